@@ -1,0 +1,27 @@
+#include "geogestures/GeoGestures.h"
+#include "kwarcuda/kwarcuda.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tillora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TILLORA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tillora: agricultural mapping from drone and satellite imagery."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("A project file or project archive to open."),
+                                 QStringLiteral("[project]"));
+    parser.process(app);
+
+    QTextStream out(stdout);
+    out << "Tillora " << QCoreApplication::applicationVersion() << " (" << geogestures::libraryName()
+        << ", CUDA devices: " << kwcGetDeviceCount() << ")\n";
+    out << "The map window is not part of this build yet; see --help.\n";
+    return 0;
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs missing packages, builds everything and runs every test. Exits non-zero on any failure.
+source "$(dirname "$0")/.ci/env.sh"
+
+tillora_build
+
+# Tests that need real OpenGL run on an Xvfb display of their own; everything else is offscreen.
+XVFB_PID=""
+cleanup() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null; true; }
+trap cleanup EXIT INT TERM
+for n in $(seq 90 120); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    break
+  fi
+done
+
+cd "$BUILD_DIR"
+ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"
