@@ -1,0 +1,28 @@
+#pragma once
+
+#include "image/Image.h"
+
+namespace corv::image {
+
+// 1 where the first Alpha band's value exceeds the threshold (converted to the pixel type: 8- and
+// 16-bit truncate and keep the low bits, int32 truncates, float compares as given); all ones of
+// the first band's size without an Alpha band; empty for an image without bands.
+template <class T>
+MaskMatrix bandThresholdMask(const Image<T>& image, float threshold);
+
+// Threshold -1 selects the pixel type's default: 127.5 (8-bit, float), 32767.5 (16-bit), 2^30 (int32).
+// An unknown pixel-type code gives an empty mask.
+MaskMatrix alphaMask(const ImageBase& image, double threshold = -1.0);
+MaskMatrix validPixelMask(const ImageBase& image, double threshold = -1.0);
+
+// 1 where the value is not NaN; infinities are valid.
+MaskMatrix nanMask(const Matrix<float>& band);
+
+double defaultAlphaThreshold(int pixelType);
+
+extern template MaskMatrix bandThresholdMask(const Image<std::uint8_t>&, float);
+extern template MaskMatrix bandThresholdMask(const Image<std::uint16_t>&, float);
+extern template MaskMatrix bandThresholdMask(const Image<float>&, float);
+extern template MaskMatrix bandThresholdMask(const Image<std::int32_t>&, float);
+
+} // namespace corv::image
