@@ -1,0 +1,140 @@
+#include "sys/file/FileSystem.h"
+
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace kwarel::sys::file {
+namespace {
+
+fs::file_status statusOf(const Path& path)
+{
+    std::error_code error;
+    return fs::status(path.native(), error);
+}
+
+// The status of a listed entry; errors other than "not there" or "unknown type" raise.
+fs::file_status checkedStatus(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error && status.type() != fs::file_type::not_found && status.type() != fs::file_type::unknown)
+        throw fs::filesystem_error("status", path, error);
+    return status;
+}
+
+} // namespace
+
+bool exists(const Path& path)
+{
+    const fs::file_type type = statusOf(path).type();
+    return type != fs::file_type::none && type != fs::file_type::not_found;
+}
+
+bool isRegularFile(const Path& path) { return statusOf(path).type() == fs::file_type::regular; }
+
+bool isReadableFile(const Path& path)
+{
+    const fs::file_status status = statusOf(path);
+    return status.type() == fs::file_type::regular && (status.permissions() & fs::perms::owner_read) != fs::perms::none;
+}
+
+bool isDirectory(const Path& path) { return statusOf(path).type() == fs::file_type::directory; }
+
+bool isEmptyDirectory(const Path& path)
+{
+    if (!isDirectory(path))
+        return false;
+    return fs::is_empty(path.native());
+}
+
+std::uint64_t regularFileSize(const Path& path)
+{
+    if (!isRegularFile(path))
+        throw std::runtime_error("Cannot get file size of a directory: " + toUtf8String(path));
+    return fs::file_size(path.native());
+}
+
+std::uint64_t fileSize(const Path& path) { return regularFileSize(path); }
+
+std::uint64_t totalSize(const Path& path)
+{
+    try {
+        if (!isDirectory(path))
+            return regularFileSize(path);
+        std::uint64_t total = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path.native())) {
+            if (!isDirectory(toPath(entry.path())))
+                total += fs::file_size(entry.path());
+        }
+        return total;
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool createDirectories(const Path& path) { return fs::create_directories(path.native()); }
+
+bool createParentDirectories(const Path& filePath)
+{
+    const Path folder = parentPath(filePath);
+    if (folder.empty() || toUtf8String(folder) == ".")
+        return false;
+    return createDirectories(folder);
+}
+
+bool createParentDirectories(const std::string& filePathUtf8) { return createParentDirectories(toPath(filePathUtf8)); }
+
+std::uint64_t removeAll(const Path& path) { return fs::remove_all(path.native()); }
+
+std::uint64_t removeAll(const std::vector<Path>& paths)
+{
+    std::uint64_t removed = 0;
+    for (const Path& path : paths)
+        removed += removeAll(path);
+    return removed;
+}
+
+std::uint64_t removeAllPaths(const std::vector<Path>& paths) { return removeAll(paths); }
+
+void copyPath(const Path& from, const Path& to) { fs::copy(from.native(), to.native()); }
+
+std::vector<Path> listFiles(const Path& folder, const std::string& extensionWanted, bool recursive)
+{
+    std::vector<Path> result;
+    const fs::file_type folderType = statusOf(folder).type();
+    if (folderType == fs::file_type::none || folderType == fs::file_type::not_found)
+        return result;
+
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.native())) {
+        const Path entryPath = toPath(entry.path());
+        const std::string entryExtension = extension(entryPath);
+        if (entryExtension.empty() || entryExtension != extensionWanted)
+            continue;
+        if (checkedStatus(entry.path()).type() == fs::file_type::directory)
+            continue;
+        result.push_back(entryPath);
+    }
+    if (recursive) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.native())) {
+            if (checkedStatus(entry.path()).type() != fs::file_type::directory)
+                continue;
+            std::vector<Path> inner = listFiles(toPath(entry.path()), extensionWanted, true);
+            result.insert(result.end(), std::make_move_iterator(inner.begin()), std::make_move_iterator(inner.end()));
+        }
+    }
+    return result;
+}
+
+std::ifstream openInputStream(const Path& path, std::ios::openmode mode)
+{
+    return std::ifstream(path.native(), mode | std::ios::in);
+}
+
+std::ofstream openOutputStream(const Path& path, std::ios::openmode mode)
+{
+    return std::ofstream(path.native(), mode | std::ios::out);
+}
+
+} // namespace kwarel::sys::file
