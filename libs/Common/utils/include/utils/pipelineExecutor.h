@@ -1,0 +1,429 @@
+#pragma once
+
+#include "utils/Log.h"
+#include "utils/concurrentQueue.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace corv::utils {
+
+struct PipelineExecutorSettings {
+    // 1 = Sequential (one thread carries each item through the whole chain); anything else = Parallel.
+    int mode = 0;
+    std::string name;
+    bool collectStatistics = false;
+};
+
+// Welford's running mean and sum of squared deviations.
+struct RunningStatistic {
+    std::uint64_t count = 0;
+    double mean = 0.0;
+    double sumSq = 0.0;
+
+    void add(double x)
+    {
+        count += 1;
+        const double d = x - mean;
+        mean += d / static_cast<double>(count);
+        sumSq += d * (x - mean);
+    }
+    double standardDeviation() const { return count == 0 ? 0.0 : std::sqrt(sumSq / static_cast<double>(count)); }
+};
+
+// Per worker thread; durations in milliseconds, timestamps in nanoseconds of the steady clock.
+struct StepThreadStatistics {
+    RunningStatistic waitPop;
+    RunningStatistic active;
+    RunningStatistic waitPush;
+    std::int64_t taskStart = 0;
+    std::int64_t taskEnd = 0;
+    std::int64_t iterationEnd = 0;
+};
+
+namespace pipeline_detail {
+
+template <class T>
+struct IsTaskList : std::false_type {};
+template <class T, class A>
+struct IsTaskList<std::vector<T, A>> : std::true_type {};
+template <class T>
+inline constexpr bool kIsTaskList = IsTaskList<std::remove_cv_t<T>>::value;
+
+inline std::int64_t steadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+inline void record(RunningStatistic& statistic, std::int64_t from, std::int64_t to)
+{
+    const double milliseconds = static_cast<double>(to - from) / 1e6;
+    statistic.add(milliseconds < 0.0 ? 0.0 : milliseconds);
+}
+
+} // namespace pipeline_detail
+
+// Runs a chain queue 0, tasks 0, queue 1, ..., tasks N-1, queue N. Step i pops from queue i, runs one of
+// its tasks (bool(input, output&)) and pushes the output into queue i + 1. The executor borrows the
+// queues and tasks: they must outlive it. Construction starts every thread.
+template <class... Chain>
+class PipelineExecutor {
+    static_assert(sizeof...(Chain) >= 3 && sizeof...(Chain) % 2 == 1,
+                  "a pipeline is queue, tasks, queue [, tasks, queue]...");
+
+public:
+    using Settings = PipelineExecutorSettings;
+    enum Mode : int { Parallel = 0, Sequential = 1 };
+    static constexpr std::size_t kStepCount = (sizeof...(Chain) - 1) / 2;
+
+    PipelineExecutor(Settings settings, Chain&... chain) : settings_(std::move(settings))
+    {
+        collectStatistics_ = settings_.collectStatistics;
+        try {
+            if (settings_.mode == Sequential) {
+                // Every queue's cancel action exists before the runner starts, so cancel() from any
+                // thread only reads the list.
+                registerAllCancelActions(chain...);
+                threadCounts_[0] = 1;
+                threadGroups_[0].emplace_back([this, &chain...] { runSequential(chain...); });
+            } else {
+                iterateCreateParallelStep(0, chain...);
+            }
+        } catch (...) {
+            cancel();
+            joinThreads();
+            throw;
+        }
+    }
+
+    PipelineExecutor(const PipelineExecutor&) = delete;
+    PipelineExecutor& operator=(const PipelineExecutor&) = delete;
+
+    ~PipelineExecutor()
+    {
+        for (std::size_t step = 0; step < kStepCount; ++step) {
+            if (finishedThreads_[step].load() < threadCounts_[step]) {
+                CORV_LOG(corv::log::Warning) << "Destroying unfinished PipelineExecutor, and its queues.";
+                cancel();
+                break;
+            }
+        }
+        joinThreads();
+    }
+
+    // Waits for every thread; a second call returns at once. From one of the executor's own threads it
+    // throws std::system_error (resource deadlock would occur).
+    void joinThreads()
+    {
+        for (auto& group : threadGroups_) {
+            for (auto& thread : group) {
+                if (thread.joinable()) thread.join();
+            }
+            group.clear();
+        }
+    }
+
+    // Finishes every queue with discard: blocked threads wake, pops drain to false, pushes fail.
+    void cancel()
+    {
+        for (const auto& action : cancelActions_) action();
+    }
+    void closeQueues() { cancel(); }
+
+    // Table of per-thread timings; empty when statistics are off. Read only after joinThreads().
+    std::string statisticsTable() const
+    {
+        if (!collectStatistics_) return {};
+        std::ostringstream table;
+        table << "step" << " " << "thread" << " | " << "count" << " |" << "  wait-pop avg (sd) ms |"
+              << "    active avg (sd) ms |" << " wait-push avg (sd) ms |" << "\n";
+        table << std::fixed << std::setprecision(3);
+        for (std::size_t step = 0; step < kStepCount; ++step) {
+            for (std::size_t thread = 0; thread < statistics_[step].size(); ++thread) {
+                const auto& s = statistics_[step][thread];
+                table << std::setw(4) << step << " " << std::setw(6) << thread << " | " << std::setw(5)
+                      << s.active.count;
+                for (const RunningStatistic* r : {&s.waitPop, &s.active, &s.waitPush}) {
+                    table << " | " << std::setw(9) << r->mean << " (" << std::setw(9) << r->standardDeviation()
+                          << ")";
+                }
+                table << " |" << "\n";
+            }
+        }
+        return table.str();
+    }
+
+    std::string statisticsReport(const std::string& title, int level) const
+    {
+        if (!collectStatistics_) return {};
+        std::string table = statisticsTable();
+        if (level >= 0 && level <= corv::log::Debug) {
+            CORV_LOG(level) << title << "\n" << table;
+        }
+        return table;
+    }
+
+    // Timings of the worker threads of one step (parallel mode); read only after joinThreads().
+    const std::vector<StepThreadStatistics>& statistics(std::size_t step) const { return statistics_.at(step); }
+
+    // Read after joinThreads(): the run succeeded when `failed` is false.
+    std::atomic<bool> failed{false};
+    std::atomic<bool> exceptionCaught{false};
+    // Other names under which callers read the same two flags.
+    std::atomic<bool>& stopped = failed;
+    std::atomic<bool>& threw = exceptionCaught;
+
+private:
+    template <class Queue>
+    void registerCancelAction(Queue& queue)
+    {
+        cancelActions_.emplace_back([&queue] { queue.setFinished(true); });
+    }
+
+    template <class Queue, class Tasks, class... Rest>
+    void registerAllCancelActions(Queue& queue, Tasks&, Rest&... rest)
+    {
+        registerCancelAction(queue);
+        registerAllCancelActions(rest...);
+    }
+    template <class Queue>
+    void registerAllCancelActions(Queue& queue)
+    {
+        registerCancelAction(queue);
+    }
+
+    // ---- parallel mode ----
+
+    template <class In, class Tasks, class Out, class... Rest>
+    void iterateCreateParallelStep(std::size_t step, In& in, Tasks& tasks, Out& out, Rest&... rest)
+    {
+        registerCancelAction(in);
+        if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
+            if (tasks.empty()) throw std::runtime_error("Cannot create null task");
+            threadCounts_[step] = tasks.size();
+            statistics_[step].assign(tasks.size(), StepThreadStatistics{});
+            for (std::size_t i = 0; i < tasks.size(); ++i) {
+                auto& task = tasks[i];
+                threadGroups_[step].emplace_back(
+                    [this, &in, &task, &out, step, i] { runParallelWorker(step, i, in, task, out); });
+            }
+        } else {
+            threadCounts_[step] = 1;
+            statistics_[step].assign(1, StepThreadStatistics{});
+            threadGroups_[step].emplace_back([this, &in, &tasks, &out, step] { runParallelWorker(step, 0, in, tasks, out); });
+        }
+        iterateCreateParallelStep(step + 1, out, rest...);
+    }
+
+    template <class Last>
+    void iterateCreateParallelStep(std::size_t step, Last& last)
+    {
+        registerCancelAction(last);
+        if (step != kStepCount) throw std::runtime_error("Wrong Parallel PipelineExecutor");
+    }
+
+    template <class Input, class Task, class Output>
+    bool runStepTask(std::size_t step, Input& input, Task& task, Output& output)
+    {
+        try {
+            return static_cast<bool>(task(std::move(input), output));
+        } catch (const std::exception& e) {
+            exceptionCaught.exchange(true);
+            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", step " << step
+                                       << " task threw exception: " << e.what();
+        } catch (...) {
+            exceptionCaught.exchange(true);
+            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", Step " << step
+                                       << " task throw unknown exception";
+        }
+        return false;
+    }
+
+    template <class In, class Task, class Out>
+    void runParallelWorker(std::size_t step, std::size_t threadIndex, In& in, Task& task, Out& out)
+    {
+        using pipeline_detail::record;
+        using pipeline_detail::steadyNanoseconds;
+        typename In::value_type input{};
+        typename Out::value_type output{};
+        auto& stats = statistics_[step][threadIndex];
+        try {
+            while (in.pop(input)) {
+                if (collectStatistics_) {
+                    stats.taskStart = steadyNanoseconds();
+                    if (stats.waitPush.count > 0) record(stats.waitPop, stats.iterationEnd, stats.taskStart);
+                }
+                const bool ok = runStepTask(step, input, task, output);
+                if (collectStatistics_) {
+                    stats.taskEnd = steadyNanoseconds();
+                    record(stats.active, stats.taskStart, stats.taskEnd);
+                }
+                bool leave = false;
+                if (ok) {
+                    leave = !out.push(std::move(output));
+                } else {
+                    failed.exchange(true);
+                    in.setFinished(true);
+                }
+                if (collectStatistics_) {
+                    stats.iterationEnd = steadyNanoseconds();
+                    record(stats.waitPush, stats.taskEnd, stats.iterationEnd);
+                }
+                if (leave) break;
+            }
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", step " << step
+                                       << " exception outside of task: " << e.what();
+            exceptionCaught.exchange(true);
+            failed.exchange(true);
+            in.setFinished(true);
+        } catch (...) {
+            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", step " << step
+                                       << " exception outside of task: unknown exception";
+            exceptionCaught.exchange(true);
+            failed.exchange(true);
+            in.setFinished(true);
+        }
+        if (finishedThreads_[step].fetch_add(1) + 1 == threadCounts_[step]) {
+            // End of stream travels down; producers still blocked upstream are released.
+            out.setFinished(false);
+            in.setFinished(true);
+        }
+    }
+
+    // ---- sequential mode ----
+
+    void runSequential(Chain&... chain)
+    {
+        try {
+            while (iterateRunSequentialStep(0, chain...)) {
+            }
+        } catch (const std::exception& e) {
+            noteRunnerException(e.what());
+        } catch (...) {
+            noteRunnerException(nullptr);
+        }
+        for (;;) {
+            try {
+                finishQueuesAfterFirst(chain...);
+                break;
+            } catch (const std::exception& e) {
+                noteRunnerException(e.what());
+            } catch (...) {
+                noteRunnerException(nullptr);
+            }
+        }
+        finishedThreads_[0].store(1);
+    }
+
+    void noteRunnerException(const char* text)
+    {
+        if (text) {
+            CORV_LOG(corv::log::Error) << "PipelineExecutor threw: " << text;
+        } else {
+            CORV_LOG(corv::log::Error) << "PipelineExecutor threw unkown exception";
+        }
+        exceptionCaught.exchange(true);
+        failed.exchange(true);
+    }
+
+    template <class First, class Tasks, class... Rest>
+    void finishQueuesAfterFirst(First&, Tasks&, Rest&... rest)
+    {
+        finishEach(rest...);
+    }
+    template <class Queue, class Tasks, class... Rest>
+    void finishEach(Queue& queue, Tasks&, Rest&... rest)
+    {
+        queue.setFinished(false);
+        finishEach(rest...);
+    }
+    template <class Queue>
+    void finishEach(Queue& queue)
+    {
+        queue.setFinished(false);
+    }
+
+    // Carries one item through steps step..N-1; false ends the run.
+    template <class In, class Tasks, class Out, class... Rest>
+    bool iterateRunSequentialStep(std::size_t step, In& in, Tasks& tasks, Out& out, Rest&... rest)
+    {
+        using Output = typename Out::value_type;
+        auto* task = &tasks;
+        if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
+            if (tasks.empty()) {
+                if (!warnedEmpty_[step]) {
+                    warnedEmpty_[step] = true;
+                    CORV_LOG(corv::log::Warning) << "Pipeline " << settings_.name << ", Step " << step
+                                                 << " has empty task vector";
+                }
+                // No task can carry the item on: the run ends as a failure instead of spinning.
+                failed.exchange(true);
+                in.setFinished(true);
+                return false;
+            }
+            if (tasks.size() > 1 && !warnedMultiple_[step]) {
+                warnedMultiple_[step] = true;
+                CORV_LOG(corv::log::Warning) << "Pipeline " << settings_.name << ", Step " << step
+                                             << " has multiple taskers but only the first will be run";
+            }
+        }
+        typename In::value_type input{};
+        if (!in.pop(input)) return false;
+        Output output{};
+        bool ok;
+        if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
+            ok = runStepTask(step, input, (*task)[0], output);
+        } else {
+            ok = runStepTask(step, input, *task, output);
+        }
+        if (!ok) {
+            failed.exchange(true);
+            in.setFinished(true);
+            return false;
+        }
+        if constexpr (sizeof...(Rest) == 0) {
+            // The last queue is drained by the caller on another thread, so even a hand-off queue
+            // is pushed into directly.
+            return out.push(std::move(output));
+        } else {
+            if (out.capacity() == 0) {
+                // A single thread cannot both push into and pop from a hand-off queue.
+                ConcurrentQueue<Output> relay(1);
+                if (!relay.push(std::move(output))) return false;
+                return iterateRunSequentialStep(step + 1, relay, rest...);
+            }
+            if (!out.push(std::move(output))) return false;
+            return iterateRunSequentialStep(step + 1, out, rest...);
+        }
+    }
+
+    Settings settings_;
+    bool collectStatistics_ = false;
+    std::array<std::vector<StepThreadStatistics>, kStepCount> statistics_{};
+    std::array<std::vector<std::thread>, kStepCount> threadGroups_{};
+    std::array<std::atomic<std::uint64_t>, kStepCount> finishedThreads_{};
+    std::array<std::uint64_t, kStepCount> threadCounts_{};
+    std::array<bool, kStepCount> warnedEmpty_{};
+    std::array<bool, kStepCount> warnedMultiple_{};
+    std::vector<std::function<void()>> cancelActions_;
+};
+
+template <class... Chain>
+PipelineExecutor(PipelineExecutorSettings, Chain&...) -> PipelineExecutor<Chain...>;
+
+} // namespace corv::utils

@@ -1,0 +1,120 @@
+#include "utils/parallelFor.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <list>
+#include <numeric>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+using namespace corv::utils;
+
+TEST(ParallelForEachTest, EmptyRangeCallsNothing)
+{
+    std::vector<int> none;
+    int calls = 0;
+    for (std::size_t threads : {0u, 1u, 8u}) {
+        parallelForEach([&](float) { return ++calls, true; }, threads, none, [&](int) { ++calls; });
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(ParallelForEachTest, SequentialPathReportsFractionsBeforeEachElement)
+{
+    std::vector<int> items{10, 20, 30, 40};
+    std::vector<float> reported;
+    std::vector<int> seen;
+    const auto caller = std::this_thread::get_id();
+    parallelForEach(
+        [&](float f) {
+            reported.push_back(f);
+            return true;
+        },
+        1, items, [&](int v) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            seen.push_back(v);
+        });
+    EXPECT_EQ(seen, items);
+    EXPECT_EQ(reported, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f}));
+}
+
+TEST(ParallelForEachTest, SingleElementRunsOnCallerEvenWithManyThreads)
+{
+    std::vector<int> items{1};
+    std::thread::id ranOn;
+    parallelForEach({}, 8, items, [&](int) { ranOn = std::this_thread::get_id(); });
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(ParallelForEachTest, ParallelPathVisitsEveryElementOnceAndProgressNeverDecreases)
+{
+    std::list<int> items;  // a forward range without random access
+    for (int i = 0; i < 500; ++i) items.push_back(i);
+    std::mutex mutex;
+    std::multiset<int> seen;
+    std::vector<float> reported;
+    parallelForEach(
+        [&](float f) {
+            reported.push_back(f);  // called under the loop's lock only
+            return true;
+        },
+        4, items, [&](int v) {
+            std::lock_guard lock(mutex);
+            seen.insert(v);
+        });
+    EXPECT_EQ(seen.size(), 500u);
+    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()).size(), 500u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_LT(reported.back(), 1.0f);
+}
+
+TEST(ParallelForEachTest, RefusingProgressRunsNoTaskOnBothPaths)
+{
+    std::vector<int> items(20, 0);
+    for (std::size_t threads : {1u, 4u}) {
+        std::atomic<int> ran{0};
+        EXPECT_THROW(parallelForEach([](float) { return false; }, threads, items, [&](int) { ++ran; }),
+                     CanceledException);
+        EXPECT_EQ(ran.load(), 0);
+    }
+}
+
+TEST(ParallelForEachTest, FirstTaskExceptionReachesCallerAfterJoin)
+{
+    std::vector<int> items(100);
+    std::iota(items.begin(), items.end(), 0);
+    std::atomic<int> started{0};
+    std::atomic<int> ended{0};
+    try {
+        parallelForEach({}, 4, items, [&](int v) {
+            ++started;
+            if (v == 3) {
+                ++ended;
+                throw std::invalid_argument("element 3");
+            }
+            std::this_thread::yield();
+            ++ended;
+        });
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "element 3");
+    }
+    // Every element that was taken had finished before the call returned.
+    EXPECT_EQ(started.load(), ended.load());
+}
+
+TEST(ParallelForTest, IndexRangeRunsEveryIndex)
+{
+    std::vector<std::atomic<int>> hits(64);
+    parallelFor(0, 64, 3, [&](std::size_t i) { ++hits[i]; });
+    for (auto& h : hits) EXPECT_EQ(h.load(), 1);
+    int calls = 0;
+    parallelFor(5, 5, 3, [&](std::size_t) { ++calls; });
+    parallelFor(6, 5, 3, [&](std::size_t) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(std::string(CanceledException().what()), "cancelled by user");
+    EXPECT_THROW(parallelFor(0, 10, 2, [](std::size_t) {}, [](float) { return false; }), CanceledException);
+}
