@@ -89,10 +89,10 @@ std::string normalize(std::string text)
         result += kept[i];
     }
     if (result.empty())
-        result = ".";
+        result.assign(1, '.');
 
     if (networkShare && !startsWith(result, "//"))
-        result.insert(result.begin(), '/');
+        result = '/' + result;
     if (startsWith(result, "./"))
         result.erase(0, 2);
     if (result.size() >= 2 && endsWith(result, "/.") && result != "/.")
