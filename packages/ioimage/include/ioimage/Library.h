@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kwarel::ioimage {
+
+// Counted start-up of the library: XMP namespaces, the XMP toolkit with its lock, GDAL and the
+// TIFF tag extender. Called once at start-up and once at exit, from one thread.
+void initialize();
+void deinitialize();
+
+void setExiv2LogHandler(std::function<void(int, const std::string&)> handler);
+void registerXmpNamespaces();
+
+namespace metadata {
+
+struct XmpNamespace {
+    const char* prefix;
+    const char* uri;
+};
+
+// The six prefixes the library registers, in registration order.
+const std::vector<XmpNamespace>& xmpNamespaces();
+
+} // namespace metadata
+} // namespace kwarel::ioimage

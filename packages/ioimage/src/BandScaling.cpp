@@ -1,0 +1,48 @@
+#include "ioimage/converters/Conversions.h"
+#include "ioimage/readers/ImageReaderDriver.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace kwarel::ioimage::converters {
+
+ScaleOffset scaleAndOffset(const PixelRange& range)
+{
+    const float d = range.max - range.min;
+    if (std::fabs(d) < FLT_EPSILON) return {0.0, 0.0};
+    const double scale = 1.0 / static_cast<double>(d);
+    return {scale, -static_cast<double>(range.min) * scale};
+}
+
+ScaleOffset scaleAndOffset(const Image& image, const PixelRangeSetting& setting)
+{
+    if (setting.index() == 1) return scaleAndOffset(std::get<1>(setting));
+    return scaleAndOffset(imageValueRange(image, std::get<0>(setting).percentileToIgnore));
+}
+
+BandList toScaledBands(const Image& image, const ScaleOffset& scaleOffset)
+{
+    BandList bands;
+    for (const auto channel : image.buffer().layout().channelsOrder)
+        bands.push_back(channelToFloat(image, scaleOffset, channel));
+    return bands;
+}
+
+BandList toNormalizedBands(const Image& image, const PixelRangeSetting& setting)
+{
+    return toScaledBands(image, scaleAndOffset(image, setting));
+}
+
+BandList readScaledBands(const std::string& path, const ScaleOffset& scaleOffset,
+                         const std::optional<ImageFormat>& hint)
+{
+    return toScaledBands(*readers::readImage({path, 0}, hint), scaleOffset);
+}
+
+BandList readNormalizedBands(const std::string& path, const std::optional<ImageFormat>& hint)
+{
+    const auto image = readers::readImage({path, 0}, hint);
+    return toNormalizedBands(*image, defaultPixelRangeAndWeights(image->properties()).range);
+}
+
+} // namespace kwarel::ioimage::converters

@@ -1,0 +1,263 @@
+#include "ioimage/gdal/DatasetInspection.h"
+
+#include "ioimage/Errors.h"
+
+#include <cpl_error.h>
+#include <gdal_priv.h>
+#include <cpl_string.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kwarel::ioimage {
+namespace {
+
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string defaultItem(GDALMajorObjectH object, const char* name)
+{
+    const char* value = CSLFetchNameValue(GDALGetMetadata(object, nullptr), name);
+    return value ? value : "";
+}
+
+std::optional<uint32_t> micrometresToNanometres(const char* text)
+{
+    if (!text) return std::nullopt;
+    return static_cast<uint32_t>(std::stod(text) * 1000.0);
+}
+
+} // namespace
+
+ImageFile openImageFile(const std::string& path)
+{
+    CPLErrorReset();
+    auto dataset = gdal::openDataset(path, gdal::ReadOnly);
+    if (!dataset)
+        throw FileAccessError("Unable to open image '" + path + "' for reading: " + CPLGetLastErrorMsg());
+    return ImageFile(std::move(dataset));
+}
+
+std::optional<ImageFormat> ImageFile::format() const { return gdal::detectFormat(dataset()); }
+std::vector<BasicImageProperties> ImageFile::pages() const { return gdal::pages(dataset()); }
+std::unordered_map<std::string, std::string> ImageFile::metadata(const std::string& domain) const
+{
+    return gdal::metadataItems(dataset(), domain);
+}
+std::string ImageFile::xmp() const { return gdal::xmp(dataset()); }
+std::vector<BandInfo> ImageFile::bandInfos() const { return gdal::imageryBandInfos(dataset()); }
+
+std::vector<BasicImageProperties> pages(const std::string& path) { return openImageFile(path).pages(); }
+std::vector<BandInfo> bandInfos(const std::string& path) { return openImageFile(path).bandInfos(); }
+
+namespace gdal {
+
+std::optional<ImageFormat> detectFormat(GDALDatasetH dataset)
+{
+    const char* longName = GDALGetMetadataItem(GDALGetDatasetDriver(dataset), GDAL_DMD_LONGNAME, nullptr);
+    if (!longName) throw std::runtime_error("Couldn't get GDAL driver long name!");
+    const std::string name = longName;
+    if (name == "GeoTIFF") return ImageFormat::Tiff;
+    if (name == "Portable Network Graphics") return ImageFormat::Png;
+    if (name == "JPEG JFIF") {
+        const auto subdatasets = subdatasetNames(dataset);
+        for (const auto& sub : subdatasets)
+            if (endsWith(sub, "\":FLIR_RAW_THERMAL_IMAGE")) return ImageFormat::FlirRadiometricJpeg;
+        for (const auto& sub : subdatasets)
+            if (endsWith(sub, "\":DJI_RAW_THERMAL_IMAGE")) return ImageFormat::DjiRadiometricJpeg;
+        return ImageFormat::Jpeg;
+    }
+    return std::nullopt;
+}
+
+std::string driverShortName(ImageFormat format)
+{
+    switch (format) {
+    case ImageFormat::Tiff: return "GTiff";
+    case ImageFormat::Png: return "PNG";
+    case ImageFormat::Jpeg:
+    case ImageFormat::FlirRadiometricJpeg:
+    case ImageFormat::DjiRadiometricJpeg: return "JPEG";
+    }
+    return "MEM";
+}
+
+GDALDriverH driverByName(const std::string& shortName)
+{
+    if (!GetGDALDriverManager()) throw std::runtime_error("Couldn't get access to GDAL drivers!");
+    GDALDriverH driver = GDALGetDriverByName(shortName.c_str());
+    if (!driver) throw std::runtime_error("GDAL driver '" + shortName + "' is not available!");
+    return driver;
+}
+
+bool canCreate(GDALDriverH driver)
+{
+    const char* value = GDALGetMetadataItem(driver, GDAL_DCAP_CREATE, nullptr);
+    return value && CPLTestBool(value);
+}
+
+int rasterCount(GDALDatasetH dataset) { return GDALGetRasterCount(dataset); }
+
+std::array<int32_t, 2> rasterSize(GDALDatasetH dataset)
+{
+    return {GDALGetRasterXSize(dataset), GDALGetRasterYSize(dataset)};
+}
+
+int subdatasetCount(GDALDatasetH dataset)
+{
+    const int n = CSLCount(GDALGetMetadata(dataset, "SUBDATASETS"));
+    return n < 2 ? 0 : n / 2;
+}
+
+PixelType pixelTypeOfBand(GDALRasterBandH band)
+{
+    switch (GDALGetRasterDataType(band)) {
+    case GDT_Byte: return PixelType::UInt8;
+    case GDT_UInt16: {
+        const char* nbits = GDALGetMetadataItem(band, "NBITS", "IMAGE_STRUCTURE");
+        return nbits && std::atoi(nbits) == 12 ? PixelType::UInt12 : PixelType::UInt16;
+    }
+    case GDT_Float32: return PixelType::Float32;
+    default: throw FormatNotSupported("Unsupported GDAL dataset type");
+    }
+}
+
+GDALDataType gdalDataType(PixelType type)
+{
+    switch (type) {
+    case PixelType::UInt8: return GDT_Byte;
+    case PixelType::UInt12:
+    case PixelType::UInt16: return GDT_UInt16;
+    case PixelType::Float32: return GDT_Float32;
+    }
+    throw std::invalid_argument("Invalid pixel type");
+}
+
+BasicImageProperties pageProperties(GDALDatasetH dataset)
+{
+    const int bands = GDALGetRasterCount(dataset);
+    if (bands <= 0) throw FormatError("Trying to read image with no channels");
+    const auto size = rasterSize(dataset);
+    return {pixelTypeOfBand(GDALGetRasterBand(dataset, 1)), size[0], size[1], bands};
+}
+
+std::vector<BasicImageProperties> pages(GDALDatasetH dataset)
+{
+    const auto names = subdatasetNames(dataset);
+    if (names.empty()) return {pageProperties(dataset)};
+    std::vector<BasicImageProperties> result;
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto page = openDataset(names[i], ReadOnly);
+        if (!page)
+            throw FileAccessError("Unable to open page " + std::to_string(i) + " of image '" +
+                                  GDALGetDescription(dataset) + "'");
+        result.push_back(pageProperties(page.get()));
+    }
+    return result;
+}
+
+std::string projection(GDALDatasetH dataset)
+{
+    const char* text = GDALGetProjectionRef(dataset);
+    return text ? text : "";
+}
+
+void setProjection(GDALDatasetH dataset, const std::string& text)
+{
+    size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+    GDALSetProjection(dataset, text.c_str() + start);
+}
+
+AffineTransformation geoTransform(GDALDatasetH dataset)
+{
+    double gt[6];
+    if (GDALGetGeoTransform(dataset, gt) != CE_None) return AffineTransformation::Identity();
+    AffineTransformation m;
+    m << gt[1], gt[2], gt[0], gt[4], gt[5], gt[3];
+    return m;
+}
+
+CPLErr setGeoTransform(GDALDatasetH dataset, const AffineTransformation& m)
+{
+    double gt[6] = {m(0, 2), m(0, 0), m(0, 1), m(1, 2), m(1, 0), m(1, 1)};
+    return GDALSetGeoTransform(dataset, gt);
+}
+
+std::optional<Georeference> georeference(GDALDatasetH dataset)
+{
+    std::string system = projection(dataset);
+    if (system.empty()) return std::nullopt;
+    return Georeference{std::move(system), geoTransform(dataset)};
+}
+
+CPLErr setGeoreference(GDALDatasetH dataset, const Georeference& g)
+{
+    setProjection(dataset, g.coordinateSystem);
+    return setGeoTransform(dataset, g.affineTransformation);
+}
+
+std::string xmp(GDALMajorObjectH object)
+{
+    char** domain = GDALGetMetadata(object, "xml:XMP");
+    return domain && domain[0] ? domain[0] : "";
+}
+
+void setXmp(GDALMajorObjectH object, const std::string& text)
+{
+    if (text.empty()) return;
+    char* list[] = {const_cast<char*>(text.c_str()), nullptr};
+    GDALSetMetadata(object, list, "xml:XMP");
+}
+
+std::string tiffSoftware(GDALMajorObjectH object) { return defaultItem(object, "TIFFTAG_SOFTWARE"); }
+std::string tiffDateTime(GDALMajorObjectH object) { return defaultItem(object, "TIFFTAG_DATETIME"); }
+
+void setTiffSoftware(GDALMajorObjectH object, const std::string& text)
+{
+    if (!text.empty()) GDALSetMetadataItem(object, "TIFFTAG_SOFTWARE", text.c_str(), nullptr);
+}
+
+void setTiffDateTime(GDALMajorObjectH object, const std::string& text)
+{
+    if (!text.empty()) GDALSetMetadataItem(object, "TIFFTAG_DATETIME", text.c_str(), nullptr);
+}
+
+std::vector<BandInfo> imageryBandInfos(GDALDatasetH dataset)
+{
+    std::vector<BandInfo> infos;
+    const int bands = GDALGetRasterCount(dataset);
+    for (int i = 1; i <= bands; ++i) {
+        GDALRasterBandH band = GDALGetRasterBand(dataset, i);
+        BandInfo info;
+        if (const char* description = GDALGetDescription(band)) info.bandName = description;
+        info.centralWavelength = micrometresToNanometres(GDALGetMetadataItem(band, "CENTRAL_WAVELENGTH_UM", "IMAGERY"));
+        info.wavelengthFwhm = micrometresToNanometres(GDALGetMetadataItem(band, "FWHM_UM", "IMAGERY"));
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+void writeImageryBandInfos(GDALDatasetH dataset, const std::vector<BandInfo>& infos)
+{
+    const int bands = GDALGetRasterCount(dataset);
+    for (int i = 1; i <= bands && i <= static_cast<int>(infos.size()); ++i) {
+        GDALRasterBandH band = GDALGetRasterBand(dataset, i);
+        const BandInfo& info = infos[static_cast<size_t>(i - 1)];
+        char text[64];
+        if (info.bandName) GDALSetDescription(band, info.bandName->c_str());
+        if (info.centralWavelength) {
+            std::snprintf(text, sizeof text, "%f", *info.centralWavelength / 1000.0);
+            GDALSetMetadataItem(band, "CENTRAL_WAVELENGTH_UM", text, "IMAGERY");
+        }
+        if (info.wavelengthFwhm) {
+            std::snprintf(text, sizeof text, "%f", *info.wavelengthFwhm / 1000.0);
+            GDALSetMetadataItem(band, "FWHM_UM", text, "IMAGERY");
+        }
+    }
+}
+
+} // namespace gdal
+} // namespace kwarel::ioimage

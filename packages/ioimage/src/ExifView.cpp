@@ -1,0 +1,183 @@
+#include "ioimage/metadata/ExifView.h"
+
+#include "ioimage/Errors.h"
+#include "ioimage/Library.h"
+
+#include <regex>
+
+namespace kwarel::ioimage::metadata {
+
+struct ExifView::Record {
+    Exiv2::ExifData exif;
+    Exiv2::XmpData xmp;
+    bool tiff = false;
+};
+
+namespace {
+
+bool isExifKey(const std::string& key) { return key.rfind("Exif.", 0) == 0; }
+bool isXmpKey(const std::string& key) { return key.rfind("Xmp.", 0) == 0; }
+
+[[noreturn]] void notAKey(const std::string& key)
+{
+    throw InvalidExifKey("Key " + key + " not starting with Exif/Xmp tag");
+}
+
+// Opens a local file only: a URL-like path never reaches a remote reader.
+compat::ImagePtr openLocal(const std::string& path)
+{
+    Exiv2::BasicIo::AutoPtr io(new Exiv2::FileIo(path));
+    return Exiv2::ImageFactory::open(io);
+}
+
+} // namespace
+
+ExifView::ExifView() : record_(std::make_unique<Record>()) {}
+ExifView::ExifView(ExifView&&) noexcept = default;
+ExifView& ExifView::operator=(ExifView&&) noexcept = default;
+ExifView::~ExifView() = default;
+
+bool ExifView::isTiff() const { return record_->tiff; }
+Exiv2::ExifData& ExifView::exifData() { return record_->exif; }
+const Exiv2::ExifData& ExifView::exifData() const { return record_->exif; }
+Exiv2::XmpData& ExifView::xmpData() { return record_->xmp; }
+const Exiv2::XmpData& ExifView::xmpData() const { return record_->xmp; }
+
+ExifView emptyMetadata() { return ExifView(); }
+
+ExifView readMetadata(const std::string& path)
+{
+    ExifView view;
+    try {
+        auto image = openLocal(path);
+        image->readMetadata();
+        view.record_->exif = image->exifData();
+        const std::string packet = image->xmpPacket();
+        if (!packet.empty()) {
+            Exiv2::XmpData xmp;
+            if (Exiv2::XmpParser::decode(xmp, normalizeXmpNamespaces(packet)) == 0)
+                view.record_->xmp = xmp;
+            else
+                view.record_->xmp = image->xmpData();
+        }
+        view.record_->tiff = image->mimeType() == "image/tiff";
+    } catch (const compat::Exiv2Error& error) {
+        throw FileAccessError("Reading Exif from file \"" + path + "\" failed: " + error.what());
+    }
+    return view;
+}
+
+void writeMetadata(const ExifView& view, const std::string& path)
+{
+    try {
+        auto image = openLocal(path);
+        image->readMetadata();
+        image->setExifData(view.exifData());
+        image->setXmpData(view.xmpData());
+        image->writeMetadata();
+    } catch (const compat::Exiv2Error& error) {
+        throw ExifWritingException(error.what());
+    }
+}
+
+const Exiv2::Metadatum& ExifView::findDatum(const std::string& key) const
+{
+    const bool exif = isExifKey(key);
+    if (!exif && !isXmpKey(key)) notAKey(key);
+    try {
+        if (exif) {
+            auto it = record_->exif.findKey(Exiv2::ExifKey(key));
+            if (it != record_->exif.end()) return *it;
+        } else {
+            auto it = record_->xmp.findKey(Exiv2::XmpKey(key));
+            if (it != record_->xmp.end()) return *it;
+        }
+    } catch (const compat::Exiv2Error& error) {
+        throw InvalidExifKey(std::string("Incorrect Exif key: ") + error.what());
+    }
+    throw InvalidExifKey("Key " + key + " not found in Exif.");
+}
+
+bool ExifView::hasKey(const std::string& key) const
+{
+    try {
+        if (isExifKey(key)) return record_->exif.findKey(Exiv2::ExifKey(key)) != record_->exif.end();
+        if (isXmpKey(key)) return record_->xmp.findKey(Exiv2::XmpKey(key)) != record_->xmp.end();
+    } catch (const compat::Exiv2Error&) {
+    }
+    return false;
+}
+
+void ExifView::erase(const std::string& key)
+{
+    if (isExifKey(key)) {
+        auto it = record_->exif.findKey(Exiv2::ExifKey(key));
+        if (it != record_->exif.end()) record_->exif.erase(it);
+    } else if (isXmpKey(key)) {
+        auto it = record_->xmp.findKey(Exiv2::XmpKey(key));
+        if (it != record_->xmp.end()) record_->xmp.erase(it);
+    } else {
+        notAKey(key);
+    }
+}
+
+void ExifView::mergeMissing(const ExifView& source, ExifView& target)
+{
+    for (const auto& datum : source.record_->exif) {
+        if (target.record_->exif.findKey(Exiv2::ExifKey(datum.key())) == target.record_->exif.end())
+            target.record_->exif.add(datum);
+    }
+    for (const auto& datum : source.record_->xmp) {
+        if (target.record_->xmp.findKey(Exiv2::XmpKey(datum.key())) == target.record_->xmp.end())
+            target.record_->xmp.add(datum);
+    }
+}
+
+void ExifView::decodeXmpPacket(const std::string& packet)
+{
+    Exiv2::XmpData parsed;
+    int result = 0;
+    try {
+        result = Exiv2::XmpParser::decode(parsed, normalizeXmpNamespaces(packet));
+    } catch (const compat::Exiv2Error& error) {
+        throw FormatError("Decoing Xmp from string failed: " + packet + " (" + error.what() + ")");
+    }
+    if (result != 0) throw FormatError("Decoing Xmp from string failed: " + packet);
+    record_->xmp = parsed;
+}
+
+std::string ExifView::encodeXmpPacket() const
+{
+    std::string packet;
+    int result = 0;
+    try {
+        result = Exiv2::XmpParser::encode(packet, record_->xmp, 0, 0);
+    } catch (const compat::Exiv2Error& error) {
+        throw FormatError(error.what());
+    }
+    if (result != 0) throw FormatError("Encoing Xmp to string failed.");
+    return packet;
+}
+
+void setXmpPacket(ExifView& view, const std::string& packet)
+{
+    if (packet.empty()) {
+        view.xmpData().clear();
+        return;
+    }
+    view.decodeXmpPacket(packet);
+}
+
+std::string xmpPacket(const ExifView& view) { return view.encodeXmpPacket(); }
+
+std::string normalizeXmpNamespaces(const std::string& packet)
+{
+    std::string text = packet;
+    for (const auto& ns : xmpNamespaces()) {
+        const std::regex declaration(std::string("xmlns:") + ns.prefix + "\\s*=\\s*(\"[^\"]*\"|'[^']*')");
+        text = std::regex_replace(text, declaration, std::string("xmlns:") + ns.prefix + "=\"" + ns.uri + "\"");
+    }
+    return text;
+}
+
+} // namespace kwarel::ioimage::metadata

@@ -1,0 +1,92 @@
+#include "ioimage/Errors.h"
+#include "ioimage/metadata/ExifView.h"
+
+#include <sstream>
+
+namespace kwarel::ioimage::metadata {
+namespace {
+
+bool isExifKey(const std::string& key) { return key.rfind("Exif.", 0) == 0; }
+bool isXmpKey(const std::string& key) { return key.rfind("Xmp.", 0) == 0; }
+
+[[noreturn]] void notAKey(const std::string& key)
+{
+    throw InvalidExifKey("Key " + key + " not starting with Exif/Xmp tag");
+}
+
+} // namespace
+
+void ExifView::set(const std::string& key, const std::string& value)
+{
+    if (isExifKey(key))
+        exifData()[key] = value;
+    else if (isXmpKey(key))
+        xmpData()[key] = value;
+    else
+        notAKey(key);
+}
+
+void ExifView::set(const std::string& key, int32_t value)
+{
+    if (isExifKey(key))
+        exifData()[key] = value;
+    else if (isXmpKey(key))
+        xmpData()[key].setValue(std::to_string(value));
+    else
+        notAKey(key);
+}
+
+void ExifView::set(const std::string& key, uint16_t value)
+{
+    if (isExifKey(key))
+        exifData()[key] = value;
+    else if (isXmpKey(key))
+        xmpData()[key].setValue(std::to_string(value));
+    else
+        notAKey(key);
+}
+
+void ExifView::set(const std::string& key, const SignedRational& value)
+{
+    if (isExifKey(key)) {
+        exifData()[key] = Exiv2::Rational(value.first, value.second);
+    } else if (isXmpKey(key)) {
+        std::ostringstream text;
+        Exiv2::operator<<(text, Exiv2::Rational(value.first, value.second));
+        xmpData()[key].setValue(text.str());
+    } else {
+        notAKey(key);
+    }
+}
+
+void ExifView::set(const std::string& key, const std::vector<UnsignedRational>& value)
+{
+    Exiv2::URationalValue rationals;
+    for (const auto& [numerator, denominator] : value) rationals.value_.emplace_back(numerator, denominator);
+    if (isExifKey(key)) {
+        exifData()[key].setValue(&rationals);
+    } else if (isXmpKey(key)) {
+        std::ostringstream text;
+        rationals.write(text);
+        xmpData()[key].setValue(text.str());
+    } else {
+        notAKey(key);
+    }
+}
+
+void ExifView::set(const std::string& key, const std::vector<std::string>& value)
+{
+    if (isExifKey(key))
+        throw InvalidExifKeyFormat("Key " + key + " does not support a vector of strings. Use an Xmp key.");
+    if (!isXmpKey(key)) notAKey(key);
+    Exiv2::XmpArrayValue sequence(Exiv2::xmpSeq);
+    for (const auto& text : value) sequence.read(text);
+    const Exiv2::XmpKey xmpKey(key);
+    auto it = xmpData().findKey(xmpKey);
+    if (it == xmpData().end())
+        xmpData().add(xmpKey, &sequence);
+    else
+        it->setValue(&sequence);
+}
+
+} // namespace kwarel::ioimage::metadata

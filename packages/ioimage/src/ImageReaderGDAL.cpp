@@ -1,0 +1,108 @@
+#include "ioimage/readers/ImageReaderGDAL.h"
+
+#include "ioimage/Errors.h"
+#include "ioimage/gdal/DatasetInspection.h"
+#include "ioimage/gdal/GdalSetup.h"
+
+#include "sys/file/FileSystem.h"
+#include "sys/file/Path.h"
+
+#include <numeric>
+
+namespace kwarel::ioimage::readers {
+namespace {
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// The dataset of the requested page, or an empty handle when GDAL cannot open a readable file.
+gdal::DatasetHandle openPage(const ImagePath& imagePath)
+{
+    auto dataset = gdal::openDataset(imagePath.path, gdal::ReadOnly);
+    if (!dataset) {
+        if (kwarel::sys::file::isReadableFile(kwarel::sys::file::toPath(imagePath.path))) return {};
+        throw FileAccessError("Cannot access file " + quoted(imagePath.path));
+    }
+    const auto names = gdal::subdatasetNames(dataset.get());
+    if (names.empty()) return dataset;
+    if (imagePath.page >= names.size())
+        throw FileAccessError("Image " + quoted(imagePath.path) + " does not have a page " +
+                              std::to_string(imagePath.page));
+    auto page = gdal::openDataset(names[imagePath.page], gdal::ReadOnly);
+    if (!page)
+        throw FileAccessError("Cannot access page " + std::to_string(imagePath.page) + " of file " +
+                              quoted(imagePath.path));
+    return page;
+}
+
+std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegion& region,
+                                   ReadOptions::Flags options)
+{
+    const int bands = GDALGetRasterCount(dataset.get());
+    if (bands == 0) throw FormatError("Error reading image without channels");
+    GDALRasterBandH first = GDALGetRasterBand(dataset.get(), 1);
+    if (!first) throw FormatError("FormatError: Error reading image raster channel");
+    PixelType type;
+    try {
+        type = gdal::pixelTypeOfBand(first);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;  // not a sample type of ours: let another driver try
+    }
+    for (int b = 2; b <= bands; ++b) {
+        GDALRasterBandH band = GDALGetRasterBand(dataset.get(), b);
+        if (!band) throw FormatError("FormatError: Error reading image raster channel");
+        if (gdal::pixelTypeOfBand(band) != type)
+            throw FormatError("Error reading image with different pixel types per channel");
+    }
+
+    const BasicImageProperties basic{type, region.width, region.height, bands};
+    std::vector<int32_t> order(static_cast<size_t>(bands));
+    std::iota(order.begin(), order.end(), 0);
+    const MemoryLayout layout(basic, MemoryOrder::BandSequential, 1, order);
+    const int64_t length = layout.bufferLength();
+    std::unique_ptr<uint8_t[]> data(length > 0 ? new uint8_t[static_cast<size_t>(length)] : nullptr);
+    const int64_t plane = pixelSize(type) * region.width * region.height;
+    for (int b = 1; b <= bands; ++b) {
+        GDALRasterBandH band = GDALGetRasterBand(dataset.get(), b);
+        const CPLErr status = GDALRasterIO(band, GF_Read, region.x, region.y, region.width, region.height,
+                                           data.get() + (b - 1) * plane, region.width, region.height,
+                                           GDALGetRasterDataType(band), 0, 0);
+        if (status != CE_None) throw FormatError("Error reading image contents");
+    }
+
+    ImageProperties properties;
+    static_cast<BasicImageProperties&>(properties) = basic;
+    if (options & ReadOptions::Georeference) properties.georeference = gdal::georeference(dataset.get());
+    properties.topLeftCorner = {region.x, region.y};
+    return std::make_unique<Image>(properties, ImageBuffer(layout, std::move(data), length));
+}
+
+} // namespace
+
+int32_t ImageReaderGDAL::priority(const ImagePath&, ReadOptions::Flags, const std::optional<ImageFormat>&) const
+{
+    return 50;
+}
+
+std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions::Flags options) const
+{
+    auto dataset = openPage(path);
+    if (!dataset) return std::nullopt;
+    const auto size = gdal::rasterSize(dataset.get());
+    return readWindow(std::move(dataset), {0, 0, size[0], size[1]}, options);
+}
+
+std::optional<ImagePtr> ImageReaderGDAL::readRegion(const ImagePath& path, const ImageRegion& region,
+                                                    ReadOptions::Flags options) const
+{
+    auto dataset = openPage(path);
+    if (!dataset) return std::nullopt;
+    const auto [width, height] = gdal::rasterSize(dataset.get());
+    if (!(width >= region.width && height >= region.height))
+        throw InvalidArguments("ImageReaderGDAL: Reading region is larger than the image size");
+    if (!(region.x < width && region.y < height && region.x + region.width - 1 < width &&
+          region.y + region.height - 1 < height))
+        throw InvalidArguments("ImageReaderGDAL: Reading region corners are outside the image");
+    return readWindow(std::move(dataset), region, options);
+}
+
+} // namespace kwarel::ioimage::readers

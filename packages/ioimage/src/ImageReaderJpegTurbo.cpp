@@ -1,0 +1,122 @@
+#include "ioimage/readers/ImageReaderJpegTurbo.h"
+
+#include "ioimage/Errors.h"
+#include "ioimage/gdal/DatasetInspection.h"
+#include "ioimage/gdal/GdalSetup.h"
+
+#include "sys/file/FileSystem.h"
+#include "sys/file/Path.h"
+
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+namespace kwarel::ioimage::readers {
+namespace {
+
+constexpr int kDecodeFlags = TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORCESSE3;  // 0x1480
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+bool hasJpegExtension(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+    std::string extension = path.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".jpg" || extension == ".jpeg";
+}
+
+std::optional<ImageFormat> identify(const std::string& path)
+{
+    try {
+        auto dataset = gdal::openDataset(path, gdal::ReadOnly);
+        if (!dataset) return std::nullopt;
+        return gdal::detectFormat(dataset.get());
+    } catch (...) {
+        return std::nullopt;  // unidentified
+    }
+}
+
+struct Decompressor {
+    tjhandle handle = tjInitDecompress();
+    ~Decompressor()
+    {
+        if (handle) tjDestroy(handle);
+    }
+};
+
+} // namespace
+
+int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags options,
+                                       const std::optional<ImageFormat>& hint) const
+{
+    const std::optional<ImageFormat> format = hint ? hint : identify(path.path);
+    if ((format && *format != ImageFormat::Jpeg) || path.page != 0 || options != ReadOptions::None) return 0;
+    return hasJpegExtension(path.path) ? 99 : 1;
+}
+
+std::optional<ImagePtr> ImageReaderJpegTurbo::readRegion(const ImagePath&, const ImageRegion&,
+                                                         ReadOptions::Flags) const
+{
+    return std::nullopt;
+}
+
+std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOptions::Flags options) const
+{
+    if (options != ReadOptions::None || path.page != 0) return std::nullopt;
+
+    const auto filePath = kwarel::sys::file::toPath(path.path);
+    std::ifstream in;
+    try {
+        in = kwarel::sys::file::openInputStream(filePath, std::ios::binary);
+    } catch (const std::exception& error) {
+        throw FileAccessError("Cannot access file " + quoted(path.path) + ": " + error.what());
+    }
+    uint64_t size = 0;
+    try {
+        size = kwarel::sys::file::fileSize(filePath);
+    } catch (...) {
+        throw FileAccessError("Cannot get file size of " + quoted(path.path));
+    }
+    std::unique_ptr<unsigned char[]> file(new unsigned char[size > 0 ? size : 1]);
+    in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(size));
+    if (static_cast<uint64_t>(in.gcount()) != size) return std::nullopt;
+
+    Decompressor decompressor;
+    if (!decompressor.handle) return std::nullopt;
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(decompressor.handle, file.get(), static_cast<unsigned long>(size), &width, &height,
+                            &subsampling, &colorspace) != 0)
+        return std::nullopt;
+
+    BasicImageProperties basic{PixelType::UInt8, width, height, 0};
+    MemoryLayout layout;
+    int pixelFormat = TJPF_GRAY;
+    if (colorspace == TJCS_RGB || colorspace == TJCS_YCbCr) {
+        basic.channels = 3;
+        layout = MemoryLayout(basic, MemoryOrder::PixelInterleaved, 4, {2, 1, 0});
+        pixelFormat = TJPF_BGRA;
+    } else if (colorspace == TJCS_GRAY) {
+        basic.channels = 1;
+        layout = MemoryLayout(basic, MemoryOrder::BandSequential, 1, {0});
+    } else {
+        return std::nullopt;  // CMYK, YCCK: left to GDAL
+    }
+
+    const int64_t length = layout.bufferLength();
+    std::unique_ptr<uint8_t[]> pixels(new uint8_t[static_cast<size_t>(std::max<int64_t>(length, 1))]);
+    if (tjDecompress2(decompressor.handle, file.get(), static_cast<unsigned long>(size), pixels.get(), width, 0,
+                      height, pixelFormat, kDecodeFlags) != 0)
+        return std::nullopt;
+
+    ImageProperties properties;
+    static_cast<BasicImageProperties&>(properties) = basic;
+    return std::make_unique<Image>(properties, ImageBuffer(layout, std::move(pixels), length));
+}
+
+} // namespace kwarel::ioimage::readers

@@ -1,0 +1,16 @@
+#include "ioimage/Library.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The library is started once per test program, as the application does at start-up.
+class IoimageEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { kwarel::ioimage::initialize(); }
+    void TearDown() override { kwarel::ioimage::deinitialize(); }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new IoimageEnvironment);
+
+} // namespace
