@@ -1,0 +1,82 @@
+#include "common/helpers/SettingsBase.h"
+
+#include "common/Product.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace common::helpers {
+namespace {
+
+QString keyPath(const QString& key, const QString& subKey)
+{
+    return subKey.isEmpty() ? key : key + QLatin1Char('/') + subKey;
+}
+
+} // namespace
+
+QString SettingsBase::applicationName() const
+{
+    // Before a product descriptor is installed (tools, tests) the application's own name stands in.
+    const Product* product = Product::instance();
+    QString name = product ? product->name() : QCoreApplication::applicationName();
+    if (!m_nameSuffix.isEmpty())
+        name += QLatin1Char('-') + m_nameSuffix;
+    return name;
+}
+
+QVariant SettingsBase::value(const QString& group, const QString& key, const QVariant& defaultValue,
+                             const QString& subKey) const
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    if (group.isEmpty())
+        return settings.value(key, defaultValue);
+    settings.beginGroup(group);
+    QVariant result = settings.value(keyPath(key, subKey), defaultValue);
+    settings.endGroup();
+    return result;
+}
+
+void SettingsBase::setValue(const QString& group, const QString& key, const QVariant& value, const QString& subKey)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    if (group.isEmpty()) {
+        settings.setValue(key, value);
+        return;
+    }
+    settings.beginGroup(group);
+    settings.setValue(keyPath(key, subKey), value);
+    settings.endGroup();
+}
+
+void SettingsBase::remove(const QString& group, const QString& key)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    if (group.isEmpty()) {
+        settings.remove(key);
+        return;
+    }
+    settings.beginGroup(group);
+    settings.remove(key);
+    settings.endGroup();
+}
+
+void SettingsBase::remove(const QString& key)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    settings.remove(key);
+}
+
+CommonSettings* CommonSettings::instance()
+{
+    // Created on first use and never destroyed; QSettings does the locking.
+    static CommonSettings* settings = new CommonSettings();
+    return settings;
+}
+
+bool CommonSettings::stagingServers() const
+{
+    return value(QStringLiteral("Development"), QStringLiteral("StagingServers"), false).toBool();
+}
+
+} // namespace common::helpers

@@ -1,0 +1,104 @@
+#include "TestProduct.h"
+
+#include "common/helpers/SettingsBase.h"
+#include "testing/TempDir.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProductTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(tempDir.path().string()));
+        Product::setInstance(std::make_unique<TestProduct>());
+    }
+    void TearDown() override { Product::setInstance(nullptr); }
+};
+
+} // namespace
+
+TEST_F(ProductTest, EditionFlagsFollowTheInstalledDescriptor)
+{
+    EXPECT_TRUE(Product::isTillora());
+    EXPECT_FALSE(Product::isDornal());
+    Product::setInstance(std::make_unique<TestProduct>(application::ProductId::DORNAL));
+    EXPECT_TRUE(Product::isDornal());
+    EXPECT_TRUE(Product::instance()->property("isDornal").toBool());
+    Product::setInstance(nullptr);
+    EXPECT_FALSE(Product::isTillora());
+}
+
+TEST_F(ProductTest, DefaultsOfTheBase)
+{
+    const Product* p = Product::instance();
+    EXPECT_EQ(p->uiApplicationName(), p->name());
+    EXPECT_TRUE(p->webinarUrl().isEmpty());
+    EXPECT_TRUE(p->property("samToolLearnMoreUrl").toUrl().isEmpty());
+    EXPECT_EQ(p->property("uiApplicationName").toString(), QStringLiteral("TilloraTest"));
+    EXPECT_EQ(Product::organizationName(), QStringLiteral("Kwarel"));
+}
+
+TEST_F(ProductTest, VersionStringCarriesVersionAndRevision)
+{
+    const QString text = Product::instance()->versionString();
+    EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+(-\w+)? \([0-9a-f]{10}\)$)").match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_EQ(Product::applicationVersion().toString(), text.section(' ', 0, 0).section('-', 0, 0));
+}
+
+TEST_F(ProductTest, AvailableNewVersionSignalsOnChange)
+{
+    Product* p = Product::instance();
+    QSignalSpy spy(p, &Product::availableNewVersionChanged);
+    p->setAvailableNewVersion("2.14.0");
+    p->setAvailableNewVersion("2.14.0");
+    EXPECT_EQ(spy.count(), 1);
+    p->setAvailableNewVersion("");
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(p->property("availableNewVersion").toString(), QString());
+}
+
+TEST_F(ProductTest, KeysAndHostsComeFromDeploymentSettings)
+{
+    Product* p = Product::instance();
+    EXPECT_EQ(p->maptilerKey(), QString());
+    EXPECT_TRUE(Product::accountPasswordResetUrl().isEmpty());
+    auto* settings = common::helpers::CommonSettings::instance();
+    settings->setValue("Deployment", "MaptilerKey", "abc");
+    settings->setValue("Deployment", "AccountHost", "https://accounts.example.invalid");
+    settings->setValue("Deployment", "AccountHostStaging", "https://accounts-dev.example.invalid");
+    settings->setValue("Deployment", "CloudClientId", "prod-id");
+    settings->setValue("Deployment", "CloudClientIdStaging", "dev-id");
+    EXPECT_EQ(p->maptilerKey(), QStringLiteral("abc"));
+    EXPECT_EQ(Product::accountPasswordResetUrl().toString(),
+              QStringLiteral("https://accounts.example.invalid/password-reset"));
+    EXPECT_EQ(p->cloudClientId(), QStringLiteral("prod-id"));
+    // The staging switch takes effect without a restart.
+    settings->setValue("Development", "StagingServers", true);
+    EXPECT_EQ(Product::accountPasswordResetUrl().host(), QStringLiteral("accounts-dev.example.invalid"));
+    EXPECT_EQ(p->cloudClientId(), QStringLiteral("dev-id"));
+    settings->setValue("Development", "StagingServers", false);
+}
+
+TEST_F(ProductTest, SupportChatCarriesProductName)
+{
+    common::helpers::CommonSettings::instance()->setValue("Deployment", "SupportChatUrl",
+                                                          "https://example.invalid/chat");
+    const QUrl url = Product::instance()->supportChatUrl(static_cast<localization::Language>(0));
+    EXPECT_EQ(url.toString(), QStringLiteral("https://example.invalid/chat?bu=TilloraTest"));
+}
+
+TEST_F(ProductTest, InvokableLanguageGetters)
+{
+    QUrl result;
+    ASSERT_TRUE(QMetaObject::invokeMethod(Product::instance(), "exportOutputsUrl", Q_RETURN_ARG(QUrl, result),
+                                          Q_ARG(int, 1)));
+    EXPECT_EQ(result.toString(), QStringLiteral("https://example.invalid/out"));
+}

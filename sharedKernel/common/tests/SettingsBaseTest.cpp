@@ -1,0 +1,80 @@
+#include "common/helpers/SettingsBase.h"
+#include "common/Product.h"
+
+#include "testing/TempDir.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using common::helpers::CommonSettings;
+using common::helpers::SettingsBase;
+
+namespace {
+
+// Every test writes its settings below its own temporary folder.
+class SettingsBaseTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(tempDir.path().string()));
+        QCoreApplication::setApplicationName(QStringLiteral("SettingsBaseTest"));
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsBaseTest, GroupKeyAndSubKeyPaths)
+{
+    SettingsBase settings;
+    settings.setValue("G", "K", 5, "S");
+    EXPECT_EQ(settings.value("G", "K/S", 0).toInt(), 5);
+    EXPECT_EQ(settings.value("G", "K", 0, "S").toInt(), 5);
+    settings.setValue("", "K", "top", "ignored");
+    EXPECT_EQ(settings.value("", "K", {}, "S").toString(), QStringLiteral("top"));
+    QSettings raw(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), settings.applicationName());
+    EXPECT_EQ(raw.value("G/K/S").toInt(), 5);
+    EXPECT_EQ(raw.value("K").toString(), QStringLiteral("top"));
+}
+
+TEST_F(SettingsBaseTest, MissingValueGivesDefault)
+{
+    SettingsBase settings;
+    EXPECT_EQ(settings.value("Nothing", "Here", 42).toInt(), 42);
+}
+
+TEST_F(SettingsBaseTest, RemoveGroupKeyRemovesSubTree)
+{
+    SettingsBase settings;
+    settings.setValue("G", "K", 1, "A");
+    settings.setValue("G", "K", 2, "B");
+    settings.setValue("G", "Other", 3);
+    settings.setValue("", "Top", 4);
+    settings.remove("G", "K");
+    EXPECT_FALSE(settings.value("G", "K", {}, "A").isValid());
+    EXPECT_EQ(settings.value("G", "Other").toInt(), 3);
+    settings.remove("", "Top");
+    EXPECT_FALSE(settings.value("", "Top").isValid());
+    settings.remove("G");
+    EXPECT_FALSE(settings.value("G", "Other").isValid());
+}
+
+TEST_F(SettingsBaseTest, SuffixNamesASeparateStore)
+{
+    SettingsBase plain;
+    SettingsBase suffixed(QStringLiteral("x"));
+    EXPECT_EQ(suffixed.applicationName(), plain.applicationName() + "-x");
+    suffixed.setValue("G", "K", 1);
+    EXPECT_FALSE(plain.value("G", "K").isValid());
+}
+
+TEST_F(SettingsBaseTest, StagingServersReadOnEveryCall)
+{
+    EXPECT_FALSE(CommonSettings::instance()->stagingServers());
+    CommonSettings::instance()->setValue("Development", "StagingServers", true);
+    EXPECT_TRUE(CommonSettings::instance()->stagingServers());
+    CommonSettings::instance()->setValue("Development", "StagingServers", "false");
+    EXPECT_FALSE(CommonSettings::instance()->stagingServers());
+}

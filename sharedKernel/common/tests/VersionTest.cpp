@@ -1,0 +1,33 @@
+#include "common/Version.h"
+
+#include <gtest/gtest.h>
+
+using common::Version;
+
+TEST(Version, Parsing)
+{
+    struct Case {
+        const char* text;
+        Version expected;
+    };
+    const Case cases[] = {
+        {"2.13.6", {2, 13, 6}},
+        {"10.0.1 beta build", {10, 0, 1}},
+        {"0.0.0-dev", {0, 0, 0}},
+        {"v2.13.6", {0, 0, 0}},
+        {"2.13", {0, 0, 0}},
+        {"12345678901.0.0", {0, 0, 0}},
+        {"", {0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Version::fromString(c.text), c.expected) << c.text;
+}
+
+TEST(Version, ComparisonAndText)
+{
+    EXPECT_TRUE((Version{2, 13, 6} > Version{2, 13, 5}));
+    EXPECT_TRUE((Version{3, 0, 0} > Version{2, 99, 99}));
+    EXPECT_FALSE((Version{2, 13, 6} > Version{2, 13, 6}));
+    EXPECT_FALSE((Version{2, 13, 5} > Version{2, 13, 6}));
+    EXPECT_EQ((Version{2, 0, 10}.toString()), QStringLiteral("2.0.10"));
+}
