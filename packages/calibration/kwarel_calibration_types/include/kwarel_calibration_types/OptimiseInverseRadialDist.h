@@ -1,0 +1,31 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include <vector>
+
+namespace kwarel {
+
+class PerspectiveCamera;
+
+// Fits the inverse distortion polynomial of a perspective model on a 21 x 21 grid of
+// undistorted normalised points in [-1, 1]^2 and stores it in the camera.
+class OptimiseInverseRadialDist {
+ public:
+  explicit OptimiseInverseRadialDist(PerspectiveCamera& camera);
+  virtual ~OptimiseInverseRadialDist() = default;
+
+  void fit();
+  void LevenbergMarquardt(double* coefficients, int numberOfCoefficients, int numberOfResiduals);
+
+  const std::vector<Eigen::Vector2d>& undistortedSamples() const { return undistortedSamples_; }
+  const std::vector<Eigen::Vector2d>& distortedSamples() const { return distortedSamples_; }
+  const PerspectiveCamera& camera() const { return camera_; }
+
+ private:
+  PerspectiveCamera& camera_;
+  std::vector<Eigen::Vector2d> undistortedSamples_;
+  std::vector<Eigen::Vector2d> distortedSamples_;
+};
+
+}  // namespace kwarel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include <iosfwd>
+
+namespace kwarel {
+
+// Orientation held both as omega, phi, kappa (radians) and as the camera-to-world matrix
+// M = (Rx(omega) Ry(phi) Rz(kappa))^T, kept consistent by every mutating operation.
+// A world point X has camera coordinates M^T (X - c).
+class Rotation {
+ public:
+  Rotation();
+  Rotation(double omega, double phi, double kappa);
+  explicit Rotation(const Eigen::Matrix3d& matrix);
+
+  void setIdentity();
+  void setAngles(double omega, double phi, double kappa);
+  // Stores the matrix unchanged (no orthonormality test) and recomputes the angles.
+  void fromMatrix(const Eigen::Matrix3d& matrix);
+  // As fromMatrix, but negates the matrix when its determinant is not positive.
+  void setProperMatrix(const Eigen::Matrix3d& matrix);
+  void updateAngles();
+  static Eigen::Vector3d anglesFromMatrix(const Eigen::Matrix3d& matrix);
+  // World-to-camera matrix A = Rx(omega) Ry(phi) Rz(kappa) of three angles.
+  static Eigen::Matrix3d worldToCameraMatrix(double omega, double phi, double kappa);
+  // Derivative of A with respect to phi.
+  static Eigen::Matrix3d worldToCameraMatrixDPhi(double omega, double phi, double kappa);
+
+  Eigen::Vector3d angles() const { return {omega_, phi_, kappa_}; }
+  Eigen::Vector3d anglesInDegrees() const;
+  double omega() const { return omega_; }
+  double phi() const { return phi_; }
+  double kappa() const { return kappa_; }
+  const Eigen::Matrix3d& matrix() const { return matrix_; }
+
+  Rotation transposed() const;
+  Eigen::Vector3d inverseAngles() const;
+  void setInverseAngles(double omega, double phi, double kappa);
+  void setInverseAngles(const Eigen::Vector3d& angles);
+
+  // Photogrammetric angles of external inputs: M = N^T diag(1, -1, -1), N the matrix of the
+  // given angles. The stored angles stay the internal ones.
+  void setOpkAngles(double omega, double phi, double kappa);
+  void opkAngles(double& omega, double& phi, double& kappa) const;
+
+  // Rotation by minus the angle about the axis (the transposed right-handed matrix).
+  void fromAxisAngle(const Eigen::Vector3d& axis, double angle);
+  void fromAxisAngle(const Eigen::Vector3d& axis, double cosAngle, double sinAngle);
+
+ private:
+  double omega_ = 0.0;
+  double phi_ = 0.0;
+  double kappa_ = 0.0;
+  Eigen::Matrix3d matrix_ = Eigen::Matrix3d::Identity();
+};
+
+std::ostream& operator<<(std::ostream& stream, const Rotation& rotation);
+
+// Angle units of the angle functions: 1 means degrees, any other value radians.
+enum AngleUnit : int { Radians = 0, Degrees = 1 };
+
+double convertAngle(double value, int fromUnit, int toUnit);
+// One step of wrapping into [-180, 180] (degrees) or [-pi, pi] (radians).
+double wrapAngle(double value, int unit);
+
+}  // namespace kwarel
