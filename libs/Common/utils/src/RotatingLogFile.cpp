@@ -1,0 +1,119 @@
+#include "utils/RotatingLogFile.h"
+
+#include "utils/FileUtils.h"
+
+#include "sys/file/FileSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace corv::utils {
+namespace file = kwarel::sys::file;
+
+namespace {
+constexpr const char* kDefaultExtension = ".log";
+
+bool pathExists(const std::string& path)
+{
+    try {
+        return file::exists(file::toPath(path));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+} // namespace
+
+RotatingLogFile::RotatingLogFile(std::string directory, const std::string& fileName, std::int64_t maxBytes,
+                                 int maxFiles)
+    : directory_(std::move(directory)),
+      maxBytes_(maxBytes),
+      // At least one rolled file: with none, a full file could never be moved aside and would grow for ever.
+      maxFiles_(std::max(maxFiles, 1))
+{
+    if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
+    const auto dot = fileName.rfind('.');
+    if (dot == std::string::npos) {
+        stem_ = fileName;
+        extension_ = kDefaultExtension;
+    } else {
+        stem_ = fileName.substr(0, dot);
+        extension_ = fileName.substr(dot);
+    }
+    fileName_ = stem_ + extension_;
+    path_ = directory_ + fileName_;
+}
+
+RotatingLogFile::~RotatingLogFile() = default;
+
+std::string RotatingLogFile::rolledFileName(int index) const
+{
+    return directory_ + stem_ + "." + std::to_string(index) + extension_;
+}
+
+void RotatingLogFile::write(const std::string& text)
+{
+    prepareForWrite();
+    if (!stream_.is_open()) return;
+    stream_ << text;
+    stream_.flush();
+}
+
+bool RotatingLogFile::needsRotation() const
+{
+    try {
+        std::ifstream in = file::openInputStream(file::toPath(path_), std::ios::binary);
+        if (!in.is_open()) return false;
+        in.seekg(0, std::ios::end);
+        const auto size = static_cast<std::int64_t>(in.tellg());
+        return size >= 0 && size >= maxBytes_;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool RotatingLogFile::rotate()
+{
+    const std::string oldest = rolledFileName(maxFiles_ - 1);
+    if (pathExists(oldest)) removeFile(oldest);
+    for (int n = maxFiles_ - 2; n >= 0; --n) {
+        const std::string rolled = rolledFileName(n);
+        if (pathExists(rolled)) renameFile(rolled, rolledFileName(n + 1));
+    }
+    return renameFile(path_, rolledFileName(0));
+}
+
+void RotatingLogFile::open(bool truncate)
+{
+    try {
+        stream_ = file::openOutputStream(file::toPath(path_),
+                                         std::ios::binary | (truncate ? std::ios::trunc : std::ios::app));
+    } catch (const std::exception&) {
+        stream_ = std::ofstream();
+    }
+}
+
+void RotatingLogFile::prepareForWrite()
+{
+    if (stream_.is_open()) {
+        if (!needsRotation()) return;
+        stream_.close();
+        // When the full file could not be moved aside, keep appending to it rather than truncating it.
+        open(rotate());
+        return;
+    }
+    if (!pathExists(path_)) {
+        open(true);
+    } else if (needsRotation()) {
+        open(rotate());
+    } else {
+        open(false);
+    }
+}
+
+void logToRotatingFile(const std::string& directory, const std::string& fileName, std::int64_t maxBytes,
+                       int maxFiles)
+{
+    installLogFileSink(std::make_unique<RotatingLogFile>(directory, fileName, maxBytes, maxFiles));
+}
+
+} // namespace corv::utils

@@ -1,0 +1,124 @@
+#include "utils/RotatingLogFile.h"
+
+#include "LogCapture.h"
+#include "testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace corv::utils;
+using tillora::testing::readFile;
+namespace fs = std::filesystem;
+
+namespace {
+class RotatingLogFileTest : public utils_test::LogCapture {
+protected:
+    void TearDown() override
+    {
+        logToConsole();
+        LogCapture::TearDown();
+    }
+    std::string dir() const { return tempDir.path().string(); }
+    tillora::testing::TempDir tempDir;
+    const std::string line60 = std::string(59, 'x') + "\n";
+};
+} // namespace
+
+TEST_F(RotatingLogFileTest, NamesOfCurrentAndRolledFiles)
+{
+    struct Case {
+        std::string directory, fileName, current, rolled0, rolled1;
+    };
+    const Case cases[] = {
+        {"logs", "run.txt", "logs/run.txt", "logs/run.0.txt", "logs/run.1.txt"},
+        {"logs/", "run.txt", "logs/run.txt", "logs/run.0.txt", "logs/run.1.txt"},
+        {"", "run", "run.log", "run.0.log", "run.1.log"},
+        {".", ".hidden", "./.hidden", "./.0.hidden", "./.1.hidden"},
+        {"D:\\logs\\", "a.b.c", "D:\\logs\\/a.b.c", "D:\\logs\\/a.b.0.c", "D:\\logs\\/a.b.1.c"},
+    };
+    for (const auto& c : cases) {
+        RotatingLogFile log(c.directory, c.fileName, 100, 3);
+        EXPECT_EQ(log.path(), c.current);
+        EXPECT_EQ(log.rolledFileName(0), c.rolled0);
+        EXPECT_EQ(log.rolledFileName(1), c.rolled1);
+    }
+}
+
+TEST_F(RotatingLogFileTest, LineCrossingTheLimitStaysInTheOldFile)
+{
+    RotatingLogFile log(dir(), "x", 100, 3);
+    log.write(line60);
+    log.write(line60);
+    EXPECT_FALSE(fs::exists(tempDir / "x.0.log"));
+    log.write("third\n");
+    EXPECT_EQ(readFile(tempDir / "x.0.log"), line60 + line60);
+    EXPECT_EQ(readFile(tempDir / "x.log"), "third\n");
+}
+
+TEST_F(RotatingLogFileTest, RotationShiftsRolledFilesAndDropsTheOldest)
+{
+    tempDir.writeFile("x.log", line60 + line60);
+    for (int i = 0; i < 3; ++i) tempDir.writeFile("x." + std::to_string(i) + ".log", "old" + std::to_string(i));
+    RotatingLogFile log(dir(), "x.log", 100, 3);
+    log.write("new\n");
+    EXPECT_EQ(readFile(tempDir / "x.log"), "new\n");
+    EXPECT_EQ(readFile(tempDir / "x.0.log"), line60 + line60);
+    EXPECT_EQ(readFile(tempDir / "x.1.log"), "old0");
+    EXPECT_EQ(readFile(tempDir / "x.2.log"), "old1");
+    EXPECT_FALSE(fs::exists(tempDir / "x.3.log"));
+}
+
+TEST_F(RotatingLogFileTest, RestartAppendsBelowTheLimit)
+{
+    tempDir.writeFile("x.log", "before\n");
+    RotatingLogFile log(dir(), "x.log", 100, 3);
+    log.write("after\n");
+    EXPECT_EQ(readFile(tempDir / "x.log"), "before\nafter\n");
+    EXPECT_FALSE(fs::exists(tempDir / "x.0.log"));
+}
+
+TEST_F(RotatingLogFileTest, SingleRolledFileIsReplacedAtEveryRotation)
+{
+    RotatingLogFile log(dir(), "x.log", 10, 1);
+    for (const char* text : {"aaaaaaaaaa", "bbbbbbbbbb", "cccccccccc"}) log.write(text);
+    EXPECT_EQ(readFile(tempDir / "x.0.log"), "bbbbbbbbbb");
+    EXPECT_EQ(readFile(tempDir / "x.log"), "cccccccccc");
+    EXPECT_FALSE(fs::exists(tempDir / "x.1.log"));
+}
+
+TEST_F(RotatingLogFileTest, FullFileThatCannotBeMovedKeepsItsText)
+{
+    // Rolled file 0 is a folder with content: neither removable nor a rename target.
+    tempDir.writeFile("x.0.log/keep", "k");
+    tempDir.writeFile("x.log", "precious\n");
+    RotatingLogFile log(dir(), "x.log", 5, 1);
+    log.write("one\n");
+    log.write("two\n");
+    EXPECT_EQ(readFile(tempDir / "x.log"), "precious\none\ntwo\n");
+}
+
+TEST_F(RotatingLogFileTest, MissingFolderDropsLinesUntilItExists)
+{
+    RotatingLogFile log((tempDir / "later").string(), "x.log", 100, 2);
+    log.write("lost\n");
+    fs::create_directory(tempDir / "later");
+    log.write("kept\n");
+    EXPECT_EQ(readFile(tempDir / "later" / "x.log"), "kept\n");
+    tempDir.writeFile("plain", "p");
+    RotatingLogFile beneathFile((tempDir / "plain").string(), "x.log", 100, 2);
+    beneathFile.write("dropped\n");  // no crash, nothing written
+    EXPECT_EQ(readFile(tempDir / "plain"), "p");
+}
+
+TEST_F(RotatingLogFileTest, InstalledSinkTakesEveryLineUntilConsoleReturns)
+{
+    logToRotatingFile(dir(), "app.log", 10'485'760, 50);
+    CORV_LOG(corv::log::Error) << "to the file";
+    EXPECT_EQ(logText(), "");
+    logToConsole();
+    setLogConsoleStream(&logged);
+    CORV_LOG(corv::log::Error) << "to the console";
+    EXPECT_EQ(readFile(tempDir / "app.log"), "ERROR: to the file\n");
+    EXPECT_EQ(logText(), "ERROR: to the console\n");
+}
