@@ -149,16 +149,12 @@ TEST_F(FileSystemTest, RemoveAllOfAListSumsAndStopsAtTheFirstFailure)
     EXPECT_EQ(removeAll(std::vector<Path>{at(tempDir / "one"), at(tempDir / "two.txt"), at(tempDir / "none")}), 3u);
     EXPECT_EQ(removeAllPaths({}), 0u);
 
-    // A folder that cannot be entered fails the removal; the path after it is left alone.
+    // A path below a regular file cannot be removed (ENOTDIR); the path after it is left alone.
     const fs::path blocker = tempDir.writeFile("blocker", "x");
     const Path keep = at(tempDir.writeFile("keep.txt", "k"));
     const Path unreachable = joinPath(at(blocker), toPath("child"));
-    try {
-        removeAllPaths({unreachable, keep});
-        SUCCEED() << "the platform reports no error for a path below a file";
-    } catch (const fs::filesystem_error&) {
-        EXPECT_TRUE(exists(keep));
-    }
+    EXPECT_THROW(removeAllPaths({unreachable, keep}), fs::filesystem_error);
+    EXPECT_TRUE(exists(keep));
 }
 
 TEST_F(FileSystemTest, CopyPath)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace kwarel::sys {
+
+// Sets up a process-wide library for its first user and tears it down after its last one, any
+// number of times over. Not synchronised: users acquire and release from one thread at a time.
+// An unbalanced release takes the count below zero and runs nothing.
+struct InitDeinitPair {
+    InitDeinitPair(std::function<void()> initAction, std::function<void()> deinitAction)
+        : init(std::move(initAction))
+        , deinit(std::move(deinitAction))
+    {
+    }
+
+    void acquire()
+    {
+        if (count++ == 0 && init)
+            init();
+    }
+
+    void release()
+    {
+        if (count-- == 1 && deinit)
+            deinit();
+    }
+
+    std::int32_t count = 0;
+    std::function<void()> init;
+    std::function<void()> deinit;
+};
+
+// Holds an InitDeinitPair for the lifetime of a scope.
+class ScopedInitDeinit {
+public:
+    explicit ScopedInitDeinit(InitDeinitPair& pair) : pair_(pair) { pair_.acquire(); }
+    ~ScopedInitDeinit() { pair_.release(); }
+    ScopedInitDeinit(const ScopedInitDeinit&) = delete;
+    ScopedInitDeinit& operator=(const ScopedInitDeinit&) = delete;
+
+private:
+    InitDeinitPair& pair_;
+};
+
+} // namespace kwarel::sys

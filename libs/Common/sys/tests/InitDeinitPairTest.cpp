@@ -1,0 +1,44 @@
+#include "sys/InitDeinitPair.h"
+
+#include <gtest/gtest.h>
+
+using kwarel::sys::InitDeinitPair;
+using kwarel::sys::ScopedInitDeinit;
+
+TEST(InitDeinitPair, FirstHolderInitialisesLastOneShutsDown)
+{
+    int inits = 0;
+    int deinits = 0;
+    InitDeinitPair pair([&] { ++inits; }, [&] { ++deinits; });
+    EXPECT_EQ(pair.count, 0);
+    pair.acquire();
+    pair.acquire();
+    EXPECT_EQ(inits, 1);
+    pair.release();
+    EXPECT_EQ(deinits, 0);
+    pair.release();
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(deinits, 1);
+    EXPECT_EQ(pair.count, 0);
+
+    // A second cycle runs both again.
+    {
+        ScopedInitDeinit holder(pair);
+        ScopedInitDeinit nested(pair);
+        EXPECT_EQ(pair.count, 2);
+    }
+    EXPECT_EQ(inits, 2);
+    EXPECT_EQ(deinits, 2);
+}
+
+TEST(InitDeinitPair, EmptyActionsAndUnbalancedRelease)
+{
+    InitDeinitPair pair(nullptr, nullptr);
+    pair.acquire();
+    pair.release();
+    int deinits = 0;
+    InitDeinitPair counted(nullptr, [&] { ++deinits; });
+    counted.release();
+    EXPECT_EQ(counted.count, -1);
+    EXPECT_EQ(deinits, 0);
+}
