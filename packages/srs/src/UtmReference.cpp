@@ -1,0 +1,81 @@
+#include "srs/SpatialReference.h"
+
+#include "CrsHelpers.h"
+#include "srs/Error.h"
+#include "srs/ProjEnvironment.h"
+#include "srs/UtmZone.h"
+
+#include <proj/util.hpp>
+
+#include <regex>
+
+namespace kwarel::srs {
+
+using namespace osgeo::proj;
+using detail::mutableCrs;
+
+namespace {
+
+// ETRF realisations and CHTRS95 have no registered UTM systems; ETRS89 has.
+bool replacedByEtrs89(const std::string& name) {
+    if (name == "CHTRS95")
+        return true;
+    if (name.rfind("ETRF", 0) != 0)
+        return false;
+    static const std::regex realisation("^ETRF(20)?[0-9]{2}$", std::regex::ECMAScript);
+    return std::regex_match(name, realisation);
+}
+
+crs::CRSNNPtr rebound(const crs::CRSNNPtr& base, const crs::BoundCRS& bound) {
+    return crs::BoundCRS::create(base, bound.hubCRS(), bound.transformation());
+}
+
+} // namespace
+
+SpatialReference SpatialReference::utmReference(std::span<const double> point) const {
+    if (!isGeographic() || isEngineering())
+        throw Error(ErrorCode::WrongType, std::string());
+    if (point.size() < 2)
+        throw Error(ErrorCode::InvalidUserInput, "A point needs two coordinates");
+
+    if (!isCompound() && replacedByEtrs89(name())) {
+        const SpatialReference etrs89(wktFromUserInput("EPSG:4258", WktConvention::Wkt2_2019, kWktMultiLine));
+        return etrs89.utmReference(point);
+    }
+
+    const auto list = axes();
+    const bool latitudeFirst = list.size() >= 2 && isClockwise(list[0].direction, list[1].direction);
+
+    const auto held = mutableCrs(crs());
+    const auto geographic = detail::canonicalBoundOrSelf(held)->extractGeographicCRS();
+    if (!geographic)
+        throw Error(ErrorCode::WrongType, std::string());
+    auto utm = utmCrs(NN_NO_CHECK(std::static_pointer_cast<crs::GeodeticCRS>(geographic)), latitudeFirst,
+                      {point[0], point[1]});
+    if (!utm)
+        throw Error(ErrorCode::InternalError, "No UTM system for the point");
+    crs::CRSNNPtr utmNN = NN_NO_CHECK(std::static_pointer_cast<crs::CRS>(utm));
+
+    if (const auto compound = detail::asCompound(held)) {
+        crs::CRSPtr vertical = held->extractVerticalCRS();
+        const auto& components = compound->componentReferenceSystems();
+        if (!vertical && components.size() >= 2)
+            vertical = components[1].as_nullable();
+        if (!vertical)
+            throw Error(ErrorCode::WrongType, std::string());
+        crs::CRSNNPtr horizontal = utmNN;
+        const auto firstBound = detail::canonicalBoundOrSelf(components.front());
+        if (const auto* bound = dynamic_cast<const crs::BoundCRS*>(firstBound.get()))
+            horizontal = rebound(utmNN, *bound);
+        return SpatialReference(crs::CompoundCRS::create(util::PropertyMap(), {horizontal, NN_NO_CHECK(vertical)}));
+    }
+
+    if (dimension(*held) == 3)
+        utmNN = utmNN->promoteTo3D(std::string(), threadDatabaseContext().as_nullable());
+    const auto heldBound = detail::canonicalBoundOrSelf(held);
+    if (const auto* bound = dynamic_cast<const crs::BoundCRS*>(heldBound.get()))
+        return SpatialReference(detail::unboundCrs(rebound(utmNN, *bound)));
+    return SpatialReference(utmNN);
+}
+
+} // namespace kwarel::srs
