@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFuture>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+
+namespace json_storage {
+
+// Base64 of the bytes when `base64` is set, else the bytes.
+QByteArray encodePayload(bool base64, const QByteArray& bytes);
+QByteArray decodePayload(bool base64, const QByteArray& bytes);
+
+// The part of a repository that does not depend on the entity class: the entity file, the
+// JSON objects written to it and the background writer.
+//
+// Entity file: a compact JSON array; each element is {uuid text: payload}, the payload being the
+// entity's object as indented JSON, Base64-encoded when the store's flag is set.
+class JsonRepositoryBase {
+public:
+    JsonRepositoryBase(QString filePath, const bool* base64);
+    virtual ~JsonRepositoryBase();
+    JsonRepositoryBase(const JsonRepositoryBase&) = delete;
+    JsonRepositoryBase& operator=(const JsonRepositoryBase&) = delete;
+
+    const QString& filePath() const { return m_filePath; }
+
+    // Reads the file if that has not happened since construction.
+    void ensureLoaded();
+    // Starts the background write unless one is running; a running writer writes once more.
+    void sync();
+    // Blocks until no background write is running (nothing is pending afterwards).
+    void waitForWrites();
+
+protected:
+    // Turns one decoded payload object into an entity held under its own uuid; false when the
+    // object gives no entity. Called with the lock held.
+    virtual bool addEntity(const QJsonObject& object) = 0;
+    // Drops every held entity (a file that is moved aside). Called with the lock held.
+    virtual void clearEntities() = 0;
+
+    void readEntry(const QJsonValue& element);
+    void writeFile();
+    bool writeOnce(const QByteArray& document);
+
+    const QString m_filePath;
+    QHash<QUuid, QJsonObject> m_jsonObjects;
+    // Elements of the file that could not be read: written back unchanged, never dropped.
+    QList<QJsonObject> m_unreadableElements;
+    std::atomic<bool> m_loaded{false};
+    const bool* m_base64;
+    QMutex m_lock;
+
+private:
+    bool moveAside(const QString& reason);
+
+    // Writer state: `dirty` and `writer running` change together under this lock, so a change
+    // that arrives while the writer finishes is never left unwritten.
+    QMutex m_writeStateLock;
+    bool m_dirty = false;
+    bool m_writerRunning = false;
+    // A file that could not be moved aside is never overwritten.
+    bool m_writesBlocked = false;
+    QFuture<void> m_pendingWrite;
+};
+
+} // namespace json_storage

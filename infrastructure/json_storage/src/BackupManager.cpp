@@ -1,0 +1,104 @@
+#include "json_storage/BackupManager.h"
+
+#include "utils/Log.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QDir::Filters fileFilter() { return QDir::Files; }
+
+} // namespace
+
+BackupManager& BackupManager::instance()
+{
+    static BackupManager manager;
+    return manager;
+}
+
+QString BackupManager::backupNameFilter(const QString& filePath)
+{
+    return QFileInfo(filePath).baseName() + QStringLiteral("_*") + QStringLiteral(".bak");
+}
+
+bool BackupManager::createBackup(const QString& filePath, int maxBackups)
+{
+    const QFileInfo source(filePath);
+    if (!source.exists()) {
+        CORV_LOG(corv::log::Warning) << "BackupManager: " << "source file does not exist:" << filePath.toStdString();
+        return false;
+    }
+    const QString folder = QDir(source.absolutePath()).filePath(QStringLiteral("backups"));
+    if (!createBackupDirectory(folder))
+        return false;
+
+    const QFileInfo latest = latestBackup(filePath, folder);
+    if (latest.exists() && latest.size() == source.size()) {
+        const QByteArray currentHash = fileHash(source.absoluteFilePath());
+        if (!currentHash.isEmpty() && currentHash == fileHash(latest.absoluteFilePath())) {
+            CORV_LOG(corv::log::Info) << "BackupManager: " << "no changes detected since the last backup. Skipping.";
+            pruneBackups(filePath, folder, maxBackups);
+            return true;
+        }
+    }
+
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    const QString name = QStringLiteral("%1_%2").arg(source.baseName(), stamp) + QStringLiteral(".bak");
+    const QString destination = QDir(folder).filePath(name);
+    if (!QFile::copy(filePath, destination)) {
+        CORV_LOG(corv::log::Error) << "BackupManager: " << "failed to create backup for" << filePath.toStdString();
+        return false;
+    }
+    CORV_LOG(corv::log::Info) << "BackupManager: " << "successfully created new backup (changes detected):"
+                              << destination.toStdString();
+    pruneBackups(filePath, folder, maxBackups);
+    return true;
+}
+
+bool BackupManager::createBackupDirectory(const QString& folderPath)
+{
+    if (QFileInfo::exists(folderPath))
+        return true;
+    if (!QDir().mkpath(folderPath)) {
+        CORV_LOG(corv::log::Error) << "BackupManager: " << "failed to create backup directory:"
+                                   << folderPath.toStdString();
+        return false;
+    }
+    return true;
+}
+
+QFileInfo BackupManager::latestBackup(const QString& filePath, const QString& backupsFolder)
+{
+    const QFileInfoList entries =
+        QDir(backupsFolder).entryInfoList({backupNameFilter(filePath)}, fileFilter(), QDir::Name | QDir::Reversed);
+    return entries.isEmpty() ? QFileInfo() : entries.first();
+}
+
+QByteArray BackupManager::fileHash(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CORV_LOG(corv::log::Error) << "BackupManager: " << "Could not open file for hashing:" << filePath.toStdString();
+        return {};
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+void BackupManager::pruneBackups(const QString& filePath, const QString& backupsFolder, int maxBackups)
+{
+    QFileInfoList entries = QDir(backupsFolder).entryInfoList({backupNameFilter(filePath)}, fileFilter(), QDir::Name);
+    while (entries.size() > maxBackups) {
+        const QFileInfo oldest = entries.takeFirst();
+        if (QFile::remove(oldest.absoluteFilePath()))
+            CORV_LOG(corv::log::Info) << "BackupManager: " << "pruned old backup:" << oldest.fileName().toStdString();
+        else
+            CORV_LOG(corv::log::Warning) << "BackupManager: " << "failed to remove old backup:"
+                                         << oldest.absoluteFilePath().toStdString();
+    }
+}

@@ -1,0 +1,339 @@
+#include "json_storage/JsonStorage.h"
+
+#include "common/Product.h"
+#include "json_storage/JsonRepository.h"
+#include "utils/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace json_storage {
+
+// The ten repositories, in the order of the entity-file table. Members are destroyed from the
+// last to the first; each waits for its background write first.
+struct Repositories {
+    Repositories(const QString& path, const bool* base64)
+        : project(path + "/projects.json", base64),
+          layer(path + "/layers.json", base64),
+          boundary(path + "/borders.json", base64),
+          indexFormula(path + "/formulas.json", base64),
+          client(path + "/clients.json", base64),
+          company(path + "/companies.json", base64),
+          cropType(path + "/cropTypes.json", base64),
+          cropVariety(path + "/cropVarieties.json", base64),
+          farm(path + "/farms.json", base64),
+          vadudOravurov(path + "/vadudOravurov.json", base64)
+    {
+    }
+
+    void waitForWrites()
+    {
+        project.waitForWrites();
+        layer.waitForWrites();
+        boundary.waitForWrites();
+        indexFormula.waitForWrites();
+        client.waitForWrites();
+        company.waitForWrites();
+        cropType.waitForWrites();
+        cropVariety.waitForWrites();
+        farm.waitForWrites();
+        vadudOravurov.waitForWrites();
+    }
+
+    JsonRepository<data::storage::Project> project;
+    JsonRepository<data::storage::Layer> layer;
+    JsonRepository<data::storage::Boundary> boundary;
+    JsonRepository<data::storage::IndexFormula> indexFormula;
+    JsonRepository<data::storage::Client> client;
+    JsonRepository<data::storage::Company> company;
+    JsonRepository<data::storage::CropType> cropType;
+    JsonRepository<data::storage::CropVariety> cropVariety;
+    JsonRepository<data::storage::Farm> farm;
+    JsonRepository<data::storage::VadudOravurov> vadudOravurov;
+};
+
+JsonStorage::JsonStorage(int encodingMode)
+    : m_encodingMode(encodingMode), m_base64(std::make_unique<bool>(encodingMode == 1))
+{
+}
+
+JsonStorage::~JsonStorage() { close(); }
+
+bool JsonStorage::open(QString storagePath)
+{
+    m_storagePath = std::move(storagePath);
+    dropRepositories();
+    if (!ensureStorageFolder()) {
+        CORV_LOG(corv::log::Error) << "JsonStorage: could not create storage folder " << m_storagePath.toStdString();
+        return false;
+    }
+    backupForNewVersion();
+    createRepositories();
+    return true;
+}
+
+bool JsonStorage::close()
+{
+    dropRepositories();
+    return true;
+}
+
+bool JsonStorage::isOpen() const { return m_repositories != nullptr; }
+
+QString JsonStorage::storagePath() const { return m_storagePath; }
+
+QStringList JsonStorage::fileNames() const { return {QStringLiteral("projects.json"), QStringLiteral("layers.json"), QStringLiteral("borders.json"), QStringLiteral("formulas.json"), QStringLiteral("clients.json"), QStringLiteral("companies.json"), QStringLiteral("cropTypes.json"), QStringLiteral("cropVarieties.json"), QStringLiteral("farms.json"), QStringLiteral("vadudOravurov.json")}; }
+
+void JsonStorage::dropRepositories() { m_repositories.reset(); }
+
+void JsonStorage::waitForPendingWrites()
+{
+    if (m_repositories)
+        m_repositories->waitForWrites();
+}
+
+bool JsonStorage::ensureStorageFolder()
+{
+    QString folder = m_storagePath;
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QFileInfo::exists(parent))
+        QDir().mkpath(parent);
+    if (!QFileInfo::exists(folder)) {
+        CORV_LOG(corv::log::Notice) << "JsonStorage: storage path does not exist, going to create: "
+                                    << m_storagePath.toStdString();
+        QDir().mkpath(folder);
+    }
+    return QFileInfo(folder).isDir();
+}
+
+void JsonStorage::createRepositories() { m_repositories = std::make_unique<Repositories>(m_storagePath, m_base64.get()); }
+
+void JsonStorage::backupForNewVersion()
+{
+    const QString version = Product::applicationVersion().toString();
+    const QString snapshotFolder = m_storagePath + QDir::separator() + QStringLiteral("first-run-of-version-backups") +
+                                   QDir::separator() + version + QDir::separator();
+    if (QFileInfo::exists(snapshotFolder))
+        return;
+    CORV_LOG(corv::log::Notice) << "JsonStorage: creating backup for version: " << version.toStdString();
+    QDir().mkpath(snapshotFolder);
+    for (const QString& name : fileNames())
+        backupFile(name, snapshotFolder);
+}
+
+void JsonStorage::backupFile(const QString& fileName, const QString& snapshotFolder)
+{
+    const QString source = m_storagePath + QDir::separator() + fileName;
+    const QString destination = snapshotFolder + fileName;
+    if (QFile::copy(source, destination))
+        CORV_LOG(corv::log::Notice) << "JsonStorage: storage file backup complete; original path: "
+                                    << source.toStdString() << "; backup path: " << destination.toStdString();
+    else
+        CORV_LOG(corv::log::Warning) << "JsonStorage: could not backup file; original path: " << source.toStdString()
+                                     << "; backup path: " << destination.toStdString();
+}
+
+std::shared_ptr<data::storage::Project> JsonStorage::project(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->project.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveProject(const data::storage::Project& entity)
+{
+    return m_repositories && m_repositories->project.save(entity);
+}
+
+bool JsonStorage::removeProject(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->project.remove(uuid);
+}
+
+std::vector<std::shared_ptr<data::storage::Project>> JsonStorage::projects()
+{
+    return m_repositories ? m_repositories->project.all() : std::vector<std::shared_ptr<data::storage::Project>>{};
+}
+
+std::shared_ptr<data::storage::Boundary> JsonStorage::boundary(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->boundary.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveBoundary(const data::storage::Boundary& entity)
+{
+    return m_repositories && m_repositories->boundary.save(entity);
+}
+
+std::vector<std::shared_ptr<data::storage::Boundary>> JsonStorage::boundaries()
+{
+    return m_repositories ? m_repositories->boundary.all() : std::vector<std::shared_ptr<data::storage::Boundary>>{};
+}
+
+bool JsonStorage::removeBoundary(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->boundary.remove(uuid);
+}
+
+std::shared_ptr<data::storage::Layer> JsonStorage::layer(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->layer.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveLayer(const data::storage::Layer& entity)
+{
+    return m_repositories && m_repositories->layer.save(entity);
+}
+
+bool JsonStorage::removeLayer(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->layer.remove(uuid);
+}
+
+std::vector<std::shared_ptr<data::storage::Layer>> JsonStorage::layers()
+{
+    return m_repositories ? m_repositories->layer.all() : std::vector<std::shared_ptr<data::storage::Layer>>{};
+}
+
+std::shared_ptr<data::storage::IndexFormula> JsonStorage::indexFormula(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->indexFormula.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveIndexFormula(const data::storage::IndexFormula& entity)
+{
+    return m_repositories && m_repositories->indexFormula.save(entity);
+}
+
+bool JsonStorage::removeIndexFormula(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->indexFormula.remove(uuid);
+}
+
+std::vector<std::shared_ptr<data::storage::IndexFormula>> JsonStorage::indexFormulas()
+{
+    return m_repositories ? m_repositories->indexFormula.all() : std::vector<std::shared_ptr<data::storage::IndexFormula>>{};
+}
+
+std::shared_ptr<data::storage::Client> JsonStorage::client(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->client.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveClient(const data::storage::Client& entity)
+{
+    return m_repositories && m_repositories->client.save(entity);
+}
+
+std::vector<std::shared_ptr<data::storage::Client>> JsonStorage::clients()
+{
+    return m_repositories ? m_repositories->client.all() : std::vector<std::shared_ptr<data::storage::Client>>{};
+}
+
+bool JsonStorage::removeClient(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->client.remove(uuid);
+}
+
+std::shared_ptr<data::storage::Company> JsonStorage::company(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->company.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveCompany(const data::storage::Company& entity)
+{
+    return m_repositories && m_repositories->company.save(entity);
+}
+
+std::vector<std::shared_ptr<data::storage::Company>> JsonStorage::companies()
+{
+    return m_repositories ? m_repositories->company.all() : std::vector<std::shared_ptr<data::storage::Company>>{};
+}
+
+bool JsonStorage::removeCompany(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->company.remove(uuid);
+}
+
+std::shared_ptr<data::storage::CropType> JsonStorage::cropType(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->cropType.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveCropType(const data::storage::CropType& entity)
+{
+    return m_repositories && m_repositories->cropType.save(entity);
+}
+
+std::vector<std::shared_ptr<data::storage::CropType>> JsonStorage::cropTypes()
+{
+    return m_repositories ? m_repositories->cropType.all() : std::vector<std::shared_ptr<data::storage::CropType>>{};
+}
+
+bool JsonStorage::removeCropType(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->cropType.remove(uuid);
+}
+
+std::shared_ptr<data::storage::CropVariety> JsonStorage::cropVariety(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->cropVariety.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveCropVariety(const data::storage::CropVariety& entity)
+{
+    return m_repositories && m_repositories->cropVariety.save(entity);
+}
+
+std::vector<std::shared_ptr<data::storage::CropVariety>> JsonStorage::cropVarieties()
+{
+    return m_repositories ? m_repositories->cropVariety.all() : std::vector<std::shared_ptr<data::storage::CropVariety>>{};
+}
+
+bool JsonStorage::removeCropVariety(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->cropVariety.remove(uuid);
+}
+
+std::shared_ptr<data::storage::Farm> JsonStorage::farm(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->farm.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveFarm(const data::storage::Farm& entity)
+{
+    return m_repositories && m_repositories->farm.save(entity);
+}
+
+std::vector<std::shared_ptr<data::storage::Farm>> JsonStorage::farms()
+{
+    return m_repositories ? m_repositories->farm.all() : std::vector<std::shared_ptr<data::storage::Farm>>{};
+}
+
+bool JsonStorage::removeFarm(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->farm.remove(uuid);
+}
+
+std::vector<std::shared_ptr<data::storage::VadudOravurov>> JsonStorage::allVadudOravurov()
+{
+    return m_repositories ? m_repositories->vadudOravurov.all() : std::vector<std::shared_ptr<data::storage::VadudOravurov>>{};
+}
+
+std::shared_ptr<data::storage::VadudOravurov> JsonStorage::vadudOravurov(const QUuid& uuid)
+{
+    return m_repositories ? m_repositories->vadudOravurov.get(uuid) : nullptr;
+}
+
+bool JsonStorage::saveVadudOravurov(const data::storage::VadudOravurov& entity)
+{
+    return m_repositories && m_repositories->vadudOravurov.save(entity);
+}
+
+bool JsonStorage::removeVadudOravurov(const QUuid& uuid)
+{
+    return m_repositories && m_repositories->vadudOravurov.remove(uuid);
+}
+
+} // namespace json_storage

@@ -1,0 +1,245 @@
+#include "json_storage/JsonStorage.h"
+
+#include "common/Product.h"
+#include "LogCapture.h"
+#include "testing/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+using json_storage::JsonStorage;
+
+namespace {
+
+const QStringList kFileNames{"projects.json",      "layers.json",   "borders.json",   "formulas.json",
+                             "clients.json",       "companies.json", "cropTypes.json", "cropVarieties.json",
+                             "farms.json",         "vadudOravurov.json"};
+
+class JsonStorageTest : public tillora::testing::TempDirTest {
+protected:
+    QString folder(const std::string& name = "DB") const
+    {
+        return QString::fromStdString((tempDir / name).string()) + "/";
+    }
+    static std::unique_ptr<data::storage::Farm> farm(const QString& name)
+    {
+        auto f = std::make_unique<data::storage::Farm>();
+        f->setUuid(QUuid::createUuid());
+        f->setName(name);
+        return f;
+    }
+    QString snapshotFolder(const QString& storage) const
+    {
+        return storage + "/first-run-of-version-backups/" + Product::applicationVersion().toString() + "/";
+    }
+};
+
+} // namespace
+
+TEST_F(JsonStorageTest, FileNamesAndPathAcrossStates)
+{
+    JsonStorage storage(1);
+    EXPECT_EQ(storage.fileNames(), kFileNames);
+    EXPECT_EQ(storage.storagePath(), QString());
+    EXPECT_FALSE(storage.isOpen());
+    EXPECT_TRUE(storage.close());
+    ASSERT_TRUE(storage.open(folder()));
+    EXPECT_TRUE(storage.isOpen());
+    EXPECT_EQ(storage.fileNames(), kFileNames);
+    EXPECT_TRUE(storage.close());
+    EXPECT_FALSE(storage.isOpen());
+    EXPECT_EQ(storage.storagePath(), folder());
+    EXPECT_EQ(storage.fileNames(), kFileNames);
+}
+
+TEST_F(JsonStorageTest, OpenCreatesParentAndFolderAndLogsOnlyTheFolder)
+{
+    LogCapture log;
+    JsonStorage storage(1);
+    const QString path = folder("DBS/user/DB");
+    ASSERT_TRUE(storage.open(path));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(log.count("JsonStorage: storage path does not exist, going to create: "), 1);
+    EXPECT_TRUE(storage.projects().empty());
+}
+
+TEST_F(JsonStorageTest, OpenFailsWhenTheFolderCannotBeMade)
+{
+    tempDir.writeFile("file", "a regular file");
+    JsonStorage storage(1);
+    EXPECT_FALSE(storage.open(folder("file/DB")));
+    EXPECT_FALSE(storage.isOpen());
+    EXPECT_FALSE(storage.saveFarm(*farm("x")));
+    EXPECT_TRUE(storage.farms().empty());
+    EXPECT_EQ(storage.farm(QUuid::createUuid()), nullptr);
+}
+
+TEST_F(JsonStorageTest, ClosedStoreAnswersEmpty)
+{
+    JsonStorage storage(1);
+    EXPECT_FALSE(storage.saveProject(data::storage::Project()));
+    EXPECT_FALSE(storage.removeLayer(QUuid::createUuid()));
+    EXPECT_TRUE(storage.allVadudOravurov().empty());
+}
+
+TEST_F(JsonStorageTest, EveryKindHasItsOwnFile)
+{
+    JsonStorage storage(1);
+    ASSERT_TRUE(storage.open(folder()));
+    auto withId = [](auto&& entity) -> decltype(auto) {
+        entity.setUuid(QUuid::createUuid());
+        return (entity);
+    };
+    EXPECT_TRUE(storage.saveProject(withId(data::storage::Project())));
+    EXPECT_TRUE(storage.saveLayer(withId(data::storage::Layer())));
+    EXPECT_TRUE(storage.saveBoundary(withId(data::storage::Boundary())));
+    EXPECT_TRUE(storage.saveIndexFormula(withId(data::storage::IndexFormula())));
+    EXPECT_TRUE(storage.saveClient(withId(data::storage::Client())));
+    EXPECT_TRUE(storage.saveCompany(withId(data::storage::Company())));
+    EXPECT_TRUE(storage.saveCropType(withId(data::storage::CropType())));
+    EXPECT_TRUE(storage.saveCropVariety(withId(data::storage::CropVariety())));
+    EXPECT_TRUE(storage.saveFarm(withId(data::storage::Farm())));
+    EXPECT_TRUE(storage.saveVadudOravurov(withId(data::storage::VadudOravurov())));
+    storage.close();
+    for (const QString& name : kFileNames) {
+        QFile f(folder() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(f.readAll()).array().size(), 1) << name.toStdString();
+    }
+    ASSERT_TRUE(storage.open(folder()));
+    EXPECT_EQ(storage.layers().size(), 1u);
+    EXPECT_EQ(storage.cropVarieties().size(), 1u);
+    EXPECT_EQ(storage.allVadudOravurov().size(), 1u);
+}
+
+TEST_F(JsonStorageTest, ReopenWritesPendingChangesAndReadsAgain)
+{
+    JsonStorage storage(1);
+    ASSERT_TRUE(storage.open(folder("A")));
+    std::vector<QUuid> ids;
+    for (int i = 0; i < 50; ++i) {
+        auto f = farm(QString::number(i));
+        ids.push_back(f->uuid());
+        storage.saveFarm(*f);
+    }
+    ASSERT_TRUE(storage.open(folder("B")));
+    EXPECT_TRUE(storage.farms().empty());
+    ASSERT_TRUE(storage.open(folder("A")));
+    EXPECT_EQ(storage.farms().size(), 50u);
+    EXPECT_TRUE(storage.farm(ids.back()));
+}
+
+TEST_F(JsonStorageTest, EncodingModesDoNotReadEachOther)
+{
+    {
+        JsonStorage plain(0);
+        ASSERT_TRUE(plain.open(folder()));
+        plain.saveFarm(*farm("plain"));
+    }
+    JsonStorage base64(1);
+    ASSERT_TRUE(base64.open(folder()));
+    EXPECT_TRUE(base64.farms().empty());
+}
+
+TEST_F(JsonStorageTest, VersionSnapshotIsTakenOncePerVersion)
+{
+    const QString path = folder();
+    {
+        LogCapture log;
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        EXPECT_TRUE(log.contains("JsonStorage: creating backup for version: "));
+        EXPECT_EQ(log.count("JsonStorage: could not backup file; original path: "), 10);
+        storage.saveFarm(*farm("f"));
+        data::storage::Project p;
+        p.setUuid(QUuid::createUuid());
+        storage.saveProject(p);
+    }
+    EXPECT_TRUE(QDir(snapshotFolder(path)).isEmpty());
+    {
+        LogCapture log;
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        EXPECT_FALSE(log.contains("creating backup for version"));
+    }
+    // A version never seen before copies every file that exists.
+    QDir(snapshotFolder(path)).removeRecursively();
+    LogCapture log;
+    JsonStorage storage(1);
+    ASSERT_TRUE(storage.open(path));
+    EXPECT_EQ(log.count("JsonStorage: storage file backup complete; original path: "), 2);
+    EXPECT_EQ(log.count("JsonStorage: could not backup file"), 8);
+    EXPECT_TRUE(QFileInfo::exists(snapshotFolder(path) + "farms.json"));
+}
+
+TEST_F(JsonStorageTest, RollingBackupIsMadeWhenAFileIsFirstRead)
+{
+    const QString path = folder();
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        storage.saveFarm(*farm("f"));
+    }
+    JsonStorage storage(1);
+    ASSERT_TRUE(storage.open(path));
+    EXPECT_FALSE(QFileInfo::exists(path + "backups"));
+    storage.farms();
+    EXPECT_EQ(QDir(path + "backups").entryList({"farms_*.bak"}, QDir::Files).size(), 1);
+    EXPECT_TRUE(QDir(path + "backups").entryList({"projects_*.bak"}, QDir::Files).isEmpty());
+}
+
+// Child side of the crash test: saves farms until killed, reporting each count it knows is on disk.
+TEST(StoreChild, SaveUntilKilled)
+{
+    const char* dir = std::getenv("TILLORA_STORE_CHILD_DIR");
+    if (!dir)
+        GTEST_SKIP() << "runs only as the child of KilledWriterLeavesAReadableStore";
+    JsonStorage storage(1);
+    ASSERT_TRUE(storage.open(QString::fromUtf8(dir)));
+    for (int i = 1;; ++i) {
+        data::storage::Farm f;
+        f.setUuid(QUuid::createUuid());
+        f.setName(QStringLiteral("farm %1").arg(i));
+        storage.saveFarm(f);
+        if (i % 25 == 0) {
+            storage.waitForPendingWrites();
+            std::cout << "committed " << i << std::endl;
+        }
+    }
+}
+
+TEST_F(JsonStorageTest, KilledWriterLeavesAReadableStore)
+{
+    const QString path = folder();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TILLORA_STORE_CHILD_DIR", path);
+    child.setProcessEnvironment(env);
+    child.start(QFile::symLinkTarget("/proc/self/exe"), {"--gtest_filter=StoreChild.SaveUntilKilled"});
+    ASSERT_TRUE(child.waitForStarted());
+    int committed = 0;
+    while (committed < 200 && child.waitForReadyRead(20000)) {
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            if (line.startsWith("committed "))
+                committed = line.mid(10).toInt();
+        }
+    }
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished();
+    ASSERT_GE(committed, 200);
+
+    JsonStorage storage(1);
+    ASSERT_TRUE(storage.open(path));
+    EXPECT_GE(storage.farms().size(), static_cast<std::size_t>(committed));
+    EXPECT_TRUE(QDir(path).entryList({"*.corrupt-*"}).isEmpty());
+}
