@@ -234,3 +234,45 @@ TEST(PathComparison, StreamsTheUtf8Text)
     out << toPath("a\\b");
     EXPECT_EQ(out.str(), "a/b");
 }
+
+namespace {
+
+// The normalisation written with the standard library's own lexical rule (POSIX grammar), valid
+// for texts without drive letters or share roots.
+std::string referenceNormalization(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    std::string result = std::filesystem::path(text).lexically_normal().generic_string();
+    if (text.rfind("//", 0) == 0 && result.rfind("//", 0) != 0)
+        result = "/" + result;
+    if (result.rfind("./", 0) == 0)
+        result.erase(0, 2);
+    if (result.size() >= 2 && result.compare(result.size() - 2, 2, "/.") == 0 && result != "/.")
+        result.resize(result.size() - 2);
+    if (!result.empty() && result.back() == '/' && result != "/" && result != "//")
+        result.pop_back();
+    return result;
+}
+
+} // namespace
+
+TEST(PathNormalization, AgreesWithTheStandardLexicalRuleOnPosixTexts)
+{
+    // Deterministic texts built from the pieces that matter to the rule.
+    const char* pieces[] = {"a", "bb", ".", "..", "/", "//", ".x"};
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 16;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        const int count = 1 + static_cast<int>(next() % 7);
+        for (int i = 0; i < count; ++i)
+            text += pieces[next() % std::size(pieces)];
+        if (text.rfind("//", 0) == 0 && text.size() > 2 && text[2] != '/')
+            continue; // a share root: the POSIX grammar has none
+        ASSERT_EQ(normalizePath(text), referenceNormalization(text)) << "input '" << text << "'";
+    }
+}
