@@ -13,7 +13,9 @@ std::optional<std::filesystem::path> sharedDataRoot()
     }
     std::filesystem::path source = TILLORA_SOURCE_DIR;
     if (const char* env = std::getenv("TILLORA_SOURCE_DIR"); env && *env) source = env;
-    for (const auto& candidate : {source / ".." / "shared" / "data", source / ".." / ".." / "shared" / "data"}) {
+    // Beside the checkout, or the machine's shared folder when the checkout lives elsewhere.
+    for (const auto& candidate : {source / ".." / "shared" / "data", source / ".." / ".." / "shared" / "data",
+                                  std::filesystem::path("/work/shared/data")}) {
         if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec);
     }
     return std::nullopt;

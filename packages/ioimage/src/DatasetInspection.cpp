@@ -1,6 +1,7 @@
 #include "ioimage/gdal/DatasetInspection.h"
 
 #include "ioimage/Errors.h"
+#include "ioimage/Formats.h"
 
 #include <cpl_error.h>
 #include <gdal_priv.h>
@@ -47,7 +48,7 @@ std::unordered_map<std::string, std::string> ImageFile::metadata(const std::stri
     return gdal::metadataItems(dataset(), domain);
 }
 std::string ImageFile::xmp() const { return gdal::xmp(dataset()); }
-std::vector<BandInfo> ImageFile::bandInfos() const { return gdal::imageryBandInfos(dataset()); }
+std::vector<BandInfo> ImageFile::bandInfos() const { return gdal::bandInfos(dataset()); }
 
 std::vector<BasicImageProperties> pages(const std::string& path) { return openImageFile(path).pages(); }
 std::vector<BandInfo> bandInfos(const std::string& path) { return openImageFile(path).bandInfos(); }

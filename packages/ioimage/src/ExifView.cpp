@@ -38,6 +38,7 @@ ExifView& ExifView::operator=(ExifView&&) noexcept = default;
 ExifView::~ExifView() = default;
 
 bool ExifView::isTiff() const { return record_->tiff; }
+void ExifView::setTiff(bool tiff) { record_->tiff = tiff; }
 Exiv2::ExifData& ExifView::exifData() { return record_->exif; }
 const Exiv2::ExifData& ExifView::exifData() const { return record_->exif; }
 Exiv2::XmpData& ExifView::xmpData() { return record_->xmp; }

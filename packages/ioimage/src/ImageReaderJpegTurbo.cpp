@@ -1,6 +1,7 @@
 #include "ioimage/readers/ImageReaderJpegTurbo.h"
 
 #include "ioimage/Errors.h"
+#include "ioimage/Formats.h"
 #include "ioimage/gdal/DatasetInspection.h"
 #include "ioimage/gdal/GdalSetup.h"
 
@@ -10,7 +11,6 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 
 namespace kwarel::ioimage::readers {
@@ -19,17 +19,6 @@ namespace {
 constexpr int kDecodeFlags = TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORCESSE3;  // 0x1480
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
-
-bool hasJpegExtension(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
-    std::string extension = path.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".jpg" || extension == ".jpeg";
-}
 
 std::optional<ImageFormat> identify(const std::string& path)
 {
@@ -57,7 +46,7 @@ int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags
 {
     const std::optional<ImageFormat> format = hint ? hint : identify(path.path);
     if ((format && *format != ImageFormat::Jpeg) || path.page != 0 || options != ReadOptions::None) return 0;
-    return hasJpegExtension(path.path) ? 99 : 1;
+    return isJpegPath(path.path) ? 99 : 1;
 }
 
 std::optional<ImagePtr> ImageReaderJpegTurbo::readRegion(const ImagePath&, const ImageRegion&,

@@ -2,6 +2,7 @@
 
 #include "ioimage/gdal/GdalSetup.h"
 #include "ioimage/metadata/Exiv2Compat.h"
+#include "ioimage/tiff/PicsVersionTag.h"
 
 #include "utils/CountedInitializer.h"
 
@@ -31,6 +32,7 @@ void setUp()
     registerXmpNamespaces();
     Exiv2::XmpParser::initialize(xmpLock, &xmpMutex());
     gdal::initializeGdal();
+    tiff::registerTagExtender();
 }
 
 void tearDown()

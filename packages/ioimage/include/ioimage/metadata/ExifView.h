@@ -47,6 +47,7 @@ public:
     void setXmpList(const std::string& key, const std::vector<std::string>& texts) { set(key, texts); }
 
     bool isTiff() const;
+    void setTiff(bool tiff);
     Exiv2::ExifData& exifData();
     const Exiv2::ExifData& exifData() const;
     Exiv2::XmpData& xmpData();

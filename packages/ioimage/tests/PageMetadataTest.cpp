@@ -1,0 +1,89 @@
+#include "ioimage/metadata/PageMetadata.h"
+
+#include "ioimage/readers/ImageReaderDriver.h"
+
+#include "testing/SharedData.h"
+
+#include <gtest/gtest.h>
+
+using namespace kwarel::ioimage;
+using namespace kwarel::ioimage::metadata;
+
+namespace {
+
+ExifView tiffView()
+{
+    ExifView view = emptyMetadata();
+    view.setTiff(true);
+    view.exifData()["Exif.Image.Model"] = std::string("first");
+    view.exifData()["Exif.Image2.Model"] = std::string("third");
+    view.exifData()["Exif.Image.ExposureTime"] = Exiv2::URational(1, 100);
+    view.exifData()["Exif.Photo.FNumber"] = Exiv2::URational(28, 10);
+    view.set("Xmp.Camera.BandName", std::vector<std::string>{"Blue", "Green", "Red"});
+    view.set("Xmp.Camera.PrincipalPoint", std::vector<std::string>{"1.2,3.4", "5.6,7.8"});
+    view.set("Xmp.Camera.ExposureTimes", std::vector<std::string>{"0.001", "0.002"});
+    view.set("Xmp.Camera.ThermalFocalPlaneResolution", std::vector<std::string>{"0.017"});
+    view.set("Xmp.Camera.FocalLength", std::string("5.5"));
+    return view;
+}
+
+} // namespace
+
+TEST(PageMetadata, ImageDirectoriesAreRemappedPerPage)
+{
+    const auto source = tiffView();
+    const auto page2 = pageMetadata(source, 2);
+    EXPECT_EQ(page2.get<std::string>("Exif.Image.Model"), "third");
+    EXPECT_TRUE(page2.hasKey("Exif.Photo.FNumber"));
+    const auto page0 = pageMetadata(source, 0);
+    EXPECT_EQ(page0.get<std::string>("Exif.Image.Model"), "first");
+    EXPECT_FALSE(page0.hasKey("Exif.Image2.Model"));
+    EXPECT_EQ(pageGroupPrefix(1), "Exif.Thumbnail.");
+}
+
+TEST(PageMetadata, PerBandItemsAndCameraKeys)
+{
+    const auto source = tiffView();
+    const auto page1 = pageMetadata(source, 1);
+    EXPECT_EQ(page1.get<std::vector<std::string>>("Xmp.Camera.BandName"), (std::vector<std::string>{"Green"}));
+    EXPECT_EQ(page1.findDatum("Xmp.Camera.PrincipalPoint").typeId(), Exiv2::xmpText);
+    EXPECT_EQ(page1.get<std::string>("Xmp.Camera.PrincipalPoint"), "5.6,7.8");
+    EXPECT_DOUBLE_EQ(page1.get<double>("Exif.Photo.ExposureTime"), 0.002);
+    EXPECT_FALSE(page1.hasKey("Exif.Image.ExposureTime"));
+    EXPECT_FALSE(page1.hasKey("Xmp.Camera.ExposureTimes"));
+    EXPECT_FALSE(page1.hasKey("Exif.Photo.FocalPlaneXResolution"));
+    EXPECT_EQ(page1.get<std::string>("Xmp.Camera.FocalLength"), "5.5");  // plain text stays XMP
+    EXPECT_FALSE(page1.hasKey("Exif.Photo.FocalLength"));
+    const auto page0 = pageMetadata(source, 0);
+    EXPECT_DOUBLE_EQ(page0.get<double>("Exif.Photo.FocalPlaneXResolution"), 0.017);
+    EXPECT_EQ(page0.get<int>("Exif.Photo.FocalPlaneResolutionUnit"), 4);
+    EXPECT_FALSE(pageMetadata(source, 5).hasKey("Xmp.Camera.BandName"));
+}
+
+TEST(PageMetadata, DecimalToRational)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.0025", "00025/10000"}, {"4.5", "45/10"}, {"12", "12/1"}, {"12.", "12/1"}, {" 3/4 ", "3/4"},
+        // Any finite decimal gets a rational form; text that is no number gives nothing.
+        {"1e-3", "1/1000"}, {".5", "5/10"}, {"-1.5", "-15/10"}, {"abc", ""}, {"", ""}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(decimalToRational(in), out) << in;
+}
+
+TEST(PageMetadata, NegativeExposureNeverWritesAnEmptyValue)
+{
+    ExifView view = emptyMetadata();
+    view.set("Xmp.Camera.ExposureTimes", std::vector<std::string>{"-0.5"});
+    const auto page = pageMetadata(view, 0);
+    EXPECT_FALSE(page.hasKey("Exif.Photo.ExposureTime"));
+}
+
+TEST(PageMetadata, ContentHashIgnoresMetadata)
+{
+    TILLORA_REQUIRE_SHARED_DATA(band, "micasense_rededge/IMG_0000_1.tif");
+    const auto a = readers::readImage({band.string(), 0});
+    auto b = a->clone();
+    b->properties().topLeftCorner = {5, 5};
+    EXPECT_EQ(contentHash(*a), contentHash(*b));
+    b->buffer().data()[0] ^= 1;
+    EXPECT_NE(contentHash(*a), contentHash(*b));
+}
