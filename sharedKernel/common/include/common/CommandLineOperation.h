@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace data::common {
+
+// An operation a domain module offers on the command line. The application adds `option` to its
+// parser, connects `finished` and calls `run`; the handler calls `finish` when it is done.
+class CommandLineOperation : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(CommandLineOperation&, QObject*)>;
+
+    explicit CommandLineOperation(QString name = {}, Handler handler = {});
+
+    const QString& name() const { return m_name; }
+    QCommandLineOption option() const { return QCommandLineOption(m_name); }
+    // Calls the handler with this operation and the context; does nothing without a handler.
+    void run(QObject* context);
+    void finish() { emit finished(); }
+
+signals:
+    void finished();
+
+private:
+    QString m_name;
+    Handler m_handler;
+};
+
+// The characters a file or layer name may not hold: / . \ < > : " | ? * %
+const QString& forbiddenNameCharacters();
+
+// The text with every forbidden character replaced by `replacement`, runs of the replacement
+// folded to one (unless it is a space), blanks and replacements trimmed at both ends; "unnamed"
+// when nothing is left.
+QString sanitizedName(const QString& text, QChar replacement);
+inline QString sanitizeFileName(const QString& text, QChar replacement) { return sanitizedName(text, replacement); }
+
+// The double-quoted parts of the text, left to right (line breaks included in a part).
+std::vector<std::string> quotedSubstrings(const std::string& text);
+
+} // namespace data::common
