@@ -152,13 +152,9 @@ TEST_F(ArchiveTest, ArchiveThatCannotBeRemovedIsReported)
 TEST_F(ArchiveTest, FailedCopyLeavesNoPartialArchive)
 {
     tempDir.writeFile("d/a.txt", "a");
-    tempDir.writeFile("d/b.txt", "b");
-    fs::permissions(tempDir / "d/b.txt", fs::perms::none);
-    const std::string archive = (tempDir / "out.zip").string();
-    // Root reads unreadable files; make the source vanish instead, between listing and copying, by
-    // pointing at a tree whose second entry is a dangling link.
-    fs::remove(tempDir / "d/b.txt");
+    // Tests run as root, which reads any file: a dangling link is an entry that cannot be copied.
     fs::create_symlink(tempDir / "gone", tempDir / "d/b.txt");
+    const std::string archive = (tempDir / "out.zip").string();
     EXPECT_FALSE(zipDirectory((tempDir / "d").string(), archive));
     EXPECT_THAT(logText(), HasSubstr("ERROR: Error zipping into file /vsizip/{" + archive + "}/b.txt with " +
                                      (tempDir / "d").string() + "/b.txt\n"));
