@@ -122,7 +122,9 @@ void drawPolygonWithHoles(QPainter* painter, const QPolygonF& outer, const QList
     PainterStateGuard guard(painter);
     const QPainterPath outerPath = pathOf(outer);
     painter->setPen(Qt::NoPen);
-    fillOutsideHoles(painter, outerPath, intersectingHoles(outerPath, holes), QBrush(fillColor));
+    if (fillColor.isValid()) {
+        fillOutsideHoles(painter, outerPath, intersectingHoles(outerPath, holes), QBrush(fillColor));
+    }
     drawOutlines(painter, outer, holes, outlineColor, outlineWidth);
 }
 

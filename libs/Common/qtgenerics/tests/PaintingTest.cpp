@@ -89,6 +89,18 @@ TEST(Painting, TransparentOutlineDrawsNoOutline)
     EXPECT_TRUE(isTransparent(image, 140, 160));
 }
 
+TEST(Painting, InvalidFillColourFillsNothing)
+{
+    QImage image = blankCanvas();
+    QPainter painter(&image);
+    drawPolygonWithHoles(&painter, square, {}, QColor(), Qt::blue, 1);
+    drawTexturedPolygon(&painter, square, {innerHole}, QColor(), Qt::transparent, QString(), QString(), true, 1);
+    painter.end();
+    EXPECT_TRUE(isTransparent(image, 50, 50));
+    EXPECT_TRUE(isTransparent(image, 20, 20));
+    EXPECT_EQ(at(image, 100, 50), qRgb(0, 0, 255)) << "the outline is still drawn";
+}
+
 TEST(Painting, CallerClipIsKeptAfterwards)
 {
     QImage image = blankCanvas();
@@ -132,6 +144,17 @@ TEST_F(TexturedPolygon, FillsOutsideOrInsideTheHolesWithTheChosenTexture)
     EXPECT_TRUE(isTransparent(holes, 20, 20));
     EXPECT_TRUE(isTransparent(holes, 160, 160)) << "holes outside the ring are not filled";
     EXPECT_EQ(at(holes, 140, 160), qRgb(0, 0, 255));
+
+    // Rings given as point lists work the same.
+    QImage fromLists = blankCanvas();
+    QPainter fourth(&fromLists);
+    const QList<QPointF> outerRing(square.begin(), square.end());
+    const QList<QList<QPointF>> holeRings{QList<QPointF>(innerHole.begin(), innerHole.end())};
+    drawPolygonWithHoles(&fourth, outerRing, holeRings, Qt::red, Qt::blue, green, yellow, false, 1);
+    fourth.end();
+    EXPECT_EQ(at(fromLists, 50, 50), QColor(Qt::yellow).rgb());
+    EXPECT_TRUE(isTransparent(fromLists, 20, 20));
+    EXPECT_EQ(at(fromLists, 40, 50), qRgb(0, 0, 255));
 
     // An unreadable texture leaves the solid fill colour.
     QImage solid = blankCanvas();

@@ -28,7 +28,7 @@ inline void fillPolygon(QPainter* painter, const QPolygonF& polygon, const QColo
     drawFilledPolygon(painter, polygon, color);
 }
 
-// Fills the outer polygon minus the holes that intersect it, then, when the outline colour is not
+// Fills the outer polygon minus the holes that intersect it (not when the fill colour is invalid), then, when the outline colour is not
 // fully transparent, outlines every hole and the outer ring. Nothing for fewer than 3 outer points.
 void drawPolygonWithHoles(QPainter* painter, const QPolygonF& outer, const QList<QPolygonF>& holes,
                           const QColor& fillColor, const QColor& outlineColor, int outlineWidth);
