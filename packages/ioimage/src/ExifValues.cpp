@@ -221,4 +221,29 @@ std::optional<std::vector<uint8_t>> ExifView::getOptionalRawBytes(const std::str
     }
 }
 
+namespace {
+
+template <typename T>
+std::optional<T> optionalRead(const ExifView& view, const std::string& key)
+{
+    if (!view.hasKey(key)) return std::nullopt;
+    try {
+        return view.get<T>(key);
+    } catch (const InvalidExifKey&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<int> ExifView::getOptionalInt(const std::string& key) const { return optionalRead<int>(*this, key); }
+std::optional<double> ExifView::getOptionalDouble(const std::string& key) const
+{
+    return optionalRead<double>(*this, key);
+}
+std::optional<std::string> ExifView::getOptionalString(const std::string& key) const
+{
+    return optionalRead<std::string>(*this, key);
+}
+
 } // namespace kwarel::ioimage::metadata

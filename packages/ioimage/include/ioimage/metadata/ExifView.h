@@ -34,6 +34,10 @@ public:
     T get(const std::string& key) const;
     std::vector<uint8_t> getRawBytes(const std::string& key) const;
     std::optional<std::vector<uint8_t>> getOptionalRawBytes(const std::string& key) const;
+    // Nothing when the key is absent or rejected; other errors pass through.
+    std::optional<int> getOptionalInt(const std::string& key) const;
+    std::optional<double> getOptionalDouble(const std::string& key) const;
+    std::optional<std::string> getOptionalString(const std::string& key) const;
     static double parseRational(const std::string& numerator, const std::string& denominator);
 
     void set(const std::string& key, const std::string& value);

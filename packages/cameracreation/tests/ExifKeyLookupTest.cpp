@@ -1,0 +1,86 @@
+#include "cameracreation/ExifKeyLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kwarel::cameracreation;
+using kwarel::ioimage::metadata::ExifView;
+
+namespace {
+
+ExifView view(const std::string& body)
+{
+    ExifView v = kwarel::ioimage::metadata::emptyMetadata();
+    v.decodeXmpPacket("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                      "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+                      "xmlns:Camera=\"http://ns.kwarel.com/camera/1.0/\">" +
+                      body + "</rdf:Description></rdf:RDF></x:xmpmeta>");
+    return v;
+}
+
+} // namespace
+
+TEST(ExifKeyLookup, FirstPresentAcceptedKeyWins)
+{
+    auto v = view("<Camera:FocalLength>8.8</Camera:FocalLength><Camera:Bad>abc</Camera:Bad>"
+                  "<Camera:Zero>0</Camera:Zero>");
+    EXPECT_EQ(toOptionalValue<double>({{"Exif.Photo.FocalLength", "Xmp.Camera.FocalLength"}}, v), 8.8);
+    // An unreadable value ends the lookup although a later key holds a good number.
+    EXPECT_FALSE(toOptionalValue<double>({{"Xmp.Camera.Bad", "Xmp.Camera.FocalLength"}}, v));
+    // A rejected value lets the next key be tried.
+    const Validator<double> positive = [](const double& d) { return isPositiveFinite(d); };
+    EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.Zero", "Xmp.Camera.FocalLength"}}, v, positive), 8.8);
+    EXPECT_THROW(toOptionalValue<double>({{"", "Exif.Image.Make"}}, v), std::runtime_error);
+    EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.FocalLength", ""}}, v), 8.8);
+}
+
+TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
+{
+    auto v = view("<Camera:Zero>0.0</Camera:Zero><Camera:Half>0.5</Camera:Half><Camera:NaN>nan</Camera:NaN>"
+                  "<Camera:List>1, 5</Camera:List><Camera:Three>1, 2, 3</Camera:Three><Camera:Minus>-1</Camera:Minus>");
+    const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
+    EXPECT_FLOAT_EQ(toValue<float>({{{"Xmp.Camera.Zero"}}, 8.8f, std::nullopt}, v, positive), 8.8f);
+    EXPECT_DOUBLE_EQ(toValue<double>({{{"Xmp.Camera.Half"}}, std::nullopt, ExifValueLimit<double>{1.0, 4.5}}, v), 4.5);
+
+    ExifKeyAndOrValue<std::vector<double>> list{{{"Xmp.Camera.List"}}, std::nullopt,
+                                                ExifValueLimit<std::vector<double>>{{2, 2}, {3, 3}}};
+    const auto limited = toOptionalValueWithOrigin<std::vector<double>>(list, v);
+    ASSERT_TRUE(limited);
+    EXPECT_EQ(limited->value, (std::vector<double>{3, 5}));
+    EXPECT_EQ(limited->origin, ValueOrigin::Configuration);
+    list.exifValueLimit = ExifValueLimit<std::vector<double>>{{2, 2, 2}, {3, 3, 3}};
+    EXPECT_THROW(toOptionalValueWithOrigin<std::vector<double>>(list, v), std::invalid_argument);
+
+    ExifKeyAndOrValue<double> fallbackBelowLimit{{}, 0.1, ExifValueLimit<double>{1.0, 4.5}};
+    const auto fallback = toValueWithOrigin<double>(fallbackBelowLimit, v);
+    EXPECT_DOUBLE_EQ(fallback.value, 0.1);
+    EXPECT_EQ(fallback.origin, ValueOrigin::Configuration);
+
+    EXPECT_FALSE((toOptionalValue<std::array<double, 2>>({{"Xmp.Camera.Three"}}, v)));
+    EXPECT_EQ(toOptionalValue<uint64_t>({{"Xmp.Camera.Minus"}}, v), 18446744073709551615ull);
+    try {
+        toValue<double>({{}, std::nullopt, std::nullopt}, v);
+        FAIL();
+    } catch (const kwarel::ioimage::ExifError& error) {
+        EXPECT_STREQ(error.what(), "Exif key(s) \"\" not found or have invalid value and no value was provided.");
+    }
+}
+
+TEST(ExifKeyLookup, PositiveFinite)
+{
+    EXPECT_FALSE(isPositiveFinite(0.0f));
+    EXPECT_FALSE(isPositiveFinite(1e-8f));
+    EXPECT_FALSE(isPositiveFinite(INFINITY));
+    EXPECT_FALSE(isPositiveFinite(NAN));
+    EXPECT_TRUE(isPositiveFinite(1e-6f));
+}
+
+TEST(ExifKeyLookup, OptionalSingleKeyReads)
+{
+    auto v = view("<Camera:Text>abc</Camera:Text>");
+    EXPECT_EQ(readOptionalKey<std::string>("Xmp.Camera.Text", v), "abc");
+    EXPECT_FALSE(readOptionalKey<int>("Xmp.Camera.Text", v));  // not a number: no value
+    EXPECT_FALSE(readOptionalKey<double>("Xmp.Camera.Missing", v));
+    EXPECT_FALSE(v.getOptionalInt("NoPrefix"));
+}
