@@ -1,0 +1,16 @@
+#include "image/GpsPosition.h"
+
+#include "utils/Numbers.h"
+#include "utils/Strings.h"
+
+namespace corv::image {
+
+double rationalDmsToDegrees(const std::string& text)
+{
+    const std::vector<double> n = utils::parseDoubles(utils::splitAtAny(text, " /"));
+    if (n.size() != 6 || n[1] == 0.0 || n[3] == 0.0 || n[5] == 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return n[0] / n[1] + (n[2] / n[3]) / 60.0 + (n[4] / n[5]) / 3600.0;
+}
+
+} // namespace corv::image
