@@ -179,12 +179,17 @@ TEST(BackgroundService, RunInThreadVariantsWithoutContextOrResult)
 
     auto voidFuture = service->runInThread(&context, [&] { ++ran; });
     auto taskFirst = service->runInThread([] { return true; }, &context, [&](bool ok) { calls += ok ? 1 : 100; });
-    auto noContext = service->runInThread([] { return 5; }, [&](int v) { calls += v; });
+    QThread* noContextThread = nullptr;
+    auto noContext = service->runInThread([] { return 5; }, [&](int v) {
+        calls += v;
+        noContextThread = QThread::currentThread();
+    });
     auto viaRun = service->run(&context, [] { return 10; }, [&](int v) { calls += v; });
     auto voidRun = service->run(&context, [&] { ++ran; });
     auto voidCompletion = service->runInThread(nullptr, [&] { ++ran; }, [&] { calls += 1000; });
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1016 && ran == 3; })) << calls << " " << ran.load();
+    EXPECT_EQ(noContextThread, QThread::currentThread()) << "without a context: the calling thread";
     voidFuture.waitForFinished();
     EXPECT_TRUE(taskFirst.result());
     EXPECT_EQ(noContext.result(), 5);
