@@ -1,0 +1,35 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "kwarel_calibration_types/RigidTransform.h"
+
+namespace kwarel {
+
+using PointSet = std::vector<Eigen::Vector3d>;
+
+// Translation t with A_i ~ B_i + t, each axis weighted by w_i / S_i. Empty weights mean all 1.
+// On failure t is zero and the result false.
+bool estimateTranslation(const PointSet& A, const PointSet& B, const PointSet& S, const std::vector<double>& w,
+                         Eigen::Vector3d& t);
+
+// Closed-form similarity with A_i ~ s R B_i + t (at least three points). T is untouched on failure.
+bool estimateSimilarity(const PointSet& A, const PointSet& B, const PointSet& S, const std::vector<double>& w,
+                        RigidTransform& T);
+bool estimateSimilarity(const PointSet& A, const PointSet& B, const PointSet& S, RigidTransform& T);
+
+// Symmetric 3x3 matrix as xx, xy, xz, yy, yz, zz. A nearly singular matrix (|det| < 1e-10)
+// gives false and an isotropic inverse; |det| up to minDeterminant rescales m in place first.
+bool invertSymmetric3(std::array<double, 6>& m, std::array<double, 6>& inverse, double& determinant,
+                      double minDeterminant);
+
+// count distinct values drawn uniformly from [lo, hi], in drawing order; empty when lo >= hi
+// or the range is too small.
+std::vector<uint64_t> sampleDistinctIndices(uint64_t lo, uint64_t hi, uint64_t count, std::mt19937& generator);
+
+}  // namespace kwarel

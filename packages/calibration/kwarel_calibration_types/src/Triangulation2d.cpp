@@ -1,0 +1,90 @@
+#include "kwarel_calibration_types/Triangulation2d.h"
+
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+
+#include <utility>
+
+namespace kwarel::calibration {
+
+namespace {
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<int32_t, Kernel>;
+using DataStructure = CGAL::Triangulation_data_structure_2<VertexBase>;
+using Delaunay = CGAL::Delaunay_triangulation_2<Kernel, DataStructure>;
+}  // namespace
+
+struct Triangulation2d::Data {
+  Delaunay triangulation;
+  int32_t nextIndex = 0;
+};
+
+Triangulation2d::Triangulation2d() : data_(std::make_unique<Data>()) {}
+Triangulation2d::~Triangulation2d() = default;
+
+std::unique_ptr<Triangulation2d> Triangulation2d::create() { return std::make_unique<Triangulation2d>(); }
+
+void Triangulation2d::destroy(std::unique_ptr<Triangulation2d>& handle) { handle.reset(); }
+
+void Triangulation2d::clear() {
+  data_->triangulation.clear();
+  data_->nextIndex = 0;
+}
+
+void Triangulation2d::insertPoints(const std::vector<Eigen::Vector2d>& points) {
+  std::vector<std::pair<Kernel::Point_2, int32_t>> items;
+  items.reserve(points.size());
+  for (const Eigen::Vector2d& p : points) items.emplace_back(Kernel::Point_2(p.x(), p.y()), data_->nextIndex++);
+  data_->triangulation.insert(items.begin(), items.end());
+}
+
+int64_t Triangulation2d::numberOfVertices() const {
+  return static_cast<int64_t>(data_->triangulation.number_of_vertices());
+}
+
+int64_t Triangulation2d::numberOfFaces() const {
+  if (data_->triangulation.dimension() < 2) return 0;
+  return static_cast<int64_t>(data_->triangulation.number_of_faces());
+}
+
+std::vector<Triangulation2d::Triangle> Triangulation2d::triangles() const {
+  std::vector<Triangle> out;
+  if (data_->triangulation.dimension() < 2) return out;
+  out.reserve(data_->triangulation.number_of_faces());
+  for (auto f = data_->triangulation.finite_faces_begin(); f != data_->triangulation.finite_faces_end(); ++f) {
+    out.push_back({f->vertex(0)->info(), f->vertex(1)->info(), f->vertex(2)->info()});
+  }
+  return out;
+}
+
+bool Triangulation2d::locateTriangle(float x, float y, int32_t out[3]) const {
+  Delaunay::Locate_type type;
+  int li = 0;
+  const auto face = data_->triangulation.locate(Kernel::Point_2(static_cast<double>(x), static_cast<double>(y)),
+                                                type, li);
+  switch (type) {
+    case Delaunay::VERTEX: {
+      const int32_t i = face->vertex(li)->info();
+      out[0] = out[1] = out[2] = i;
+      return true;
+    }
+    case Delaunay::EDGE: {
+      const int32_t a = face->vertex(Delaunay::cw(li))->info();
+      const int32_t b = face->vertex(Delaunay::ccw(li))->info();
+      out[0] = a;
+      out[1] = b;
+      out[2] = a;
+      return true;
+    }
+    case Delaunay::FACE:
+      out[0] = face->vertex(0)->info();
+      out[1] = face->vertex(1)->info();
+      out[2] = face->vertex(2)->info();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace kwarel::calibration
