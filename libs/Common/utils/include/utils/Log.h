@@ -46,6 +46,7 @@ int logLevel();
 void setLogLevel(int level);
 // Keeps the first six codes; called at start-up before other threads log.
 void setLogPrefixItems(const std::vector<int>& codes);
+inline void setLogPrefixFields(const std::vector<int>& codes) { setLogPrefixItems(codes); }
 void setLogAlwaysFlush(bool alwaysFlush);
 void writeLogPrefix(int level, const char* sourcePath, std::size_t sourcePathSize, int line, std::ostream& out);
 void endLogLine(std::ostream& out);
