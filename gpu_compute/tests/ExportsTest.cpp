@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -168,6 +169,9 @@ TEST(Exports, ProgramLinksTheLibraryByImport)
     const std::string dyn = runCommand(std::string("readelf -d '") + TILLORA_EXECUTABLE_FILE + "' 2>/dev/null");
     if (dyn.empty()) GTEST_SKIP() << "program not built";
     EXPECT_NE(dyn.find("[libkwarcuda.so]"), std::string::npos) << dyn;
+    // The library is placed in the program's own folder.
+    EXPECT_EQ(std::filesystem::path(KWARCUDA_LIBRARY_FILE).parent_path(),
+              std::filesystem::path(TILLORA_EXECUTABLE_FILE).parent_path());
 }
 
 } // namespace
