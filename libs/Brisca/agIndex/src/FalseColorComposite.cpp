@@ -1,0 +1,1 @@
+#include "agIndex/FalseColorComposite.h"
