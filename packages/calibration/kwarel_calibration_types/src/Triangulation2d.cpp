@@ -59,6 +59,8 @@ std::vector<Triangulation2d::Triangle> Triangulation2d::triangles() const {
 }
 
 bool Triangulation2d::locateTriangle(float x, float y, int32_t out[3]) const {
+  // Without a two-dimensional triangulation there is no triangle to report.
+  if (data_->triangulation.dimension() < 2) return false;
   Delaunay::Locate_type type;
   int li = 0;
   const auto face = data_->triangulation.locate(Kernel::Point_2(static_cast<double>(x), static_cast<double>(y)),
