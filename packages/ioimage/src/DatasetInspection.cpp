@@ -24,6 +24,33 @@ std::string defaultItem(GDALMajorObjectH object, const char* name)
     return value ? value : "";
 }
 
+// GDAL 3.6 does not expose the raw thermal image of DJI's radiometric JPEGs as a subdataset. They
+// carry it in APP3 segments of a file whose metadata names DJI: look at the markers before the scan.
+bool looksLikeDjiRadiometricJpeg(const char* path)
+{
+    std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    if (!file) return false;
+    unsigned char header[2];
+    bool app3 = false, dji = false;
+    if (std::fread(header, 1, 2, file) == 2 && header[0] == 0xFF && header[1] == 0xD8) {
+        unsigned char marker[4];
+        while (std::fread(marker, 1, 4, file) == 4 && marker[0] == 0xFF && marker[1] != 0xDA) {
+            const long length = (marker[2] << 8) | marker[3];
+            if (length < 2) break;
+            if (marker[1] == 0xE3) app3 = true;
+            if (marker[1] == 0xE1 && !dji) {
+                std::string segment(static_cast<size_t>(length - 2), '\0');
+                if (std::fread(segment.data(), 1, segment.size(), file) != segment.size()) break;
+                dji = segment.find("DJI") != std::string::npos;
+                continue;
+            }
+            if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
+        }
+    }
+    std::fclose(file);
+    return app3 && dji;
+}
+
 std::optional<uint32_t> micrometresToNanometres(const char* text)
 {
     if (!text) return std::nullopt;
@@ -68,6 +95,7 @@ std::optional<ImageFormat> detectFormat(GDALDatasetH dataset)
             if (endsWith(sub, "\":FLIR_RAW_THERMAL_IMAGE")) return ImageFormat::FlirRadiometricJpeg;
         for (const auto& sub : subdatasets)
             if (endsWith(sub, "\":DJI_RAW_THERMAL_IMAGE")) return ImageFormat::DjiRadiometricJpeg;
+        if (looksLikeDjiRadiometricJpeg(GDALGetDescription(dataset))) return ImageFormat::DjiRadiometricJpeg;
         return ImageFormat::Jpeg;
     }
     return std::nullopt;

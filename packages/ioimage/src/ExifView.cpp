@@ -2,6 +2,7 @@
 
 #include "ioimage/Errors.h"
 #include "ioimage/Library.h"
+#include "XmpRegistry.h"
 
 #include <regex>
 
@@ -30,6 +31,19 @@ compat::ImagePtr openLocal(const std::string& path)
     return Exiv2::ImageFactory::open(io);
 }
 
+// Reads a file's metadata without letting its own XMP URIs replace ours.
+void readIsolated(Exiv2::Image& image)
+{
+    withdrawOurNamespaces();
+    try {
+        image.readMetadata();
+    } catch (...) {
+        restoreOurNamespaces();
+        throw;
+    }
+    restoreOurNamespaces();
+}
+
 } // namespace
 
 ExifView::ExifView() : record_(std::make_unique<Record>()) {}
@@ -49,9 +63,10 @@ ExifView emptyMetadata() { return ExifView(); }
 ExifView readMetadata(const std::string& path)
 {
     ExifView view;
+    XmpRegistryLock lock;
     try {
         auto image = openLocal(path);
-        image->readMetadata();
+        readIsolated(*image);
         view.record_->exif = image->exifData();
         const std::string packet = image->xmpPacket();
         if (!packet.empty()) {
@@ -70,9 +85,10 @@ ExifView readMetadata(const std::string& path)
 
 void writeMetadata(const ExifView& view, const std::string& path)
 {
+    XmpRegistryLock lock;
     try {
         auto image = openLocal(path);
-        image->readMetadata();
+        readIsolated(*image);
         image->setExifData(view.exifData());
         image->setXmpData(view.xmpData());
         image->writeMetadata();
@@ -83,6 +99,7 @@ void writeMetadata(const ExifView& view, const std::string& path)
 
 const Exiv2::Metadatum& ExifView::findDatum(const std::string& key) const
 {
+    XmpRegistryLock lock;
     const bool exif = isExifKey(key);
     if (!exif && !isXmpKey(key)) notAKey(key);
     try {
@@ -101,6 +118,7 @@ const Exiv2::Metadatum& ExifView::findDatum(const std::string& key) const
 
 bool ExifView::hasKey(const std::string& key) const
 {
+    XmpRegistryLock lock;
     try {
         if (isExifKey(key)) return record_->exif.findKey(Exiv2::ExifKey(key)) != record_->exif.end();
         if (isXmpKey(key)) return record_->xmp.findKey(Exiv2::XmpKey(key)) != record_->xmp.end();
@@ -111,6 +129,7 @@ bool ExifView::hasKey(const std::string& key) const
 
 void ExifView::erase(const std::string& key)
 {
+    XmpRegistryLock lock;
     if (isExifKey(key)) {
         auto it = record_->exif.findKey(Exiv2::ExifKey(key));
         if (it != record_->exif.end()) record_->exif.erase(it);
@@ -124,6 +143,7 @@ void ExifView::erase(const std::string& key)
 
 void ExifView::mergeMissing(const ExifView& source, ExifView& target)
 {
+    XmpRegistryLock lock;
     for (const auto& datum : source.record_->exif) {
         if (target.record_->exif.findKey(Exiv2::ExifKey(datum.key())) == target.record_->exif.end())
             target.record_->exif.add(datum);
@@ -136,6 +156,7 @@ void ExifView::mergeMissing(const ExifView& source, ExifView& target)
 
 void ExifView::decodeXmpPacket(const std::string& packet)
 {
+    XmpRegistryLock lock;
     Exiv2::XmpData parsed;
     int result = 0;
     try {
@@ -149,6 +170,7 @@ void ExifView::decodeXmpPacket(const std::string& packet)
 
 std::string ExifView::encodeXmpPacket() const
 {
+    XmpRegistryLock lock;
     std::string packet;
     int result = 0;
     try {

@@ -1,5 +1,6 @@
 #include "ioimage/Errors.h"
 #include "ioimage/metadata/ExifView.h"
+#include "XmpRegistry.h"
 
 #include <sstream>
 
@@ -18,6 +19,7 @@ bool isXmpKey(const std::string& key) { return key.rfind("Xmp.", 0) == 0; }
 
 void ExifView::set(const std::string& key, const std::string& value)
 {
+    XmpRegistryLock lock;
     if (isExifKey(key))
         exifData()[key] = value;
     else if (isXmpKey(key))
@@ -28,6 +30,7 @@ void ExifView::set(const std::string& key, const std::string& value)
 
 void ExifView::set(const std::string& key, int32_t value)
 {
+    XmpRegistryLock lock;
     if (isExifKey(key))
         exifData()[key] = value;
     else if (isXmpKey(key))
@@ -38,6 +41,7 @@ void ExifView::set(const std::string& key, int32_t value)
 
 void ExifView::set(const std::string& key, uint16_t value)
 {
+    XmpRegistryLock lock;
     if (isExifKey(key))
         exifData()[key] = value;
     else if (isXmpKey(key))
@@ -48,6 +52,7 @@ void ExifView::set(const std::string& key, uint16_t value)
 
 void ExifView::set(const std::string& key, const SignedRational& value)
 {
+    XmpRegistryLock lock;
     if (isExifKey(key)) {
         exifData()[key] = Exiv2::Rational(value.first, value.second);
     } else if (isXmpKey(key)) {
@@ -61,6 +66,7 @@ void ExifView::set(const std::string& key, const SignedRational& value)
 
 void ExifView::set(const std::string& key, const std::vector<UnsignedRational>& value)
 {
+    XmpRegistryLock lock;
     Exiv2::URationalValue rationals;
     for (const auto& [numerator, denominator] : value) rationals.value_.emplace_back(numerator, denominator);
     if (isExifKey(key)) {
@@ -76,6 +82,7 @@ void ExifView::set(const std::string& key, const std::vector<UnsignedRational>& 
 
 void ExifView::set(const std::string& key, const std::vector<std::string>& value)
 {
+    XmpRegistryLock lock;
     if (isExifKey(key))
         throw InvalidExifKeyFormat("Key " + key + " does not support a vector of strings. Use an Xmp key.");
     if (!isXmpKey(key)) notAKey(key);

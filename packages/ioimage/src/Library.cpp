@@ -3,6 +3,7 @@
 #include "ioimage/gdal/GdalSetup.h"
 #include "ioimage/metadata/Exiv2Compat.h"
 #include "ioimage/tiff/PicsVersionTag.h"
+#include "XmpRegistry.h"
 
 #include "utils/CountedInitializer.h"
 
@@ -37,6 +38,7 @@ void setUp()
 
 void tearDown()
 {
+    metadata::XmpRegistryLock lock;
     Exiv2::XmpProperties::unregisterNs();
     Exiv2::XmpParser::terminate();
     gdal::deinitializeGdal();
@@ -69,10 +71,49 @@ void setExiv2LogHandler(std::function<void(int, const std::string&)> handler)
 
 void registerXmpNamespaces()
 {
+    metadata::XmpRegistryLock lock;
     for (const auto& ns : metadata::xmpNamespaces()) Exiv2::XmpProperties::registerNs(ns.uri, ns.prefix);
 }
 
 namespace metadata {
+
+std::recursive_mutex& xmpRegistryMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+namespace {
+
+// The URI a prefix is registered with, or "" (Exiv2 throws for an unknown prefix).
+std::string registeredUri(const char* prefix)
+{
+    try {
+        return Exiv2::XmpProperties::ns(prefix);
+    } catch (const Exiv2::AnyError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+void withdrawOurNamespaces()
+{
+    for (const auto& ns : xmpNamespaces()) {
+        const std::string uri = registeredUri(ns.prefix);
+        if (!uri.empty()) Exiv2::XmpProperties::unregisterNs(uri);
+    }
+}
+
+void restoreOurNamespaces()
+{
+    for (const auto& ns : xmpNamespaces()) {
+        const std::string uri = registeredUri(ns.prefix);
+        if (uri == ns.uri) continue;
+        if (!uri.empty()) Exiv2::XmpProperties::unregisterNs(uri);
+        Exiv2::XmpProperties::registerNs(ns.uri, ns.prefix);
+    }
+}
 
 const std::vector<XmpNamespace>& xmpNamespaces()
 {

@@ -2,6 +2,8 @@
 
 #include "utils/Strings.h"
 
+#include "XmpRegistry.h"
+
 #include <xxhash.h>
 
 #include <algorithm>
@@ -143,6 +145,7 @@ bool convertCameraXmpToExif(const Exiv2::Xmpdatum& entry, uint32_t page, Exiv2::
 
 void splitPageXmp(const Exiv2::XmpData& source, uint32_t page, ExifView& target)
 {
+    XmpRegistryLock lock;
     for (const auto& entry : source) {
         const std::string key = entry.key();
         const bool sequenceKey = contains(perBandSequenceKeys(), key);
@@ -167,6 +170,7 @@ void splitPageXmp(const Exiv2::XmpData& source, uint32_t page, ExifView& target)
 
 ExifView pageMetadata(const ExifView& view, uint32_t page)
 {
+    XmpRegistryLock lock;
     ExifView result = emptyMetadata();
     result.setTiff(view.isTiff());
     if (view.isTiff())

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 
 using namespace kwarel::ioimage;
@@ -218,4 +220,32 @@ TEST_F(ExifWriteTest, WrittenValuesReadBackWithExiftool)
     writeMetadata(view, copy.string());
     EXPECT_EQ(run("exiftool -s3 -XMP-Camera:BandName '" + copy.string() + "'"), "Green\n");
     EXPECT_EQ(readMetadata(copy.string()).get<std::string>("Xmp.kwarel.Note"), "written by the test");
+}
+
+TEST(ExifView, ConcurrentReadsOfFilesWithForeignCameraUrisStayConsistent)
+{
+    TILLORA_REQUIRE_SHARED_DATA(band, "micasense_rededge/IMG_0001_3.tif");
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 40; ++i) {
+                try {
+                    if (t % 2 == 0) {
+                        const auto view = readMetadata(band.string());
+                        if (view.get<std::string>("Xmp.Camera.BandName") != "Red") ++failures;
+                    } else {
+                        const auto view = viewOf("<Camera:BandName>NIR</Camera:BandName>");
+                        if (!view.hasKey("Xmp.Camera.BandName") || view.encodeXmpPacket().find("ns.kwarel.com") ==
+                                                                        std::string::npos)
+                            ++failures;
+                    }
+                } catch (...) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
 }

@@ -319,3 +319,19 @@ TEST(GdalReader, RealMultispectralBand)
     EXPECT_EQ(image->properties().width, 1280);
     EXPECT_EQ(image->properties().height, 960);
 }
+
+TEST(FormatDetection, DjiThermalJpegsAreRecognisedByTheirSegments)
+{
+    TILLORA_REQUIRE_SHARED_DATA(visible, "brighton_beach/DJI_0018.JPG");
+    EXPECT_EQ(openImageFile(visible.string()).format(), ImageFormat::Jpeg);  // a DJI visible photo
+    TILLORA_REQUIRE_SHARED_DATA(small, "webodm_fixtures/tiny_drone_image.jpg");
+    std::string bytes = tillora::testing::readFile(small);
+    // After the start marker: an APP1 naming DJI and an APP3 segment as the thermal cameras write.
+    const std::string app1 = std::string("\xFF\xE1\x00\x0B", 4) + std::string("Exif\0\0DJI", 9);
+    const std::string app3 = std::string("\xFF\xE3\x00\x06", 4) + std::string(4, '\x01');
+    bytes.insert(2, app1 + app3);
+    tillora::testing::TempDir dir;
+    const auto thermal = dir.writeFile("thermal.jpg", bytes);
+    EXPECT_EQ(openImageFile(thermal.string()).format(), ImageFormat::DjiRadiometricJpeg);
+    EXPECT_EQ(readers::ImageReaderJpegTurbo().priority({thermal.string(), 0}, ReadOptions::None, std::nullopt), 0);
+}
