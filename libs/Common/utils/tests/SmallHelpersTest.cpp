@@ -71,6 +71,7 @@ TEST(TaggedBoolTest, KeepsItsValueAndDoesNotMixTags)
     EXPECT_TRUE(static_cast<bool>(yes));
     EXPECT_FALSE(static_cast<bool>(!yes));
     EXPECT_TRUE(TaggedBool<OtherTag>(yes) == TaggedBool<OtherTag>(true));
+    EXPECT_FALSE(static_cast<bool>(TaggedBool<OptimizeTag>()));
 }
 
 TEST(SoftwareInfoTest, DefaultsAndReplacement)

@@ -6,6 +6,7 @@ namespace corv::utils::tagged_bool_ns {
 template <class Tag>
 class TaggedBool {
 public:
+    constexpr TaggedBool() = default;  // false
     constexpr explicit TaggedBool(bool value) : value_(value) {}
     template <class OtherTag>
     constexpr explicit TaggedBool(TaggedBool<OtherTag> other) : value_(static_cast<bool>(other))
@@ -16,7 +17,7 @@ public:
     friend constexpr bool operator==(TaggedBool a, TaggedBool b) { return a.value_ == b.value_; }
 
 private:
-    bool value_;
+    bool value_ = false;
 };
 
 } // namespace corv::utils::tagged_bool_ns
