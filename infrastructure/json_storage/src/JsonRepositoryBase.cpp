@@ -180,8 +180,10 @@ bool JsonRepositoryBase::writeOnce(const QByteArray& document)
             file.cancelWriting();
             return false;
         }
-        if (file.commit())
+        if (file.commit()) {
+            ++m_writeCount;
             return true;
+        }
         lastError = file.errorString();
         QThread::msleep(static_cast<unsigned long>(kCommitRetryStepMs * attempt));
     }

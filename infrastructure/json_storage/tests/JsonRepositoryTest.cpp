@@ -282,6 +282,8 @@ TEST_F(JsonRepositoryTest, BurstsFromSeveralThreadsAllReachTheFile)
         repo.waitForWrites();
         ASSERT_EQ(fileEntities().size(), expected) << "round " << round;
     }
+    // Coalescing: far fewer writes than saves.
+    EXPECT_LT(repo.writeCount(), expected);
 }
 
 TEST_F(JsonRepositoryTest, FileThatCannotBeReplacedKeepsOldContentAndMemory)

@@ -38,6 +38,8 @@ public:
     void sync();
     // Blocks until no background write is running (nothing is pending afterwards).
     void waitForWrites();
+    // Number of times the file was committed since construction.
+    int writeCount() const { return m_writeCount.load(); }
 
 protected:
     // Turns one decoded payload object into an entity held under its own uuid; false when the
@@ -55,6 +57,7 @@ protected:
     // Elements of the file that could not be read: written back unchanged, never dropped.
     QList<QJsonObject> m_unreadableElements;
     std::atomic<bool> m_loaded{false};
+    std::atomic<int> m_writeCount{0};
     const bool* m_base64;
     QMutex m_lock;
 
