@@ -61,6 +61,8 @@ TEST_F(ConfigTest, ReadFileParsesOrReportsWhy)
     const std::string missing = (dir / "missing.ini").string();
     EXPECT_FALSE(config.readFile(missing));
     EXPECT_THAT(logText(), HasSubstr("ERROR: Couldn't read file " + missing + " [Cannot open file]\n"));
+    EXPECT_FALSE(config.readFile(dir.path().string()));  // a folder is not a readable file
+    EXPECT_THAT(logText(), HasSubstr("ERROR: Couldn't read file " + dir.path().string() + " ["));
     EXPECT_FALSE(config.readFile(std::string("bad\xff.ini")));
     EXPECT_THAT(logText(), HasSubstr("ERROR: Couldn't read file bad\xff.ini ["));
 }
