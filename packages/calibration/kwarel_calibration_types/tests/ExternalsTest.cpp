@@ -412,3 +412,74 @@ TEST(RollingShutterLinearIMU, CaptureTimeOfAStationaryPoint) {
   const double row = 1000 * cam.y() / cam.z() + 500;
   EXPECT_NEAR(2.0 * row / 1000 - 1, t, 2e-3);
 }
+
+TEST(ImuRotationModel, BoundaryRotationsMatchTheIntegratedIncrements) {
+  ImuRotationModel integrated;
+  integrated.sampleTime = 0.01;
+  integrated.readoutTime = 0.05;
+  integrated.referenceSample = 2;
+  integrated.referenceFraction = 0.3;
+  integrated.rates = {{0.5, 0.1, 0}, {0.4, 0.2, -0.1}, {0.3, 0.3, 0.2}, {0.2, -0.1, 0.3}, {0.1, 0.0, 0.4}};
+  ImuRotationModel tabled = integrated;
+  const uint64_t n = integrated.rates.size();
+  // Increment at the start of interval j (j < r) and at the end of interval j (j > r).
+  tabled.boundaryRotations.resize(n);
+  for (uint64_t j = 0; j < n; ++j) {
+    tabled.boundaryRotations[j] =
+        j < integrated.referenceSample ? integrated.rotationAtSample(j, 0.0) : integrated.rotationAtSample(j, 1.0);
+  }
+  tabled.referenceBoundaryRotation = integrated.rotationAtSample(integrated.referenceSample, 0.0);
+  for (uint64_t k = 0; k < n + 2; ++k) {
+    for (double f : {0.0, 0.25, 0.9}) {
+      EXPECT_LT((tabled.rotationAtSample(k, f).matrix() - integrated.rotationAtSample(k, f).matrix()).norm(), 1e-12)
+          << k << " " << f;
+    }
+  }
+  // A list shorter than the rates gives the identity instead of reading past its end.
+  tabled.boundaryRotations.resize(1);
+  EXPECT_TRUE(tabled.rotationAtSample(4, 0.5).matrix().allFinite());
+}
+
+TEST(ImuRotationModel, SmallAndLargeIncrements) {
+  ImuRotationModel imu;
+  imu.sampleTime = 1.0;
+  imu.rates = {Eigen::Vector3d(0.0199, 0, 0), Eigen::Vector3d(0.0201, 0, 0)};
+  const Eigen::Matrix3d firstOrder = imu.increment(0, 1.0).matrix();
+  EXPECT_DOUBLE_EQ(firstOrder(1, 1), 1.0);  // I + [theta]x, not re-orthogonalised
+  const Eigen::Matrix3d exact = imu.increment(1, 1.0).matrix();
+  EXPECT_DOUBLE_EQ(exact(1, 1), std::cos(0.0201));
+  EXPECT_EQ(imu.increment(5, 1.0).matrix(), Eigen::Matrix3d::Identity());
+  // A negative fraction gives the inverse increment.
+  EXPECT_LT((imu.increment(1, -1.0).matrix() * exact - Eigen::Matrix3d::Identity()).norm(), 1e-15);
+}
+
+TEST(RollingShutterLinearIMU, CaptureFractionClampsNearTheInterval) {
+  // Rows 0..100 over four samples of 0.25 readout each; a point whose row does not move with t.
+  PerspectiveCamera0 internals(1000, 500, 0, 1000, 101);
+  RollingShutterLinearIMU pose;
+  pose.imu.sampleTime = 0.25;
+  pose.imu.readoutTime = 1.0;
+  pose.imu.rates.assign(4, Eigen::Vector3d::Zero());
+  // Interval 1 spans rows 25..50; row 23.75 is a candidate of -0.05, 51.25 one of 1.05.
+  EXPECT_EQ(pose.solveCaptureFraction(internals, {0, 23.75 / 1000, 1}, 1, 0, 1, 0), 0.0);
+  EXPECT_EQ(pose.solveCaptureFraction(internals, {0, 51.25 / 1000, 1}, 1, 0, 1, 0), 1.0);
+  EXPECT_NEAR(pose.solveCaptureFraction(internals, {0, 20.0 / 1000, 1}, 1, 0, 1, 0), -0.2, 1e-12);
+  double t = 9;
+  ASSERT_TRUE(pose.solveCaptureTime(internals, {0, 60.0 / 1000, 1}, t));
+  EXPECT_NEAR(t, 2.0 * 60 / 100 - 1, 1e-12);
+}
+
+TEST(RollingShutterLinear, PositionColumnsComeFirstForPositionAlone) {
+  RollingShutterLinear pose;
+  const double p[9] = {0.2, -0.3, 0.7, 1, -2, 0.5, 0.3, 0.1, -0.2};
+  pose.setParameters(p, OptimExtType::All, true);
+  Jacobian3xN d;
+  Eigen::Matrix3d a;
+  Eigen::Vector3d cam;
+  const double position[3] = {1, -2, 0.5};
+  pose.worldToCamera(position, OptimExtType::Position, {3, 4, 25}, 0.3, &d, &a, cam);
+  ASSERT_EQ(d.cols(), 3);
+  EXPECT_LT((d.leftCols<3>() + a).norm(), 1e-15);
+  pose.worldToCamera(nullptr, OptimExtType::None, {3, 4, 25}, 0.3, &d, nullptr, cam);
+  EXPECT_EQ(d.cols(), 0);
+}

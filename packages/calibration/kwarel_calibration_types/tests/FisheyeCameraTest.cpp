@@ -328,3 +328,33 @@ TEST(SphericalCamera, PointJacobianMatchesNumericDifferentiation) {
     EXPECT_NEAR(d[2 * k + 1], (py - my) / 2e-7, 1e-3 * std::max(1.0, std::abs(d[2 * k + 1])));
   }
 }
+
+TEST(FisheyeCamera, ImageCircleAndPolynomialSetter) {
+  FisheyeCamera3 full(std::vector<double>{0.0, 0.0, -0.3}, 1000, 0, 0, 1200, 2000, 1500, 4000, 3000);
+  EXPECT_NEAR(full.imageCircleRadius(), 1100 * 0.7, 1e-9);
+  FisheyeCamera30Symmetric symmetric(std::vector<double>{0.0, 0.0}, 1000, 2000, 1500, 4000, 3000);
+  EXPECT_DOUBLE_EQ(symmetric.imageCircleRadius(), 1000.0);
+  const double coefficients[3] = {0.1, 0.0, 0.0};
+  full.setPolynomial(coefficients);
+  EXPECT_NEAR(full.rhoMin(), 0.1, 1e-15);
+  EXPECT_NEAR(full.rhoMax2d(), 1.1, 1e-15);
+  EXPECT_EQ(full.polynomialCoefficients(), (std::vector<double>{0.1, 1.0, 0.0, 0.0}));
+  EXPECT_FALSE(full.isDistortionFree());  // the fixed linear term is part of the polynomial
+  EXPECT_TRUE(FisheyeCamera40(-1, -1).isP0Fixed());
+  EXPECT_FALSE(FisheyeCamera4(-1, -1).isSymmetric());
+}
+
+TEST(FisheyeCamera, DegreeFourMaximumBeyondRightAngle) {
+  // rho(t) = t - 0.2 t^3 + 0.02 t^4 keeps growing at 90 degrees and turns before 180.
+  FisheyeCamera40Symmetric camera(std::vector<double>{0.0, -0.2, 0.02}, 1000, 2000, 1500, 4000, 3000);
+  EXPECT_NEAR(camera.rhoMax2d(), 0.82, 1e-15);
+  EXPECT_GT(camera.rhoMax3d(), camera.rhoMax2d());
+  // The inverse reaches beyond 90 degrees up to the maximum.
+  Eigen::Vector3d bearing;
+  const double rho = 0.5 * (camera.rhoMax2d() + camera.rhoMax3d());
+  ASSERT_TRUE(camera.normalisedToBearing({rho, 0}, bearing));
+  EXPECT_LT(bearing.z(), 0.0);
+  Eigen::Vector2d n;
+  ASSERT_TRUE(camera.cameraToNormalised(bearing, n));
+  EXPECT_NEAR(n.x(), rho, 1e-9);
+}
