@@ -2,12 +2,31 @@
 
 #include "image/DisplayBandOrder.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace corv::image {
 
 template class Image<std::uint8_t>;
 template class Image<std::uint16_t>;
 template class Image<float>;
 template class Image<std::int32_t>;
+
+void ImageBase::resize(std::size_t bandCount, std::int64_t rows, std::int64_t cols, bool allocate, double fill)
+{
+    visitImage(*this, [&](auto& image) {
+        using T = typename std::decay_t<decltype(image)>::value_type;
+        T value;
+        if constexpr (std::is_same_v<T, float>) {
+            value = static_cast<float>(fill);
+        } else {
+            const double t = std::isnan(fill) ? 0.0 : std::trunc(fill);
+            value = static_cast<T>(std::clamp(t, static_cast<double>(std::numeric_limits<T>::lowest()),
+                                              static_cast<double>(std::numeric_limits<T>::max())));
+        }
+        image.resizeFilled(bandCount, rows, cols, allocate, value);
+    });
+}
 
 bool ImageBase::applyMask(const MaskMatrix& mask, bool maskBands)
 {

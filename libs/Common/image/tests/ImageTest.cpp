@@ -53,6 +53,22 @@ TEST(ImageTest, ResizeFilledSetsEveryPixel)
     EXPECT_EQ(image.band(0).pixels, (Matrix<std::uint16_t>::Constant(2, 2, 7)));
 }
 
+TEST(ImageTest, BaseResizeWithFillConvertsTheValue)
+{
+    Image<std::uint8_t> bytes;
+    ImageBase& base = bytes;
+    base.resize(2, 1, 2, true, 300.7);
+    EXPECT_EQ(bytes.band(1).pixels(0, 1), 255);
+    base.resize(1, 1, 1, true, -4.0);
+    EXPECT_EQ(bytes.band(0).pixels(0, 0), 0);
+    Image<float> floats;
+    static_cast<ImageBase&>(floats).resize(1, 1, 1, true, 2.5);
+    EXPECT_EQ(floats.band(0).pixels(0, 0), 2.5f);
+    Image<std::int32_t> ints;
+    ints.resize(1, 1, 1, true, -7.9);
+    EXPECT_EQ(ints.band(0).pixels(0, 0), -7);
+}
+
 TEST(ImageTest, ResizeOverflowThrowsBadAlloc)
 {
     Image<float> image;

@@ -42,6 +42,10 @@ public:
     virtual std::int64_t memoryKiB() const = 0;
     virtual PixelType pixelType() const = 0;
 
+    // resize with every allocated pixel set to fill (converted to the pixel type: truncated and
+    // clamped for integer types).
+    void resize(std::size_t bandCount, std::int64_t rows, std::int64_t cols, bool allocate, double fill);
+
     // Dispatch on the pixel type to the typed operations of Image; false for an unknown code.
     bool applyMask(const MaskMatrix& mask, bool maskBands);
     bool fillOutsideMask(const MaskMatrix& mask, float value);
@@ -124,6 +128,8 @@ public:
     // Four bands of the Qt image's size, band k holding byte k of every 4-byte pixel in memory
     // order; band types stay Unknown. Only for Image<uint8_t>; defined in the image_qt library.
     explicit Image(const QImage& image);
+
+    using ImageBase::resize;
 
     std::unique_ptr<ImageBase> createEmpty() const override { return std::make_unique<Image<T>>(); }
     std::size_t bandCount() const override { return bands_.size(); }
