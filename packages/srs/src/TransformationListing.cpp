@@ -2,6 +2,7 @@
 
 #include "CoordinatesConverterImpl.h"
 #include "CrsHelpers.h"
+#include "TransformationListing.h"
 #include "srs/Error.h"
 #include "srs/ProjEnvironment.h"
 
