@@ -1,5 +1,6 @@
 #include "kwarel_calibration_types/CameraRig.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kwarel::calibration {
@@ -24,7 +25,7 @@ CameraRig::CameraRig(CameraBinReader& reader) {
   referenceSensorId = v >= 32 ? reader.readUInt64() : static_cast<uint64_t>(reader.readUInt32());
   if (v == 13 || v == 14) (void)reader.readDouble();
   const uint32_t count = reader.readUInt32();
-  relatives.reserve(count);
+  relatives.reserve(std::min<uint32_t>(count, 1024));  // a corrupt count fails on reading, not here
   for (uint32_t i = 0; i < count; ++i) {
     RigRelative r;
     r.sensorId = v >= 32 ? reader.readUInt64() : static_cast<uint64_t>(reader.readUInt32());

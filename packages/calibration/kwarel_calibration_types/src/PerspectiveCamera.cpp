@@ -1,5 +1,6 @@
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
@@ -286,8 +287,12 @@ void PerspectiveCamera::readExtras(CameraBinReader& reader) {
     if (n == inverseCoefficients_.size()) {
       reader.readDoubles(inverseCoefficients_.data(), static_cast<std::size_t>(n));
     } else {
-      std::vector<double> dropped(static_cast<std::size_t>(n));
-      reader.readDoubles(dropped.data(), dropped.size());
+      // Read through in small blocks: a corrupt count then ends in the stream's own error
+      // instead of one huge allocation.
+      double dropped[64];
+      for (int32_t left = n; left > 0; left -= 64) {
+        reader.readDoubles(dropped, static_cast<std::size_t>(std::min<int32_t>(left, 64)));
+      }
     }
   }
 }

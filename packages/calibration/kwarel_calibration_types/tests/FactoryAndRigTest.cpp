@@ -210,3 +210,12 @@ TEST(CameraRig, ChangingTheReferenceKeepsEveryPose) {
   rig.changeReference(100);
   EXPECT_EQ(rig.relatives[1].translation, before.relatives[1].translation);
 }
+
+TEST(CameraRig, CorruptRelativeCountFailsOnTheStream) {
+  MemoryWriter writer;
+  writer.writeString("r");
+  writer.writeUInt64(1);
+  writer.writeUInt32(0xFFFFFFFFu);
+  MemoryReader reader(writer.bytes, 34);
+  EXPECT_THROW(CameraRig rig(reader), std::runtime_error);
+}

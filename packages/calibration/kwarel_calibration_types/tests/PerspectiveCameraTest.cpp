@@ -341,3 +341,17 @@ TEST(PerspectiveCamera, UndistortionJacobianMatchesNumericDifferentiation) {
     EXPECT_NEAR(jq[5 + i], (rp[1] - rm[1]) / 2e-7, 1e-3 * std::abs(jq[5 + i]) + 1e-3);
   }
 }
+
+TEST(PerspectiveCamera, CorruptInverseCountFailsOnTheStream) {
+  MemoryWriter writer;
+  writer.writeInt32(2000000000);  // far more doubles than the record holds
+  writer.writeDouble(1.0);
+  PerspectiveCamera3 camera(-1, -1);
+  MemoryReader reader(writer.bytes, 34);
+  try {
+    camera.readExtras(reader);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "file too small");
+  }
+}
