@@ -31,7 +31,9 @@ int filteredRoots(const std::complex<double>* roots, int count, double lower, do
   for (int i = 0; i < count; ++i) {
     if (std::abs(roots[i].imag()) < 1e-8) real[n++] = roots[i].real();
   }
-  std::sort(real, real + n);
+  for (int i = 1; i < n; ++i) {  // at most four values
+    for (int j = i; j > 0 && real[j] < real[j - 1]; --j) std::swap(real[j], real[j - 1]);
+  }
   int kept = 0;
   double previous = lower - 1.0;
   for (int i = 0; i < n; ++i) {
