@@ -40,9 +40,14 @@ const QString& forbiddenNameCharacters();
 // folded to one (unless it is a space), blanks and replacements trimmed at both ends; "unnamed"
 // when nothing is left.
 QString sanitizedName(const QString& text, QChar replacement);
-inline QString sanitizeFileName(const QString& text, QChar replacement) { return sanitizedName(text, replacement); }
 
 // The double-quoted parts of the text, left to right (line breaks included in a part).
 std::vector<std::string> quotedSubstrings(const std::string& text);
 
 } // namespace data::common
+
+inline std::vector<std::string> parseQuotedList(const std::string& text) { return data::common::quotedSubstrings(text); }
+inline QString sanitizeFileName(const QString& text, QChar replacement)
+{
+    return data::common::sanitizedName(text, replacement);
+}

@@ -365,6 +365,7 @@ Q_ENUM_NS(System)
 
 namespace common {
 // Registers the enumerations that travel in variants and queued signals under their qualified
-// names (for example "application::ItemType"). Safe to call more than once.
+// names (for example "application::ItemType"), and the pointer types of the stored entities.
+// Safe to call more than once.
 void registerEnumMetaTypes();
 } // namespace common

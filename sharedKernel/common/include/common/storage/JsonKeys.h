@@ -147,3 +147,9 @@ QString key(AnnotationPropertyKey k);
 QString annotationPropertyKey(int index);
 
 } // namespace data::storage
+
+// The same lookup under the names the geometry and annotation code use.
+inline QString geometryAttributeName(int index) { return data::storage::annotationPropertyKey(index); }
+namespace helpers::geometry {
+inline QString attributeKeyName(int index) { return data::storage::annotationPropertyKey(index); }
+} // namespace helpers::geometry
