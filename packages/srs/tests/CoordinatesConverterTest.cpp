@@ -255,6 +255,30 @@ TEST_F(CoordinatesConverterTest, CopiesAreIndependent) {
 
     CoordinatesConverter moved(std::move(copy));
     EXPECT_EQ(moved.transform(Eigen::Vector3d(47.4, 8.5, 0)), expected);
+
+    // A converter holding several candidate operations copies too.
+    auto several = std::make_unique<CoordinatesConverter>(fromUser("EPSG:4267"), fromUser("EPSG:4269"));
+    const Eigen::Vector3d nad83 = several->transform(Eigen::Vector3d(40.0, -100.0, 0.0));
+    const CoordinatesConverter severalCopy(*several);
+    several.reset();
+    EXPECT_EQ(severalCopy.transform(Eigen::Vector3d(40.0, -100.0, 0.0)), nad83);
+}
+
+TEST_F(CoordinatesConverterTest, ThreadsBuildTheirOwnConverters) {
+    // Each thread opens its own database and context; they are released when the thread ends.
+    std::vector<std::thread> threads;
+    std::vector<Eigen::Vector3d> results(4);
+    for (std::size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&results, t] {
+            const CoordinatesConverter converter(fromUser("EPSG:4326"), fromUser("EPSG:32632"));
+            results[t] = converter.transform(Eigen::Vector3d(47.4, 8.5, 0));
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    const auto expected = srs_test::cs2cs("EPSG:4326", "EPSG:32632", {47.4, 8.5, 0});
+    for (const auto& r : results)
+        expectNear(r, expected, 1e-6);
 }
 
 TEST_F(CoordinatesConverterTest, LinearUnitChangeConvertsInFeet) {
