@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <cstdlib>
+
 using namespace kwarel::ioimage;
 using namespace kwarel::ioimage::readers;
 
@@ -334,4 +336,27 @@ TEST(FormatDetection, DjiThermalJpegsAreRecognisedByTheirSegments)
     const auto thermal = dir.writeFile("thermal.jpg", bytes);
     EXPECT_EQ(openImageFile(thermal.string()).format(), ImageFormat::DjiRadiometricJpeg);
     EXPECT_EQ(readers::ImageReaderJpegTurbo().priority({thermal.string(), 0}, ReadOptions::None, std::nullopt), 0);
+}
+
+TEST(JpegReader, PixelsMatchDjpegWithTheIntegerDct)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0020.JPG");
+    if (std::system("command -v djpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "djpeg is not installed";
+    tillora::testing::TempDir dir;
+    const auto ppm = dir / "reference.ppm";
+    ASSERT_EQ(std::system(("djpeg -dct int -pnm -outfile '" + ppm.string() + "' '" + photo.string() + "'").c_str()), 0);
+    const std::string reference = tillora::testing::readFile(ppm);
+    const auto image = ImageReaderJpegTurbo().read({photo.string(), 0}, ReadOptions::None);
+    ASSERT_TRUE(image);
+    const int64_t width = (*image)->properties().width, height = (*image)->properties().height;
+    // Binary PPM: "P6\n<w> <h>\n255\n" followed by RGB triplets.
+    const std::string header = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+    ASSERT_EQ(reference.compare(0, header.size(), header), 0);
+    int64_t differing = 0;
+    for (int64_t r = 0; r < height; ++r)
+        for (int64_t c = 0; c < width; ++c)
+            for (int k = 0; k < 3; ++k)
+                differing += static_cast<uint8_t>(reference[header.size() + (r * width + c) * 3 + k]) !=
+                             sample8(**image, k, static_cast<int>(r), static_cast<int>(c));
+    EXPECT_EQ(differing, 0);
 }
