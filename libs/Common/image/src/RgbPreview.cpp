@@ -8,7 +8,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <queue>
 
 namespace corv::image {
 namespace {
@@ -226,44 +225,60 @@ MaskMatrix previewMask(const ImageBase& image)
     return mask;
 }
 
+namespace {
+
+// The count-th largest of value(i) for i < n, in one pass with a min-heap of count elements.
+template <class T, class Value>
+T kthLargestOf(std::uint64_t n, std::uint64_t count, Value value)
+{
+    if (n == 0)
+        return PreviewTraits<T>::rangeStartMax;
+    if (count < 2 || count > n) {
+        T best = value(0);
+        for (std::uint64_t i = 1; i < n; ++i)
+            best = count < 2 ? std::max(best, value(i)) : std::min(best, value(i));
+        return best;
+    }
+    std::vector<T> heap;
+    heap.reserve(static_cast<std::size_t>(count));
+    const auto greater = std::greater<T>();
+    for (std::uint64_t i = 0; i < n; ++i) {
+        const T v = value(i);
+        if (heap.size() < count) {
+            heap.push_back(v);
+            std::push_heap(heap.begin(), heap.end(), greater);
+        } else if (v > heap.front()) {
+            std::pop_heap(heap.begin(), heap.end(), greater);
+            heap.back() = v;
+            std::push_heap(heap.begin(), heap.end(), greater);
+        }
+    }
+    return heap.front();
+}
+
+} // namespace
+
 template <class T>
 T kthLargestValue(const Matrix<T>& values, std::uint64_t count)
 {
     const T* v = values.data();
-    const auto n = static_cast<std::uint64_t>(values.size());
-    if (n == 0)
-        return PreviewTraits<T>::rangeStartMax;
-    if (count < 2)
-        return *std::max_element(v, v + n);
-    if (count > n)
-        return *std::min_element(v, v + n);
-    std::vector<T> storage;
-    storage.reserve(static_cast<std::size_t>(count));
-    std::priority_queue<T, std::vector<T>, std::greater<T>> heap(std::greater<T>(), std::move(storage));
-    for (std::uint64_t i = 0; i < n; ++i) {
-        if (heap.size() < count)
-            heap.push(v[i]);
-        else if (v[i] > heap.top()) {
-            heap.pop();
-            heap.push(v[i]);
-        }
-    }
-    return heap.top();
+    return kthLargestOf<T>(static_cast<std::uint64_t>(values.size()), count, [v](std::uint64_t i) { return v[i]; });
 }
 
 template <class T>
 std::pair<T, T> maskedBandRange(const Matrix<T>& band, const MaskMatrix& mask, std::uint64_t count)
 {
     T low = PreviewTraits<T>::rangeStartMin;
-    Matrix<T> masked(band.rows(), band.cols());
     const T* v = band.data();
     const std::uint8_t* m = mask.data();
-    T* out = masked.data();
-    for (Eigen::Index i = 0; i < band.size(); ++i) {
-        low = std::min(low, m[i] ? v[i] : PreviewTraits<T>::rangeStartMin);
-        out[i] = m[i] ? v[i] : PreviewTraits<T>::rangeStartMax;
-    }
-    return {low, kthLargestValue(masked, count)};
+    for (Eigen::Index i = 0; i < band.size(); ++i)
+        if (m[i])
+            low = std::min(low, v[i]);
+    // Invalid pixels count with the lowest value of the pixel type.
+    const T high = kthLargestOf<T>(static_cast<std::uint64_t>(band.size()), count, [v, m](std::uint64_t i) {
+        return m[i] ? v[i] : PreviewTraits<T>::rangeStartMax;
+    });
+    return {low, high};
 }
 
 template <class T>
