@@ -1,0 +1,273 @@
+#include "ExifParser.h"
+
+#include "ioimage/Errors.h"
+#include "utils/Log.h"
+#include "utils/TimeText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace corv::imageio::exif {
+
+namespace {
+
+// The view's value of `key` converted to T; nothing when the key is absent or its value does not
+// convert. Other errors of the view pass through.
+template <class T>
+std::optional<T> value(const View& view, const std::string& key)
+{
+    if (!view.hasKey(key))
+        return std::nullopt;
+    try {
+        return view.get<T>(key);
+    } catch (const kwarel::ioimage::InvalidExifKey&) {
+        return std::nullopt;
+    } catch (const kwarel::ioimage::InvalidExifKeyFormat&) {
+        return std::nullopt;
+    }
+}
+
+// Reads one key into `member`; an error is logged and the member stays.
+template <class T, class M>
+void readLogged(const View& view, M& member, const std::string& key)
+{
+    try {
+        if (auto v = value<T>(view, key))
+            member = static_cast<M>(*v);
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag " << key << ":\n" << e.what();
+    }
+}
+
+// Reads one key without the per-key catch: an error ends the whole parse.
+template <class T, class M>
+void readStrict(const View& view, M& member, const std::string& key)
+{
+    if (auto v = value<T>(view, key))
+        member = static_cast<M>(*v);
+}
+
+template <class T, class M>
+void readFirst(const View& view, M& member, const std::vector<std::string>& keys,
+               const std::function<bool(const T&)>& valid)
+{
+    for (const auto& key : keys) {
+        try {
+            auto v = value<T>(view, key);
+            if (v && valid(*v)) {
+                member = static_cast<M>(*v);
+                return;
+            }
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag " << key << ":\n" << e.what();
+        }
+    }
+}
+
+bool nonEmpty(const std::string& s) { return !s.empty(); }
+bool anyDouble(const double&) { return true; }
+
+void readJoined(const View& view, std::string& member, const std::string& key)
+{
+    try {
+        if (auto parts = value<std::vector<std::string>>(view, key)) {
+            std::string joined;
+            for (std::size_t i = 0; i < parts->size(); ++i) {
+                if (i > 0) joined += ' ';
+                joined += (*parts)[i];
+            }
+            member = joined;
+        }
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag " << key << ":\n" << e.what();
+    }
+}
+
+void readWavelengths(const View& view, std::vector<std::int32_t>& member, const std::string& key)
+{
+    try {
+        // The key's list replaces what an earlier source (the colour interpretations of a raster)
+        // put there; appending would give a band more wavelengths than it has.
+        if (auto values = value<std::vector<float>>(view, key)) {
+            std::vector<std::int32_t> list;
+            for (float v : *values)
+                list.push_back(static_cast<std::int32_t>(std::round(v < 0.0f ? 0.0f : v)));
+            member = std::move(list);
+        }
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag " << key << ":\n" << e.what();
+    }
+}
+
+double toPixelsPerMillimetre(double resolution, int unit)
+{
+    switch (unit) {
+    case 1:
+    case 2: return resolution / 25.4;
+    case 3: return resolution / 10.0;
+    case 5: return resolution / 0.001;
+    default: return resolution;
+    }
+}
+
+std::string decimalList(const std::vector<std::int32_t>& values, std::vector<std::string>& out)
+{
+    out.clear();
+    for (auto v : values)
+        out.push_back(std::to_string(v));
+    return {};
+}
+
+} // namespace
+
+void parseExifData(const View& view, image::Metadata& r)
+{
+    readLogged<std::string>(view, r.make, "Exif.Image.Make");
+    readLogged<std::string>(view, r.model, "Exif.Image.Model");
+    readLogged<std::string>(view, r.software, "Exif.Image.Software");
+    readFirst<std::string>(view, r.serialNumber, {"Exif.Photo.BodySerialNumber", "Exif.Image.CameraSerialNumber"},
+                           nonEmpty);
+    int unit = 1;
+    readStrict<int>(view, unit, "Exif.Photo.FocalPlaneResolutionUnit");
+    float xResolution = 0.0f;
+    float yResolution = 0.0f;
+    bool hasX = false;
+    bool hasY = false;
+    try {
+        if (auto v = value<float>(view, "Exif.Photo.FocalPlaneXResolution")) {
+            xResolution = *v;
+            hasX = true;
+        }
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag Exif.Photo.FocalPlaneXResolution:\n" << e.what();
+    }
+    try {
+        if (auto v = value<float>(view, "Exif.Photo.FocalPlaneYResolution")) {
+            yResolution = *v;
+            hasY = true;
+        }
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag Exif.Photo.FocalPlaneYResolution:\n" << e.what();
+    }
+    if (hasX) r.focalPlaneXResolution = toPixelsPerMillimetre(xResolution, unit);
+    if (hasY) r.focalPlaneYResolution = toPixelsPerMillimetre(yResolution, unit);
+    readLogged<double>(view, r.focalLength, "Exif.Photo.FocalLength");
+    readLogged<double>(view, r.focalLength35mm, "Exif.Photo.FocalLengthIn35mmFilm");
+    readFirst<std::string>(view, r.captureDateTime,
+                           {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"},
+                           nonEmpty);
+    readLogged<std::string>(view, r.gpsLatitudeRef, "Exif.GPSInfo.GPSLatitudeRef");
+    readJoined(view, r.gpsLatitude, "Exif.GPSInfo.GPSLatitude");
+    readLogged<std::string>(view, r.gpsLongitudeRef, "Exif.GPSInfo.GPSLongitudeRef");
+    readJoined(view, r.gpsLongitude, "Exif.GPSInfo.GPSLongitude");
+    readJoined(view, r.gpsAltitudeRef, "Exif.GPSInfo.GPSAltitudeRef");
+    readLogged<double>(view, r.gpsAltitude, "Exif.GPSInfo.GPSAltitude");
+    readLogged<std::string>(view, r.gpsMapDatum, "Exif.GPSInfo.GPSMapDatum");
+    std::string dateStamp;
+    readLogged<std::string>(view, dateStamp, "Exif.GPSInfo.GPSDateStamp");
+    if (!dateStamp.empty()) {
+        try {
+            if (auto time = value<std::vector<float>>(view, "Exif.GPSInfo.GPSTimeStamp")) {
+                if (time->size() == 3)
+                    r.gpsTimeUtc = utils::parseExifDateAndTime(dateStamp, static_cast<int>((*time)[0]),
+                                                               static_cast<int>((*time)[1]),
+                                                               static_cast<int>((*time)[2]));
+                else
+                    r.gpsTimeUtc = 0;
+            }
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag Exif.GPSInfo.GPSTimeStamp:\n" << e.what();
+        }
+    }
+    static const std::regex letters(".*[a-zA-Z].*");
+    readFirst<std::string>(view, r.lensModel,
+                           {"Exif.Photo.LensModel", "Exif.Canon.LensModel", "Exif.OlympusEq.LensModel"},
+                           [](const std::string& s) { return std::regex_match(s, letters); });
+}
+
+void parseXmpData(const View& view, image::Metadata& r)
+{
+    readFirst<std::string>(view, r.captureId,
+                           {"Xmp.Camera.CaptureUUID", "Xmp.MicaSense.CaptureId", "Xmp.drone-dji.CaptureUUID"}, nonEmpty);
+    readLogged<std::string>(view, r.flightId, "Xmp.Camera.FlightUUID");
+    readStrict<std::vector<std::string>>(view, r.bandNames, "Xmp.Camera.BandName");
+    readWavelengths(view, r.centralWavelengths, "Xmp.Camera.CentralWavelength");
+    readWavelengths(view, r.wavelengthFwhms, "Xmp.Camera.WavelengthFWHM");
+    readLogged<int>(view, r.accurateDownscale, "Xmp.Camera.AccurateDownscale");
+    readFirst<double>(view, r.yaw, {"Xmp.Camera.IrradianceYaw", "Xmp.Camera.Yaw", "Xmp.drone-dji.GimbalYawDegree"},
+                      anyDouble);
+    readFirst<double>(view, r.pitch,
+                      {"Xmp.Camera.IrradiancePitch", "Xmp.Camera.Pitch", "Xmp.drone-dji.GimbalPitchDegree"}, anyDouble);
+    readFirst<double>(view, r.roll, {"Xmp.Camera.IrradianceRoll", "Xmp.Camera.Roll", "Xmp.drone-dji.GimbalRollDegree"},
+                      anyDouble);
+    readLogged<std::string>(view, r.rigName, "Xmp.Camera.RigName");
+    readLogged<int>(view, r.rigCameraIndex, "Xmp.Camera.RigCameraIndex");
+    readStrict<std::vector<double>>(view, r.rigRelatives, "Xmp.Camera.RigRelatives");
+    readStrict<std::vector<double>>(view, r.principalPoint, "Xmp.Camera.PrincipalPoint");
+    readLogged<double>(view, r.perspectiveFocalLength, "Xmp.Camera.PerspectiveFocalLength");
+    readLogged<std::string>(view, r.perspectiveFocalLengthUnits, "Xmp.Camera.PerspectiveFocalLengthUnits");
+    readLogged<std::string>(view, r.modelType, "Xmp.Camera.ModelType");
+    readStrict<std::vector<double>>(view, r.fisheyeAffineMatrix, "Xmp.Camera.FisheyeAffineMatrix");
+    readStrict<std::vector<double>>(view, r.fisheyePolynomial, "Xmp.Camera.FisheyePolynomial");
+    readStrict<std::vector<double>>(view, r.perspectiveDistortion, "Xmp.Camera.PerspectiveDistortion");
+    readLogged<std::string>(view, r.dewarpData, "Xmp.drone-dji.DewarpData");
+    readLogged<std::string>(view, r.dewarpFlag, "Xmp.drone-dji.DewarpFlag");
+    if (r.dewarpFlag == "1") {
+        readStrict<float>(view, r.calibratedFocalLength, "Xmp.drone-dji.CalibratedFocalLength");
+        readStrict<float>(view, r.calibratedOpticalCenterX, "Xmp.drone-dji.CalibratedOpticalCenterX");
+        readStrict<float>(view, r.calibratedOpticalCenterY, "Xmp.drone-dji.CalibratedOpticalCenterY");
+    }
+    auto& t = r.tiffMetadata;
+    readStrict<std::vector<std::string>>(view, t.radiometricCorrections, "Xmp.kwarel.RadiometricCorrection");
+    std::string utc;
+    readLogged<std::string>(view, utc, "Xmp.kwarel.AcquisitionDateTimeUTC");
+    if (!utc.empty())
+        t.acquisitionTimeUtc = utils::parseTime(utc, "%Y:%m:%d %T", true);
+    readStrict<float>(view, t.acquisitionDuration, "Xmp.Camera.AcquisitionDuration");
+    readLogged<std::string>(view, t.acquisitionDateTimeUnknownZone, "Xmp.kwarel.AcquisitionDateTimeUnknownZone");
+    readStrict<std::vector<std::string>>(view, t.manufacturerAndModel, "Xmp.kwarel.ManufacturerAndModel");
+    readFirst<double>(view, r.gpsLongitudeAccuracy,
+                      {"Xmp.Camera.GPSXYAccuracy", "Xmp.drone-dji.RtkStdLon", "Xmp.sensefly.GPSXYAccuracy"}, anyDouble);
+    readFirst<double>(view, r.gpsLatitudeAccuracy,
+                      {"Xmp.Camera.GPSXYAccuracy", "Xmp.drone-dji.RtkStdLat", "Xmp.sensefly.GPSXYAccuracy"}, anyDouble);
+    readFirst<double>(view, r.gpsAltitudeAccuracy,
+                      {"Xmp.Camera.GPSZAccuracy", "Xmp.drone-dji.RtkStdHgt", "Xmp.sensefly.GPSZAccuracy"}, anyDouble);
+}
+
+void writeXmpData(const image::Metadata& r, View& view)
+{
+    std::vector<std::string> texts;
+    if (!r.bandNames.empty())
+        view.setXmpList("Xmp.Camera.BandName", r.bandNames);
+    if (!r.centralWavelengths.empty()) {
+        decimalList(r.centralWavelengths, texts);
+        view.setXmpList("Xmp.Camera.CentralWavelength", texts);
+    }
+    if (!r.wavelengthFwhms.empty()) {
+        decimalList(r.wavelengthFwhms, texts);
+        view.setXmpList("Xmp.Camera.WavelengthFWHM", texts);
+    }
+    const auto& t = r.tiffMetadata;
+    if (t.radiometricCorrections.size() == 1)
+        view.setXmpText("Xmp.kwarel.RadiometricCorrection", t.radiometricCorrections.front());
+    else if (t.radiometricCorrections.size() > 1)
+        view.setXmpList("Xmp.kwarel.RadiometricCorrection", t.radiometricCorrections);
+    char duration[64];
+    std::snprintf(duration, sizeof duration, "%f", static_cast<double>(t.acquisitionDuration));
+    if (t.acquisitionTimeUtc > 0) {
+        view.setXmpText("Xmp.Camera.AcquisitionDuration", duration);
+        view.setXmpText("Xmp.kwarel.AcquisitionDateTimeUTC", utils::formatExifTime(t.acquisitionTimeUtc, true));
+    } else if (!t.acquisitionDateTimeUnknownZone.empty()) {
+        view.setXmpText("Xmp.Camera.AcquisitionDuration", duration);
+        view.setXmpText("Xmp.kwarel.AcquisitionDateTimeUnknownZone", t.acquisitionDateTimeUnknownZone);
+    }
+    if (!t.manufacturerAndModel.empty())
+        view.setXmpList("Xmp.kwarel.ManufacturerAndModel", t.manufacturerAndModel);
+}
+
+} // namespace corv::imageio::exif

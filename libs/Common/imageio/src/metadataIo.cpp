@@ -1,0 +1,71 @@
+#include "ExifParser.h"
+
+#include "imageio/Metadata.h"
+#include "ioimage/gdal/DatasetInspection.h"
+#include "utils/Log.h"
+
+namespace corv::imageio {
+
+namespace md = kwarel::ioimage::metadata;
+
+bool readImageMetadata(const std::string& path, image::Metadata& record, bool full)
+{
+    try {
+        auto view = md::readMetadata(path);
+        const auto pages = kwarel::ioimage::pages(path);
+        exif::parseExifData(view, record);
+        if (full)
+            exif::parseXmpData(view, record);
+        if (!pages.empty()) {
+            record.width = static_cast<std::int32_t>(pages.front().width);
+            record.height = static_cast<std::int32_t>(pages.front().height);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        if (full)
+            CORV_LOG(corv::log::Error) << "[" << e.what() << "]";
+        return false;
+    }
+}
+
+bool readXmpPacket(const std::string& packet, image::Metadata& record)
+{
+    try {
+        auto view = md::emptyMetadata();
+        md::setXmpPacket(view, packet);
+        exif::parseXmpData(view, record);
+        return true;
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "[" << e.what() << "]";
+        return false;
+    }
+}
+
+bool writeImageMetadata(const std::string& path, const image::Metadata& record)
+{
+    try {
+        auto view = md::readMetadata(path);
+        exif::writeXmpData(record, view);
+        md::writeMetadata(view, path);
+        return true;
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "[" << e.what() << "]";
+        return false;
+    }
+}
+
+bool writeXmpPacket(const image::Metadata& record, std::string& packet)
+{
+    try {
+        auto view = md::emptyMetadata();
+        md::setXmpPacket(view, packet);
+        exif::writeXmpData(record, view);
+        packet = md::xmpPacket(view);
+        return true;
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "[" << e.what() << "]";
+        return false;
+    }
+}
+
+} // namespace corv::imageio
