@@ -191,7 +191,7 @@ std::vector<std::string> uniqueBandNames(const std::vector<BandInfo>& infos, boo
     if (anyClash) {
         for (std::size_t i = 0; i < names.size(); ++i)
             if (clashes(i) && !containsNumber(names[i], infos[i].centralWavelength))
-                names[i] += "-" + std::to_string(infos[i].centralWavelength);
+                names[i].append(1, '-').append(std::to_string(infos[i].centralWavelength));
         std::map<std::string, int> normalizedCount;
         for (const auto& name : names)
             ++normalizedCount[normalizeBandName(name)];
@@ -200,7 +200,7 @@ std::vector<std::string> uniqueBandNames(const std::vector<BandInfo>& infos, boo
         if (stillEqual)
             for (std::size_t i = 0; i < names.size(); ++i)
                 if (clashes(i) && !containsNumber(names[i], infos[i].wavelengthFwhm))
-                    names[i] += "-" + std::to_string(infos[i].wavelengthFwhm);
+                    names[i].append(1, '-').append(std::to_string(infos[i].wavelengthFwhm));
     }
     if (normalize)
         for (auto& name : names)

@@ -67,7 +67,7 @@ TEST(BandNamingTest, WriteOrder)
 {
     std::vector<BandInfo> infos;
     for (int i = 0; i < 5; ++i)
-        infos.emplace_back(B::Custom, 500 + i, 10, "b" + std::to_string(i));
+        infos.emplace_back(B::Custom, 500 + i, 10, std::string(1, 'b').append(std::to_string(i)));
     BandLists lists;
     writeBandInfosToMetadata(infos, {2, 1, 0}, lists, true);
     EXPECT_EQ(lists.bandNames, (std::vector<std::string>{"b0", "b1", "b2", "b3", "b4"}));

@@ -51,20 +51,15 @@ TEST(GpsPositionTest, RationalDegrees)
 
 TEST(GpsPositionTest, References)
 {
-    GpsTags tags{"46/1 31/1 1234/100", "N", "6/1 37/1 0/1", "W", 430.5, "1"};
-    auto p = gpsPositionFromMetadata(tags);
+    auto p = gpsPositionFromMetadata(GpsTags{"46/1 31/1 1234/100", "N", "6/1 37/1 0/1", "W", 430.5, "1"});
     EXPECT_NEAR(p.latitude, 46.5200944444, 1e-9);
     EXPECT_NEAR(p.longitude, -6.6166666667, 1e-9);
     EXPECT_EQ(p.altitude, -430.5);
-    tags.gpsLatitudeRef = "S";
-    tags.gpsAltitudeRef = "0";
-    p = gpsPosition(tags);
+    p = gpsPosition(GpsTags{"46/1 31/1 1234/100", "S", "6/1 37/1 0/1", "W", 430.5, "0"});
     EXPECT_NEAR(p.latitude, -46.5200944444, 1e-9);
     EXPECT_EQ(p.altitude, 430.5);
-    tags.gpsLatitudeRef = "s";
-    tags.gpsLongitudeRef = "West";
-    tags.gpsAltitudeRef = "";
-    p = gpsPosition(tags);
+    // Only the exact one-character references count.
+    p = gpsPosition(GpsTags{"46/1 31/1 1234/100", "s", "6/1 37/1 0/1", "West", 430.5, ""});
     EXPECT_GT(p.latitude, 0);
     EXPECT_GT(p.longitude, 0);
     EXPECT_EQ(p.altitude, 430.5);

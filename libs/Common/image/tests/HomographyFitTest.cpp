@@ -103,7 +103,7 @@ TEST(HomographyFitTest, MatchesOpenCvOnNoisyPoints)
     const cv::Mat reference = cv::findHomography(src, dst, 0);
     ASSERT_FALSE(reference.empty());
     // Both fit the noisy points about equally well and map the scene alike.
-    for (const Eigen::Vector2d p : {Eigen::Vector2d(0, 0), Eigen::Vector2d(500, 500), Eigen::Vector2d(1000, 200)}) {
+    for (const Eigen::Vector2d& p : {Eigen::Vector2d(0, 0), Eigen::Vector2d(500, 500), Eigen::Vector2d(1000, 200)}) {
         Eigen::Matrix3d r;
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
