@@ -29,7 +29,8 @@ std::uint8_t clampTo8Bit(float v)
 
 } // namespace
 
-Matrix<std::uint8_t> bandTo8Bit(const Matrix<std::uint8_t>& band, std::uint8_t, std::uint8_t max)
+template <>
+Matrix<std::uint8_t> bandTo8Bit<std::uint8_t>(const Matrix<std::uint8_t>& band, std::uint8_t, std::uint8_t max)
 {
     if (max == 0 || max == 255)
         return band;
@@ -42,7 +43,8 @@ Matrix<std::uint8_t> bandTo8Bit(const Matrix<std::uint8_t>& band, std::uint8_t, 
     return out;
 }
 
-Matrix<std::uint8_t> bandTo8Bit(const Matrix<std::uint16_t>& band, std::uint16_t max)
+template <>
+Matrix<std::uint8_t> bandTo8Bit<std::uint16_t>(const Matrix<std::uint16_t>& band, std::uint16_t max)
 {
     const bool given = max != 0;
     const std::uint16_t m = given ? max : (band.size() ? band.maxCoeff() : std::uint16_t(0));
@@ -55,7 +57,8 @@ Matrix<std::uint8_t> bandTo8Bit(const Matrix<std::uint16_t>& band, std::uint16_t
     return out;
 }
 
-Matrix<std::uint8_t> bandTo8Bit(const Matrix<std::int32_t>& band, std::int32_t max)
+template <>
+Matrix<std::uint8_t> bandTo8Bit<std::int32_t>(const Matrix<std::int32_t>& band, std::int32_t max)
 {
     std::int32_t m = max;
     if (m == 0)
@@ -75,7 +78,8 @@ Matrix<std::uint8_t> bandTo8Bit(const Matrix<std::int32_t>& band, std::int32_t m
     return out;
 }
 
-Matrix<std::uint8_t> bandTo8Bit(const Matrix<float>& band, float min, float max)
+template <>
+Matrix<std::uint8_t> bandTo8Bit<float>(const Matrix<float>& band, float min, float max)
 {
     if (min == 0.0f && max == 0.0f) {
         min = std::numeric_limits<float>::max();
