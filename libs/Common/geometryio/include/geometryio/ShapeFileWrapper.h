@@ -1,0 +1,145 @@
+#pragma once
+
+#include "geometryio/Geometry.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class OGRCoordinateTransformation;
+class OGRSpatialReference;
+class OGRLayer;
+class OGRGeometry;
+class OGRFeature;
+
+namespace corv::geometryio {
+
+using LatLngGeometry = geometry::Geometry<coordinates::LatLng>;
+using LatLngGroup = geometry::GeometryGroup<coordinates::LatLng>;
+
+// The writer's format; the value selects the OGR driver.
+enum VectorFormat : std::int32_t {
+    ESRI_SHAPEFILE = 0,
+    GEOJSON = 1,
+    KML = 2,
+};
+
+// "ESRI Shapefile", "GeoJSON", "KML"; empty for any other value.
+std::string driverName(VectorFormat format);
+
+// The vector drivers a user file may be opened with. Indirections (VRT, remote services) are
+// not among them, so a file cannot make the reader open other files or addresses.
+const char* const* allowedReadDrivers();
+
+struct OgrDatasetCloser {
+    void operator()(void* dataset) const;
+};
+using OgrDatasetPtr = std::unique_ptr<void, OgrDatasetCloser>;
+
+struct OgrTransformationDeleter {
+    void operator()(OGRCoordinateTransformation* transformation) const;
+};
+using OgrTransformationPtr = std::unique_ptr<OGRCoordinateTransformation, OgrTransformationDeleter>;
+
+// State of one read with transformation to WGS 84.
+struct TransformCache {
+    OgrTransformationPtr transformation;
+    const OGRSpatialReference* lastSource = nullptr;   // not owned
+    const OGRSpatialReference* layerSource = nullptr;  // not owned; may be null
+};
+
+// One vector data set opened read-only; closed with the reader.
+class ShapeFileReader {
+public:
+    // Throws std::runtime_error("Cannot open file(s) " + path) when it cannot be opened.
+    explicit ShapeFileReader(const std::string& path);
+
+    // One geometry per feature of every layer, in file order; features without usable geometry
+    // yield kind NONE with their attributes.
+    LatLngGroup readGeometries(bool transformToWgs84);
+    // One geometry of kind NONE per feature, carrying the feature's attributes.
+    LatLngGroup readAttributes();
+
+private:
+    void readFeatureGeometry(OGRFeature& feature, OGRLayer& layer, bool transformToWgs84, TransformCache& cache,
+                             LatLngGeometry& geometry);
+
+    std::string path_;
+    OgrDatasetPtr dataset_;
+};
+
+// Writes groups as shapefiles (one per layer), GeoJSON or KML (one layer "layer").
+class ShapeFileWriter {
+public:
+    using Schema = std::map<std::string, geometry::AttributeType>;
+
+    // Throws std::runtime_error on a missing driver, an unreadable target system, a
+    // transformation that cannot be made or a data set that cannot be created. An empty target
+    // writes WGS 84.
+    ShapeFileWriter(const std::string& path, VectorFormat format, const std::string& targetWkt);
+    ~ShapeFileWriter();
+    ShapeFileWriter(const ShapeFileWriter&) = delete;
+    ShapeFileWriter& operator=(const ShapeFileWriter&) = delete;
+
+    // True when every geometry was written; stops at the first failure.
+    bool write(const LatLngGroup& group);
+
+    // Closes the data set; the driver completes its output here. Idempotent.
+    void close();
+
+    void setPolygonLayerName(const std::string& name) { polygonLayerName_ = name; }
+    void setPointLayerName(const std::string& name) { pointLayerName_ = name; }
+    const std::string& polygonLayerName() const { return polygonLayerName_; }
+    const std::string& pointLayerName() const { return pointLayerName_; }
+    const std::string& lineLayerName() const { return lineLayerName_; }
+    const std::string& multiPointLayerName() const { return multiPointLayerName_; }
+
+private:
+    OGRLayer* layerFor(std::int32_t kind, const Schema& schema);
+    OGRLayer* createLayer(const Schema& schema, const std::string& name);
+    bool writeFeature(const LatLngGeometry& geometry, OGRLayer* layer, OGRGeometry* ogrGeometry);
+    // Vertex in the target system (x = longitude, y = latitude without target); false when the
+    // transformation fails.
+    bool toTarget(const coordinates::LatLng& position, double& x, double& y) const;
+    std::unique_ptr<OGRGeometry> buildGeometry(const LatLngGeometry& geometry, bool& transformed) const;
+
+    VectorFormat format_;
+    std::string driverName_;
+    std::string path_;
+    std::string pointLayerName_ = "points";
+    std::string multiPointLayerName_ = "counts";
+    std::string lineLayerName_ = "lines";
+    std::string polygonLayerName_ = "boundaries";
+    OgrDatasetPtr dataset_;
+    OGRLayer* pointLayer_ = nullptr;
+    OGRLayer* multiPointLayer_ = nullptr;
+    OGRLayer* lineLayer_ = nullptr;
+    OGRLayer* polygonLayer_ = nullptr;
+    OgrTransformationPtr transformation_;
+};
+
+// Reads any allowed vector file (archives through their GDAL prefix, falling back to the plain
+// path). Throws std::runtime_error on open and transformation failures.
+LatLngGroup readShapeFile(const std::string& path, bool transformToWgs84);
+LatLngGroup readShapeFileAttributes(const std::string& path);
+
+// True when every geometry was written. Throw only while the writer is set up.
+bool writeGeoJson(const std::string& path, const LatLngGroup& group, const std::string& targetWkt = {});
+bool writeKml(const std::string& path, const LatLngGroup& group);
+// A path naming an archive (zip) is written into a temporary folder and zipped into it.
+bool writeShapeFile(const std::string& path, const LatLngGroup& group, const std::string& polygonLayerName = {},
+                    const std::string& pointLayerName = {});
+
+// Convenience names used across the program.
+inline LatLngGroup readVectorFile(const std::string& path, bool transformToWgs84 = true)
+{
+    return readShapeFile(path, transformToWgs84);
+}
+
+// Writes with the driver the extension selects: ".json"/".geojson" GeoJSON, ".kml" KML, anything
+// else a shapefile set (a folder, a ".shp" file or an archive). `layerName` names the polygon
+// layer of a shapefile set.
+bool writeGeometryGroup(const std::string& path, const LatLngGroup& group, const std::string& layerName = {});
+
+} // namespace corv::geometryio

@@ -1,0 +1,789 @@
+#include "geometryio/ShapeFileWrapper.h"
+
+#include "sys/file/Path.h"
+#include "sys/file/UniqueTemporaryDir.h"
+#include "utils/Archive.h"
+#include "utils/Log.h"
+#include "utils/Strings.h"
+
+#include <gdal_priv.h>
+#include <ogr_api.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace corv::geometryio {
+
+namespace {
+
+void ensureDriversRegistered()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (GetGDALDriverManager()->GetDriverCount() == 0)
+            GDALAllRegister();
+    });
+}
+
+GDALDataset* asDataset(const OgrDatasetPtr& dataset) { return static_cast<GDALDataset*>(dataset.get()); }
+
+struct FeatureDeleter {
+    void operator()(OGRFeature* feature) const { OGRFeature::DestroyFeature(feature); }
+};
+using FeaturePtr = std::unique_ptr<OGRFeature, FeatureDeleter>;
+
+// WGS 84 with longitude first, as every OGR vector driver exchanges coordinates.
+OGRSpatialReference wgs84()
+{
+    OGRSpatialReference reference;
+    reference.SetWellKnownGeogCS("WGS84");
+    reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    return reference;
+}
+
+std::string wktOf(const OGRSpatialReference* reference)
+{
+    if (!reference)
+        return {};
+    char* text = nullptr;
+    std::string result;
+    if (reference->exportToWkt(&text) == OGRERR_NONE && text)
+        result = text;
+    CPLFree(text);
+    return result;
+}
+
+// Paths that name remote resources or GDAL virtual file systems are not user files: the reader
+// adds the archive prefix itself.
+bool isIndirection(const std::string& path)
+{
+    if (path.rfind("/vsi", 0) == 0)
+        return true;
+    const auto scheme = path.find("://");
+    if (scheme != std::string::npos && scheme > 0) {
+        const bool schemeChars = std::all_of(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(scheme),
+                                             [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '.' || c == '-'; });
+        if (schemeChars && std::isalpha(static_cast<unsigned char>(path[0])))
+            return true;
+    }
+    return false;
+}
+
+void appendRing(const OGRLineString& ring, std::vector<coordinates::LatLng>& out)
+{
+    const int count = ring.getNumPoints();
+    out.reserve(out.size() + static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        out.push_back({ring.getY(i), ring.getX(i)});
+}
+
+void appendPolygon(const OGRPolygon& polygon, LatLngGeometry& geometry)
+{
+    geometry::GeometryPart<coordinates::LatLng> part;
+    if (const OGRLinearRing* exterior = polygon.getExteriorRing())
+        appendRing(*exterior, part.outer);
+    const int holes = polygon.getNumInteriorRings();
+    part.holes.resize(static_cast<std::size_t>(holes));
+    for (int i = 0; i < holes; ++i)
+        appendRing(*polygon.getInteriorRing(i), part.holes[static_cast<std::size_t>(i)]);
+    geometry.parts.push_back(std::move(part));
+}
+
+std::string numberText(double value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// Transforms every vertex of the flattened geometry in place, one ring at a time; on failure
+// throws with the first vertex that could not be transformed.
+void transformVertices(OGRGeometry& geometry, OGRCoordinateTransformation& transformation);
+
+void transformLineString(OGRSimpleCurve& curve, OGRCoordinateTransformation& transformation)
+{
+    const int count = curve.getNumPoints();
+    if (count == 0)
+        return;
+    std::vector<double> xs(static_cast<std::size_t>(count));
+    std::vector<double> ys(static_cast<std::size_t>(count));
+    curve.getPoints(xs.data(), sizeof(double), ys.data(), sizeof(double));
+    const std::vector<double> originalX = xs;
+    const std::vector<double> originalY = ys;
+    std::vector<int> success(static_cast<std::size_t>(count), FALSE);
+    const bool all = transformation.Transform(count, xs.data(), ys.data(), nullptr, success.data()) != FALSE;
+    for (int i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!success[k] || (!all && i == count - 1))
+            throw std::runtime_error("Wrong transformation XY " + numberText(originalX[k]) + ", " +
+                                     numberText(originalY[k]) + " from " + wktOf(transformation.GetSourceCS()));
+    }
+    curve.setPoints(count, xs.data(), ys.data());
+}
+
+void transformVertices(OGRGeometry& geometry, OGRCoordinateTransformation& transformation)
+{
+    switch (wkbFlatten(geometry.getGeometryType())) {
+    case wkbPoint: {
+        auto& point = *geometry.toPoint();
+        double x = point.getX();
+        double y = point.getY();
+        int ok = FALSE;
+        if (!transformation.Transform(1, &x, &y, nullptr, &ok) || !ok)
+            throw std::runtime_error("Wrong transformation XY " + numberText(point.getX()) + ", " +
+                                     numberText(point.getY()) + " from " + wktOf(transformation.GetSourceCS()));
+        point.setX(x);
+        point.setY(y);
+        break;
+    }
+    case wkbLineString:
+        transformLineString(*geometry.toLineString(), transformation);
+        break;
+    case wkbPolygon: {
+        auto& polygon = *geometry.toPolygon();
+        if (polygon.getExteriorRing())
+            transformLineString(*polygon.getExteriorRing(), transformation);
+        for (int i = 0; i < polygon.getNumInteriorRings(); ++i)
+            transformLineString(*polygon.getInteriorRing(i), transformation);
+        break;
+    }
+    case wkbMultiPoint:
+    case wkbMultiLineString:
+    case wkbMultiPolygon: {
+        auto& collection = *geometry.toGeometryCollection();
+        for (int i = 0; i < collection.getNumGeometries(); ++i)
+            transformVertices(*collection.getGeometryRef(i), transformation);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void readAttributesInto(const OGRFeature& feature, const OGRFeatureDefn& definition, geometry::AttributeMap& attributes)
+{
+    const int count = definition.GetFieldCount();
+    for (int i = 0; i < count; ++i) {
+        const OGRFieldDefn* field = definition.GetFieldDefn(i);
+        const std::string name = field->GetNameRef();
+        if (attributes.count(name))
+            continue;  // the first value of a repeated name stays
+        switch (field->GetType()) {
+        case OFTStringList: {
+            std::vector<std::string> values;
+            if (char** list = feature.GetFieldAsStringList(i))
+                for (char** item = list; *item; ++item)
+                    values.emplace_back(*item);
+            attributes.emplace(name, geometry::AttributeValue(std::move(values)));
+            break;
+        }
+        case OFTReal:
+            attributes.emplace(name, geometry::AttributeValue(feature.GetFieldAsDouble(i)));
+            break;
+        case OFTInteger:
+            attributes.emplace(name, geometry::AttributeValue(static_cast<double>(feature.GetFieldAsInteger(i))));
+            break;
+        default:
+            attributes.emplace(name, geometry::AttributeValue(std::string(feature.GetFieldAsString(i))));
+            break;
+        }
+    }
+}
+
+} // namespace
+
+std::string driverName(VectorFormat format)
+{
+    switch (format) {
+    case ESRI_SHAPEFILE:
+        return "ESRI Shapefile";
+    case GEOJSON:
+        return "GeoJSON";
+    case KML:
+        return "KML";
+    }
+    return {};
+}
+
+const char* const* allowedReadDrivers()
+{
+    static const char* const drivers[] = {
+        "ESRI Shapefile", "GeoJSON", "GeoJSONSeq", "ESRIJSON", "TopoJSON", "KML", "LIBKML", "GPKG",
+        "GML", "GPX", "FlatGeobuf", "MapInfo File", "OpenFileGDB", "CSV", "DXF", nullptr,
+    };
+    return drivers;
+}
+
+void OgrDatasetCloser::operator()(void* dataset) const
+{
+    if (dataset)
+        GDALClose(static_cast<GDALDatasetH>(dataset));
+}
+
+void OgrTransformationDeleter::operator()(OGRCoordinateTransformation* transformation) const
+{
+    OGRCoordinateTransformation::DestroyCT(transformation);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+ShapeFileReader::ShapeFileReader(const std::string& path) : path_(path)
+{
+    ensureDriversRegistered();
+    if (!isIndirection(path)) {
+        const std::string prefix = utils::archivePrefix(path);
+        const unsigned flags = GDAL_OF_VECTOR | GDAL_OF_READONLY;
+        dataset_.reset(GDALOpenEx((prefix + path).c_str(), flags, allowedReadDrivers(), nullptr, nullptr));
+        if (!dataset_ && !prefix.empty())
+            dataset_.reset(GDALOpenEx(path.c_str(), flags, allowedReadDrivers(), nullptr, nullptr));
+    }
+    if (!dataset_) {
+        CORV_LOG(corv::log::Error) << "Cannot open file(s) " << path;
+        throw std::runtime_error("Cannot open file(s) " + path);
+    }
+}
+
+void ShapeFileReader::readFeatureGeometry(OGRFeature& feature, OGRLayer& layer, bool transformToWgs84,
+                                          TransformCache& cache, LatLngGeometry& geometry)
+{
+    if (layer.GetLayerDefn()->GetGeomFieldCount() > 1)
+        CORV_LOG(corv::log::Error) << "Too many geometries in shape feature!";
+    OGRGeometry* source = feature.GetGeomFieldCount() > 0 ? feature.GetGeomFieldRef(0) : nullptr;
+    if (!source) {
+        CORV_LOG(corv::log::Error) << "No geometry in shape feature!";
+        return;
+    }
+
+    std::unique_ptr<OGRGeometry> flat(source->clone());
+    flat->flattenTo2D();
+
+    if (transformToWgs84) {
+        const OGRSpatialReference* reference = source->getSpatialReference();
+        if (!reference)
+            reference = cache.layerSource;
+        if (!reference)
+            throw std::runtime_error("Cannot get Spatial Reference System to make transformation");
+        bool reuse = false;
+        if (cache.transformation) {
+            if (cache.lastSource == cache.layerSource && cache.lastSource != nullptr)
+                reuse = reference == cache.lastSource;
+            if (!reuse) {
+                const OGRSpatialReference* made = cache.transformation->GetSourceCS();
+                reuse = made && made->IsSame(reference);
+            }
+        }
+        if (!reuse) {
+            // Longitude (easting) first on both sides, whatever the source's authority says.
+            OGRSpatialReference sourceCopy(*reference);
+            sourceCopy.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+            const OGRSpatialReference target = wgs84();
+            cache.transformation.reset(OGRCreateCoordinateTransformation(&sourceCopy, &target));
+            if (!cache.transformation) {
+                const std::string text = "Cannot create transformation from SRS \n" + wktOf(reference) + "\nto WGS84";
+                CORV_LOG(corv::log::Error) << text;
+                throw std::runtime_error(text);
+            }
+        }
+        cache.lastSource = reference;
+        transformVertices(*flat, *cache.transformation);
+    }
+
+    switch (wkbFlatten(flat->getGeometryType())) {
+    case wkbPoint: {
+        const auto& point = *flat->toPoint();
+        geometry.kind = geometry::POINT;
+        geometry.point = {point.getY(), point.getX()};
+        break;
+    }
+    case wkbLineString: {
+        geometry.kind = geometry::LINE;
+        geometry::GeometryPart<coordinates::LatLng> part;
+        appendRing(*flat->toLineString(), part.outer);
+        geometry.parts.push_back(std::move(part));
+        break;
+    }
+    case wkbPolygon:
+        geometry.kind = geometry::POLYGON;
+        appendPolygon(*flat->toPolygon(), geometry);
+        break;
+    case wkbMultiPoint: {
+        geometry.kind = geometry::MULTIPOINT;
+        const auto& points = *flat->toMultiPoint();
+        for (int i = 0; i < points.getNumGeometries(); ++i) {
+            const auto* point = points.getGeometryRef(i);
+            geometry.parts.push_back({{coordinates::LatLng{point->getY(), point->getX()}}, {}});
+        }
+        break;
+    }
+    case wkbMultiLineString: {
+        geometry.kind = geometry::MULTILINE;
+        const auto& lines = *flat->toMultiLineString();
+        for (int i = 0; i < lines.getNumGeometries(); ++i) {
+            geometry::GeometryPart<coordinates::LatLng> part;
+            appendRing(*lines.getGeometryRef(i), part.outer);
+            geometry.parts.push_back(std::move(part));
+        }
+        break;
+    }
+    case wkbMultiPolygon: {
+        geometry.kind = geometry::MULTIPOLYGON;
+        const auto& polygons = *flat->toMultiPolygon();
+        for (int i = 0; i < polygons.getNumGeometries(); ++i)
+            appendPolygon(*polygons.getGeometryRef(i), geometry);
+        break;
+    }
+    default:
+        CORV_LOG(corv::log::Warning) << "Geometry " << flat->getGeometryName() << " not supported.";
+        break;
+    }
+}
+
+LatLngGroup ShapeFileReader::readGeometries(bool transformToWgs84)
+{
+    LatLngGroup result;
+    GDALDataset* dataset = asDataset(dataset_);
+    TransformCache cache;
+    for (int index = 0; index < dataset->GetLayerCount(); ++index) {
+        OGRLayer* layer = dataset->GetLayer(index);
+        if (!layer)
+            continue;
+        cache.layerSource = layer->GetSpatialRef();
+        layer->ResetReading();
+        const OGRFeatureDefn& definition = *layer->GetLayerDefn();
+        while (FeaturePtr feature{layer->GetNextFeature()}) {
+            LatLngGeometry geometry;
+            readFeatureGeometry(*feature, *layer, transformToWgs84, cache, geometry);
+            readAttributesInto(*feature, definition, geometry.attributes);
+            result.push_back(std::move(geometry));
+        }
+    }
+    return result;
+}
+
+LatLngGroup ShapeFileReader::readAttributes()
+{
+    LatLngGroup result;
+    GDALDataset* dataset = asDataset(dataset_);
+    for (int index = 0; index < dataset->GetLayerCount(); ++index) {
+        OGRLayer* layer = dataset->GetLayer(index);
+        if (!layer)
+            continue;
+        layer->ResetReading();
+        const OGRFeatureDefn& definition = *layer->GetLayerDefn();
+        while (FeaturePtr feature{layer->GetNextFeature()}) {
+            LatLngGeometry geometry;
+            readAttributesInto(*feature, definition, geometry.attributes);
+            result.push_back(std::move(geometry));
+        }
+    }
+    return result;
+}
+
+LatLngGroup readShapeFile(const std::string& path, bool transformToWgs84)
+{
+    ShapeFileReader reader(path);
+    return reader.readGeometries(transformToWgs84);
+}
+
+LatLngGroup readShapeFileAttributes(const std::string& path)
+{
+    ShapeFileReader reader(path);
+    return reader.readAttributes();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+ShapeFileWriter::ShapeFileWriter(const std::string& path, VectorFormat format, const std::string& targetWkt)
+    : format_(format), driverName_(driverName(format)), path_(path)
+{
+    ensureDriversRegistered();
+    GDALDriver* driver = driverName_.empty() ? nullptr : GetGDALDriverManager()->GetDriverByName(driverName_.c_str());
+    if (!driver) {
+        CORV_LOG(corv::log::Error) << "Cannot load driver " << driverName_;
+        throw std::runtime_error("Cannot load driver " + driverName_);
+    }
+    if (!targetWkt.empty()) {
+        OGRSpatialReference target;
+        if (target.SetFromUserInput(targetWkt.c_str()) != OGRERR_NONE)
+            throw std::runtime_error("Cannot make Spatial Reference System to make transformation");
+        target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        const OGRSpatialReference source = wgs84();
+        transformation_.reset(OGRCreateCoordinateTransformation(&source, &target));
+        if (!transformation_)
+            throw std::runtime_error("Cannot create Spatial Reference System transformation");
+    }
+    dataset_.reset(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+    if (!dataset_) {
+        CORV_LOG(corv::log::Error) << "Cannot create file(s) " << path << " for driver " << driverName_;
+        throw std::runtime_error("Cannot create file(s) " + path);
+    }
+    // A shapefile folder may hold the user's other shapefiles: only the layers this writer
+    // creates are replaced (see createLayer).
+}
+
+ShapeFileWriter::~ShapeFileWriter() { close(); }
+
+void ShapeFileWriter::close()
+{
+    pointLayer_ = multiPointLayer_ = lineLayer_ = polygonLayer_ = nullptr;
+    dataset_.reset();
+}
+
+bool ShapeFileWriter::toTarget(const coordinates::LatLng& position, double& x, double& y) const
+{
+    x = position.longitude;
+    y = position.latitude;
+    if (!transformation_)
+        return true;
+    int ok = FALSE;
+    return transformation_->Transform(1, &x, &y, nullptr, &ok) && ok;
+}
+
+OGRLayer* ShapeFileWriter::createLayer(const Schema& schema, const std::string& name)
+{
+    GDALDataset* dataset = asDataset(dataset_);
+    if (!dataset)
+        return nullptr;
+    if (format_ == ESRI_SHAPEFILE) {
+        // Replace an earlier layer of the same name, and only that one.
+        for (int i = dataset->GetLayerCount() - 1; i >= 0; --i) {
+            OGRLayer* existing = dataset->GetLayer(i);
+            if (existing && utils::iequals(existing->GetName(), name))
+                dataset->DeleteLayer(i);
+        }
+    }
+    OGRSpatialReference reference = wgs84();
+    if (transformation_) {
+        reference = *transformation_->GetTargetCS();
+        reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    }
+    char** options = nullptr;
+    if (format_ == ESRI_SHAPEFILE)
+        options = CSLSetNameValue(options, "ENCODING", "UTF-8");
+    OGRLayer* layer = dataset->CreateLayer(name.c_str(), &reference, wkbUnknown, options);
+    CSLDestroy(options);
+    if (!layer) {
+        CORV_LOG(corv::log::Error) << "Cannot create layer " << name;
+        return nullptr;
+    }
+    for (const auto& [fieldName, type] : schema) {
+        OGRFieldType fieldType = OFTString;
+        switch (type) {
+        case geometry::NUMBER:
+            fieldType = OFTReal;
+            break;
+        case geometry::INTEGER:
+            fieldType = OFTInteger;
+            break;
+        case geometry::TEXT_LIST:
+            fieldType = OFTStringList;
+            break;
+        default:
+            fieldType = OFTString;
+            break;
+        }
+        if (fieldType == OFTStringList && format_ == ESRI_SHAPEFILE) {
+            CORV_LOG(corv::log::Warning) << "StringList not valid on shapefile";
+            continue;
+        }
+        OGRFieldDefn field(fieldName.c_str(), fieldType);
+        if (layer->CreateField(&field, TRUE) != OGRERR_NONE) {
+            CORV_LOG(corv::log::Error) << "Cannot create field [" << fieldName << "]";
+            return nullptr;
+        }
+    }
+    return layer;
+}
+
+OGRLayer* ShapeFileWriter::layerFor(std::int32_t kind, const Schema& schema)
+{
+    if (format_ != ESRI_SHAPEFILE) {
+        if (!pointLayer_)
+            pointLayer_ = createLayer(schema, "layer");
+        return pointLayer_;
+    }
+    OGRLayer** slot = nullptr;
+    const std::string* name = nullptr;
+    switch (kind) {
+    case geometry::POINT:
+        slot = &pointLayer_;
+        name = &pointLayerName_;
+        break;
+    case geometry::MULTIPOINT:
+        slot = &multiPointLayer_;
+        name = &multiPointLayerName_;
+        break;
+    case geometry::LINE:
+    case geometry::MULTILINE:
+        slot = &lineLayer_;
+        name = &lineLayerName_;
+        break;
+    case geometry::POLYGON:
+    case geometry::MULTIPOLYGON:
+        slot = &polygonLayer_;
+        name = &polygonLayerName_;
+        break;
+    default:
+        return nullptr;
+    }
+    if (!*slot)
+        *slot = createLayer(schema, *name);
+    return *slot;
+}
+
+namespace {
+
+// `close` repeats the first vertex at the end of a ring that does not end with it.
+bool fillRing(const std::vector<coordinates::LatLng>& vertices, OGRSimpleCurve& curve,
+              const std::function<bool(const coordinates::LatLng&, double&, double&)>& convert, bool close = false)
+{
+    const bool addClosing = close && !vertices.empty() && !(vertices.front() == vertices.back());
+    curve.setNumPoints(static_cast<int>(vertices.size() + (addClosing ? 1 : 0)), FALSE);
+    int index = 0;
+    double firstX = 0;
+    double firstY = 0;
+    for (const auto& vertex : vertices) {
+        double x = 0;
+        double y = 0;
+        if (!convert(vertex, x, y))
+            return false;
+        if (index == 0) {
+            firstX = x;
+            firstY = y;
+        }
+        curve.setPoint(index++, x, y);
+    }
+    if (addClosing)
+        curve.setPoint(index, firstX, firstY);
+    return true;
+}
+
+bool buildPolygon(const geometry::GeometryPart<coordinates::LatLng>& part, OGRPolygon& polygon,
+                  const std::function<bool(const coordinates::LatLng&, double&, double&)>& convert)
+{
+    auto exterior = std::make_unique<OGRLinearRing>();
+    if (!fillRing(part.outer, *exterior, convert, true))
+        return false;
+    polygon.addRingDirectly(exterior.release());
+    for (const auto& hole : part.holes) {
+        auto ring = std::make_unique<OGRLinearRing>();
+        if (!fillRing(hole, *ring, convert, true))
+            return false;
+        polygon.addRingDirectly(ring.release());
+    }
+    polygon.closeRings();
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<OGRGeometry> ShapeFileWriter::buildGeometry(const LatLngGeometry& geometry, bool& transformed) const
+{
+    transformed = true;
+    const auto convert = [this](const coordinates::LatLng& p, double& x, double& y) { return toTarget(p, x, y); };
+    switch (geometry.kind) {
+    case geometry::POINT: {
+        double x = 0;
+        double y = 0;
+        transformed = toTarget(geometry.point, x, y);
+        return std::make_unique<OGRPoint>(x, y);
+    }
+    case geometry::MULTIPOINT: {
+        auto points = std::make_unique<OGRMultiPoint>();
+        for (const auto& part : geometry.parts) {
+            if (part.outer.empty())
+                continue;
+            double x = 0;
+            double y = 0;
+            if (!toTarget(part.outer.front(), x, y)) {
+                transformed = false;
+                return nullptr;
+            }
+            points->addGeometryDirectly(new OGRPoint(x, y));
+        }
+        return points;
+    }
+    case geometry::LINE: {
+        if (geometry.parts.empty())
+            return nullptr;
+        auto line = std::make_unique<OGRLineString>();
+        transformed = fillRing(geometry.parts.front().outer, *line, convert);
+        return line;
+    }
+    case geometry::MULTILINE: {
+        auto lines = std::make_unique<OGRMultiLineString>();
+        for (const auto& part : geometry.parts) {
+            auto line = std::make_unique<OGRLineString>();
+            if (!fillRing(part.outer, *line, convert)) {
+                transformed = false;
+                return nullptr;
+            }
+            lines->addGeometryDirectly(line.release());
+        }
+        return lines;
+    }
+    case geometry::POLYGON: {
+        if (geometry.parts.empty())
+            return nullptr;
+        auto polygon = std::make_unique<OGRPolygon>();
+        transformed = buildPolygon(geometry.parts.front(), *polygon, convert);
+        return polygon;
+    }
+    case geometry::MULTIPOLYGON: {
+        auto polygons = std::make_unique<OGRMultiPolygon>();
+        for (const auto& part : geometry.parts) {
+            auto polygon = std::make_unique<OGRPolygon>();
+            if (!buildPolygon(part, *polygon, convert)) {
+                transformed = false;
+                return nullptr;
+            }
+            polygons->addGeometryDirectly(polygon.release());
+        }
+        return polygons;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool ShapeFileWriter::writeFeature(const LatLngGeometry& geometry, OGRLayer* layer, OGRGeometry* ogrGeometry)
+{
+    if (!layer || !ogrGeometry)
+        return false;
+    FeaturePtr feature{OGRFeature::CreateFeature(layer->GetLayerDefn())};
+    for (const auto& [name, value] : geometry.attributes) {
+        const int index = feature->GetFieldIndex(name.c_str());
+        if (index < 0)
+            continue;
+        switch (value.type) {
+        case geometry::NUMBER:
+            feature->SetField(index, value.number);
+            break;
+        case geometry::INTEGER:
+            feature->SetField(index, static_cast<int>(value.integer));
+            break;
+        case geometry::TEXT_LIST: {
+            CPLStringList list;
+            for (const auto& item : value.list)
+                list.AddString(item.c_str());
+            feature->SetField(index, list.List());
+            break;
+        }
+        default:
+            feature->SetField(index, value.text.c_str());
+            break;
+        }
+    }
+    feature->SetGeometry(ogrGeometry);
+    if (layer->CreateFeature(feature.get()) != OGRERR_NONE) {
+        CORV_LOG(corv::log::Error) << "Cannot create " << ogrGeometry->getGeometryName() << " for driver "
+                                   << driverName_;
+        return false;
+    }
+    return true;
+}
+
+bool ShapeFileWriter::write(const LatLngGroup& group)
+{
+    Schema schema;
+    for (const auto& geometry : group)
+        for (const auto& [name, value] : geometry.attributes) {
+            const auto type = value.type >= geometry::TEXT && value.type <= geometry::TEXT_LIST ? value.type
+                                                                                               : geometry::TEXT;
+            schema[name] = type;
+        }
+
+    for (const auto& geometry : group) {
+        if (geometry.kind < geometry::POINT || geometry.kind > geometry::MULTIPOLYGON)
+            continue;
+        OGRLayer* layer = layerFor(geometry.kind, schema);
+        if (!layer)
+            return false;
+        if ((geometry.kind == geometry::LINE || geometry.kind == geometry::POLYGON) && geometry.parts.empty())
+            continue;
+        bool transformed = true;
+        std::unique_ptr<OGRGeometry> ogrGeometry = buildGeometry(geometry, transformed);
+        if (!transformed) {
+            // Untransformed coordinates must never be written as if they were in the target system.
+            CORV_LOG(corv::log::Error) << "Cannot transform coordinates to the target system for driver "
+                                       << driverName_;
+            return false;
+        }
+        if (!writeFeature(geometry, layer, ogrGeometry.get()))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Front functions
+
+bool writeGeoJson(const std::string& path, const LatLngGroup& group, const std::string& targetWkt)
+{
+    ShapeFileWriter writer(path, GEOJSON, targetWkt);
+    const bool written = writer.write(group);
+    writer.close();
+    return written;
+}
+
+bool writeKml(const std::string& path, const LatLngGroup& group)
+{
+    ShapeFileWriter writer(path, KML, {});
+    const bool written = writer.write(group);
+    writer.close();
+    return written;
+}
+
+bool writeShapeFile(const std::string& path, const LatLngGroup& group, const std::string& polygonLayerName,
+                    const std::string& pointLayerName)
+{
+    const bool archive = utils::isArchivePath(path);
+    std::unique_ptr<kwarel::sys::file::UniqueTemporaryDir> temporary;
+    std::string target = path;
+    if (archive) {
+        temporary = std::make_unique<kwarel::sys::file::UniqueTemporaryDir>();
+        target = kwarel::sys::file::toUtf8String(temporary->path());
+    }
+    bool written = false;
+    {
+        ShapeFileWriter writer(target, ESRI_SHAPEFILE, {});
+        if (!polygonLayerName.empty() && !utils::iequals(polygonLayerName, writer.pointLayerName()) &&
+            !utils::iequals(polygonLayerName, writer.lineLayerName()))
+            writer.setPolygonLayerName(polygonLayerName);
+        if (!pointLayerName.empty() && !utils::iequals(pointLayerName, writer.polygonLayerName()) &&
+            !utils::iequals(pointLayerName, writer.lineLayerName()))
+            writer.setPointLayerName(pointLayerName);
+        written = writer.write(group);
+        writer.close();
+    }
+    if (!written)
+        return false;
+    if (archive)
+        return utils::zipDirectory(target, path);
+    return true;
+}
+
+bool writeGeometryGroup(const std::string& path, const LatLngGroup& group, const std::string& layerName)
+{
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto endsWith = [&lower](const std::string& suffix) {
+        return lower.size() >= suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    if (endsWith(".json") || endsWith(".geojson"))
+        return writeGeoJson(path, group);
+    if (endsWith(".kml"))
+        return writeKml(path, group);
+    return writeShapeFile(path, group, layerName);
+}
+
+} // namespace corv::geometryio
