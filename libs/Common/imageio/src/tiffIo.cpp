@@ -1,0 +1,202 @@
+#include "imageio/TiffIo.h"
+
+#include "coordinates/GeoImageTransform.h"
+#include "ioimage/Formats.h"
+#include "utils/FileUtils.h"
+#include "utils/Log.h"
+
+#include <gdal.h>
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace corv::imageio {
+
+namespace {
+
+// Maps a sub-task's fraction onto [offset, offset + factor] of the caller's progress, capped at 1.
+ProgressCallback splitProgress(const ProgressCallback& progress, float factor, float offset)
+{
+    if (!progress)
+        return {};
+    return [progress, factor, offset](float x) { return progress(std::min(factor * x + offset, 1.0f)); };
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+void convertToCloudOptimized(const std::string& source, const std::string& destination,
+                             const std::map<std::string, std::string>& creationOptions,
+                             const ProgressCallback& progress)
+{
+    kwarel::ioimage::gdal::CreationOptions options(creationOptions.begin(), creationOptions.end());
+    kwarel::ioimage::gdal::createCloudOptimizedCopy(source, destination, options, progress);
+}
+
+bool copyImageTiff(const std::string& destination, const std::string& source, const ProgressCallback& progress,
+                   double scale, OverviewsMode mode)
+{
+    // Checked before the destination exists, so a refused scale leaves nothing behind.
+    checkPowerOfTwoScale(scale);
+    GeoTiffReader reader(source, false, true);
+    TiffWriterOptions options;
+    reader.metadata().copyTo(options, true);
+    options.tiled = reader.isTiled();
+    if (mode == OverviewsMode::InternalOverviews || mode == OverviewsMode::CloudOptimized) {
+        options.forceBigTiff = true;
+        options.tiled = true;
+    }
+    const auto& units = reader.geoImageTransformUnits();
+    const auto rows = static_cast<std::int64_t>(static_cast<double>(reader.height()) / scale);
+    const auto cols = static_cast<std::int64_t>(static_cast<double>(reader.width()) / scale);
+    auto writer = std::make_unique<GeoTiffWriter>(destination, units.crs(),
+                                                  geoimage::offsetAndScaleTransform(units.matrix(), 0, 0, scale), rows,
+                                                  cols, reader.metadataBandInfos(), reader.pixelType(), options);
+    ImageCopier copier(image::DimensionsT(rows, cols));
+    const image::DimensionsT tileSize = defaultTileSize(*writer, reader);
+    const float factor = mode == OverviewsMode::NoOverviews ? 1.0f : 0.5f;
+    Tiler<ImageCopier> tiler(reader, copier, tileSize, *writer, scale);
+    if (!tiler.runMultiThreaded(splitProgress(progress, factor, 0.0f))) {
+        CORV_LOG(corv::log::Info) << "Copy cancelled";
+        writer.reset();
+        return false;
+    }
+    writer.reset();
+    return finishOverviews(destination, splitProgress(progress, factor, 0.5f), mode, false, false, "");
+}
+
+bool finishOverviews(const std::string& path, const ProgressCallback& progress, OverviewsMode mode, bool force,
+                     bool lossy, const std::string& resampling)
+{
+    if (mode == OverviewsMode::NoOverviews && !force) {
+        if (progress)
+            progress(1.0f);
+        return true;
+    }
+    if (mode == OverviewsMode::CloudOptimized) {
+        int pixelType = 0;
+        std::vector<image::BandInfo> infos;
+        {
+            TiffReader reader(path, false);
+            pixelType = reader.pixelType();
+            infos = reader.metadataBandInfos();
+        }
+        TiffWriterOptions options;
+        options.compression = lossy ? TiffCompression::Jpeg : TiffCompression::Default;
+        auto creation = creationOptions(pixelType, infos, options, 0, true);
+        if (!resampling.empty())
+            creation["OVERVIEW_RESAMPLING"] = resampling;
+        // The copy goes into the temporary name and replaces the raster only when complete, so
+        // that a failed or cancelled conversion leaves the raster as it was.
+        const std::string temporary = path + ".tmp.tocog.tif";
+        try {
+            convertToCloudOptimized(path, temporary, creation, progress);
+        } catch (...) {
+            utils::removeFile(temporary);
+            throw;
+        }
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) { // replaces the raster atomically
+            CORV_LOG(corv::log::Error) << "Cannot rename [" << temporary << "] into [" << path << "]";
+            utils::removeFile(temporary);
+            return false;
+        }
+        return !exists(temporary);
+    }
+    GDALDatasetH dataset = GDALOpen(path.c_str(), mode == OverviewsMode::InternalOverviews ? GA_Update : GA_ReadOnly);
+    if (!dataset)
+        throw std::runtime_error("Cannot open image at " + path);
+    DatasetOverviews record;
+    record.path = path;
+    record.dataset = dataset;
+    const bool ok = buildOverviews(record, progress, force, resampling);
+    GDALClose(dataset);
+    return ok;
+}
+
+bool upscaleTiff(const std::string& destination, const std::string& source, std::int64_t k)
+{
+    GeoTiffReader reader(source, false, true);
+    TiffWriterOptions options;
+    reader.metadata().copyTo(options, true);
+    options.tiled = true;
+    if (reader.pixelType() != image::Float32) {
+        CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": wrong storage type";
+        return false;
+    }
+    const auto& units = reader.geoImageTransformUnits();
+    const auto rows = static_cast<std::int64_t>(static_cast<double>(units.rows) * static_cast<double>(k));
+    const auto cols = static_cast<std::int64_t>(static_cast<double>(units.cols) * static_cast<double>(k));
+    auto geo = reader.readGeolocated();
+    if (!geo || !geo->image() || geo->image()->pixelType() != image::Float32) {
+        CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": wrong tiff data";
+        return false;
+    }
+    const auto& in = image::imageCast<float>(*geo->image());
+    // One band of the stated size: the first source band repeated in k x k blocks.
+    std::vector<image::BandInfo> infos = reader.metadataBandInfos();
+    infos.resize(1);
+    GeoTiffWriter writer(destination, units.crs(), geoimage::offsetAndScaleTransform(units.matrix(), 0, 0, 1.0 / k),
+                         rows, cols, infos, image::Float32, options);
+    image::Image<float> out;
+    out.resize(1, rows, cols, true);
+    out.band(0).setInfo(infos[0]);
+    const auto& src = in.band(0).pixels;
+    auto& dst = out.band(0).pixels;
+    for (std::int64_t i = 0; i < rows; ++i)
+        for (std::int64_t j = 0; j < cols; ++j)
+            dst(i, j) = src(i / k, j / k);
+    if (!writer.write(out, 0, 0))
+        return false;
+    return writer.flush(true, true);
+}
+
+std::unique_ptr<image::ImageBase> readTiff(const std::string& path, bool verbose)
+{
+    try {
+        TiffReader reader(path, verbose);
+        return reader.read();
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << e.what();
+        return nullptr;
+    }
+}
+
+bool writeGeoTiff(const image::ImageBase& image, const std::string& path, const std::string& crs,
+                  const Eigen::Matrix3d& matrix, bool bigTiff, TiffCompression compression)
+{
+    try {
+        TiffWriterOptions options;
+        options.forceBigTiff = bigTiff;
+        options.compression = compression;
+        GeoTiffWriter writer(path, crs, matrix, image.rows(), image.cols(), image.bandInfos(), image.pixelType(),
+                             options);
+        if (!writer.write(image, 0, 0))
+            return false;
+        return writer.flush(true, true);
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << e.what();
+        return false;
+    }
+}
+
+bool writeTiff(const image::ImageBase& image, const std::string& path, bool bigTiff)
+{
+    try {
+        TiffWriterOptions options;
+        options.forceBigTiff = bigTiff;
+        TiffWriter writer(path, image.rows(), image.cols(), image.bandInfos(), image.pixelType(), options);
+        return writer.write(image, 0, 0);
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << e.what();
+        return false;
+    }
+}
+
+} // namespace corv::imageio
