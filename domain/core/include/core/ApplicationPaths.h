@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+
+// Where every folder and file of the application lies on disk, below two roots: the
+// application data root {root} (logs, user databases) and the projects location {projects}
+// (project data files, temporary working folders). Stateless: settings are read at every call.
+// Folder paths end with "/". When no data root can be determined every path derived from it is
+// empty (never a path below the file-system root).
+class ApplicationPaths {
+public:
+    static QString applicationDataRoot();
+    static QString logFolder();
+    static QString applicationLogFileName();
+    static QString applicationLogPath();
+    static QString projectLogFileName(const QString& projectId);
+    static QString projectLogFilePath(const QString& projectId);
+    static QString logFileExtension();
+    static QString lockFileExtension();
+    // The single-instance lock in the user's runtime folder (private to the user).
+    static QString lockFilePath();
+    // Empty when the user id is not one safe path component.
+    static QString userDatabasePath(const QString& userId);
+    static QString userDataPath(const QString& userId);
+    static QString projectLocation();
+    static QString projectsDataPath();
+    static QString tempPath();
+    static QString tempStoragePath();
+    static QString cachePath();
+    static QString tempSubfolder(const QString& folderName);
+    // Removes Temp/<name>/ recursively. The name must be one safe path component (it comes from
+    // the settings); anything else is refused with false and nothing is removed.
+    static bool removeTempSubfolder(const QString& folderName);
+    static QString snapshotFileName();
+    static QString projectSnapshotFileName(const QString& projectId);
+    static QString snapshotPathIn(const QString& projectId, const QString& folder);
+    static QString snapshotPath(const QString& projectId);
+    static QString projectDataPath(const QString& folder);
+    static QString projectExportPath(const QString& folder);
+    static QString projectLogFolder(const QString& folder);
+    // Name prefix (no trailing "/") of the features' temporary folders in the system temp folder.
+    static QString systemTempPath();
+    static QString fontsPath();
+    static QString cameraParametersFile();
+    // Makes Data, Log, Temp, Temp/Storage and Temp/Cache and then cleans Temp. False at the first
+    // failure, and false when there is no data root.
+    static bool createProjectFolders();
+    // Empties Temp except Storage and Cache, only while this process holds the single-instance
+    // lock and only when the Temp folder carries the program's marker file.
+    static bool cleanTempFolder();
+    // The marker file that identifies a Temp folder the program made itself.
+    static QString tempMarkerFileName();
+};
+
+// The single-instance lock of the application (stale time 0, one attempt without waiting).
+// Temp cleaning runs only while a lock of this process is held, so a second instance never
+// deletes the working files of the first.
+class ApplicationInstanceLock {
+public:
+    ApplicationInstanceLock();
+    ~ApplicationInstanceLock();
+    bool tryLock();
+    bool isLocked() const;
+    QString path() const { return m_path; }
+    static bool isHeldByThisProcess();
+
+private:
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+};

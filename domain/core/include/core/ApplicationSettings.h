@@ -1,0 +1,159 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QColor>
+#include <QMetaEnum>
+#include <QString>
+#include <QVariant>
+
+// The application's settings facade over the platform's native settings store (an INI file
+// here). Every operation opens its own QSettings for the product's organisation and name (with
+// "-" + suffix when a suffix is set) and closes it again: nothing is cached, any thread may call.
+class ApplicationSettings {
+public:
+    enum class Group : int { INTERNAL, DEVELOPMENT, PROJECT_INFO, SETTINGS, LOGIN_INFO, USER_SETTINGS, NOTIFICATIONS };
+    enum class Key : int {
+        PROJECT_LOCATION,
+        LAST_LOADING_PROJECT,
+        LAST_FAILED_PROJECT_ID,
+        COORDINATES_FORMAT,
+        CAMERA_PARAMETERS_FILE,
+        LAST_ANNOTATION_COLOR,
+        LAST_ATTACHMENT_IMPORT_PATH,
+        LAST_EXPORT_PATH,
+        LATEST_IMPORT_FILES_LOCATION,
+        LAST_APPLICATION_VERSION,
+        NOTIFIED_FOR_PROJECTS_OWNERSHIP,
+        APPLICATION_ID,
+        SENDING_FOOTPRINT_AREA_NEEDED,
+        CUSTOM_APP_LOCAL_DATA_FOLDER,
+        LOG_LEVEL,
+        LOG_TO_CONSOLE,
+        STAGING_SERVERS,
+        USER_EMAIL,
+        USER_INFO,
+        DISABLED_NOTIFICATIONS,
+        H,
+        N,
+        S,
+        T,
+        FREE_DISK_SPACE_BYTES,
+        PAGE,
+        SYSTEM,
+        PROJECT,
+        PROJECT_STATE,
+        PRODUCT,
+        LOAD_ON_START,
+    };
+
+    ApplicationSettings() = default;
+    virtual ~ApplicationSettings() = default;
+
+    static ApplicationSettings* instance();
+
+    void setSuffix(const QString& suffix) { m_nameSuffix = suffix; }
+    const QString& suffix() const { return m_nameSuffix; }
+
+    // An empty group addresses the top-level key and ignores subKey.
+    virtual void setValue(const QString& group, const QString& key, const QVariant& value,
+                          const QString& subKey = {});
+    virtual QVariant value(const QString& group, const QString& key, const QVariant& defaultValue = {},
+                           const QString& subKey = {}) const;
+    virtual void remove(const QString& name);
+    virtual void removeGroup(const QString& name);
+
+    static QString groupName(Group group);
+    static QString keyName(Key key);
+
+    application::CoordinatesFormat coordinatesFormat() const;
+    void setCoordinatesFormat(application::CoordinatesFormat format);
+    QString cameraParametersFile() const;
+    void setCameraParametersFile(const QString& path);
+    QColor lastAnnotationColor() const;
+    void setLastAnnotationColor(const QColor& color);
+    QString lastAttachmentImportPath() const;
+    void setLastAttachmentImportPath(const QString& path);
+    QString lastExportPath();
+    void setLastExportPath(const QString& path);
+    QString latestImportFilesLocation();
+    void setLatestImportFilesLocation(const QString& path);
+    QString lastApplicationVersion() const;
+    void setLastApplicationVersion(const QString& version);
+    bool isSendingFootprintAreaNeeded() const;
+    void setSendingFootprintAreaNeeded(bool needed);
+    QString customAppLocalDataFolder() const;
+    int logLevel() const;
+    bool logToConsole() const;
+    bool stagingServers() const;
+    QString projectsLocation();
+    void setProjectsLocation(const QString& location);
+    // The working-folder name of the running image processing; empty text clears it.
+    void setLastLoadingProject(const QString& folderName);
+    // The older "LastFailedProjectId" once (it is removed), otherwise "LastLoadingProject".
+    QString takeLoadingProjectId();
+    QString userEmail() const;
+    void setUserEmail(const QString& email);
+
+    // Installation identifier: 64 lower-case hexadecimal digits, made and stored on first use.
+    QString applicationId();
+    QString storedApplicationId() const;
+    void regenerateApplicationId();
+    static QString generateApplicationId();
+
+    bool isDialogDisabled(application::OverlayControllerDialog dialog, const QString& version = {}) const;
+    void disableDialog(application::OverlayControllerDialog dialog, const QString& version = {});
+    bool isMessageDisabled(const QString& messageId, const QString& version = {}) const;
+    void disableMessage(const QString& messageId, const QString& version = {});
+    // Code is the notification catalogue's enumeration (registered with Q_ENUM_NS); its key
+    // name builds the stored entry.
+    template <typename Code>
+    bool isNotificationDisabled(Code code, const QString& version = {}) const
+    {
+        return isInDisabledList(notificationKey(enumKey(code), version));
+    }
+    template <typename Code>
+    void disableNotification(Code code, const QString& version = {})
+    {
+        addToDisabledList(notificationKey(enumKey(code), version));
+    }
+    bool isNotificationDisabledByName(const QString& codeName, const QString& version = {}) const;
+    void disableNotificationByName(const QString& codeName, const QString& version = {});
+    bool isInDisabledList(const QString& key) const;
+    void addToDisabledList(const QString& key);
+
+    bool isNotifiedForProjectsOwnership() const;
+    void markNotifiedForProjectsOwnership();
+
+    void removeObsoleteKeys();
+    void removeLegacyLoginKeys();
+
+    void enableCombinedRGBandMSP() { m_combinedRGBandMSPEnabled = true; }
+    bool isCombinedRGBandMSPEnabled() const { return m_combinedRGBandMSPEnabled; }
+    // Run-time switch of the plant-counting command-line option; never stored.
+    bool plantCountingEnabled = false;
+
+protected:
+    QString storeApplicationName() const;
+
+private:
+    template <typename E>
+    static QString enumKey(E value)
+    {
+        const char* key = QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value));
+        return key ? QString::fromLatin1(key) : QString();
+    }
+    static QString notificationKey(const QString& codeName, const QString& version);
+    QString userOwnershipEntry() const;
+    QString text(Group group, Key key, const QString& defaultValue = {}) const;
+    void setText(Group group, Key key, const QString& value);
+
+    QString m_nameSuffix;
+    bool m_combinedRGBandMSPEnabled = false;
+};
+
+// The dashboard's own keys in "ProjectInfo"; a separate process-wide instance without suffix.
+class DashboardSettings : public ApplicationSettings {
+public:
+    static DashboardSettings* instance();
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QString>
+
+// Names under which the application enumerations are stored in settings and shown in logs: the
+// enumerator keys exactly. Unknown values give empty text; unknown names give the fallbacks below.
+namespace application {
+
+QString applicationPageName(ApplicationPage value);
+QString coordinatesFormatName(CoordinatesFormat value);
+QString exportTypeName(ExportType value);
+QString projectGroupTypeName(ProjectGroupType value);
+QString projectSortOptionName(ProjectSortOption value);
+QString projectStateName(ProjectState value);
+
+// Exact, case-sensitive lookups. Fallbacks: DECIMAL_DEGREES, NONE, INVALID.
+CoordinatesFormat coordinatesFormatFromName(const QString& name);
+ProjectGroupType projectGroupTypeFromName(const QString& name);
+ProjectSortOption projectSortOptionFromName(const QString& name);
+
+// True when the value is one of the declared enumerators (INVALID included).
+bool isValidColorMapEqualizationMode(ColorMapEqualizationMode value);
+bool isValidColorMapOutOfBoundsMode(ColorMapOutOfBoundsMode value);
+bool isValidColorMode(ColorMode value);
+
+// Notification codes (values of the notification catalogue's `notification::Code`) that the
+// dashboard shows for a project group type; 0 (NONE) for NONE and any other type.
+int deleteGroupConfirmationCode(ProjectGroupType type);
+int deleteGroupFailedCode(ProjectGroupType type);
+int setGroupFailedCode(ProjectGroupType type);
+
+} // namespace application

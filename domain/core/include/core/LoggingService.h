@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// Decides where the program's log goes: sets up the log library at start-up, routes Qt's
+// messages into it, switches between the application log and one log per open project (each
+// switch writes a separator and a header) and sets the threshold from settings or command line.
+class LoggingService {
+public:
+    static void initialize();
+    static void removeMessageHandler();
+    // Makes the rotating file folder/fileName the sink (or the console); the error text, empty on
+    // success.
+    static QString setLogFile(const QString& folder, const QString& fileName);
+    static void writeSeparator();
+    static void writeHeader();
+    static void resumeApplicationLogging(const QString& reason);
+    static void startProjectLogging(const QString& projectId, const QString& projectName);
+    static void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void setLogLevelByName(const QString& name);
+
+    // The launch reason "Launching app with arguments: '%1'" with the arguments joined by blanks
+    // and the values of secret options (passwords, tokens) replaced by a mask.
+    static QString launchReason(const QStringList& arguments);
+    static QStringList maskedArguments(const QStringList& arguments);
+
+    static constexpr qint64 kMaxLogFileBytes = 10485760;
+    static constexpr int kMaxLogFiles = 50;
+};

@@ -1,0 +1,259 @@
+#include "core/ApplicationPaths.h"
+
+#include "core/ApplicationSettings.h"
+#include "core/FileService.h"
+
+#include "common/Product.h"
+
+#include "sys/file/Path.h"
+#include "utils/FileUtils.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <atomic>
+
+namespace {
+
+const QString kLogExtension = QStringLiteral(".log");
+const QString kLockExtension = QStringLiteral(".lock");
+const QString kSnapshot = QStringLiteral("snapshot.png");
+const QString kStorage = QStringLiteral("Storage");
+const QString kCache = QStringLiteral("Cache");
+const QString kTempMarker = QStringLiteral(".tillora-temp");
+
+std::atomic<int> g_heldLocks{0};
+
+QString productName()
+{
+    const Product* product = Product::instance();
+    return product ? product->name() : QCoreApplication::applicationName();
+}
+
+// {root} + "/" + name + "/"; empty when there is no root.
+QString underRoot(const QString& name)
+{
+    const QString root = ApplicationPaths::applicationDataRoot();
+    if (root.isEmpty())
+        return {};
+    return helpers::withTrailingSlash(root) + name + QLatin1Char('/');
+}
+
+bool removeRecursively(const QString& path) { return QDir(path).removeRecursively(); }
+
+} // namespace
+
+QString ApplicationPaths::applicationDataRoot()
+{
+    QString root = ApplicationSettings::instance()->customAppLocalDataFolder();
+    if (root.isEmpty())
+        root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (root.isEmpty()) {
+        CORV_LOG(corv::log::Error) << "Application local data location cannot be determined.";
+        return {};
+    }
+    return fileService::absoluteFolderPath(root);
+}
+
+QString ApplicationPaths::logFolder() { return underRoot(QStringLiteral("Log")); }
+
+QString ApplicationPaths::applicationLogFileName() { return QStringLiteral("applicationLog") + kLogExtension; }
+
+QString ApplicationPaths::applicationLogPath()
+{
+    const QString folder = logFolder();
+    return folder.isEmpty() ? QString() : folder + applicationLogFileName();
+}
+
+QString ApplicationPaths::projectLogFileName(const QString& projectId)
+{
+    return projectId + QStringLiteral("_logfile") + kLogExtension;
+}
+
+QString ApplicationPaths::projectLogFilePath(const QString& projectId)
+{
+    const QString folder = logFolder();
+    return folder.isEmpty() ? QString() : folder + projectLogFileName(projectId);
+}
+
+QString ApplicationPaths::logFileExtension() { return kLogExtension; }
+
+QString ApplicationPaths::lockFileExtension() { return kLockExtension; }
+
+QString ApplicationPaths::lockFilePath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return folder + QLatin1Char('/') + productName() + kLockExtension;
+}
+
+QString ApplicationPaths::userDatabasePath(const QString& userId)
+{
+    const QString dbs = underRoot(QStringLiteral("DBS"));
+    if (dbs.isEmpty() || !fileService::isSingleSafeComponent(userId)) {
+        CORV_LOG(corv::log::Error) << "ApplicationPaths: refusing user database path for user id '"
+                                   << userId.toStdString() << "'";
+        return {};
+    }
+    return dbs + userId + QStringLiteral("/DB/");
+}
+
+QString ApplicationPaths::userDataPath(const QString& userId)
+{
+    const QString dbs = underRoot(QStringLiteral("DBS"));
+    if (dbs.isEmpty() || !fileService::isSingleSafeComponent(userId)) {
+        CORV_LOG(corv::log::Error) << "ApplicationPaths: refusing user data path for user id '"
+                                   << userId.toStdString() << "'";
+        return {};
+    }
+    return dbs + userId + QStringLiteral("/Data/");
+}
+
+QString ApplicationPaths::projectLocation() { return ApplicationSettings::instance()->projectsLocation(); }
+
+QString ApplicationPaths::projectsDataPath() { return helpers::withTrailingSlash(projectLocation()) + QStringLiteral("Data/"); }
+
+QString ApplicationPaths::tempPath() { return helpers::withTrailingSlash(projectLocation()) + QStringLiteral("Temp/"); }
+
+QString ApplicationPaths::tempStoragePath() { return tempPath() + kStorage + QLatin1Char('/'); }
+
+QString ApplicationPaths::cachePath() { return tempPath() + kCache + QLatin1Char('/'); }
+
+QString ApplicationPaths::tempSubfolder(const QString& folderName) { return tempPath() + folderName + QLatin1Char('/'); }
+
+bool ApplicationPaths::removeTempSubfolder(const QString& folderName)
+{
+    if (!fileService::isSingleSafeComponent(folderName)) {
+        CORV_LOG(corv::log::Warning) << "ApplicationPaths: refusing to remove temporary folder named '"
+                                     << folderName.toStdString() << "'";
+        return false;
+    }
+    return removeRecursively(tempSubfolder(folderName));
+}
+
+QString ApplicationPaths::snapshotFileName() { return kSnapshot; }
+
+QString ApplicationPaths::projectSnapshotFileName(const QString& projectId)
+{
+    return projectId + QLatin1Char('_') + kSnapshot;
+}
+
+QString ApplicationPaths::snapshotPathIn(const QString& projectId, const QString& folder)
+{
+    return projectDataPath(folder) + projectSnapshotFileName(projectId);
+}
+
+QString ApplicationPaths::snapshotPath(const QString& projectId) { return snapshotPathIn(projectId, projectLocation()); }
+
+QString ApplicationPaths::projectDataPath(const QString& folder) { return helpers::withTrailingSlash(folder) + QStringLiteral("Data/"); }
+
+QString ApplicationPaths::projectExportPath(const QString& folder)
+{
+    return helpers::withTrailingSlash(folder) + QStringLiteral("Export/");
+}
+
+QString ApplicationPaths::projectLogFolder(const QString& folder) { return helpers::withTrailingSlash(folder) + QStringLiteral("Log/"); }
+
+QString ApplicationPaths::systemTempPath() { return QDir::tempPath() + QLatin1Char('/') + productName().toLower(); }
+
+QString ApplicationPaths::fontsPath()
+{
+    using namespace kwarel::sys::file;
+    const std::string joined = toUtf8String(joinPath(toPath(corv::utils::shareDirectory()), toPath("fonts")));
+    return QString::fromUtf8(joined.c_str());
+}
+
+QString ApplicationPaths::cameraParametersFile() { return ApplicationSettings::instance()->cameraParametersFile(); }
+
+QString ApplicationPaths::tempMarkerFileName() { return kTempMarker; }
+
+bool ApplicationPaths::createProjectFolders()
+{
+    const QString log = logFolder();
+    if (log.isEmpty())
+        return false;
+    const QString temp = tempPath();
+    const bool tempExisted = QFileInfo(temp).isDir();
+    if (!fileService::makePath(projectsDataPath()) || !fileService::makePath(log) || !fileService::makePath(temp))
+        return false;
+    if (!tempExisted) {
+        // Mark the folder as ours: only a marked Temp folder is ever emptied.
+        QFile marker(temp + kTempMarker);
+        if (!marker.open(QIODevice::WriteOnly))
+            return false;
+    }
+    if (!fileService::makePath(tempStoragePath()) || !fileService::makePath(cachePath()))
+        return false;
+    return cleanTempFolder();
+}
+
+bool ApplicationPaths::cleanTempFolder()
+{
+    const QString temp = tempPath();
+    if (!ApplicationInstanceLock::isHeldByThisProcess()) {
+        CORV_LOG(corv::log::Warning) << "ApplicationPaths: not cleaning " << temp.toStdString()
+                                     << ": the single-instance lock is not held";
+        return false;
+    }
+    if (!QFileInfo::exists(temp + kTempMarker)) {
+        CORV_LOG(corv::log::Warning) << "ApplicationPaths: not cleaning " << temp.toStdString()
+                                     << ": the folder was not made by this program";
+        return true;
+    }
+    QDir dir(temp);
+    bool ok = true;
+    const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                                              QDir::Unsorted);
+    for (const QString& name : folders) {
+        if (!ok)
+            break;
+        if (name == kStorage || name == kCache)
+            continue;
+        ok = removeRecursively(temp + name + QLatin1Char('/'));
+    }
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QString& name : files) {
+        if (!ok)
+            break;
+        if (name == kTempMarker)
+            continue;
+        ok = QFile::remove(temp + name);
+    }
+    return ok;
+}
+
+ApplicationInstanceLock::ApplicationInstanceLock() : m_path(ApplicationPaths::lockFilePath())
+{
+    m_lock = std::make_unique<QLockFile>(m_path);
+    m_lock->setStaleLockTime(0);
+}
+
+ApplicationInstanceLock::~ApplicationInstanceLock()
+{
+    if (m_lock->isLocked()) {
+        m_lock->unlock();
+        --g_heldLocks;
+    }
+}
+
+bool ApplicationInstanceLock::tryLock()
+{
+    if (m_lock->isLocked())
+        return true;
+    if (!m_lock->tryLock(0)) {
+        CORV_LOG(corv::log::Error) << "Application: Unable to obtain lock on application lock file "
+                                   << m_path.toStdString();
+        return false;
+    }
+    ++g_heldLocks;
+    return true;
+}
+
+bool ApplicationInstanceLock::isLocked() const { return m_lock->isLocked(); }
+
+bool ApplicationInstanceLock::isHeldByThisProcess() { return g_heldLocks.load() > 0; }

@@ -1,0 +1,321 @@
+#include "core/FileService.h"
+
+#include "core/ApplicationPaths.h"
+
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <mutex>
+#include <thread>
+
+namespace fileService {
+namespace {
+
+std::mutex g_openerMutex;
+UrlOpener g_opener;
+
+constexpr qint64 kCopyChunk = 65536;
+
+std::string local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+// The file-system identity of an existing file, to recognise a copy onto itself.
+bool sameExistingFile(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+bool deleteInsideDataFolder(const QString& relativeName, QString* fullPath)
+{
+    const QString dataFolder = ApplicationPaths::projectsDataPath();
+    if (!isSafeRelativePath(dataFolder, relativeName) ||
+        QDir::cleanPath(dataFolder + relativeName) == QDir::cleanPath(dataFolder)) {
+        CORV_LOG(corv::log::Warning) << "FileService: refusing to delete '" << local8(relativeName)
+                                     << "': it does not name a file inside the data folder";
+        return false;
+    }
+    *fullPath = dataFolder + relativeName;
+    return true;
+}
+
+} // namespace
+
+QString errorMessage(FileErrorKind kind, const QString& path)
+{
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("fileService", "Failed to delete file '%1'."),
+        QT_TRANSLATE_NOOP("fileService", "Failed to delete directory '%1'."),
+        QT_TRANSLATE_NOOP("fileService", "Failed to copy directory '%1'."),
+        QT_TRANSLATE_NOOP("fileService", "Failed to copy file '%1'."),
+        QT_TRANSLATE_NOOP("fileService", "Failed to copy as file '%1' already exists."),
+        QT_TRANSLATE_NOOP("fileService", "Failed to write file '%1'."),
+        QT_TRANSLATE_NOOP("fileService", "Cannot open file '%1'."),
+    };
+    return QCoreApplication::translate("fileService", texts[static_cast<int>(kind)]).arg(path);
+}
+
+ResultWrapper copyFile(const QString& source, const QString& destination, ExistingFileHandling handling,
+                       const ProgressCallback& progress)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists() || !(sourceInfo.isDir() || sourceInfo.isFile()))
+        return ResultWrapper::withResult(application::Result::SUCCESS);
+    if (sourceInfo.isDir()) {
+        if (copyDirectory(source, destination, handling))
+            return ResultWrapper::withResult(application::Result::SUCCESS);
+        return ResultWrapper::failure(errorMessage(FileErrorKind::COPY_DIRECTORY, source));
+    }
+    if (QFileInfo::exists(destination)) {
+        if (handling != ExistingFileHandling::OVERWRITE)
+            return ResultWrapper::failure(errorMessage(FileErrorKind::ALREADY_EXISTS, destination));
+        // Overwriting a file with itself: removing the destination would destroy the source.
+        if (sameExistingFile(source, destination))
+            return ResultWrapper::withResult(application::Result::SUCCESS);
+        if (!removeFile(destination))
+            return ResultWrapper::failure(errorMessage(FileErrorKind::DELETE_FILE, destination));
+    }
+    if (progress)
+        return copyFileWithProgress(source, destination, progress);
+    if (!QFile::copy(source, destination))
+        return ResultWrapper::failure(errorMessage(FileErrorKind::COPY_FILE, source));
+    return ResultWrapper::withResult(application::Result::SUCCESS);
+}
+
+ResultWrapper copy(const QString& source, const QString& destination, const ProgressCallback& progress)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists() || !(sourceInfo.isDir() || sourceInfo.isFile())) {
+        CORV_LOG(corv::log::Warning) << "FileService: Cannot copy " << local8(source) << " to "
+                                     << local8(destination) << ": the source does not exist";
+        return ResultWrapper::failure(
+            errorMessage(sourceInfo.isDir() ? FileErrorKind::COPY_DIRECTORY : FileErrorKind::COPY_FILE, source));
+    }
+    if (sameExistingFile(source, destination))
+        return ResultWrapper::withResult(application::Result::SUCCESS);
+    const QFileInfo destinationInfo(destination);
+    if (destinationInfo.exists() && destinationInfo.isDir() && !destinationInfo.isSymLink()) {
+        if (!deleteDirectory(destination)) {
+            CORV_LOG(corv::log::Warning) << "Failed to delete directory " << local8(destination)
+                                         << " for copying from " << local8(source);
+            return ResultWrapper::failure(errorMessage(FileErrorKind::DELETE_DIRECTORY, destination));
+        }
+    } else if (destinationInfo.exists() && destinationInfo.isFile()) {
+        if (!deleteFile(destination)) {
+            CORV_LOG(corv::log::Warning) << "Failed to delete file " << local8(destination) << " for copying from "
+                                         << local8(source);
+            return ResultWrapper::failure(errorMessage(FileErrorKind::DELETE_FILE, destination));
+        }
+    }
+    return copyFile(source, destination, ExistingFileHandling::OVERWRITE, progress);
+}
+
+bool copyDirectory(const QString& source, const QString& destination, ExistingFileHandling handling)
+{
+    const QString from = QDir::cleanPath(source) + QLatin1Char('/');
+    const QString to = QDir::cleanPath(destination) + QLatin1Char('/');
+    QDir sourceDir(from);
+    if (!QFileInfo(to).isDir())
+        QDir().mkpath(to);
+    for (const QString& name : sourceDir.entryList(QDir::Files, QDir::NoSort)) {
+        const QString target = to + name;
+        if (QFileInfo::exists(target)) {
+            if (handling == ExistingFileHandling::KEEP_EXISTING)
+                continue;
+            if (handling == ExistingFileHandling::FAIL || !QFile::remove(target))
+                return false;
+        }
+        if (!QFile::copy(from + name, target))
+            return false;
+    }
+    for (const QString& name : sourceDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
+        if (!QDir().mkpath(to + name) || !copyDirectory(from + name, to + name, handling))
+            return false;
+    }
+    return true;
+}
+
+ResultWrapper copyFileWithProgress(const QString& source, const QString& destination, const ProgressCallback& progress)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        CORV_LOG(corv::log::Error) << "Failed to copy file: Cannot open " << local8(source);
+        return ResultWrapper::failure(errorMessage(FileErrorKind::OPEN_FILE, source));
+    }
+    QFile out(destination);
+    if (!out.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        CORV_LOG(corv::log::Error) << "Failed to copy file: Cannot open " << local8(destination);
+        return ResultWrapper::failure(errorMessage(FileErrorKind::OPEN_FILE, destination));
+    }
+    const qint64 sourceSize = in.size();
+    QByteArray buffer(kCopyChunk, Qt::Uninitialized);
+    qint64 totalRead = 0;
+    bool writesWhole = true;
+    while (!in.atEnd()) {
+        const qint64 read = in.read(buffer.data(), kCopyChunk);
+        if (read <= 0)
+            break;
+        totalRead += read;
+        const qint64 written = out.write(buffer.constData(), read);
+        if (written < read) {
+            writesWhole = false;
+            break;
+        }
+        const float fraction = static_cast<float>(out.size()) / static_cast<float>(sourceSize);
+        if (!progress(fraction)) {
+            CORV_LOG(corv::log::Debug) << "Copying " << local8(source) << " to " << local8(destination)
+                                       << " canceled.";
+            out.close();
+            removeFile(destination);
+            return ResultWrapper::withResult(application::Result::CANCELLED);
+        }
+    }
+    if (writesWhole && totalRead == sourceSize && out.flush())
+        return ResultWrapper::withResult(application::Result::SUCCESS);
+    CORV_LOG(corv::log::Error) << "Failed to copy file: Read size is " << totalRead << "/" << sourceSize
+                               << ". Deleting file " << local8(destination);
+    out.close();
+    removeFile(destination);
+    return ResultWrapper::failure(errorMessage(FileErrorKind::COPY_FILE, source));
+}
+
+bool removeFile(const QString& path)
+{
+    QFile file(path);
+    if (file.remove())
+        return true;
+    CORV_LOG(corv::log::Error) << "Failed to remove file " << local8(path) << ": " << local8(file.errorString());
+    return false;
+}
+
+bool deleteFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isFile() && !info.isSymLink())
+        return removeFile(path);
+    CORV_LOG(corv::log::Warning) << "Ignoring attempt to delete non-file " << local8(path);
+    return false;
+}
+
+bool deleteDirectory(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    CORV_LOG(corv::log::Warning) << "Ignoring attempt to delete non-directory " << local8(path);
+    return false;
+}
+
+bool deleteProjectDataFile(const QString& relativeName)
+{
+    QString path;
+    return deleteInsideDataFolder(relativeName, &path) && deleteFile(path);
+}
+
+bool deleteLayerFiles(const QString& relativeName)
+{
+    QString path;
+    if (!deleteInsideDataFolder(relativeName, &path) || !deleteFile(path))
+        return false;
+    const QString dataFolder = ApplicationPaths::projectsDataPath();
+    for (const QString& side : layerSideFiles(relativeName))
+        if (!deleteFile(dataFolder + side))
+            return false;
+    return true;
+}
+
+void setUrlOpener(UrlOpener opener)
+{
+    std::lock_guard<std::mutex> lock(g_openerMutex);
+    g_opener = std::move(opener);
+}
+
+void openInFileBrowser(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        CORV_LOG(corv::log::Error) << "Could not open file or folder " << local8(path) << " as it does not exist";
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(info.isDir() ? helpers::withTrailingSlash(path) : path);
+    UrlOpener opener;
+    {
+        std::lock_guard<std::mutex> lock(g_openerMutex);
+        opener = g_opener;
+    }
+    if (opener)
+        opener(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void openUrlInFileBrowser(const QUrl& url) { openInFileBrowser(url.toLocalFile()); }
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    constexpr int kAttempts = 3;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        QSaveFile file(path);
+        QString error;
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = file.errorString();
+            file.cancelWriting();
+        } else if (file.write(bytes) != bytes.size()) {
+            error = file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            error = file.errorString();
+        } else {
+            return true;
+        }
+        CORV_LOG(corv::log::Warning) << "FileService: Atomic write attempt " << attempt << " failed for "
+                                     << local8(path) << ": " << local8(error);
+        if (attempt < kAttempts)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+    }
+    CORV_LOG(corv::log::Error) << "FileService: Could not write file " << local8(path);
+    return false;
+}
+
+bool checkNotInDataFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() &&
+        QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(ApplicationPaths::projectsDataPath())) {
+        CORV_LOG(corv::log::Warning) << "Overwriting file " << local8(path) << " in data folder.";
+        return false;
+    }
+    return true;
+}
+
+void forEachFile(const QString& folder, const QStringList& nameFilters,
+                 const std::function<void(const QFileInfo&)>& callback, bool recursive)
+{
+    QDir dir(folder);
+    dir.setNameFilters(nameFilters);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted))
+        callback(info);
+    if (!recursive)
+        return;
+    dir.setNameFilters({});
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted))
+        forEachFile(folder + QLatin1Char('/') + sub, nameFilters, callback, true);
+}
+
+QList<QFileInfo> fileInfoList(const QString& folder, const QStringList& nameFilters)
+{
+    QDir dir(folder);
+    dir.setNameFilters(nameFilters);
+    return dir.entryInfoList(QDir::Files, QDir::Unsorted);
+}
+
+} // namespace fileService

@@ -1,0 +1,89 @@
+#include "core/FileService.h"
+
+#include "common/Product.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace fileService {
+
+bool isFileUrl(const QString& text) { return text.startsWith(QLatin1String("file:")); }
+
+bool isQrcPath(const QString& text) { return text.startsWith(QLatin1String("qrc:")); }
+
+QUrl pathToUrl(const QString& path)
+{
+    if (isQrcPath(path))
+        return QUrl(path, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(path);
+}
+
+QString urlToPath(const QUrl& url)
+{
+    const QString text = url.toString();
+    if (isQrcPath(text) || !url.isLocalFile())
+        return text;
+    return url.toLocalFile();
+}
+
+QString absoluteFolderPath(const QString& path)
+{
+    return helpers::withTrailingSlash(QFileInfo(QDir::cleanPath(path)).absoluteFilePath());
+}
+
+bool makePath(const QString& path) { return !path.isEmpty() && QDir().mkpath(path); }
+
+qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
+
+QString fileSuffix(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    return QFileInfo(path).suffix();
+}
+
+bool isProjectFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const Product* product = Product::instance();
+    if (!product || !info.exists() || !info.isFile())
+        return false;
+    return QLatin1Char('.') + info.suffix() == product->projectFileSuffix();
+}
+
+bool isSingleSafeComponent(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+bool isSafeRelativePath(const QString& root, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QChar(0)))
+        return false;
+    QString relative = name;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (relative.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(relative))
+        return false;
+    if (relative.size() >= 2 && relative.at(1) == QLatin1Char(':') && relative.at(0).isLetter())
+        return false;
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        if (part == QLatin1String(".."))
+            return false;
+    const QString cleanRoot = QDir::cleanPath(root);
+    const QString full = QDir::cleanPath(cleanRoot + QLatin1Char('/') + relative);
+    const QString rootWithSlash = cleanRoot.endsWith(QLatin1Char('/')) ? cleanRoot : cleanRoot + QLatin1Char('/');
+    return full == cleanRoot || full.startsWith(rootWithSlash);
+}
+
+} // namespace fileService
+
+namespace helpers {
+
+QString withTrailingSlash(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+} // namespace helpers
