@@ -1,0 +1,358 @@
+#include "core/ArchiveService.h"
+
+#include "core/FileService.h"
+
+#include "utils/Log.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace archiveService {
+namespace {
+
+using application::Result;
+
+constexpr qint64 kPackBlock = 262144;
+constexpr size_t kReadBlock = 10240;
+// Extraction reports progress once every N + 1 data blocks, N = total / 1,024,000 in 1..10,000.
+constexpr qint64 kCountdownUnset = std::numeric_limits<qint64>::min();
+std::atomic<qint64> g_progressCountdown{kCountdownUnset};
+
+std::string local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+std::string errorText(int code, archive* a)
+{
+    const char* text = a ? archive_error_string(a) : nullptr;
+    if (text && *text)
+        return QString::fromLatin1(text).toStdString();
+    return "archive operation failed with code " + std::to_string(code);
+}
+
+// Owns a file descriptor for the duration of one operation.
+class Descriptor {
+public:
+    Descriptor(const QString& path, int flags, mode_t mode = 0644)
+        : fd_(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode))
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+struct ReaderWriter {
+    archive* reader = nullptr;
+    archive* writer = nullptr;
+    ~ReaderWriter()
+    {
+        if (reader) {
+            archive_read_close(reader);
+            archive_read_free(reader);
+        }
+        if (writer) {
+            archive_write_close(writer);
+            archive_write_free(writer);
+        }
+    }
+};
+
+QString entryName(archive_entry* entry)
+{
+    if (const char* utf8 = archive_entry_pathname_utf8(entry))
+        return QString::fromUtf8(utf8);
+    if (const wchar_t* wide = archive_entry_pathname_w(entry))
+        return QString::fromWCharArray(wide);
+    return {};
+}
+
+bool reportProgress(OperationProgressInfo& info)
+{
+    const double fraction = info.totalBytes > 0 ? static_cast<double>(info.processedBytes) / info.totalBytes : 0.0;
+    return !info.progress || info.progress(static_cast<float>(fraction));
+}
+
+// Copies one entry's data; -1 when cancelled, another negative libarchive code on failure.
+int copyData(archive* reader, archive* writer, OperationProgressInfo& info)
+{
+    const qint64 start = info.processedBytes;
+    const qint64 n = std::clamp<qint64>(info.totalBytes / 1024000, 1, 10000);
+    qint64 entryBytes = 0;
+    for (;;) {
+        const void* buffer = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        int r = archive_read_data_block(reader, &buffer, &size, &offset);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r < ARCHIVE_OK)
+            return r;
+        const la_ssize_t w = archive_write_data_block(writer, buffer, size, offset);
+        if (w < ARCHIVE_OK) {
+            CORV_LOG(corv::log::Warning) << "ArchiveService: copydataImpl archive_write_data_block < ARCHIVE_OK "
+                                         << errorText(static_cast<int>(w), writer) << ", warning code " << w;
+            return static_cast<int>(w);
+        }
+        entryBytes += static_cast<qint64>(size);
+        if (!info.entrySeen)
+            info.processedBytes = start + entryBytes;
+        qint64 unset = kCountdownUnset;
+        g_progressCountdown.compare_exchange_strong(unset, n);
+        if (g_progressCountdown.fetch_sub(1) - 1 < 0) {
+            g_progressCountdown = n;
+            if (!reportProgress(info))
+                return -1;
+        }
+    }
+    CORV_LOG(corv::log::Debug) << "ArchiveService: file " << entryBytes << ", all files written: " << info.processedBytes
+                               << ", out of " << info.totalBytes;
+    return ARCHIVE_OK;
+}
+
+// The path with its existing leading part resolved (symbolic links, "..") and the rest cleaned.
+QString resolvedPath(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString existing = clean;
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return clean;
+        rest = existing.mid(slash) + rest;
+        existing = existing.left(slash);
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return canonical.isEmpty() ? clean : canonical + rest;
+}
+
+const char* unsafeKind(archive_entry* entry)
+{
+    const mode_t type = archive_entry_filetype(entry);
+    if (type == AE_IFLNK)
+        return "symlink";
+    if (archive_entry_hardlink(entry) != nullptr)
+        return "hardlink";
+    if (type != AE_IFREG && type != AE_IFDIR)
+        return "special file";
+    return nullptr;
+}
+
+} // namespace
+
+bool isSafeEntryPath(const QString& destinationFolder, const QString& entryName)
+{
+    return fileService::isSafeRelativePath(destinationFolder, entryName);
+}
+
+Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStringList>& filesByFolder,
+                    OperationProgressInfo& info)
+{
+    QByteArray buffer(kPackBlock, Qt::Uninitialized);
+    archive* writer = archive_write_new();
+    archive_write_set_format_zip(writer);
+    archive_write_set_options(writer, "zip:compression=store");
+    Descriptor out(destinationArchive, O_WRONLY | O_CREAT | O_TRUNC);
+    if (out.get() < 0 || archive_write_open_fd(writer, out.get()) != ARCHIVE_OK) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: destination archive file open failed "
+                                     << local8(destinationArchive);
+        archive_write_free(writer);
+        return Result::FAILED;
+    }
+    auto finish = [&](Result result) {
+        archive_write_close(writer);
+        archive_write_free(writer);
+        return result;
+    };
+    for (auto it = filesByFolder.cbegin(); it != filesByFolder.cend(); ++it) {
+        for (const QString& relative : it.value()) {
+            const QString sourcePath = it.key() + QLatin1Char('/') + relative;
+            QFile source(sourcePath);
+            if (!QFileInfo(sourcePath).isFile() || !source.open(QIODevice::ReadOnly)) {
+                // A project archive without one of its files would be silently incomplete.
+                CORV_LOG(corv::log::Warning) << "ArchiveService: file open for reading failed " << local8(sourcePath)
+                                             << " during compress";
+                return finish(Result::FAILED);
+            }
+            archive_entry* entry = archive_entry_new();
+            archive_entry_set_pathname_utf8(entry, relative.toUtf8().constData());
+            archive_entry_set_size(entry, source.size());
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_perm(entry, 0644);
+            archive_write_header(writer, entry);
+            for (;;) {
+                const qint64 read = source.read(buffer.data(), kPackBlock);
+                if (read <= 0)
+                    break;
+                const la_ssize_t written = archive_write_data(writer, buffer.constData(), static_cast<size_t>(read));
+                if (written < ARCHIVE_OK) {
+                    CORV_LOG(corv::log::Warning) << "ArchiveService: archiveFilesImpl archive_write_data < ARCHIVE_OK: "
+                                                 << errorText(static_cast<int>(written), writer) << ", warning code "
+                                                 << written;
+                    archive_entry_free(entry);
+                    return finish(Result::FAILED);
+                }
+                info.processedBytes += read;
+                if (!reportProgress(info)) {
+                    archive_entry_free(entry);
+                    return finish(Result::CANCELLED);
+                }
+            }
+            if (source.error() != QFileDevice::NoError) {
+                CORV_LOG(corv::log::Warning) << "ArchiveService: file read failed " << local8(sourcePath)
+                                             << " during compress";
+                archive_entry_free(entry);
+                return finish(Result::FAILED);
+            }
+            archive_entry_free(entry);
+        }
+    }
+    if (archive_write_close(writer) != ARCHIVE_OK) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: closing archive failed " << local8(destinationArchive) << ": "
+                                     << errorText(ARCHIVE_FATAL, writer);
+        archive_write_free(writer);
+        return Result::FAILED;
+    }
+    archive_write_free(writer);
+    return Result::SUCCESS;
+}
+
+Result extractFiles(const QString& destinationFolder, const QString& archivePath, OperationProgressInfo& info,
+                    const QString& nameSuffix, const QString& targetPath, bool keepMatching)
+{
+    ReaderWriter rw;
+    rw.reader = archive_read_new();
+    archive_read_support_format_all(rw.reader);
+    archive_read_support_filter_all(rw.reader);
+    rw.writer = archive_write_disk_new();
+    // No permissions, owners, ACLs, extended attributes or file flags from the archive; refuse
+    // "..", absolute names and writing through symbolic links that lie on the disk.
+    // The output paths are absolute and built here from checked names; symbolic links checks
+    // start from the resolved destination so that a linked home folder still works.
+    archive_write_disk_set_options(rw.writer, ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                  ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+    archive_write_disk_set_standard_lookup(rw.writer);
+    Descriptor in(archivePath, O_RDONLY);
+    if (in.get() < 0) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: file open failed for " << local8(archivePath);
+        return Result::FAILED;
+    }
+    if (archive_read_open_fd(rw.reader, in.get(), kReadBlock) != ARCHIVE_OK) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: failed open archive object at extract";
+        return Result::FAILED;
+    }
+    for (;;) {
+        archive_entry* entry = nullptr;
+        int r = archive_read_next_header(rw.reader, &entry);
+        if (r == ARCHIVE_EOF)
+            return Result::SUCCESS;
+        if (r < ARCHIVE_OK) {
+            CORV_LOG(corv::log::Warning) << "ArchiveService: " << errorText(r, rw.reader);
+            if (r < ARCHIVE_WARN) {
+                CORV_LOG(corv::log::Warning) << "ArchiveService: archive entry read failed at extract";
+                return Result::FAILED;
+            }
+        }
+        const QString name = entryName(entry);
+        if (const char* kind = unsafeKind(entry)) {
+            CORV_LOG(corv::log::Warning) << "ArchiveService: rejected unsafe archive entry (" << kind
+                                         << "): " << name.toStdString();
+            archive_read_data_skip(rw.reader);
+            continue;
+        }
+        if (!nameSuffix.isEmpty() && name.endsWith(nameSuffix) != keepMatching)
+            continue;
+        QString outputPath = targetPath.isEmpty() ? QString() : resolvedPath(targetPath);
+        if (outputPath.isEmpty()) {
+            if (!isSafeEntryPath(destinationFolder, name)) {
+                CORV_LOG(corv::log::Warning) << "ArchiveService: rejected unsafe archive entry (path traversal): "
+                                             << name.toStdString();
+                archive_read_data_skip(rw.reader);
+                continue;
+            }
+            outputPath = resolvedPath(destinationFolder) + QLatin1Char('/') + name;
+        }
+        const QString key = archivePath + QLatin1Char('/') + name;
+        info.entrySeen = info.seenEntries.contains(key);
+        if (!info.entrySeen)
+            info.seenEntries.insert(key);
+        archive_entry_copy_pathname_w(entry, outputPath.toStdWString().c_str());
+        archive_entry_set_perm(entry, archive_entry_filetype(entry) == AE_IFDIR ? 0755 : 0644);
+        archive_entry_set_uid(entry, ::getuid());
+        archive_entry_set_gid(entry, ::getgid());
+        r = archive_write_header(rw.writer, entry);
+        if (r < ARCHIVE_OK) {
+            CORV_LOG(corv::log::Warning) << "ArchiveService: " << errorText(r, rw.writer);
+        } else if (archive_entry_size(entry) > 0) {
+            r = copyData(rw.reader, rw.writer, info);
+            if (r == -1)
+                return Result::CANCELLED;
+            if (r < ARCHIVE_OK) {
+                CORV_LOG(corv::log::Warning) << "ArchiveService: " << errorText(r, rw.writer);
+                if (r < ARCHIVE_WARN) {
+                    CORV_LOG(corv::log::Warning) << "ArchiveService: copy data failed at extract";
+                    return Result::FAILED;
+                }
+            }
+        }
+        r = archive_write_finish_entry(rw.writer);
+        if (r < ARCHIVE_OK) {
+            CORV_LOG(corv::log::Warning) << "ArchiveService: " << errorText(r, rw.writer);
+            if (r < ARCHIVE_WARN) {
+                CORV_LOG(corv::log::Warning) << "ArchiveService: archve write finish failed at extract";
+                return Result::FAILED;
+            }
+        }
+    }
+}
+
+ArchiveListing listFiles(const QString& archivePath)
+{
+    ArchiveListing listing;
+    archive* reader = archive_read_new();
+    archive_read_support_filter_all(reader);
+    archive_read_support_format_all(reader);
+    Descriptor in(archivePath, O_RDONLY);
+    if (in.get() < 0) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: file open failed for " << local8(archivePath);
+        archive_read_free(reader);
+        return listing;
+    }
+    if (archive_read_open_fd(reader, in.get(), kReadBlock) != ARCHIVE_OK) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: failed at archive listing";
+        archive_read_free(reader);
+        return listing;
+    }
+    archive_entry* entry = nullptr;
+    while (archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
+        listing.files.insert(entryName(entry));
+        listing.totalSize += archive_entry_size(entry);
+        archive_read_data_skip(reader);
+    }
+    archive_read_close(reader);
+    if (archive_read_free(reader) != ARCHIVE_OK) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: failed at archive listing free";
+        listing.result = Result::FAILED;
+    } else {
+        listing.result = Result::SUCCESS;
+    }
+    return listing;
+}
+
+} // namespace archiveService
