@@ -1,0 +1,239 @@
+#include "TestRasters.h"
+
+#include "imageio/TiffIo.h"
+#include "imageio/TiffReader.h"
+#include "testing/TempDir.h"
+
+#include <gdal.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace corv;
+using corv::image::BandType;
+using imageio_test::RasterSpec;
+using imageio_test::run;
+using imageio_test::writeRaster;
+using ::testing::HasSubstr;
+
+namespace {
+
+class TiffIoTest : public tillora::testing::TempDirTest {
+protected:
+    std::string path(const std::string& name) const { return (tempDir / name).string(); }
+};
+
+bool cogValidatorPresent()
+{
+    return std::filesystem::exists("/usr/bin/python3") &&
+           run("/usr/bin/python3 -c 'import osgeo_utils.samples.validate_cloud_optimized_geotiff' 2>&1").empty();
+}
+
+std::string validateCog(const std::string& p)
+{
+    return run("/usr/bin/python3 -m osgeo_utils.samples.validate_cloud_optimized_geotiff '" + p + "' 2>&1");
+}
+
+} // namespace
+
+TEST_F(TiffIoTest, HalfScaleCopyMatchesGdalTranslateAverageFreeNearest)
+{
+    RasterSpec spec;
+    spec.rows = 1001;
+    spec.cols = 999;
+    spec.blockX = 256;
+    spec.blockY = 256;
+    writeRaster(path("src.tif"), spec, imageio_test::gradient);
+    std::vector<float> reports;
+    ASSERT_TRUE(imageio::copyImageTiff(path("half.tif"), path("src.tif"),
+                                       [&](float x) {
+                                           reports.push_back(x);
+                                           return true;
+                                       },
+                                       2.0, imageio::OverviewsMode::NoOverviews));
+    // Progress up to 1.0 from the copy, then 1.0 once more from the overview step.
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_FLOAT_EQ(reports[reports.size() - 2], 1.0f);
+    EXPECT_FLOAT_EQ(reports.back(), 1.0f);
+
+    const auto info = nlohmann::json::parse(run("gdalinfo -json '" + path("half.tif") + "'"));
+    EXPECT_EQ(info["size"], nlohmann::json::array({499, 500}));
+    EXPECT_EQ(info["geoTransform"][1], 1.0);
+    EXPECT_EQ(info["geoTransform"][5], -1.0);
+    // The same window through gdal_translate's nearest-neighbour resampling gives the same pixels.
+    run("gdal_translate -q -r nearest -srcwin 0 0 998 1000 -outsize 499 500 '" + path("src.tif") + "' '" +
+        path("ref.tif") + "'");
+    const auto a = imageio::TiffReader(path("half.tif")).read();
+    const auto b = imageio::TiffReader(path("ref.tif")).read();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(image::imageCast<std::uint8_t>(*a).band(0).pixels, image::imageCast<std::uint8_t>(*b).band(0).pixels);
+}
+
+TEST_F(TiffIoTest, BadScaleIsRefusedBeforeTheDestinationExists)
+{
+    RasterSpec spec;
+    writeRaster(path("src.tif"), spec, imageio_test::gradient);
+    for (double scale : {3.0, 1.5, 0.0}) {
+        EXPECT_THROW(imageio::copyImageTiff(path("bad.tif"), path("src.tif"), {}, scale,
+                                            imageio::OverviewsMode::NoOverviews),
+                     std::runtime_error);
+        EXPECT_FALSE(std::filesystem::exists(path("bad.tif")));
+    }
+}
+
+TEST_F(TiffIoTest, CancelledCopyReturnsFalseAndBuildsNoOverviews)
+{
+    RasterSpec spec;
+    spec.rows = 512;
+    spec.cols = 512;
+    spec.blockX = 128;
+    spec.blockY = 128;
+    writeRaster(path("src.tif"), spec, imageio_test::gradient);
+    EXPECT_FALSE(imageio::copyImageTiff(path("c.tif"), path("src.tif"), [](float) { return false; }, 1.0,
+                                        imageio::OverviewsMode::ExternalOverviews));
+    EXPECT_FALSE(std::filesystem::exists(path("c.tif.ovr")));
+}
+
+TEST_F(TiffIoTest, ExternalAndInternalOverviewModes)
+{
+    RasterSpec spec;
+    spec.rows = 2000;
+    spec.cols = 2000;
+    spec.blockX = 256;
+    spec.blockY = 256;
+    writeRaster(path("src.tif"), spec, imageio_test::gradient);
+    std::vector<float> reports;
+    ASSERT_TRUE(imageio::copyImageTiff(path("ext.tif"), path("src.tif"),
+                                       [&](float x) {
+                                           reports.push_back(x);
+                                           return true;
+                                       },
+                                       1.0, imageio::OverviewsMode::ExternalOverviews));
+    EXPECT_TRUE(std::filesystem::exists(path("ext.tif.ovr")));
+    EXPECT_FALSE(std::filesystem::exists(path("ext.tif.ovr.lock")));
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_LE(reports[i - 1], reports[i] + 1e-6f);
+    EXPECT_FLOAT_EQ(reports.back(), 1.0f);
+    auto info = nlohmann::json::parse(run("gdalinfo -json '" + path("ext.tif") + "'"));
+    // 2000 x 2000 pixels: factors 2 and 4.
+    ASSERT_EQ(info["bands"][0]["overviews"].size(), 2u);
+    EXPECT_EQ(info["bands"][0]["overviews"][0]["size"], nlohmann::json::array({1000, 1000}));
+    EXPECT_EQ(info["bands"][0]["overviews"][1]["size"], nlohmann::json::array({500, 500}));
+    // The levels equal gdaladdo's average of the same raster.
+    std::filesystem::copy_file(path("src.tif"), path("ref.tif"));
+    run("gdaladdo -q -ro -r average '" + path("ref.tif") + "' 2 4");
+    GDALDatasetH ours = GDALOpen(path("ext.tif").c_str(), GA_ReadOnly);
+    GDALDatasetH ref = GDALOpen(path("ref.tif").c_str(), GA_ReadOnly);
+    std::vector<std::uint8_t> x(1000 * 1000), y(1000 * 1000);
+    GDALRasterIO(GDALGetOverview(GDALGetRasterBand(ours, 1), 0), GF_Read, 0, 0, 1000, 1000, x.data(), 1000, 1000,
+                 GDT_Byte, 0, 0);
+    GDALRasterIO(GDALGetOverview(GDALGetRasterBand(ref, 1), 0), GF_Read, 0, 0, 1000, 1000, y.data(), 1000, 1000,
+                 GDT_Byte, 0, 0);
+    EXPECT_EQ(x, y);
+    GDALClose(ours);
+    GDALClose(ref);
+
+    ASSERT_TRUE(imageio::copyImageTiff(path("int.tif"), path("src.tif"), {}, 2.0,
+                                       imageio::OverviewsMode::InternalOverviews));
+    EXPECT_FALSE(std::filesystem::exists(path("int.tif.ovr")));
+    info = nlohmann::json::parse(run("gdalinfo -json '" + path("int.tif") + "'"));
+    EXPECT_EQ(info["bands"][0]["overviews"].size(), 1u); // 1000 x 1000: factor 2
+}
+
+TEST_F(TiffIoTest, CloudOptimisedFinishingReplacesTheFile)
+{
+    if (!cogValidatorPresent())
+        GTEST_SKIP() << "python3-gdal's COG validator is not installed";
+    RasterSpec spec;
+    spec.rows = 1500;
+    spec.cols = 1500;
+    spec.bands = 3;
+    spec.blockX = 256;
+    spec.blockY = 256;
+    spec.colourInterpretations = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand};
+    writeRaster(path("src.tif"), spec, imageio_test::gradient);
+    ASSERT_TRUE(imageio::copyImageTiff(path("cog.tif"), path("src.tif"), {}, 1.0,
+                                       imageio::OverviewsMode::CloudOptimized));
+    EXPECT_FALSE(std::filesystem::exists(path("cog.tif.tmp.tocog.tif")));
+    EXPECT_THAT(validateCog(path("cog.tif")), HasSubstr("is a valid cloud optimized GeoTIFF"));
+    const auto info = nlohmann::json::parse(run("gdalinfo -json '" + path("cog.tif") + "'"));
+    EXPECT_EQ(info["metadata"]["IMAGE_STRUCTURE"]["LAYOUT"], "COG");
+    EXPECT_EQ(info["metadata"]["IMAGE_STRUCTURE"]["COMPRESSION"], "LZW");
+
+    ASSERT_TRUE(imageio::finishOverviews(path("src.tif"), {}, imageio::OverviewsMode::CloudOptimized, false, true,
+                                         "NEAREST"));
+    const auto lossy = nlohmann::json::parse(run("gdalinfo -json '" + path("src.tif") + "'"));
+    EXPECT_THAT(lossy["metadata"]["IMAGE_STRUCTURE"]["COMPRESSION"].get<std::string>(), HasSubstr("JPEG"));
+    EXPECT_THAT(validateCog(path("src.tif")), HasSubstr("is a valid cloud optimized GeoTIFF"));
+}
+
+TEST_F(TiffIoTest, CancelledCloudOptimisedFinishingKeepsTheRaster)
+{
+    RasterSpec spec;
+    spec.rows = 600;
+    spec.cols = 600;
+    writeRaster(path("r.tif"), spec, imageio_test::gradient);
+    const auto before = std::filesystem::file_size(path("r.tif"));
+    EXPECT_THROW(imageio::finishOverviews(path("r.tif"), [](float) { return false; },
+                                          imageio::OverviewsMode::CloudOptimized, false, false, ""),
+                 std::exception);
+    EXPECT_TRUE(std::filesystem::exists(path("r.tif")));
+    EXPECT_EQ(std::filesystem::file_size(path("r.tif")), before);
+    EXPECT_FALSE(std::filesystem::exists(path("r.tif.tmp.tocog.tif")));
+}
+
+TEST_F(TiffIoTest, NoOverviewsModeTouchesNothing)
+{
+    EXPECT_TRUE(imageio::finishOverviews(path("nothing.tif"), {}, imageio::OverviewsMode::NoOverviews, false, false, ""));
+    EXPECT_THROW(imageio::finishOverviews(path("nothing.tif"), {}, imageio::OverviewsMode::ExternalOverviews, false,
+                                          false, ""),
+                 std::runtime_error);
+}
+
+TEST_F(TiffIoTest, UpscaleRepeatsPixelsAndWritesTheStatedSize)
+{
+    RasterSpec spec;
+    spec.gdalType = GDT_Float32;
+    spec.rows = 5;
+    spec.cols = 7;
+    writeRaster(path("f.tif"), spec, [](int, int row, int col) { return row * 100.0 + col; });
+    ASSERT_TRUE(imageio::upscaleTiff(path("f_upscale.tif"), path("f.tif"), 2));
+    imageio::GeoTiffReader reader(path("f_upscale.tif"));
+    EXPECT_EQ(reader.height(), 10);
+    EXPECT_EQ(reader.width(), 14);
+    EXPECT_EQ(reader.bandCount(), 1u);
+    EXPECT_NEAR(reader.geoImageTransformUnits().matrix()(0, 0), 0.25, 1e-12);
+    const auto image = reader.read();
+    EXPECT_EQ(image::imageCast<float>(*image).band(0).pixels(3, 5), 102.0f); // source (1, 2)
+    EXPECT_EQ(image::imageCast<float>(*image).band(0).pixels(9, 13), 406.0f);
+
+    spec.gdalType = GDT_Byte;
+    writeRaster(path("b.tif"), spec, imageio_test::gradient);
+    EXPECT_FALSE(imageio::upscaleTiff(path("b_upscale.tif"), path("b.tif"), 2));
+}
+
+TEST_F(TiffIoTest, WholeImageReadsAndWrites)
+{
+    const auto image = imageio_test::makeTestImage<std::uint16_t>(9, 8, {BandType::Red, BandType::Green, BandType::Blue},
+                                                                  imageio_test::gradient);
+    ASSERT_TRUE(imageio::writeTiff(image, path("w.tif"), false));
+    auto back = imageio::readTiff(path("w.tif"), false);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(image::imageCast<std::uint16_t>(*back).band(2).pixels, image.band(2).pixels);
+    EXPECT_FALSE(imageio::readTiff(path("none.tif"), false));
+
+    ASSERT_TRUE(imageio::writeGeoTiff(image, path("g.tif"), imageio_test::utm32Wkt(), imageio_test::utmMatrix(), true,
+                                      imageio::TiffCompression::Deflate));
+    const auto info = nlohmann::json::parse(run("gdalinfo -json '" + path("g.tif") + "'"));
+    EXPECT_EQ(info["metadata"]["IMAGE_STRUCTURE"]["COMPRESSION"], "DEFLATE");
+    // BigTIFF files carry the version 43 in their header instead of 42.
+    std::ifstream header(path("g.tif"), std::ios::binary);
+    char bytes[4] = {};
+    header.read(bytes, 4);
+    EXPECT_EQ(bytes[2], 43);
+    std::ofstream(path("file")) << "x";
+    EXPECT_FALSE(imageio::writeTiff(image, path("file") + "/x.tif", false));
+}
