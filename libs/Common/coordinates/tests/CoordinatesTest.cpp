@@ -2,7 +2,12 @@
 
 #include "CommandOutput.h"
 
+#include "utils/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
 
 #include <cmath>
 #include <thread>
@@ -248,4 +253,25 @@ TEST(CoordinatesTest, OneObjectServesManyThreads)
     for (auto& t : threads)
         t.join();
     EXPECT_EQ(mismatches.load(), 0);
+}
+
+TEST(CoordinatesTest, GeographicSystemIsLoggedWhenRefused)
+{
+    std::ostringstream log;
+    corv::utils::setLogConsoleStream(&log);
+    EXPECT_THROW(ProjectedCoordinates("EPSG:4326"), std::runtime_error);
+    corv::utils::setLogConsoleStream(nullptr);
+    const std::string text = log.str();
+    EXPECT_NE(text.find("Only projected CS are valid for ProjectedCoordinates \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("GEOGCS[\"WGS 84\""), std::string::npos) << text;
+}
+
+TEST(CoordinatesTest, ProjSearchPathOfTheSystemData)
+{
+    // Debian's proj-data; conversions keep working with it as the only search path.
+    if (!std::filesystem::exists("/usr/share/proj/proj.db"))
+        GTEST_SKIP() << "no proj.db";
+    setProjSearchPath("/usr/share/proj");
+    const Coordinates utm("EPSG:32633");
+    EXPECT_NEAR(utm.latLngToCrs({0.0, 15.0}).x(), 500000.0, 1e-6);
 }
