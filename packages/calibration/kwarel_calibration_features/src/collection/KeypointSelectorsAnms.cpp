@@ -1,0 +1,139 @@
+#include "kwarel_calibration_features/KeypointSelectors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr std::uint32_t kNoRadius = 4294967295u;
+
+std::uint32_t squaredDistance(const DetectedKeypoint& p, const DetectedKeypoint& q)
+{
+    const float dx = p.x - q.x;
+    const float dy = p.y - q.y;
+    const float d = dx * dx + dy * dy;
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(d));
+}
+
+// Minimum over candidates [0, end).
+std::uint32_t minimumOver(const std::vector<AnmsCandidate>& candidates, std::size_t end, const DetectedKeypoint& p)
+{
+    std::uint32_t best = kNoRadius;
+    for (std::size_t k = 0; k < end; ++k)
+        best = std::min(best, squaredDistance(p, candidates[k].keypoint));
+    return best;
+}
+
+// End of the prefix of candidates whose response is at least the bound (responses never increase).
+std::size_t boundPrefix(const std::vector<AnmsCandidate>& candidates, float bound)
+{
+    auto it = std::partition_point(candidates.begin(), candidates.end(),
+                                   [bound](const AnmsCandidate& q) { return q.keypoint.response >= bound; });
+    return static_cast<std::size_t>(it - candidates.begin());
+}
+
+} // namespace
+
+std::uint64_t KeypointSelectorAnmsCommon::rank(const KeypointList& in)
+{
+    const std::uint64_t n = std::min<std::uint64_t>(numberToSelect, in.size());
+    if (n == 0)
+        throw std::runtime_error("Number of keypoints to select or the number of input keypoints is 0");
+    working = workingOrder(in);
+    candidates.clear();
+    candidates.reserve(working.size());
+    const float inverseRobustness = 1.0f / robustness;
+    for (std::uint64_t b = 0; b < working.size(); ++b)
+        candidates.push_back({b, squaredRadius(working[b], inverseRobustness), working[b]});
+    std::stable_sort(candidates.begin(), candidates.end(), [](const AnmsCandidate& a, const AnmsCandidate& b) {
+        if (a.squaredRadius != b.squaredRadius)
+            return a.squaredRadius > b.squaredRadius;
+        return a.keypoint.response > b.keypoint.response;
+    });
+    return n;
+}
+
+void KeypointSelectorAnmsCommon::select(const KeypointList& in, KeypointList& out)
+{
+    checkSelectionNotInPlace(*this, in, out);
+    const std::uint64_t n = rank(in);
+    out.clear();
+    out.reserve(n);
+    for (std::uint64_t k = 0; k < n; ++k)
+        out.push_back(candidates[k].keypoint);
+}
+
+void KeypointSelectorAnmsCommon::select(const KeypointList& in, PositionList& out)
+{
+    const std::uint64_t n = rank(in);
+    out.clear();
+    out.reserve(n);
+    for (std::uint64_t k = 0; k < n; ++k)
+        out.push_back(candidates[k].position);
+}
+
+std::unique_ptr<IKeypointSelector> KeypointSelectorANMS::clone() const
+{
+    return std::make_unique<KeypointSelectorANMS>(*this);
+}
+
+std::uint32_t KeypointSelectorANMS::squaredRadius(const DetectedKeypoint& p, float) const
+{
+    std::size_t end = 0;
+    while (end < candidates.size() && !(p.response >= robustness * candidates[end].keypoint.response))
+        ++end;
+    return minimumOver(candidates, end, p);
+}
+
+std::unique_ptr<IKeypointSelector> KeypointSelectorAnmsBound::clone() const
+{
+    return std::make_unique<KeypointSelectorAnmsBound>(*this);
+}
+
+std::uint32_t KeypointSelectorAnmsBound::squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const
+{
+    return minimumOver(candidates, boundPrefix(candidates, inverseRobustness * p.response), p);
+}
+
+std::unique_ptr<IKeypointSelector> KeypointSelectorAnmsOri::clone() const
+{
+    return std::make_unique<KeypointSelectorAnmsOri>(*this);
+}
+
+std::uint32_t KeypointSelectorAnmsOri::squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const
+{
+    const std::size_t end = boundPrefix(candidates, inverseRobustness * p.response);
+    std::uint32_t best = kNoRadius;
+    std::size_t at = end;
+    for (std::size_t k = 0; k < end; ++k) {
+        const std::uint32_t d = squaredDistance(p, candidates[k].keypoint);
+        if (d < best) {
+            best = d;
+            at = k;
+        }
+    }
+    // Another orientation at the same location inherits that keypoint's radius.
+    if (best == 0 && at < end)
+        return candidates[at].squaredRadius;
+    return best;
+}
+
+std::unique_ptr<IKeypointSelector> KeypointSelectorAnmsOriginal::clone() const
+{
+    return std::make_unique<KeypointSelectorAnmsOriginal>(*this);
+}
+
+std::uint32_t KeypointSelectorAnmsOriginal::squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const
+{
+    const auto t = static_cast<float>(static_cast<std::int32_t>(std::ceil(p.response / inverseRobustness)));
+    std::size_t end = 0;
+    while (end < candidates.size() && !(t > candidates[end].keypoint.response))
+        ++end;
+    return minimumOver(candidates, end, p);
+}
+
+} // namespace kwarel::calibration
