@@ -1,0 +1,69 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace helpers::progress {
+
+// Where progress requests go: the application's progress service installs itself as the
+// process-wide target (setTarget); without one, requests go nowhere.
+class ProgressTarget : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void startProgress(quint32 flags) = 0;
+    virtual void setProgressMessage(const QString& message) = 0;
+    virtual void incrementProgress(float valueStep) = 0;
+    virtual void completeProgress() = 0;
+    virtual void stopProgress() = 0;
+
+    static void setTarget(ProgressTarget* target);
+    static ProgressTarget* target();
+
+signals:
+    // The user cancelled the running progress.
+    void progressCancelled();
+};
+
+struct Config {
+    // 0: the operation owns the progress bar; 1: it is one weighted part of an enclosing one.
+    int mode = 0;
+    // The share of the bar that the whole operation represents.
+    float weight = 1.0f;
+};
+
+// Lets a long job drive the progress bar (or a weighted share of it) and hear cancellation.
+// Always held through the shared pointer of create(); progress never moves backwards.
+class ProgressUpdater {
+public:
+    static std::shared_ptr<ProgressUpdater> create(const Config& config);
+    ~ProgressUpdater();
+    ProgressUpdater(const ProgressUpdater&) = delete;
+    ProgressUpdater& operator=(const ProgressUpdater&) = delete;
+
+    // The callback runs, through a direct connection, in the thread that announces cancellation.
+    void connectCancel(QObject* context, std::function<void()> callback);
+    // flags: bit 0 can cancel, bit 1 bar visible, bit 2 precalculated time estimation.
+    void start(const QString& message, quint32 flags);
+    void update(float fraction);
+    void finish(application::Result result);
+
+    float fraction() const { return m_fraction; }
+    int state() const { return m_state; }
+
+private:
+    explicit ProgressUpdater(const Config& config) : m_config(config) {}
+
+    Config m_config;
+    float m_fraction = 0.0f;
+    int m_state = 0;
+    QMetaObject::Connection m_cancelConnection;
+};
+
+} // namespace helpers::progress

@@ -1,0 +1,77 @@
+#include "core/ProgressUpdater.h"
+
+#include <atomic>
+
+namespace helpers::progress {
+namespace {
+std::atomic<ProgressTarget*> g_target{nullptr};
+} // namespace
+
+void ProgressTarget::setTarget(ProgressTarget* target) { g_target = target; }
+
+ProgressTarget* ProgressTarget::target() { return g_target.load(); }
+
+std::shared_ptr<ProgressUpdater> ProgressUpdater::create(const Config& config)
+{
+    return std::shared_ptr<ProgressUpdater>(new ProgressUpdater(config));
+}
+
+ProgressUpdater::~ProgressUpdater()
+{
+    if (m_config.mode == 1) {
+        if (ProgressTarget* target = ProgressTarget::target())
+            target->incrementProgress((1.0f - m_fraction) * m_config.weight);
+    }
+    if (m_cancelConnection)
+        QObject::disconnect(m_cancelConnection);
+}
+
+void ProgressUpdater::connectCancel(QObject* context, std::function<void()> callback)
+{
+    if (m_cancelConnection)
+        QObject::disconnect(m_cancelConnection);
+    ProgressTarget* target = ProgressTarget::target();
+    if (!target)
+        return;
+    m_cancelConnection = QObject::connect(target, &ProgressTarget::progressCancelled, context, std::move(callback),
+                                          Qt::DirectConnection);
+}
+
+void ProgressUpdater::start(const QString& message, quint32 flags)
+{
+    m_state = 1;
+    if (m_config.mode != 0)
+        return;
+    if (ProgressTarget* target = ProgressTarget::target()) {
+        target->startProgress(flags);
+        target->setProgressMessage(message);
+    }
+}
+
+void ProgressUpdater::update(float fraction)
+{
+    if (!(fraction > m_fraction))
+        return;
+    const float step = (fraction - m_fraction) * m_config.weight;
+    m_fraction = fraction;
+    if (ProgressTarget* target = ProgressTarget::target())
+        target->incrementProgress(step);
+}
+
+void ProgressUpdater::finish(application::Result result)
+{
+    m_state = 2;
+    if (m_cancelConnection)
+        QObject::disconnect(m_cancelConnection);
+    if (m_config.mode != 0)
+        return;
+    ProgressTarget* target = ProgressTarget::target();
+    if (!target)
+        return;
+    if (result == application::Result::SUCCESS)
+        target->completeProgress();
+    else if (result == application::Result::FAILED)
+        target->stopProgress();
+}
+
+} // namespace helpers::progress
