@@ -2,6 +2,7 @@
 
 #include "ioimage/Errors.h"
 #include "ioimage/Library.h"
+#include "MetadataKeys.h"
 #include "XmpRegistry.h"
 
 #include <regex>
@@ -15,14 +16,6 @@ struct ExifView::Record {
 };
 
 namespace {
-
-bool isExifKey(const std::string& key) { return key.rfind("Exif.", 0) == 0; }
-bool isXmpKey(const std::string& key) { return key.rfind("Xmp.", 0) == 0; }
-
-[[noreturn]] void notAKey(const std::string& key)
-{
-    throw InvalidExifKey("Key " + key + " not starting with Exif/Xmp tag");
-}
 
 // Opens a local file only: a URL-like path never reaches a remote reader.
 compat::ImagePtr openLocal(const std::string& path)
@@ -101,7 +94,7 @@ const Exiv2::Metadatum& ExifView::findDatum(const std::string& key) const
 {
     XmpRegistryLock lock;
     const bool exif = isExifKey(key);
-    if (!exif && !isXmpKey(key)) notAKey(key);
+    if (!exif && !isXmpKey(key)) throwNotAKey(key);
     try {
         if (exif) {
             auto it = record_->exif.findKey(Exiv2::ExifKey(key));
@@ -137,7 +130,7 @@ void ExifView::erase(const std::string& key)
         auto it = record_->xmp.findKey(Exiv2::XmpKey(key));
         if (it != record_->xmp.end()) record_->xmp.erase(it);
     } else {
-        notAKey(key);
+        throwNotAKey(key);
     }
 }
 

@@ -1,22 +1,11 @@
 #include "ioimage/Errors.h"
 #include "ioimage/metadata/ExifView.h"
+#include "MetadataKeys.h"
 #include "XmpRegistry.h"
 
 #include <sstream>
 
 namespace kwarel::ioimage::metadata {
-namespace {
-
-bool isExifKey(const std::string& key) { return key.rfind("Exif.", 0) == 0; }
-bool isXmpKey(const std::string& key) { return key.rfind("Xmp.", 0) == 0; }
-
-[[noreturn]] void notAKey(const std::string& key)
-{
-    throw InvalidExifKey("Key " + key + " not starting with Exif/Xmp tag");
-}
-
-} // namespace
-
 void ExifView::set(const std::string& key, const std::string& value)
 {
     XmpRegistryLock lock;
@@ -25,30 +14,28 @@ void ExifView::set(const std::string& key, const std::string& value)
     else if (isXmpKey(key))
         xmpData()[key] = value;
     else
-        notAKey(key);
+        throwNotAKey(key);
 }
 
-void ExifView::set(const std::string& key, int32_t value)
+namespace {
+
+// Exif takes the number itself; XMP its decimal text.
+template <typename Number>
+void setNumber(ExifView& view, const std::string& key, Number value)
 {
     XmpRegistryLock lock;
     if (isExifKey(key))
-        exifData()[key] = value;
+        view.exifData()[key] = value;
     else if (isXmpKey(key))
-        xmpData()[key].setValue(std::to_string(value));
+        view.xmpData()[key].setValue(std::to_string(value));
     else
-        notAKey(key);
+        throwNotAKey(key);
 }
 
-void ExifView::set(const std::string& key, uint16_t value)
-{
-    XmpRegistryLock lock;
-    if (isExifKey(key))
-        exifData()[key] = value;
-    else if (isXmpKey(key))
-        xmpData()[key].setValue(std::to_string(value));
-    else
-        notAKey(key);
-}
+} // namespace
+
+void ExifView::set(const std::string& key, int32_t value) { setNumber(*this, key, value); }
+void ExifView::set(const std::string& key, uint16_t value) { setNumber(*this, key, value); }
 
 void ExifView::set(const std::string& key, const SignedRational& value)
 {
@@ -60,7 +47,7 @@ void ExifView::set(const std::string& key, const SignedRational& value)
         Exiv2::operator<<(text, Exiv2::Rational(value.first, value.second));
         xmpData()[key].setValue(text.str());
     } else {
-        notAKey(key);
+        throwNotAKey(key);
     }
 }
 
@@ -76,7 +63,7 @@ void ExifView::set(const std::string& key, const std::vector<UnsignedRational>& 
         rationals.write(text);
         xmpData()[key].setValue(text.str());
     } else {
-        notAKey(key);
+        throwNotAKey(key);
     }
 }
 
@@ -85,7 +72,7 @@ void ExifView::set(const std::string& key, const std::vector<std::string>& value
     XmpRegistryLock lock;
     if (isExifKey(key))
         throw InvalidExifKeyFormat("Key " + key + " does not support a vector of strings. Use an Xmp key.");
-    if (!isXmpKey(key)) notAKey(key);
+    if (!isXmpKey(key)) throwNotAKey(key);
     Exiv2::XmpArrayValue sequence(Exiv2::xmpSeq);
     for (const auto& text : value) sequence.read(text);
     const Exiv2::XmpKey xmpKey(key);

@@ -13,19 +13,10 @@ using Difference = std::conditional_t<std::is_same_v<T, uint8_t>, int16_t,
                                       std::conditional_t<std::is_same_v<T, uint16_t>, int32_t, float>>;
 
 template <typename T>
-std::vector<ChannelView<T>> storedViews(const Image& image)
-{
-    std::vector<ChannelView<T>> views;
-    for (int64_t i = 0; i < image.properties().channels; ++i) views.push_back(channelView<T>(image.buffer(), i));
-    if (views.empty()) views.push_back(channelView<T>(image.buffer(), 0));  // throws "Channel out of range"
-    return views;
-}
-
-template <typename T>
 RowMajorMatrix<float> fixedKernel(const Image& image, const PixelRange& range, const Eigen::VectorXf& weights,
                                   float factor)
 {
-    const auto views = storedViews<T>(image);
+    const auto views = storedChannelViews<T>(image);
     const auto& order = image.buffer().layout().channelsOrder;
     const float width = range.max - range.min;
     // A range of zero width maps everything to zero instead of dividing by it.
@@ -50,7 +41,7 @@ template <typename T>
 RowMajorMatrix<float> dynamicKernel(const Image& image, float percentile, const Eigen::VectorXf& weights,
                                     float factor)
 {
-    const auto views = storedViews<T>(image);
+    const auto views = storedChannelViews<T>(image);
     const auto& order = image.buffer().layout().channelsOrder;
     RowMajorMatrix<float> sum(views[0].rows, views[0].cols);
     for (int64_t r = 0; r < sum.rows(); ++r)

@@ -59,15 +59,6 @@ RowMajorMatrix<uint32_t> plainRgb(const Image& image)
 }
 
 template <typename T>
-std::vector<ChannelView<T>> storedViews(const Image& image)
-{
-    std::vector<ChannelView<T>> views;
-    for (int64_t i = 0; i < image.properties().channels; ++i) views.push_back(channelView<T>(image.buffer(), i));
-    if (views.empty()) views.push_back(channelView<T>(image.buffer(), 0));  // throws "Channel out of range"
-    return views;
-}
-
-template <typename T>
 RowMajorMatrix<uint32_t> singleBand(const Image& image, const PixelRangeAndWeights& parameters)
 {
     ScaleOffset so{0.0, 0.0};
@@ -93,7 +84,7 @@ RowMajorMatrix<uint32_t> singleBand(const Image& image, const PixelRangeAndWeigh
 template <typename T>
 std::array<RowMajorMatrix<float>, 3> weightedPlanes(const Image& image, const Eigen::MatrixXf& weights)
 {
-    const auto views = storedViews<T>(image);
+    const auto views = storedChannelViews<T>(image);
     const auto& order = image.buffer().layout().channelsOrder;
     std::array<RowMajorMatrix<float>, 3> planes;
     for (auto& plane : planes) plane.resize(views[0].rows, views[0].cols);

@@ -6,6 +6,7 @@
 #include <Eigen/Core>
 
 #include <cstdint>
+#include <vector>
 
 namespace kwarel::ioimage {
 
@@ -35,6 +36,16 @@ ChannelView<T> channelView(const ImageBuffer& buffer, int64_t physicalChannel)
     const auto* start = reinterpret_cast<const T*>(buffer.data() + layout.channelOffset(physicalChannel));
     return {start, layout.rowCount, layout.columnCount, layout.rowStride / static_cast<int64_t>(sizeof(T)),
             layout.pixelStep() / static_cast<int64_t>(sizeof(T))};
+}
+
+// Views of every stored channel in storage order; an image without channels throws InvalidChannel.
+template <typename T>
+std::vector<ChannelView<T>> storedChannelViews(const Image& image)
+{
+    std::vector<ChannelView<T>> views;
+    for (int64_t i = 0; i < image.properties().channels; ++i) views.push_back(channelView<T>(image.buffer(), i));
+    if (views.empty()) views.push_back(channelView<T>(image.buffer(), 0));
+    return views;
 }
 
 struct ScaleOffset {
