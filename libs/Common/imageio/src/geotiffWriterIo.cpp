@@ -2,7 +2,8 @@
 
 #include "image/DisplayBandOrder.h"
 #include "image/ValidityMasks.h"
-#include "imageio/BandNaming.h"
+#include "image/BandNaming.h"
+#include "imageio/Metadata.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 #include "utils/Numbers.h"
