@@ -54,6 +54,15 @@ bool ImageBase::hasBand(BandType type) const
     return hasBandType(bandInfos(), type);
 }
 
+std::size_t ImageBase::bandIndex(BandType type) const
+{
+    const auto infos = bandInfos();
+    const std::size_t index = bandIndexOfType(infos, type);
+    if (index == infos.size())
+        throw NonExistentBandError();
+    return index;
+}
+
 bool ImageBase::isRgb() const
 {
     return image::isRgb(pixelType(), bandInfos());

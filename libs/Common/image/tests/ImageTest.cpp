@@ -98,6 +98,9 @@ TEST(ImageTest, BandLookup)
     EXPECT_EQ(image.firstBandIndexOfTypes({BandType::Green, BandType::GreenNarrow}), 1u);
     EXPECT_EQ(image.firstBandIndexOfTypes({BandType::GreenNarrow, BandType::Green}), 0u);
     EXPECT_THROW(image.firstBandIndexOfTypes({}), NonExistentBandError);
+    const ImageBase& base = image;
+    EXPECT_EQ(base.bandIndex(BandType::Green), 1u);
+    EXPECT_THROW(base.bandIndex(BandType::Alpha), NonExistentBandError);
     EXPECT_FALSE(image.hasAnyBandOfTypes({}));
     EXPECT_TRUE(image.hasAnyBandOfTypes({BandType::Nir, BandType::Green}));
 }

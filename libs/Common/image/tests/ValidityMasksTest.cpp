@@ -48,6 +48,8 @@ TEST(ValidityMasksTest, AlphaMaskDefaults)
     const auto ints = withAlpha<std::int32_t>({1073741823, 1073741824, 1073741825, 2147483647});
     EXPECT_EQ(values(alphaMask(ints)), (std::vector<int>{0, 0, 1, 1}));
     EXPECT_EQ(values(alphaMask(bytes, 0)), (std::vector<int>{1, 1}));
+    const ImageBase& base = ints;
+    EXPECT_EQ(values(bandThresholdMask(base)), (std::vector<int>{0, 0, 1, 1}));
 }
 
 TEST(ValidityMasksTest, NoAlphaAndNoBands)

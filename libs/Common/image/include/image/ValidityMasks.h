@@ -14,6 +14,10 @@ MaskMatrix bandThresholdMask(const Image<T>& image, float threshold);
 // An unknown pixel-type code gives an empty mask.
 MaskMatrix alphaMask(const ImageBase& image, double threshold = -1.0);
 MaskMatrix validPixelMask(const ImageBase& image, double threshold = -1.0);
+inline MaskMatrix bandThresholdMask(const ImageBase& image, double threshold = -1.0)
+{
+    return alphaMask(image, threshold);
+}
 
 // 1 where the value is not NaN; infinities are valid.
 MaskMatrix nanMask(const Matrix<float>& band);
