@@ -136,6 +136,7 @@ Coordinates::Coordinates(Coordinates&& other) noexcept
 {
     std::lock_guard lock(other.mutex_);
     swapAxes_ = other.swapAxes_;
+    projected_ = other.projected_;
     definition_ = std::move(other.definition_);
     toSystem_ = std::move(other.toSystem_);
     toWgs84_ = std::move(other.toWgs84_);
@@ -153,6 +154,7 @@ Coordinates& Coordinates::operator=(Coordinates&& other) noexcept
     if (this != &other) {
         std::lock_guard lock(other.mutex_);
         swapAxes_ = other.swapAxes_;
+        projected_ = other.projected_;
         definition_ = std::move(other.definition_);
         toSystem_ = std::move(other.toSystem_);
         toWgs84_ = std::move(other.toWgs84_);
@@ -180,6 +182,7 @@ void Coordinates::buildFromText(const std::string& text)
     toSystem_ = std::move(toSystem);
     toWgs84_ = std::move(toWgs84);
     swapAxes_ = firstAxisIsNorthSouth(*toWgs84_->GetSourceCS());
+    projected_ = toWgs84_->GetSourceCS()->IsProjected() != 0;
 }
 
 void Coordinates::buildLocalTransverseMercator(const LatLng& position)
@@ -201,12 +204,19 @@ void Coordinates::buildLocalTransverseMercator(const LatLng& position)
             throw std::runtime_error("Cannot create conversion for local CS");
         toSystem_ = std::move(toSystem);
         toWgs84_ = std::move(toWgs84);
+        projected_ = true;
     };
     build(0.0);
     const CrsPoint origin = latLngToCrs(position);
     build(-origin.y());
     definition_.clear();
     swapAxes_ = false;
+}
+
+double Coordinates::linearUnit() const
+{
+    std::lock_guard lock(mutex_);
+    return system()->GetLinearUnits(nullptr);
 }
 
 OGRSpatialReference* Coordinates::system() const
@@ -218,6 +228,7 @@ OGRSpatialReference* Coordinates::system() const
 
 std::string Coordinates::toWkt(bool pretty) const
 {
+    std::lock_guard lock(mutex_);
     CplString wkt;
     if (pretty)
         system()->exportToPrettyWkt(&wkt.text, FALSE);
@@ -228,12 +239,14 @@ std::string Coordinates::toWkt(bool pretty) const
 
 std::string Coordinates::name() const
 {
+    std::lock_guard lock(mutex_);
     const char* n = system()->GetName();
     return n ? n : "";
 }
 
 int Coordinates::epsgCode() const
 {
+    std::lock_guard lock(mutex_);
     OGRSpatialReference* srs = system();
     const char* node = srs->IsGeographic() ? "GEOGCS" : srs->IsProjected() ? "PROJCS" : nullptr;
     if (!node)
@@ -247,7 +260,7 @@ int Coordinates::epsgCode() const
 
 bool Coordinates::isProjected() const
 {
-    return system()->IsProjected() != 0;
+    return projected_;
 }
 
 CrsPoint Coordinates::latLngToCrs(const LatLng& position) const
@@ -295,7 +308,7 @@ ProjectedCoordinates::ProjectedCoordinates(const std::string& definition) : Coor
         CORV_LOG(corv::log::Error) << "Only projected CS are valid for ProjectedCoordinates " << '\n' << toWkt(false);
         throw std::runtime_error("Only projected CS are valid for ProjectedCoordinates");
     }
-    metersPerUnit_ = system()->GetLinearUnits(nullptr);
+    metersPerUnit_ = linearUnit();
 }
 
 ProjectedCoordinates::ProjectedCoordinates() = default;

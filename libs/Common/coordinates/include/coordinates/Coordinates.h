@@ -32,8 +32,9 @@ struct TransformationDeleter {
 using TransformationPtr = std::unique_ptr<OGRCoordinateTransformation, TransformationDeleter>;
 
 // Conversions between WGS 84 latitude/longitude and one coordinate reference system. Every
-// conversion holds the object's mutex for the OGR call, so one object serves several threads;
-// assignments must not run while other threads convert with the object.
+// conversion and query holds the object's mutex for its OGR calls (OGR objects are not safe for
+// concurrent use, not even for reading), so one object serves several threads; assignments must
+// not run while other threads use the object.
 class Coordinates {
 public:
     // Any text OGR's user-input reader accepts (WKT, "EPSG:<code>", PROJ strings, ...).
@@ -63,8 +64,10 @@ public:
     LatLng crsToLatLng(const CrsPoint& point) const;
 
 protected:
-    // The source system of the system -> WGS 84 transformation.
+    // The source system of the system -> WGS 84 transformation; callers hold the mutex.
     OGRSpatialReference* system() const;
+    // Metres per linear unit of the system.
+    double linearUnit() const;
 
 private:
     void buildFromText(const std::string& text);
@@ -75,6 +78,7 @@ private:
     TransformationPtr toSystem_;
     TransformationPtr toWgs84_;
     bool swapAxes_ = false;
+    bool projected_ = false;
 };
 
 // A projected coordinate system with the size of its linear unit.
