@@ -1,0 +1,233 @@
+#include "core/DisplayTexts.h"
+
+#include "WordSeparator.h"
+
+#include "common/Product.h"
+#include "image/BandNaming.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <cmath>
+
+namespace helpers {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("helpers", text); }
+
+constexpr const char* kIndexNames[] = {"NDVI",    "NDRE",      "VARI",       "TGI",      "SIPI2",      "LCI",
+                                       "BNDVI",   "GNDVI",     "MCARI",      "Thermal",  "NDMI",       "NIR band",
+                                       "REDGE band", "RED band", "GREEN band", "BLUE band", "SWIR band"};
+
+// Capital runs that are index names keep their letters: the name gets a number instead.
+bool isProtectedIndexName(const QString& run)
+{
+    for (int type = 0; type <= 15; ++type)
+        if (type != 10 && run == QLatin1String(kIndexNames[type]))
+            return true;
+    return false;
+}
+
+// Counts a run of capitals up like a base-26 number (A = 0 ... Z = 25).
+QString nextLetters(QString run)
+{
+    for (int i = run.size() - 1; i >= 0; --i) {
+        if (run[i] != QLatin1Char('Z')) {
+            run[i] = QChar(run[i].unicode() + 1);
+            return run;
+        }
+        run[i] = QLatin1Char('A');
+    }
+    return QLatin1Char('A') + run;
+}
+
+} // namespace
+
+QString layerTypeDisplayName(application::ImageLayerType type)
+{
+    using application::ImageLayerType;
+    switch (type) {
+    case ImageLayerType::ORTHOMOSAIC:
+        return Product::isDornal() ? QCoreApplication::translate("LayerTypeTexts", "Visual")
+                                   : QCoreApplication::translate("LayerTypeTexts", "Orthomosaic");
+    case ImageLayerType::INDEX:
+        return QCoreApplication::translate("LayerTypeTexts", "Index");
+    case ImageLayerType::DSM:
+        return Product::isDornal() ? QCoreApplication::translate("LayerTypeTexts", "Elevation") : tr("Surface model");
+    default:
+        return {};
+    }
+}
+
+QString layerCreationTypeName(application::LayerCreationType type)
+{
+    using application::LayerCreationType;
+    switch (type) {
+    case LayerCreationType::IMPORT:
+        return tr("Imported");
+    case LayerCreationType::PROCESSED:
+        return tr("Processed");
+    case LayerCreationType::SATELLITE:
+        return QCoreApplication::translate("MiscTexts", "Satellite");
+    case LayerCreationType::BASEMAP:
+        return QCoreApplication::translate("LayerTypeTexts", "Basemap layer");
+    default:
+        return {};
+    }
+}
+
+QString indexName(std::int32_t indexType)
+{
+    if (indexType < 0 || indexType > 16)
+        return QString::fromLatin1(kIndexNames[0]);
+    return QString::fromLatin1(kIndexNames[indexType]);
+}
+
+QStringList bandNames(const std::vector<corv::image::BandInfo>& bands)
+{
+    QStringList names;
+    for (const std::string& name : corv::image::bandDisplayNames(bands, false))
+        names << QString::fromUtf8(name.c_str());
+    return names;
+}
+
+QString radiometricCorrectionName(const QByteArray& key)
+{
+    static const struct {
+        const char* snake;
+        const char* camel;
+        const char* name;
+    } kModes[] = {
+        {"camera", "Camera", "Camera Only"},
+        {"sky_sensor_without_angle", "SkySensorWithoutAngle", "Camera and Sun Irradiance"},
+        {"sky_sensor_with_angle_pose_from_camera", "SkySensorWithAnglePoseFromCamera",
+         "Camera, Sun Irradiance and Sun Angle"},
+        {"sky_sensor_with_angle_pose_from_imu", "SkySensorWithAnglePoseFromIMU",
+         "Camera, Sun Irradiance and Sun Angle using DLS IMU"},
+        {"sky_sensor_with_provided_illumination_model", "SkySensorWithProvidedIlluminationModel",
+         "Camera, Sun Irradiance and Sun Angle using Illumination Model"},
+    };
+    if (key == "none" || key == "None")
+        return tr("None");
+    for (const auto& mode : kModes)
+        if (key == mode.snake || key == mode.camel)
+            return QString::fromLatin1(mode.name);
+    return tr("Unknown");
+}
+
+QStringList radiometricCorrectionTexts(const QList<QByteArray>& modeKeys, const std::vector<corv::image::BandInfo>& bands)
+{
+    if (modeKeys.size() == 1)
+        return {radiometricCorrectionName(modeKeys.front())};
+    const QStringList names = bandNames(bands);
+    QMap<QByteArray, QStringList> groups;
+    for (int i = 0; i < modeKeys.size() && i < names.size(); ++i)
+        groups[modeKeys[i]] << names[i];
+    QStringList texts;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        texts << it.value().join(QStringLiteral(", ")) + QStringLiteral(": ") + radiometricCorrectionName(it.key());
+    return texts;
+}
+
+QString dataTypeName(int dataType)
+{
+    switch (dataType) {
+    case 0:
+        return QStringLiteral("UInt8");
+    case 1:
+        return QStringLiteral("UInt16");
+    case 2:
+        return QStringLiteral("Float32");
+    default:
+        return QStringLiteral("Int32");
+    }
+}
+
+QString formatDataSize(qint64 bytes, int decimals)
+{
+    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
+}
+
+QString approximateDataSize(qint64 bytes, int decimals) { return tr("about %1").arg(formatDataSize(bytes, decimals)); }
+
+double megapixels(int width, int height)
+{
+    const double millions = static_cast<double>(width) * static_cast<double>(height) / 1e6;
+    return std::trunc(millions * 100.0) / 100.0;
+}
+
+QString capitalized(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+QStringList toStringList(const QList<QByteArray>& texts)
+{
+    QStringList list;
+    for (const QByteArray& text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
+
+double devicePixelRatio()
+{
+    const QScreen* screen = primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QString numberedName(const QSet<QString>& existing, const QString& base, int firstNumber)
+{
+    QString candidate = base;
+    int n = firstNumber;
+    while (existing.contains(candidate))
+        candidate = base + core_detail::wordSeparator() + QString::number(n++);
+    return candidate;
+}
+
+QString uniqueName(const QSet<QString>& existing, const QString& wanted, bool simpleNumbering)
+{
+    if (existing.isEmpty() || !existing.contains(wanted))
+        return wanted;
+    if (simpleNumbering)
+        return numberedName(existing, wanted, 2);
+
+    static const QRegularExpression trailingNumber(QStringLiteral("(\\d{0,9}$)"));
+    const QRegularExpressionMatch number = trailingNumber.match(wanted);
+    bool ok = false;
+    qint64 value = number.hasMatch() ? number.captured(1).toLongLong(&ok) : 0;
+    if (ok) {
+        const int start = number.capturedStart(1);
+        for (;;) {
+            ++value;
+            const QString digits = QString::number(value);
+            QString candidate = wanted;
+            candidate.replace(start, digits.size(), digits);
+            if (!existing.contains(candidate))
+                return candidate;
+        }
+    }
+
+    static const QRegularExpression trailingCapitals(QStringLiteral("(.\\b)([A-Z]+$)"));
+    const QRegularExpressionMatch capitals = trailingCapitals.match(wanted);
+    if (capitals.hasMatch() && !isProtectedIndexName(capitals.captured(2))) {
+        const int start = capitals.capturedStart(2);
+        QString run = capitals.captured(2);
+        for (;;) {
+            run = nextLetters(run);
+            const QString candidate = wanted.left(start) + run;
+            if (!existing.contains(candidate))
+                return candidate;
+        }
+    }
+    return numberedName(existing, wanted, 2);
+}
+
+} // namespace helpers
