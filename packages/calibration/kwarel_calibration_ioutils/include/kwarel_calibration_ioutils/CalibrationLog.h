@@ -1,0 +1,132 @@
+#pragma once
+
+// The calibration packages' own log channel: a message collects text, carries a level and a
+// source location, and on destruction hands one record to every sink of the process-wide source.
+
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace kwarel::calibration {
+
+// Levels used on this channel.
+enum CalibrationLogLevel : uint8_t { LevelInfo = 3, LevelNotice = 5, LevelWarning = 6, LevelError = 7 };
+
+struct SourceLocation {
+  SourceLocation() = default;
+  SourceLocation(std::string file, uint64_t line) : file(std::move(file)), line(line) {}
+  std::string file;
+  uint64_t line = ~uint64_t{0};
+};
+
+// Text after the last backslash or slash of a compile-time file path.
+std::string sourceBaseName(const char* path);
+
+struct LogRecord {
+  uint8_t level = 0;
+  std::string text;
+  std::string file;
+  uint64_t line = ~uint64_t{0};
+  std::tm time{};
+};
+
+class LogSource;
+
+// A sink receives the records its filter accepts while it is enabled. Sinks must not throw
+// and must not log on the same source from consume or accepts.
+class LogSink {
+ public:
+  virtual ~LogSink();
+  virtual void consume(const LogRecord& record) = 0;
+  virtual bool accepts(const LogRecord& record) const;
+
+  // Attaching a sink that already has a source leaves it there and prints an error line on
+  // standard error; null always detaches.
+  void setSource(LogSource* source);
+  LogSource* source() const { return source_; }
+
+  bool enabled = true;
+
+ private:
+  friend class LogSource;
+  LogSource* source_ = nullptr;
+};
+
+class LogSource {
+ public:
+  LogSource() = default;
+  LogSource(const LogSource&) = delete;
+  LogSource& operator=(const LogSource&) = delete;
+  ~LogSource();
+
+  // Delivers one record to the enabled, accepting sinks in list order under the mutex.
+  void dispatch(const LogRecord& record);
+
+  // Adds the sink to the list and makes this its source; false when the sink already belongs
+  // to another source.
+  bool addSink(LogSink* sink);
+  // Removes the sink from the list and detaches it.
+  void removeSink(LogSink* sink);
+  std::size_t sinkCount() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LogSink*> sinks_;
+};
+
+// The process-wide source, created on first use.
+LogSource& logSource();
+
+class LogMessage {
+ public:
+  LogMessage(LogSource& source, uint8_t level, std::string prefix, SourceLocation location);
+  LogMessage(const LogMessage&) = delete;
+  LogMessage& operator=(const LogMessage&) = delete;
+  ~LogMessage();
+
+  LogMessage& setLocation(const SourceLocation& location);
+
+  LogMessage& operator<<(const std::string& text) {
+    text_ += text;
+    return *this;
+  }
+  // Every value is formatted by its own default-state stream.
+  template <class T>
+  LogMessage& operator<<(const T& value) {
+    std::ostringstream stream;
+    stream << value;
+    text_ += stream.str();
+    return *this;
+  }
+
+  uint8_t level() const { return level_; }
+  const std::string& text() const { return text_; }
+  const std::string& file() const { return file_; }
+  uint64_t line() const { return line_; }
+
+ private:
+  LogSource* source_;
+  uint8_t level_;
+  std::string text_;
+  std::string file_;
+  uint64_t line_;
+};
+
+LogMessage logError();
+LogMessage logWarning();
+LogMessage logNotice();
+LogMessage logInfo();
+
+// Forwards the calibration channel to the program's log so that its lines are not lost:
+// 7 -> Error, 6 -> Warning, 5 -> Notice, 3 (and anything else) -> Info. Idempotent.
+void attachProgramLogSink();
+void detachProgramLogSink();
+
+}  // namespace kwarel::calibration
+
+#define KWAREL_CALIBRATION_LOCATION \
+  ::kwarel::calibration::SourceLocation(::kwarel::calibration::sourceBaseName(__FILE__), __LINE__)

@@ -1,0 +1,54 @@
+#pragma once
+
+// Machine probes from which the calibration chooses thread counts and the GPU path.
+
+#include <cstdint>
+#include <string>
+
+namespace kwarel::calibration {
+
+int32_t hardwareConcurrency();
+// Memory available to the system now, in whole MiB (nearest); 0 when unknown.
+int32_t availablePhysicalMemoryMiB();
+// bytes * 2^-20 + 0.5, truncated.
+int32_t bytesToNearestMiB(uint64_t bytes);
+bool cpuSupportsPopcount();
+// System-wide processor load in percent over the last refresh interval (at most every 2 s per
+// thread); 0 until two samples exist or when none can be read.
+int32_t cpuLoadPercent();
+
+// Sums of the aggregate "cpu" line of /proc/stat: all ticks and idle ticks (idle + iowait).
+struct CpuTimes {
+  uint64_t total = 0;
+  uint64_t idle = 0;
+};
+bool parseCpuTimes(const std::string& procStat, CpuTimes& out);
+// Load between two samples in percent (0 when no time passed).
+double loadBetween(const CpuTimes& earlier, const CpuTimes& later);
+// MemAvailable of /proc/meminfo in bytes; false when the line is missing.
+bool parseAvailableMemory(const std::string& meminfo, uint64_t& bytes);
+
+// Sets the team size of later parallel regions of the calling thread for its lifetime; counts
+// of 0 or less change nothing.
+class OmpThreadCountScope {
+ public:
+  explicit OmpThreadCountScope(int count);
+  ~OmpThreadCountScope();
+  OmpThreadCountScope(const OmpThreadCountScope&) = delete;
+  OmpThreadCountScope& operator=(const OmpThreadCountScope&) = delete;
+
+ private:
+  int32_t saved_;
+};
+
+// Thin accessors of the GPU compute library.
+int resetAllGpuDevices();
+int32_t gpuDeviceCount();
+int32_t gpuTasksRunning();
+bool gpuUsable();
+// "GPU <index> <name>" of the active device; unchanged when there is none.
+void activeGpuDescription(std::string& description);
+// The text for a device index and its 255-byte name buffer (terminated by the caller's 256th byte).
+std::string gpuDescription(int device, const char* nameBuffer);
+
+}  // namespace kwarel::calibration

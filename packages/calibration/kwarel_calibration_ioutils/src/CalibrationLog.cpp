@@ -1,0 +1,129 @@
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <iostream>
+
+#include "utils/Log.h"
+
+namespace kwarel::calibration {
+
+std::string sourceBaseName(const char* path) {
+  if (path == nullptr) return {};
+  const char* base = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == '\\' || *p == '/') base = p + 1;
+  }
+  return base;
+}
+
+LogSink::~LogSink() {
+  if (source_ != nullptr) source_->removeSink(this);
+}
+
+bool LogSink::accepts(const LogRecord&) const { return true; }
+
+void LogSink::setSource(LogSource* source) {
+  if (source != nullptr && source_ != nullptr) {
+    std::cerr << "Error, the sink already has a source" << std::endl;
+    return;
+  }
+  source_ = source;
+}
+
+LogSource::~LogSource() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (LogSink* sink : sinks_) sink->source_ = nullptr;
+  sinks_.clear();
+}
+
+void LogSource::dispatch(const LogRecord& record) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (LogSink* sink : sinks_) {
+    if (sink->enabled && sink->accepts(record)) sink->consume(record);
+  }
+}
+
+bool LogSource::addSink(LogSink* sink) {
+  if (sink == nullptr) return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (sink->source_ != nullptr && sink->source_ != this) return false;
+  if (std::find(sinks_.begin(), sinks_.end(), sink) == sinks_.end()) sinks_.push_back(sink);
+  sink->source_ = this;
+  return true;
+}
+
+void LogSource::removeSink(LogSink* sink) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), sink), sinks_.end());
+  if (sink != nullptr && sink->source_ == this) sink->source_ = nullptr;
+}
+
+std::size_t LogSource::sinkCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sinks_.size();
+}
+
+LogSource& logSource() {
+  static LogSource source;
+  return source;
+}
+
+LogMessage::LogMessage(LogSource& source, uint8_t level, std::string prefix, SourceLocation location)
+    : source_(&source), level_(level), text_(std::move(prefix)), file_(std::move(location.file)), line_(location.line) {}
+
+LogMessage::~LogMessage() {
+  LogRecord record;
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  localtime_r(&now, &record.time);
+  record.level = level_;
+  record.text = std::move(text_);
+  record.file = std::move(file_);
+  record.line = line_;
+  try {
+    source_->dispatch(record);
+  } catch (...) {
+    // Sinks must not throw; a destructor cannot pass the failure on.
+  }
+}
+
+LogMessage& LogMessage::setLocation(const SourceLocation& location) {
+  file_ = location.file;
+  line_ = location.line;
+  return *this;
+}
+
+LogMessage logError() { return LogMessage(logSource(), LevelError, {}, {}); }
+LogMessage logWarning() { return LogMessage(logSource(), LevelWarning, {}, {}); }
+LogMessage logNotice() { return LogMessage(logSource(), LevelNotice, {}, {}); }
+LogMessage logInfo() { return LogMessage(logSource(), LevelInfo, {}, {}); }
+
+namespace {
+
+class ProgramLogSink : public LogSink {
+ public:
+  void consume(const LogRecord& record) override {
+    int level = corv::log::Info;
+    switch (record.level) {
+      case LevelError: level = corv::log::Error; break;
+      case LevelWarning: level = corv::log::Warning; break;
+      case LevelNotice: level = corv::log::Notice; break;
+      default: break;
+    }
+    CORV_LOG(level) << "Calibration: " << record.text
+                    << (record.file.empty() ? std::string() : " (" + record.file + ":" + std::to_string(record.line) + ")");
+  }
+};
+
+ProgramLogSink& programSink() {
+  static ProgramLogSink sink;
+  return sink;
+}
+
+}  // namespace
+
+void attachProgramLogSink() { logSource().addSink(&programSink()); }
+void detachProgramLogSink() { logSource().removeSink(&programSink()); }
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,274 @@
+#include "kwarel_calibration_ioutils/YlmContainer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "kwarel_calibration_ioutils/BinStreamer.h"
+
+namespace kwarel::ylm {
+
+const char* toString(IoError error) {
+  switch (error) {
+    case IoError::OpenFailed: return "cannot open file";
+    case IoError::ReadFailed: return "file truncated or corrupt";
+    case IoError::WriteFailed: return "cannot write file";
+    case IoError::TypeMismatch: return "not a container of this kind";
+    case IoError::SizeMismatch: return "inconsistent data size";
+  }
+  return "unknown container error";
+}
+
+ViewContainer::ViewContainer(std::string name, uint16_t major, uint16_t minor)
+    : typeName(std::move(name)), versionMajor(major), versionMinor(minor) {}
+
+std::size_t ViewContainer::keyBytes() const { return typeName == kMatchTypeName ? 16 : 8; }
+
+void ViewContainer::recomputeLayout() {
+  attributeIds.clear();
+  itemAttributeIds.clear();
+  blocks.clear();
+  auto addTo = [this](const AttributeDescriptor& descriptor, uint64_t factor) {
+    auto found = std::find_if(blocks.begin(), blocks.end(),
+                              [&](const AttributeBlock& block) { return block.id == descriptor.id; });
+    if (found == blocks.end()) {
+      blocks.push_back(AttributeBlock{descriptor.id, 0, 0});
+      found = blocks.end() - 1;
+    }
+    found->size += uint64_t{descriptor.elementSize} * factor;
+  };
+  for (View& view : views) {
+    view.attributeIdSet.clear();
+    view.itemAttributeIdSet.clear();
+    for (const AttributeDescriptor& descriptor : view.attributes) {
+      attributeIds.insert(descriptor.id);
+      view.attributeIdSet.insert(descriptor.id);
+      addTo(descriptor, 1);
+    }
+    for (const AttributeDescriptor& descriptor : view.itemAttributes) {
+      itemAttributeIds.insert(descriptor.id);
+      view.itemAttributeIdSet.insert(descriptor.id);
+      addTo(descriptor, view.itemCount);
+    }
+  }
+  uint64_t offset = 0;
+  for (AttributeBlock& block : blocks) {
+    block.offset = offset;
+    offset += block.size;
+  }
+}
+
+uint64_t ViewContainer::perViewBytes() const {
+  uint64_t total = 0;
+  for (const AttributeBlock& block : blocks)
+    if (attributeIds.count(block.id) != 0) total += block.size;
+  return total;
+}
+
+uint64_t ViewContainer::dataSize() const {
+  uint64_t total = 0;
+  for (const AttributeBlock& block : blocks) total += block.size;
+  return total;
+}
+
+const AttributeBlock* ViewContainer::block(const std::string& id) const {
+  for (const AttributeBlock& block : blocks)
+    if (block.id == id) return &block;
+  return nullptr;
+}
+
+int64_t ViewContainer::viewDataOffset(std::size_t viewIndex, const std::string& id) const {
+  const AttributeBlock* found = block(id);
+  if (found == nullptr || viewIndex >= views.size()) return -1;
+  uint64_t offset = found->offset;
+  for (std::size_t v = 0; v < views.size(); ++v) {
+    bool carries = false;
+    uint64_t share = 0;
+    for (const AttributeDescriptor& d : views[v].attributes)
+      if (d.id == id) {
+        carries = true;
+        share += d.elementSize;
+      }
+    for (const AttributeDescriptor& d : views[v].itemAttributes)
+      if (d.id == id) {
+        carries = true;
+        share += uint64_t{d.elementSize} * views[v].itemCount;
+      }
+    if (v == viewIndex) return carries ? static_cast<int64_t>(offset) : -1;
+    offset += share;
+  }
+  return -1;
+}
+
+ViewContainer createFeatureContainer(uint16_t major, uint16_t minor) { return {kFeatureTypeName, major, minor}; }
+ViewContainer createMatchContainer(uint16_t major, uint16_t minor) { return {kMatchTypeName, major, minor}; }
+
+namespace {
+
+// Reads fixed-size values and checks both the stream and the bytes the file still holds.
+class HeaderReader {
+ public:
+  HeaderReader(std::ifstream& stream, uint64_t fileSize) : stream_(stream), fileSize_(fileSize) {}
+
+  bool bytes(void* destination, uint64_t n) {
+    if (n > left()) return false;
+    if (n != 0 && !stream_.read(static_cast<char*>(destination), static_cast<std::streamsize>(n))) return false;
+    position_ += n;
+    return true;
+  }
+  template <class T>
+  bool value(T& out) {
+    return bytes(&out, sizeof(T));
+  }
+  bool shortString(std::string& out) {
+    uint8_t length = 0;
+    if (!value(length)) return false;
+    out.resize(length);
+    return bytes(out.data(), length);
+  }
+  uint64_t left() const { return fileSize_ - position_; }
+  uint64_t position() const { return position_; }
+
+ private:
+  std::ifstream& stream_;
+  uint64_t fileSize_;
+  uint64_t position_ = 0;
+};
+
+bool readDescriptors(HeaderReader& in, std::vector<AttributeDescriptor>& out) {
+  uint16_t count = 0;
+  if (!in.value(count)) return false;
+  // Each descriptor takes at least 3 bytes (length byte and element size).
+  if (count > in.left() / 3) return false;
+  out.resize(count);
+  for (AttributeDescriptor& d : out) {
+    if (!in.shortString(d.id) || !in.value(d.elementSize)) return false;
+  }
+  return true;
+}
+
+void writeShortString(calibration::BinWriter& writer, const std::string& text) {
+  if (text.size() > 255) throw std::runtime_error("String exceeds maximum allowed size of 255 characters.");
+  writer.writeByte(static_cast<uint8_t>(text.size()));
+  writer.write(text.data(), text.size());
+}
+
+void writeDescriptors(calibration::BinWriter& writer, const std::vector<AttributeDescriptor>& list) {
+  if (list.size() > 65535) throw std::runtime_error("Attributes exceeds maximum allowed size of 65535.");
+  writer.writeValue<uint16_t>(static_cast<uint16_t>(list.size()));
+  for (const AttributeDescriptor& d : list) {
+    writeShortString(writer, d.id);
+    writer.writeValue<uint16_t>(d.elementSize);
+  }
+}
+
+}  // namespace
+
+Result<ViewContainer> readContainerHeader(const std::string& path, const std::string& expectedTypeName) {
+  std::ifstream stream(std::filesystem::path(path), std::ios::binary | std::ios::ate);
+  if (!stream.is_open()) return IoError::OpenFailed;
+  const std::streamoff end = stream.tellg();
+  if (end < 0) return IoError::OpenFailed;
+  stream.seekg(0);
+  HeaderReader in(stream, static_cast<uint64_t>(end));
+
+  std::string name(expectedTypeName.size(), '\0');
+  if (!in.bytes(name.data(), name.size()) || name != expectedTypeName) return IoError::TypeMismatch;
+
+  ViewContainer container(expectedTypeName, 0, 0);
+  uint64_t viewCount = 0;
+  if (!in.value(container.versionMajor) || !in.value(container.versionMinor) || !in.value(viewCount))
+    return IoError::ReadFailed;
+  const uint64_t keyBytes = container.keyBytes();
+  // A view takes at least its key, item count and two list counts.
+  if (viewCount > in.left() / (keyBytes + 8)) return IoError::ReadFailed;
+  container.views.resize(viewCount);
+  for (View& view : container.views) {
+    if (!in.bytes(view.key.data(), keyBytes) || !in.value(view.itemCount) ||
+        !readDescriptors(in, view.attributes) || !readDescriptors(in, view.itemAttributes))
+      return IoError::ReadFailed;
+  }
+  container.recomputeLayout();
+  const uint64_t eager = container.perViewBytes();
+  if (eager > in.left()) return IoError::ReadFailed;
+  container.data.resize(eager);
+  if (!in.bytes(container.data.data(), eager)) return IoError::ReadFailed;
+  container.loadedBytes = eager;
+  container.dataOffset = in.position();
+  return container;
+}
+
+Result<void> loadContainerData(const std::string& path, ViewContainer& container) {
+  std::ifstream stream(std::filesystem::path(path), std::ios::binary | std::ios::ate);
+  if (!stream.is_open()) return IoError::OpenFailed;
+  const std::streamoff end = stream.tellg();
+  if (end < 0) return IoError::OpenFailed;
+  container.recomputeLayout();
+  if (container.perViewBytes() != container.loadedBytes) return IoError::SizeMismatch;
+  const uint64_t size = container.dataSize();
+  const uint64_t rest = size - container.loadedBytes;
+  const auto fileSize = static_cast<uint64_t>(end);
+  if (container.dataOffset > fileSize || rest > fileSize - container.dataOffset) return IoError::ReadFailed;
+  container.data.resize(size);
+  stream.seekg(static_cast<std::streamoff>(container.dataOffset));
+  if (rest != 0 && !stream.read(reinterpret_cast<char*>(container.data.data() + container.loadedBytes),
+                                static_cast<std::streamsize>(rest)))
+    return IoError::ReadFailed;
+  container.loadedBytes = size;
+  return boost::outcome_v2::success();
+}
+
+namespace {
+Result<ViewContainer> readWhole(const std::string& path, const char* typeName) {
+  Result<ViewContainer> header = readContainerHeader(path, typeName);
+  if (!header) return header.error();
+  ViewContainer container = std::move(header).value();
+  Result<void> rest = loadContainerData(path, container);
+  if (!rest) return rest.error();
+  return container;
+}
+}  // namespace
+
+Result<ViewContainer> readFeatureContainer(const std::string& path) { return readWhole(path, kFeatureTypeName); }
+Result<ViewContainer> readMatchContainer(const std::string& path) { return readWhole(path, kMatchTypeName); }
+
+Result<void> writeContainer(const ViewContainer& container, const std::string& path) {
+  calibration::BinWriter writer;
+  if (!writer.open(path)) return IoError::OpenFailed;
+  const std::size_t keyBytes = container.keyBytes();
+  try {
+    writer.write(container.typeName.data(), container.typeName.size());
+    writer.writeValue<uint16_t>(container.versionMajor);
+    writer.writeValue<uint16_t>(container.versionMinor);
+    writer.writeUInt64(container.views.size());
+    for (const View& view : container.views) {
+      writer.write(view.key.data(), keyBytes);
+      writer.writeUInt32(view.itemCount);
+      writeDescriptors(writer, view.attributes);
+      writeDescriptors(writer, view.itemAttributes);
+    }
+    writer.write(container.data.data(), container.data.size());
+  } catch (const std::runtime_error&) {
+    if (!writer.failed()) {
+      writer.abandon();
+      throw;
+    }
+    writer.abandon();
+    return IoError::WriteFailed;
+  }
+  if (!writer.close()) return IoError::WriteFailed;
+  return boost::outcome_v2::success();
+}
+
+Result<void> writeFeatureContainer(const ViewContainer& container, const std::string& path) {
+  if (container.typeName != kFeatureTypeName) return IoError::TypeMismatch;
+  return writeContainer(container, path);
+}
+
+Result<void> writeMatchContainer(const ViewContainer& container, const std::string& path) {
+  if (container.typeName != kMatchTypeName) return IoError::TypeMismatch;
+  return writeContainer(container, path);
+}
+
+}  // namespace kwarel::ylm

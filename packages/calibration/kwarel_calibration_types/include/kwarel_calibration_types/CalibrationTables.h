@@ -1,0 +1,36 @@
+#pragma once
+
+// Process-wide constant tables of the calibration packages.
+
+#include <Eigen/Core>
+
+#include <map>
+#include <random>
+
+namespace kwarel::calibration {
+
+// Processing-side choice -> OptimExtType: 0 -> None, 1 -> PositionAndOrientation, 2 -> All.
+const std::map<int, int>& externalParameterModeTable();
+const std::map<int, int>& threeValuedIdentityTable();
+// Index 0, 1 or 2: the three four-valued identity tables.
+const std::map<int, int>& fourValuedIdentityTable(int which);
+// Bias estimation setting -> bias type: 0 -> Translation, 1 -> Rigid.
+const std::map<int, int>& biasEstimationModeTable();
+
+// Looks a value up; a key not in the table throws std::out_of_range.
+int translate(const std::map<int, int>& table, int key);
+// Bias type of the bias-estimation step: None when estimation is off, else the table's value.
+int biasTypeForSetting(bool estimationOn, int mode);
+
+// The shared generator (default seed 5489), never reseeded: samples drawn for block alignment
+// continue across calls, so a run is reproducible from start-up.
+std::mt19937& sharedRandomGenerator();
+
+// Markers of rolling-shutter pose models in stored camera-model names.
+inline constexpr char kRollingShutterLinearToken[] = "RollingShutterLin";
+inline constexpr char kRollingShutterImuToken[] = "RollingShutterIMU";
+
+// One-line matrix format: coefficients and rows separated by ",".
+const Eigen::IOFormat& commaFormat();
+
+}  // namespace kwarel::calibration

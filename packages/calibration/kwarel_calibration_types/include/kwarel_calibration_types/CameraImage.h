@@ -1,0 +1,206 @@
+#pragma once
+
+// The images of a calibration: one record per image with its calibrated camera, what the
+// capture device recorded and its state in the calibration; the vector carries the state
+// shared by all images. An image's index in the vector identifies it everywhere.
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "kwarel_calibration_ioutils/BinStreamer.h"
+#include "kwarel_calibration_types/CalibCamera.h"
+#include "kwarel_calibration_types/CalibrationEnums.h"
+#include "kwarel_calibration_types/CameraRig.h"
+#include "kwarel_calibration_types/GaussNoise.h"
+#include "kwarel_calibration_types/GeolocationBias.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/Rotation.h"
+
+namespace kwarel::calibration {
+
+// Newest layout of the cameras work files.
+inline constexpr int32_t kCameraImageVersion = 34;
+
+struct OrientationPrior {
+  OrientationPrior() : OrientationPrior(0.0, 0.0, 0.0, Radians, false) {}
+  explicit OrientationPrior(int32_t unit) : OrientationPrior(0.0, 0.0, 0.0, unit, false) {}
+  // Angles are wrapped once into the unit's turn; accuracies default to 6, 4 and 6 degrees.
+  OrientationPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
+
+  OrientationPrior convertedTo(int32_t unit) const;
+  OrientationPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
+
+  double omegaRadians() const { return convertAngle(omega, unit, Radians); }
+  double phiRadians() const { return convertAngle(phi, unit, Radians); }
+  double kappaRadians() const { return convertAngle(kappa, unit, Radians); }
+  double omegaAccuracyRadians() const { return convertAngle(omegaAccuracy, unit, Radians); }
+  double phiAccuracyRadians() const { return convertAngle(phiAccuracy, unit, Radians); }
+  double kappaAccuracyRadians() const { return convertAngle(kappaAccuracy, unit, Radians); }
+
+  double omega, phi, kappa;
+  double omegaAccuracy, phiAccuracy, kappaAccuracy;
+  int32_t unit;
+  bool valid;
+};
+
+std::ostream& operator<<(std::ostream& stream, const OrientationPrior& prior);
+
+enum ImageStatus : int32_t { Disabled = 0, Enabled = 2 };
+
+class CameraImage {
+ public:
+  // Reads one stored image record in the layout of reader.version.
+  explicit CameraImage(BinReader& reader);
+  CameraImage(std::string path, const CalibCamera& camera, double horizontalAccuracy, double verticalAccuracy,
+              const OrientationPrior& orientationPrior, double captureTime, bool enabled);
+  CameraImage(const CameraImage& other);
+  CameraImage(CameraImage&& other) noexcept = default;
+  CameraImage& operator=(const CameraImage& other);
+  CameraImage& operator=(CameraImage&& other) noexcept = default;
+  virtual ~CameraImage() = default;
+
+  void swap(CameraImage& other) noexcept;
+  void write(BinWriter& writer) const;
+
+  std::string fileName() const;
+  uint64_t sensorId() const;
+  // Writes the id into a clone of the shared internals, so other images keep theirs.
+  void setSensorId(uint64_t id);
+  std::string sensorName() const;
+  std::string sensorDisplayName() const;
+  Eigen::Vector3d cameraPosition() const;
+
+  void setGeolocation(double x, double y, double z) { geolocation = Eigen::Vector3d(x, y, z); }
+  void setBlockIndex(int32_t index) { blockIndex = index; }
+  void setExcludedFromPairing(bool flag) { excludedFromPairing = flag; }
+  void setRig(int32_t rig, int32_t rigCamera, int64_t referenceImage) {
+    rigIndex = rig;
+    rigCameraIndex = rigCamera;
+    rigReferenceImage = referenceImage;
+  }
+  void setOrientationPrior(const OrientationPrior& prior);
+
+  bool hasGeolocation() const {
+    return std::abs(geolocation.x()) > 1e-8 || std::abs(geolocation.y()) > 1e-8;
+  }
+  bool isCalibratedAndEnabled() const { return calibrated && status == Enabled; }
+  bool hasUsableGeolocation() const { return calibrated && hasGeolocation() && positionWeight > 0.1; }
+  bool isRigSecondary() const { return rigIndex != -1 && rigCameraIndex != -1; }
+
+  std::string path;
+  std::shared_ptr<CalibCamera> camera;
+  Eigen::Vector3d geolocation = Eigen::Vector3d::Zero();
+  Eigen::Vector3d geolocationAccuracy = Eigen::Vector3d::Constant(5.0);
+  double captureTime = 0.0;
+  OrientationPrior orientationPrior;
+  int32_t status = Disabled;
+  bool calibrated = false;
+  double positionWeight = 1.0;
+  double orientationWeight = 1.0;
+  int32_t blockIndex = -1;
+  int32_t rigIndex = -1;
+  int32_t rigCameraIndex = -1;
+  int64_t rigReferenceImage = -1;
+  bool excludedFromPairing = false;
+};
+
+struct PathsAndImageIds {
+  std::vector<std::string> paths;
+  std::vector<uint64_t> imageIds;
+};
+
+class CameraImageVector {
+ public:
+  CameraImageVector() = default;
+
+  // Reads a stored vector (every version up to 34); throws file_version_error for newer ones
+  // and "file too small" for short data. Returns true.
+  bool read(BinReader& reader);
+  void write(BinWriter& writer) const;
+  // Written to a temporary name and renamed into place; never throws for I/O failures.
+  WriteResult writeFile(const std::string& path) const;
+
+  void clear() { images.clear(); }
+  std::size_t size() const { return images.size(); }
+  CameraImage& operator[](std::size_t i) { return images[i]; }
+  const CameraImage& operator[](std::size_t i) const { return images[i]; }
+
+  std::size_t countCalibrated() const;
+  std::size_t countCalibratedEnabled() const;
+  std::size_t countCalibratedGeolocated() const;
+  std::size_t countUsableGeolocated() const;
+  std::size_t countEnabled() const;
+  std::size_t countEnabledPrimary() const;
+  std::size_t countEnabledRigSecondaries() const;
+  std::size_t countGeolocated() const;
+  // Usable geolocated images, counting stops at 3.
+  std::size_t usableGeolocatedCount() const;
+  std::vector<std::size_t> calibratedIndices() const;
+  bool hasRollingShutter() const;
+  int64_t indexOfPath(const std::string& path) const;
+  int32_t firstImageOfSensor(uint64_t id) const;
+  std::vector<std::string> imagePaths() const;
+  std::vector<uint64_t> imageIds() const;
+  PathsAndImageIds pathsAndImageIds() const;
+  std::vector<std::pair<std::string, uint64_t>> pathImageIdPairs() const;
+  std::map<uint64_t, std::shared_ptr<const AbstractCamera>> internalsById() const;
+  std::vector<std::shared_ptr<AbstractCamera>> uniqueSensorClones() const;
+  std::map<uint64_t, std::pair<int64_t, int64_t>> imageSizeBySensor() const;
+  std::string sensorLabel(std::size_t index) const;
+
+  // All ones when there is no such image.
+  uint64_t findRigImage(int64_t referenceImage, int32_t rigCameraIndex) const;
+  std::vector<std::size_t> rigSecondaryIndices(int64_t referenceImage) const;
+  bool sameRigCapture(std::size_t i, std::size_t j) const;
+  RigPose rigSecondaryPose(std::size_t index) const;
+  camera::CameraParameter cameraParameters(std::size_t index) const;
+
+  void setRigRelativeRotation(std::size_t rig, std::size_t relative, const Rotation& rotation);
+  void setRigRelativeRotationTranslation(std::size_t rig, std::size_t relative, const Rotation& rotation,
+                                         const Eigen::Vector3d& translation);
+  void setRigRelativeRotationAccuracy(std::size_t rig, std::size_t relative, const Eigen::Vector3d& accuracy);
+  void setRigRelative(std::size_t rig, std::size_t relative, const Rotation& rotation,
+                      const Eigen::Vector3d& translation, const Eigen::Vector3d& rotationAccuracy,
+                      const Eigen::Vector3d& translationAccuracy);
+  void assignRig(std::size_t rig, const CameraRig& definition);
+  void excludeRigSecondaries(const std::map<uint64_t, RigSecondaryProcType>& processingTypes, double fraction);
+  // Thinning of the captures of the given rigs (mt19937 seeded with 4 on every call).
+  void thinRigCaptures(const std::vector<int32_t>& rigIndices, int mode, double fraction);
+
+  void setBias(const GeolocationBias& value) { bias = value; }
+  bool computeGeolocationBias(int32_t type, const LoggerCallbacks& logger);
+
+  const std::optional<double>& gpsCauchyLossScale() const { return gpsCauchyLossScale_; }
+  const std::optional<double>& imuCauchyLossScale() const { return imuCauchyLossScale_; }
+  void setGpsCauchyLossScale(double x);
+  void setImuCauchyLossScale(double x);
+
+  double medianCameraDistance(const std::unordered_map<std::size_t, double>& heights) const;
+
+  std::vector<CameraImage> images;
+  std::vector<CameraRig> rigs;
+  double gpsBiasReference = 0.0;
+  double gpsOutlierProbability = 0.0;
+  GeolocationBias bias;
+  Rotation imuRotation;
+  double imuOutlierProbability = 1e-8;
+  int32_t georeferenceStatus = 2;
+
+ private:
+  std::optional<double> gpsCauchyLossScale_;
+  std::optional<double> imuCauchyLossScale_;
+};
+
+double geolocationDistance(const CameraImage& a, const CameraImage& b, double heightA, double heightB);
+void extendBounds(const Eigen::Vector3d& point, Eigen::Vector3d& min, Eigen::Vector3d& max);
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,91 @@
+#pragma once
+
+// Zero-mean Gaussian with diagonal covariance; update() keeps the determinant within
+// [minDeterminant, maxDeterminant] and the derived members consistent.
+
+#include <Eigen/Core>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "kwarel_calibration_ioutils/BinStreamer.h"
+#include "kwarel_calibration_ioutils/ErrorResult.h"
+
+namespace kwarel::calibration {
+
+template <class Scalar = double, int Dim = 3>
+struct GaussNoiseDiagonal {
+  using Vector = Eigen::Matrix<Scalar, Dim, 1>;
+
+  Vector variance = Vector::Zero();
+  Vector inverseVariance = Vector::Zero();
+  Scalar weightSum = 0;
+  Scalar minDeterminant = Scalar(0.01);
+  Scalar maxDeterminant = Scalar(1e256);
+  Scalar normalisation = 0;
+
+  static std::string typeName() { return "GaussNoise" + std::to_string(Dim); }
+
+  Scalar determinant() const { return variance.prod(); }
+
+  void setIsotropic(Scalar v) {
+    variance.setConstant(v);
+    inverseVariance.setConstant(Scalar(1) / v);
+  }
+
+  bool update() {
+    bool ok = true;
+    const Scalar det = determinant();
+    if (det <= minDeterminant) {
+      if (std::abs(det) >= Scalar(1e-10)) {
+        variance *= std::pow(minDeterminant / det, Scalar(1) / Dim);
+      } else {
+        setIsotropic(std::pow(minDeterminant, Scalar(1) / Dim));
+      }
+      ok = false;
+    } else if (det >= maxDeterminant) {
+      setIsotropic(std::pow(maxDeterminant, Scalar(1) / Dim));
+      ok = false;
+    }
+    inverseVariance = variance.cwiseInverse();
+    normalisation = Scalar(1) / std::sqrt(std::pow(Scalar(2) * Scalar(M_PI), Dim) * determinant());
+    return ok;
+  }
+
+  bool normalize() {
+    if (weightSum < Scalar(2.220446049250313e-16)) {
+      setIsotropic(std::pow(maxDeterminant, Scalar(1) / Dim));
+      update();
+      return false;
+    }
+    variance /= weightSum;
+    return update();
+  }
+
+  // Density of a zero-mean sample.
+  Scalar density(const Vector& x) const {
+    return std::exp(Scalar(-0.5) * (x.array().square() * inverseVariance.array()).sum()) * normalisation;
+  }
+
+  void write(BinWriter& writer) const {
+    writer.writeString(typeName());
+    for (int i = 0; i < Dim; ++i) writer.writeDouble(static_cast<double>(variance[i]));
+    writer.writeDouble(static_cast<double>(minDeterminant));
+  }
+
+  // A stored record of another type name gives an error result with the reader just after the
+  // name; a short stream throws "file too small".
+  ErrorResult<void> read(BinReader& reader) {
+    const std::string stored = reader.readString();
+    if (stored != typeName())
+      return ResultError("Cannot read a " + stored + " into a " + typeName());
+    for (int i = 0; i < Dim; ++i) variance[i] = static_cast<Scalar>(reader.readDouble());
+    minDeterminant = static_cast<Scalar>(reader.readDouble());
+    weightSum += 1;
+    normalize();
+    return boost::outcome_v2::success();
+  }
+};
+
+}  // namespace kwarel::calibration

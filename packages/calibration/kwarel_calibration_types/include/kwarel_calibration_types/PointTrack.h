@@ -1,0 +1,124 @@
+#pragma once
+
+// Tie-point tracks and control points with their observations, one per image.
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "kwarel_calibration_ioutils/BinStreamer.h"
+#include "kwarel_calibration_types/ControlPointTypes.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+
+namespace kwarel::calibration {
+
+class CameraImageVector;
+
+struct PointTrackObservationBase {
+  Eigen::Vector2d pixel = Eigen::Vector2d(-1.0, -1.0);
+  Eigen::Vector3d ray = Eigen::Vector3d::Zero();  // all zero: not computed
+  double scale = 1.0;
+  float depth = 0.0f;
+  bool hasDepth = false;
+  int32_t imageIndex = -1;
+  int32_t featureId = -1;
+
+  // Compact stored form: pixel, scale, image, feature, has-depth byte, depth when present
+  // (33 or 37 bytes). The ray is not stored.
+  void write(BinWriter& writer) const;
+  void read(BinReader& reader);
+};
+static_assert(sizeof(PointTrackObservationBase) == 64, "observation core layout");
+
+struct PointTrackObservation : PointTrackObservationBase {
+  PointTrackObservation() = default;
+  explicit PointTrackObservation(const PointTrackObservationBase& core) : PointTrackObservationBase(core) {}
+
+  double reprojectionWeight = 1.0;
+  double depthWeight = 1.0;
+
+  // Core record followed by the two weights.
+  void writeFull(BinWriter& writer) const;
+  void readFull(BinReader& reader);
+};
+
+// Smallest stored full observation: core without depth and the two weights.
+inline constexpr uint64_t kMinimalObservationRecordBytes = 33 + 16;
+
+std::ostream& operator<<(std::ostream& stream, const PointTrackObservationBase& observation);
+std::ostream& operator<<(std::ostream& stream, const PointTrackObservation& observation);
+
+class PointTrack {
+ public:
+  PointTrack() = default;
+  explicit PointTrack(std::size_t count) : observations(count) {}
+  PointTrack(const PointTrack&) = default;
+  PointTrack(PointTrack&&) noexcept = default;
+  PointTrack& operator=(const PointTrack&) = default;
+  PointTrack& operator=(PointTrack&&) noexcept = default;
+  virtual ~PointTrack() = default;
+
+  bool addObservation(const PointTrackObservationBase& core);
+  bool addFullObservation(const PointTrackObservation& observation);
+  bool addFullObservationSorted(const PointTrackObservation& observation);
+  void sortByImage();
+  bool hasObservationInImage(int32_t imageIndex) const;
+  bool findObservation(int32_t imageIndex, PointTrackObservation& out) const;
+  // Both tracks sorted by image.
+  bool containsImagesOf(const PointTrack& other) const;
+  bool sameImages(const PointTrack& other) const;
+  bool sameFeatureIds(const PointTrack& other) const;
+  // Renumbers the images through newIndexOf (indexed by the old index). An observation whose
+  // image has no new index (-1, or an old index outside the table) is dropped and logged, so
+  // it never points at another image.
+  void changeCamIndex(const std::vector<int32_t>& newIndexOf, const LoggerCallbacks& logger);
+  void swap(PointTrack& other) noexcept;
+  static bool lessById(const PointTrack& a, const PointTrack& b) { return a.id < b.id; }
+
+  // Position, colour placeholder, count and full observations.
+  virtual void write(BinWriter& writer) const;
+  virtual void read(BinReader& reader);
+
+  Eigen::Vector3d position = Eigen::Vector3d::Zero();
+  double error = 0.0;
+  int32_t id = -1;
+  std::vector<PointTrackObservation> observations;
+  bool useInBundle = false;
+};
+
+std::ostream& operator<<(std::ostream& stream, const PointTrack& track);
+
+class PointTrackControl : public PointTrack {
+ public:
+  PointTrackControl() = default;
+
+  void setType(GCPType value) { type = value; }
+  bool isGroundControlPoint() const { return static_cast<uint32_t>(type) <= 1; }
+  bool isGeoreferencingPoint() const { return type == GCP3D || type == GCP2D || type == CheckPoint; }
+  bool isMeasured() const { return measured; }
+  bool isActiveOrMeasured() const { return active || measured; }
+
+  std::size_t countCalibratedObservations(const CameraImageVector& images) const;
+  void update(const CameraImageVector& images);
+
+  // The control record in the layout of reader.version (written as version 4). Mark scales
+  // are clamped to [1, 100] after reading.
+  void write(BinWriter& writer) const override;
+  void read(BinReader& reader) override;
+
+  double weight = 1.0;
+  Eigen::Vector3d referencePosition = Eigen::Vector3d::Zero();
+  Eigen::Vector3d measuredPosition = Eigen::Vector3d::Zero();
+  Eigen::Vector3d auxiliaryPosition = Eigen::Vector3d::Zero();
+  Eigen::Vector3d accuracy = Eigen::Vector3d::Constant(0.02);
+  uint64_t number = 0;
+  std::string label;
+  GCPType type = GCP3D;
+  bool active = false;
+  bool measured = false;
+};
+
+}  // namespace kwarel::calibration

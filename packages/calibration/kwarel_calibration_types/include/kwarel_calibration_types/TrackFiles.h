@@ -1,0 +1,100 @@
+#pragma once
+
+// Containers of tracks and control points, their stored forms, match counting and track subsets.
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kwarel_calibration_ioutils/BinStreamer.h"
+#include "kwarel_calibration_types/GaussNoise.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/PointTrack.h"
+
+namespace kwarel::calibration {
+
+class CameraImageVector;
+
+inline constexpr int32_t kPointTrackVersion = 4;
+inline constexpr int32_t kControlPointVersion = 4;
+
+// Per image, the number of tracks shared with each other image.
+using MatchCountMatrix = std::vector<std::map<int32_t, int32_t>>;
+
+struct PointTrackStruct {
+  PointTrackStruct() = default;
+  explicit PointTrackStruct(std::size_t count) : observations(count) {}
+
+  bool addObservation(const PointTrackObservationBase& core);
+  bool hasObservationInImage(int32_t imageIndex) const;
+
+  uint8_t filter = 0;
+  double weight = 0.0;
+  std::vector<PointTrackObservationBase> observations;
+};
+
+bool findObservationOfImage(const PointTrackStruct& track, int32_t imageIndex, PointTrackObservationBase& out);
+std::ostream& operator<<(std::ostream& stream, const PointTrackStruct& track);
+
+class PointTrackStructVector : public std::vector<PointTrackStruct> {
+ public:
+  using std::vector<PointTrackStruct>::vector;
+  // Count, then per structure its weight, observation count and compact cores. No version.
+  WriteResult write(const std::string& path) const;
+  void write(BinWriter& writer) const;
+};
+
+class PointTrackVector : public std::vector<PointTrack> {
+ public:
+  using std::vector<PointTrack>::vector;
+  WriteResult write(const std::string& path) const;
+  void write(BinWriter& writer) const;
+  // Accepts version 4 only.
+  void read(BinReader& reader);
+  void countObservationsPerImage(std::vector<int32_t>& histogram) const;
+};
+
+class PointTrackControlVector {
+ public:
+  void write(BinWriter& writer) const;
+  // Versions up to 4; below 4 the active flags are recomputed when images are given.
+  void read(BinReader& reader, const CameraImageVector* images);
+  void countObservationsPerImage(std::vector<int32_t>& histogram) const;
+  std::size_t countValid() const;
+  int64_t indexOfNumber(uint64_t number) const;
+  // Inlier weights of the ground control points from their normalised residuals.
+  void computeNoiseDistribution(double outlierDensity, const LoggerCallbacks& logger);
+
+  std::size_t size() const { return points.size(); }
+  PointTrackControl& operator[](std::size_t i) { return points[i]; }
+  const PointTrackControl& operator[](std::size_t i) const { return points[i]; }
+
+  GaussNoiseDiagonal<> noise;
+  std::vector<PointTrackControl> points;
+};
+
+void countMatches(const PointTrackStructVector& tracks, MatchCountMatrix& matrix, const LoggerCallbacks& logger);
+void countMatches(const PointTrackVector& tracks, MatchCountMatrix& matrix, const LoggerCallbacks& logger);
+void countMatchesByTrackLength(const PointTrackStructVector& tracks, MatchCountMatrix& matrix,
+                               const LoggerCallbacks& logger);
+
+// Moves the tracks seen by the images whose value exceeds the threshold out of the source for a
+// local computation; destruction appends them back to the source.
+class TrackSubset {
+ public:
+  TrackSubset(const std::vector<double>& perImageValues, double threshold, PointTrackVector& source,
+              const LoggerCallbacks& logger);
+  ~TrackSubset();
+  TrackSubset(const TrackSubset&) = delete;
+  TrackSubset& operator=(const TrackSubset&) = delete;
+
+  PointTrackVector tracks;
+
+ private:
+  PointTrackVector& source_;
+  const LoggerCallbacks& logger_;
+};
+
+}  // namespace kwarel::calibration
