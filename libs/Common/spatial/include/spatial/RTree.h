@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QGeoCoordinate>
+#include <QGeoRectangle>
+#include <QList>
+#include <QObject>
+
+#include <memory>
+#include <utility>
+
+namespace helpers::trees {
+
+// A spatial index of geographic points, each with a caller-chosen id (an R*-tree). Points are
+// stored as plain (longitude, latitude) pairs relative to an offset, so moving every point is a
+// change of the offset. Not safe for concurrent use: holders serialise access.
+class RTree : public QObject {
+    Q_OBJECT
+
+public:
+    using Object = std::pair<QGeoCoordinate, int>;
+    static constexpr int NoObject = -1;
+    static constexpr int ClusterMarker = -2;
+
+    // std::invalid_argument("invalid min or/and max parameters of dynamic_rstar") for 0.
+    explicit RTree(unsigned maxValuesPerNode = 4);
+    ~RTree() override;
+
+    void insert(const QGeoCoordinate& coordinate, int id);
+    // Removes one stored value with that position and id; signals in every case.
+    void remove(const QGeoCoordinate& coordinate, int id);
+    int numberOfObjects() const;
+    int size() const { return numberOfObjects(); }
+    // Moves every stored point at once; nothing is re-indexed.
+    void translate(double deltaLatitude, double deltaLongitude);
+
+    // Not valid for an empty tree.
+    QGeoRectangle boundingGeoRectangle() const;
+    // Exact comparison of the stored position, whatever the id (a full scan).
+    bool contains(const QGeoCoordinate& coordinate) const;
+    // (invalid coordinate, -1) when there is none.
+    Object firstObject() const;
+    Object objectInRectangle(const QGeoRectangle& rectangle) const;
+    QList<Object> allObjects() const;
+    // Values for display: subtrees whose box diagonal is below minimumDiagonal metres become one
+    // marker at the box centre with id -2.
+    QList<Object> clusteredObjects(const QGeoRectangle& rectangle, double minimumDiagonal) const;
+
+    // Depth of the index (1 for a root leaf); for tests and diagnostics.
+    std::size_t depth() const;
+
+signals:
+    void numberOfObjectsChanged();
+    void objectsChanged();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+    double latitudeOffset_ = 0.0;
+    double longitudeOffset_ = 0.0;
+};
+
+} // namespace helpers::trees

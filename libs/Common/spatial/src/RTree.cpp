@@ -1,0 +1,200 @@
+#include "spatial/RTree.h"
+
+#include <QGeoPath>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/detail/rtree/utilities/view.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+namespace helpers::trees {
+
+namespace {
+
+using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+using Box = bg::model::box<Point>;
+using Value = std::pair<Point, int>;
+using Tree = bgi::rtree<Value, bgi::dynamic_rstar>;
+using View = bgi::detail::rtree::utilities::view<Tree>;
+using MembersHolder = View::members_holder;
+
+bool nearlyEqual(double a, double b)
+{
+    if (a == b)
+        return true;
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return false;
+    const double scale = std::max({1.0, std::abs(a), std::abs(b)});
+    return std::abs(a - b) <= std::numeric_limits<double>::epsilon() * scale;
+}
+
+bool isSinglePoint(const Box& box)
+{
+    return nearlyEqual(box.min_corner().get<0>(), box.max_corner().get<0>()) &&
+           nearlyEqual(box.min_corner().get<1>(), box.max_corner().get<1>());
+}
+
+// Visits the nodes in stored order, collapsing small subtrees into markers.
+class ClusterVisitor : public MembersHolder::visitor_const {
+public:
+    using internal_node = MembersHolder::internal_node;
+    using leaf = MembersHolder::leaf;
+
+    ClusterVisitor(const Box& query, double minimumDiagonal, double latitudeOffset, double longitudeOffset,
+                   QList<RTree::Object>& out)
+        : query_(query), minimumDiagonal_(minimumDiagonal), latitudeOffset_(latitudeOffset),
+          longitudeOffset_(longitudeOffset), out_(out)
+    {
+    }
+
+    void operator()(const internal_node& node)
+    {
+        for (const auto& child : bgi::detail::rtree::elements(node)) {
+            const Box& box = child.first;
+            if (!bg::intersects(box, query_))
+                continue;
+            const QGeoCoordinate maxCorner(box.max_corner().get<1>(), box.max_corner().get<0>());
+            const QGeoCoordinate minCorner(box.min_corner().get<1>(), box.min_corner().get<0>());
+            if (isSinglePoint(box) || maxCorner.distanceTo(minCorner) >= minimumDiagonal_) {
+                bgi::detail::rtree::apply_visitor(*this, *child.second);
+            } else {
+                const double latitude = (box.min_corner().get<1>() + box.max_corner().get<1>()) * 0.5 + latitudeOffset_;
+                const double longitude = (box.min_corner().get<0>() + box.max_corner().get<0>()) * 0.5 + longitudeOffset_;
+                out_.append({QGeoCoordinate(latitude, longitude), RTree::ClusterMarker});
+            }
+        }
+    }
+
+    void operator()(const leaf& node)
+    {
+        for (const auto& value : bgi::detail::rtree::elements(node))
+            out_.append({QGeoCoordinate(value.first.get<1>() + latitudeOffset_, value.first.get<0>() + longitudeOffset_),
+                         value.second});
+    }
+
+private:
+    Box query_;
+    double minimumDiagonal_;
+    double latitudeOffset_;
+    double longitudeOffset_;
+    QList<RTree::Object>& out_;
+};
+
+} // namespace
+
+class RTree::Impl {
+public:
+    explicit Impl(unsigned maxValues)
+        : tree(bgi::dynamic_rstar(maxValues, std::max<std::size_t>(1, (3 * maxValues) / 10), (3 * maxValues) / 10, 32))
+    {
+    }
+
+    bool contains(const Point& point) const
+    {
+        const auto same = [&point](const Value& value) {
+            return value.first.get<0>() == point.get<0>() && value.first.get<1>() == point.get<1>();
+        };
+        return tree.qbegin(bgi::satisfies(same)) != tree.qend();
+    }
+
+    Tree tree;
+};
+
+RTree::RTree(unsigned maxValuesPerNode) : QObject(nullptr), impl_(std::make_unique<Impl>(maxValuesPerNode)) {}
+
+RTree::~RTree() = default;
+
+void RTree::insert(const QGeoCoordinate& coordinate, int id)
+{
+    impl_->tree.insert(Value(Point(coordinate.longitude() - longitudeOffset_, coordinate.latitude() - latitudeOffset_), id));
+    emit numberOfObjectsChanged();
+}
+
+void RTree::remove(const QGeoCoordinate& coordinate, int id)
+{
+    impl_->tree.remove(Value(Point(coordinate.longitude() - longitudeOffset_, coordinate.latitude() - latitudeOffset_), id));
+    emit numberOfObjectsChanged();
+}
+
+int RTree::numberOfObjects() const { return static_cast<int>(impl_->tree.size()); }
+
+void RTree::translate(double deltaLatitude, double deltaLongitude)
+{
+    latitudeOffset_ += deltaLatitude;
+    longitudeOffset_ += deltaLongitude;
+    emit objectsChanged();
+}
+
+QGeoRectangle RTree::boundingGeoRectangle() const
+{
+    double minX = std::numeric_limits<double>::max();
+    double minY = std::numeric_limits<double>::max();
+    double maxX = -std::numeric_limits<double>::max();
+    double maxY = -std::numeric_limits<double>::max();
+    if (!impl_->tree.empty()) {
+        const Box bounds = impl_->tree.bounds();
+        minX = bounds.min_corner().get<0>();
+        minY = bounds.min_corner().get<1>();
+        maxX = bounds.max_corner().get<0>();
+        maxY = bounds.max_corner().get<1>();
+    }
+    QGeoPath path;
+    path.addCoordinate(QGeoCoordinate(minY, minX));
+    path.addCoordinate(QGeoCoordinate(maxY, maxX));
+    return path.boundingGeoRectangle().translated(latitudeOffset_, longitudeOffset_);
+}
+
+bool RTree::contains(const QGeoCoordinate& coordinate) const
+{
+    return impl_->contains(Point(coordinate.longitude() - longitudeOffset_, coordinate.latitude() - latitudeOffset_));
+}
+
+RTree::Object RTree::firstObject() const
+{
+    const auto it = impl_->tree.begin();
+    if (it == impl_->tree.end())
+        return {QGeoCoordinate(), NoObject};
+    return {QGeoCoordinate(it->first.get<1>() + latitudeOffset_, it->first.get<0>() + longitudeOffset_), it->second};
+}
+
+RTree::Object RTree::objectInRectangle(const QGeoRectangle& rectangle) const
+{
+    const Box box(Point(rectangle.bottomLeft().longitude() - longitudeOffset_, rectangle.bottomLeft().latitude() - latitudeOffset_),
+                  Point(rectangle.topRight().longitude() - longitudeOffset_, rectangle.topRight().latitude() - latitudeOffset_));
+    const auto it = impl_->tree.qbegin(bgi::intersects(box));
+    if (it == impl_->tree.qend())
+        return {QGeoCoordinate(), NoObject};
+    return {QGeoCoordinate(it->first.get<1>() + latitudeOffset_, it->first.get<0>() + longitudeOffset_), it->second};
+}
+
+QList<RTree::Object> RTree::allObjects() const
+{
+    QList<Object> out;
+    if (impl_->tree.empty())
+        return out;
+    ClusterVisitor visitor(impl_->tree.bounds(), 0.0, latitudeOffset_, longitudeOffset_, out);
+    View(impl_->tree).apply_visitor(visitor);
+    return out;
+}
+
+QList<RTree::Object> RTree::clusteredObjects(const QGeoRectangle& rectangle, double minimumDiagonal) const
+{
+    QList<Object> out;
+    if (impl_->tree.empty())
+        return out;
+    const Box box(Point(rectangle.bottomLeft().longitude() - longitudeOffset_, rectangle.bottomLeft().latitude() - latitudeOffset_),
+                  Point(rectangle.topRight().longitude() - longitudeOffset_, rectangle.topRight().latitude() - latitudeOffset_));
+    ClusterVisitor visitor(box, minimumDiagonal, latitudeOffset_, longitudeOffset_, out);
+    View(impl_->tree).apply_visitor(visitor);
+    return out;
+}
+
+std::size_t RTree::depth() const { return impl_->tree.empty() ? 0 : View(impl_->tree).depth() + 1; }
+
+} // namespace helpers::trees
