@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ResultWrapper.h"
+#include "core/VectorGeometry.h"
+
+#include <QJsonDocument>
+#include <QString>
+
+// JSON documents and vector files (ESRI shapefile, GeoJSON, KML) of the file service. Inside the
+// program polygon outer rings are clockwise and holes counter-clockwise on a north-up map; the
+// writers turn that into each format's own convention. The writers work on their own copy.
+namespace fileService {
+
+// Chooses the layer names of a written shapefile (polygon layer / point layer):
+// 0 boundaries/points, 1 zonation/points, 2 areas/points, 3 and 4 the target file's base name
+// (up to its first dot)/points, 5 the caller's name/points, 6 boundaries/the caller's name.
+using ShapefileLayerNaming = int;
+
+// Null when the file cannot be read or parsed (logged at WARNING).
+QJsonDocument readJsonFile(const QString& path);
+// Indented JSON, written atomically: the old file stays whole when the write fails.
+ResultWrapper writeJsonFile(const QString& path, const QJsonDocument& document);
+
+// INCOMPLETE when holes were dropped (keepHoles false); on failure the output is unchanged.
+ResultWrapper readShapefile(const QString& path, core::geometry::GeometryGroup& output, bool keepHoles);
+ResultWrapper readShapefileMetadata(const QString& path, core::geometry::GeometryGroup& output);
+// targetWkt empty: WGS 84.
+ResultWrapper writeGeoJson(const QString& path, core::geometry::GeometryGroup group, const QString& targetWkt = {});
+ResultWrapper writeKml(const QString& path, core::geometry::GeometryGroup group);
+// The path is used as given (a ".zip" path gives a zipped set of shapefiles).
+ResultWrapper writeShapefile(const QString& path, core::geometry::GeometryGroup group, ShapefileLayerNaming naming,
+                             const QString& layerName = {});
+bool removeKmlFolderTags(const QString& path);
+bool removeAttachmentAttributes(core::geometry::GeometryGroup& group);
+void normalizeTitleAttribute(core::geometry::GeometryGroup& group);
+
+} // namespace fileService

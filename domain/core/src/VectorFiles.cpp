@@ -1,0 +1,278 @@
+#include "core/VectorFiles.h"
+
+#include "core/FileService.h"
+
+#include "VectorCodec.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "utils/Log.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+#include <exception>
+
+namespace fileService {
+namespace {
+
+using core::geometry::AttributeValue;
+using core::geometry::GeometryGroup;
+using core::geometry::GeometryKind;
+
+std::string local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+bool isPolygonKind(GeometryKind kind) { return kind == GeometryKind::POLYGON || kind == GeometryKind::MULTIPOLYGON; }
+
+template <typename Ring>
+void reverse(Ring& ring)
+{
+    std::reverse(ring.begin(), ring.end());
+}
+
+bool lowerEquals(const std::string& name, const char* wanted)
+{
+    return QString::fromStdString(name).toLower() == QLatin1String(wanted);
+}
+
+} // namespace
+
+QJsonDocument readJsonFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        CORV_LOG(corv::log::Warning) << "Could not read json file: " << local8(path);
+        return {};
+    }
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        CORV_LOG(corv::log::Warning) << "Error during parsing json file: " << local8(path)
+                                     << ", error:" << local8(error.errorString());
+    return document;
+}
+
+ResultWrapper writeJsonFile(const QString& path, const QJsonDocument& document)
+{
+    CORV_LOG(corv::log::Debug) << "FileService: Writing JSON file " << local8(path);
+    checkNotInDataFolder(path);
+    if (!writeFileAtomically(path, document.toJson(QJsonDocument::Indented))) {
+        CORV_LOG(corv::log::Warning) << "Could not write json file: " << local8(path);
+        return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
+    }
+    return ResultWrapper::withResult(application::Result::SUCCESS);
+}
+
+void normalizeTitleAttribute(GeometryGroup& group)
+{
+    for (auto& geometry : group) {
+        auto& attributes = geometry.attributes;
+        const auto title = attributes.find("title");
+        if (title != attributes.end() && title->second.type == AttributeValue::TEXT && !title->second.text.empty())
+            continue;
+        for (const char* wanted : {"title", "name"}) {
+            const auto replacement = std::find_if(attributes.begin(), attributes.end(), [&](const auto& entry) {
+                return lowerEquals(entry.first, wanted) && entry.second.type == AttributeValue::TEXT &&
+                       !entry.second.text.empty();
+            });
+            if (replacement != attributes.end()) {
+                const AttributeValue value = replacement->second;
+                attributes["title"] = value;
+                break;
+            }
+        }
+    }
+}
+
+ResultWrapper readShapefile(const QString& path, GeometryGroup& output, bool keepHoles)
+{
+    GeometryGroup group;
+    try {
+        group = core::vectorcodec::readFeatures(path.toStdString(), true);
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "Cannot parse shape file: " << local8(path) << " with reason: " << e.what();
+        return ResultWrapper::failure(errorMessage(FileErrorKind::READ_FILE, path));
+    }
+    normalizeTitleAttribute(group);
+    bool dropped = false;
+    for (auto& geometry : group) {
+        if (!isPolygonKind(geometry.kind))
+            continue;
+        for (auto& part : geometry.parts) {
+            if (!helpers::coordinates::isClockwise(part.outer))
+                reverse(part.outer);
+            if (keepHoles) {
+                for (auto& hole : part.holes)
+                    if (helpers::coordinates::isClockwise(hole))
+                        reverse(hole);
+            } else if (!part.holes.empty()) {
+                part.holes.clear();
+                dropped = true;
+            }
+        }
+    }
+    output = std::move(group);
+    return ResultWrapper::withResult(dropped ? application::Result::INCOMPLETE : application::Result::SUCCESS);
+}
+
+ResultWrapper readShapefileMetadata(const QString& path, GeometryGroup& output)
+{
+    try {
+        output = core::vectorcodec::readAttributes(path.toStdString());
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "Cannot parse shape file meta data: " << local8(path)
+                                   << " with reason: " << e.what();
+        return ResultWrapper::failure(errorMessage(FileErrorKind::READ_FILE, path));
+    }
+    return ResultWrapper::withResult(application::Result::SUCCESS);
+}
+
+ResultWrapper writeGeoJson(const QString& path, GeometryGroup group, const QString& targetWkt)
+{
+    CORV_LOG(corv::log::Debug) << "FileService: Writing GeoJSON file " << local8(path);
+    checkNotInDataFolder(path);
+    for (auto& geometry : group) {
+        if (!isPolygonKind(geometry.kind))
+            continue;
+        for (auto& part : geometry.parts) {
+            reverse(part.outer);
+            for (auto& hole : part.holes)
+                reverse(hole);
+        }
+    }
+    try {
+        if (core::vectorcodec::writeGeoJson(path.toStdString(), group, targetWkt.toStdString()))
+            return ResultWrapper::withResult(application::Result::SUCCESS);
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "Cannot write geojson file: " << local8(path) << " with reason: " << e.what();
+    }
+    return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
+}
+
+ResultWrapper writeKml(const QString& path, GeometryGroup group)
+{
+    CORV_LOG(corv::log::Debug) << "FileService: Writing KML file " << local8(path);
+    checkNotInDataFolder(path);
+    removeAttachmentAttributes(group);
+    for (auto& geometry : group)
+        if (isPolygonKind(geometry.kind))
+            for (auto& part : geometry.parts)
+                reverse(part.outer);
+    try {
+        if (!core::vectorcodec::writeKml(path.toStdString(), group))
+            return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "Cannot write kml file: " << local8(path) << " with reason: " << e.what();
+        return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
+    }
+    removeKmlFolderTags(path);
+    return ResultWrapper::withResult(application::Result::SUCCESS);
+}
+
+bool removeKmlFolderTags(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        CORV_LOG(corv::log::Error) << "Cannot reopen kml file for removing tags: " << local8(path)
+                                   << " with reason: " << local8(file.errorString());
+        return false;
+    }
+    QDomDocument document;
+    if (!document.setContent(&file)) {
+        CORV_LOG(corv::log::Error) << "Failed to parse XML content of kml file for removing tags: " << local8(path);
+        return false;
+    }
+    file.close();
+    const QDomNodeList found = document.documentElement().elementsByTagName(QStringLiteral("Folder"));
+    QList<QDomElement> folders;
+    for (int i = 0; i < found.size(); ++i)
+        folders << found.at(i).toElement();
+    for (QDomElement& folder : folders) {
+        const QDomElement first = folder.firstChild().toElement();
+        if (!first.isNull() && first.tagName() == QLatin1String("name") && first.text() == QLatin1String("layer"))
+            folder.removeChild(first);
+        QDomNode parent = folder.parentNode();
+        for (QDomNode child = folder.firstChild(); !child.isNull(); child = child.nextSibling())
+            parent.insertBefore(child.cloneNode(true), folder);
+        parent.removeChild(folder);
+    }
+    // The rewritten document goes through a save file so a failed write keeps the codec's KML.
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes);
+        document.save(stream, 1, QDomNode::EncodingFromDocument);
+    }
+    if (!writeFileAtomically(path, bytes)) {
+        CORV_LOG(corv::log::Error) << "Cannot reopen kml file for removing tags: " << local8(path)
+                                   << " with reason: the file could not be written";
+        return false;
+    }
+    return true;
+}
+
+bool removeAttachmentAttributes(GeometryGroup& group)
+{
+    bool removed = false;
+    for (auto& geometry : group) {
+        removed |= geometry.attributes.erase("attachmentName") > 0;
+        removed |= geometry.attributes.erase("attachmentPath") > 0;
+    }
+    return removed;
+}
+
+ResultWrapper writeShapefile(const QString& path, GeometryGroup group, ShapefileLayerNaming naming,
+                             const QString& layerName)
+{
+    CORV_LOG(corv::log::Debug) << "FileService: Writing shapefile " << local8(path);
+    checkNotInDataFolder(path);
+    removeAttachmentAttributes(group);
+    for (auto& geometry : group) {
+        std::map<std::string, AttributeValue> shortened;
+        std::vector<std::pair<std::string, AttributeValue>> longOnes;
+        for (auto& [name, value] : geometry.attributes) {
+            if (name.size() > 10)
+                longOnes.emplace_back(name.substr(0, 10), value);
+            else
+                shortened.emplace(name, value);
+        }
+        for (auto& [name, value] : longOnes)
+            shortened[name] = value;
+        geometry.attributes = std::move(shortened);
+    }
+    const QString fileName = QFileInfo(path).fileName();
+    const QString baseName = fileName.left(fileName.indexOf(QLatin1Char('.')) < 0 ? fileName.size()
+                                                                                : fileName.indexOf(QLatin1Char('.')));
+    std::string polygonName;
+    std::string pointName;
+    switch (naming) {
+    case 1:
+        polygonName = "zonation";
+        break;
+    case 2:
+        polygonName = "areas";
+        break;
+    case 3:
+    case 4:
+        polygonName = baseName.toStdString();
+        break;
+    case 5:
+        polygonName = layerName.toStdString();
+        break;
+    case 6:
+        pointName = layerName.toStdString();
+        break;
+    default:
+        break;
+    }
+    try {
+        if (core::vectorcodec::writeShapeFile(path.toStdString(), group, polygonName, pointName))
+            return ResultWrapper::withResult(application::Result::SUCCESS);
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "Cannot write shape file: " << local8(path) << " with reason: " << e.what();
+    }
+    return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
+}
+
+} // namespace fileService

@@ -1,0 +1,234 @@
+#include "core/FileService.h"
+#include "core/VectorFiles.h"
+
+#include "TestEnvironment.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "testing/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using application::Result;
+using core::geometry::AttributeValue;
+using core::geometry::Geometry;
+using core::geometry::GeometryGroup;
+using core::geometry::GeometryKind;
+using corv::coordinates::LatLng;
+
+namespace {
+
+QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// A square field (clockwise outer ring on a north-up map, closed) with a counter-clockwise hole.
+Geometry field()
+{
+    Geometry g;
+    g.kind = GeometryKind::POLYGON;
+    g.parts.resize(1);
+    g.parts[0].outer = {{48.0, 11.0}, {48.0, 11.01}, {47.99, 11.01}, {47.99, 11.0}, {48.0, 11.0}};
+    g.parts[0].holes = {{{47.996, 11.004}, {47.994, 11.004}, {47.994, 11.006}, {47.996, 11.006}, {47.996, 11.004}}};
+    g.attributes["title"] = AttributeValue::fromText("North field");
+    g.attributes["attachmentName"] = AttributeValue::fromText("photo.jpg");
+    g.attributes["attachmentPath"] = AttributeValue::fromText("/x/photo.jpg");
+    g.attributes["averageYieldEstimate"] = AttributeValue::fromNumber(7.5);
+    g.attributes["averageYieldZone"] = AttributeValue::fromNumber(2.0);
+    return g;
+}
+
+Geometry marker()
+{
+    Geometry g;
+    g.kind = GeometryKind::POINT;
+    g.point = {47.995, 11.005};
+    g.attributes["NAME"] = AttributeValue::fromText("Well");
+    return g;
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class VectorFilesTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override { dir = q(tempDir.path()); }
+    QString dir;
+};
+
+} // namespace
+
+TEST_F(VectorFilesTest, ShapefileRoundTripOrientsRingsAndKeepsOrDropsHoles)
+{
+    Geometry reversed = field();
+    std::reverse(reversed.parts[0].outer.begin(), reversed.parts[0].outer.end());
+    std::reverse(reversed.parts[0].holes[0].begin(), reversed.parts[0].holes[0].end());
+    ASSERT_EQ(fileService::writeShapefile(dir + "/out", {reversed, marker()}, 0), Result::SUCCESS);
+
+    GeometryGroup read;
+    EXPECT_EQ(fileService::readShapefile(dir + "/out/boundaries.shp", read, true), Result::SUCCESS);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(helpers::coordinates::isClockwise(read[0].parts[0].outer));
+    ASSERT_EQ(read[0].parts[0].holes.size(), 1u);
+    EXPECT_FALSE(helpers::coordinates::isClockwise(read[0].parts[0].holes[0]));
+    EXPECT_EQ(read[0].attributes.count("attachmen"), 0u);
+    EXPECT_EQ(read[0].attributes["title"].text, "North field");
+
+    GeometryGroup noHoles;
+    EXPECT_EQ(fileService::readShapefile(dir + "/out/boundaries.shp", noHoles, false), Result::INCOMPLETE);
+    EXPECT_TRUE(noHoles[0].parts[0].holes.empty());
+
+    GeometryGroup points;
+    EXPECT_EQ(fileService::readShapefile(dir + "/out/points.shp", points, true), Result::SUCCESS);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].attributes["title"].text, "Well");
+    EXPECT_NEAR(points[0].point.latitude, 47.995, 1e-9);
+}
+
+TEST_F(VectorFilesTest, ShapefileLayersFieldsAndNamesCheckedWithOgrinfo)
+{
+    const QString ogrinfo = QStandardPaths::findExecutable("ogrinfo");
+    if (ogrinfo.isEmpty())
+        GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    ASSERT_EQ(fileService::writeShapefile(dir + "/areas", {field(), marker()}, 2), Result::SUCCESS);
+    const QString summary = run(ogrinfo, {"-ro", "-so", "-al", dir + "/areas"});
+    EXPECT_TRUE(summary.contains("Layer name: areas")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Layer name: points"));
+    EXPECT_TRUE(summary.contains("averageYie: Real")) << summary.toStdString();
+    EXPECT_FALSE(summary.contains("attachment"));
+    EXPECT_TRUE(summary.contains("WGS 84") || summary.contains("WGS_1984"));
+    const QString features = run(ogrinfo, {"-ro", "-al", dir + "/areas/areas.shp"});
+    // Both long names share their first 10 bytes: the one later in name order wins.
+    EXPECT_TRUE(features.contains("averageYie (Real) = 2")) << features.toStdString();
+    EXPECT_TRUE(features.contains("POLYGON ((11 48"));
+
+    // Naming 3/4 takes the file name up to its first dot; a ".zip" path gives a zipped set.
+    ASSERT_EQ(fileService::writeShapefile(dir + "/zone.map.zip", {field()}, 4), Result::SUCCESS);
+    const QString zipped = run(ogrinfo, {"-ro", "-so", "/vsizip/" + dir + "/zone.map.zip"});
+    EXPECT_TRUE(zipped.contains("zone (Polygon)")) << zipped.toStdString();
+}
+
+TEST_F(VectorFilesTest, ShapefilePathIsUsedAsGiven)
+{
+    ASSERT_EQ(fileService::writeShapefile(dir + "/a%20b", {field()}, 0), Result::SUCCESS);
+    EXPECT_TRUE(QFileInfo::exists(dir + "/a%20b/boundaries.shp"));
+    EXPECT_FALSE(QFileInfo::exists(dir + "/a b"));
+}
+
+TEST_F(VectorFilesTest, ReadFailuresHaveTheirOwnMessage)
+{
+    QFile bad(dir + "/bad.shp");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a shapefile");
+    bad.close();
+    GeometryGroup out{marker()};
+    core_testing::LogCapture log;
+    const ResultWrapper r = fileService::readShapefile(dir + "/bad.shp", out, true);
+    EXPECT_EQ(r, Result::FAILED);
+    EXPECT_EQ(r.errorMessage, "Failed to read file '" + dir + "/bad.shp'.");
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(log.count("Cannot parse shape file: "), 1);
+    EXPECT_EQ(fileService::readShapefileMetadata(dir + "/missing.shp", out), Result::FAILED);
+    EXPECT_EQ(fileService::writeShapefile(dir + "/bad.shp/below", {field()}, 0), Result::FAILED);
+}
+
+TEST_F(VectorFilesTest, GeoJsonFollowsTheRightHandRuleAndKeepsAttachments)
+{
+    ASSERT_EQ(fileService::writeGeoJson(dir + "/f.geojson", {field()}), Result::SUCCESS);
+    const QJsonObject feature =
+        QJsonDocument::fromJson(readAll(dir + "/f.geojson")).object()["features"].toArray()[0].toObject();
+    EXPECT_EQ(feature["properties"].toObject()["attachmentName"].toString(), "photo.jpg");
+    const QJsonArray rings = feature["geometry"].toObject()["coordinates"].toArray();
+    auto toRing = [](const QJsonArray& array) {
+        std::vector<LatLng> ring;
+        for (const auto& p : array)
+            ring.push_back({p.toArray()[1].toDouble(), p.toArray()[0].toDouble()});
+        return ring;
+    };
+    EXPECT_FALSE(helpers::coordinates::isClockwise(toRing(rings[0].toArray())));
+    EXPECT_TRUE(helpers::coordinates::isClockwise(toRing(rings[1].toArray())));
+}
+
+TEST_F(VectorFilesTest, KmlPlacemarksLeaveTheLayerFolder)
+{
+    ASSERT_EQ(fileService::writeKml(dir + "/f.kml", {field(), marker()}), Result::SUCCESS);
+    const QString kml = QString::fromUtf8(readAll(dir + "/f.kml"));
+    EXPECT_FALSE(kml.contains("<Folder>"));
+    EXPECT_FALSE(kml.contains("<name>layer</name>"));
+    EXPECT_EQ(kml.count("<Placemark"), 2);
+    EXPECT_FALSE(kml.contains("photo.jpg"));
+    GeometryGroup read;
+    EXPECT_EQ(fileService::readShapefile(dir + "/f.kml", read, true), Result::SUCCESS);
+    EXPECT_EQ(read.size(), 2u);
+}
+
+TEST_F(VectorFilesTest, KmlFolderWithAnotherTitleKeepsItsName)
+{
+    QFile file(dir + "/g.kml");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><kml><Document><Folder><name>Zones</name>"
+               "<Placemark><name>a</name></Placemark></Folder></Document></kml>");
+    file.close();
+    EXPECT_TRUE(fileService::removeKmlFolderTags(dir + "/g.kml"));
+    const QString kml = QString::fromUtf8(readAll(dir + "/g.kml"));
+    EXPECT_FALSE(kml.contains("Folder"));
+    EXPECT_TRUE(kml.contains("<name>Zones</name>"));
+    EXPECT_FALSE(fileService::removeKmlFolderTags(dir + "/missing.kml"));
+}
+
+TEST_F(VectorFilesTest, TitlesComeFromOtherSpellings)
+{
+    Geometry upperName;
+    upperName.attributes["NAME"] = AttributeValue::fromText("A");
+    Geometry emptyTitle;
+    emptyTitle.attributes["Title"] = AttributeValue::fromText("");
+    emptyTitle.attributes["name"] = AttributeValue::fromText("B");
+    Geometry numberName;
+    numberName.attributes["name"] = AttributeValue::fromNumber(3);
+    GeometryGroup group{upperName, emptyTitle, numberName};
+    fileService::normalizeTitleAttribute(group);
+    EXPECT_EQ(group[0].attributes["title"].text, "A");
+    EXPECT_EQ(group[1].attributes["title"].text, "B");
+    EXPECT_EQ(group[2].attributes.count("title"), 0u);
+    GeometryGroup withAttachments{field()};
+    EXPECT_TRUE(fileService::removeAttachmentAttributes(withAttachments));
+    EXPECT_FALSE(fileService::removeAttachmentAttributes(withAttachments));
+}
+
+TEST_F(VectorFilesTest, JsonFilesAreReadAndWrittenWhole)
+{
+    QJsonObject object{{"name", "Field"}, {"size", 3}};
+    EXPECT_EQ(fileService::writeJsonFile(dir + "/a.json", QJsonDocument(object)), Result::SUCCESS);
+    EXPECT_EQ(fileService::readJsonFile(dir + "/a.json").object(), object);
+    EXPECT_TRUE(readAll(dir + "/a.json").contains("\n    \"name\""));
+
+    const ResultWrapper failed = fileService::writeJsonFile(dir + "/a.json/x.json", QJsonDocument(object));
+    EXPECT_EQ(failed, Result::FAILED);
+    EXPECT_EQ(failed.errorMessage, "Failed to write file '" + dir + "/a.json/x.json'.");
+    EXPECT_EQ(fileService::readJsonFile(dir + "/a.json").object(), object);
+
+    QFile empty(dir + "/empty.json");
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    core_testing::LogCapture log;
+    EXPECT_TRUE(fileService::readJsonFile(dir + "/empty.json").isNull());
+    EXPECT_EQ(log.count("Error during parsing json file: "), 1);
+    EXPECT_TRUE(fileService::readJsonFile(dir + "/missing.json").isNull());
+    EXPECT_EQ(log.count("Could not read json file: "), 1);
+}
