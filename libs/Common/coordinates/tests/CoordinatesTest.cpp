@@ -243,12 +243,19 @@ TEST(CoordinatesTest, OneObjectServesManyThreads)
     std::atomic<int> mismatches{0};
     for (int t = 0; t < 8; ++t)
         threads.emplace_back([&] {
-            for (int round = 0; round < 20; ++round)
+            for (int round = 0; round < 20; ++round) {
                 for (int i = 0; i < 200; ++i) {
                     const CrsPoint p = utm.latLngToCrs({45.0 + i * 0.01, 8.0 + i * 0.005});
                     if ((p - expected[static_cast<std::size_t>(i)]).norm() > 1e-9)
                         ++mismatches;
+                    const LatLng back = utm.crsToLatLng(p);
+                    if (std::abs(back.latitude - (45.0 + i * 0.01)) > 1e-9)
+                        ++mismatches;
                 }
+                // Queries share the OGR objects with the conversions.
+                if (utm.epsgCode() != 32632 || utm.name() != "WGS 84 / UTM zone 32N" || !utm.isProjected())
+                    ++mismatches;
+            }
         });
     for (auto& t : threads)
         t.join();
