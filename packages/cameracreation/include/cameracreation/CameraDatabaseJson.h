@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cameracreation/CameraDatabaseRecords.h"
+#include "cameracreation/DatabaseErrors.h"
+
+#include <string>
+
+namespace kwarel::cameracreation {
+
+// Both throw DatabaseError (message prefix, inner text, " in ", path); there is no partial result.
+CameraModelsDatabase loadCameraDatabase(const std::string& path);
+InternalsDatabase loadUserCameraDatabase(const std::string& path);
+
+// The same conversions on text already in memory (std::exception on any problem).
+CameraModelsDatabase parseCameraModelsDatabase(const std::string& text);
+InternalsDatabase parseInternalsDatabase(const std::string& text);
+
+} // namespace kwarel::cameracreation

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "cameracreation/CaptureAssembly.h"
+#include "cameracreation/CaptureFinalisation.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace kwarel::cameracreation {
+
+struct JsonUserDatabasePath {
+    std::string path;
+};
+struct XmlUserDatabasePath {
+    std::string path;
+};
+using UserDatabaseSource =
+    std::variant<std::monostate, std::unique_ptr<InternalsDatabase>, JsonUserDatabasePath, XmlUserDatabasePath>;
+
+struct CaptureCreatorConfig {
+    std::string cameraModelsDatabasePath;
+    std::string legacyInternalsDatabasePath;  // may be empty
+    UserDatabaseSource userDatabase;
+    std::string additionalInternalsDatabasePath;  // may be empty
+};
+
+struct CaptureCreatorResult {
+    std::vector<Capture> captures;
+    std::unordered_map<uint64_t, int> firstCameraTable;                    // internals optimisation by sensor
+    std::unordered_map<uint64_t, RigRelativeSettings> secondCameraTable;  // rig relative settings by sensor
+    std::vector<CaptureWarning> importFailures;
+    std::vector<CaptureWarning> importWarnings;
+};
+
+// Holds the camera databases and the per-file cache; turns image files into captures.
+class CaptureCreator {
+public:
+    CaptureCreator() = default;
+    explicit CaptureCreator(CaptureCreatorConfig config);
+    // The databases given directly (tests, tools).
+    explicit CaptureCreator(CameraDatabases databases);
+    CaptureCreator(CaptureCreator&&) noexcept;
+    CaptureCreator& operator=(CaptureCreator&&) noexcept;
+    ~CaptureCreator();
+
+    CaptureCreatorResult operator()(const std::vector<ioimage::ImagePath>& images, const Feedback& feedback,
+                                    const MetadataCallback& metadataCallback = {},
+                                    const CameraUidCallback& cameraUidCallback = {});
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Warnings of `extra` whose code and image list are not yet in `base` are appended.
+void appendMissingReportEntries(std::vector<CaptureWarning>& base, const std::vector<CaptureWarning>& extra);
+// One entry per (code, message), in order of first appearance, with the image lists concatenated.
+std::vector<CaptureWarning> groupReportEntries(const std::vector<CaptureWarning>& entries);
+
+} // namespace kwarel::cameracreation

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kwarel::cameracreation {
+
+// Root of the camera-creation errors.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A problem with one file; what() ends with " in " and the path.
+class FileAccessError : public Error {
+public:
+    FileAccessError(const std::string& message, std::string path)
+        : Error(message + " in " + path), path_(std::move(path))
+    {
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class DatabaseError : public FileAccessError {
+public:
+    DatabaseError(const std::string& message, const std::string& path) : FileAccessError(message, path) {}
+};
+
+// Camera display name -> problems found for that camera, in the order the cameras were read.
+using CameraProblems = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// Every problem of a user camera file at once.
+class UserConfigError : public FileAccessError {
+public:
+    UserConfigError(const std::string& path, const std::vector<std::string>& failedCameras,
+                    const CameraProblems& problems);
+
+    static std::string report(const std::vector<std::string>& failedCameras, const CameraProblems& problems);
+};
+
+} // namespace kwarel::cameracreation

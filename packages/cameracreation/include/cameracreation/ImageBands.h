@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cameracreation/CameraDatabaseRecords.h"
+#include "ioimage/ImageProperties.h"
+#include "ioimage/readers/ImagePath.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kwarel::cameracreation {
+
+struct BandDescription {
+    std::optional<std::string> name;
+    std::optional<int> centralWaveLength;  // nanometres
+    std::optional<int> width;              // nanometres
+    double weight = 0.0;
+};
+
+struct ImageDescription {
+    ioimage::ImagePath path;
+    int pixelType = 0;  // ioimage::PixelType
+    RangeConfig pixelRange;
+    std::vector<BandDescription> bands;
+};
+
+// Compared by pixel count, then by band signature.
+struct SensorSignature {
+    int bandSignature = 0;
+    int pixelCount = 0;
+    friend bool operator==(const SensorSignature&, const SensorSignature&) = default;
+};
+bool operator>(const SensorSignature& a, const SensorSignature& b);
+
+ImageDescription imageDescription(const ioimage::ImagePath& path, const CameraConfig& camera,
+                                  const std::optional<CameraInternalsConfig>& legacy,
+                                  const std::optional<CameraInternalsConfig>& user, const PixelRanges& pixelRanges,
+                                  const ioimage::ImageProperties& properties, const std::optional<int>& fileKind,
+                                  const ioimage::metadata::ExifView& view);
+BandsConfig mergedBandsConfig(const CameraConfig& camera, const std::optional<CameraInternalsConfig>& legacy,
+                              const std::optional<CameraInternalsConfig>& user);
+std::vector<double> bandWeights(const BandsConfig& bands, const ioimage::ImageProperties& properties,
+                                const ioimage::metadata::ExifView& view);
+int bandSignature(const BandsConfig& cameraBands, const ioimage::metadata::ExifView& view, uint64_t bandCount);
+int pixelCount(const ioimage::ImageProperties& properties);
+
+} // namespace kwarel::cameracreation

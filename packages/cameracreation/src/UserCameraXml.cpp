@@ -1,0 +1,329 @@
+#include "cameracreation/UserCameraXml.h"
+
+#include "cameracreation/SensorModel.h"
+
+#include <rapidxml/rapidxml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <stdexcept>
+#include <vector>
+
+namespace kwarel::cameracreation {
+namespace {
+
+using Node = rapidxml::xml_node<char>;
+
+// std::regex recursion grows with the text: longer names are refused before matching.
+constexpr size_t kLongestCameraName = 512;
+
+// The nearest xmlns declaration decides an element's default namespace. This parser has no
+// namespace support, so an element in a non-empty default namespace is treated as not matching.
+bool inNoNamespace(const Node* node)
+{
+    for (const Node* n = node; n && n->type() == rapidxml::node_element; n = n->parent())
+        if (const auto* xmlns = n->first_attribute("xmlns")) return xmlns->value_size() == 0;
+    return true;
+}
+
+const Node* child(const Node* parent, const char* name)
+{
+    for (const Node* n = parent->first_node(name); n; n = n->next_sibling(name))
+        if (inNoNamespace(n)) return n;
+    return nullptr;
+}
+
+std::string attribute(const Node* node, const char* name)
+{
+    const auto* a = node->first_attribute(name);
+    return a ? std::string(a->value(), a->value_size()) : std::string();
+}
+
+template <typename T, typename Convert>
+T childValue(const Node* camera, const char* tag, T fallback, Convert convert)
+{
+    const Node* node = child(camera, tag);
+    if (!node) return fallback;
+    try {
+        return convert(std::string(node->value(), node->value_size()));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("Failed to parse tag '") + tag + "':\n" + error.what());
+    }
+}
+
+int toInt(const std::string& text) { return std::stoi(text); }
+double toDouble(const std::string& text) { return std::stod(text); }
+bool toBool(const std::string& text)
+{
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    throw std::invalid_argument("Cannot convert '" + text + "' to bool");
+}
+
+std::optional<std::string> databasePixelTypeName(const std::string& xmlName)
+{
+    if (xmlName == "uint8" || xmlName == "byte") return "UInt8";
+    if (xmlName == "uint12") return "UInt12";
+    if (xmlName == "uint16") return "UInt16";
+    if (xmlName == "float32") return "Float32";
+    return std::nullopt;
+}
+
+std::string patternText(const MatchingString& pattern)
+{
+    switch (pattern.index()) {
+    case 0: return std::get<EqualString>(pattern).text;
+    case 1: return std::get<StartsWithString>(pattern).text + "*";
+    case 2: return "<missing>";
+    default: return "<anything>";
+    }
+}
+
+struct CameraReading {
+    std::optional<std::string> failure;
+    CameraInternalsConfig record;
+    std::vector<std::string> problems;  // alias problems first, then pixel-range problems
+};
+
+CameraReading readCamera(const Node* node, const std::map<std::string, std::vector<std::string>>& aliases)
+{
+    CameraReading out;
+    CameraInternalsConfig& record = out.record;
+    const std::string name = attribute(node, "name");
+    record.imageWidth = childValue(node, "imageWidth", 0, toInt);
+    record.imageHeight = childValue(node, "imageHeight", 0, toInt);
+    record.pixelSizeInMicrometers = childValue(node, "pixelSize", -1.0, toDouble);
+    const std::string resolution =
+        ", resolution: " + std::to_string(record.imageWidth) + "x" + std::to_string(record.imageHeight);
+
+    std::string lensType = child(node, "npoly") ? "fisheye" : "perspective";
+    if (const Node* type = child(node, "lensType")) lensType.assign(type->value(), type->value_size());
+    double focalLength = 0.0;
+    if (lensType == "perspective") {
+        PerspectiveSensorConfig sensor;
+        focalLength = childValue(node, "focalLengthmm", 0.0, toDouble);
+        sensor.focalLengthInMillimeters.value = focalLength;
+        sensor.distortion.value = PerspectiveDistortionConfig{
+            childValue(node, "radialK1", 0.0, toDouble), childValue(node, "radialK2", 0.0, toDouble),
+            childValue(node, "radialK3", 0.0, toDouble), childValue(node, "tangentialT1", 0.0, toDouble),
+            childValue(node, "tangentialT2", 0.0, toDouble)};
+        sensor.distortionType =
+            distortionTypeFromParameterCount(static_cast<unsigned>(childValue(node, "distortion", 5, toInt)));
+        sensor.principalPointInMillimeters.value =
+            Double2{childValue(node, "principalPointXmm", 0.0, toDouble), childValue(node, "principalPointYmm", 0.0, toDouble)};
+        record.sensor = sensor;
+    } else if (lensType == "fisheye") {
+        FisheyeSensorConfig sensor;
+        const int npoly = childValue(node, "npoly", 0, toInt);
+        const double defaults[] = {0, 1, 0, 0, 0};
+        const char* names[] = {"poly0", "poly1", "poly2", "poly3", "poly4"};
+        std::vector<double> polynomial;
+        for (int k = 0; k < std::min(npoly + 1, 5); ++k) polynomial.push_back(childValue(node, names[k], defaults[k], toDouble));
+        sensor.polynomialCoefficients.value = polynomial;
+        sensor.p0isAlwaysZero = childValue(node, "p0zero", false, toBool);
+        sensor.principalPointInMillimeters.value =
+            Double2{childValue(node, "principalPointXmm", 0.0, toDouble), childValue(node, "principalPointYmm", 0.0, toDouble)};
+        const bool symmetric = childValue(node, "symmetricAffine", false, toBool);
+        sensor.isSymmetricallyAffine.value = symmetric;
+        const double c = childValue(node, "c", 0.0, toDouble);
+        sensor.affineTransformation.value = symmetric ? Double4{c, 0, 0, c}
+                                                      : Double4{c, childValue(node, "d", 0.0, toDouble),
+                                                                childValue(node, "e", 0.0, toDouble),
+                                                                childValue(node, "f", 0.0, toDouble)};
+        record.sensor = sensor;
+    } else if (lensType == "spherical") {
+        out.failure = "Spherical camera not supported: " + name + resolution;
+        return out;
+    }
+
+    std::vector<std::string> rangeProblems;
+    for (const Node* value = node->first_node("pixelValue"); value; value = value->next_sibling("pixelValue")) {
+        if (!inNoNamespace(value)) continue;
+        const std::string minText = attribute(value, "min"), maxText = attribute(value, "max");
+        float min = 0.0f, max = 0.0f;
+        try {
+            min = std::stof(minText);
+            max = std::stof(maxText);
+        } catch (const std::exception&) {
+            rangeProblems.push_back("Could not convert pixel range from input [min: " + minText + " max: " + maxText + "]");
+        }
+        const std::string type = attribute(value, "pixelType");
+        const auto databaseName = databasePixelTypeName(type);
+        if (!databaseName) {
+            rangeProblems.push_back("Unknown pixel type: " + type);
+            continue;
+        }
+        record.pixelRanges.emplace(*databaseName, PixelRangeConfig{min, max});
+    }
+
+    const auto parts = parseCameraName(name);
+    if (!parts) {
+        out.failure = "ExifID does not match expected pattern: " + name + resolution;
+        return out;
+    }
+    if (!(record.pixelSizeInMicrometers > 0.0)) {
+        out.failure = "Pixel size is not positive: " + name + resolution;
+        return out;
+    }
+    if (lensType == "perspective" && !(focalLength > 0.0)) {
+        out.failure = "Focal length is not positive: " + name + resolution;
+        return out;
+    }
+    if (!parts->focalLength.empty() && parts->focalLength != "0.0") record.focalLengthLabel = parts->focalLength;
+    record.makerAndModelNames.push_back({Anything{}, EqualString{parts->model}});
+    record.lensModel = parts->lens;
+
+    if (const auto it = aliases.find(name); it != aliases.end()) {
+        for (const auto& alias : it->second) {
+            const auto a = parseCameraName(alias);
+            if (!a) out.problems.push_back("alias " + alias + " does not match expected pattern");
+            else if (a->focalLength == "0.0" && record.focalLengthLabel)
+                out.problems.push_back("alias " + alias +
+                                       " has a wildcard focal length but the original camera has a fixed focal length.");
+            else if (a->width != record.imageWidth || a->height != record.imageHeight)
+                out.problems.push_back("alias' " + alias + " resolution does not match");
+            else if (a->lens && record.lensModel && *a->lens != *record.lensModel)
+                out.problems.push_back("ignoring alias " + alias + " because the lens model does not match");
+            else if (!a->model.empty() &&
+                     !(record.makerAndModelNames.front().model == MatchingString{EqualString{a->model}}))
+                record.makerAndModelNames.push_back({Anything{}, EqualString{a->model}});
+        }
+    }
+    out.problems.insert(out.problems.end(), rangeProblems.begin(), rangeProblems.end());
+
+    if (const Node* bandConfig = child(node, "bandConfig")) {
+        std::vector<std::string> names;
+        std::vector<float> wavelengths, widths;
+        std::vector<double> weights;
+        try {
+            for (const Node* band = bandConfig->first_node("band"); band; band = band->next_sibling("band")) {
+                if (const auto* a = band->first_attribute("name")) names.emplace_back(a->value(), a->value_size());
+                if (const auto* a = band->first_attribute("centralWaveLength"))
+                    wavelengths.push_back(static_cast<float>(std::stod(a->value())));
+                if (const auto* a = band->first_attribute("width")) widths.push_back(static_cast<float>(std::stod(a->value())));
+                if (const auto* a = band->first_attribute("weight")) weights.push_back(std::stod(a->value()));
+            }
+        } catch (const std::exception& error) {
+            throw std::runtime_error(std::string("Failed to read band config from XML: ") + error.what());
+        }
+        size_t common = 0;
+        bool consistent = true;
+        for (const size_t n : {names.size(), wavelengths.size(), widths.size(), weights.size()}) {
+            if (n == 0) continue;
+            if (common && n != common) consistent = false;
+            common = n;
+        }
+        if (!consistent)
+            throw std::logic_error("band config parsed from user XML has an inconsistent number of components: band names (" +
+                                   std::to_string(names.size()) + ") central wave lengths(" +
+                                   std::to_string(wavelengths.size()) + ") widths(" + std::to_string(widths.size()) +
+                                   ") weights(" + std::to_string(weights.size()) + ")");
+        record.bands.names.value = names;
+        record.bands.centralWaveLengths.value = wavelengths;
+        record.bands.widths.value = widths;
+        record.bands.weights = weights;
+    }
+
+    const int shutter = childValue(node, "shutterModel", 1, toInt);
+    if (shutter == 1) record.shutterType = "Global";
+    else if (shutter == 2) record.shutterType = "Rolling";
+    else throw std::runtime_error("Unsupported shutter model " + std::to_string(shutter));
+    return out;
+}
+
+std::vector<char> readWholeFile(const std::string& path)
+{
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
+    if (!in) throw std::runtime_error("File not found or permission denied.");
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw std::runtime_error("Failed to determine file size.");
+    in.seekg(0, std::ios::beg);
+    std::vector<char> content(static_cast<size_t>(size) + 1, '\0');
+    if (size > 0 && !in.read(content.data(), size))
+        throw std::runtime_error("Error occurred while reading file content of '" + path + "'.");
+    return content;
+}
+
+} // namespace
+
+std::optional<CameraNameParts> parseCameraName(const std::string& name)
+{
+    if (name.size() > kLongestCameraName) return std::nullopt;
+    static const std::regex form(R"(^(\S+)_(\d+.\d)m{0,2}_(\d+)(?:x|X)(\d+)(?:_.+)?$)");
+    static const std::regex modelAndLens(R"(^(\S+)_(\S+)$)");
+    std::smatch match;
+    if (!std::regex_match(name, match, form)) return std::nullopt;
+    CameraNameParts parts;
+    const std::string modelPart = match[1].str();
+    parts.focalLength = match[2].str();
+    try {
+        parts.width = std::stoi(match[3].str());
+        parts.height = std::stoi(match[4].str());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    std::smatch split;
+    if (std::regex_match(modelPart, split, modelAndLens)) {
+        parts.model = split[1].str();
+        parts.lens = split[2].str();
+    } else {
+        parts.model = modelPart;
+    }
+    return parts;
+}
+
+std::string cameraDisplayName(const CameraInternalsConfig& camera)
+{
+    std::string text = camera.makerAndModelNames.empty() ? std::string() : patternText(camera.makerAndModelNames.front().model);
+    if (camera.focalLengthLabel) text += "_" + *camera.focalLengthLabel;
+    return text + "_" + std::to_string(camera.imageWidth) + "x" + std::to_string(camera.imageHeight);
+}
+
+InternalsDatabase loadUserConfigDatabase(const std::string& path)
+{
+    InternalsDatabase database;
+    std::vector<std::string> failures;
+    CameraProblems problems;
+    try {
+        std::vector<char> content = readWholeFile(path);
+        rapidxml::xml_document<char> document;
+        document.parse<rapidxml::parse_default>(content.data());
+        const Node* root = nullptr;
+        for (const Node* n = document.first_node("cameraModelDB"); n && !root; n = n->next_sibling("cameraModelDB"))
+            if (inNoNamespace(n)) root = n;
+        if (!root) throw std::runtime_error("cameraModelDB tag was not found in the XML");
+
+        std::map<std::string, std::vector<std::string>> aliases;
+        if (const Node* mappings = child(root, "mappings"))
+            for (const Node* m = mappings->first_node("mapping"); m; m = m->next_sibling("mapping")) {
+                const std::string exif = attribute(m, "exif"), camera = attribute(m, "camera");
+                if (!exif.empty() && !camera.empty()) aliases[camera].push_back(exif);
+            }
+        const Node* cameras = child(root, "cameras");
+        if (!cameras) throw std::runtime_error("cameras tag was not found in the XML");
+        for (const Node* node = cameras->first_node("camera"); node; node = node->next_sibling("camera")) {
+            if (!inNoNamespace(node)) continue;
+            CameraReading reading = readCamera(node, aliases);
+            if (reading.failure) {
+                failures.push_back(*reading.failure);
+                continue;
+            }
+            if (!reading.problems.empty()) {
+                const std::string display = cameraDisplayName(reading.record);
+                auto it = std::find_if(problems.begin(), problems.end(), [&](const auto& p) { return p.first == display; });
+                if (it == problems.end()) problems.emplace_back(display, reading.problems);
+                else it->second.insert(it->second.end(), reading.problems.begin(), reading.problems.end());
+            }
+            database.cameras.push_back(std::move(reading.record));
+        }
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Failed to read user config from '" + path + "', Reason: " + error.what());
+    }
+    if (!failures.empty() || !problems.empty()) throw UserConfigError(path, failures, problems);
+    return database;
+}
+
+} // namespace kwarel::cameracreation
