@@ -197,6 +197,12 @@ TEST(ImageTest, CopyRegionCopiesBlockAndDescriptions)
 
     Image<float> wrong;
     EXPECT_THROW(image.copyRegionTo(PixelCoordT(0, 0), DimensionsT(1, 1), wrong), BadImageCast);
+
+    image.copyRegionTo(PixelCoordT(2, 1), DimensionsT(2, 2), image);
+    EXPECT_EQ(image.dimensions(), DimensionsT(2, 2));
+    EXPECT_EQ(image.band(0).pixels(0, 0), 21);
+    EXPECT_EQ(image.band(0).pixels(1, 1), 32);
+    EXPECT_EQ(image.band(0).type, BandType::Dsm);
 }
 
 TEST(ImageTest, CopyRegionOutsideTheImageThrows)

@@ -263,6 +263,12 @@ public:
         if (origin[0] < 0 || origin[1] < 0 || size[0] < 0 || size[1] < 0 || origin[0] > rows_ - size[0] ||
             origin[1] > cols_ - size[1])
             throw std::out_of_range("copyRegionTo: region outside the image");
+        if (&target == this) {
+            Image<T> region;
+            copyRegionTo(origin, size, region);
+            static_cast<Image<T>&>(target) = std::move(region);
+            return;
+        }
         target.resize(bands_.size(), size[0], size[1], false);
         if (target.pixelType() != pixelType())
             throw BadImageCast(target.pixelType(), pixelType());
