@@ -1,5 +1,7 @@
 #include "common/helpers/CoordinatesHelpers.h"
 
+#include "pipeline/WebMercator.h"
+
 #include "utils/Log.h"
 
 #include <QVariant>
@@ -151,10 +153,8 @@ double scaleForZoom(double zoom) { return std::pow(2.0, zoom + 8.0); }
 
 MercatorPoint latLngToWebMercator(const corv::coordinates::LatLng& point)
 {
-    if (std::abs(point.latitude) >= 90.0)
-        throw std::out_of_range("Latitude must be smaller than 90 degrees");
-    const double s = std::sin(point.latitude * std::numbers::pi / 180.0);
-    return {(point.longitude + 180.0) / 360.0, 0.5 - std::log((1.0 + s) / (1.0 - s)) / (4.0 * std::numbers::pi)};
+    const auto mercator = corv::pipeline::latLngToWebMercator(point);
+    return {mercator.x, mercator.y};
 }
 
 MercatorPoint toMercator(const corv::coordinates::LatLng& point)
