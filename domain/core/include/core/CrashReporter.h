@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <string>
+
+struct CrashReporterConfig {
+    // The product name.
+    std::string environment;
+    // First part of the release name; the product name in lower case when empty.
+    std::string releasePrefix;
+    bool debug = false;
+};
+
+// Crash reporting for the run: installs handlers for fatal signals and std::terminate that write
+// a report (release, environment, tags, extra values, a backtrace) into the "CrashReports" folder
+// of the application data location. Nothing is sent anywhere. One instance per process, made
+// early at start-up and destroyed at exit (which restores the previous handlers).
+class CrashReporter {
+public:
+    struct BuildKind {
+        bool preRelease = false;
+        bool releaseCandidate = false;
+    };
+
+    explicit CrashReporter(const CrashReporterConfig& config);
+    ~CrashReporter();
+    CrashReporter(const CrashReporter&) = delete;
+    CrashReporter& operator=(const CrashReporter&) = delete;
+
+    void setApplicationId(const std::string& id);
+    void setGraphicsCardTags();
+
+    const std::string& releaseName() const { return m_release; }
+    const std::map<std::string, std::string>& tags() const { return m_tags; }
+    const std::map<std::string, std::string>& extras() const { return m_extras; }
+    static QString reportFolder();
+    // The report file a crash of this process writes.
+    static QString reportPath();
+
+    // "dev" anywhere, or a "-" suffix, makes a pre-release; exactly one suffix without "dev" a
+    // release candidate.
+    static BuildKind classifyVersion(const QString& versionLiteral);
+    static std::string releaseNameFor(const QString& versionLiteral, const std::string& releasePrefix,
+                                      const std::string& productName);
+    static std::string ramTag(unsigned long long totalBytes);
+
+    // Writes the report now, as a fatal signal would (for tests and for the terminate handler).
+    static void writeReport(const char* reason);
+
+private:
+    void setTag(const std::string& key, const std::string& value);
+    void setExtra(const std::string& key, const std::string& value);
+    void refreshReportHeader();
+
+    std::string m_release;
+    std::string m_environment;
+    bool m_debug = false;
+    std::map<std::string, std::string> m_tags;
+    std::map<std::string, std::string> m_extras;
+};

@@ -1,0 +1,213 @@
+#include "core/CrashReporter.h"
+
+#include "common/Product.h"
+#include "common/utils/SystemInfo.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr size_t kHeaderCapacity = 16384;
+constexpr size_t kPathCapacity = 4096;
+
+// Prepared outside the handler: a signal handler may only write what is already in memory.
+char g_header[kHeaderCapacity];
+std::atomic<size_t> g_headerSize{0};
+char g_path[kPathCapacity];
+std::atomic<bool> g_installed{false};
+std::atomic<bool> g_reporting{false};
+struct sigaction g_previous[sizeof(kFatalSignals) / sizeof(int)];
+std::terminate_handler g_previousTerminate = nullptr;
+
+void writeAll(int fd, const char* text, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, text, size);
+        if (written <= 0)
+            return;
+        text += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+void writeText(int fd, const char* text) { writeAll(fd, text, std::strlen(text)); }
+
+void onFatalSignal(int signal)
+{
+    CrashReporter::writeReport(signal == SIGSEGV   ? "signal SIGSEGV"
+                               : signal == SIGABRT ? "signal SIGABRT"
+                               : signal == SIGBUS  ? "signal SIGBUS"
+                               : signal == SIGFPE  ? "signal SIGFPE"
+                                                   : "signal SIGILL");
+    // Let the default action end the process (core dump and exit status stay as without us).
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void onTerminate()
+{
+    CrashReporter::writeReport("std::terminate");
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
+
+std::string versionLiteralOf(const QString& versionString)
+{
+    const int paren = versionString.indexOf(QStringLiteral(" ("));
+    return (paren < 0 ? versionString : versionString.left(paren)).toStdString();
+}
+
+std::string revisionOf(const QString& versionString)
+{
+    const int open = versionString.indexOf(QLatin1Char('('));
+    const int close = versionString.lastIndexOf(QLatin1Char(')'));
+    return open >= 0 && close > open ? versionString.mid(open + 1, close - open - 1).toStdString() : std::string();
+}
+
+} // namespace
+
+CrashReporter::BuildKind CrashReporter::classifyVersion(const QString& versionLiteral)
+{
+    const QStringList parts = versionLiteral.split(QLatin1Char('-'), Qt::KeepEmptyParts);
+    const bool dev = versionLiteral.contains(QLatin1String("dev"));
+    BuildKind kind;
+    kind.preRelease = dev || parts.size() > 1;
+    kind.releaseCandidate = !dev && parts.size() == 2;
+    return kind;
+}
+
+std::string CrashReporter::releaseNameFor(const QString& versionLiteral, const std::string& releasePrefix,
+                                          const std::string& productName)
+{
+    if (classifyVersion(versionLiteral).preRelease)
+        return "0.0.0-dev";
+    const std::string prefix = releasePrefix.empty() ? QString::fromStdString(productName).toLower().toStdString()
+                                                     : releasePrefix;
+    return prefix + "-" + versionLiteral.toStdString();
+}
+
+std::string CrashReporter::ramTag(unsigned long long totalBytes) { return std::to_string(totalBytes >> 30) + "GB"; }
+
+QString CrashReporter::reportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/CrashReports/");
+}
+
+QString CrashReporter::reportPath()
+{
+    return reportFolder() + QStringLiteral("crash-%1.txt").arg(QCoreApplication::applicationPid());
+}
+
+CrashReporter::CrashReporter(const CrashReporterConfig& config)
+    : m_environment(config.environment), m_debug(config.debug)
+{
+    const Product* product = Product::instance();
+    const QString versionString = product ? product->versionString() : QCoreApplication::applicationVersion();
+    const QString literal = QString::fromStdString(versionLiteralOf(versionString));
+    const BuildKind kind = classifyVersion(literal);
+    m_release = releaseNameFor(literal, config.releasePrefix, product ? product->name().toStdString() : config.environment);
+    m_debug = m_debug || kind.preRelease;
+
+    QDir().mkpath(reportFolder());
+    const QByteArray path = QFile::encodeName(reportPath());
+    std::strncpy(g_path, path.constData(), kPathCapacity - 1);
+
+    setTag("commit", revisionOf(versionString));
+    setTag("devbuild", kind.preRelease ? "yes" : "no");
+    setTag("rcbuild", kind.releaseCandidate ? "yes" : "no");
+    setTag("qt", QT_VERSION_STR);
+    const std::string cpu = common::utils::SystemInfo::cpuDescription().toStdString();
+    setTag("CPU", cpu);
+    setTag("RAM", ramTag(common::utils::SystemInfo::totalPhysicalMemory()));
+    setExtra("CPU", cpu);
+
+    if (!g_installed.exchange(true)) {
+        for (size_t i = 0; i < sizeof(kFatalSignals) / sizeof(int); ++i) {
+            struct sigaction action {};
+            action.sa_handler = &onFatalSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESETHAND;
+            sigaction(kFatalSignals[i], &action, &g_previous[i]);
+        }
+        g_previousTerminate = std::set_terminate(&onTerminate);
+    }
+    if (m_debug)
+        CORV_LOG(corv::log::Debug) << "CrashReporter: reports of release " << m_release << " go to "
+                                   << reportFolder().toStdString();
+}
+
+CrashReporter::~CrashReporter()
+{
+    if (g_installed.exchange(false)) {
+        for (size_t i = 0; i < sizeof(kFatalSignals) / sizeof(int); ++i)
+            sigaction(kFatalSignals[i], &g_previous[i], nullptr);
+        std::set_terminate(g_previousTerminate);
+    }
+}
+
+void CrashReporter::setApplicationId(const std::string& id) { setTag("application.id", id); }
+
+void CrashReporter::setGraphicsCardTags()
+{
+    const common::utils::GraphicsCardInfo info = common::utils::SystemInfo::graphicsCardInfo();
+    setExtra("GPU", (info.vendor + QLatin1Char(' ') + info.renderer + QLatin1Char(' ') + info.version).toStdString());
+    setTag("gpu.renderer", info.renderer.toStdString());
+    setTag("gpu.vendor", info.vendor.toStdString());
+    setTag("gpu.opengl", info.version.toStdString());
+}
+
+void CrashReporter::setTag(const std::string& key, const std::string& value)
+{
+    m_tags[key] = value;
+    refreshReportHeader();
+}
+
+void CrashReporter::setExtra(const std::string& key, const std::string& value)
+{
+    m_extras[key] = value;
+    refreshReportHeader();
+}
+
+void CrashReporter::refreshReportHeader()
+{
+    std::string header = "release: " + m_release + "\nenvironment: " + m_environment + "\n";
+    for (const auto& [key, value] : m_tags)
+        header += "tag " + key + ": " + value + "\n";
+    for (const auto& [key, value] : m_extras)
+        header += "extra " + key + ": " + value + "\n";
+    const size_t size = std::min(header.size(), kHeaderCapacity);
+    g_headerSize = 0;
+    std::memcpy(g_header, header.data(), size);
+    g_headerSize = size;
+}
+
+void CrashReporter::writeReport(const char* reason)
+{
+    // One report per crash: a second fault while reporting is passed on untouched.
+    if (g_reporting.exchange(true) || g_path[0] == '\0')
+        return;
+    const int fd = ::open(g_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        writeAll(fd, g_header, g_headerSize.load());
+        writeText(fd, "reason: ");
+        writeText(fd, reason);
+        writeText(fd, "\nbacktrace:\n");
+        void* frames[64];
+        const int count = ::backtrace(frames, 64);
+        ::backtrace_symbols_fd(frames, count, fd);
+        ::close(fd);
+    }
+    g_reporting = false;
+}

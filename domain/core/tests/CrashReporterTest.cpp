@@ -1,0 +1,73 @@
+#include "core/CrashReporter.h"
+
+#include "TestEnvironment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+TEST(CrashReporterRelease, VersionClassesAndReleaseNames)
+{
+    struct Row {
+        const char* version;
+        bool pre;
+        bool rc;
+        const char* release;
+    };
+    const Row rows[] = {
+        {"2.4.1-dev", true, false, "0.0.0-dev"},
+        {"2.4.1-rc1", true, true, "0.0.0-dev"},
+        {"2.4.1-rc1-dev", true, false, "0.0.0-dev"},
+        {"2.4.1", false, false, "tillora-2.4.1"},
+    };
+    for (const Row& row : rows) {
+        const CrashReporter::BuildKind kind = CrashReporter::classifyVersion(row.version);
+        EXPECT_EQ(kind.preRelease, row.pre) << row.version;
+        EXPECT_EQ(kind.releaseCandidate, row.rc) << row.version;
+        EXPECT_EQ(CrashReporter::releaseNameFor(row.version, "tillora", "X"), row.release) << row.version;
+    }
+    EXPECT_EQ(CrashReporter::releaseNameFor("1.0.0", "", "TilloraTest"), "tilloratest-1.0.0");
+    EXPECT_EQ(CrashReporter::ramTag(static_cast<unsigned long long>(31.9 * (1ull << 30))), "31GB");
+}
+
+TEST(CrashReporterTags, MachineAndBuildTags)
+{
+    CrashReporter reporter({"TilloraTest", "tillora", false});
+    EXPECT_EQ(reporter.tags().at("qt"), QT_VERSION_STR);
+    EXPECT_TRUE(reporter.tags().at("RAM").ends_with("GB"));
+    EXPECT_FALSE(reporter.tags().at("CPU").empty());
+    EXPECT_EQ(reporter.extras().at("CPU"), reporter.tags().at("CPU"));
+    EXPECT_TRUE(reporter.tags().count("devbuild"));
+    reporter.setApplicationId("abc");
+    EXPECT_EQ(reporter.tags().at("application.id"), "abc");
+}
+
+TEST(CrashReporterReport, AFatalSignalWritesAReportWithTagsAndBacktrace)
+{
+    // The crash happens in a child process so that the test run survives it; the report is named
+    // after the crashing process.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CrashReporter reporter({"TilloraTest", "tillora", false});
+        reporter.setApplicationId("child-id");
+        std::raise(SIGSEGV);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    const QString path = CrashReporter::reportFolder() + QString("crash-%1.txt").arg(child);
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(report.readAll());
+    EXPECT_TRUE(text.contains("tag application.id: child-id"));
+    EXPECT_TRUE(text.contains("reason: signal SIGSEGV"));
+    EXPECT_TRUE(text.contains("backtrace:\n"));
+    EXPECT_TRUE(text.contains("environment: TilloraTest"));
+}
