@@ -22,7 +22,14 @@ TEST_F(StopwatchTest, ScopedStopwatchLogsItsDurationAtInfo)
     {
         ScopedStopwatch watch("empty");
     }
-    EXPECT_THAT(logText(), MatchesRegex("INFO: empty took [0-9.e-]+ ms! Wow, that's fast!\n"));
+    // An empty scope is usually under 0.01 ms, but a loaded machine can take longer: the wording
+    // must follow the measured value either way.
+    const std::string empty = logText();
+    const double emptyMs = std::stod(empty.substr(empty.find("took ") + 5));
+    if (emptyMs > 0.01)
+        EXPECT_THAT(empty, MatchesRegex("INFO: empty took [0-9.e-]+ ms.\n"));
+    else
+        EXPECT_THAT(empty, MatchesRegex("INFO: empty took [0-9.e-]+ ms! Wow, that's fast!\n"));
     logged.str("");
     {
         ScopedStopwatch watch("sleep", true);
