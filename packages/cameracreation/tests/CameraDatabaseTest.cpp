@@ -1,0 +1,223 @@
+#include "cameracreation/CameraDatabaseJson.h"
+#include "cameracreation/CameraLookup.h"
+#include "testing/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace kwarel::cameracreation;
+using nlohmann::json;
+using tillora::testing::TempDirTest;
+
+namespace {
+
+const std::string kShare = TILLORA_SOURCE_SHARE_DIR;
+
+json key(std::vector<std::string> keys) { return {{"exifKey", keys}}; }
+
+json perspectiveValue()
+{
+    return {{"focalLengthInMillimeters", {{"exifKey", json::array()}, {"value", 8.8}}},
+            {"principalPointInMillimeters", key({})},
+            {"distortion", key({})}};
+}
+
+json minimalCamera()
+{
+    return {{"makerAndModelNames", {{{"maker", {{"type", "EqualString"}, {"value", "DJI"}}},
+                                     {"model", {{"type", "StartsWithString"}, {"value", "FC"}}}}}},
+            {"bands", {{"names", key({})}, {"centralWaveLengths", key({})}, {"widths", key({})}, {"weights", json::array()}}},
+            {"shutterType", "Global"},
+            {"sensor", {{"type", "Perspective"}, {"value", perspectiveValue()}}},
+            {"time", json::array()},
+            {"heightAboveTakeOff", key({})},
+            {"gps", json::array()},
+            {"imu", json::array()},
+            {"pixelRanges", json::object()}};
+}
+
+json minimalRig()
+{
+    json relative = {{"rigCameraIndex", 1},
+                     {"rigRelativePosition", {1, 2, 3}},
+                     {"rigRelativeRotation", key({"Xmp.Camera.RigRelatives"})},
+                     {"rigRelativePositionTolerance", {0.1, 0.1, 0.1}},
+                     {"rigRelativeRotationTolerance", {1, 1, 1}},
+                     {"proposedSettings", {{"optimization", "None"}, {"ignore", false}}}};
+    return {{"rigName", "R"},
+            {"rigCameraIndex", key({"Xmp.Camera.RigCameraIndex"})},
+            {"rigReferenceCameraIndex", {{"exifKey", json::array()}, {"value", 0}}},
+            {"rigRelatives", {relative}},
+            {"captureUID", key({})},
+            {"flightUID", key({})}};
+}
+
+std::string modelsText(const json& camera, const json& rigs = json::array())
+{
+    return json{{"version", 3}, {"cameras", {camera}}, {"rigs", rigs}}.dump();
+}
+
+std::string failureOf(const std::string& text)
+{
+    try {
+        parseCameraModelsDatabase(text);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no failure";
+}
+
+} // namespace
+
+TEST(CameraDatabaseRecords, TextConversions)
+{
+    EXPECT_EQ(parseTimezone("unknown"), Timezone::unknown);
+    EXPECT_EQ(parseTimezone("UTC"), Timezone::UTC);
+    for (const char* bad : {"utc", ""}) {
+        try {
+            parseTimezone(bad);
+            ADD_FAILURE();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Unknown timezone ") + bad);
+        }
+    }
+    EXPECT_EQ(parsePixelType("UInt12"), kwarel::ioimage::PixelType::UInt12);
+    EXPECT_THROW(parsePixelType("uint8"), std::runtime_error);
+    EXPECT_EQ(parseShutterType("Rolling"), ShutterType::Rolling);
+    EXPECT_THROW(parseShutterType("rolling"), std::runtime_error);
+    try {
+        parseDistortionType("Radial3");
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Invalid value \"Radial3\" for DistortionType");
+    }
+    EXPECT_EQ(orientationTypeName(OmegaPhiKappaConfig{}), "OmegaPhiKappa");
+    const CameraConfig camera;
+    ASSERT_EQ(camera.sensor.index(), 0u);
+    EXPECT_EQ(std::get<PerspectiveSensorConfig>(camera.sensor).distortionType, DistortionType::radial3_tangential2);
+    EXPECT_FALSE(camera.imageWidth || camera.pixelSizeInMicrometers || camera.proposedSettings);
+    EXPECT_EQ(InternalsDatabase{}.version, 1u);
+    EXPECT_EQ(CameraModelsDatabase{}.version, 0u);
+}
+
+TEST(CameraDatabaseErrors, TextsAndClassTree)
+{
+    const DatabaseError database("Unable to load camera database: inner", "/p/db.json");
+    EXPECT_STREQ(database.what(), "Unable to load camera database: inner in /p/db.json");
+    EXPECT_EQ(database.path(), "/p/db.json");
+    const UserConfigError failedOnly("/u.xml", {"camera A"}, {});
+    const std::string text = failedOnly.what();
+    EXPECT_EQ(text.rfind("\n\nCould not read the following models from the user-provided config:\n" +
+                             std::string(56, '-') + "\ncamera A\n",
+                         0),
+              0u);
+    EXPECT_EQ(text.find("Further parsing errors"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 10), " in /u.xml");
+    const UserConfigError problemsOnly("/u.xml", {}, {{"Alpha_3.6_10x10", {"p1", "p2"}}});
+    EXPECT_EQ(std::string(problemsOnly.what()), "\n\nFurther parsing errors grouped by camera:\n" + std::string(41, '-') +
+                                                    "\nAlpha_3.6_10x10\np1\np2\n\n in /u.xml");
+    // Catch sites rely on the class tree.
+    EXPECT_THROW(throw UserConfigError("x", {}, {}), FileAccessError);
+    EXPECT_THROW(throw DatabaseError("m", "x"), Error);
+}
+
+TEST(CameraDatabaseJson, ReadsCamerasAndRigs)
+{
+    json camera = minimalCamera();
+    camera["imageWidth"] = 4000;
+    camera["imageHeight"] = nullptr;  // optional: null leaves it empty
+    camera["proposedSettings"] = {{"internalsOptimization", "All"}};
+    const auto db = parseCameraModelsDatabase(modelsText(camera, json::array({minimalRig()})) + " trailing text is not read");
+    EXPECT_EQ(db.version, 3u);
+    ASSERT_EQ(db.cameras.size(), 1u);
+    const auto& c = db.cameras[0];
+    EXPECT_EQ(c.imageWidth, 4000);
+    EXPECT_FALSE(c.imageHeight);
+    EXPECT_EQ(c.makerAndModelNames[0].model, MatchingString{StartsWithString{"FC"}});
+    EXPECT_EQ(std::get<PerspectiveSensorConfig>(c.sensor).focalLengthInMillimeters.value, 8.8);
+    EXPECT_EQ(std::get<PerspectiveSensorConfig>(c.sensor).distortionType, DistortionType::radial3_tangential2);
+    EXPECT_EQ(c.proposedSettings->internalsOptimization, "All");
+    ASSERT_EQ(db.rigs.size(), 1u);
+    EXPECT_EQ(db.rigs[0].rigRelatives[0].rigRelativePosition, (Double3{1, 2, 3}));
+    EXPECT_EQ(db.rigs[0].rigReferenceCameraIndex.value, 0u);
+}
+
+TEST(CameraDatabaseJson, RejectsWhatTheFormatDoesNotAllow)
+{
+    json nullType = minimalCamera();
+    nullType["sensor"]["value"]["distortionType"] = nullptr;
+    EXPECT_NE(failureOf(modelsText(nullType)).find("type must be string, but is null"), std::string::npos);
+
+    json unknownSensor = minimalCamera();
+    unknownSensor["sensor"]["type"] = "Pinhole";
+    EXPECT_EQ(failureOf(modelsText(unknownSensor)), "Sensor type Pinhole not recognized.");
+
+    json spherical = minimalCamera();
+    spherical["sensor"] = {{"type", "Spherical"}};
+    EXPECT_NE(failureOf(modelsText(spherical)).find("key 'value' not found"), std::string::npos);
+    spherical["sensor"]["value"] = json::object();
+    EXPECT_EQ(failureOf(modelsText(spherical)), "no failure");
+
+    json rig = minimalRig();
+    rig["rigRelatives"][0]["rigRelativePosition"] = {1, 2};
+    EXPECT_NE(failureOf(modelsText(minimalCamera(), json::array({rig}))).find("out of range"), std::string::npos);
+    rig["rigRelatives"][0]["rigRelativePosition"] = {1, 2, 3, 4};
+    EXPECT_EQ(failureOf(modelsText(minimalCamera(), json::array({rig}))), "no failure");
+
+    json gpsUnderValue = minimalCamera();
+    gpsUnderValue["gps"] = {{{"type", "geographic"}, {"value", json::object()}}};
+    EXPECT_NE(failureOf(modelsText(gpsUnderValue)).find("key 'gpsLatitude' not found"), std::string::npos);
+
+    json badMatching = minimalCamera();
+    badMatching["makerAndModelNames"][0]["maker"]["type"] = "Regex";
+    EXPECT_EQ(failureOf(modelsText(badMatching)), "MatchingString type Regex not recognized.");
+
+    EXPECT_NE(failureOf("// comment\n" + modelsText(minimalCamera())).find("parse error"), std::string::npos);
+}
+
+TEST(CameraDatabaseJson, InternalsEntriesWithModelNames)
+{
+    const json entry = {{"imageWidth", 640},
+                        {"imageHeight", 512},
+                        {"pixelSizeInMicrometers", 17},
+                        {"modelNames", {"A", "B"}},
+                        {"sensor", {{"type", "Perspective"}, {"value", perspectiveValue()}}},
+                        {"pixelRanges", json::object()}};
+    const auto db = parseInternalsDatabase(json{{"version", 2}, {"cameras", {entry}}}.dump());
+    ASSERT_EQ(db.cameras.size(), 1u);
+    const auto& c = db.cameras[0];
+    ASSERT_EQ(c.makerAndModelNames.size(), 2u);
+    EXPECT_EQ(c.makerAndModelNames[0].maker, MatchingString{Anything{}});
+    EXPECT_EQ(c.makerAndModelNames[1].model, MatchingString{EqualString{"B"}});
+    EXPECT_EQ(c.shutterType, "Global");
+    EXPECT_TRUE(c.bands.weights.empty());
+    EXPECT_FALSE(c.bands.names.value);
+}
+
+TEST_F(TempDirTest, LoadersWrapEveryFailureWithThePath)
+{
+    const std::string missing = (tempDir.path() / "missing.json").string();
+    try {
+        loadCameraDatabase(missing);
+        ADD_FAILURE();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to load camera database: Database file cannot be opened in " + missing);
+    }
+    const auto broken = tempDir.writeFile("broken.json", "{\"version\": 1, \"cameras\": [");
+    try {
+        loadUserCameraDatabase(broken.string());
+        ADD_FAILURE();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Unable to load legacy internals database: ", 0), 0u);
+    }
+}
+
+TEST(CameraDatabaseJson, ShippedDatabasesLoadWithTheGenericRecords)
+{
+    const auto models = loadCameraDatabase(kShare + "/kwarelCameraModelsDB.json");
+    EXPECT_EQ(std::count_if(models.cameras.begin(), models.cameras.end(), isGenericCamera), 1);
+    EXPECT_EQ(std::count_if(models.rigs.begin(), models.rigs.end(), isGenericRig), 1);
+    const auto legacy = loadUserCameraDatabase(kShare + "/kwarelLegacyInternalsDB.json");
+    EXPECT_EQ(legacy.version, 1u);
+}
