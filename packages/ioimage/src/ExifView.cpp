@@ -18,10 +18,13 @@ struct ExifView::Record {
 namespace {
 
 // Opens a local file only: a URL-like path never reaches a remote reader.
+// Exiv2 answers a type it does not know (BigTIFF among them) with no image rather than an error.
 compat::ImagePtr openLocal(const std::string& path)
 {
     Exiv2::BasicIo::AutoPtr io(new Exiv2::FileIo(path));
-    return Exiv2::ImageFactory::open(io);
+    auto image = Exiv2::ImageFactory::open(io);
+    if (!image.get()) throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, path);
+    return image;
 }
 
 // Reads a file's metadata without letting its own XMP URIs replace ours.

@@ -249,3 +249,10 @@ TEST(ExifView, ConcurrentReadsOfFilesWithForeignCameraUrisStayConsistent)
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(failures.load(), 0);
 }
+
+TEST_F(ExifWriteTest, FilesOfUnknownTypeFailCleanly)
+{
+    const auto text = tempDir.writeFile("notes.tif", "not an image at all, just some text");
+    EXPECT_THROW(readMetadata(text.string()), FileAccessError);
+    EXPECT_THROW(writeMetadata(emptyMetadata(), text.string()), ExifWritingException);
+}
