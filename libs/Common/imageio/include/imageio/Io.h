@@ -1,0 +1,45 @@
+#pragma once
+
+// Pictures of any common format: TIFF through the GeoTIFF reader and writer, everything else
+// through OpenCV's codecs, with the band descriptions kept in the file's XMP.
+
+#include "image/Image.h"
+#include "imageio/Metadata.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cv {
+class Mat;
+}
+
+namespace corv::imageio {
+
+// Nothing when the file cannot be read or decoded or has an unsupported sample type.
+std::unique_ptr<image::ImageBase> readImage(const std::string& path);
+// TIFF for ".tif"/".tiff", else the format of the extension (1 to 4 bands).
+bool writeImage(const image::ImageBase& image, const std::string& path);
+bool isTiffPath(const std::string& path);
+// Empty when the file cannot be read or decoded.
+cv::Mat readImageFileAsMat(const std::string& path, int flags);
+bool writeMatToFile(const std::string& path, const cv::Mat& matrix);
+// Channel i of the matrix becomes band i; 3 and 4 channels are typed Blue, Green, Red (, Alpha).
+void imageFromMat(const cv::Mat& matrix, image::Image<std::uint8_t>& image);
+void imageFromMat(const cv::Mat& matrix, image::Image<std::uint16_t>& image);
+void imageFromMat(const cv::Mat& matrix, image::Image<float>& image);
+void imageFromMat(const cv::Mat& matrix, image::Image<std::int32_t>& image);
+bool applyBandInfosFromMetadata(image::ImageBase& image, const image::Metadata& metadata);
+// Every band of a raster into the caller's pixel-interleaved buffer (pixelType: 0 byte, 1
+// uint16, 2 float, 3 int32; spacings in samples). Throws std::runtime_error when the raster
+// cannot be read, holds more bands than a pixel has room for, or does not fit the capacity.
+void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t pixelSpacing,
+                          std::int64_t lineSpacing, std::int64_t capacityBytes, void* buffer);
+inline void readImageToBuffer(const std::string& path, int pixelType, std::int64_t pixelSpacing,
+                              std::int64_t lineSpacing, std::int64_t capacityBytes, void* buffer)
+{
+    readRasterIntoBuffer(path, pixelType, pixelSpacing, lineSpacing, capacityBytes, buffer);
+}
+
+} // namespace corv::imageio

@@ -1,0 +1,213 @@
+#include "imageio/Io.h"
+
+#include "image/BandNaming.h"
+#include "image/DisplayBandOrder.h"
+#include "imageio/TiffIo.h"
+#include "imageio/TiffReader.h"
+#include "utils/FileUtils.h"
+#include "utils/Log.h"
+#include "utils/Strings.h"
+
+#include <gdal.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace corv::imageio {
+
+namespace {
+
+template <class T>
+int cvDepth();
+template <>
+int cvDepth<std::uint8_t>() { return CV_8U; }
+template <>
+int cvDepth<std::uint16_t>() { return CV_16U; }
+template <>
+int cvDepth<float>() { return CV_32F; }
+template <>
+int cvDepth<std::int32_t>() { return CV_32S; }
+
+template <class T>
+void fromMat(const cv::Mat& m, image::Image<T>& image)
+{
+    const int c = m.channels();
+    image.resize(static_cast<std::size_t>(c), m.rows, m.cols, true);
+    if (c == 3 || c == 4) {
+        image.band(0).type = image::BandType::Blue;
+        image.band(1).type = image::BandType::Green;
+        image.band(2).type = image::BandType::Red;
+        if (c == 4)
+            image.band(3).type = image::BandType::Alpha;
+    }
+    std::vector<cv::Mat> planes;
+    for (int i = 0; i < c; ++i)
+        planes.emplace_back(m.rows, m.cols, cvDepth<T>(), image.band(static_cast<std::size_t>(i)).pixels.data());
+    cv::split(m, planes);
+}
+
+template <class T>
+cv::Mat wrapBand(const image::Image<T>& image, std::size_t band)
+{
+    return cv::Mat(static_cast<int>(image.rows()), static_cast<int>(image.cols()), cvDepth<T>(),
+                   const_cast<T*>(image.band(band).pixels.data()));
+}
+
+} // namespace
+
+bool isTiffPath(const std::string& path)
+{
+    const std::string ext = utils::extensionWithoutDot(path);
+    return utils::iequals(ext, "tif") || utils::iequals(ext, "tiff");
+}
+
+cv::Mat readImageFileAsMat(const std::string& path, int flags)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::streamoff>(in.tellg());
+    if (size <= 0)
+        return {}; // OpenCV refuses an empty buffer with an exception
+    in.seekg(0, std::ios::beg);
+    std::vector<uchar> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (!in)
+        return {};
+    try {
+        return cv::imdecode(bytes, flags);
+    } catch (const cv::Exception&) {
+        return {};
+    }
+}
+
+bool writeMatToFile(const std::string& path, const cv::Mat& matrix)
+{
+    const std::string ext = "." + utils::extensionWithoutDot(path);
+    std::vector<uchar> bytes;
+    try {
+        if (!cv::imencode(ext, matrix, bytes))
+            return false;
+    } catch (const cv::Exception& e) {
+        CORV_LOG(corv::log::Warning) << "Cannot encode " << path << ": " << e.what();
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+void imageFromMat(const cv::Mat& m, image::Image<std::uint8_t>& image) { fromMat(m, image); }
+void imageFromMat(const cv::Mat& m, image::Image<std::uint16_t>& image) { fromMat(m, image); }
+void imageFromMat(const cv::Mat& m, image::Image<float>& image) { fromMat(m, image); }
+void imageFromMat(const cv::Mat& m, image::Image<std::int32_t>& image) { fromMat(m, image); }
+
+bool applyBandInfosFromMetadata(image::ImageBase& image, const image::Metadata& metadata)
+{
+    return applyBandInfos(image, image::bandInfosFromMetadata(metadata));
+}
+
+std::unique_ptr<image::ImageBase> readImage(const std::string& path)
+{
+    if (isTiffPath(path))
+        return readTiff(path, true);
+    const cv::Mat m = readImageFileAsMat(path, cv::IMREAD_UNCHANGED);
+    if (m.empty())
+        return nullptr;
+    std::unique_ptr<image::ImageBase> image;
+    switch (m.depth()) {
+    case CV_8U: image = std::make_unique<image::Image<std::uint8_t>>(); break;
+    case CV_16U: image = std::make_unique<image::Image<std::uint16_t>>(); break;
+    case CV_32F: image = std::make_unique<image::Image<float>>(); break;
+    case CV_32S: image = std::make_unique<image::Image<std::int32_t>>(); break;
+    default:
+        CORV_LOG(corv::log::Warning) << "Unknown image with Type: " << (m.type() & 0xFFF) << " Depth: " << m.depth();
+        return nullptr;
+    }
+    image::visitImage(*image, [&](auto& typed) { imageFromMat(m, typed); });
+    image::Metadata record;
+    if (readImageMetadata(path, record, true))
+        applyBandInfosFromMetadata(*image, record);
+    else
+        CORV_LOG(corv::log::Warning) << "Could not load (exif) metadata from " << path
+                                     << ". This may produce wrong outputs!";
+    return image;
+}
+
+bool writeImage(const image::ImageBase& image, const std::string& path)
+{
+    if (isTiffPath(path))
+        return writeTiff(image, path, false);
+    const std::size_t n = image.bandCount();
+    bool written = false;
+    image::visitImage(image, [&](const auto& typed) {
+        if (n == 1) {
+            written = writeMatToFile(path, wrapBand(typed, 0));
+        } else if (n >= 2 && n <= 4) {
+            auto order = image::displayBandOrder(typed.bandInfos(), true);
+            if (n > 2)
+                std::swap(order[0], order[2]); // red-first display order to OpenCV's blue first
+            std::vector<cv::Mat> planes;
+            for (std::size_t i = 0; i < n; ++i)
+                planes.push_back(wrapBand(typed, order[i]));
+            cv::Mat merged;
+            cv::merge(planes, merged);
+            written = writeMatToFile(path, merged);
+        }
+    });
+    if (!written)
+        return false;
+    image::Metadata record;
+    image::writeBandInfosToMetadata(image.bandInfos(), image::displayBandOrder(image.bandInfos(), true), record, true);
+    return writeImageMetadata(path, record);
+}
+
+void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t a, std::int64_t l,
+                          std::int64_t capacity, void* buffer)
+{
+    GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+    if (!ds)
+        throw std::runtime_error("Could not open image at: " + path);
+    std::int64_t e = 1;
+    GDALDataType type = GDT_Byte;
+    switch (pixelType) {
+    case 1: e = 2; type = GDT_UInt16; break;
+    case 2: e = 4; type = GDT_Float32; break;
+    case 3: e = 4; type = GDT_Int32; break;
+    default: break;
+    }
+    const std::int64_t width = GDALGetRasterXSize(ds);
+    const std::int64_t height = GDALGetRasterYSize(ds);
+    const int bands = GDALGetRasterCount(ds);
+    // The bands of a pixel are interleaved within its pixel spacing: more bands than that would
+    // write into the next pixel and, for the last one, past the buffer.
+    if (bands > a) {
+        GDALClose(ds);
+        throw std::runtime_error("Image at " + path + " has " + std::to_string(bands) +
+                                 " bands but the buffer holds " + std::to_string(a) + " per pixel");
+    }
+    // Without a line spacing GDAL packs the lines at pixel spacing x width samples.
+    const std::int64_t needed = height * e * (l != 0 ? l : a * width);
+    if (capacity < needed) {
+        GDALClose(ds);
+        std::ostringstream text;
+        text << "Not enough space in buffer to load image. " << static_cast<double>(needed) / 1024.0
+             << " kB needed but only " << static_cast<double>(capacity) / 1024.0 << " kB available";
+        throw std::runtime_error(text.str());
+    }
+    const CPLErr err = GDALDatasetRasterIO(ds, GF_Read, 0, 0, static_cast<int>(width), static_cast<int>(height),
+                                           buffer, static_cast<int>(width), static_cast<int>(height), type, bands,
+                                           nullptr, static_cast<int>(a * e), static_cast<int>(l * e), static_cast<int>(e));
+    GDALClose(ds);
+    if (err != CE_None)
+        throw std::runtime_error("Error while trying to read image");
+}
+
+} // namespace corv::imageio

@@ -1,0 +1,165 @@
+#include "TestRasters.h"
+
+#include "imageio/Io.h"
+#include "imageio/TiffReader.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <gdal.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include <fstream>
+
+using namespace corv;
+using corv::image::BandType;
+using imageio_test::gradient;
+using imageio_test::makeTestImage;
+
+namespace {
+
+class ImageFilesTest : public tillora::testing::TempDirTest {
+protected:
+    std::string path(const std::string& name) const { return (tempDir / name).string(); }
+};
+
+std::vector<BandType> typesOf(const image::ImageBase& image)
+{
+    std::vector<BandType> types;
+    for (const auto& b : image.bandInfos())
+        types.push_back(b.type);
+    return types;
+}
+
+} // namespace
+
+TEST(ImageFiles, TiffPaths)
+{
+    EXPECT_TRUE(imageio::isTiffPath("A.TIF"));
+    EXPECT_TRUE(imageio::isTiffPath("dir/b.Tiff"));
+    EXPECT_FALSE(imageio::isTiffPath("c.tif.bak"));
+    EXPECT_FALSE(imageio::isTiffPath("d.png"));
+}
+
+TEST_F(ImageFilesTest, ThreeChannelPngReadsBlueFirst)
+{
+    cv::Mat m(4, 5, CV_8UC3, cv::Scalar(10, 20, 30)); // OpenCV order: blue, green, red
+    ASSERT_TRUE(cv::imwrite(path("c.png"), m));
+    auto image = imageio::readImage(path("c.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(typesOf(*image), (std::vector<BandType>{BandType::Blue, BandType::Green, BandType::Red}));
+    EXPECT_EQ(image::imageCast<std::uint8_t>(*image).band(2).pixels(1, 1), 30);
+
+    // Grey with alpha, written by GDAL's PNG driver (OpenCV writes no two-channel PNG).
+    imageio_test::RasterSpec spec;
+    spec.bands = 2;
+    spec.georeferenced = false;
+    imageio_test::writeRaster(path("ga.tif"), spec, gradient);
+    imageio_test::run("gdal_translate -q -of PNG '" + path("ga.tif") + "' '" + path("ga.png") + "'");
+    auto two = imageio::readImage(path("ga.png"));
+    ASSERT_TRUE(two);
+    // OpenCV 4.6 expands grey with alpha to blue, green, red and alpha on decoding.
+    EXPECT_EQ(typesOf(*two), (std::vector<BandType>{BandType::Blue, BandType::Green, BandType::Red, BandType::Alpha}));
+}
+
+TEST_F(ImageFilesTest, RgbImageWrittenAsPngHasRightColours)
+{
+    auto image = makeTestImage<std::uint8_t>(6, 7, {BandType::Red, BandType::Green, BandType::Blue},
+                                             [](int band, int, int) { return band == 0 ? 200.0 : band == 1 ? 100.0 : 50.0; });
+    ASSERT_TRUE(imageio::writeImage(image, path("rgb.png")));
+    const cv::Mat m = cv::imread(path("rgb.png"), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(m.channels(), 3);
+    EXPECT_EQ(m.at<cv::Vec3b>(2, 2)[2], 200); // red in OpenCV's third channel
+    EXPECT_EQ(m.at<cv::Vec3b>(2, 2)[0], 50);
+    // A viewer independent of OpenCV agrees: GDAL's PNG driver reports red first.
+    GDALDatasetH ds = GDALOpen(path("rgb.png").c_str(), GA_ReadOnly);
+    double v = 0;
+    GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, 2, 2, 1, 1, &v, 1, 1, GDT_Float64, 0, 0);
+    GDALClose(ds);
+    EXPECT_EQ(v, 200);
+    auto back = imageio::readImage(path("rgb.png"));
+    ASSERT_TRUE(back);
+    // The XMP band names written beside the picture give the bands back in display order.
+    EXPECT_EQ(typesOf(*back), (std::vector<BandType>{BandType::Red, BandType::Green, BandType::Blue}));
+}
+
+TEST_F(ImageFilesTest, BandCountLimitsOfPictureFormats)
+{
+    const auto five = makeTestImage<std::uint8_t>(
+        4, 4, {BandType::Red, BandType::Green, BandType::Blue, BandType::Nir, BandType::RedEdge}, gradient);
+    EXPECT_FALSE(imageio::writeImage(five, path("five.jpg")));
+    ASSERT_TRUE(imageio::writeImage(five, path("five.tif")));
+    auto back = imageio::readImage(path("five.tif"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->bandCount(), 5u);
+    const auto gray = makeTestImage<std::uint16_t>(4, 4, {BandType::Gray}, gradient);
+    ASSERT_TRUE(imageio::writeImage(gray, path("g16.png")));
+    auto g = imageio::readImage(path("g16.png"));
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->pixelType(), image::UInt16);
+}
+
+TEST_F(ImageFilesTest, UnreadableAndUnsupportedPictures)
+{
+    EXPECT_FALSE(imageio::readImage(path("missing.png")));
+    std::ofstream(path("empty.png")).close();
+    EXPECT_FALSE(imageio::readImage(path("empty.png")));
+    std::ofstream(path("junk.png")) << "not a picture";
+    EXPECT_FALSE(imageio::readImage(path("junk.png")));
+    EXPECT_TRUE(imageio::readImageFileAsMat(path("missing"), -1).empty());
+}
+
+TEST_F(ImageFilesTest, ReadRasterIntoBufferChecksCapacityAndBands)
+{
+    imageio_test::RasterSpec spec;
+    spec.rows = 100;
+    spec.cols = 200;
+    spec.gdalType = GDT_Float32;
+    imageio_test::writeRaster(path("f.tif"), spec, gradient);
+    std::vector<float> buffer(100 * 200);
+    try {
+        imageio::readRasterIntoBuffer(path("f.tif"), 2, 1, 0, 79999, buffer.data());
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Not enough space in buffer to load image. 78.125 kB needed but only 78.124 kB available");
+    }
+    imageio::readRasterIntoBuffer(path("f.tif"), 2, 1, 0, 80000, buffer.data());
+    EXPECT_EQ(buffer[5 * 200 + 7], static_cast<float>(gradient(0, 5, 7)));
+
+    spec.bands = 3;
+    spec.gdalType = GDT_Byte;
+    imageio_test::writeRaster(path("rgb.tif"), spec, gradient);
+    std::vector<std::uint8_t> interleaved(100 * 200 * 3);
+    imageio::readRasterIntoBuffer(path("rgb.tif"), 0, 3, 3 * 200, static_cast<std::int64_t>(interleaved.size()),
+                                  interleaved.data());
+    EXPECT_EQ(interleaved[(5 * 200 + 7) * 3 + 2], gradient(2, 5, 7));
+    // A three-band file into a one-sample-per-pixel buffer would write past it.
+    std::vector<std::uint8_t> single(100 * 200);
+    EXPECT_THROW(imageio::readRasterIntoBuffer(path("rgb.tif"), 0, 1, 0, static_cast<std::int64_t>(single.size()),
+                                               single.data()),
+                 std::runtime_error);
+    EXPECT_THROW(imageio::readRasterIntoBuffer(path("none.tif"), 0, 1, 0, 10, single.data()), std::runtime_error);
+}
+
+TEST(ImageFilesReal, DronePhotoDecodes)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    auto image = imageio::readImage(photo.string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->cols(), 4000);
+    EXPECT_EQ(image->rows(), 2250);
+    EXPECT_EQ(image->bandCount(), 3u);
+}
+
+TEST(ImageFilesReal, MultispectralTiffHasItsBandFromXmp)
+{
+    TILLORA_REQUIRE_SHARED_DATA(file, "micasense_rededge/IMG_0001_5.tif");
+    auto image = imageio::readImage(file.string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelType(), image::UInt16);
+    ASSERT_EQ(image->bandCount(), 1u);
+    EXPECT_EQ(image->bandInfos()[0].type, BandType::RedEdge);
+    EXPECT_EQ(image->bandInfos()[0].centralWavelength, 717);
+}
