@@ -1,0 +1,138 @@
+#pragma once
+
+#include "kwarel_calibration_features/DescMat.h"
+#include "kwarel_calibration_features/Keypoint.h"
+#include "kwarel_calibration_features/SiftDescriptor.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kwarel::calibration {
+
+namespace cuda {
+// A GPU step failed; the caller retries on the CPU.
+class CudaException : public std::runtime_error {
+public:
+    explicit CudaException(const std::string& message) : std::runtime_error(message) {}
+};
+// No GPU resources for the step (memory, or GPUs disabled); the caller retries on the CPU.
+class CudaNoResourcesException : public std::runtime_error {
+public:
+    explicit CudaNoResourcesException(const std::string& message) : std::runtime_error(message) {}
+};
+} // namespace cuda
+
+class IKeypointDetector {
+public:
+    virtual ~IKeypointDetector() = default;
+    virtual std::unique_ptr<IKeypointDetector> clone() const = 0;
+    virtual bool isScaleInvariant() const = 0;
+    virtual bool isAffineInvariant() const = 0;
+    virtual bool isRotationInvariant() const = 0;
+    virtual void detect(const FloatImage& image, KeypointList& keypoints) = 0;
+    virtual void detect(const ByteImage& image, KeypointList& keypoints) = 0;
+};
+
+class IDescriptorExtractor {
+public:
+    virtual ~IDescriptorExtractor() = default;
+    virtual std::unique_ptr<IDescriptorExtractor> clone() const = 0;
+    virtual void compute(const FloatImage& image, const KeypointList& keypoints, DescMat& descriptors) = 0;
+    virtual void compute(const ByteImage& image, const KeypointList& keypoints, DescMat& descriptors) = 0;
+};
+
+namespace detail {
+// Give the two clone operations of a class that is both detector and extractor their own names.
+class DetectorCloneSide : public IKeypointDetector {
+public:
+    std::unique_ptr<IKeypointDetector> clone() const final { return cloneDetector(); }
+
+protected:
+    virtual std::unique_ptr<IKeypointDetector> cloneDetector() const = 0;
+};
+class ExtractorCloneSide : public IDescriptorExtractor {
+public:
+    std::unique_ptr<IDescriptorExtractor> clone() const final { return cloneExtractor(); }
+
+protected:
+    virtual std::unique_ptr<IDescriptorExtractor> cloneExtractor() const = 0;
+};
+} // namespace detail
+
+class SiftLdahBaseParams {
+public:
+    virtual ~SiftLdahBaseParams() = default;
+    // imageScale: processed size / full-resolution size; positions and sizes are divided by it.
+    virtual void setParameters(float scale, std::uint8_t scaleType)
+    {
+        imageScale = scale;
+        imageScaleType = scaleType;
+    }
+
+    float imageScale = 0.0f;
+    std::uint8_t descriptorType = 0; // 0 LDAH, 1 SIFT; fixed at creation
+    std::uint8_t imageScaleType = 0; // non-zero: RootSIFT normalisation
+};
+
+// CPU difference-of-Gaussians detector (3 octaves, 3 levels) that also describes its keypoints
+// from the Gaussian pyramid it keeps after detect.
+class Features2dSiftLdah : public detail::DetectorCloneSide,
+                           public detail::ExtractorCloneSide,
+                           public SiftLdahBaseParams {
+public:
+    explicit Features2dSiftLdah(std::uint8_t type = 0) { descriptorType = type; }
+
+    bool isScaleInvariant() const override { return true; }
+    bool isAffineInvariant() const override { return false; }
+    bool isRotationInvariant() const override { return true; }
+    void detect(const FloatImage& image, KeypointList& keypoints) override;
+    void detect(const ByteImage& image, KeypointList& keypoints) override;
+    void compute(const FloatImage& image, const KeypointList& keypoints, DescMat& descriptors) override;
+    void compute(const ByteImage& image, const KeypointList& keypoints, DescMat& descriptors) override;
+
+    bool hasPyramid() const { return pyramidBuilt; }
+
+protected:
+    // A new detector in its creation state (parameters are not copied).
+    std::unique_ptr<IKeypointDetector> cloneDetector() const override;
+    // Refuses: descriptors need the pyramid of the detecting instance.
+    std::unique_ptr<IDescriptorExtractor> cloneExtractor() const override;
+
+private:
+    void buildPyramid(const FloatImage& image);
+    void octaveStep(int octave, float scale, KeypointList& keypoints);
+
+public:
+    std::vector<std::vector<FloatImage>> pyramid;
+    std::vector<std::uint8_t> occupancy;
+    std::vector<FloatImage> differences;
+    FloatImage gradientMagnitude;
+    FloatImage gradientOrientation;
+    std::uint8_t currentOctave = 0;
+    bool pyramidBuilt = false;
+};
+
+// Describes keypoints of another detector with gradients computed by the GPU library.
+class SiftLdahDescriptor : public IDescriptorExtractor, public SiftLdahBaseParams {
+public:
+    explicit SiftLdahDescriptor(std::uint8_t type = 0) { descriptorType = type; }
+
+    std::unique_ptr<IDescriptorExtractor> clone() const override;
+    void compute(const FloatImage& image, const KeypointList& keypoints, DescMat& descriptors) override;
+    void compute(const ByteImage& image, const KeypointList& keypoints, DescMat& descriptors) override;
+};
+
+// LDAH keypoints detected by the GPU library, scaled back to full resolution.
+class FeatureDetectorLDAHCuda : public IKeypointDetector, public SiftLdahBaseParams {
+public:
+    std::unique_ptr<IKeypointDetector> clone() const override;
+    bool isScaleInvariant() const override { return true; }
+    bool isAffineInvariant() const override { return false; }
+    bool isRotationInvariant() const override { return true; }
+    void detect(const FloatImage& image, KeypointList& keypoints) override;
+    void detect(const ByteImage& image, KeypointList& keypoints) override;
+};
+
+} // namespace kwarel::calibration

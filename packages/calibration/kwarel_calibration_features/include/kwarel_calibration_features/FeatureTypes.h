@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kwarel::calibration {
+
+enum class KeypointDetectorType : std::uint8_t { LDAH = 0, SIFT = 1 };
+enum class DescriptorExtractorType : std::uint8_t { LDAH = 0, SIFT = 1 };
+enum class KeypointSelectorAlgo : std::uint8_t {
+    Default = 0,
+    SDC = 1,
+    SDCOri = 2,
+    ANMS = 3,
+    ANMSBound = 4,
+    ANMSOri = 5,
+    ANMSOrig = 6,
+    TOP = 7,
+    DoGLevels = 8,
+    None = 9
+};
+enum class KeypointSelectorType : std::uint8_t { Automatic = 0, CustomNumberOfKeypoints = 1, DoGLevels = 2 };
+enum class FeaturesTransformationType : std::uint8_t { Default = 0, Spherical = 1 };
+
+// Names of the values; a value outside the table throws std::range_error "Invalid <Enum>: <value>".
+std::string toString(KeypointDetectorType value);
+std::string toString(DescriptorExtractorType value);
+std::string toString(KeypointSelectorAlgo value);
+std::string toString(KeypointSelectorType value);
+std::string toString(FeaturesTransformationType value);
+
+// "Automatic" -> "Default", "CustomNumberOfKeypoints" -> "SDCOri", "DoGLevels" -> "DoGLevels",
+// anything else -> "Default".
+KeypointSelectorAlgo selectorAlgoFor(std::uint8_t selectionType);
+
+// The settings a feature set was extracted with; they decide whether stored features can be reused.
+struct FeatureSetSettings {
+    std::uint8_t descriptorType = 0;   // 0 LDAH, 1 SIFT
+    std::int32_t descriptorSize = 0;   // 16 LDAH, 128 SIFT
+    std::uint8_t selectionType = 0;    // KeypointSelectorType
+    std::uint64_t targetFeatures = 0;  // meaningful only with CustomNumberOfKeypoints
+    double imageScale = 1.0;
+    std::uint8_t imageScaleType = 0;   // never stored in files
+
+    // Equal image scales (NaN never equal), equal descriptor type, size and selection type, and
+    // equal targets when the selection type is CustomNumberOfKeypoints.
+    bool isCompatible(const FeatureSetSettings& other) const;
+};
+
+struct SettingsCompatible {
+    bool operator()(const FeatureSetSettings& a, const FeatureSetSettings& b) const { return a.isCompatible(b); }
+};
+
+// Five message channels of the feature code; unbound channels drop their messages.
+struct FeatureLogger {
+    using Callback = std::function<void(const std::string&)>;
+    Callback error;
+    Callback warning;
+    Callback info;
+    Callback verbose;
+    Callback debug;
+
+    void logError(const std::string& m) const { if (error) error(m); }
+    void logWarning(const std::string& m) const { if (warning) warning(m); }
+    void logInfo(const std::string& m) const { if (info) info(m); }
+    void logVerbose(const std::string& m) const { if (verbose) verbose(m); }
+    void logDebug(const std::string& m) const { if (debug) debug(m); }
+};
+
+} // namespace kwarel::calibration

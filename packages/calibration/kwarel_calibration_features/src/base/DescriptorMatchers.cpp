@@ -1,0 +1,450 @@
+#include "kwarel_calibration_features/DescriptorMatchers.h"
+#include "kwarel_calibration_features/GpuApi.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr std::int64_t kBinaryBlock = 728;
+constexpr std::int64_t kFloatBlock = 8;
+
+bool cpuHasPopcount()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return has;
+}
+
+std::uint32_t swarCount(std::uint64_t v)
+{
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<std::uint32_t>((v * 0x0101010101010101ull) >> 56);
+}
+
+template <int Words>
+std::uint32_t hammingSwar(const std::uint64_t* a, const std::uint64_t* b)
+{
+    std::uint32_t d = 0;
+    for (int k = 0; k < Words; ++k)
+        d += swarCount(a[k] ^ b[k]);
+    return d;
+}
+
+template <int Words>
+__attribute__((target("popcnt"))) std::uint32_t hammingHw(const std::uint64_t* a, const std::uint64_t* b)
+{
+    std::uint32_t d = 0;
+    for (int k = 0; k < Words; ++k)
+        d += static_cast<std::uint32_t>(__builtin_popcountll(a[k] ^ b[k]));
+    return d;
+}
+
+float squaredDistance(const float* a, const float* b)
+{
+    float s0[4] = {0, 0, 0, 0};
+    float s1[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 16; ++k) {
+        for (int l = 0; l < 4; ++l) {
+            const float d0 = a[8 * k + l] - b[8 * k + l];
+            const float d1 = a[8 * k + 4 + l] - b[8 * k + 4 + l];
+            s0[l] += d0 * d0;
+            s1[l] += d1 * d1;
+        }
+    }
+    float lanes[4];
+    for (int l = 0; l < 4; ++l)
+        lanes[l] = s0[l] + s1[l];
+    return ((lanes[0] + lanes[1]) + lanes[2]) + lanes[3];
+}
+
+// The selection rule for one query over all candidate rows.
+template <class D, class Dist>
+std::optional<DescriptorMatch> bestMatch(std::uint32_t query, std::int64_t candidates, D maxDistance, float fraction,
+                                         Dist&& distance)
+{
+    D best = std::numeric_limits<D>::max();
+    D second = std::numeric_limits<D>::max();
+    std::int64_t bestIndex = -1;
+    for (std::int64_t j = 0; j < candidates; ++j) {
+        const D d = distance(j);
+        if (!(d < second))
+            continue;
+        if (d < best) {
+            second = best;
+            best = d;
+            bestIndex = j;
+        } else {
+            second = d;
+            if (d == D(0))
+                break;
+        }
+    }
+    if (bestIndex < 0 || !(best <= maxDistance) || second == D(0))
+        return std::nullopt;
+    const float ratio = static_cast<float>(best) / static_cast<float>(second);
+    if (!(ratio < fraction))
+        return std::nullopt;
+    return DescriptorMatch{query, static_cast<std::uint32_t>(bestIndex), 1.0f - ratio};
+}
+
+template <class D, class Dist>
+void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block, D maxDistance, float fraction,
+                     bool cross, Dist&& distance, std::vector<DescriptorMatch>& result)
+{
+    std::vector<std::optional<DescriptorMatch>> forward(static_cast<std::size_t>(rowsA));
+    const std::int64_t blocks = (rowsA + block - 1) / block;
+#pragma omp parallel for schedule(static) if (rowsA * rowsB > (1 << 20))
+    for (std::int64_t b = 0; b < blocks; ++b) {
+        const std::int64_t end = std::min(rowsA, (b + 1) * block);
+        for (std::int64_t i = b * block; i < end; ++i)
+            forward[static_cast<std::size_t>(i)] = bestMatch<D>(
+                static_cast<std::uint32_t>(i), rowsB, maxDistance, fraction,
+                [&](std::int64_t j) { return distance(i, j, false); });
+    }
+    if (cross) {
+        // Reverse result of every needed target row, computed once each.
+        std::vector<std::uint8_t> needed(static_cast<std::size_t>(rowsB), 0);
+        for (const auto& m : forward)
+            if (m)
+                needed[m->second] = 1;
+        std::vector<std::optional<DescriptorMatch>> reverse(static_cast<std::size_t>(rowsB));
+        const std::int64_t reverseBlocks = (rowsB + block - 1) / block;
+#pragma omp parallel for schedule(static) if (rowsA * rowsB > (1 << 20))
+        for (std::int64_t b = 0; b < reverseBlocks; ++b) {
+            const std::int64_t end = std::min(rowsB, (b + 1) * block);
+            for (std::int64_t j = b * block; j < end; ++j)
+                if (needed[static_cast<std::size_t>(j)])
+                    reverse[static_cast<std::size_t>(j)] = bestMatch<D>(
+                        static_cast<std::uint32_t>(j), rowsA, maxDistance, fraction,
+                        [&](std::int64_t i) { return distance(j, i, true); });
+        }
+        for (auto& m : forward) {
+            if (!m)
+                continue;
+            const auto& r = reverse[m->second];
+            if (!r || r->second != m->first)
+                m.reset();
+        }
+    }
+    result.clear();
+    for (const auto& m : forward)
+        if (m)
+            result.push_back(*m);
+}
+
+void sortMatches(std::vector<DescriptorMatch>& matches)
+{
+    std::sort(matches.begin(), matches.end(), [](const DescriptorMatch& a, const DescriptorMatch& b) {
+        if (a.score != b.score)
+            return a.score > b.score;
+        if (a.first != b.first)
+            return a.first > b.first;
+        return a.second > b.second;
+    });
+}
+
+template <int Words>
+void binaryMatch(const DescMat& A, const DescMat& B, const DescMatcherDistFracBase& p, bool hardware,
+                 std::vector<DescriptorMatch>& out)
+{
+    auto dist = [&](std::int64_t q, std::int64_t c, bool reversed) -> std::uint32_t {
+        const std::uint64_t* a = reversed ? B.row(q) : A.row(q);
+        const std::uint64_t* b = reversed ? A.row(c) : B.row(c);
+        return hardware ? hammingHw<Words>(a, b) : hammingSwar<Words>(a, b);
+    };
+    forwardAndCross<std::uint32_t>(A.rows, B.rows, kBinaryBlock, static_cast<std::uint32_t>(p.maxBinaryDistance),
+                                   p.distanceFraction, p.crossCheck, dist, out);
+}
+
+} // namespace
+
+// ---- factory and helpers ----
+
+std::unique_ptr<IDescriptorMatcher> createDescriptorMatcher(const std::string& name)
+{
+    if (name == "LeftRight")
+        return std::make_unique<DescMatcherLeftRight>();
+    if (name == "DistFrac")
+        return std::make_unique<DescMatcherDistFrac>();
+    if (name == "DistFracCuda")
+        return std::make_unique<DescMatcherDistFracCuda>();
+    throw std::runtime_error("Unknown type " + name + " for class IDescriptorMatcher");
+}
+
+std::unique_ptr<IDescriptorMatcher> IDescriptorMatcher::create(const std::string& name)
+{
+    return createDescriptorMatcher(name);
+}
+
+void setDistFracParameters(IDescriptorMatcher& matcher, std::int32_t maxDistance, float fraction, bool crossCheck)
+{
+    auto* p = dynamic_cast<DescMatcherDistFracBase*>(&matcher);
+    if (!p)
+        throw std::runtime_error("Operation only implemented for the DistFract Descriptor Matcher");
+    p->setParameters(maxDistance, fraction, crossCheck);
+}
+
+void setDistFracParameters(IDescriptorMatcher& matcher, float maxDistance, float fraction, bool crossCheck)
+{
+    auto* p = dynamic_cast<DescMatcherDistFracBase*>(&matcher);
+    if (!p)
+        throw std::runtime_error("Operation only implemented for the DistFract Descriptor Matcher");
+    p->setParameters(maxDistance, fraction, crossCheck);
+}
+
+void DescMatcherDistFracBase::setParameters(float maxFloat, float fraction, bool cross)
+{
+    maxFloatDistance = maxFloat;
+    distanceFraction = fraction;
+    crossCheck = cross;
+}
+
+void DescMatcherDistFracBase::setParameters(std::int32_t maxBinary, float fraction, bool cross)
+{
+    maxBinaryDistance = maxBinary;
+    distanceFraction = fraction;
+    crossCheck = cross;
+}
+
+std::vector<DescriptorMatch> IDescriptorMatcher::matchSubsets(const DescMat& first, const DescMat& second,
+                                                              const std::vector<std::uint32_t>& firstRows,
+                                                              const std::vector<std::uint32_t>& secondRows)
+{
+    DescMat a(static_cast<std::int64_t>(firstRows.size()), first.type);
+    DescMat b(static_cast<std::int64_t>(secondRows.size()), second.type);
+    for (std::size_t i = 0; i < firstRows.size(); ++i)
+        first.copyRow(firstRows[i], a, static_cast<std::int64_t>(i));
+    for (std::size_t i = 0; i < secondRows.size(); ++i)
+        second.copyRow(secondRows[i], b, static_cast<std::int64_t>(i));
+    return match(a, b);
+}
+
+std::vector<DescriptorMatch> filterMatchesByScore(const std::vector<DescriptorMatch>& matches, float threshold)
+{
+    std::vector<DescriptorMatch> out;
+    for (const auto& m : matches)
+        if (m.score > threshold)
+            out.push_back(m);
+    return out;
+}
+
+void removeMatchesWithInvalidPoints(std::vector<DescriptorMatch>& matches, const std::vector<double>& firstPoints,
+                                    const std::vector<double>& secondPoints)
+{
+    auto invalid = [](const std::vector<double>& points, std::uint32_t index) {
+        const std::size_t k = static_cast<std::size_t>(index) * 3;
+        if (k + 3 > points.size())
+            return true;
+        double n = 0.0;
+        for (int c = 0; c < 3; ++c) {
+            const double v = points[k + static_cast<std::size_t>(c)];
+            if (!std::isfinite(v))
+                return true;
+            n += v * v;
+        }
+        return n == 0.0;
+    };
+    matches.erase(std::remove_if(matches.begin(), matches.end(),
+                                 [&](const DescriptorMatch& m) {
+                                     return invalid(firstPoints, m.first) || invalid(secondPoints, m.second);
+                                 }),
+                  matches.end());
+}
+
+void remapFeatureIndices(std::vector<DescriptorMatch>& matches, const std::vector<std::uint32_t>& firstTable,
+                         const std::vector<std::uint32_t>& secondTable)
+{
+    for (auto& m : matches) {
+        m.first = firstTable.at(m.first);
+        m.second = secondTable.at(m.second);
+    }
+}
+
+// ---- distance fraction on the CPU ----
+
+std::unique_ptr<IDescriptorMatcher> DescMatcherDistFrac::clone() const
+{
+    return std::make_unique<DescMatcherDistFrac>(*this);
+}
+
+std::vector<DescriptorMatch> DescMatcherDistFrac::matchCpu(const DescMat& A, const DescMat& B, bool hardware)
+{
+    std::vector<DescriptorMatch> out;
+    if (A.empty() || B.empty())
+        return out;
+    if (!A.isBinary() || !B.isBinary()) {
+        if (A.wordsPerRow != 64 || B.wordsPerRow != 64)
+            throw std::runtime_error("The current descriptor-matcher only accept LDAH descriptors");
+        implementationName = "CPU Float";
+        auto dist = [&](std::int64_t q, std::int64_t c, bool reversed) {
+            return reversed ? squaredDistance(B.floatRow(q), A.floatRow(c))
+                            : squaredDistance(A.floatRow(q), B.floatRow(c));
+        };
+        forwardAndCross<float>(A.rows, B.rows, kFloatBlock, maxFloatDistance, distanceFraction, crossCheck, dist, out);
+        sortMatches(out);
+        return out;
+    }
+    if (A.wordsPerRow != B.wordsPerRow)
+        return out;
+    switch (A.wordsPerRow) {
+    case 1: binaryMatch<1>(A, B, *this, hardware, out); break;
+    case 2: binaryMatch<2>(A, B, *this, hardware, out); break;
+    case 4: binaryMatch<4>(A, B, *this, hardware, out); break;
+    case 8: binaryMatch<8>(A, B, *this, hardware, out); break;
+    case 16: binaryMatch<16>(A, B, *this, hardware, out); break;
+    default: return out;
+    }
+    if (hardware)
+        implementationName = "CPU SSE";
+    sortMatches(out);
+    return out;
+}
+
+std::vector<DescriptorMatch> DescMatcherDistFrac::match(const DescMat& first, const DescMat& second)
+{
+    return matchCpu(first, second, cpuHasPopcount());
+}
+
+std::vector<DescriptorMatch> DescMatcherDistFrac::matchPortable(const DescMat& first, const DescMat& second)
+{
+    return matchCpu(first, second, false);
+}
+
+// ---- distance fraction on the GPU ----
+
+std::unique_ptr<IDescriptorMatcher> DescMatcherDistFracCuda::clone() const
+{
+    return std::make_unique<DescMatcherDistFracCuda>(*this);
+}
+
+std::vector<DescriptorMatch> DescMatcherDistFracCuda::match(const DescMat& A, const DescMat& B)
+{
+    if (A.empty() || B.empty())
+        return {};
+    if (A.isBinary() && !B.isBinary())
+        throw std::runtime_error("The current descriptor-matcher only accept LDAH descriptors");
+    if (!A.isBinary() || A.rows < 1024 || B.rows < 1024 || A.wordsPerRow != B.wordsPerRow)
+        return DescMatcherDistFrac::match(A, B);
+
+    const auto maxD = static_cast<std::uint32_t>(maxBinaryDistance);
+    auto apply = [&](std::uint32_t query, std::uint32_t index, std::uint32_t best,
+                     std::uint32_t second) -> std::optional<DescriptorMatch> {
+        if (!(best <= maxD) || second == 0)
+            return std::nullopt;
+        const float ratio = static_cast<float>(best) / static_cast<float>(second);
+        if (!(ratio < distanceFraction))
+            return std::nullopt;
+        return DescriptorMatch{query, index, 1.0f - ratio};
+    };
+    const auto n = static_cast<std::size_t>(A.rows);
+    std::vector<std::uint32_t> idx(n);
+    std::vector<std::uint32_t> best(n);
+    std::vector<std::uint32_t> second(n);
+    if (gpuApi().hammingDistance(A.words.data(), n, B.words.data(), static_cast<std::size_t>(B.rows), idx.data(),
+                                 best.data(), second.data(), A.rowBytes()) != 0)
+        return DescMatcherDistFrac::match(A, B);
+    std::vector<std::optional<DescriptorMatch>> forward(n);
+    std::size_t valid = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        forward[i] = apply(static_cast<std::uint32_t>(i), idx[i], best[i], second[i]);
+        valid += forward[i] ? 1 : 0;
+    }
+    if (crossCheck && valid > 0) {
+        DescMat targets(static_cast<std::int64_t>(valid), A.type);
+        std::unordered_map<std::uint32_t, std::size_t> rowOf;
+        std::size_t k = 0;
+        for (const auto& m : forward) {
+            if (!m)
+                continue;
+            B.copyRow(m->second, targets, static_cast<std::int64_t>(k));
+            rowOf[m->second] = k; // a repeated target: the later row wins
+            ++k;
+        }
+        std::vector<std::uint32_t> rIdx(valid);
+        std::vector<std::uint32_t> rBest(valid);
+        std::vector<std::uint32_t> rSecond(valid);
+        if (gpuApi().hammingDistance(targets.words.data(), valid, A.words.data(), n, rIdx.data(), rBest.data(),
+                                     rSecond.data(), A.rowBytes()) != 0)
+            return DescMatcherDistFrac::match(A, B);
+        for (auto& m : forward) {
+            if (!m)
+                continue;
+            const std::size_t r = rowOf[m->second];
+            const auto back = apply(static_cast<std::uint32_t>(r), rIdx[r], rBest[r], rSecond[r]);
+            if (!back || back->second != m->first)
+                m.reset();
+        }
+    }
+    std::vector<DescriptorMatch> out;
+    for (const auto& m : forward)
+        if (m)
+            out.push_back(*m);
+    sortMatches(out);
+    setActiveGpuName(implementationName);
+    return out;
+}
+
+// ---- mutual nearest neighbours ----
+
+std::unique_ptr<IDescriptorMatcher> DescMatcherLeftRight::clone() const
+{
+    return std::make_unique<DescMatcherLeftRight>(*this);
+}
+
+std::string DescMatcherLeftRight::name() const
+{
+    return cpuHasPopcount() ? "CPU SSE" : "";
+}
+
+std::vector<DescriptorMatch> DescMatcherLeftRight::match(const DescMat& A, const DescMat& B)
+{
+    std::vector<DescriptorMatch> out;
+    if (A.empty() || B.empty() || A.wordsPerRow != B.wordsPerRow)
+        return out;
+    const std::uint64_t w = A.wordsPerRow;
+    if (w != 1 && w != 2 && w != 4 && w != 8 && w != 16)
+        return out;
+    const bool hw = cpuHasPopcount();
+    std::vector<std::uint32_t> nearestA(static_cast<std::size_t>(A.rows), 0);
+    std::vector<std::uint32_t> distA(static_cast<std::size_t>(A.rows), 4294967295u);
+    std::vector<std::uint32_t> nearestB(static_cast<std::size_t>(B.rows), 0);
+    std::vector<std::uint32_t> distB(static_cast<std::size_t>(B.rows), 4294967295u);
+    for (std::int64_t i = 0; i < A.rows; ++i) {
+        for (std::int64_t j = 0; j < B.rows; ++j) {
+            std::uint32_t d = 0;
+            const std::uint64_t* a = A.row(i);
+            const std::uint64_t* b = B.row(j);
+            for (std::uint64_t k = 0; k < w; ++k)
+                d += hw ? static_cast<std::uint32_t>(__builtin_popcountll(a[k] ^ b[k])) : swarCount(a[k] ^ b[k]);
+            if (d < distA[static_cast<std::size_t>(i)]) {
+                distA[static_cast<std::size_t>(i)] = d;
+                nearestA[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(j);
+            }
+            if (d < distB[static_cast<std::size_t>(j)]) {
+                distB[static_cast<std::size_t>(j)] = d;
+                nearestB[static_cast<std::size_t>(j)] = static_cast<std::uint32_t>(i);
+            }
+        }
+    }
+    for (std::int64_t i = 0; i < A.rows; ++i) {
+        const std::uint32_t j = nearestA[static_cast<std::size_t>(i)];
+        if (nearestB[j] == static_cast<std::uint32_t>(i))
+            out.push_back({static_cast<std::uint32_t>(i), j, 1.0f});
+    }
+    return out;
+}
+
+} // namespace kwarel::calibration
