@@ -27,6 +27,7 @@ const QString kCache = QStringLiteral("Cache");
 const QString kTempMarker = QStringLiteral(".tillora-temp");
 
 std::atomic<int> g_heldLocks{0};
+std::atomic<ApplicationPaths::LocationProvider> g_locationProvider{nullptr};
 
 QString productName()
 {
@@ -51,7 +52,8 @@ QString ApplicationPaths::applicationDataRoot()
 {
     QString root = ApplicationSettings::instance()->customAppLocalDataFolder();
     if (root.isEmpty())
-        root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        root = g_locationProvider.load() ? g_locationProvider.load()()
+                                         : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (root.isEmpty()) {
         CORV_LOG(corv::log::Error) << "Application local data location cannot be determined.";
         return {};
@@ -171,6 +173,8 @@ QString ApplicationPaths::fontsPath()
 QString ApplicationPaths::cameraParametersFile() { return ApplicationSettings::instance()->cameraParametersFile(); }
 
 QString ApplicationPaths::tempMarkerFileName() { return kTempMarker; }
+
+void ApplicationPaths::setPlatformDataLocationProvider(LocationProvider provider) { g_locationProvider = provider; }
 
 bool ApplicationPaths::createProjectFolders()
 {

@@ -145,21 +145,17 @@ TEST_F(ApplicationPathsTest, RemoveTempSubfolderTakesOnlyOneSafeComponent)
 
 TEST_F(ApplicationPathsTest, NoDataRootMeansNoPathsAndFailedFolderCreation)
 {
-    // A data root that cannot be derived: the custom folder empty and no platform location.
     settings()->setValue("Development", "CustomAppLocalDataFolder", "");
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray data = qgetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_DATA_HOME");
-    qputenv("HOME", "");
-    const bool rootEmpty = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).isEmpty();
-    if (rootEmpty) {
-        EXPECT_TRUE(ApplicationPaths::applicationDataRoot().isEmpty());
-        EXPECT_TRUE(ApplicationPaths::logFolder().isEmpty());
-        EXPECT_TRUE(ApplicationPaths::userDatabasePath("u1").isEmpty());
-        EXPECT_FALSE(ApplicationPaths::createProjectFolders());
-    }
-    qputenv("HOME", home);
-    qputenv("XDG_DATA_HOME", data);
-    if (!rootEmpty)
-        GTEST_SKIP() << "the platform still reports a data location without HOME";
+    ApplicationPaths::setPlatformDataLocationProvider([] { return QString(); });
+    ApplicationInstanceLock lock;
+    ASSERT_TRUE(lock.tryLock());
+    core_testing::LogCapture log;
+    EXPECT_TRUE(ApplicationPaths::applicationDataRoot().isEmpty());
+    EXPECT_TRUE(ApplicationPaths::logFolder().isEmpty());
+    EXPECT_TRUE(ApplicationPaths::applicationLogPath().isEmpty());
+    EXPECT_TRUE(ApplicationPaths::userDatabasePath("u1").isEmpty());
+    EXPECT_FALSE(ApplicationPaths::createProjectFolders());
+    EXPECT_GE(log.count("Application local data location cannot be determined."), 1);
+    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    EXPECT_FALSE(QFileInfo::exists("/Log"));
 }

@@ -53,6 +53,11 @@ public:
     static bool cleanTempFolder();
     // The marker file that identifies a Temp folder the program made itself.
     static QString tempMarkerFileName();
+
+    // Where the platform's per-user local application data lies (QStandardPaths by default); a
+    // seam for tests of a machine that reports none. An empty function restores the default.
+    using LocationProvider = QString (*)();
+    static void setPlatformDataLocationProvider(LocationProvider provider);
 };
 
 // The single-instance lock of the application (stale time 0, one attempt without waiting).
