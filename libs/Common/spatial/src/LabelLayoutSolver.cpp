@@ -164,20 +164,22 @@ void LabelLayoutSolver::step()
     ++iteration_;
     largestMove_ = 0.0;
     const int count = static_cast<int>(labels_->size());
-    std::vector<QPointF> moves(static_cast<std::size_t>(count));
+    moves_.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const LabelLayoutItem& item = *(*labels_)[i];
         const QRectF& l = item.label;
         const int id = idOf(i, Label);
         const data::trees::AABBQRectF* query = tree_.storedBox(id);
-        const std::vector<int> neighbours = query ? tree_.queryOverlaps(id, *query) : std::vector<int>{};
-        const QPointF move = 0.1 * boundsForce(l) + 0.7 * overlapForce(l, neighbours) + 0.2 * unit(anchorForce(l, item.anchor));
-        moves[static_cast<std::size_t>(i)] = move;
+        neighbours_.clear();
+        if (query)
+            tree_.queryOverlaps(id, *query, neighbours_, stack_);
+        const QPointF move = 0.1 * boundsForce(l) + 0.7 * overlapForce(l, neighbours_) + 0.2 * unit(anchorForce(l, item.anchor));
+        moves_[static_cast<std::size_t>(i)] = move;
         largestMove_ = std::max(largestMove_, length(move));
     }
     for (int j = 0; j < count; ++j) {
         QRectF& l = (*labels_)[j]->label;
-        l.translate(moves[static_cast<std::size_t>(j)]);
+        l.translate(moves_[static_cast<std::size_t>(j)]);
         l.translate(std::max(bounds_.left() - l.left(), 0.0), std::max(bounds_.top() - l.top(), 0.0));
         l.translate(std::min(bounds_.right() - l.right(), 0.0), std::min(bounds_.bottom() - l.bottom(), 0.0));
         tree_.updateObject(entryBox(idOf(j, Label), j, Label), false);

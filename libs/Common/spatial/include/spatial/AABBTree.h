@@ -54,6 +54,30 @@ signals:
     void objectsChanged();
 };
 
+namespace detail {
+
+// The tree's hot loops call a box type's own non-virtual forms when it has them; the results are
+// those of the virtual operations.
+template <class Box>
+inline bool overlaps(const Box& a, const Box& b)
+{
+    if constexpr (requires { a.overlapsBox(b); })
+        return a.overlapsBox(b);
+    else
+        return a.overlaps(b);
+}
+
+template <class Box>
+inline void merge(Box& target, const Box& a, const Box& b)
+{
+    if constexpr (requires { target.mergeBoxes(a, b); })
+        target.mergeBoxes(a, b);
+    else
+        target.merge(a, b);
+}
+
+} // namespace detail
+
 // A dynamic bounding-volume hierarchy over boxes of type Box (a concrete AABB): nodes live in one
 // array addressed by 32-bit indices with an intrusive free list; leaves are inserted by the
 // surface-area heuristic and the tree is kept balanced by AVL-style rotations.
@@ -115,24 +139,15 @@ public:
         std::vector<int> result;
         std::vector<unsigned> stack;
         stack.reserve(256);
-        stack.push_back(root_);
-        while (!stack.empty()) {
-            const unsigned index = stack.back();
-            stack.pop_back();
-            if (index == Null)
-                continue;
-            const Node& node = nodes_[index];
-            if (!box.overlaps(node.aabb))
-                continue;
-            if (node.isLeaf()) {
-                if (node.objectId != excluded)
-                    result.push_back(node.objectId);
-            } else {
-                stack.push_back(node.left);
-                stack.push_back(node.right);
-            }
-        }
+        search(excluded, [&box](const Box& stored) { return box.overlaps(stored); }, result, stack);
         return result;
+    }
+
+    // The same into the caller's buffers (cleared first), for loops that must not allocate.
+    void queryOverlaps(int excluded, const Box& box, std::vector<int>& result, std::vector<unsigned>& stack) const
+    {
+        result.clear();
+        search(excluded, [&box](const Box& stored) { return detail::overlaps(box, stored); }, result, stack);
     }
 
     // The hierarchy rebuilt bottom-up by repeatedly joining the listed pair whose union has the
@@ -161,7 +176,7 @@ public:
         std::vector<std::size_t> rowPartner(list.size(), 0);
         Box scratch{-2};
         const auto cost = [&](std::size_t i, std::size_t j) {
-            scratch.merge(nodes_[list[i]].aabb, nodes_[list[j]].aabb);
+            detail::merge(scratch, nodes_[list[i]].aabb, nodes_[list[j]].aabb);
             return scratch.cachedArea;
         };
         const auto recomputeRow = [&](std::size_t i) {
@@ -195,7 +210,7 @@ public:
             p.left = list[bi];
             p.right = list[bj];
             p.height = 1 + std::max(nodes_[list[bi]].height, nodes_[list[bj]].height);
-            p.aabb.merge(nodes_[list[bi]].aabb, nodes_[list[bj]].aabb);
+            detail::merge(p.aabb, nodes_[list[bi]].aabb, nodes_[list[bj]].aabb);
             p.parent = Null;
             nodes_[list[bi]].parent = parent;
             nodes_[list[bj]].parent = parent;
@@ -258,6 +273,29 @@ public:
     }
 
 private:
+    template <class Overlaps>
+    void search(int excluded, const Overlaps& overlaps, std::vector<int>& result, std::vector<unsigned>& stack) const
+    {
+        stack.clear();
+        stack.push_back(root_);
+        while (!stack.empty()) {
+            const unsigned index = stack.back();
+            stack.pop_back();
+            if (index == Null)
+                continue;
+            const Node& node = nodes_[index];
+            if (!overlaps(node.aabb))
+                continue;
+            if (node.isLeaf()) {
+                if (node.objectId != excluded)
+                    result.push_back(node.objectId);
+            } else {
+                stack.push_back(node.left);
+                stack.push_back(node.right);
+            }
+        }
+    }
+
     static void refreshArea(Box& box) { box.cachedArea = box.area(); }
 
     void chainFree(unsigned from)
@@ -309,12 +347,12 @@ private:
         while (!nodes_[t].isLeaf()) {
             const unsigned l = nodes_[t].left;
             const unsigned r = nodes_[t].right;
-            combined.merge(nodes_[t].aabb, nodes_[leaf].aabb);
+            detail::merge(combined, nodes_[t].aabb, nodes_[leaf].aabb);
             const double combinedArea = combined.cachedArea;
             const double newParentCost = 2.0 * combinedArea;
             const double pushDownCost = 2.0 * (combinedArea - nodes_[t].aabb.cachedArea);
             const auto childCost = [&](unsigned k) {
-                candidate.merge(nodes_[leaf].aabb, nodes_[k].aabb);
+                detail::merge(candidate, nodes_[leaf].aabb, nodes_[k].aabb);
                 const double area = nodes_[k].isLeaf() ? candidate.cachedArea : candidate.cachedArea - nodes_[k].aabb.cachedArea;
                 return area + pushDownCost;
             };
@@ -330,7 +368,7 @@ private:
         const unsigned newParent = allocateNode();
         Node& p = nodes_[newParent];
         p.parent = oldParent;
-        p.aabb.merge(nodes_[leaf].aabb, nodes_[sibling].aabb);
+        detail::merge(p.aabb, nodes_[leaf].aabb, nodes_[sibling].aabb);
         p.height = nodes_[sibling].height + 1;
         p.left = sibling;
         p.right = leaf;
@@ -353,7 +391,7 @@ private:
             index = balance(index);
             Node& node = nodes_[index];
             node.height = 1 + std::max(nodes_[node.left].height, nodes_[node.right].height);
-            node.aabb.merge(nodes_[node.left].aabb, nodes_[node.right].aabb);
+            detail::merge(node.aabb, nodes_[node.left].aabb, nodes_[node.right].aabb);
             index = node.parent;
         }
     }
@@ -414,8 +452,8 @@ private:
             nodes_[r].right = up;
             a.right = down;
             nodes_[down].parent = n;
-            a.aabb.merge(nodes_[l].aabb, nodes_[down].aabb);
-            nodes_[r].aabb.merge(a.aabb, nodes_[up].aabb);
+            detail::merge(a.aabb, nodes_[l].aabb, nodes_[down].aabb);
+            detail::merge(nodes_[r].aabb, a.aabb, nodes_[up].aabb);
             a.height = 1 + std::max(nodes_[l].height, nodes_[down].height);
             nodes_[r].height = 1 + std::max(a.height, nodes_[up].height);
             return r;
@@ -432,8 +470,8 @@ private:
             nodes_[l].right = up;
             a.left = down;
             nodes_[down].parent = n;
-            a.aabb.merge(nodes_[r].aabb, nodes_[down].aabb);
-            nodes_[l].aabb.merge(a.aabb, nodes_[up].aabb);
+            detail::merge(a.aabb, nodes_[r].aabb, nodes_[down].aabb);
+            detail::merge(nodes_[l].aabb, a.aabb, nodes_[up].aabb);
             a.height = 1 + std::max(nodes_[r].height, nodes_[down].height);
             nodes_[l].height = 1 + std::max(a.height, nodes_[up].height);
             return l;
@@ -454,9 +492,38 @@ private:
 namespace data::trees {
 
 // A QRectF box enlarged by margins: `rect` is the stored, enlarged box.
-class AABBQRectF : public helpers::trees::AABB {
+class AABBQRectF final : public helpers::trees::AABB {
 public:
     explicit AABBQRectF(int objectId) : AABB(objectId) {}
+
+    // The operations between two boxes of this type, without the type check.
+    void mergeBoxes(const AABBQRectF& a, const AABBQRectF& b)
+    {
+        rect = a.rect.united(b.rect);
+        cachedArea = rect.width() * rect.height();
+    }
+    // QRectF::intersects, inline: the hot test of every tree search.
+    bool overlapsBox(const AABBQRectF& other) const
+    {
+        const auto span = [](double position, double size, double& low, double& high) {
+            low = position;
+            high = position;
+            if (size < 0)
+                low += size;
+            else
+                high += size;
+            return low != high;
+        };
+        double l1, r1, l2, r2;
+        if (!span(rect.x(), rect.width(), l1, r1) || !span(other.rect.x(), other.rect.width(), l2, r2))
+            return false;
+        if (l1 >= r2 || l2 >= r1)
+            return false;
+        double t1, b1, t2, b2;
+        if (!span(rect.y(), rect.height(), t1, b1) || !span(other.rect.y(), other.rect.height(), t2, b2))
+            return false;
+        return !(t1 >= b2 || t2 >= b1);
+    }
 
     void setRect(const QRectF& r) { rect = r; }
     void setMargins(const QMarginsF& m)

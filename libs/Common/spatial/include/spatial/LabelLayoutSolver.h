@@ -69,6 +69,10 @@ private:
     int iterationLimit_ = 1000;
     double threshold_ = 0.35;
     double largestMove_ = std::numeric_limits<double>::max();
+    // Buffers of `step`, kept so that iterations allocate nothing.
+    std::vector<QPointF> moves_;
+    std::vector<int> neighbours_;
+    std::vector<unsigned> stack_;
 };
 
 // The names the export code uses for the same solver.
