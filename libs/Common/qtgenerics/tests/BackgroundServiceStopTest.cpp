@@ -45,12 +45,15 @@ TEST(BackgroundServiceStop, FinishesOnlyAfterTheRunningJobEnded)
     EXPECT_TRUE(service->isStopping());
     EXPECT_TRUE(handler->isStopRequested());
     EXPECT_TRUE(workerThread->wait()); // asked to quit
-    QTest::qWait(350);
+    // The information line is written again on every poll while work runs (waited for, not timed,
+    // so a loaded machine that delays the polls does not fail the test).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return messages.count(QtInfoMsg,
+                                  QStringLiteral("BackgroundService: number of active threads in the thread pool: 0")) >= 2;
+        },
+        10000));
     EXPECT_EQ(finished.count(), 0) << "a job still runs";
-    // The information line is written again on every poll while work runs.
-    EXPECT_GE(messages.count(QtInfoMsg,
-                             QStringLiteral("BackgroundService: number of active threads in the thread pool: 0")),
-              2);
 
     gate.open();
     EXPECT_TRUE(finished.wait(2000));
