@@ -8,7 +8,7 @@ namespace {
 QString newUuidText() { return data::storage::uuidToString(QUuid::createUuid()); }
 
 // Overview, lock, auxiliary-metadata and upscale files that raster tools leave beside a raster.
-QStringList rasterSideFiles(const QString& name)
+QStringList rasterSideFilesOf(const QString& name)
 {
     QStringList files;
     for (const char* suffix : {".ovr", ".ovr.lock", ".ovr1", ".aux.xml", ".aux.json"})
@@ -61,10 +61,10 @@ QString newLogoFileName(const QString& suffix) { return QStringLiteral("logo_%1.
 
 QStringList layerSideFiles(const QString& fileName)
 {
-    QStringList files = rasterSideFiles(fileName);
+    QStringList files = rasterSideFilesOf(fileName);
     if (fileName.startsWith(QLatin1String("zon"))) {
         const QString raster = fileName + QStringLiteral(".tif");
-        files << raster << rasterSideFiles(raster);
+        files << raster << rasterSideFilesOf(raster);
     }
     return files;
 }

@@ -120,6 +120,15 @@ bool copyDirectory(const QString& source, const QString& destination, ExistingFi
 {
     const QString from = QDir::cleanPath(source) + QLatin1Char('/');
     const QString to = QDir::cleanPath(destination) + QLatin1Char('/');
+    // A destination inside the source would be copied into itself without end.
+    const QString canonicalFrom = QFileInfo(source).canonicalFilePath() + QLatin1Char('/');
+    const QString absoluteFrom = QDir::cleanPath(QFileInfo(source).absoluteFilePath()) + QLatin1Char('/');
+    const QString absoluteTo = QDir::cleanPath(QFileInfo(destination).absoluteFilePath()) + QLatin1Char('/');
+    if (absoluteTo.startsWith(absoluteFrom) || (canonicalFrom.size() > 1 && absoluteTo.startsWith(canonicalFrom))) {
+        CORV_LOG(corv::log::Warning) << "FileService: refusing to copy directory " << local8(source) << " into itself ("
+                                     << local8(destination) << ")";
+        return false;
+    }
     QDir sourceDir(from);
     if (!QFileInfo(to).isDir())
         QDir().mkpath(to);

@@ -158,6 +158,17 @@ TEST_F(FileServiceTest, DirectoryCopyKeepsExistingFilesWhenAsked)
     EXPECT_EQ(readAll(dir + "/dest/a.txt"), "new");
 }
 
+TEST_F(FileServiceTest, DirectoryCopyIntoItselfIsRefused)
+{
+    writeText(dir + "/src/a.txt", "a");
+    EXPECT_FALSE(fileService::copyDirectory(dir + "/src", dir + "/src/inner", ExistingFileHandling::OVERWRITE));
+    EXPECT_FALSE(QFileInfo::exists(dir + "/src/inner/inner"));
+    const ResultWrapper r = fileService::copyFile(dir + "/src", dir + "/src/inner/deeper", ExistingFileHandling::OVERWRITE, {});
+    EXPECT_EQ(r, Result::FAILED);
+    EXPECT_EQ(readAll(dir + "/src/a.txt"), "a");
+    EXPECT_TRUE(fileService::copyDirectory(dir + "/src", dir + "/src-copy", ExistingFileHandling::OVERWRITE));
+}
+
 TEST_F(FileServiceTest, ProgressCopyReportsFractionsAndCanBeCancelled)
 {
     QByteArray big(200000, 'x');

@@ -41,6 +41,12 @@ public:
     static QString projectDataPath(const QString& folder);
     static QString projectExportPath(const QString& folder);
     static QString projectLogFolder(const QString& folder);
+    static QString projectLogPath(const QString& folder) { return projectLogFolder(folder); }
+    static QString projectSnapshotPath(const QString& projectId) { return snapshotPath(projectId); }
+    static QString lockFileSuffix() { return lockFileExtension(); }
+    static QString applicationLogFilePath() { return applicationLogPath(); }
+    static QString databaseDataFolder(const QString& userId) { return userDataPath(userId); }
+    static QString fontsFolder() { return fontsPath(); }
     // Name prefix (no trailing "/") of the features' temporary folders in the system temp folder.
     static QString systemTempPath();
     static QString fontsPath();

@@ -53,6 +53,7 @@ public:
     static ApplicationSettings* instance();
 
     void setSuffix(const QString& suffix) { m_nameSuffix = suffix; }
+    void setSettingsSuffix(const QString& suffix) { setSuffix(suffix); }
     const QString& suffix() const { return m_nameSuffix; }
 
     // An empty group addresses the top-level key and ignores subKey.
@@ -92,11 +93,13 @@ public:
     void setLastLoadingProject(const QString& folderName);
     // The older "LastFailedProjectId" once (it is removed), otherwise "LastLoadingProject".
     QString takeLoadingProjectId();
+    QString takeProjectToClean() { return takeLoadingProjectId(); }
     QString userEmail() const;
     void setUserEmail(const QString& email);
 
     // Installation identifier: 64 lower-case hexadecimal digits, made and stored on first use.
     QString applicationId();
+    QString getOrCreateApplicationId() { return applicationId(); }
     QString storedApplicationId() const;
     void regenerateApplicationId();
     static QString generateApplicationId();
@@ -124,8 +127,11 @@ public:
 
     bool isNotifiedForProjectsOwnership() const;
     void markNotifiedForProjectsOwnership();
+    bool notifiedForProjectsOwnership() const { return isNotifiedForProjectsOwnership(); }
+    void setNotifiedForProjectsOwnership() { markNotifiedForProjectsOwnership(); }
 
     void removeObsoleteKeys();
+    void removeObsoleteSettings() { removeObsoleteKeys(); }
     void removeLegacyLoginKeys();
 
     void enableCombinedRGBandMSP() { m_combinedRGBandMSPEnabled = true; }

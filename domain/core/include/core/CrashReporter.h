@@ -30,6 +30,7 @@ public:
     CrashReporter& operator=(const CrashReporter&) = delete;
 
     void setApplicationId(const std::string& id);
+    void setApplicationIdTag(const std::string& id) { setApplicationId(id); }
     void setGraphicsCardTags();
 
     const std::string& releaseName() const { return m_release; }

@@ -65,4 +65,11 @@ void replaceDateSeparator(QString& text, FormatToken separator);
 QString formatTokenText(FormatToken token);
 QString formatFromTokens(const QList<FormatToken>& tokens);
 
+// Spellings some modules use.
+inline QString toDisplayDate(const QDate& date) { return fullYearShortDateText(date); }
+inline QString toDisplayDateTime(const QDateTime& dateTime) { return localDateTimeText(dateTime); }
+inline QString toDisplayTime(const QTime& time) { return longTimeText(time); }
+inline QString formatCalendarMonthYear(const QString& month, const QString& year) { return calendarMonthYearText(month, year); }
+inline QDate monthYearFromText(const QString& text) { return parseMonthYear(text); }
+
 } // namespace helpers::datetime

@@ -30,6 +30,7 @@ QString radiometricCorrectionName(const QByteArray& modeKey);
 QStringList radiometricCorrectionTexts(const QList<QByteArray>& modeKeys,
                                        const std::vector<corv::image::BandInfo>& bands);
 QString dataTypeName(int dataType);
+inline QString pixelTypeName(int pixelType) { return dataTypeName(pixelType); }
 QString formatDataSize(qint64 bytes, int decimals);
 QString approximateDataSize(qint64 bytes, int decimals);
 // Millions of pixels, truncated to two decimals.

@@ -50,6 +50,7 @@ public:
 
     static QStringList suffixes(Extension extension);
     static QStringList nameFilterPatterns(Extension extension);
+    static QStringList nameFilters(Extension extension) { return nameFilterPatterns(extension); }
     // The file's suffix (after the last dot), lower-cased, is one of the extension's suffixes.
     static bool hasExtension(Extension extension, const QFileInfo& file);
 

@@ -49,6 +49,10 @@ QString annotationAttachmentFileName(const QUuid& uuid, const QString& suffix);
 QString newLogoFileName(const QString& suffix);
 // Side files of a layer file that are deleted with it (overviews, auxiliary files, upscales).
 QStringList layerSideFiles(const QString& fileName);
+inline QString attachmentFileName(const QUuid& uuid, const QString& suffix) { return annotationAttachmentFileName(uuid, suffix); }
+inline QString newAttachmentFileName(const QUuid& uuid, const QString& suffix) { return annotationAttachmentFileName(uuid, suffix); }
+inline QString logoFileName(const QString& suffix) { return newLogoFileName(suffix); }
+inline QStringList rasterSideFiles(const QString& fileName) { return layerSideFiles(fileName); }
 
 // --- Copying ---
 // Copies a file (with progress when the callback is set) or a folder tree. A missing source
@@ -73,6 +77,7 @@ bool deleteDirectory(const QString& path);
 // deleted; any other name is refused with a WARNING line and false.
 bool deleteProjectDataFile(const QString& relativeName);
 bool deleteLayerFiles(const QString& relativeName);
+inline bool removeLayerFiles(const QString& relativeName) { return deleteLayerFiles(relativeName); }
 
 // --- Opening with the desktop ---
 void openInFileBrowser(const QString& path);
@@ -99,6 +104,7 @@ QList<QFileInfo> fileInfoList(const QString& folder, const QStringList& nameFilt
 bool isFileUrl(const QString& text);
 bool isQrcPath(const QString& text);
 QUrl pathToUrl(const QString& path);
+inline QUrl toUrl(const QString& path) { return pathToUrl(path); }
 QString urlToPath(const QUrl& url);
 // Cleaned, absolute, with exactly one trailing '/'.
 QString absoluteFolderPath(const QString& path);
@@ -120,3 +126,6 @@ namespace helpers {
 // The path unchanged when it ends with '/', else the path followed by '/'.
 QString withTrailingSlash(const QString& path);
 } // namespace helpers
+
+// The spelling some modules use for the file service.
+namespace FileService = fileService;

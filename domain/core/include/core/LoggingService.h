@@ -20,6 +20,7 @@ public:
     static void startProjectLogging(const QString& projectId, const QString& projectName);
     static void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static void setLogLevelByName(const QString& name);
+    static void setLogLevel(const QString& name) { setLogLevelByName(name); }
 
     // The launch reason "Launching app with arguments: '%1'" with the arguments joined by blanks
     // and the values of secret options (passwords, tokens) replaced by a mask.

@@ -22,6 +22,9 @@ public:
     static DiskSpaceCheckResult checkForIndexGeneration(qint64 imageBytes);
     static DiskSpaceCheckResult checkForOverviews(qint64 imageBytes);
     static DiskSpaceCheckResult checkForTrim(qint64 layerBytes);
+    static DiskSpaceCheckResult checkForImageProcessing(qint64 inputBytes) { return checkForProcessing(inputBytes); }
+    static DiskSpaceCheckResult checkForIndices(qint64 imageBytes) { return checkForIndexGeneration(imageBytes); }
+    static DiskSpaceCheckResult checkOverviewsSpace(qint64 imageBytes) { return checkForOverviews(imageBytes); }
 
     // The requirements of the fixed jobs (reserve included), open for tests.
     static qint64 processingDataNeed(qint64 inputBytes);
