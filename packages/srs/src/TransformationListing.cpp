@@ -58,6 +58,15 @@ std::string operationAccuracy(const operation::CoordinateOperation& op) {
     return "unknown accuracy";
 }
 
+std::string accuracyText(double metres) {
+    if (!(metres >= 0.0))
+        return "unknown accuracy";
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << metres << " m";
+    return text.str();
+}
+
 std::vector<TransformationDescription> listOperations(const TransformationListOptions& options,
                                                       crs::CRSNNPtr source, crs::CRSNNPtr target,
                                                       const io::AuthorityFactoryNNPtr& factory,
@@ -136,14 +145,7 @@ TransformationDescription CoordinatesConverter::lastTransformation(bool multiLin
     TransformationDescription record;
     record.description = info.description ? info.description : "";
     record.projPipeline = text;
-    if (info.accuracy >= 0.0) {
-        std::ostringstream accuracy;
-        accuracy.imbue(std::locale::classic());
-        accuracy << info.accuracy << " m";
-        record.accuracy = accuracy.str();
-    } else {
-        record.accuracy = "unknown accuracy";
-    }
+    record.accuracy = detail::accuracyText(info.accuracy);
     return record;
 }
 

@@ -15,6 +15,8 @@ namespace kwarel::srs::detail {
 std::string operationSummary(const osgeo::proj::operation::CoordinateOperation& op);
 std::string operationPipeline(const osgeo::proj::operation::CoordinateOperation& op, bool multiLine);
 std::string operationAccuracy(const osgeo::proj::operation::CoordinateOperation& op);
+// PROJ's operation-info accuracy: "%g"-style metres, or "unknown accuracy" when negative.
+std::string accuracyText(double metres);
 std::vector<TransformationDescription> listOperations(const TransformationListOptions& options,
                                                       osgeo::proj::crs::CRSNNPtr source,
                                                       osgeo::proj::crs::CRSNNPtr target,

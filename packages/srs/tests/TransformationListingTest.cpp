@@ -219,6 +219,13 @@ TEST_F(TransformationListingTest, SummaryFallbacksAndAccuracyTexts) {
     EXPECT_EQ(srs::detail::operationSummary(*accurate), "unknown id, shift, unknown domain of validity");
 }
 
+TEST(AccuracyTextTest, SixSignificantDigitsInMetres) {
+    EXPECT_EQ(srs::detail::accuracyText(0.5), "0.5 m");
+    EXPECT_EQ(srs::detail::accuracyText(0.0), "0 m");
+    EXPECT_EQ(srs::detail::accuracyText(1234567.0), "1.23457e+06 m");
+    EXPECT_EQ(srs::detail::accuracyText(-1.0), "unknown accuracy");
+}
+
 TEST_F(TransformationListingTest, LastTransformationDescribesTheOperationUsed) {
     const CoordinatesConverter several(fromUser("EPSG:4267"), fromUser("EPSG:4269"));
     try {
