@@ -106,7 +106,8 @@ SpatialReference::~SpatialReference() = default;
 SpatialReference::CrsPtr SpatialReference::crs() const { return holder_ ? holder_->crs : nullptr; }
 
 std::string SpatialReference::name() const {
-    if (!holder_ || !holder_->crs)
+    // Messages and derived names need some text for an unnamed system.
+    if (!holder_ || !holder_->crs || holder_->crs->nameStr().empty())
         return "Unknown";
     return holder_->crs->nameStr();
 }

@@ -171,6 +171,7 @@ TEST_F(SpatialReferenceTest, AxesCodesAndIdentifiers) {
 
     const SpatialReference unnamed(srs::engineeringWkt(srs::EngineeringKind::Horizontal2D, "", srs::LinearUnit::Metre));
     EXPECT_EQ(unnamed.identifier(), std::nullopt);
+    EXPECT_EQ(unnamed.name(), "Unknown");
     EXPECT_EQ(unnamed.authorityCode(), "");
 }
 
