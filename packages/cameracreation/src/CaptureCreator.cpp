@@ -62,6 +62,7 @@ CaptureCreator::CaptureCreator(CameraDatabases databases) : impl_(std::make_uniq
     impl_->databases = std::move(databases);
 }
 
+CaptureCreator::CaptureCreator() = default;
 CaptureCreator::CaptureCreator(CaptureCreator&&) noexcept = default;
 CaptureCreator& CaptureCreator::operator=(CaptureCreator&&) noexcept = default;
 CaptureCreator::~CaptureCreator() = default;

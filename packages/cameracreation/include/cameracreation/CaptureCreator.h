@@ -38,7 +38,7 @@ struct CaptureCreatorResult {
 // Holds the camera databases and the per-file cache; turns image files into captures.
 class CaptureCreator {
 public:
-    CaptureCreator() = default;
+    CaptureCreator();
     explicit CaptureCreator(CaptureCreatorConfig config);
     // The databases given directly (tests, tools).
     explicit CaptureCreator(CameraDatabases databases);
