@@ -1,0 +1,130 @@
+#pragma once
+
+#include "kwarel_calibration_features/DescMat.h"
+#include "kwarel_calibration_features/DescriptorHistogram.h"
+#include "kwarel_calibration_features/FeatureTypes.h"
+#include "kwarel_calibration_features/Keypoint.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kwarel::calibration {
+
+// The calibration's feature settings (from its processing settings).
+struct FeatureSettings {
+    std::uint8_t transformationType = 0;
+    std::uint8_t selectionType = 0;
+    std::uint64_t targetNumberOfKeypoints = 0;
+    std::uint8_t detectorType = 0;
+    std::uint8_t extractorType = 0;
+    double imageScale = 1.0;
+    std::uint8_t imageScaleType = 0;
+};
+
+// (image path, camera UID) in image order.
+using ImageList = std::vector<std::pair<std::string, std::uint64_t>>;
+
+// Features of all images of a calibration in per-image lists; moved, never copied.
+class FeatureSet {
+public:
+    struct Contents {
+        std::vector<std::uint64_t> cameraUids;
+        std::vector<std::vector<Keypoint>> keypoints;
+        std::vector<std::vector<double>> bearings; // three per keypoint, zeros when not back-projectable
+        std::vector<DescriptorHistogram> histograms;
+        std::vector<DescMat> descriptors;
+        std::vector<std::vector<std::optional<float>>> depths;
+        FeatureSetSettings settings;
+        std::uint8_t detectorType = 0;
+        std::uint8_t extractorType = 0;
+        std::uint8_t selectorAlgo = 0;
+        std::uint8_t transformType = 0;
+    };
+
+    FeatureSet() = default;
+    FeatureSet(FeatureSet&&) noexcept = default;
+    FeatureSet& operator=(FeatureSet&&) noexcept = default;
+    FeatureSet(const FeatureSet&) = delete;
+    FeatureSet& operator=(const FeatureSet&) = delete;
+
+    static FeatureSet create(const FeatureSetSettings& settings, std::size_t imageCount, std::uint8_t detectorType,
+                             std::uint8_t extractorType, std::uint8_t transformType);
+    // Descriptor size 128 for SIFT and 16 for LDAH; sized to the UID list, which is copied.
+    static FeatureSet create(const FeatureSettings& settings, std::uint8_t descriptorType,
+                             const std::vector<std::uint64_t>& cameraUids);
+
+    bool valid() const { return contents_ != nullptr; }
+    void resize(std::size_t n);
+    void clearImage(std::size_t i);
+    // Appends descriptors and keypoints (offset by the region's origin); new keypoints of an image
+    // with depths get absent depths.
+    void addFeatures(std::size_t i, const KeypointList& keypoints, const DescMat& descriptors, std::int32_t columnOffset,
+                     std::int32_t rowOffset);
+    // Runs a features controller on one region of image i and adds the result.
+    void extractFeatures(std::size_t i, const FloatImage& region, double imageScale, std::int32_t columnOffset,
+                         std::int32_t rowOffset, std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu,
+                         const FeatureLogger& logger);
+    // Images of other with keypoints replace this set's images of the same camera UID.
+    bool merge(FeatureSet&& other);
+    bool takeFeaturesFrom(FeatureSet& other) { return merge(std::move(other)); }
+    void computeHistogram(std::size_t i);
+    std::int64_t histogramDistance(std::size_t i, std::size_t j) const;
+
+    std::vector<std::uint64_t>& cameraUids() { return contents_->cameraUids; }
+    const std::vector<std::uint64_t>& cameraUids() const { return contents_->cameraUids; }
+    std::vector<std::vector<Keypoint>>& keypoints() { return contents_->keypoints; }
+    const std::vector<std::vector<Keypoint>>& keypoints() const { return contents_->keypoints; }
+    std::vector<std::vector<double>>& bearings() { return contents_->bearings; }
+    std::vector<DescriptorHistogram>& histograms() { return contents_->histograms; }
+    const std::vector<DescriptorHistogram>& histograms() const { return contents_->histograms; }
+    std::vector<DescMat>& descriptors() { return contents_->descriptors; }
+    const std::vector<DescMat>& descriptors() const { return contents_->descriptors; }
+    std::vector<std::vector<std::optional<float>>>& depths() { return contents_->depths; }
+    const std::vector<std::vector<std::optional<float>>>& depths() const { return contents_->depths; }
+    const FeatureSetSettings& settings() const { return contents_->settings; }
+    std::size_t imageCount() const { return contents_->keypoints.size(); }
+    std::size_t keypointCount(std::size_t i) const { return contents_->keypoints[i].size(); }
+    std::uint8_t descriptorType() const { return contents_->settings.descriptorType; }
+    bool hasFloatDescriptors() const { return descriptorType() == 1; }
+    std::uint8_t detectorType() const { return contents_->detectorType; }
+    std::uint8_t extractorType() const { return contents_->extractorType; }
+    std::uint8_t selectorAlgo() const { return contents_->selectorAlgo; }
+    std::uint8_t transformType() const { return contents_->transformType; }
+
+private:
+    std::unique_ptr<Contents> contents_;
+};
+
+// Decides which stored image becomes which image of the set: by exact path (matched images take
+// consecutive positions in file order), or by order when no path matches and the counts agree.
+// Appends the assigned camera UIDs to the set.
+std::vector<std::optional<std::uint64_t>> matchImagePathsToCameras(FeatureSet& set,
+                                                                   const std::vector<std::string>& storedPaths,
+                                                                   const ImageList& images);
+
+// Owns the calibration's feature set and reads and writes the features work file.
+class FeatureManager {
+public:
+    explicit FeatureManager(const FeatureLogger& logger) : logger(logger) {}
+    FeatureManager(const FeatureLogger& logger, const FeatureSettings& settings,
+                   const std::vector<std::uint64_t>& cameraUids);
+
+    // Container first; the legacy binary form when the file does not start with the container's
+    // type name. True when the file was read.
+    bool readFeatures(const std::string& path, const ImageList& images, bool readDepths);
+    bool readKwb(const std::string& path, const ImageList& images);
+    // Writes the set as a features container; false when there is nothing to write or saving fails.
+    bool writeFeatures(const std::string& path) const;
+    bool writeKwb(const std::string& path) const { return writeFeatures(path); }
+
+    void install(FeatureSet&& set);
+
+    std::unique_ptr<FeatureSet> featureSet;
+    FeatureLogger logger;
+};
+
+} // namespace kwarel::calibration

@@ -1,0 +1,157 @@
+#include "kwarel_calibration_features/ViewQueries.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kwarel::calibration {
+
+namespace {
+
+std::string quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+void addView(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount, const std::vector<std::string>& names,
+             const std::vector<std::uint16_t>& itemSizes)
+{
+    static const std::uint16_t viewSizes[5] = {1, 4, 1, 4, 4096};
+    if (names.size() != 5 + itemSizes.size())
+        throw std::invalid_argument("feature view: wrong number of attribute names");
+    ylm::View view;
+    view.key = {imageId, 0};
+    view.itemCount = itemCount;
+    for (std::size_t i = 0; i < 5; ++i)
+        view.attributes.push_back({names[i], viewSizes[i]});
+    for (std::size_t i = 0; i < itemSizes.size(); ++i)
+        view.itemAttributes.push_back({names[5 + i], itemSizes[i]});
+    c.views.push_back(std::move(view));
+}
+
+} // namespace
+
+std::pair<std::uint64_t, std::uint64_t> attributePosition(const ViewContainer& c, const std::string& name)
+{
+    for (const auto& b : c.blocks)
+        if (b.id == name)
+            return {b.offset, b.size};
+    throw std::invalid_argument("ViewContainer attribute id " + quoted(name) + " not found");
+}
+
+std::optional<std::uint64_t> queryViewAttribute(const ViewContainer& c, const std::string& name, std::size_t v,
+                                                std::uint64_t s)
+{
+    if (v >= c.views.size())
+        throw std::invalid_argument("ViewContainer query attribute " + quoted(name) + " at index " +
+                                    std::to_string(v) + " is out of bounds.");
+    if (c.attributeIds.count(name) == 0)
+        throw std::invalid_argument("ViewContainer query attribute " + quoted(name) + " not found");
+    if (c.views[v].attributeIdSet.count(name) == 0)
+        return std::nullopt;
+    const auto [offset, size] = attributePosition(c, name);
+    std::uint64_t n = 0;
+    for (const auto& view : c.views)
+        n += view.attributeIdSet.count(name);
+    if (n == 0 || size / n != s)
+        throw std::runtime_error("ViewContainer cannot get data for attribute " + quoted(name) +
+                                 ": size per element does not match, got " + std::to_string(n ? size / n : 0) +
+                                 " expected " + std::to_string(s) + " bytes.");
+    const std::uint64_t position = offset + v * s;
+    // The value is located by the view's index: it must still lie inside the data.
+    if (position + s > c.data.size() || position + s > offset + size)
+        throw std::runtime_error("Data not loaded for view attribute with id " + quoted(name) + " at index " +
+                                 std::to_string(v));
+    return position;
+}
+
+ItemSpan queryItemAttribute(const ViewContainer& c, const std::string& name, std::size_t v, std::uint64_t s)
+{
+    if (v >= c.views.size())
+        throw std::invalid_argument("ViewContainer query item attribute " + quoted(name) + " at index " +
+                                    std::to_string(v) + " is out of bounds.");
+    if (c.itemAttributeIds.count(name) == 0)
+        throw std::invalid_argument("ViewContainer query item attribute " + quoted(name) + " not found");
+    if (c.views[v].itemAttributeIdSet.count(name) == 0)
+        return {};
+    const auto [offset, size] = attributePosition(c, name);
+    (void)size;
+    std::uint64_t before = 0;
+    for (std::size_t i = 0; i < v; ++i)
+        if (c.views[i].itemAttributeIdSet.count(name))
+            before += c.views[i].itemCount;
+    return {c.views[v].itemCount, offset + s * before};
+}
+
+ItemSpan queryItemAttributeChecked(const ViewContainer& c, const std::string& name, std::size_t v, std::uint64_t s)
+{
+    const ItemSpan span = queryItemAttribute(c, name, v, s);
+    if (span.position + span.count * s > c.data.size())
+        throw std::runtime_error("Data not loaded for item attribute with id " + quoted(name) + " at index " +
+                                 std::to_string(v));
+    return span;
+}
+
+bool hasItemAttribute(const ViewContainer& c, const std::string& name)
+{
+    return std::any_of(c.views.begin(), c.views.end(), [&](const ylm::View& view) {
+        return std::any_of(view.itemAttributes.begin(), view.itemAttributes.end(),
+                           [&](const ylm::AttributeDescriptor& d) { return d.id == name; });
+    });
+}
+
+bool hasViewAttribute(const ViewContainer& c, const std::string& name)
+{
+    return std::any_of(c.views.begin(), c.views.end(), [&](const ylm::View& view) {
+        return std::any_of(view.attributes.begin(), view.attributes.end(),
+                           [&](const ylm::AttributeDescriptor& d) { return d.id == name; });
+    });
+}
+
+void layOutForWriting(ViewContainer& c)
+{
+    c.recomputeLayout();
+    std::uint64_t total = 0;
+    for (const auto& b : c.blocks)
+        total += b.size;
+    c.data.assign(total, 0);
+}
+
+void addViewSiftFeatures(ViewContainer& c, std::uint64_t id, std::uint32_t n, const std::vector<std::string>& names)
+{
+    addView(c, id, n, names, {12, 512});
+}
+
+void addViewSiftFeaturesWithDepth(ViewContainer& c, std::uint64_t id, std::uint32_t n,
+                                  const std::vector<std::string>& names)
+{
+    addView(c, id, n, names, {12, 512, 8});
+}
+
+void addViewLdahFeatures(ViewContainer& c, std::uint64_t id, std::uint32_t n, const std::vector<std::string>& names)
+{
+    addView(c, id, n, names, {12, 16});
+}
+
+void addViewLdahFeaturesWithDepth(ViewContainer& c, std::uint64_t id, std::uint32_t n,
+                                  const std::vector<std::string>& names)
+{
+    addView(c, id, n, names, {12, 16, 8});
+}
+
+void registerAttributeBytes(std::vector<ylm::AttributeBlock>& table,
+                            const std::vector<ylm::AttributeDescriptor>& descriptors, std::uint64_t count,
+                            std::set<std::string>& nameSetA, std::set<std::string>& nameSetB)
+{
+    for (const auto& d : descriptors) {
+        nameSetA.insert(d.id);
+        nameSetB.insert(d.id);
+        auto it = std::find_if(table.begin(), table.end(), [&](const ylm::AttributeBlock& b) { return b.id == d.id; });
+        if (it == table.end()) {
+            table.push_back({d.id, 0, 0});
+            it = table.end() - 1;
+        }
+        it->size += static_cast<std::uint64_t>(d.elementSize) * count;
+    }
+}
+
+} // namespace kwarel::calibration
