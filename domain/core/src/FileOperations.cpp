@@ -317,7 +317,9 @@ void forEachFile(const QString& folder, const QStringList& nameFilters,
     if (!recursive)
         return;
     dir.setNameFilters({});
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted))
+    // Linked folders are not entered: a link back up the tree would recurse for ever.
+    for (const QString& sub :
+         dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted))
         forEachFile(folder + QLatin1Char('/') + sub, nameFilters, callback, true);
 }
 

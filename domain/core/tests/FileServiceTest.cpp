@@ -340,3 +340,14 @@ TEST_F(FileServiceTest, PathAndUrlHelpers)
     EXPECT_TRUE(fileService::makePath(dir + "/m/n/o"));
     EXPECT_FALSE(fileService::makePath(dir + "/p.kwf/below"));
 }
+
+TEST_F(FileServiceTest, FileWalkDoesNotFollowALinkBackUpTheTree)
+{
+    writeText(dir + "/walk/a.txt", "a");
+    writeText(dir + "/walk/sub/b.txt", "b");
+    ASSERT_TRUE(QFile::link(dir + "/walk", dir + "/walk/sub/loop"));
+    QStringList seen;
+    fileService::forEachFile(dir + "/walk", {"*.txt"}, [&](const QFileInfo& info) { seen << info.fileName(); }, true);
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"a.txt", "b.txt"}));
+}
