@@ -14,7 +14,9 @@ namespace {
 const char kSourceName[] = "gaussMixtureModel";
 
 std::runtime_error locatedError(int line, const std::string& text) {
-  return std::runtime_error("[" + std::string(kSourceName) + ":" + std::to_string(line) + "] " + text);
+  std::string message = "[";
+  message.append(kSourceName).append(":").append(std::to_string(line)).append("] ").append(text);
+  return std::runtime_error(message);
 }
 
 double medianAtHalf(std::vector<double>& values) {

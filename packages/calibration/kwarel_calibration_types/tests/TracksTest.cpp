@@ -407,7 +407,7 @@ TEST_F(TracksTest, TrackStructFileGoldenBytesAndErrors) {
   ASSERT_TRUE(structs.write(path.string()));
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(path.string()));
-  EXPECT_EQ(reader.data(), Bytes().u32(1).f64(2.5).u32(1).f64(-1).f64(-1).f64(1).i32(1).i32(2).u8(0).data);
+  EXPECT_EQ(reader.bytes(), Bytes().u32(1).f64(2.5).u32(1).f64(-1).f64(-1).f64(1).i32(1).i32(2).u8(0).data);
 
   auto empty = structs.write("");
   ASSERT_FALSE(empty);

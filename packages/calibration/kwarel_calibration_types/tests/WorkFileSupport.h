@@ -53,7 +53,7 @@ inline std::vector<uint8_t> writtenBytes(const tillora::testing::TempDir& dir,
   }
   calibration::BinReader reader;
   reader.loadFile(path.string());
-  return reader.data();
+  return reader.bytes();
 }
 
 inline calibration::BinReader readerOf(std::vector<uint8_t> bytes, int32_t version = calibration::BinReader::kNoVersion) {
