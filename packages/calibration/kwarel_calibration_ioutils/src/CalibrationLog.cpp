@@ -65,8 +65,16 @@ std::size_t LogSource::sinkCount() const {
   return sinks_.size();
 }
 
+namespace {
+LogSink& programSink();
+}
+
 LogSource& logSource() {
   static LogSource source;
+  // The program's log receives the channel from the start, so that error lines are not lost.
+  // The sink is created after the source and therefore destroyed before it.
+  static const bool attached = source.addSink(&programSink());
+  (void)attached;
   return source;
 }
 
@@ -116,7 +124,7 @@ class ProgramLogSink : public LogSink {
   }
 };
 
-ProgramLogSink& programSink() {
+LogSink& programSink() {
   static ProgramLogSink sink;
   return sink;
 }

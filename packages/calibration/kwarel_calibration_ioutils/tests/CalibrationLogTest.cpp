@@ -143,14 +143,16 @@ TEST(CalibrationLog, EntryPointsUseTheProcessSourceAndTheirLevels) {
   EXPECT_EQ(sink.records[3].level, 3);
 }
 
-TEST(CalibrationLog, ProgramSinkAttachesOnce) {
-  const std::size_t before = logSource().sinkCount();
+TEST(CalibrationLog, ProcessSourceForwardsToTheProgramLogFromTheStart) {
+  const std::size_t withProgramSink = logSource().sinkCount();
+  EXPECT_GE(withProgramSink, 1u);
   attachProgramLogSink();
-  attachProgramLogSink();
-  EXPECT_EQ(logSource().sinkCount(), before + 1);
+  EXPECT_EQ(logSource().sinkCount(), withProgramSink);
   EXPECT_NO_THROW(logError() << "forwarded to the program log");
   detachProgramLogSink();
-  EXPECT_EQ(logSource().sinkCount(), before);
+  EXPECT_EQ(logSource().sinkCount(), withProgramSink - 1);
+  attachProgramLogSink();
+  EXPECT_EQ(logSource().sinkCount(), withProgramSink);
 }
 
 TEST(CalibrationLog, SourceBaseNameCutsAfterLastSeparator) {

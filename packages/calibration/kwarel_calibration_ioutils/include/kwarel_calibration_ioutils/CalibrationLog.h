@@ -78,7 +78,7 @@ class LogSource {
   std::vector<LogSink*> sinks_;
 };
 
-// The process-wide source, created on first use.
+// The process-wide source, created on first use with the program-log sink attached.
 LogSource& logSource();
 
 class LogMessage {
@@ -121,8 +121,8 @@ LogMessage logWarning();
 LogMessage logNotice();
 LogMessage logInfo();
 
-// Forwards the calibration channel to the program's log so that its lines are not lost:
-// 7 -> Error, 6 -> Warning, 5 -> Notice, 3 (and anything else) -> Info. Idempotent.
+// The process-wide source forwards the channel to the program's log from its creation on:
+// 7 -> Error, 6 -> Warning, 5 -> Notice, 3 (and anything else) -> Info. Attaching is idempotent.
 void attachProgramLogSink();
 void detachProgramLogSink();
 
