@@ -153,7 +153,10 @@ InfoAndImage GeoTiffRotator::readRotatedTile(const InfoAndImage& window, GeoTiff
         radius = std::max(1.0f, q);
     }
     auto source = reader.readGeolocated(startRow, startCol, endRow - startRow, endCol - startCol, 1.0);
-    if (source && source->image() && source->image()->pixelType() == image->pixelType()) {
+    // Without source pixels there is nothing to sample: an empty tile, not zeros posing as data.
+    if (!source || !source->image())
+        return {};
+    if (source->image()->pixelType() == image->pixelType()) {
         image::visitImage(*image, [&](auto& typed) {
             using T = typename std::decay_t<decltype(typed)>::value_type;
             resample<T>(image::imageCast<T>(*source->image()), startRow, startCol, sourceSize[0], sourceSize[1], m,

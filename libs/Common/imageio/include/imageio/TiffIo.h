@@ -51,6 +51,19 @@ inline bool applyOverviewsMode(const std::string& path, const ProgressCallback& 
 {
     return finishOverviews(path, progress, mode, force, lossy != 0, resampling);
 }
+// finishOverviews for callers that want the failure as text: empty on success.
+inline bool buildOverviews(const std::string& path, const ProgressCallback& progress, OverviewsMode mode, bool force,
+                           int lossy, std::string& error)
+{
+    try {
+        const bool ok = finishOverviews(path, progress, mode, force, lossy != 0, "");
+        error = ok ? std::string() : "Couldn't create overviews for " + path;
+        return ok;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
 // The cloud-optimised conversion of the image library: GDAL's COG driver, BIGTIFF IF_SAFER unless given.
 void convertToCloudOptimized(const std::string& source, const std::string& destination,
                              const std::map<std::string, std::string>& creationOptions,

@@ -140,6 +140,7 @@ public:
           double scale)
         : reader_(reader), processor_(processor), tileSize_(tileSize), writer_(writer), scale_(scale)
     {
+        checkPowerOfTwoScale(scale);
     }
 
     // True when every tile was written and the output flushed; otherwise the output is marked
