@@ -38,7 +38,7 @@ const FloatImage& sourceImage() {
 
 void BM_GaussianBlur(benchmark::State& state) {
   const double sigma = static_cast<double>(state.range(0)) / 10.0;
-  omp_set_num_threads(8);
+  omp_set_num_threads(static_cast<int>(state.range(1)));
   FloatImage image = sourceImage();
   for (auto _ : state) {
     state.PauseTiming();
@@ -50,7 +50,7 @@ void BM_GaussianBlur(benchmark::State& state) {
   state.counters["MP"] = 24.0;
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows) * kCols);
 }
-BENCHMARK(BM_GaussianBlur)->Arg(16)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GaussianBlur)->Args({16, 8})->Args({50, 8})->Args({16, 1})->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenCvSepFilter2D(benchmark::State& state) {
   const double sigma = static_cast<double>(state.range(0)) / 10.0;

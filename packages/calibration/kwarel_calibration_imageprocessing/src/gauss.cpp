@@ -30,6 +30,23 @@ inline float dot(const float* kernel, const float* window, int length) {
   return out;
 }
 
+// Four neighbouring outputs at once, one per lane, window[i] feeding output i: every lane
+// performs exactly the operations of dot() in the same order, so the results are identical.
+inline __m128 dot4(const float* kernel, const float* window, int length, std::ptrdiff_t stride) {
+  const int blocks = length / 4;
+  __m128 p[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+  for (int m = 0; m < blocks; ++m) {
+    for (int j = 0; j < 4; ++j) {
+      const int t = 4 * m + j;
+      p[j] = _mm_add_ps(p[j], _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t * stride)));
+    }
+  }
+  __m128 out = _mm_add_ps(_mm_add_ps(p[0], p[2]), _mm_add_ps(p[1], p[3]));
+  for (int t = 4 * blocks; t < length; ++t)
+    out = _mm_add_ps(out, _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t * stride)));
+  return out;
+}
+
 void checkRowWindow(int cols, int kernelLength) {
   if (cols + kernelLength > kMaxConvolutionWindow)
     fail(__LINE__, "conv_horizontal_sse out of bounds: " + std::to_string(kernelLength) + "+" + std::to_string(cols) +
@@ -42,8 +59,8 @@ void checkColumnWindow(int rows, int kernelLength) {
                        ">= 65536");
 }
 
-// Columns padded together: a block of this many columns is gathered row by row.
-constexpr int kColumnBlock = 16;
+// Columns filtered together: a block of this many columns is copied row by row.
+constexpr int kColumnBlock = 32;
 
 }  // namespace
 
@@ -78,7 +95,9 @@ void convolveRows(float* samples, int columnBegin, int columnEnd, int rowBegin, 
     std::fill(window, window + h, row[0]);
     std::copy(row, row + cols, window + h);
     std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
-    for (int c = columnBegin; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
+    int c = columnBegin;
+    for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength, 1));
+    for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
   }
 }
 
@@ -90,27 +109,28 @@ void convolveColumns(float* samples, int columnBegin, int columnEnd, int rowBegi
   const int blockCount = (columnEnd - columnBegin + kColumnBlock - 1) / kColumnBlock;
 #pragma omp parallel
   {
-    // One buffer per worker for the whole pass: kColumnBlock padded columns.
-    std::vector<float> windows(static_cast<std::size_t>(kColumnBlock) * padded);
-    float out[kColumnBlock];
+    // One buffer per worker for the whole pass: the padded columns of one block side by side,
+    // padded row i holding image row i - h (rows beyond the image repeat the first or last).
+    std::vector<float> block(static_cast<std::size_t>(padded) * kColumnBlock, 0.0f);
 #pragma omp for schedule(static)
     for (int b = 0; b < blockCount; ++b) {
       const int c0 = columnBegin + b * kColumnBlock;
       const int width = std::min(kColumnBlock, columnEnd - c0);
-      // Gather: row by row, so every read is a contiguous run of the row.
-      for (int r = 0; r < rows; ++r) {
-        const float* source = samples + static_cast<std::ptrdiff_t>(r) * cols + c0;
-        for (int j = 0; j < width; ++j) windows[static_cast<std::size_t>(j) * padded + h + r] = source[j];
-      }
-      for (int j = 0; j < width; ++j) {
-        float* window = windows.data() + static_cast<std::size_t>(j) * padded;
-        std::fill(window, window + h, window[h]);
-        std::fill(window + h + rows, window + padded, window[h + rows - 1]);
+      for (int i = 0; i < padded; ++i) {
+        const int r = std::clamp(i - h, 0, rows - 1);
+        std::copy_n(samples + static_cast<std::ptrdiff_t>(r) * cols + c0, width,
+                    block.data() + static_cast<std::size_t>(i) * kColumnBlock);
       }
       for (int r = rowBegin; r < rowEnd; ++r) {
-        for (int j = 0; j < width; ++j) out[j] = dot(kernel, windows.data() + static_cast<std::size_t>(j) * padded + r,
-                                                     kernelLength);
-        std::copy(out, out + width, samples + static_cast<std::ptrdiff_t>(r) * cols + c0);
+        float* out = samples + static_cast<std::ptrdiff_t>(r) * cols + c0;
+        const float* window = block.data() + static_cast<std::size_t>(r) * kColumnBlock;
+        int j = 0;
+        for (; j + 4 <= width; j += 4) _mm_storeu_ps(out + j, dot4(kernel, window + j, kernelLength, kColumnBlock));
+        if (j < width) {
+          alignas(16) float rest[4];
+          _mm_store_ps(rest, dot4(kernel, window + j, kernelLength, kColumnBlock));
+          std::copy_n(rest, width - j, out + j);
+        }
       }
     }
   }

@@ -181,3 +181,15 @@ TEST(Gradient, RampAndBorders) {
   FloatImage tooSmall(1, 4);
   EXPECT_THROW(computeGradient(tooSmall, magnitude, orientation), std::runtime_error);
 }
+
+TEST(GaussianBlur, ColumnPassEqualsRowPassOnTheTransposeBitForBit) {
+  for (double sigma : {1.0, 1.6, 5.0}) {
+    const std::vector<float> k = gaussianKernel(sigma);
+    const int length = static_cast<int>(k.size());
+    FloatImage image = randomImage(45, 71, 21);  // 71 columns: full and partial column blocks
+    FloatImage transposed = image.transpose();
+    convolveColumns(image.data(), 0, 71, 0, 45, 45, 71, k.data(), length);
+    convolveRows(transposed.data(), 0, 45, 0, 71, 71, 45, k.data(), length);
+    EXPECT_EQ(image, FloatImage(transposed.transpose())) << sigma;
+  }
+}
