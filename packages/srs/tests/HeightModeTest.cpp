@@ -104,6 +104,47 @@ TEST_F(HeightModeTest, ConstantGeoidHeightInUsSurveyFeet) {
     EXPECT_NEAR(g.z(), 100.0 / kUsFoot - 10.0, 1e-6);
 }
 
+TEST_F(HeightModeTest, ConstantGeoidHeightOverBoundHorizontalSystem) {
+    // Swiss LV03 with its shift to WGS 84, plus a height: the offset is built on the base system
+    // and the shift to WGS 84 is put back around it.
+    const auto lv03 = fromUser("EPSG:21781").boundToWgs84();
+    ASSERT_TRUE(lv03.has_value());
+    const SpatialReference target(*lv03, fromUser("EPSG:5773"));
+    const auto adjusted = srs::detail::adjustForHeightOffset(target, 10.0, srs::detail::replaceVerticalAxis);
+    EXPECT_NE(dynamic_cast<const osgeo::proj::crs::BoundCRS*>(adjusted.crs().get()), nullptr);
+    EXPECT_TRUE(adjusted.withoutBoundTransformation().isDerivedProjected());
+
+    const CoordinatesConverter withOffset(fromUser("EPSG:4979"), srs::None{}, target, 10.0);
+    const CoordinatesConverter withoutOffset(fromUser("EPSG:4979"), srs::None{}, target, 0.0);
+    const Eigen::Vector3d a = withOffset.transform(Eigen::Vector3d(46.9, 7.4, 600.0));
+    const Eigen::Vector3d b = withoutOffset.transform(Eigen::Vector3d(46.9, 7.4, 600.0));
+    EXPECT_NEAR(a.x(), b.x(), 1e-9);
+    EXPECT_NEAR(a.y(), b.y(), 1e-9);
+    EXPECT_NEAR(b.z() - a.z(), 10.0, 1e-9);
+    // Horizontally the same as cs2cs through the bound definition.
+    const auto expected = srs_test::cs2cs("EPSG:4326", lv03->toWkt(srs::WktConvention::Wkt2_2019), {46.9, 7.4, 600.0});
+    EXPECT_NEAR(a.x(), expected.at(0), 1e-3);
+    EXPECT_NEAR(a.y(), expected.at(1), 1e-3);
+}
+
+TEST_F(HeightModeTest, BoundGeographicWithOffsetFailsLikeCs2cs) {
+    // PROJ 9.1 has no pipeline into a bound derived geographic system (cs2cs prints "inf" for it);
+    // the converter reports the point as failed rather than returning a wrong height.
+    const SpatialReference ch1903(
+        "GEOGCS[\"CH1903\",DATUM[\"CH1903\",SPHEROID[\"Bessel 1841\",6377397.155,299.1528128],"
+        "TOWGS84[674.374,15.056,405.346,0,0,0,0]],PRIMEM[\"Greenwich\",0],UNIT[\"degree\",0.0174532925199433]]");
+    const SpatialReference target(ch1903, fromUser("EPSG:5773"));
+    const auto adjusted = srs::detail::adjustForHeightOffset(target, 10.0, srs::detail::replaceVerticalAxis);
+    const auto theirs = srs_test::cs2cs("EPSG:4979", adjusted.toWkt(srs::WktConvention::Wkt2_2019), {46.9, 7.4, 600});
+    const bool projCanDoIt = theirs.size() == 3 && std::isfinite(theirs[0]) && std::isfinite(theirs[2]);
+    const CoordinatesConverter converter(fromUser("EPSG:4979"), srs::None{}, target, 10.0);
+    if (projCanDoIt) {
+        EXPECT_NEAR(converter.transform(Eigen::Vector3d(46.9, 7.4, 600)).z(), theirs[2], 1e-6);
+    } else {
+        EXPECT_THROW(converter.transform(Eigen::Vector3d(46.9, 7.4, 600)), srs::Error);
+    }
+}
+
 TEST_F(HeightModeTest, GeoidAlternativesNeedAPlainCompound) {
     EXPECT_EQ(failureText([] { CoordinatesConverter c(fromUser("EPSG:4979"), srs::None{}, fromUser("EPSG:4326"), 1.0); }),
               kNoGeoidAlternative);
