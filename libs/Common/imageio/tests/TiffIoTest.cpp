@@ -2,6 +2,7 @@
 
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
+#include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
 #include <gdal.h>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -236,4 +238,68 @@ TEST_F(TiffIoTest, WholeImageReadsAndWrites)
     EXPECT_EQ(bytes[2], 43);
     std::ofstream(path("file")) << "x";
     EXPECT_FALSE(imageio::writeTiff(image, path("file") + "/x.tif", false));
+}
+
+TEST(TiffIoReal, HalfScaleCopyOfTheFieldDsmMatchesGdalTranslate)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    tillora::testing::TempDir temp;
+    const std::string source = (temp / "dsm.tif").string(); // no side files in the shared data
+    std::filesystem::copy_file(dsm, source);
+    const std::string ours = (temp / "half.tif").string();
+    const std::string ref = (temp / "ref.tif").string();
+    ASSERT_TRUE(imageio::copyImageTiff(ours, source, {}, 2.0, imageio::OverviewsMode::NoOverviews));
+    imageio::GeoTiffReader src(source);
+    const auto w = src.width() / 2;
+    const auto h = src.height() / 2;
+    run("gdal_translate -q -r nearest -srcwin 0 0 " + std::to_string(2 * w) + " " + std::to_string(2 * h) +
+        " -outsize " + std::to_string(w) + " " + std::to_string(h) + " '" + source + "' '" + ref + "'");
+    const auto info = nlohmann::json::parse(run("gdalinfo -json '" + ours + "'"));
+    EXPECT_EQ(info["size"], nlohmann::json::array({w, h}));
+    EXPECT_EQ(info["bands"][0]["noDataValue"], -10000.0);
+    EXPECT_NEAR(info["geoTransform"][1].get<double>(), 0.068, 1e-9);
+
+    GDALDatasetH a = GDALOpen(ours.c_str(), GA_ReadOnly);
+    GDALDatasetH b = GDALOpen(ref.c_str(), GA_ReadOnly);
+    std::vector<float> x(static_cast<std::size_t>(w * h)), y(x.size());
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(a, 1), GF_Read, 0, 0, static_cast<int>(w), static_cast<int>(h), x.data(),
+                           static_cast<int>(w), static_cast<int>(h), GDT_Float32, 0, 0), CE_None);
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(b, 1), GF_Read, 0, 0, static_cast<int>(w), static_cast<int>(h), y.data(),
+                           static_cast<int>(w), static_cast<int>(h), GDT_Float32, 0, 0), CE_None);
+    int hasNoData = 0;
+    const float refNoData = static_cast<float>(GDALGetRasterNoDataValue(GDALGetRasterBand(b, 1), &hasNoData));
+    GDALClose(a);
+    GDALClose(b);
+    std::size_t mismatches = 0;
+    std::size_t noData = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (hasNoData && y[i] == refNoData) {
+            ++noData;
+            mismatches += x[i] != -10000.0f;
+        } else {
+            mismatches += x[i] != y[i];
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+    EXPECT_LT(noData, x.size());
+}
+
+TEST(TiffIoReal, SatelliteSixBandCopyKeepsEveryBand)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dir, "satellite");
+    std::filesystem::path file;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".tif")
+            file = e.path();
+    ASSERT_FALSE(file.empty());
+    tillora::testing::TempDir temp;
+    const std::string source = (temp / "sat.tif").string();
+    std::filesystem::copy_file(file, source);
+    const std::string out = (temp / "copy.tif").string();
+    ASSERT_TRUE(imageio::copyImageTiff(out, source, {}, 1.0, imageio::OverviewsMode::ExternalOverviews));
+    const std::string a = run("gdalinfo -stats '" + source + "' | grep STATISTICS_MEAN");
+    const std::string b = run("gdalinfo -stats '" + out + "' | grep STATISTICS_MEAN");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 6);
+    EXPECT_TRUE(imageio::GeoTiffReader(out).hasOverviews());
 }
