@@ -201,3 +201,22 @@ TEST(RealRasterStatistics, DsmRangeMatchesGdalinfo)
         EXPECT_NEAR(hi, mm[1], 1e-4) << e.path();
     }
 }
+
+TEST_F(BandStatisticsTest, OverviewLevelHistogramUsesTheReducedLevel)
+{
+    RasterSpec spec;
+    spec.gdalType = GDT_Float32;
+    spec.rows = 64;
+    spec.cols = 64;
+    writeRaster(path("o.tif"), spec, [](int, int row, int col) { return static_cast<double>(row * 64 + col); });
+    imageio::GeoTiffReader reader(path("o.tif"));
+    ASSERT_TRUE(reader.buildOverviews({}, false));
+    bool complete = false;
+    const auto levelRange = reader.minMax(0, {}, 1, 0u, &complete);
+    EXPECT_TRUE(complete);
+    EXPECT_GT(levelRange.first, 0.0); // averaged 2 x 2 blocks never reach the corner value 0
+    const auto h = reader.histogram(0, false, {}, 0u);
+    EXPECT_EQ(h.min, levelRange.first);
+    EXPECT_EQ(h.max, levelRange.second);
+    EXPECT_EQ(total(h), 32u * 32u);
+}

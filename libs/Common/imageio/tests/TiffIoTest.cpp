@@ -303,3 +303,22 @@ TEST(TiffIoReal, SatelliteSixBandCopyKeepsEveryBand)
     EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 6);
     EXPECT_TRUE(imageio::GeoTiffReader(out).hasOverviews());
 }
+
+TEST_F(TiffIoTest, BandNamesOfACloudOptimisedFileCanBeRewritten)
+{
+    RasterSpec spec;
+    spec.gdalType = GDT_UInt16;
+    spec.bands = 2;
+    spec.rows = 600;
+    spec.cols = 600;
+    writeRaster(path("src.tif"), spec, imageio_test::gradient);
+    ASSERT_TRUE(imageio::copyImageTiff(path("cog.tif"), path("src.tif"), {}, 1.0,
+                                       imageio::OverviewsMode::CloudOptimized));
+    const std::vector<image::BandInfo> bands = {{BandType::Nir, 840, 40}, {BandType::RedEdge, 717, 10}};
+    ASSERT_TRUE(imageio::modifyBandInfos(path("cog.tif"), bands));
+    const auto infos = imageio::TiffReader(path("cog.tif")).bandInfos();
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0].type, BandType::Nir);
+    EXPECT_EQ(infos[1].centralWavelength, 717);
+    EXPECT_EQ(imageio::TiffReader(path("cog.tif")).read()->rows(), 600);
+}
