@@ -79,25 +79,18 @@ BoostPolygon::ring_type toRing(const std::vector<coordinates::CrsPoint>& vertice
     return ring;
 }
 
-// Union of the sets, pairwise in a balanced tree: the same union as adding them one by one, in
-// O(n log n) merges of similar size instead of one ever-growing union.
-BoostMultiPolygon unionAll(std::vector<BoostMultiPolygon> sets)
+// Union of the sets in list order, each joined to the union so far. (A pairwise tree of unions
+// is faster but meets the set library's robustness limits on adjacent zones that share many
+// edges: it lost a whole zone of a real treatment-zone map.)
+BoostMultiPolygon unionAll(const std::vector<BoostMultiPolygon>& sets)
 {
-    if (sets.empty())
-        return {};
-    while (sets.size() > 1) {
-        std::vector<BoostMultiPolygon> next;
-        next.reserve((sets.size() + 1) / 2);
-        for (std::size_t i = 0; i + 1 < sets.size(); i += 2) {
-            BoostMultiPolygon merged;
-            bg::union_(sets[i], sets[i + 1], merged);
-            next.push_back(std::move(merged));
-        }
-        if (sets.size() % 2 == 1)
-            next.push_back(std::move(sets.back()));
-        sets = std::move(next);
+    BoostMultiPolygon result;
+    for (const auto& set : sets) {
+        BoostMultiPolygon merged;
+        bg::union_(result, set, merged);
+        result = std::move(merged);
     }
-    return std::move(sets.front());
+    return result;
 }
 
 } // namespace
@@ -249,7 +242,7 @@ double unionArea(const GroupCluster& cluster)
         }
         sets.push_back(std::move(polygons));
     }
-    return multiPolygonArea(unionAll(std::move(sets)));
+    return multiPolygonArea(unionAll(sets));
 }
 
 double totalUnionArea(const LatLngGroupList& groups)

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 using namespace corv::geometry;
@@ -251,4 +254,73 @@ TEST(GeometryExtFunctions, FiboaExampleAreasMatchTheirStatedUtmAreas)
     std::sort(areas.begin(), areas.end());
     EXPECT_NEAR(areas[0], 16310.9, 0.5);
     EXPECT_NEAR(areas[1], 18974.6, 0.5);
+}
+
+namespace {
+
+// Polygons of an ISO 11783 TaskData file: one ring per line string, by polygon type (PLN A).
+std::vector<std::pair<std::string, Geometry<>>> taskDataPolygons(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::pair<std::string, Geometry<>>> result;
+    const std::regex polygon(R"re(<PLN A="([0-9]+)"[^>]*>([\s\S]*?)</PLN>)re");
+    const std::regex lineString(R"re(<LSG A="([0-9]+)"[^>]*>([\s\S]*?)</LSG>)re");
+    const std::regex point(R"re(<PNT A="[0-9]+" C="([-0-9.]+)" D="([-0-9.]+)")re");
+    for (std::sregex_iterator p(xml.begin(), xml.end(), polygon), end; p != end; ++p) {
+        Geometry<> g;
+        g.kind = POLYGON;
+        GeometryPart<LatLng> part;
+        const std::string body = (*p)[2];
+        for (std::sregex_iterator l(body.begin(), body.end(), lineString); l != end; ++l) {
+            std::vector<LatLng> ring;
+            const std::string points = (*l)[2];
+            for (std::sregex_iterator q(points.begin(), points.end(), point); q != end; ++q)
+                ring.push_back({std::stod((*q)[1]), std::stod((*q)[2])});
+            if ((*l)[1] == "1")
+                part.outer = ring;
+            else
+                part.holes.push_back(ring);
+        }
+        g.parts.push_back(part);
+        result.emplace_back((*p)[1], g);
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(GeometryExtFunctions, TaskDataFieldAndTreatmentZonesAgreeWithTheirStatedAreas)
+{
+    TILLORA_REQUIRE_SHARED_DATA(file, "iso11783/farmdok_v4_treatment_zones/TASKDATA.XML");
+    const auto polygons = taskDataPolygons(file);
+    ASSERT_EQ(polygons.size(), 33u);
+    LatLngGroupList zones;
+    double zoneSum = 0;
+    double boundary = 0;
+    for (const auto& [type, polygon] : polygons) {
+        const double area = totalUnionArea(LatLngGroupList{groupOf({polygon})});
+        if (type == "1") {
+            boundary = area;
+        } else {
+            zones.push_back(groupOf({polygon}));
+            zoneSum += area;
+        }
+    }
+    EXPECT_EQ(zones.size(), 32u);
+    // Planar area in UTM 33N: 17137.8 m2 for the boundary, and the zones tile the field.
+    EXPECT_NEAR(boundary, 17137.8, 0.5);
+    EXPECT_NEAR(zoneSum, 17137.8, 0.5);
+    EXPECT_NEAR(totalUnionArea(zones), 17137.8, 0.5);
+}
+
+TEST(GeometryExtFunctions, TaskDataPrescriptionFieldBoundary)
+{
+    TILLORA_REQUIRE_SHARED_DATA(file, "iso11783/onesoil_v3_grid_type2/TASKDATA.XML");
+    const auto polygons = taskDataPolygons(file);
+    ASSERT_EQ(polygons.size(), 1u);
+    // Planar area in UTM 36N 572376 m2, within 0.06 % of the stated 572698 m2.
+    const double area = totalUnionArea(LatLngGroupList{groupOf({polygons[0].second})});
+    EXPECT_NEAR(area, 572376.0, 1.0);
+    EXPECT_NEAR(area, 572698.0, 572698.0 * 0.0006);
 }
