@@ -565,3 +565,19 @@ TEST(ShapeFileRealData, FiboaGeoJsonExample)
         EXPECT_LT(field.parts[0].outer.front().longitude, 9.3);
     }
 }
+
+TEST_F(ShapeFileWrapperTest, ASingleShpPathIsReplacedOnTheNextExport)
+{
+    GeometryGroup<> first;
+    first.push_back(polygon({{1, 1}, {1, 2}, {2, 2}, {1, 1}}));
+    first.push_back(polygon({{3, 3}, {3, 4}, {4, 4}, {3, 3}}));
+    const std::string file = path("field.shp");
+    ASSERT_TRUE(writeShapeFile(file, first));
+    EXPECT_EQ(readShapeFile(file, true).size(), 2u);
+    GeometryGroup<> second;
+    second.push_back(polygon({{5, 5}, {5, 6}, {6, 6}, {5, 5}}));
+    ASSERT_TRUE(writeShapeFile(file, second));
+    const auto back = readShapeFile(file, true);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_THAT(back[0].parts[0].outer, ::testing::Contains(LatLng{5, 5}));
+}
