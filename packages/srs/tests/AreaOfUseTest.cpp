@@ -37,21 +37,24 @@ TEST_F(AreaOfUseTest, EmptyNameGivesNoArea) {
 }
 
 TEST_F(AreaOfUseTest, ExactMatchWinsOverApproximateOnes) {
-    if (srs_test::haveTool("sqlite3"))
+    if (srs_test::haveTool("sqlite3")) {
         ASSERT_GT(approximateCount("Slovakia"), 1); // several approximate candidates exist
+    }
     EXPECT_NE(srs::areaOfUseFromName("Slovakia"), nullptr);
     EXPECT_NE(srs::areaOfUseFromName("Czechia"), nullptr);
 }
 
 TEST_F(AreaOfUseTest, SingleApproximateMatchIsTaken) {
-    if (srs_test::haveTool("sqlite3"))
+    if (srs_test::haveTool("sqlite3")) {
         ASSERT_EQ(approximateCount("Czechi"), 1);
+    }
     EXPECT_NE(srs::areaOfUseFromName("Czechi"), nullptr);
 }
 
 TEST_F(AreaOfUseTest, NoneOrSeveralCandidatesFail) {
     EXPECT_EQ(failureOf("Nowhere At All 42"), "No area of use matching provided name");
-    if (srs_test::haveTool("sqlite3"))
+    if (srs_test::haveTool("sqlite3")) {
         ASSERT_GT(approximateCount("Switzerl"), 1);
+    }
     EXPECT_EQ(failureOf("Switzerl"), "Several candidates area of use");
 }

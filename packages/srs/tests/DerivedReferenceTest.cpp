@@ -42,7 +42,7 @@ TEST_F(DerivedReferenceTest, DimensionAndClockwise) {
     EXPECT_TRUE(srs::isClockwise(D::South, D::West));
     EXPECT_TRUE(srs::isClockwise(D::West, D::North));
     EXPECT_FALSE(srs::isClockwise(D::East, D::North));
-    EXPECT_FALSE(srs::isClockwise(std::vector<srs::AxisInfo>{srs::AxisInfo{D::North}}));
+    EXPECT_FALSE(srs::isClockwise(std::vector<srs::AxisInfo>(1, srs::AxisInfo{D::North, "", "", 1.0, ""})));
     EXPECT_TRUE(srs::isClockwise(fromUser("EPSG:4326").axes()));
     EXPECT_FALSE(srs::isClockwise(fromUser("EPSG:32632").axes()));
 }
