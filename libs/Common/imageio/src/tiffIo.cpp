@@ -96,10 +96,22 @@ bool finishOverviews(const std::string& path, const ProgressCallback& progress, 
         // The copy goes into the temporary name and replaces the raster only when complete, so
         // that a failed or cancelled conversion leaves the raster as it was.
         const std::string temporary = path + ".tmp.tocog.tif";
+        bool stopped = false;
+        ProgressCallback watched;
+        if (progress)
+            watched = [&progress, &stopped](float x) {
+                const bool goOn = progress(x);
+                stopped = stopped || !goOn;
+                return goOn;
+            };
         try {
-            convertToCloudOptimized(path, temporary, creation, progress);
+            convertToCloudOptimized(path, temporary, creation, watched);
         } catch (...) {
             utils::removeFile(temporary);
+            if (stopped) { // a stop request is an answer, not an error
+                CORV_LOG(corv::log::Info) << "Cloud-optimised conversion of " << path << " cancelled";
+                return false;
+            }
             throw;
         }
         if (std::rename(temporary.c_str(), path.c_str()) != 0) { // replaces the raster atomically

@@ -179,12 +179,16 @@ TEST_F(TiffIoTest, CancelledCloudOptimisedFinishingKeepsTheRaster)
     spec.cols = 600;
     writeRaster(path("r.tif"), spec, imageio_test::gradient);
     const auto before = std::filesystem::file_size(path("r.tif"));
-    EXPECT_THROW(imageio::finishOverviews(path("r.tif"), [](float) { return false; },
-                                          imageio::OverviewsMode::CloudOptimized, false, false, ""),
-                 std::exception);
+    EXPECT_FALSE(imageio::finishOverviews(path("r.tif"), [](float) { return false; },
+                                          imageio::OverviewsMode::CloudOptimized, false, false, ""));
     EXPECT_TRUE(std::filesystem::exists(path("r.tif")));
     EXPECT_EQ(std::filesystem::file_size(path("r.tif")), before);
     EXPECT_FALSE(std::filesystem::exists(path("r.tif.tmp.tocog.tif")));
+    // A source that cannot be converted is an error, and the temporary file is gone too.
+    std::ofstream(path("junk.tif")) << "not a raster";
+    EXPECT_THROW(imageio::finishOverviews(path("junk.tif"), {}, imageio::OverviewsMode::CloudOptimized, false, false, ""),
+                 std::exception);
+    EXPECT_FALSE(std::filesystem::exists(path("junk.tif.tmp.tocog.tif")));
 }
 
 TEST_F(TiffIoTest, NoOverviewsModeTouchesNothing)
