@@ -51,3 +51,31 @@ bool writeMatchSet(const std::string& path, const MatchSet& set);
 inline constexpr char kMatchedAttribute[] = "KWAREL-Matched";
 
 } // namespace kwarel::calibration
+
+namespace kwarel::calibration {
+
+// Names under which the calibration steps know these operations.
+inline void setPairs(MatchSet& set, const std::vector<ImagePair>& pairs, const std::vector<std::uint64_t>& uids)
+{
+    set.remapPairs(pairs, uids);
+}
+inline void invalidateImages(MatchSet& set, const std::vector<std::uint32_t>& images)
+{
+    set.resetImages(images);
+}
+inline bool needsMatching(const MatchSet& set)
+{
+    return !set.allMatched();
+}
+inline std::optional<MatchSet> readMatchSetFile(const std::string& path, const std::vector<std::string>& imagePaths,
+                                                const std::vector<std::uint64_t>& cameraUids,
+                                                const FeatureLogger& logger)
+{
+    return readMatchSet(path, imagePaths, cameraUids, logger);
+}
+inline bool writeMatchSetFile(const std::string& path, const MatchSet& set)
+{
+    return writeMatchSet(path, set);
+}
+
+} // namespace kwarel::calibration

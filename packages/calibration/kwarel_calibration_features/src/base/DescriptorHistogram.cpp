@@ -91,6 +91,45 @@ float squaredDistance128(const float* a, const float* b)
     return ((lanes[0] + lanes[1]) + lanes[2]) + lanes[3];
 }
 
+// First codeword with the smallest Hamming distance; the whole scan in one function so the bit
+// count is inlined.
+template <bool Hardware>
+__attribute__((target("popcnt"))) int nearestBinaryHw(const std::uint64_t* v, const DescMat& book, std::uint64_t words)
+{
+    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
+    int bestIndex = 0;
+    for (int c = 0; c < DescriptorHistogram::kBins; ++c) {
+        const std::uint64_t* w = book.row(c);
+        std::uint32_t d = 0;
+        for (std::uint64_t k = 0; k < words; ++k)
+            d += static_cast<std::uint32_t>(__builtin_popcountll(v[k] ^ w[k]));
+        if (d < best) {
+            best = d;
+            bestIndex = c;
+        }
+    }
+    return bestIndex;
+}
+
+template <bool Hardware>
+int nearestBinary(const std::uint64_t* v, const DescMat& book, std::uint64_t words)
+{
+    if constexpr (Hardware) {
+        return nearestBinaryHw<true>(v, book, words);
+    } else {
+        std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
+        int bestIndex = 0;
+        for (int c = 0; c < DescriptorHistogram::kBins; ++c) {
+            const std::uint32_t d = hammingPortable(v, book.row(c), words);
+            if (d < best) {
+                best = d;
+                bestIndex = c;
+            }
+        }
+        return bestIndex;
+    }
+}
+
 } // namespace
 
 std::uint32_t hammingDistance(const std::uint64_t* a, const std::uint64_t* b, std::uint64_t words)
@@ -148,20 +187,13 @@ void DescriptorHistogram::compute(const DescMat& descriptors)
     if (descriptors.rows == 0)
         return;
     const DescMat& book = histogramCodebook(0);
-    // Codewords have 2 words; wider rows are compared over the codeword's words repeated cyclically
-    // never happens in this system, so compare over min(width, 2) words.
+    // Codewords have 2 words: rows of other widths (never produced here) are compared over their
+    // first min(width, 2) words.
     const std::uint64_t compared = std::min<std::uint64_t>(w, book.wordsPerRow);
+    static const bool hardware = cpuHasPopcount();
     for (std::int64_t r = 0; r < descriptors.rows; ++r) {
-        const std::uint64_t* v = descriptors.row(r);
-        std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
-        int bestIndex = 0;
-        for (int c = 0; c < kBins; ++c) {
-            const std::uint32_t d = hammingDistance(v, book.row(c), compared);
-            if (d < best) {
-                best = d;
-                bestIndex = c;
-            }
-        }
+        const int bestIndex = hardware ? nearestBinary<true>(descriptors.row(r), book, compared)
+                                       : nearestBinary<false>(descriptors.row(r), book, compared);
         ++bins[static_cast<std::size_t>(bestIndex)];
     }
 }
