@@ -1,10 +1,17 @@
 #include "spatial/Vectorize.h"
 
+#include "testing/TempDir.h"
+
+#include <gdal.h>
+#include <ogr_api.h>
+
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -192,4 +199,81 @@ TEST(Vectorize, CellsAlongSegment)
     for (std::size_t i = 1; i < back.size(); ++i)
         EXPECT_EQ(std::abs(back[i].x - back[i - 1].x) + std::abs(back[i].y - back[i - 1].y), 1);
     EXPECT_EQ(helpers::geometry::segmentCells({0.5, 0.5}, {1.6, 1.4}).size(), 3u);
+}
+
+namespace {
+
+struct PolygonCounts {
+    int polygons = 0;
+    int holes = 0;
+    double area = 0;
+};
+
+// Foreground polygons of gdal_polygonize (4-connected) over the mask: their count, their interior
+// rings and their total area in pixels.
+std::optional<PolygonCounts> gdalPolygonize(const cv::Mat& mask, const std::string& folder)
+{
+    if (std::system("gdal_polygonize.py --help >/dev/null 2>&1") != 0)
+        return std::nullopt;
+    GDALAllRegister();
+    const std::string raster = folder + "/mask.tif";
+    const std::string vector = folder + "/mask.geojson";
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), raster.c_str(), mask.cols, mask.rows, 1, GDT_Byte, nullptr);
+    double gt[6] = {0, 1, 0, 0, 0, 1};  // x = column, y = row
+    GDALSetGeoTransform(ds, gt);
+    for (int r = 0; r < mask.rows; ++r)
+        GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, r, mask.cols, 1, const_cast<uchar*>(mask.ptr<uchar>(r)), mask.cols, 1,
+                     GDT_Byte, 0, 0);
+    GDALClose(ds);
+    if (std::system(("gdal_polygonize.py -q " + raster + " -f GeoJSON " + vector + " >/dev/null 2>&1").c_str()) != 0)
+        return std::nullopt;
+    GDALDatasetH polygons = GDALOpenEx(vector.c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr);
+    if (!polygons)
+        return std::nullopt;
+    PolygonCounts counts;
+    OGRLayerH layer = GDALDatasetGetLayer(polygons, 0);
+    OGR_L_ResetReading(layer);
+    while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+        if (OGR_F_GetFieldAsInteger(feature, 0) != 0) {
+            OGRGeometryH geometry = OGR_F_GetGeometryRef(feature);
+            ++counts.polygons;
+            counts.holes += OGR_G_GetGeometryCount(geometry) - 1;
+            counts.area += OGR_G_Area(geometry);
+        }
+        OGR_F_Destroy(feature);
+    }
+    GDALClose(polygons);
+    return counts;
+}
+
+} // namespace
+
+TEST(Vectorize, ComponentsRingsAndHolesAgreeWithGdalPolygonize)
+{
+    std::mt19937 random(21);
+    std::bernoulli_distribution on(0.5);
+    for (int round = 0; round < 3; ++round) {
+        cv::Mat noise = cv::Mat::zeros(50, 70, CV_8U);
+        for (int r = 0; r < noise.rows; ++r)
+            for (int c = 0; c < noise.cols; ++c)
+                noise.at<uchar>(r, c) = on(random) ? 255 : 0;
+        cv::Mat mask;
+        cv::medianBlur(noise, mask, 3);
+        tillora::testing::TempDir temp;
+        const auto reference = gdalPolygonize(mask, temp.path().string());
+        if (!reference)
+            GTEST_SKIP() << "gdal_polygonize.py not usable";
+        const auto components = vectorize(mask, FourWithEightRings, Clockwise);
+        int holes = 0;
+        double total = 0;
+        for (const auto& component : components) {
+            holes += static_cast<int>(component.holes.size());
+            total += area(component.exterior);
+            for (const auto& hole : component.holes)
+                total += area(hole);
+        }
+        EXPECT_EQ(static_cast<int>(components.size()), reference->polygons) << round;
+        EXPECT_EQ(holes, reference->holes) << round;
+        EXPECT_DOUBLE_EQ(total, reference->area) << round;
+    }
 }
