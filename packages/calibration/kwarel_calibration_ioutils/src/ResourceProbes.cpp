@@ -8,7 +8,9 @@
 #include <sstream>
 #include <thread>
 
+#ifdef KWAREL_WITH_KWARCUDA
 #include "kwarcuda/kwarcuda.h"
+#endif
 
 namespace kwarel::calibration {
 
@@ -132,21 +134,35 @@ OmpThreadCountScope::OmpThreadCountScope(int count) : saved_(omp_get_max_threads
 
 OmpThreadCountScope::~OmpThreadCountScope() { omp_set_num_threads(saved_); }
 
+#ifdef KWAREL_WITH_KWARCUDA
 int resetAllGpuDevices() { return kwcCudaResetAllDevices(); }
 int32_t gpuDeviceCount() { return kwcGetDeviceCount(); }
 int32_t gpuTasksRunning() { return kwcGetTotalTasksRunning(); }
 bool gpuUsable() { return kwcGetCudaStatus() == 0; }
+#else
+// Without the GPU library: the library's answers for a machine without a device.
+int resetAllGpuDevices() { return 0; }
+int32_t gpuDeviceCount() { return 0; }
+int32_t gpuTasksRunning() { return 0; }
+bool gpuUsable() { return false; }
+#endif
 
 std::string gpuDescription(int device, const char* nameBuffer) {
   return "GPU " + std::to_string(device) + " " + std::string(nameBuffer);
 }
 
 void activeGpuDescription(std::string& description) {
+#ifdef KWAREL_WITH_KWARCUDA
   const int device = kwcGetActiveDevice();
+#else
+  const int device = -1;
+#endif
   if (device < 0) return;
   char name[256];
   std::memset(name, 0, sizeof name);
+#ifdef KWAREL_WITH_KWARCUDA
   kwcGetDeviceName(name, device);
+#endif
   name[255] = '\0';
   description = gpuDescription(device, name);
 }
