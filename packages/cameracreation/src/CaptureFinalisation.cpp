@@ -17,6 +17,14 @@ bool intersects(const std::set<uint64_t>& a, const std::set<uint64_t>& b)
 }
 
 Eigen::Vector3d vec(const Double3& v) { return {v[0], v[1], v[2]}; }
+
+// Rx(omega) Ry(phi) Rz(kappa) of relative angles, and back (the angle extraction takes the transpose).
+Eigen::Matrix3d relativeMatrix(const Double3& a) { return Rotation::worldToCameraMatrix(a[0], a[1], a[2]); }
+Double3 relativeAngles(const Eigen::Matrix3d& r)
+{
+    const Eigen::Vector3d a = Rotation::anglesFromMatrix(r.transpose());
+    return {a.x(), a.y(), a.z()};
+}
 Double3 arr(const Eigen::Vector3d& v) { return {v.x(), v.y(), v.z()}; }
 
 bool timeEarlier(const Capture& x, const Capture& y)
@@ -120,15 +128,13 @@ void changeReferenceCamera(uint64_t a, Capture& c)
             if (!image.rigRelativePosition || !image.rigRelativeRotation)
                 throw std::runtime_error("Cannot change reference camera, capture with partially initialized relatives.");
         const Double3& anglesA = c.images[a].rigRelativeRotation->value;
-        const Eigen::Matrix3d m = Rotation(anglesA[0], anglesA[1], anglesA[2]).matrix().transpose();
+        const Eigen::Matrix3d m = relativeMatrix(anglesA).transpose();
         const Eigen::Vector3d pa = vec(c.images[a].rigRelativePosition->value);
         for (uint64_t i = 0; i < c.images.size(); ++i) {
             if (i == a) continue;
             auto& image = c.images[i];
             image.rigRelativePosition->value = arr(m * (vec(image.rigRelativePosition->value) - pa));
-            const Double3& angles = image.rigRelativeRotation->value;
-            const Eigen::Matrix3d r = m * Rotation(angles[0], angles[1], angles[2]).matrix();
-            image.rigRelativeRotation->value = arr(Rotation::anglesFromMatrix(r));
+            image.rigRelativeRotation->value = relativeAngles(m * relativeMatrix(image.rigRelativeRotation->value));
         }
         c.images[a].rigRelativePosition->value = {0, 0, 0};
         c.images[a].rigRelativeRotation->value = {0, 0, 0};

@@ -273,6 +273,22 @@ TEST(CaptureFinalisation, ReferenceChangesReexpressRelatives)
     EXPECT_THROW(sortCaptureImages(s), std::runtime_error);
 }
 
+TEST(CaptureFinalisation, RelativePosesUseOmegaPhiKappaMatrices)
+{
+    // R = Rx(omega) Ry(phi) Rz(kappa) turns the camera frame into the reference frame.
+    Capture c;
+    c.images.resize(2);
+    c.images[0].rigRelativePosition = ValueAndTolerance{{0, 0, 0}, {}};
+    c.images[0].rigRelativeRotation = ValueAndTolerance{{0, 0, 0}, {}};
+    c.images[1].rigRelativePosition = ValueAndTolerance{{0, 1, 0}, {}};
+    c.images[1].rigRelativeRotation = ValueAndTolerance{{0.3, 0, 0}, {}};
+    c.referenceCameraIndex = 0;
+    changeReferenceCamera(1, c);
+    EXPECT_NEAR(c.images[0].rigRelativePosition->value[1], -std::cos(0.3), 1e-12);
+    EXPECT_NEAR(c.images[0].rigRelativePosition->value[2], std::sin(0.3), 1e-12);
+    EXPECT_NEAR(c.images[0].rigRelativeRotation->value[0], -0.3, 1e-12);
+}
+
 TEST(CaptureFinalisation, CapturesSortByTimeThenPath)
 {
     const auto make = [](std::optional<double> t, size_t images, uint64_t uid, const std::string& path) {

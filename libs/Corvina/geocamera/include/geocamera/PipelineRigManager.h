@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cameracreation/CaptureRecords.h"
+#include "geocamera/GeolocatedCamera.h"
+#include "geocamera/RigManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corv::geocamera {
+
+struct LoadOptions {
+    bool makeThumbnail = false;  // never set without loadImages
+    bool unused1 = false;
+    bool unused2 = false;
+    bool loadImages = false;
+};
+
+constexpr unsigned kThumbnailWidth = 200;
+
+// One capture as a geolocated camera with its rig aligned; null (reason logged) when it cannot be made.
+std::unique_ptr<GeolocatedCamera> createGeolocatedCamera(RigManager& rigManager,
+                                                         const kwarel::cameracreation::Capture& capture,
+                                                         const std::vector<image::BandInfo>& bands, int32_t pixelType,
+                                                         uint64_t rigId, const LoadOptions& options);
+std::string makerAndModelName(const kwarel::cameracreation::CameraModelInfo& info);
+
+} // namespace corv::geocamera
