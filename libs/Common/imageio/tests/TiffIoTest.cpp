@@ -326,3 +326,22 @@ TEST_F(TiffIoTest, BandNamesOfACloudOptimisedFileCanBeRewritten)
     EXPECT_EQ(infos[1].centralWavelength, 717);
     EXPECT_EQ(imageio::TiffReader(path("cog.tif")).read()->rows(), 600);
 }
+
+TEST_F(TiffIoTest, CopyKeepsIntegerNoDataAsAlpha)
+{
+    RasterSpec spec;
+    spec.bands = 3;
+    spec.rows = 50;
+    spec.cols = 50;
+    spec.colourInterpretations = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand};
+    spec.noData = {0, 0, 0};
+    writeRaster(path("nd.tif"), spec, [](int, int row, int col) { return row < 10 && col < 10 ? 0.0 : 80.0; });
+    ASSERT_TRUE(imageio::copyImageTiff(path("copy.tif"), path("nd.tif"), {}, 1.0, imageio::OverviewsMode::NoOverviews));
+    const auto info = nlohmann::json::parse(run("gdalinfo -json '" + path("copy.tif") + "'"));
+    ASSERT_EQ(info["bands"].size(), 4u);
+    EXPECT_EQ(info["bands"][3]["colorInterpretation"], "Alpha");
+    const auto image = imageio::TiffReader(path("copy.tif")).read();
+    const auto& typed = image::imageCast<std::uint8_t>(*image);
+    EXPECT_EQ(typed.band(3).pixels(5, 5), 0);
+    EXPECT_EQ(typed.band(3).pixels(20, 20), 255);
+}
