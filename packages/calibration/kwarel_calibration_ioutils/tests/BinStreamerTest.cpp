@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "kwarel_calibration_ioutils/BinStreamer.h"
+#include "FileSizeLimit.h"
 #include "testing/TempDir.h"
 
 using namespace kwarel::calibration;
@@ -249,4 +250,53 @@ TEST(FileVersionError, MessageCarriesTheVersion) {
   const std::string negative = file_version_error(-3).what();
   EXPECT_EQ(negative.rfind("File version -3: The results", 0), 0u);
   EXPECT_EQ(file_version_error(7).version(), 7);
+}
+
+namespace {
+std::size_t fileCount(const fs::path& folder) {
+  std::size_t n = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    (void)entry;
+    ++n;
+  }
+  return n;
+}
+}  // namespace
+
+TEST_F(BinStreamerTest, FullDiskDuringALargeWriteRaisesAndKeepsThePreviousFile) {
+  const fs::path path = tempDir / "cameras_calibrated.kwb";
+  writeBytes(path, {1, 2, 3});
+  const std::vector<uint8_t> big(4 << 20, 7);
+  {
+    kwarel::testing::FileSizeLimit limit(1 << 20);
+    BinWriter writer;
+    ASSERT_TRUE(writer.open(path.string()));
+    try {
+      writer.write(big.data(), big.size());
+      FAIL() << "the write should fail";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Cannot write to file: " + path.string() + " error: ", 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(writer.failed());
+    EXPECT_THROW(writer.writeInt32(1), std::runtime_error);
+    EXPECT_FALSE(writer.close());
+  }
+  EXPECT_EQ(readBytes(path), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(fileCount(tempDir.path()), 1u);
+}
+
+TEST_F(BinStreamerTest, FullDiskWhileFlushingMakesCloseFail) {
+  const fs::path path = tempDir / "tracks.kwb";
+  {
+    kwarel::testing::FileSizeLimit limit(1000);
+    BinWriter writer;
+    ASSERT_TRUE(writer.open(path.string()));
+    for (int i = 0; i < 1000; ++i) writer.writeInt32(i);  // buffered: no failure yet
+    errno = 0;
+    EXPECT_FALSE(writer.close());
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_TRUE(writer.failed());
+  }
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(fileCount(tempDir.path()), 0u);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "kwarel_calibration_ioutils/YlmContainer.h"
+#include "FileSizeLimit.h"
 #include "testing/TempDir.h"
 
 using namespace kwarel::ylm;
@@ -227,4 +228,22 @@ TEST_F(YlmContainerTest, IdLimitsAndAttributeCountLimit) {
         }
       },
       std::runtime_error);
+}
+
+TEST_F(YlmContainerTest, FullDiskIsAWriteErrorAndLeavesNoFile) {
+  const fs::path path = tempDir / "features.bin";
+  ViewContainer c = createFeatureContainer();
+  View view;
+  view.itemCount = 1 << 20;
+  view.itemAttributes.push_back({kPointAttribute, 8});
+  c.views.push_back(view);
+  c.recomputeLayout();
+  c.data.assign(c.dataSize(), 1);
+  {
+    kwarel::testing::FileSizeLimit limit(1 << 20);
+    auto result = writeFeatureContainer(c, path.string());
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), IoError::WriteFailed);
+  }
+  EXPECT_FALSE(fs::exists(path));
 }

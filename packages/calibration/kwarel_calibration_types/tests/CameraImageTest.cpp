@@ -580,3 +580,24 @@ TEST(CameraImageVector, GeolocationBiasNeedsThreeImages) {
   EXPECT_FALSE(v.computeGeolocationBias(GeolocationBias::Translation, logger));
   EXPECT_EQ(lines.back(), "E:computeNoiseDistribution : Unable to estimate bias transformation.");
 }
+
+TEST_F(CameraImageTest, FullDiskNeverLeavesATruncatedCamerasFile) {
+  CameraImageVector v;
+  for (int i = 0; i < 50; ++i) v.images.push_back(makeImage("/flight/img" + std::to_string(i) + ".jpg"));
+  const fs::path path = tempDir / "cameras_initial.kwb";
+  ASSERT_TRUE(v.writeFile(path.string()));
+  const auto size = fs::file_size(path);
+  v.images.push_back(makeImage("/flight/extra.jpg"));
+  {
+    kwarel::testing::FileSizeLimit limit(size / 2);
+    auto result = v.writeFile(path.string());
+    ASSERT_FALSE(result);
+    EXPECT_EQ(std::string(result.error().what()).rfind("Camera Images writing: Unable to write ", 0), 0u);
+  }
+  EXPECT_EQ(fs::file_size(path), size);
+  BinReader reader;
+  ASSERT_TRUE(reader.loadFile(path.string()));
+  CameraImageVector back;
+  back.read(reader);
+  EXPECT_EQ(back.size(), 50u);
+}

@@ -565,3 +565,23 @@ TEST(TrackSubset, MergesBackWhenAnExceptionUnwinds) {
   }
   EXPECT_EQ(source.size(), 2u);
 }
+
+TEST_F(TracksTest, FullDiskIsReportedByTheTrackWriters) {
+  PointTrackVector tracks(20000, trackOf({0, 1, 2}));
+  PointTrackStructVector structs(20000, PointTrackStruct(3));
+  const fs::path calibrated = tempDir / "tracks_calibrated.kwb";
+  const fs::path initial = tempDir / "tracks_initial.kwb";
+  {
+    kwarel::testing::FileSizeLimit limit(4096);
+    auto a = tracks.write(calibrated.string());
+    ASSERT_FALSE(a);
+    EXPECT_EQ(std::string(a.error().what()).rfind("Tracks writing: Unable to write", 0), 0u) << a.error().what();
+    auto b = structs.write(initial.string());
+    ASSERT_FALSE(b);
+    EXPECT_EQ(std::string(b.error().what()).rfind("Initial tracks writing: Writing to '" + initial.string() + "' failed: ", 0),
+              0u)
+        << b.error().what();
+  }
+  EXPECT_FALSE(fs::exists(calibrated));
+  EXPECT_FALSE(fs::exists(initial));
+}
