@@ -342,6 +342,31 @@ TEST(CaptureCreator, ReportsMergeAndGroup)
     EXPECT_THROW(target({}, Feedback{}), std::bad_function_call);
 }
 
+TEST(CaptureCreator, DatabasesFromTheConfiguration)
+{
+    tillora::testing::TempDir dir;
+    const std::string share = TILLORA_SOURCE_SHARE_DIR;
+    CaptureCreatorConfig config;
+    config.cameraModelsDatabasePath = share + "/kwarelCameraModelsDB.json";
+    config.userDatabase = JsonUserDatabasePath{share + "/kwarelLegacyInternalsDB.json"};
+    EXPECT_NO_THROW(CaptureCreator{std::move(config)});
+
+    CaptureCreatorConfig missing;
+    missing.cameraModelsDatabasePath = (dir.path() / "none.json").string();
+    EXPECT_THROW(CaptureCreator{std::move(missing)}, DatabaseError);
+
+    const auto xml = dir.writeFile("user.xml", "<cameraModelDB><cameras><camera name=\"Bad\"/></cameras></cameraModelDB>");
+    CaptureCreatorConfig badUser;
+    badUser.cameraModelsDatabasePath = share + "/kwarelCameraModelsDB.json";
+    badUser.userDatabase = XmlUserDatabasePath{xml.string()};
+    EXPECT_THROW(CaptureCreator{std::move(badUser)}, UserConfigError);
+
+    CaptureCreatorConfig inMemory;
+    inMemory.cameraModelsDatabasePath = share + "/kwarelCameraModelsDB.json";
+    inMemory.userDatabase = std::make_unique<InternalsDatabase>();
+    EXPECT_NO_THROW(CaptureCreator{std::move(inMemory)});
+}
+
 TEST(CaptureCreator, UnreadableFilesBecomeWarningsAndProgressCountsFiles)
 {
     tillora::testing::TempDir dir;

@@ -1,0 +1,121 @@
+// Per-file capture creation on fixtures written by exiftool and libtiff's tiffcp (skipped when absent).
+#include "cameracreation/CameraDatabaseJson.h"
+#include "cameracreation/CaptureCreator.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace kwarel::cameracreation;
+
+namespace {
+
+bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+CameraDatabases shipped()
+{
+    CameraDatabases databases;
+    databases.cameraModels = loadCameraDatabase(std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json");
+    return databases;
+}
+
+class FixtureCapture : public tillora::testing::TempDirTest {
+protected:
+    // A small grey JPEG with the given exiftool arguments.
+    std::string jpeg(const std::string& name, const std::string& tags)
+    {
+        const auto tif = (tempDir.path() / (name + ".tif")).string();
+        const auto jpg = (tempDir.path() / (name + ".jpg")).string();
+        if (!run("gdal_create -of GTiff -outsize 64 48 -bands 3 -ot Byte -burn 7 " + tif) ||
+            !run("gdal_translate -q -of JPEG " + tif + " " + jpg) ||
+            !run("exiftool -q -overwrite_original " + tags + " " + jpg))
+            return {};
+        return jpg;
+    }
+};
+
+const char* const kGenericTags =
+    "-Make=Acme '-Model=Cam 1' -FocalLength=8.8 -FocalPlaneXResolution=1000 -FocalPlaneYResolution=1000 "
+    "'-FocalPlaneResolutionUnit#=3' -GPSLatitude=46.5 -GPSLatitudeRef=N -GPSLongitude=7.25 -GPSLongitudeRef=W "
+    "-GPSAltitude=430 '-GPSAltitudeRef#=0' '-DateTimeOriginal=2023:06:01 10:20:30' -SubSecTimeOriginal=25 "
+    "-SerialNumber=SN9";
+
+} // namespace
+
+TEST_F(FixtureCapture, UnknownCameraGoesThroughTheGenericRecord)
+{
+    const auto path = jpeg("a", kGenericTags);
+    if (path.empty()) GTEST_SKIP() << "gdal_create, gdal_translate or exiftool is not available";
+    std::vector<WarningInfo> none;
+    const auto result = createCapture(path, shipped(), {}, {});
+    ASSERT_EQ(result.entries.size(), 1u);
+    const auto& e = result.entries[0];
+    EXPECT_EQ(e.kind, CaptureKind::singleCamera);
+    EXPECT_TRUE(e.isReferenceCamera);
+    EXPECT_EQ(e.captureUid, e.image.imageUid);
+    EXPECT_EQ(e.image.source, CameraModelSource::generic);
+    EXPECT_EQ(e.image.cameraModelName, "Generic_Acme_Cam1_8.8_64x48");
+    EXPECT_EQ(e.image.modelInfo.serialNumber, "SN9");
+    // 1000 pixels per centimetre: 10 um pixels, 8.8 mm is 880 pixels.
+    EXPECT_NEAR(e.image.pixelSizeInMicrometers, 10.0, 1e-9);
+    EXPECT_NEAR(std::get<kwarel::camera::PerspectiveParameters>(e.image.parameters).focal, 880.0, 1e-9);
+    ASSERT_TRUE(e.time);
+    EXPECT_DOUBLE_EQ(e.time->seconds, 1685614830.25);  // date -u -d '2023-06-01 10:20:30' +%s, plus 25/100
+    ASSERT_TRUE(e.location);
+    EXPECT_NEAR(e.location->x, 46.5, 1e-12);
+    EXPECT_NEAR(e.location->y, -7.25, 1e-12);
+    EXPECT_EQ(e.location->horizontalCrsOrigin, 3);  // fixed value of the generic record
+    EXPECT_EQ(e.image.description.bands.size(), 3u);
+    EXPECT_TRUE(result.captureWarnings.empty());
+
+    // The derived identifier depends only on the metadata: the same tags give the same image UID.
+    const auto copy = jpeg("b", kGenericTags);
+    EXPECT_EQ(createCapture(copy, shipped(), {}, {}).entries[0].image.imageUid, e.image.imageUid);
+    const auto later = jpeg("c", std::string(kGenericTags) + " '-DateTimeOriginal=2023:06:01 10:20:31'");
+    EXPECT_NE(createCapture(later, shipped(), {}, {}).entries[0].image.imageUid, e.image.imageUid);
+}
+
+TEST_F(FixtureCapture, IdentifierSourcesInOrder)
+{
+    const auto withUid = jpeg("u", std::string(kGenericTags));
+    if (withUid.empty()) GTEST_SKIP() << "fixture tools are not available";
+    // Without a time the metadata gives no identifier: the pixels are hashed.
+    const auto untimed = jpeg("t", "-Make=Acme -Model=X -GPSLatitude=1 -GPSLatitudeRef=N -GPSLongitude=1 "
+                                   "-GPSLongitudeRef=E -GPSAltitude=1");
+    const auto fromPixels = createCapture(untimed, shipped(), {}, {});
+    ASSERT_EQ(fromPixels.entries.size(), 1u);
+    std::vector<CaptureWarning> warnings;
+    EXPECT_EQ(fromPixels.entries[0].image.imageUid, *pixelDataUid(untimed, 0, warnings));
+
+    // The callback comes before the derived identifier; its exception is a warning.
+    const auto fromCallback = createCapture(withUid, shipped(), {}, [](auto&&...) -> uint64_t { return 4242; });
+    EXPECT_EQ(fromCallback.entries[0].image.imageUid, 4242u);
+    const auto failing = createCapture(untimed, shipped(), {}, [](auto&&...) -> uint64_t {
+        throw std::runtime_error("no uid");
+    });
+    ASSERT_EQ(failing.imageWarnings.size(), 1u);
+    EXPECT_EQ(failing.imageWarnings[0].message, "Exception during camera UID callback: no uid");
+    EXPECT_EQ(failing.entries.size(), 1u);
+}
+
+TEST_F(FixtureCapture, PagesOfOneFileFormOneCapture)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+    const auto multi = (tempDir.path() / "multi.tif").string();
+    if (!run("tiffcp " + (folder / "IMG_0000_1.tif").string() + " " + (folder / "IMG_0000_2.tif").string() + " " +
+             (folder / "IMG_0000_3.tif").string() + " " + multi))
+        GTEST_SKIP() << "tiffcp is not available";
+    const auto result = createCapture(multi, shipped(), {}, {});
+    ASSERT_EQ(result.entries.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(result.entries[i].image.description.path.page, i);
+        EXPECT_EQ(result.entries[i].rigCameraIndex, i);
+        EXPECT_EQ(result.entries[i].captureUid, result.entries[0].captureUid);
+    }
+    CaptureCreator creator(shipped());
+    const auto captures = creator({{multi, 0}}, Feedback{[](int) {}, [] { return false; }});
+    ASSERT_EQ(captures.captures.size(), 1u);
+    EXPECT_EQ(captures.captures[0].images.size(), 3u);
+}
