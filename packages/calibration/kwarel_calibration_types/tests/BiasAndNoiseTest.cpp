@@ -240,3 +240,26 @@ TEST(GaussNoise, OtherDimensionIsAnErrorResultNotAnException) {
   BinReader cut = readerOf(Bytes().str("GaussNoise3").f64(1).data);
   EXPECT_THROW((void)noise.read(cut), std::runtime_error);
 }
+
+TEST(GaussNoise, FullCovarianceDefaultsAndDensity) {
+  const GaussNoise<double, 1> one;
+  EXPECT_EQ(one.variance(0, 0), 0.0);
+  EXPECT_EQ(one.minVariance, 0.01);
+  EXPECT_EQ(one.maxVariance, 1e20);
+  EXPECT_EQ(one.normalisation, 0.0);
+  GaussNoise<double, 1> unit;
+  unit.variance(0, 0) = 1;
+  unit.inverseVariance(0, 0) = 1;
+  unit.normalisation = 1 / std::sqrt(2 * M_PI);
+  EXPECT_DOUBLE_EQ(unit.density(2.0), std::exp(-2.0) / std::sqrt(2 * M_PI));
+
+  const GaussNoise<double, 2> two;
+  EXPECT_TRUE(two.variance.isZero());
+  EXPECT_EQ(two.weightSum, 0.0);
+  GaussNoise<double, Eigen::Dynamic> dynamic;
+  EXPECT_EQ(dynamic.variance.size(), 0);
+  EXPECT_EQ(dynamic.maxVariance, 1e20);
+  dynamic.inverseVariance = Eigen::Matrix3d::Identity();
+  dynamic.normalisation = 2;
+  EXPECT_DOUBLE_EQ(dynamic.density(Eigen::Vector3d(1, 0, 1)), 2 * std::exp(-1.0));
+}

@@ -88,4 +88,36 @@ struct GaussNoiseDiagonal {
   }
 };
 
+// Zero-mean Gaussian with a full covariance of fixed dimension (1, 2, ...) or of a dimension
+// chosen at run time (Dim = Eigen::Dynamic, matrices empty until sized). The estimators that use
+// it keep the determinant of `variance` within [minVariance, maxVariance].
+template <class Scalar = double, int Dim = 1>
+struct GaussNoise {
+  using Matrix = Eigen::Matrix<Scalar, Dim, Dim>;
+
+  GaussNoise() {
+    if constexpr (Dim != Eigen::Dynamic) {
+      variance.setZero();
+      inverseVariance.setZero();
+    }
+  }
+
+  Matrix variance;
+  Matrix inverseVariance;
+  Scalar weightSum = 0;
+  Scalar minVariance = Scalar(0.01);
+  Scalar maxVariance = Scalar(1e20);
+  Scalar normalisation = 0;
+
+  // exp(-x^T inverseVariance x / 2) * normalisation.
+  template <class Vector>
+  Scalar density(const Vector& x) const {
+    return std::exp(Scalar(-0.5) * (x.transpose() * inverseVariance * x)(0, 0)) * normalisation;
+  }
+  Scalar density(Scalar x) const {
+    static_assert(Dim == 1, "scalar density of a one-dimensional noise");
+    return std::exp(Scalar(-0.5) * x * inverseVariance(0, 0) * x) * normalisation;
+  }
+};
+
 }  // namespace kwarel::calibration
