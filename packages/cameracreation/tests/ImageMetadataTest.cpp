@@ -4,6 +4,7 @@
 #include "cameracreation/CaptureTime.h"
 #include "cameracreation/Geolocation.h"
 #include "cameracreation/ImageBands.h"
+#include "cameracreation/ValueResolution.h"
 #include "MetadataFixtures.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,22 @@ TEST(Geolocation, OrientationsAndOffsets)
     EXPECT_EQ(std::get<OmegaPhiKappaKind>(o->kind).crs, "EPSG:32632");
     Orientation copy = *o;
     EXPECT_THROW(copy.applyYawPitchRollOffset(0, 1, 0), std::logic_error);
+}
+
+TEST(ValueResolution, OriginOfResolvedValues)
+{
+    ExifKeyAndOrValue<Double2> pp;
+    pp.exifKey = {{"Xmp.Camera.PP"}};
+    pp.exifValueLimit = ExifValueLimit<Double2>{{1, 1}, {5, 5}};
+    const auto replaced = resolveOptionalValue(pp, xmpView(xmpSeq("PP", li("0.5") + li("3"))));
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->first, (Double2{5, 3}));
+    EXPECT_TRUE(replaced->second);
+    const auto read = resolveOptionalValue(pp, xmpView(xmpSeq("PP", li("2") + li("3"))));
+    EXPECT_FALSE(read->second);
+    EXPECT_FALSE(resolveOptionalValue(pp, xmpView("")));
+    EXPECT_EQ(joinExifKeys({{"A", "B"}}), "A, B");
+    EXPECT_EQ(joinExifKeys({}), "");
 }
 
 TEST(ImageBands, WeightsFromNamesOrFallBacks)

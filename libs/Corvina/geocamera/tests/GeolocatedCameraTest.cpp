@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cstdlib>
 #include <filesystem>
 
@@ -99,6 +100,24 @@ TEST(GeolocatedCamera, ConstructionChecksAndDerivedMembers)
     const Eigen::Matrix4d planes = g.frustumPlanes();
     const Eigen::Vector4d onAxis(0, 0, 10, 1);
     for (int i = 0; i < 4; ++i) EXPECT_GT(planes.row(i).dot(onAxis), 0.0);
+}
+
+TEST(GeolocatedCamera, EnabledFlagAndRigCameraKeys)
+{
+    auto g = makeGeocamera(2, 2);
+    EXPECT_TRUE(g.isEnabled());
+    g.disable();
+    EXPECT_FALSE(g.isEnabled());
+    EXPECT_FALSE(g.hasPose());
+    g.setPose(true, {1, 2, 3}, Eigen::Quaterniond::Identity());
+    g.clearPose();
+    EXPECT_FALSE(g.hasPose());
+    EXPECT_EQ(g.position(), Eigen::Vector3d(1, 2, 3));
+    std::unordered_map<RigCameraId, int, RigCameraIdHash> table;
+    table[{1, 0}] = 1;
+    table[{0, 1}] = 2;
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_TRUE((RigCameraId{0, 5} < RigCameraId{1, 0}));
 }
 
 TEST(GeolocatedCamera, CaptureTimes)

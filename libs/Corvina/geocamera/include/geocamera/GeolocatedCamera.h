@@ -7,6 +7,8 @@
 #include <Eigen/Geometry>
 
 #include <any>
+#include <compare>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +46,9 @@ public:
     Eigen::Quaterniond& orientation() { return orientation_; }
     const Eigen::Quaterniond& orientation() const { return orientation_; }
     bool hasPose() const { return hasPose_; }
+    // Cleared when the user or a processing step takes the capture out of the run.
+    bool isEnabled() const { return enabled_; }
+    void disable() { enabled_ = false; }
     void setPose(bool flag, const Eigen::Vector3d& position, const Eigen::Quaterniond& orientation);
     void clearPose() { hasPose_ = false; }
 
@@ -55,6 +60,9 @@ public:
         return {static_cast<float>(cols_ * 0.5), static_cast<float>(rows_ * 0.5)};
     }
     size_t cameraCount() const { return cameras_.size(); }
+    // One lens (band camera) per rig camera.
+    size_t lensCount() const { return cameras_.size(); }
+    size_t bandCount() const { return cameras_.size(); }
     const std::vector<PlacedRigCamera>& cameras() const { return cameras_; }
     uint64_t referenceCameraIndex() const { return referenceCameraIndex_; }
     const image::ImageBase& referenceImage() const { return *images_[referenceCameraIndex_]; }
@@ -88,6 +96,7 @@ public:
     double thumbnailScale() const { return thumbnailScale_; }
 
     void setCameras(const std::vector<PlacedRigCamera>& cameras, int64_t rows, int64_t cols);
+    void setBands(const std::vector<PlacedRigCamera>& cameras, int64_t rows, int64_t cols) { setCameras(cameras, rows, cols); }
     void setThumbnail(Thumbnail thumbnail);
 
     // A fused-frame pixel in camera `index`; false (out untouched) for an index out of range.
@@ -95,6 +104,11 @@ public:
     bool projectToCamera(const Eigen::Vector2d& point, size_t index, const Eigen::Matrix3d& transform,
                          Eigen::Vector2d& out) const;
     // Rows: the four side planes (normal, -normal . position); points inside the view are positive.
+    bool projectBand(const Eigen::Vector2d& point, size_t index, const Eigen::Matrix3d& transform,
+                     Eigen::Vector2d& out) const
+    {
+        return projectToCamera(point, index, transform, out);
+    }
     Eigen::Matrix4d frustumPlanes() const;
     std::optional<CaptureTimeValue> captureTime() const;
 
@@ -125,9 +139,24 @@ private:
     std::optional<Eigen::Vector3d> gpsAccuracy_;
     int32_t gpsAccuracyGiven_ = 0;
     std::any colorCorrection_;
+    bool enabled_ = true;
     bool hasPose_ = false;
     Eigen::Vector3d position_ = Eigen::Vector3d::Zero();
     Eigen::Quaterniond orientation_ = Eigen::Quaterniond::Identity();
+};
+
+// One camera of one rig: the key of per-camera tables.
+struct RigCameraId {
+    uint64_t rigId = 0;
+    uint64_t cameraIndex = 0;
+    friend bool operator==(const RigCameraId&, const RigCameraId&) = default;
+    friend auto operator<=>(const RigCameraId&, const RigCameraId&) = default;
+};
+struct RigCameraIdHash {
+    size_t operator()(const RigCameraId& id) const noexcept
+    {
+        return std::hash<uint64_t>()(id.rigId) * 0x9e3779b97f4a7c15ULL ^ std::hash<uint64_t>()(id.cameraIndex);
+    }
 };
 
 // A sensor record of a placed camera, with the rig relatives when asked.
