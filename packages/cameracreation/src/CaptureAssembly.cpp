@@ -307,6 +307,7 @@ CaptureCreationResult createCaptures(const std::vector<std::string>& paths, cons
     std::mutex mutex;
     std::map<std::string, std::exception_ptr> errors;
     int64_t completed = 0;
+    feedback.progress(0);
 
 #pragma omp parallel for schedule(static)
     for (int64_t i = 0; i < n; ++i) {

@@ -93,6 +93,10 @@ TEST(CaptureAcceptance, DjiPhotosBecomeEighteenSingleCameraCaptures)
     EXPECT_EQ(progress.front(), 0);
     EXPECT_EQ(progress.back(), 100);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    // One report per file (99 x done / 18, truncated), between the creator's 0, 0 and 99, 100.
+    ASSERT_EQ(progress.size(), 18u + 4u);
+    EXPECT_EQ(progress[2], 5);
+    EXPECT_EQ(progress[19], 99);
 }
 
 TEST(CaptureAcceptance, RedEdgeBandFilesBecomeTwoFiveBandRigCaptures)

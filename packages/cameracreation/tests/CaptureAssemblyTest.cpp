@@ -335,10 +335,12 @@ TEST(CaptureCreator, ReportsMergeAndGroup)
     std::vector<int> progress;
     const auto result = target({}, Feedback{[&](int p) { progress.push_back(p); }, [] { return false; }});
     EXPECT_TRUE(result.captures.empty());
-    EXPECT_EQ(progress, (std::vector<int>{0, 99, 100}));
+    // 0 from the creator and once more from the creation of the files.
+    EXPECT_EQ(progress, (std::vector<int>{0, 0, 99, 100}));
     progress.clear();
     const auto cancelled = target({}, Feedback{[&](int p) { progress.push_back(p); }, [] { return true; }});
-    EXPECT_EQ(progress, (std::vector<int>{0}));
+    EXPECT_EQ(progress, (std::vector<int>{0, 0}));
+    EXPECT_TRUE(cancelled.captures.empty());
     EXPECT_THROW(target({}, Feedback{}), std::bad_function_call);
 }
 
@@ -386,7 +388,7 @@ TEST(CaptureCreator, UnreadableFilesBecomeWarningsAndProgressCountsFiles)
         EXPECT_FALSE(w.images[0].details);
         EXPECT_FALSE(w.message.empty());
     }
-    EXPECT_TRUE(progress.empty());  // failed files do not count as completed
+    EXPECT_EQ(progress, (std::vector<int>{0}));  // failed files do not count as completed
 }
 
 TEST(CaptureCreator, PixelIdentifierIsXxh3OfThePixels)
