@@ -101,14 +101,7 @@ void BinReader::assign(const std::vector<uint8_t>& bytes) {
   path_.clear();
 }
 
-uint64_t BinReader::remaining() const {
-  if (cursor_ < 0) return 0;
-  return data_.size() - static_cast<uint64_t>(cursor_);
-}
-
-void BinReader::require(std::size_t n) const {
-  if (cursor_ < 0 || remaining() < n) throw std::runtime_error(kFileTooSmall);
-}
+void BinReader::throwFileTooSmall() { throw std::runtime_error(kFileTooSmall); }
 
 void BinReader::requireCount(uint64_t count, uint64_t bytesPerElement) const {
   const uint64_t left = remaining();

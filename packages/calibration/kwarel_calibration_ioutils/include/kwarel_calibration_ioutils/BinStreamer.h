@@ -111,7 +111,7 @@ class BinReader {
   }
 
   // Bytes between the cursor and the end of the data (0 before a load).
-  uint64_t remaining() const;
+  uint64_t remaining() const { return cursor_ < 0 ? 0 : data_.size() - static_cast<uint64_t>(cursor_); }
   // Throws "file too small" unless count elements of at least bytesPerElement bytes each can
   // still lie in the remaining data. Readers call it before reserving or resizing for a count
   // read from a file, so a corrupt count never allocates.
@@ -128,7 +128,10 @@ class BinReader {
   int32_t version = kNoVersion;
 
  private:
-  void require(std::size_t n) const;
+  void require(std::size_t n) const {
+    if (cursor_ < 0 || data_.size() - static_cast<uint64_t>(cursor_) < n) throwFileTooSmall();
+  }
+  [[noreturn]] static void throwFileTooSmall();
 
   WorkFileBuffer data_;
   int64_t cursor_ = -1;
