@@ -343,6 +343,78 @@ TEST(CaptureHelpers, BandsLocationsAndOrientations)
     EXPECT_THROW(makeInternalsDatabase("/nonexistent.xml", true), std::runtime_error);
 }
 
+namespace {
+
+kwarel::cameracreation::Capture syntheticCapture()
+{
+    kwarel::cameracreation::Capture capture;
+    for (int i = 0; i < 2; ++i) {
+        kwarel::cameracreation::CaptureImage image;
+        kwarel::camera::PerspectiveParameters p;
+        p.focal = 1400;
+        p.cx = 640;
+        p.cy = 480;
+        image.parameters = p;
+        image.width = 1280;
+        image.height = 960;
+        image.cameraModelId = 100 + i;
+        image.description.path = {"/data/IMG_" + std::to_string(i) + ".tif", 0};
+        image.description.bands = {{std::string(i ? "NIR" : "Green"), i ? 840 : 560, 20, 1.0}};
+        image.modelInfo.model = "M";
+        capture.images.push_back(image);
+    }
+    kwarel::cameracreation::Location l;
+    l.x = 46.5;
+    l.y = 7.5;
+    l.z = 400;
+    l.accuracies = {1, 1, 2};
+    l.crs = "EPSG:4326";
+    capture.location = l;
+    capture.captureUid = 77;
+    return capture;
+}
+
+} // namespace
+
+TEST(PipelineRigManager, CapturesWithoutImages)
+{
+    RigManager manager;
+    auto capture = syntheticCapture();
+    auto inputs = rigCamerasFromCapture(capture.images, bandsOfCameraImages(capture.images));
+    const auto rigId = *manager.addRig(std::move(inputs.cameras), std::move(inputs.initialRelatives), 0);
+    const LoadOptions noImages{};
+
+    capture.time = kwarel::cameracreation::CaptureTime{1619863200.4, kwarel::cameracreation::Timezone::unknown};
+    const auto local = createGeolocatedCamera(manager, capture, {}, 1, rigId, noImages);
+    ASSERT_TRUE(local);
+    EXPECT_TRUE(local->images().empty());
+    EXPECT_FALSE(local->thumbnail());
+    EXPECT_EQ(local->fileNames().size(), 2u);
+    EXPECT_EQ(local->captureTimestamp(), 0);
+    EXPECT_EQ(local->captureTimeText(), "2021:05:01 10:00:00");  // TZ=UTC in these tests
+    EXPECT_EQ(local->cameraName(), "<unknown maker> - M");
+    EXPECT_EQ(local->referenceCameraIndex(), 1u);  // the NIR camera
+    EXPECT_EQ(local->captureId(), 77u);
+    EXPECT_EQ(*local->gpsAccuracy(), Eigen::Vector3d(1, 1, 2));
+
+    capture.time->timezone = kwarel::cameracreation::Timezone::UTC;
+    EXPECT_EQ(createGeolocatedCamera(manager, capture, {}, 1, rigId, noImages)->captureTimestamp(), 1619863200);
+    // No time: no timestamp and an empty text (not the text of second 0).
+    capture.time.reset();
+    const auto untimed = createGeolocatedCamera(manager, capture, {}, 1, rigId, noImages);
+    EXPECT_EQ(untimed->captureTimestamp(), 0);
+    EXPECT_TRUE(untimed->captureTimeText().empty());
+    EXPECT_FALSE(untimed->captureTime());
+
+    capture.location->crs = "EPSG:32632";
+    EXPECT_FALSE(createGeolocatedCamera(manager, capture, {}, 1, rigId, noImages));
+    capture.location.reset();
+    EXPECT_FALSE(createGeolocatedCamera(manager, syntheticCapture(), {}, 1, 999, noImages));
+    EXPECT_FALSE(createGeolocatedCamera(manager, capture, {}, 1, rigId, noImages));
+    // Files that cannot be read end the capture.
+    EXPECT_FALSE(createGeolocatedCamera(manager, syntheticCapture(), {}, 1, rigId, {false, false, false, true}));
+}
+
 TEST(PipelineRigManager, RedEdgeCapturesBecomeGeolocatedCamerasWithThumbnails)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
