@@ -4,30 +4,13 @@
 #include "ioimage/gdal/DatasetInspection.h"
 #include "utils/Log.h"
 
-#include <exiv2/exiv2.hpp>
-
-#include <stdexcept>
-
 namespace corv::imageio {
 
 namespace md = kwarel::ioimage::metadata;
 
-namespace {
-
-// Exiv2 answers a file type it does not know (BigTIFF among them) with no image at all, which
-// the metadata library would dereference: refuse such files here with an ordinary error.
-void requireKnownImageType(const std::string& path)
-{
-    if (Exiv2::ImageFactory::getType(path) == Exiv2::ImageType::none)
-        throw std::runtime_error("The file " + path + " contains data of an unknown image type");
-}
-
-} // namespace
-
 bool readImageMetadata(const std::string& path, image::Metadata& record, bool full)
 {
     try {
-        requireKnownImageType(path);
         auto view = md::readMetadata(path);
         const auto pages = kwarel::ioimage::pages(path);
         exif::parseExifData(view, record);
@@ -61,7 +44,6 @@ bool readXmpPacket(const std::string& packet, image::Metadata& record)
 bool writeImageMetadata(const std::string& path, const image::Metadata& record)
 {
     try {
-        requireKnownImageType(path);
         auto view = md::readMetadata(path);
         exif::writeXmpData(record, view);
         md::writeMetadata(view, path);
