@@ -601,3 +601,40 @@ TEST_F(CameraImageTest, FullDiskNeverLeavesATruncatedCamerasFile) {
   back.read(reader);
   EXPECT_EQ(back.size(), 50u);
 }
+
+TEST_F(CameraImageTest, BiasBlocksOfVersionsNineteenAndTwentyEight) {
+  {
+    // Version 19: a placeholder opens the block and the bias (without lever arm) follows it.
+    Bytes file;
+    file.i32(19).i32(0).append(GaussNoiseRecord()).f64(0.125);
+    file.i32(GeolocationBias::Rigid).f64x3(0, 0, 0).f64x3(4, 5, 6).f64(2.0);
+    file.u32(0).u32(0);
+    BinReader reader = readerOf(file.data);
+    CameraImageVector v;
+    ASSERT_TRUE(v.read(reader));
+    EXPECT_EQ(reader.remaining(), 0u);
+    EXPECT_EQ(v.bias.type(), GeolocationBias::Rigid);
+    EXPECT_EQ(v.bias.translation(), Eigen::Vector3d(4, 5, 6));
+    EXPECT_EQ(v.bias.transform().scale, 2.0);
+    EXPECT_EQ(v.gpsOutlierProbability, 0.125);
+    EXPECT_EQ(v.georeferenceStatus, 2);
+  }
+  {
+    // Version 28: the bias with its lever arm, the bias reference and the georeference state,
+    // but no IMU rotation.
+    Bytes file;
+    file.i32(28).i32(GeolocationBias::TranslationLeverArm).f64x3(0, 0, 0).f64x3(1, 2, 3).f64(1.0).f64x3(0.1, 0.2, 0.3);
+    file.append(GaussNoiseRecord()).f64(0.5).f64(7.0).u32(0).u32(0).i32(1);
+    BinReader reader = readerOf(file.data);
+    CameraImageVector v;
+    v.imuRotation.setAngles(0.1, 0.0, 0.0);
+    v.imuOutlierProbability = 0.25;
+    ASSERT_TRUE(v.read(reader));
+    EXPECT_EQ(reader.remaining(), 0u);
+    EXPECT_EQ(v.bias.leverArm(), Eigen::Vector3d(0.1, 0.2, 0.3));
+    EXPECT_EQ(v.gpsBiasReference, 7.0);
+    EXPECT_EQ(v.georeferenceStatus, 1);
+    EXPECT_EQ(v.imuRotation.omega(), 0.1);
+    EXPECT_EQ(v.imuOutlierProbability, 0.25);
+  }
+}
