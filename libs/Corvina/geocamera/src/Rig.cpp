@@ -112,7 +112,8 @@ Eigen::Vector2d Rig::cameraExtents(size_t i, double margin) const
     Eigen::Vector2d e(1.0, 1.0);
     const auto toReference = [&](Eigen::Vector2d pixel) -> std::optional<Eigen::Vector2d> {
         const double ppx = camera.internals.principalPoint.x();
-        const auto n = static_cast<int64_t>(ppx);
+        // An unusable principal point gives no samples (and no undefined conversion of NaN).
+        const auto n = std::isfinite(ppx) && ppx > 0 ? static_cast<int64_t>(std::min(ppx, 1e7)) : 0;
         const Eigen::Vector2d step = (camera.internals.principalPoint - pixel) / ppx;
         for (int64_t attempt = 0; attempt < n; ++attempt, pixel += step) {
             Eigen::Vector3d b;

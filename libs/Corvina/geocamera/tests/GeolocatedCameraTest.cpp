@@ -262,6 +262,43 @@ TEST(Rig, WarpBoxAveragesTruncate)
     EXPECT_FALSE(corv::rig::warpImage(source, CameraKind::Perspective, far, Eigen::Matrix3d::Identity(), 1.0, 2, 2, out, mask));
 }
 
+TEST(Rig, FusionOfMatchingImages)
+{
+    Rig rig;
+    rig.addCamera(camera(0, {{BandType::Green, 560, 20}}, 96, 128));
+    rig.addCamera(camera(1, {{BandType::Nir, 840, 40}}, 96, 128));
+    const auto image = [](uint16_t value, BandInfo band, int64_t rows = 96) {
+        auto i = std::make_unique<corv::image::Image<uint16_t>>();
+        i->resize(1, rows, 128, true);
+        i->band(0).pixels.setConstant(value);
+        static_cast<BandInfo&>(i->band(0)) = band;
+        return std::unique_ptr<corv::image::ImageBase>(std::move(i));
+    };
+    std::vector<std::unique_ptr<corv::image::ImageBase>> images;
+    images.push_back(image(10, {BandType::Green, 560, 20}));
+    images.push_back(image(20, {BandType::Nir, 840, 40}));
+    std::unique_ptr<corv::image::ImageBase> out;
+    EXPECT_FALSE(rig.warpImages(images, 200, out));  // not aligned yet
+    // Pinholes with the focal length of the image size: internals scaled to the small images.
+    ASSERT_TRUE(rig.setRelatives(std::vector<Eigen::Matrix3d>(2, Eigen::Matrix3d::Identity()),
+                                 std::vector<Eigen::Vector3d>(2, Eigen::Vector3d::Zero())));
+    EXPECT_TRUE(rig.imagesMatch(images));
+    ASSERT_TRUE(rig.warpImages(images, 200, out));
+    EXPECT_EQ(out->cols(), 200);  // wider than the fused frame: scale 1, the requested width kept
+    EXPECT_EQ(out->rows(), rig.fusedSize().first);
+    ASSERT_EQ(out->bandCount(), 2u);
+    const auto& fused = corv::image::imageCast<uint16_t>(*out);
+    EXPECT_EQ(fused.band(1).type, BandType::Nir);
+    EXPECT_EQ(fused.band(1).pixels(out->rows() / 2, 10), 20);
+
+    images[1] = image(20, {BandType::Nir, 840, 40}, 95);
+    EXPECT_FALSE(rig.imagesMatch(images));
+    images[1] = image(20, {BandType::Red, 668, 10});
+    EXPECT_FALSE(rig.imagesMatch(images));
+    images.pop_back();
+    EXPECT_FALSE(rig.imagesMatch(images));
+}
+
 TEST(RigManager, IdentifiersAlignmentAndLookUp)
 {
     RigManager manager;
