@@ -100,6 +100,57 @@ TEST_F(FixtureCapture, IdentifierSourcesInOrder)
     EXPECT_EQ(failing.entries.size(), 1u);
 }
 
+namespace {
+
+// Adds XMP properties of the program's Camera prefix to a file.
+void addCameraXmp(const std::string& path, const std::vector<std::pair<std::string, std::string>>& properties)
+{
+    auto view = kwarel::ioimage::metadata::readMetadata(path);
+    for (const auto& [key, value] : properties) view.setXmpText(key, value);
+    kwarel::ioimage::metadata::writeMetadata(view, path);
+}
+
+} // namespace
+
+TEST_F(FixtureCapture, RigNamesIndicesAndIdentifiersFromXmp)
+{
+    const auto path = jpeg("rig", kGenericTags);
+    if (path.empty()) GTEST_SKIP() << "fixture tools are not available";
+    // A rig name the database does not know: the generic rig; no capture identifier in a single file.
+    addCameraXmp(path, {{"Xmp.Camera.RigName", "Unknown rig"}, {"Xmp.Camera.RigCameraIndex", "2"},
+                        {"Xmp.Camera.UID", "12345"}});
+    auto result = createCapture(path, shipped(), {}, {});
+    ASSERT_EQ(result.entries.size(), 1u);
+    EXPECT_EQ(result.entries[0].kind, CaptureKind::genericRig);
+    EXPECT_EQ(result.entries[0].rigCameraIndex, 2u);
+    EXPECT_FALSE(result.entries[0].isReferenceCamera);
+    EXPECT_EQ(result.entries[0].image.imageUid, 12345u);
+    EXPECT_EQ(result.entries[0].captureUid, 12345u);
+    ASSERT_EQ(result.captureWarnings.size(), 1u);
+    EXPECT_EQ(result.captureWarnings[0].code, 2);
+    EXPECT_TRUE(result.captureWarnings[0].images[0].details);
+
+    // A capture identifier groups by its text hash; a UID that is not a number is a warning.
+    addCameraXmp(path, {{"Xmp.Camera.CaptureUUID", "abc"}, {"Xmp.Camera.UID", "letters"}});
+    result = createCapture(path, shipped(), {}, {});
+    ASSERT_EQ(result.entries.size(), 1u);
+    EXPECT_EQ(result.entries[0].captureUid, hashText("abc"));
+    ASSERT_EQ(result.imageWarnings.size(), 1u);
+    EXPECT_EQ(result.imageWarnings[0].message, "Xmp.Camera.UID is not an unsigned 64bit integer: letters");
+    EXPECT_TRUE(result.captureWarnings.empty());
+
+    // Without the index in a single file the image is no rig image.
+    auto view = kwarel::ioimage::metadata::readMetadata(path);
+    view.erase("Xmp.Camera.RigCameraIndex");
+    kwarel::ioimage::metadata::writeMetadata(view, path);
+    result = createCapture(path, shipped(), {}, {});
+    ASSERT_EQ(result.entries.size(), 1u);
+    EXPECT_EQ(result.entries[0].kind, CaptureKind::singleCamera);
+    ASSERT_EQ(result.captureWarnings.size(), 1u);
+    EXPECT_EQ(result.captureWarnings[0].code, 1);
+    EXPECT_EQ(result.captureWarnings[0].message, "Rig camera index not found in the image metadata");
+}
+
 TEST_F(FixtureCapture, PagesOfOneFileFormOneCapture)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
