@@ -2,6 +2,10 @@
 
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/UserCameraXml.h"
+#include "utils/FileUtils.h"
+#include "utils/Log.h"
+
+#include <filesystem>
 
 #include <map>
 #include <numeric>
@@ -43,6 +47,22 @@ bool sameImages(const std::vector<WarningImage>& a, const std::vector<WarningIma
 }
 
 } // namespace
+
+CaptureCreatorConfig shippedDatabasesConfig(const std::string& userXmlPath)
+{
+    const std::string share = corv::utils::shareDirectory();
+    CaptureCreatorConfig config;
+    config.cameraModelsDatabasePath = share + "/kwarelCameraModelsDB.json";
+    config.legacyInternalsDatabasePath = share + "/kwarelLegacyInternalsDB.json";
+    if (!userXmlPath.empty()) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::u8path(userXmlPath), error))
+            config.userDatabase = XmlUserDatabasePath{userXmlPath};
+        else
+            CORV_LOG(corv::log::Warning) << "User-Xml specified but does not exist: " << userXmlPath;
+    }
+    return config;
+}
 
 struct CaptureCreator::Impl {
     CameraDatabases databases;
