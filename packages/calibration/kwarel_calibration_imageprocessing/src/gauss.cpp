@@ -47,6 +47,37 @@ inline __m128 dot4(const float* kernel, const float* window, int length, std::pt
   return out;
 }
 
+// Eight outputs per vector where the processor has AVX; lane by lane the same operations as
+// dot4() and dot(), so the results do not depend on the path taken.
+__attribute__((target("avx"))) inline __m256 dot8(const float* kernel, const float* window, int length,
+                                                   std::ptrdiff_t stride) {
+  const int blocks = length / 4;
+  __m256 p[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
+  for (int m = 0; m < blocks; ++m) {
+    for (int j = 0; j < 4; ++j) {
+      const int t = 4 * m + j;
+      p[j] = _mm256_add_ps(p[j], _mm256_mul_ps(_mm256_set1_ps(kernel[t]), _mm256_loadu_ps(window + t * stride)));
+    }
+  }
+  __m256 out = _mm256_add_ps(_mm256_add_ps(p[0], p[2]), _mm256_add_ps(p[1], p[3]));
+  for (int t = 4 * blocks; t < length; ++t)
+    out = _mm256_add_ps(out, _mm256_mul_ps(_mm256_set1_ps(kernel[t]), _mm256_loadu_ps(window + t * stride)));
+  return out;
+}
+
+// Outputs [first, end) in steps of 8; returns the first output left over.
+__attribute__((target("avx"))) int outputsBy8(const float* kernel, const float* window, int length,
+                                              std::ptrdiff_t stride, float* out, int first, int end) {
+  int i = first;
+  for (; i + 8 <= end; i += 8) _mm256_storeu_ps(out + i, dot8(kernel, window + i, length, stride));
+  return i;
+}
+
+const bool kHaveAvx = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx") != 0;
+}();
+
 void checkRowWindow(int cols, int kernelLength) {
   if (cols + kernelLength > kMaxConvolutionWindow)
     fail(__LINE__, "conv_horizontal_sse out of bounds: " + std::to_string(kernelLength) + "+" + std::to_string(cols) +
@@ -96,6 +127,7 @@ void convolveRows(float* samples, int columnBegin, int columnEnd, int rowBegin, 
     std::copy(row, row + cols, window + h);
     std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
     int c = columnBegin;
+    if (kHaveAvx) c = outputsBy8(kernel, window, kernelLength, 1, row, c, columnEnd);
     for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength, 1));
     for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
   }
@@ -125,6 +157,7 @@ void convolveColumns(float* samples, int columnBegin, int columnEnd, int rowBegi
         float* out = samples + static_cast<std::ptrdiff_t>(r) * cols + c0;
         const float* window = block.data() + static_cast<std::size_t>(r) * kColumnBlock;
         int j = 0;
+        if (kHaveAvx) j = outputsBy8(kernel, window, kernelLength, kColumnBlock, out, 0, width);
         for (; j + 4 <= width; j += 4) _mm_storeu_ps(out + j, dot4(kernel, window + j, kernelLength, kColumnBlock));
         if (j < width) {
           alignas(16) float rest[4];
