@@ -230,3 +230,24 @@ TEST_F(TilerTest, ProcessingTilerVisitsEveryPixelOnSeveralWorkers)
     EXPECT_FALSE(stopping.runMultiThreaded([](float) { return false; }, {1, 1}));
     EXPECT_LT(stopped.tiles.load(), 40);
 }
+
+TEST_F(TilerTest, ZeroTilesFinishAtOnceWithSuccess)
+{
+    RasterSpec spec;
+    spec.rows = 8;
+    spec.cols = 8;
+    writeRaster(path("src.tif"), spec, imageio_test::gradient);
+    imageio::GeoTiffReader reader(path("src.tif"));
+    PixelCounter nothing;
+    nothing.dimensions = DimensionsT(0, 0);
+    imageio::ProcessingTiler<PixelCounter> tiler(reader, nothing, DimensionsT(64, 64));
+    bool reported = false;
+    EXPECT_TRUE(tiler.runMultiThreaded(
+        [&](float) {
+            reported = true;
+            return true;
+        },
+        {2, 3}));
+    EXPECT_EQ(nothing.tiles.load(), 0);
+    EXPECT_FALSE(reported);
+}
