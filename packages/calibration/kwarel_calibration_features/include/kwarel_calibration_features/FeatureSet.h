@@ -14,7 +14,10 @@
 
 namespace kwarel::calibration {
 
-// The calibration's feature settings (from its processing settings).
+// The calibration's feature settings (from its processing settings). The same record heads the
+// creation of a feature set for a list of image ids (makeFeatureSetFromHeader): the low 32 bits of
+// the target are the selector's parameter, the high 32 bits and the image scale travel along, and
+// the image scale type is the flag byte of the features controller.
 struct FeatureSettings {
     std::uint8_t transformationType = 0;
     std::uint8_t selectionType = 0;
@@ -23,7 +26,15 @@ struct FeatureSettings {
     std::uint8_t extractorType = 0;
     double imageScale = 1.0;
     std::uint8_t imageScaleType = 0;
+
+    std::int32_t selectorParameter() const
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(targetNumberOfKeypoints & 0xFFFFFFFFu));
+    }
+    std::uint32_t selectorParameterHigh() const { return static_cast<std::uint32_t>(targetNumberOfKeypoints >> 32); }
+    std::uint8_t controllerFlag() const { return imageScaleType; }
 };
+using FeatureFileHeader = FeatureSettings;
 
 // (image path, camera UID) in image order.
 using ImageList = std::vector<std::pair<std::string, std::uint64_t>>;
@@ -64,10 +75,16 @@ public:
     // with depths get absent depths.
     void addFeatures(std::size_t i, const KeypointList& keypoints, const DescMat& descriptors, std::int32_t columnOffset,
                      std::int32_t rowOffset);
-    // Runs a features controller on one region of image i and adds the result.
+    // Runs a features controller on one region of image i and adds the result. The controller gets
+    // the settings' selector parameter and flag byte; callers clear the image before its first region.
     void extractFeatures(std::size_t i, const FloatImage& region, double imageScale, std::int32_t columnOffset,
                          std::int32_t rowOffset, std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu,
                          const FeatureLogger& logger);
+    void extractTile(std::size_t i, const FloatImage& tile, double scale, std::int32_t tileX, std::int32_t tileY,
+                     std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu, const FeatureLogger& callbacks)
+    {
+        extractFeatures(i, tile, scale, tileX, tileY, imageWidth, imageHeight, useGpu, callbacks);
+    }
     // Images of other with keypoints replace this set's images of the same camera UID.
     bool merge(FeatureSet&& other);
     bool takeFeaturesFrom(FeatureSet& other) { return merge(std::move(other)); }
@@ -79,6 +96,12 @@ public:
     std::vector<std::vector<Keypoint>>& keypoints() { return contents_->keypoints; }
     const std::vector<std::vector<Keypoint>>& keypoints() const { return contents_->keypoints; }
     std::vector<std::vector<double>>& bearings() { return contents_->bearings; }
+    const std::vector<std::vector<double>>& bearings() const { return contents_->bearings; }
+    // The image ids are the camera UIDs; the homogeneous points are the bearings.
+    std::vector<std::uint64_t>& imageIds() { return contents_->cameraUids; }
+    const std::vector<std::uint64_t>& imageIds() const { return contents_->cameraUids; }
+    std::vector<std::vector<double>>& homogeneousPoints() { return contents_->bearings; }
+    const std::vector<std::vector<double>>& homogeneousPoints() const { return contents_->bearings; }
     std::vector<DescriptorHistogram>& histograms() { return contents_->histograms; }
     const std::vector<DescriptorHistogram>& histograms() const { return contents_->histograms; }
     std::vector<DescMat>& descriptors() { return contents_->descriptors; }
@@ -94,10 +117,23 @@ public:
     std::uint8_t extractorType() const { return contents_->extractorType; }
     std::uint8_t selectorAlgo() const { return contents_->selectorAlgo; }
     std::uint8_t transformType() const { return contents_->transformType; }
+    std::uint8_t keypointDetectorType() const { return contents_->detectorType; }
+    std::uint8_t descriptorExtractorType() const { return contents_->extractorType; }
+    std::uint8_t keypointSelectorAlgo() const { return contents_->selectorAlgo; }
+    std::uint8_t featuresTransformationType() const { return contents_->transformType; }
 
 private:
     std::unique_ptr<Contents> contents_;
 };
+
+// A set of imageCount images extracted with these settings; the selector algorithm follows the
+// selection type; the image ids are left empty for the caller.
+FeatureSet makeFeatureSet(const FeatureSetSettings& settings, std::size_t imageCount, std::uint8_t keypointDetectorType,
+                          std::uint8_t descriptorExtractorType, std::uint8_t featuresTransformationType);
+// A set with one image per id (ids copied), descriptor length 128 for SIFT (type 1) and 16 otherwise,
+// and the header's selection type, target, detector, extractor, transformation, image scale and flag.
+FeatureSet makeFeatureSetFromHeader(const FeatureFileHeader& header, const std::vector<std::uint64_t>& imageIds,
+                                    std::uint8_t descriptorType);
 
 // Decides which stored image becomes which image of the set: by exact path (matched images take
 // consecutive positions in file order), or by order when no path matches and the counts agree.

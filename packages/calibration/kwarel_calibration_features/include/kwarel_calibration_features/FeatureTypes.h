@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +43,18 @@ struct FeatureSetSettings {
     std::uint64_t targetFeatures = 0;  // meaningful only with CustomNumberOfKeypoints
     double imageScale = 1.0;
     std::uint8_t imageScaleType = 0;   // never stored in files
+
+    // The extraction's reading of the same record. The low 32 bits of the target are the
+    // selector's parameter (a signed number of keypoints); the high 32 bits and the image scale
+    // are only carried along (their bits unchanged); the image scale type is the flag byte the
+    // features controller hands to the detector and the extractor.
+    std::int32_t selectorParameter() const
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(targetFeatures & 0xFFFFFFFFu));
+    }
+    std::uint32_t selectorParameterHigh() const { return static_cast<std::uint32_t>(targetFeatures >> 32); }
+    std::uint64_t imageScaleBits() const { return std::bit_cast<std::uint64_t>(imageScale); }
+    std::uint8_t controllerFlag() const { return imageScaleType; }
 
     // Equal image scales (NaN never equal), equal descriptor type, size and selection type, and
     // equal targets when the selection type is CustomNumberOfKeypoints.

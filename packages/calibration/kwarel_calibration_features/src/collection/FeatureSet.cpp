@@ -37,6 +37,19 @@ FeatureSet FeatureSet::create(const FeatureSettings& fs, std::uint8_t descriptor
     return set;
 }
 
+FeatureSet makeFeatureSet(const FeatureSetSettings& settings, std::size_t imageCount, std::uint8_t keypointDetectorType,
+                          std::uint8_t descriptorExtractorType, std::uint8_t featuresTransformationType)
+{
+    return FeatureSet::create(settings, imageCount, keypointDetectorType, descriptorExtractorType,
+                              featuresTransformationType);
+}
+
+FeatureSet makeFeatureSetFromHeader(const FeatureFileHeader& header, const std::vector<std::uint64_t>& imageIds,
+                                    std::uint8_t descriptorType)
+{
+    return FeatureSet::create(header, descriptorType, imageIds);
+}
+
 void FeatureSet::resize(std::size_t n)
 {
     auto& c = *contents_;
@@ -78,8 +91,8 @@ void FeatureSet::extractFeatures(std::size_t i, const FloatImage& region, double
                                   static_cast<DescriptorExtractorType>(c.extractorType),
                                   static_cast<KeypointSelectorAlgo>(c.selectorAlgo),
                                   static_cast<FeaturesTransformationType>(c.transformType), useGpu, logger);
-    controller.setParameters(imageScale, imageWidth, imageHeight, static_cast<std::int32_t>(c.settings.targetFeatures),
-                             c.settings.imageScaleType);
+    controller.setParameters(imageScale, imageWidth, imageHeight, c.settings.selectorParameter(),
+                             c.settings.controllerFlag());
     KeypointList keypoints;
     DescMat descriptors;
     controller.run(region, keypoints, descriptors);
