@@ -63,7 +63,7 @@ TEST(FeaturesController, GpuRequestedWithoutDeviceRunsOnTheCpu)
 TEST(FeaturesController, GpuFailuresFallBackToTheCpuAndStayThere)
 {
     ScopedGpuApi gpu;
-    gpu.api().cudaStatus = [] { return 0; };
+    gpu.api().usable = [] { return true; };
     gpu.api().detectLdah = [](const float*, std::size_t, std::size_t, KwcKeypoint*, std::size_t*) { return 3; };
     Messages msg;
     FeaturesController c(KeypointDetectorType::SIFT, DescriptorExtractorType::SIFT, KeypointSelectorAlgo::TOP,
@@ -97,7 +97,7 @@ TEST(FeaturesController, GpuFailuresFallBackToTheCpuAndStayThere)
 TEST(FeaturesController, DescriptionFailureOnTheGpuIsRetriedOnTheCpu)
 {
     ScopedGpuApi gpu;
-    gpu.api().cudaStatus = [] { return 0; };
+    gpu.api().usable = [] { return true; };
     // The device finds two keypoints but cannot compute gradients.
     gpu.api().detectLdah = [](const float*, std::size_t, std::size_t, KwcKeypoint* out, std::size_t* count) {
         out[0] = KwcKeypoint{50.0f, 40.0f, 2.0f, 0.1f, 0.05f, 0, 1};

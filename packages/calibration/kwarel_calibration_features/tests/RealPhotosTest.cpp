@@ -156,8 +156,9 @@ void compare(const Table& ours, const Table& reference, const char* name)
                 // metres: most, not all, of those weak pairs must be found.
                 ++weak;
                 weakFound += o >= 20 ? 1 : 0;
-                if (r >= 70)
+                if (r >= 70) {
                     EXPECT_GE(o, 20) << pair;
+                }
                 ourSum += o;
                 referenceSum += r;
             }
@@ -166,8 +167,9 @@ void compare(const Table& ours, const Table& reference, const char* name)
                 found += o >= 40 ? 1 : 0;
                 EXPECT_GE(o, 25) << pair;
             }
-            if (std::abs(trackPosition(a) - trackPosition(b)) >= 3)
+            if (std::abs(trackPosition(a) - trackPosition(b)) >= 3) {
                 EXPECT_LT(o, 25) << pair;
+            }
         }
     EXPECT_GE(found * 10, strong * 9) << name;
     EXPECT_GE(weakFound * 100, weak * 90) << name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace kwarel::calibration;
 
@@ -125,6 +126,23 @@ TEST(ScaleSpace, GradientsAndSubsampling)
     differenceImage(img, half, diff);
     EXPECT_EQ(diff.rows(), 2);
     EXPECT_EQ(diff(1, 0), img(1, 0) - half(1, 0));
+}
+
+TEST(ScaleSpace, ImagesThinnerThanTwoSamplesHaveNoGradient)
+{
+    for (const auto& [rows, cols] : {std::pair{1, 6}, std::pair{5, 1}, std::pair{0, 0}}) {
+        FloatImage img = FloatImage::Constant(rows, cols, 3.0f);
+        if (img.size() > 0)
+            img(0, 0) = 7.0f;
+        FloatImage m = FloatImage::Constant(2, 2, 9.0f);
+        FloatImage o = FloatImage::Constant(2, 2, 9.0f);
+        gradientImages(img, m, o);
+        EXPECT_EQ(m.rows(), rows);
+        EXPECT_EQ(m.cols(), cols);
+        EXPECT_EQ(o.rows(), rows);
+        EXPECT_TRUE((m.array() == 0.0f).all());
+        EXPECT_TRUE((o.array() == 0.0f).all());
+    }
 }
 
 TEST(SiftDescriptor, TrilinearWrapAndSingleBinNormalisation)

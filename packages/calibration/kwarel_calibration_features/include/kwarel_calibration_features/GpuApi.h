@@ -11,7 +11,7 @@ namespace kwarel::calibration {
 // The GPU compute library functions the feature code calls. They point at the library by
 // default; tests replace them to play a device (or its failures) and restore them afterwards.
 struct GpuApi {
-    int (*cudaStatus)() = nullptr;
+    bool (*usable)() = nullptr; // the library reports CUDA status 0
     int (*detectLdah)(const float* image, std::size_t rows, std::size_t cols, KwcKeypoint* out,
                       std::size_t* count) = nullptr;
     std::size_t (*maximumKeypointsLdah)(std::size_t rows, std::size_t cols) = nullptr;
@@ -29,7 +29,7 @@ GpuApi& gpuApi();
 // The library's functions.
 GpuApi defaultGpuApi();
 
-// True when the GPU compute library reports CUDA status 0.
+// True when the GPU compute library reports CUDA status 0 (through the table, so tests can play a device).
 bool isCudaAvailable();
 // "GPU <index> <name>" of the active device; the text is left unchanged when none is active.
 void setActiveGpuName(std::string& name);

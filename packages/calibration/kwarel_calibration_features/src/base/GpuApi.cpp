@@ -1,13 +1,14 @@
 #include "kwarel_calibration_features/GpuApi.h"
 
 #include "kwarcuda/kwarcuda.h"
+#include "kwarel_calibration_ioutils/ResourceProbes.h"
 
 namespace kwarel::calibration {
 
 GpuApi defaultGpuApi()
 {
     GpuApi api;
-    api.cudaStatus = [] { return static_cast<int>(kwcGetCudaStatus()); };
+    api.usable = &gpuUsable;
     api.detectLdah = [](const float* image, std::size_t rows, std::size_t cols, KwcKeypoint* out,
                         std::size_t* count) { return static_cast<int>(kwcDetectLdah(image, rows, cols, out, count)); };
     api.maximumKeypointsLdah = [](std::size_t rows, std::size_t cols) { return kwcMaximumKeypointsLDAH(rows, cols); };
@@ -36,7 +37,7 @@ GpuApi& gpuApi()
 
 bool isCudaAvailable()
 {
-    return gpuApi().cudaStatus() == 0;
+    return gpuApi().usable();
 }
 
 void setActiveGpuName(std::string& name)
@@ -46,7 +47,8 @@ void setActiveGpuName(std::string& name)
         return;
     char buffer[256] = {};
     gpuApi().deviceName(buffer, device);
-    name = "GPU " + std::to_string(device) + " " + buffer;
+    buffer[255] = '\0'; // the library fills at most 255 bytes; never read past the buffer
+    name = gpuDescription(device, buffer);
 }
 
 } // namespace kwarel::calibration

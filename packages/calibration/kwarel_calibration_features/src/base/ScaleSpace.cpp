@@ -1,5 +1,7 @@
 #include "kwarel_calibration_features/ScaleSpace.h"
 
+#include "kwarel_calibration_imageprocessing/gauss.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -61,36 +63,14 @@ void gaussianBlurInPlace(FloatImage& image, double sigma)
 
 void gradientImages(const FloatImage& I, FloatImage& magnitude, FloatImage& orientation)
 {
-    const Eigen::Index rows = I.rows();
-    const Eigen::Index cols = I.cols();
-    magnitude.resize(rows, cols);
-    orientation.resize(rows, cols);
-    if (rows < 2 || cols < 2) {
-        magnitude.setZero();
-        orientation.setZero();
+    // The image-processing library needs two samples in each direction for its border
+    // differences; a thinner image has no gradient.
+    if (I.rows() < 2 || I.cols() < 2) {
+        magnitude.setZero(I.rows(), I.cols());
+        orientation.setZero(I.rows(), I.cols());
         return;
     }
-#pragma omp parallel for schedule(dynamic, 16) if (rows * cols > kParallelPixels)
-    for (Eigen::Index r = 0; r < rows; ++r) {
-        for (Eigen::Index c = 0; c < cols; ++c) {
-            float dx;
-            if (c == 0)
-                dx = 2.0f * (I(r, 1) - I(r, 0));
-            else if (c == cols - 1)
-                dx = 2.0f * (I(r, c) - I(r, c - 1));
-            else
-                dx = I(r, c + 1) - I(r, c - 1);
-            float dy;
-            if (r == 0)
-                dy = 2.0f * (I(0, c) - I(1, c));
-            else if (r == rows - 1)
-                dy = 2.0f * (I(r - 1, c) - I(r, c));
-            else
-                dy = I(r - 1, c) - I(r + 1, c);
-            magnitude(r, c) = std::sqrt(dx * dx + dy * dy);
-            orientation(r, c) = std::atan2(dy, dx);
-        }
-    }
+    computeGradient(I, magnitude, orientation);
 }
 
 void blurCopy(const FloatImage& in, float sigma, FloatImage& out)
