@@ -2,6 +2,7 @@
 #include "kwarel_calibration_features/Transforms.h"
 
 #include "GpuFake.h"
+#include "TextureImage.h"
 #include "kwarcuda/kwarcuda.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +25,6 @@ struct Messages {
         return l;
     }
 };
-
-FloatImage texture(int rows, int cols)
-{
-    FloatImage img(rows, cols);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            img(r, c) = 0.5f + 0.25f * std::sin(0.21f * static_cast<float>(r)) * std::cos(0.17f * static_cast<float>(c)) +
-                        0.2f * std::sin(0.05f * static_cast<float>(r * c % 97));
-    return img;
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "kwarel_calibration_features/FeaturesController.h"
 
+#include "TextureImage.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,16 +12,6 @@
 using namespace kwarel::calibration;
 
 namespace {
-
-FloatImage texture(int rows, int cols)
-{
-    FloatImage img(rows, cols);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            img(r, c) = 0.5f + 0.25f * std::sin(0.21f * static_cast<float>(r)) * std::cos(0.17f * static_cast<float>(c)) +
-                        0.2f * std::sin(0.05f * static_cast<float>(r * c % 97));
-    return img;
-}
 
 FeatureFileHeader header(std::uint8_t selectionType, std::uint64_t target)
 {
