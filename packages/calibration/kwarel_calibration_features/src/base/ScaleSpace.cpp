@@ -9,56 +9,14 @@
 
 namespace kwarel::calibration {
 
-namespace {
-// Below this many pixels a thread team costs more than it saves.
-constexpr Eigen::Index kParallelPixels = 1 << 18;
-} // namespace
-
+// The detector smooths with the calibration's own Gaussian filter, so that its scale space equals
+// the one the rest of the calibration computes.
 void gaussianBlurInPlace(FloatImage& image, double sigma)
 {
-    const Eigen::Index rows = image.rows();
-    const Eigen::Index cols = image.cols();
-    const int radius = static_cast<int>(std::sqrt(2.0 * sigma * sigma * std::log(10.0))) + 1;
-    if (rows <= 0 || cols <= 0 || radius <= 0)
-        throw std::runtime_error("invalid convolution size: " + std::to_string(rows) + "x" + std::to_string(cols) +
-                                 " (*) " + std::to_string(2 * radius + 1));
-    std::vector<double> taps(static_cast<std::size_t>(2 * radius + 1));
-    double sum = 0.0;
-    for (int d = -radius; d <= radius; ++d) {
-        taps[static_cast<std::size_t>(d + radius)] = std::exp(-(d * d) / (2.0 * sigma * sigma));
-        sum += taps[static_cast<std::size_t>(d + radius)];
-    }
-    std::vector<float> k(taps.size());
-    for (std::size_t i = 0; i < taps.size(); ++i)
-        k[i] = static_cast<float>(taps[i] / sum);
-
-    FloatImage tmp(rows, cols);
-#pragma omp parallel for schedule(static) if (rows * cols > kParallelPixels)
-    for (Eigen::Index r = 0; r < rows; ++r) {
-        const float* in = image.data() + r * cols;
-        float* out = tmp.data() + r * cols;
-        for (Eigen::Index c = 0; c < cols; ++c) {
-            float acc = 0.0f;
-            for (int d = -radius; d <= radius; ++d) {
-                const Eigen::Index cc = std::clamp<Eigen::Index>(c + d, 0, cols - 1);
-                acc += k[static_cast<std::size_t>(d + radius)] * in[cc];
-            }
-            out[c] = acc;
-        }
-    }
-#pragma omp parallel for schedule(static) if (rows * cols > kParallelPixels)
-    for (Eigen::Index r = 0; r < rows; ++r) {
-        float* out = image.data() + r * cols;
-        for (Eigen::Index c = 0; c < cols; ++c)
-            out[c] = 0.0f;
-        for (int d = -radius; d <= radius; ++d) {
-            const Eigen::Index rr = std::clamp<Eigen::Index>(r + d, 0, rows - 1);
-            const float w = k[static_cast<std::size_t>(d + radius)];
-            const float* in = tmp.data() + rr * cols;
-            for (Eigen::Index c = 0; c < cols; ++c)
-                out[c] += w * in[c];
-        }
-    }
+    if (image.rows() <= 0 || image.cols() <= 0)
+        throw std::runtime_error("invalid convolution size: " + std::to_string(image.rows()) + "x" +
+                                 std::to_string(image.cols()));
+    gaussianBlur(image, sigma);
 }
 
 void gradientImages(const FloatImage& I, FloatImage& magnitude, FloatImage& orientation)
