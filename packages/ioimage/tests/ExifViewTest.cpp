@@ -1,3 +1,4 @@
+#include "testing/Command.h"
 #include "ioimage/Errors.h"
 #include "ioimage/metadata/ExifView.h"
 
@@ -30,16 +31,7 @@ ExifView viewOf(const std::string& body)
     return view;
 }
 
-std::string run(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    ::pclose(pipe);
-    return output;
-}
+std::string run(const std::string& command) { return tillora::testing::runCommand(command); }
 
 } // namespace
 

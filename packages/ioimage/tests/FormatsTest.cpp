@@ -1,3 +1,4 @@
+#include "testing/Command.h"
 #include "ioimage/Errors.h"
 #include "ioimage/Formats.h"
 #include "ioimage/dng/OpcodeList.h"
@@ -24,15 +25,7 @@ std::string writeTiff(const std::filesystem::path& path, int size = 64)
     return path.string();
 }
 
-std::string run(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    if (pipe) ::pclose(pipe);
-    return output;
-}
+std::string run(const std::string& command) { return tillora::testing::runCommand(command); }
 
 } // namespace
 

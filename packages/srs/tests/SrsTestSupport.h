@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testing/Command.h"
 #include "srs/ProjEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -44,21 +45,9 @@ protected:
 };
 
 // Runs a shell command and returns its standard output ("" when it cannot run).
-inline std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        output.append(buffer.data(), n);
-    pclose(pipe);
-    return output;
-}
+inline std::string run(const std::string& command) { return tillora::testing::runCommand(command); }
 
-inline bool haveTool(const std::string& tool) {
-    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+inline bool haveTool(const std::string& tool) { return tillora::testing::hasCommand(tool); }
 
 // Converts one point with cs2cs (same PROJ library and data, network off).
 inline std::vector<double> cs2cs(const std::string& from, const std::string& to, const std::vector<double>& point) {

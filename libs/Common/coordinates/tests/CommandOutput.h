@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testing/Command.h"
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -11,16 +12,7 @@ namespace coordinates_test {
 // Standard output of a shell command, or nothing when it cannot run.
 inline std::optional<std::string> commandOutput(const std::string& command)
 {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return std::nullopt;
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    if (pclose(pipe) != 0)
-        return std::nullopt;
-    return out;
+    return tillora::testing::runCommandChecked(command);
 }
 
 // The numbers cs2cs prints for one input line "a b" converted from one system to another.

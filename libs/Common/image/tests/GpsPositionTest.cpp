@@ -1,6 +1,7 @@
 #include "image/GpsPosition.h"
 
 #include "testing/SharedData.h"
+#include "testing/Command.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,7 @@ struct GpsTags {
 
 std::optional<std::string> run(const std::string& command)
 {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return std::nullopt;
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    if (pclose(pipe) != 0)
-        return std::nullopt;
-    return out;
+    return tillora::testing::runCommandChecked(command);
 }
 
 } // namespace

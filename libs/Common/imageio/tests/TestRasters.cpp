@@ -1,3 +1,4 @@
+#include "testing/Command.h"
 #include "TestRasters.h"
 
 #include <cpl_string.h>
@@ -81,14 +82,7 @@ void writeRaster(const std::string& path, const RasterSpec& spec, double (*value
 
 std::string run(const std::string& command)
 {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return output;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()))
-        output += buffer.data();
-    return output;
+    return tillora::testing::runCommand(command);
 }
 
 } // namespace imageio_test
