@@ -1,0 +1,106 @@
+#pragma once
+
+#include "coordinates/GeoImageTransform.h"
+#include "geometryio/Geometry.h"
+#include "image/Matrix.h"
+#include "imageio/tiler.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace corv::imageio {
+class GeoTiffReader;
+}
+
+namespace corv::geometryio {
+
+// Pixel window of the polygons in a raster: first and last row and column, both inclusive.
+struct TrimWindow {
+    std::int64_t row0 = 0;
+    std::int64_t col0 = 0;
+    std::int64_t row1 = 0;
+    std::int64_t col1 = 0;
+};
+
+// The processor of the raster tiler that masks every tile to the polygons: pixels outside become
+// transparent (zero with Alpha zero) or, for one-band float rasters, not-a-number. Tiles that do
+// not touch the polygons travel on without image and are not written.
+class TileTrimmer {
+public:
+    TileTrimmer(geometry::GeometryGroup<coordinates::LatLng> geometries, const TrimWindow& window, bool keepFullExtent);
+
+    // Rows and columns of the area the tiler walks.
+    image::DimensionsT outputDimensions() const;
+    // (row, column) of the source where the area starts.
+    image::PixelCoordT areaOffset() const;
+    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile);
+
+    bool overlapFound() const { return overlapFound_.load() != 0; }
+    const TrimWindow& window() const { return window_; }
+
+private:
+    const geometry::GeometryGroup<coordinates::LatLng> geometries_;
+    const TrimWindow window_;
+    std::atomic<std::uint8_t> overlapFound_{0};
+    const bool keepFullExtent_;
+};
+
+// The tiler's reader tasks for the trimmer: tile rectangles relative to the output, read from the
+// source at the area's start.
+struct TrimReadTaskerGenerator {
+    template <class Processor>
+    static imageio::ReadTask getReadTasker(Processor& processor, const image::DimensionsT& tileSize,
+                                           imageio::GeoTiffReader& reader, double scale)
+    {
+        return [&processor, tileSize, &reader, scale](std::uint64_t index, imageio::InfoAndImage& out) {
+            const imageio::InfoAndImage rect = imageio::tileRect(processor.outputDimensions(), tileSize, index);
+            out = imageio::readTile(processor.areaOffset(), rect, reader, scale);
+            return true;
+        };
+    }
+};
+
+using TrimProgress = std::function<bool(float)>;
+
+// Writes the part of the input raster inside the polygons (the polygons' pixel window, or the
+// whole extent with keepFullExtent) to outputPath. True when the output was written and some
+// tile overlapped the polygons. The group must hold only polygons and multipolygons.
+bool trimImage(const std::string& outputPath, const std::string& inputPath,
+               const geometry::GeometryGroup<coordinates::LatLng>& group, const TrimProgress& progress,
+               bool keepFullExtent);
+bool trimImage(const std::string& outputPath, imageio::GeoTiffReader& reader,
+               const geometry::GeometryGroup<coordinates::LatLng>& group, const TrimProgress& progress,
+               bool keepFullExtent);
+
+// The georeference and size trimImage without keepFullExtent would give; the default transform
+// when the group holds other kinds than polygons or misses the raster.
+geoimage::GeoImageTransform trimmedImageTransform(const std::string& inputPath,
+                                                  const geometry::GeometryGroup<coordinates::LatLng>& group);
+
+// Names the rest of the program uses for the same operations.
+inline bool trimGeoTiff(const std::string& outputPath, const std::string& inputPath,
+                        const geometry::GeometryGroup<coordinates::LatLng>& group, const TrimProgress& progress,
+                        bool keepFullExtent)
+{
+    return trimImage(outputPath, inputPath, group, progress, keepFullExtent);
+}
+inline bool trimToGeometry(const std::string& outputPath, const std::string& inputPath,
+                           const geometry::GeometryGroup<coordinates::LatLng>& group, const TrimProgress& progress,
+                           bool keepFullExtent)
+{
+    return trimImage(outputPath, inputPath, group, progress, keepFullExtent);
+}
+inline geoimage::GeoImageTransform trimmedGeoImageTransform(const std::string& inputPath,
+                                                            const geometry::GeometryGroup<coordinates::LatLng>& group)
+{
+    return trimmedImageTransform(inputPath, group);
+}
+inline geoimage::GeoImageTransform trimmedTransform(const std::string& inputPath,
+                                                    const geometry::GeometryGroup<coordinates::LatLng>& group)
+{
+    return trimmedImageTransform(inputPath, group);
+}
+
+} // namespace corv::geometryio
