@@ -1,5 +1,7 @@
 #include "kwarel_calibration_features/DescriptorHistogram.h"
 
+#include "SquaredDistance.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -72,24 +74,6 @@ bool cpuHasPopcount()
     return __builtin_cpu_supports("popcnt");
 }
 
-float squaredDistance128(const float* a, const float* b)
-{
-    // Two interleaved 4-lane partial sums, added lane by lane, then the lanes in order.
-    float s0[4] = {0, 0, 0, 0};
-    float s1[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 16; ++k) {
-        for (int l = 0; l < 4; ++l) {
-            const float d0 = a[8 * k + l] - b[8 * k + l];
-            const float d1 = a[8 * k + 4 + l] - b[8 * k + 4 + l];
-            s0[l] += d0 * d0;
-            s1[l] += d1 * d1;
-        }
-    }
-    float lanes[4];
-    for (int l = 0; l < 4; ++l)
-        lanes[l] = s0[l] + s1[l];
-    return ((lanes[0] + lanes[1]) + lanes[2]) + lanes[3];
-}
 
 // First codeword with the smallest Hamming distance; the whole scan in one function so the bit
 // count is inlined.
@@ -169,7 +153,7 @@ void DescriptorHistogram::compute(const DescMat& descriptors)
             float best = std::numeric_limits<float>::max();
             int bestIndex = -1;
             for (int c = 0; c < kBins; ++c) {
-                const float d = squaredDistance128(v, book.floatRow(c));
+                const float d = detail::squaredDistance128(v, book.floatRow(c));
                 if (d < best) {
                     best = d;
                     bestIndex = c;

@@ -1,4 +1,6 @@
 #include "kwarel_calibration_features/DescriptorMatchers.h"
+
+#include "SquaredDistance.h"
 #include "kwarel_calibration_features/GpuApi.h"
 
 #include <omp.h>
@@ -52,23 +54,6 @@ __attribute__((target("popcnt"))) std::uint32_t hammingHw(const std::uint64_t* a
     return d;
 }
 
-float squaredDistance(const float* a, const float* b)
-{
-    float s0[4] = {0, 0, 0, 0};
-    float s1[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 16; ++k) {
-        for (int l = 0; l < 4; ++l) {
-            const float d0 = a[8 * k + l] - b[8 * k + l];
-            const float d1 = a[8 * k + 4 + l] - b[8 * k + 4 + l];
-            s0[l] += d0 * d0;
-            s1[l] += d1 * d1;
-        }
-    }
-    float lanes[4];
-    for (int l = 0; l < 4; ++l)
-        lanes[l] = s0[l] + s1[l];
-    return ((lanes[0] + lanes[1]) + lanes[2]) + lanes[3];
-}
 
 // The selection rule for one query over all candidate rows.
 template <class D, class Dist>
@@ -290,8 +275,8 @@ std::vector<DescriptorMatch> DescMatcherDistFrac::matchCpu(const DescMat& A, con
             throw std::runtime_error("The current descriptor-matcher only accept LDAH descriptors");
         implementationName = "CPU Float";
         auto dist = [&](std::int64_t q, std::int64_t c, bool reversed) {
-            return reversed ? squaredDistance(B.floatRow(q), A.floatRow(c))
-                            : squaredDistance(A.floatRow(q), B.floatRow(c));
+            return reversed ? detail::squaredDistance128(B.floatRow(q), A.floatRow(c))
+                            : detail::squaredDistance128(A.floatRow(q), B.floatRow(c));
         };
         forwardAndCross<float>(A.rows, B.rows, kFloatBlock, maxFloatDistance, distanceFraction, crossCheck, dist, out);
         sortMatches(out);
