@@ -17,11 +17,6 @@
 
 namespace {
 
-QString keyPath(const QString& key, const QString& subKey)
-{
-    return subKey.isEmpty() ? key : key + QLatin1Char('/') + subKey;
-}
-
 constexpr const char* kGroupNames[] = {"Internal", "Development", "ProjectInfo", "Settings",
                                        "LoginInfo", "UserSettings", "Notifications"};
 
@@ -78,48 +73,20 @@ DashboardSettings* DashboardSettings::instance()
     return settings.get();
 }
 
-QString ApplicationSettings::storeApplicationName() const
-{
-    const Product* product = Product::instance();
-    QString name = product ? product->name() : QCoreApplication::applicationName();
-    if (!m_nameSuffix.isEmpty())
-        name += QLatin1Char('-') + m_nameSuffix;
-    return name;
-}
-
+// The store is the shared settings base's: one QSettings per call for the product's name and suffix.
 void ApplicationSettings::setValue(const QString& group, const QString& key, const QVariant& value,
                                    const QString& subKey)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
-                       storeApplicationName());
-    if (group.isEmpty()) {
-        settings.setValue(key, value);
-        return;
-    }
-    settings.beginGroup(group);
-    settings.setValue(keyPath(key, subKey), value);
-    settings.endGroup();
+    common::helpers::SettingsBase::setValue(group, key, value, subKey);
 }
 
 QVariant ApplicationSettings::value(const QString& group, const QString& key, const QVariant& defaultValue,
                                     const QString& subKey) const
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
-                       storeApplicationName());
-    if (group.isEmpty())
-        return settings.value(key, defaultValue);
-    settings.beginGroup(group);
-    QVariant result = settings.value(keyPath(key, subKey), defaultValue);
-    settings.endGroup();
-    return result;
+    return common::helpers::SettingsBase::value(group, key, defaultValue, subKey);
 }
 
-void ApplicationSettings::remove(const QString& name)
-{
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
-                       storeApplicationName());
-    settings.remove(name);
-}
+void ApplicationSettings::remove(const QString& name) { common::helpers::SettingsBase::remove(name); }
 
 void ApplicationSettings::removeGroup(const QString& name) { remove(name); }
 

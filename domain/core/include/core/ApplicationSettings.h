@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "common/helpers/SettingsBase.h"
 
 #include <QColor>
 #include <QMetaEnum>
@@ -10,7 +11,7 @@
 // The application's settings facade over the platform's native settings store (an INI file
 // here). Every operation opens its own QSettings for the product's organisation and name (with
 // "-" + suffix when a suffix is set) and closes it again: nothing is cached, any thread may call.
-class ApplicationSettings {
+class ApplicationSettings : public common::helpers::SettingsBase {
 public:
     enum class Group : int { INTERNAL, DEVELOPMENT, PROJECT_INFO, SETTINGS, LOGIN_INFO, USER_SETTINGS, NOTIFICATIONS };
     enum class Key : int {
@@ -52,16 +53,16 @@ public:
 
     static ApplicationSettings* instance();
 
-    void setSuffix(const QString& suffix) { m_nameSuffix = suffix; }
+    void setSuffix(const QString& suffix) { setNameSuffix(suffix); }
     void setSettingsSuffix(const QString& suffix) { setSuffix(suffix); }
-    const QString& suffix() const { return m_nameSuffix; }
+    const QString& suffix() const { return nameSuffix(); }
 
     // An empty group addresses the top-level key and ignores subKey.
     virtual void setValue(const QString& group, const QString& key, const QVariant& value,
                           const QString& subKey = {});
     virtual QVariant value(const QString& group, const QString& key, const QVariant& defaultValue = {},
                            const QString& subKey = {}) const;
-    virtual void remove(const QString& name);
+    void remove(const QString& name) override;
     virtual void removeGroup(const QString& name);
 
     static QString groupName(Group group);
@@ -139,9 +140,6 @@ public:
     // Run-time switch of the plant-counting command-line option; never stored.
     bool plantCountingEnabled = false;
 
-protected:
-    QString storeApplicationName() const;
-
 private:
     template <typename E>
     static QString enumKey(E value)
@@ -154,7 +152,6 @@ private:
     QString text(Group group, Key key, const QString& defaultValue = {}) const;
     void setText(Group group, Key key, const QString& value);
 
-    QString m_nameSuffix;
     bool m_combinedRGBandMSPEnabled = false;
 };
 

@@ -27,6 +27,9 @@ public:
     // Application part of the store's name: the product name, "-" and the suffix when set.
     QString applicationName() const;
 
+protected:
+    void setNameSuffix(QString nameSuffix) { m_nameSuffix = std::move(nameSuffix); }
+
 private:
     QString m_nameSuffix;
 };
