@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "kwarel_calibration_ioutils/BinStreamer.h"
-#include "FileSizeLimit.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/TempDir.h"
 
 using namespace kwarel::calibration;
@@ -268,7 +268,7 @@ TEST_F(BinStreamerTest, FullDiskDuringALargeWriteRaisesAndKeepsThePreviousFile) 
   writeBytes(path, {1, 2, 3});
   const std::vector<uint8_t> big(4 << 20, 7);
   {
-    kwarel::testing::FileSizeLimit limit(1 << 20);
+    tillora::testing::FileSizeLimit limit(1 << 20);
     BinWriter writer;
     ASSERT_TRUE(writer.open(path.string()));
     try {
@@ -288,7 +288,7 @@ TEST_F(BinStreamerTest, FullDiskDuringALargeWriteRaisesAndKeepsThePreviousFile) 
 TEST_F(BinStreamerTest, FullDiskWhileFlushingMakesCloseFail) {
   const fs::path path = tempDir / "tracks.kwb";
   {
-    kwarel::testing::FileSizeLimit limit(1000);
+    tillora::testing::FileSizeLimit limit(1000);
     BinWriter writer;
     ASSERT_TRUE(writer.open(path.string()));
     for (int i = 0; i < 1000; ++i) writer.writeInt32(i);  // buffered: no failure yet

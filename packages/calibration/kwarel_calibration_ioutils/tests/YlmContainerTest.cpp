@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "kwarel_calibration_ioutils/YlmContainer.h"
-#include "FileSizeLimit.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/TempDir.h"
 
 using namespace kwarel::ylm;
@@ -240,7 +240,7 @@ TEST_F(YlmContainerTest, FullDiskIsAWriteErrorAndLeavesNoFile) {
   c.recomputeLayout();
   c.data.assign(c.dataSize(), 1);
   {
-    kwarel::testing::FileSizeLimit limit(1 << 20);
+    tillora::testing::FileSizeLimit limit(1 << 20);
     auto result = writeFeatureContainer(c, path.string());
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), IoError::WriteFailed);

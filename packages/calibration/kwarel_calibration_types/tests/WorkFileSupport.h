@@ -2,9 +2,8 @@
 
 // Helpers of the work-file tests: byte builders and round trips through real files.
 
-#include <sys/resource.h>
+#include "testing/FileSizeLimit.h"
 
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -66,26 +65,6 @@ inline calibration::BinReader readerOf(std::vector<uint8_t> bytes, int32_t versi
   return reader;
 }
 
-// Files stop growing at a given size while the object lives, as on a full disk (EFBIG).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(uint64_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
+using tillora::testing::FileSizeLimit;
 
 }  // namespace kwarel::testing
