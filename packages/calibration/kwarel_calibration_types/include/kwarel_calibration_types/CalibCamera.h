@@ -54,6 +54,8 @@ class CalibCamera {
   bool pixelToWorldPoint(double distance, const Eigen::Vector2d& pixel, Eigen::Vector3d& out) const;
   bool pixelToWorldRay(const Eigen::Vector2d& pixel, Eigen::Vector3d& direction, Eigen::Vector3d& origin) const;
   bool isInViewCone(const Eigen::Vector3d& cameraPoint, double factor) const;
+  // The view-cone test of a camera-frame ray with the usable field of view widened by margin.
+  bool isRayInFieldOfView(const Eigen::Vector3d& ray, double margin) const { return isInViewCone(ray, 1.0 + margin); }
   bool isValidPixel(const Eigen::Vector2d& pixel) const;
   Eigen::Vector2d reprojectionResidual(const Eigen::Vector3d& X, const Eigen::Vector2d& measured) const;
 
