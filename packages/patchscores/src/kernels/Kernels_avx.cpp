@@ -1,0 +1,8 @@
+#include "kwarel_patchscores/CpuKernels.h"
+
+#define KERNEL_LANES 8
+#include "KernelBody.h"
+
+namespace kwarel::patchscores::detail {
+const KernelTable& avxKernels() { return kTable; }
+}  // namespace kwarel::patchscores::detail

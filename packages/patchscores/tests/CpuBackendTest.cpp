@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "KernelTestSupport.h"
+#include "kwarel_patchscores/CpuBackend.h"
+#include "kwarel_patchscores/CpuKernels.h"
+
+using namespace kwarel;
+using namespace kwarel::patchscores;
+using kwarel::patchscores::testing::texturedImage;
+using kwarel::patchscores::testing::warpedQuad;
+
+namespace {
+
+CameraImageProvider provider(std::vector<std::pair<int, int>> sizes, unsigned seed) {
+  return [sizes, seed](ImageList& images, std::vector<int>& widths, std::vector<int>& heights) {
+    for (auto [w, h] : sizes) {
+      images.push_back(texturedImage(w, h, seed + w));
+      widths.push_back(w);
+      heights.push_back(h);
+    }
+  };
+}
+
+CpuImageSet twoCameras() {
+  CpuImageSet set;
+  loadImages(set, {provider({{90, 70}, {45, 35}}, 1), provider({}, 2), provider({{88, 72}}, 3)});
+  return set;
+}
+
+TEST(CpuImageSet, LoadingAndClearing) {
+  CpuImageSet set = twoCameras();
+  EXPECT_EQ(set.firstImage, (std::vector<int32_t>{0, 2, 2, 3}));  // the empty camera keeps its place
+  EXPECT_EQ(set.imageCounts, (std::vector<uint8_t>{2, 0, 1}));
+  EXPECT_EQ(set.widths, (std::vector<int>{90, 45, 88}));
+  EXPECT_GE(memoryUsage(set).first, 90u * 70 + 45 * 35 + 88 * 72);
+  CpuImageSet empty;
+  loadImages(empty, {});
+  EXPECT_EQ(empty.firstImage, std::vector<int32_t>{0});
+  clearImages(set);
+  EXPECT_TRUE(set.firstImage.empty());
+  EXPECT_TRUE(set.images.empty());
+}
+
+struct Batch {
+  CpuImageSet images = twoCameras();
+  int n = 7;
+  std::vector<uint16_t> refImage{0, 2, 1};
+  std::vector<float> refCorners;
+  std::vector<int32_t> refPatch{0, 2, 1};
+  std::vector<int32_t> offsets{0, 2, 2, 5};
+  std::vector<uint16_t> itemImage{2, 0, 0, 2, 1};
+  std::vector<float> itemCorners;
+  Batch() {
+    for (auto q : {warpedQuad(20.3f, 15.2f, n, 0.7f), warpedQuad(30.8f, 40.1f, n, -0.5f), warpedQuad(10.2f, 8.9f, n, 0.3f)})
+      refCorners.insert(refCorners.end(), q.begin(), q.end());
+    for (auto q : {warpedQuad(21.0f, 16.0f, n, 0.1f), warpedQuad(22.4f, 14.2f, n, 0.9f), warpedQuad(12.2f, 9.9f, n, 0.2f),
+                   warpedQuad(30.1f, 41.3f, n, 0.0f), warpedQuad(11.0f, 9.1f, n, -0.3f)})
+      itemCorners.insert(itemCorners.end(), q.begin(), q.end());
+  }
+  const uint8_t* pixels(int i) const { return images.images[i].data(); }
+};
+
+TEST(CpuBackend, GrabAndScoreFollowTheKernels) {
+  Batch b;
+  ReferenceTextures reference;
+  grabReferenceTextures<InterpAnchor::Center>(3, b.images, b.n, 3, b.refImage.data(), b.refCorners.data(), reference,
+                                              DispersionMethod::Mad);
+  ASSERT_EQ(reference.patchCount, 3);
+  ASSERT_EQ(reference.textures.size(), 3u * 49);
+  ASSERT_EQ(reference.mads.size(), 3u);
+  for (int p = 0; p < 3; ++p) {
+    const BilinearCoefficients k = makeBilinearCoefficients(b.n, b.refCorners.data() + 8 * p);
+    std::vector<float> texture(49);
+    float mean, deviation;
+    const int i = b.refImage[p];
+    grabRefTex<InterpAnchor::Center>(b.pixels(i), b.images.widths[i], b.images.heights[i], &k, texture.data(), &mean,
+                                     &deviation, b.n);
+    EXPECT_TRUE(std::equal(texture.begin(), texture.end(), reference.textures.begin() + 49 * p));
+    std::vector<float> deviations(49);
+    std::nth_element(texture.begin(), texture.begin() + 24, texture.end());
+    const float median = texture[24];
+    for (int s = 0; s < 49; ++s) deviations[s] = std::abs(reference.textures[49 * p + s] - median);
+    std::nth_element(deviations.begin(), deviations.begin() + 24, deviations.end());
+    EXPECT_EQ(reference.mads[p], deviations[24]);
+  }
+  for (DispersionMethod method : {DispersionMethod::Std, DispersionMethod::Mad}) {
+    std::vector<float> scores(5, -9), dispersions(5, -9);
+    computePatchScores<InterpAnchor::Center>(2, b.images, reference, 3, b.refPatch.data(), b.itemCorners.data(),
+                                             b.itemImage.data(), b.offsets.data(), scores.data(), dispersions.data(),
+                                             method);
+    for (int blk = 0; blk < 3; ++blk) {
+      const int q = b.refPatch[blk];
+      for (int j = b.offsets[blk]; j < b.offsets[blk + 1]; ++j) {
+        const BilinearCoefficients k = makeBilinearCoefficients(b.n, b.itemCorners.data() + 8 * j);
+        const int i = b.itemImage[j];
+        float sigma;
+        const float z = computeZNCC<InterpAnchor::Center>(b.n, reference.textures.data() + 49 * q, reference.means[q],
+                                                          reference.deviations[q], b.pixels(i), b.images.widths[i],
+                                                          b.images.heights[i], &k, &sigma);
+        EXPECT_NEAR(scores[j], z, 1e-6f);
+        if (method == DispersionMethod::Std) {
+          EXPECT_EQ(dispersions[j], sigma);
+        }
+        EXPECT_GT(dispersions[j], 0.0f);
+      }
+    }
+  }
+}
+
+TEST(CpuBackend, JacobianFlagsDecideWhatIsWritten) {
+  Batch b;
+  ReferenceTextures reference;
+  grabReferenceTextures<InterpAnchor::TopLeft>(2, b.images, b.n, 3, b.refImage.data(), b.refCorners.data(), reference,
+                                               DispersionMethod::Std);
+  EXPECT_TRUE(reference.mads.empty());
+  const std::vector<uint8_t> scoreFlags{0, 1, 1}, jacobianFlags{1, 1, 0};
+  std::vector<float> scores(5, -9), jacobians(40, -9);
+  computePatchScoresAndJacobians<InterpAnchor::TopLeft>(2, b.images, reference, 3, b.refPatch.data(),
+                                                        b.itemCorners.data(), b.itemImage.data(), b.offsets.data(),
+                                                        scoreFlags.data(), jacobianFlags.data(), scores.data(),
+                                                        jacobians.data());
+  // Block 0: Jacobians, no scores; block 2: scores, no Jacobians.
+  EXPECT_EQ(scores[0], -9);
+  EXPECT_NE(jacobians[0], -9);
+  EXPECT_NE(scores[2], -9);
+  EXPECT_EQ(jacobians[8 * 2], -9);
+  std::vector<float> plain(5);
+  computePatchScores<InterpAnchor::TopLeft>(1, b.images, reference, 3, b.refPatch.data(), b.itemCorners.data(),
+                                            b.itemImage.data(), b.offsets.data(), plain.data(), nullptr,
+                                            static_cast<DispersionMethod>(2));  // ignored without dispersions
+  EXPECT_NEAR(scores[4], plain[4], 1e-6f);
+}
+
+TEST(CpuBackend, ErrorsAreRaisedBeforeAnyWork) {
+  Batch b;
+  ReferenceTextures reference;
+  std::vector<float> big(8, 1.0f);
+  const uint16_t image0 = 0;
+  EXPECT_THROW(
+      {
+        try {
+          grabReferenceTextures<InterpAnchor::Center>(2, b.images, 256, 1, &image0, big.data(), reference,
+                                                      DispersionMethod::Std);
+        } catch (const std::runtime_error& e) {
+          EXPECT_STREQ(e.what(), kPatchTooLarge);
+          throw;
+        }
+      },
+      std::runtime_error);
+  grabReferenceTextures<InterpAnchor::Center>(2, b.images, b.n, 3, b.refImage.data(), b.refCorners.data(), reference,
+                                              DispersionMethod::Std);
+  std::vector<float> scores(5), dispersions(5);
+  try {
+    computePatchScores<InterpAnchor::Center>(2, b.images, reference, 3, b.refPatch.data(), b.itemCorners.data(),
+                                             b.itemImage.data(), b.offsets.data(), scores.data(), dispersions.data(),
+                                             static_cast<DispersionMethod>(2));
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), kInvalidDispersion);
+  }
+  // B = 0 does nothing; a grab of no patches still resets the record.
+  computePatchScores<InterpAnchor::Center>(2, b.images, reference, 0, nullptr, nullptr, nullptr, b.offsets.data(),
+                                           nullptr, nullptr, DispersionMethod::Mad);
+  grabReferenceTextures<InterpAnchor::Center>(2, b.images, 5, 0, nullptr, nullptr, reference, DispersionMethod::Std);
+  EXPECT_EQ(reference.patchCount, 0);
+  EXPECT_EQ(reference.patchSize, 5);
+  EXPECT_TRUE(reference.textures.empty());
+}
+
+TEST(CpuBackend, MemoryFigures) {
+  EXPECT_EQ(estimateWorkspaceMemory(Backend::Cpu, 10, 99, 7), MemoryFootprint(4 * 10 * 52, 0));
+  EXPECT_EQ(estimateWorkspaceMemory(Backend::Gpu, 10, 20, 7),
+            MemoryFootprint(4 * 10 * 52, 4 * 10 * 52 + 4 * 10 * 49 + 100 + 74 * 20 + 4));
+  // No 32-bit overflow for large batches.
+  EXPECT_EQ(estimateWorkspaceMemory(Backend::Cpu, 50'000'000, 0, 15).first, 4ull * 50'000'000 * 228);
+  EXPECT_EQ(estimateImageMemory(Backend::Gpu, 4000, 3000), MemoryFootprint(12'000'180, 12'000'016));
+  EXPECT_EQ(estimateImageMemory(Backend::Cpu, 4000, 3000), MemoryFootprint(12'000'008, 0));
+  ReferenceTextures reference;
+  reserve(reference, 100, 5, 7);
+  EXPECT_GE(memoryUsage(reference).first, 4u * (300 + 4900));
+  EXPECT_STREQ(GpuAllocationError(52428800, 8589934592).what(),
+               "Gpu memory allocation error (free = 51200.000000kB, total = 8388608.000000kB)");
+}
+
+}  // namespace
