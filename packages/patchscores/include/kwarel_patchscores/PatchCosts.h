@@ -1,0 +1,186 @@
+#pragma once
+
+// Cost functions of the patch optimiser: one residual 1 - ZNCC per projection and, when asked,
+// its derivatives with respect to (depth, theta, phi), written per patch column by column at
+// 3 offsets[p] + j K + k. Three forms, one per DiffMethod value.
+#include <variant>
+
+#include "kwarel_patchscores/ScoreDerivatives.h"
+
+namespace kwarel::densify {
+
+namespace detail {
+
+// What all three forms hold: copies of the layout and frames, the shared back end and buffers.
+template <typename CameraSet, typename ImageSet, typename Reference>
+struct PatchCostBase {
+  ScoreSettings settings;
+  const CameraSet* cameras;
+  std::vector<int32_t> offsets;
+  std::vector<PatchFrame> frames;
+  std::vector<int32_t> layout;  // a second copy of the offsets: evaluate reads P and ranges from it
+  std::vector<uint16_t> camIds;
+  std::vector<uint8_t> levelIds;
+  const ImageSet* images;
+  const Reference* reference;
+  ProjectionBuffers* buffers;
+  std::vector<int32_t> ids;
+  int threads;
+
+  PatchCostBase(int threads_, const ScoreSettings& s, const ImageSet& img, const CameraSet& cams,
+                const std::vector<PatchFrame>& fr, const Reference& ref, const std::vector<int32_t>& off,
+                const std::vector<uint16_t>& cam, const std::vector<uint8_t>& lev, ProjectionBuffers& buf)
+      : settings(s), cameras(&cams), offsets(off), frames(fr), layout(off), camIds(cam), levelIds(lev),
+        images(&img), reference(&ref), buffers(&buf), threads(threads_) {}
+
+  int patchCount() const { return static_cast<int>(layout.size()) - 1; }
+  int projections(int p) const { return layout[p + 1] - layout[p]; }
+
+  void selectIds(const uint8_t* mask) {
+    ids.clear();
+    for (int p = 0; p < patchCount(); ++p)
+      if (mask[p] != 0) ids.push_back(p);
+  }
+
+  void scoreInto(const float* parameters, float* out) {
+    evaluatePatchScores(threads, settings, *images, *cameras, *reference, static_cast<int>(ids.size()), ids.data(),
+                        frames.data(), parameters, layout.data(), nullptr, camIds.data(), levelIds.data(), out,
+                        nullptr, *buffers);
+  }
+
+  template <typename F>
+  void forEachPatch(F&& f) {
+    const int P = patchCount();
+    const int workers = resolveThreadCount(threads);
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
+    for (int p = 0; p < P; ++p) f(p);
+  }
+};
+
+}  // namespace detail
+
+template <typename CameraSet, typename ImageSet, typename Reference>
+class ForwardDifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
+  using Base = detail::PatchCostBase<CameraSet, ImageSet, Reference>;
+
+ public:
+  ForwardDifferencePatchCost(int threads, const ScoreSettings& settings, float epsilon, const ImageSet& images,
+                             const CameraSet& cameras, const std::vector<PatchFrame>& frames,
+                             const Reference& reference, const std::vector<int32_t>& offsets,
+                             const std::vector<uint16_t>& camIds, const std::vector<uint8_t>& levelIds,
+                             ProjectionBuffers& buffers)
+      : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
+        epsilon_(epsilon), baseScores_(offsets.back(), 0.0f) {}
+
+  void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* parameters, float* residuals,
+                float* derivatives) {
+    this->selectIds(scoreMask);
+    this->scoreInto(parameters, residuals);
+    this->forEachPatch([&](int p) {
+      if (scoreMask[p] == 0) return;
+      for (int o = this->layout[p]; o < this->layout[p + 1]; ++o) {
+        baseScores_[o] = residuals[o];
+        residuals[o] = 1.0f - residuals[o];
+      }
+    });
+    this->selectIds(jacobianMask);
+    evaluateScoreForwardDifferences(this->threads, this->settings, epsilon_, *this->images, *this->cameras,
+                                    *this->reference, static_cast<int>(this->ids.size()), this->ids.data(),
+                                    this->frames.data(), parameters, this->layout.data(), this->camIds.data(),
+                                    this->levelIds.data(), baseScores_.data(), derivatives, *this->buffers);
+    this->forEachPatch([&](int p) {
+      if (jacobianMask[p] == 0) return;
+      for (int o = 3 * this->layout[p]; o < 3 * this->layout[p + 1]; ++o) derivatives[o] = -derivatives[o];
+    });
+  }
+
+ private:
+  float epsilon_;
+  std::vector<float> baseScores_;
+};
+
+template <typename CameraSet, typename ImageSet, typename Reference>
+class CentralDifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
+  using Base = detail::PatchCostBase<CameraSet, ImageSet, Reference>;
+
+ public:
+  CentralDifferencePatchCost(int threads, const ScoreSettings& settings, float epsilon, const ImageSet& images,
+                             const CameraSet& cameras, const std::vector<PatchFrame>& frames,
+                             const Reference& reference, const std::vector<int32_t>& offsets,
+                             const std::vector<uint16_t>& camIds, const std::vector<uint8_t>& levelIds,
+                             ProjectionBuffers& buffers)
+      : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
+        epsilon_(epsilon) {}
+
+  void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* parameters, float* residuals,
+                float* derivatives) {
+    this->selectIds(scoreMask);
+    this->scoreInto(parameters, residuals);
+    this->selectIds(jacobianMask);
+    evaluateScoreCentralDifferences(this->threads, this->settings, epsilon_, *this->images, *this->cameras,
+                                    *this->reference, static_cast<int>(this->ids.size()), this->ids.data(),
+                                    this->frames.data(), parameters, this->layout.data(), this->camIds.data(),
+                                    this->levelIds.data(), derivatives, *this->buffers);
+    this->forEachPatch([&](int p) {
+      if (scoreMask[p] != 0)
+        for (int o = this->layout[p]; o < this->layout[p + 1]; ++o) residuals[o] = 1.0f - residuals[o];
+      if (jacobianMask[p] != 0)
+        for (int o = 3 * this->layout[p]; o < 3 * this->layout[p + 1]; ++o) derivatives[o] = -derivatives[o];
+    });
+  }
+
+ private:
+  float epsilon_;
+};
+
+template <typename CameraSet, typename ImageSet, typename Reference>
+class ExactPatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
+  using Base = detail::PatchCostBase<CameraSet, ImageSet, Reference>;
+
+ public:
+  ExactPatchCost(int threads, const ScoreSettings& settings, const ImageSet& images, const CameraSet& cameras,
+                 const std::vector<PatchFrame>& frames, const Reference& reference,
+                 const std::vector<int32_t>& offsets, const std::vector<uint16_t>& camIds,
+                 const std::vector<uint8_t>& levelIds, ProjectionBuffers& buffers, JacobianBuffers& jacobianBuffers)
+      : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
+        jacobianBuffers_(&jacobianBuffers) {}
+
+  void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* parameters, float* residuals,
+                float* derivatives) {
+    const int P = this->patchCount();
+    scoreMask_.assign(scoreMask, scoreMask + P);
+    jacobianMask_.assign(jacobianMask, jacobianMask + P);
+    this->ids.clear();
+    for (int p = 0; p < P; ++p)
+      if (scoreMask_[p] != 0 || jacobianMask_[p] != 0) this->ids.push_back(p);
+    evaluatePatchScoresAndJacobian(this->threads, this->settings, *this->images, *this->cameras, *this->reference,
+                                   static_cast<int>(this->ids.size()), this->ids.data(), this->frames.data(),
+                                   parameters, this->layout.data(), nullptr, this->camIds.data(),
+                                   this->levelIds.data(), scoreMask_.data(), jacobianMask_.data(), residuals,
+                                   derivatives, *this->buffers, *jacobianBuffers_);
+    this->forEachPatch([&](int p) {
+      const int first = this->layout[p], K = this->projections(p);
+      if (scoreMask_[p] != 0)
+        for (int o = first; o < first + K; ++o) residuals[o] = 1.0f - residuals[o];
+      if (jacobianMask_[p] != 0) {
+        // Projection-major (3 per projection) into parameter columns, changing sign.
+        std::vector<float> block(derivatives + 3 * first, derivatives + 3 * (first + K));
+        for (int k = 0; k < K; ++k)
+          for (int j = 0; j < 3; ++j) derivatives[3 * first + j * K + k] = -block[3 * k + j];
+      }
+    });
+  }
+
+ private:
+  JacobianBuffers* jacobianBuffers_;
+  std::vector<uint8_t> scoreMask_;
+  std::vector<uint8_t> jacobianMask_;
+};
+
+// The optimiser holds one form; the index is the DiffMethod value.
+template <typename CameraSet, typename ImageSet, typename Reference>
+using PatchCostVariant = std::variant<ForwardDifferencePatchCost<CameraSet, ImageSet, Reference>,
+                                      CentralDifferencePatchCost<CameraSet, ImageSet, Reference>,
+                                      ExactPatchCost<CameraSet, ImageSet, Reference>>;
+
+}  // namespace kwarel::densify
