@@ -22,13 +22,13 @@ struct PatchCostBase {
   std::vector<uint16_t> camIds;
   std::vector<uint8_t> levelIds;
   const ImageSet* images;
-  const Reference* reference;
+  Reference* reference;
   ProjectionBuffers* buffers;
   std::vector<int32_t> ids;
   int threads;
 
   PatchCostBase(int threads_, const ScoreSettings& s, const ImageSet& img, const CameraSet& cams,
-                const std::vector<PatchFrame>& fr, const Reference& ref, const std::vector<int32_t>& off,
+                const std::vector<PatchFrame>& fr, Reference& ref, const std::vector<int32_t>& off,
                 const std::vector<uint16_t>& cam, const std::vector<uint8_t>& lev, ProjectionBuffers& buf)
       : settings(s), cameras(&cams), offsets(off), frames(fr), layout(off), camIds(cam), levelIds(lev),
         images(&img), reference(&ref), buffers(&buf), threads(threads_) {}
@@ -66,7 +66,7 @@ class ForwardDifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Re
  public:
   ForwardDifferencePatchCost(int threads, const ScoreSettings& settings, float epsilon, const ImageSet& images,
                              const CameraSet& cameras, const std::vector<PatchFrame>& frames,
-                             const Reference& reference, const std::vector<int32_t>& offsets,
+                             Reference& reference, const std::vector<int32_t>& offsets,
                              const std::vector<uint16_t>& camIds, const std::vector<uint8_t>& levelIds,
                              ProjectionBuffers& buffers)
       : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
@@ -106,7 +106,7 @@ class CentralDifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Re
  public:
   CentralDifferencePatchCost(int threads, const ScoreSettings& settings, float epsilon, const ImageSet& images,
                              const CameraSet& cameras, const std::vector<PatchFrame>& frames,
-                             const Reference& reference, const std::vector<int32_t>& offsets,
+                             Reference& reference, const std::vector<int32_t>& offsets,
                              const std::vector<uint16_t>& camIds, const std::vector<uint8_t>& levelIds,
                              ProjectionBuffers& buffers)
       : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
@@ -139,7 +139,7 @@ class ExactPatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
 
  public:
   ExactPatchCost(int threads, const ScoreSettings& settings, const ImageSet& images, const CameraSet& cameras,
-                 const std::vector<PatchFrame>& frames, const Reference& reference,
+                 const std::vector<PatchFrame>& frames, Reference& reference,
                  const std::vector<int32_t>& offsets, const std::vector<uint16_t>& camIds,
                  const std::vector<uint8_t>& levelIds, ProjectionBuffers& buffers, JacobianBuffers& jacobianBuffers)
       : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),

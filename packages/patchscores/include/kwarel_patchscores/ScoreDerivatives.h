@@ -15,7 +15,7 @@ inline float finiteDifferenceStep(float value, float eps) { return std::max(std:
 // indexed by patch id.
 template <typename CameraSet, typename ImageSet, typename Reference>
 void evaluatePatchScoresAndJacobian(int threads, ScoreSettings settings, const ImageSet& images,
-                                    const CameraSet& cameras, const Reference& reference, int P, const int32_t* ids,
+                                    const CameraSet& cameras, Reference& reference, int P, const int32_t* ids,
                                     const PatchFrame* frames, const float* parameters, const int32_t* offsets,
                                     const int32_t* counts, const uint16_t* camIds, const uint8_t* levelIds,
                                     const uint8_t* scoreMask, const uint8_t* jacobianMask, float* scores,
@@ -80,7 +80,7 @@ namespace detail {
 // parameter) instead of 3 (up only). Derivatives land parameter-major per patch.
 template <bool central, typename CameraSet, typename ImageSet, typename Reference>
 void evaluateScoreDifferences(int threads, ScoreSettings settings, float eps, const ImageSet& images,
-                              const CameraSet& cameras, const Reference& reference, int P, const int32_t* ids,
+                              const CameraSet& cameras, Reference& reference, int P, const int32_t* ids,
                               const PatchFrame* frames, const float* parameters, const int32_t* offsets,
                               const uint16_t* camIds, const uint8_t* levelIds, const float* base, float* derivatives,
                               ProjectionBuffers& b) {
@@ -154,7 +154,7 @@ void evaluateScoreDifferences(int threads, ScoreSettings settings, float eps, co
 
 template <typename CameraSet, typename ImageSet, typename Reference>
 void evaluateScoreCentralDifferences(int threads, ScoreSettings settings, float eps, const ImageSet& images,
-                                     const CameraSet& cameras, const Reference& reference, int P, const int32_t* ids,
+                                     const CameraSet& cameras, Reference& reference, int P, const int32_t* ids,
                                      const PatchFrame* frames, const float* parameters, const int32_t* offsets,
                                      const uint16_t* camIds, const uint8_t* levelIds, float* derivatives,
                                      ProjectionBuffers& b) {
@@ -164,7 +164,7 @@ void evaluateScoreCentralDifferences(int threads, ScoreSettings settings, float 
 
 template <typename CameraSet, typename ImageSet, typename Reference>
 void evaluateScoreForwardDifferences(int threads, ScoreSettings settings, float eps, const ImageSet& images,
-                                     const CameraSet& cameras, const Reference& reference, int P, const int32_t* ids,
+                                     const CameraSet& cameras, Reference& reference, int P, const int32_t* ids,
                                      const PatchFrame* frames, const float* parameters, const int32_t* offsets,
                                      const uint16_t* camIds, const uint8_t* levelIds, const float* baseScores,
                                      float* derivatives, ProjectionBuffers& b) {

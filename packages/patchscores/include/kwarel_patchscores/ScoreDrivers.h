@@ -72,10 +72,6 @@ inline float scaleForDispersionMethod(float value, DispersionMethod method) {
   return method == DispersionMethod::Mad ? value * 0.67449075f : value;
 }
 
-inline int32_t firstImageOf(const patchscores::CpuImageSet& images, std::size_t camera) {
-  return images.firstImage[camera];
-}
-
 // Runs f with the anchor as a compile-time constant.
 template <typename F>
 decltype(auto) withAnchor(InterpAnchor anchor, F&& f) {
@@ -198,7 +194,7 @@ void grabPatchReferenceTextures(int threads, ScoreSettings settings, const Image
 // parameters; unusable projections score -1 with dispersion 0.
 template <typename CameraSet, typename ImageSet, typename Reference>
 void evaluatePatchScores(int threads, ScoreSettings settings, const ImageSet& images, const CameraSet& cameras,
-                         const Reference& reference, int P, const int32_t* ids, const PatchFrame* frames,
+                         Reference& reference, int P, const int32_t* ids, const PatchFrame* frames,
                          const float* parameters, const int32_t* offsets, const int32_t* counts,
                          const uint16_t* camIds, const uint8_t* levelIds, float* scores, float* dispersions,
                          ProjectionBuffers& b) {

@@ -63,6 +63,8 @@ struct CpuImageSet {
   std::vector<int32_t> firstImage;
 };
 using CpuImageSetPtr = std::unique_ptr<CpuImageSet>;
+// First image index of a camera: its images are firstImageOf(camera) + level.
+inline int32_t firstImageOf(const CpuImageSet& images, std::size_t camera) { return images.firstImage[camera]; }
 CpuImageSetPtr createCpuImageSet();
 void loadImages(CpuImageSet& set, const std::vector<CameraImageProvider>& providers);
 void clearImages(CpuImageSet& set);

@@ -6,16 +6,11 @@
 #include "kwarel_densify/ThreadCount.h"
 #include "kwarel_patchscores/gpu/FilterArithmetic.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
+#include "HalvingKernel.h"
 
 namespace kwarel::imageprocessing {
 
 std::pair<int, int> halvedImageSize(int rows, int cols) { return {(rows + 1) / 2, (cols + 1) / 2}; }
-
-namespace {
-
-constexpr int anchorOffset(InterpAnchor a) { return a == InterpAnchor::TopLeft ? 1 : 0; }
-
-}  // namespace
 
 // The anchor's default kernel, the parity check and the weight sum, shared by both halvings.
 std::vector<int32_t> checkedHalvingKernel(InterpAnchor anchor, const std::vector<int>& kernel, int& sum) {
@@ -49,11 +44,11 @@ void downscaleImageByTwo(int threads, const uint8_t* in, uint8_t* out, int rows,
   std::vector<int32_t> sums(static_cast<std::size_t>(newCols) * rows, 0);
 #pragma omp parallel for schedule(static) num_threads(threads)
   for (int y = 0; y < rows; ++y)
-    for (int j = 0; j < newCols; ++j) sums[j * rows + y] = halveColumnsAt(in, cols, y, j, k.data(), n, anchorOffset(A));
+    for (int j = 0; j < newCols; ++j) sums[j * rows + y] = halveColumnsAt(in, cols, y, j, k.data(), n, anchorOffsetOf(A));
 #pragma omp parallel for schedule(static) num_threads(threads)
   for (int i = 0; i < newRows; ++i)
     for (int j = 0; j < newCols; ++j)
-      out[i * newCols + j] = static_cast<uint8_t>(halveRowsAt(sums.data(), rows, i, j, k.data(), n, S, anchorOffset(A)));
+      out[i * newCols + j] = static_cast<uint8_t>(halveRowsAt(sums.data(), rows, i, j, k.data(), n, S, anchorOffsetOf(A)));
 }
 
 template <InterpAnchor A>
