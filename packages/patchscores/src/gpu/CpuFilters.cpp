@@ -25,30 +25,106 @@ std::vector<int32_t> checkedHalvingKernel(InterpAnchor anchor, const std::vector
 
 namespace cpu {
 
+namespace {
+
+// Interior rows of the soft rank with a ramp whose step 1 / (2 delta) is exact: each neighbour adds
+// clamp(c + delta - v, 0, 2 delta) steps of it, summed in integers, so the result equals the sum
+// of the terms in double. Columns within r of a border take the mirrored path.
+void softRankRow(const uint8_t* in, uint8_t* out, int rows, int cols, int y, int r, double scale, int delta) {
+  const int twoDelta = 2 * delta;
+  const double step = 1.0 / twoDelta;
+  std::vector<int32_t> acc(cols, 0);
+  const int x0 = r, x1 = cols - r;
+  for (int dy = -r; dy <= r; ++dy) {
+    const uint8_t* row = in + static_cast<std::size_t>(y + dy) * cols;
+    const uint8_t* centre = in + static_cast<std::size_t>(y) * cols;
+    for (int dx = -r; dx <= r; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      for (int x = x0; x < x1; ++x) {
+        const int v = centre[x] + delta - row[x + dx];
+        acc[x] += v < 0 ? 0 : (v > twoDelta ? twoDelta : v);
+      }
+    }
+  }
+  for (int x = x0; x < x1; ++x) out[x] = static_cast<uint8_t>(static_cast<int>(acc[x] * step * scale));
+  for (int x = 0; x < std::min(x0, cols); ++x) out[x] = softRankAt<false>(in, rows, cols, y, x, r, scale, delta);
+  for (int x = std::max(x1, x0); x < cols; ++x) out[x] = softRankAt<false>(in, rows, cols, y, x, r, scale, delta);
+}
+
+}  // namespace
+
 void softRankFilter(int threads, const uint8_t* input, uint8_t* output, int rows, int cols, int w, uint8_t delta) {
   const int r = (w - 1) / 2;
   const double scale = rankScale(w);
   std::fill(output, output + static_cast<std::size_t>(rows) * cols, 0);
+  const int twoDelta = 2 * delta;
+  const bool exactSteps = delta > 0 && (twoDelta & (twoDelta - 1)) == 0;
 #pragma omp parallel for schedule(static) num_threads(threads)
-  for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < cols; ++x) output[y * cols + x] = softRankAt<false>(input, rows, cols, y, x, r, scale, delta);
+  for (int y = 0; y < rows; ++y) {
+    uint8_t* out = output + static_cast<std::size_t>(y) * cols;
+    if (exactSteps && y >= r && y < rows - r && 2 * r < cols) {
+      softRankRow(input, out, rows, cols, y, r, scale, delta);
+    } else {
+      for (int x = 0; x < cols; ++x) out[x] = softRankAt<false>(input, rows, cols, y, x, r, scale, delta);
+    }
+  }
 }
 
+// The first pass is kept row by row (entry y * newCols + j) so that both passes run along
+// contiguous rows; the sums and the results are those of the per-column layout.
 template <InterpAnchor A>
 void downscaleImageByTwo(int threads, const uint8_t* in, uint8_t* out, int rows, int cols,
                          const std::vector<int>& kernel) {
   int S = 0;
   const std::vector<int32_t> k = checkedHalvingKernel(A, kernel, S);
   const int n = static_cast<int>(k.size());
+  const int a = anchorOffsetOf(A);
   const auto [newRows, newCols] = halvedImageSize(rows, cols);
   std::vector<int32_t> sums(static_cast<std::size_t>(newCols) * rows, 0);
-#pragma omp parallel for schedule(static) num_threads(threads)
-  for (int y = 0; y < rows; ++y)
-    for (int j = 0; j < newCols; ++j) sums[j * rows + y] = halveColumnsAt(in, cols, y, j, k.data(), n, anchorOffsetOf(A));
-#pragma omp parallel for schedule(static) num_threads(threads)
-  for (int i = 0; i < newRows; ++i)
-    for (int j = 0; j < newCols; ++j)
-      out[i * newCols + j] = static_cast<uint8_t>(halveRowsAt(sums.data(), rows, i, j, k.data(), n, S, anchorOffsetOf(A)));
+  // Output columns whose taps all lie inside the row need no clamping.
+  int j0 = 0;
+  while (j0 < newCols && firstTap(j0, n, a) < 0) ++j0;
+  int j1 = newCols;
+  while (j1 > j0 && firstTap(j1 - 1, n, a) + n - 1 >= cols) --j1;
+  // Interior columns: the filter along the whole row at every source column (contiguous, so it
+  // runs in vector lanes), then every second value.
+  const int firstSource = firstTap(j0, n, a);
+  const int sourceCount = j1 > j0 ? 2 * (j1 - j0 - 1) + 1 : 0;
+#pragma omp parallel num_threads(threads)
+  {
+    std::vector<int32_t> full(sourceCount);
+#pragma omp for schedule(static)
+    for (int y = 0; y < rows; ++y) {
+      const uint8_t* row = in + static_cast<std::size_t>(y) * cols;
+      int32_t* target = sums.data() + static_cast<std::size_t>(y) * newCols;
+      for (int j = 0; j < j0; ++j) target[j] = halveColumnsAt(in, cols, y, j, k.data(), n, a);
+      std::fill(full.begin(), full.end(), 0);
+      for (int t = 0; t < n; ++t) {
+        const int32_t weight = k[t];
+        const uint8_t* taps = row + firstSource + t;
+        for (int x = 0; x < sourceCount; ++x) full[x] += weight * taps[x];
+      }
+      for (int j = j0; j < j1; ++j) target[j] = full[2 * (j - j0)];
+      for (int j = std::max(j1, j0); j < newCols; ++j) target[j] = halveColumnsAt(in, cols, y, j, k.data(), n, a);
+    }
+  }
+  const float divisor = static_cast<float>(S * S);
+#pragma omp parallel num_threads(threads)
+  {
+  std::vector<int32_t> acc(newCols);
+#pragma omp for schedule(static)
+  for (int i = 0; i < newRows; ++i) {
+    std::fill(acc.begin(), acc.end(), 0);
+    const int r0 = firstTap(i, n, a);
+    for (int t = 0; t < n; ++t) {
+      const int32_t* source = sums.data() + static_cast<std::size_t>(clampIndex(r0 + t, rows)) * newCols;
+      const int32_t weight = k[t];
+      for (int j = 0; j < newCols; ++j) acc[j] += weight * source[j];
+    }
+    uint8_t* target = out + static_cast<std::size_t>(i) * newCols;
+    for (int j = 0; j < newCols; ++j) target[j] = static_cast<uint8_t>(roundHalfAway(static_cast<float>(acc[j]) / divisor));
+  }
+  }
 }
 
 template <InterpAnchor A>

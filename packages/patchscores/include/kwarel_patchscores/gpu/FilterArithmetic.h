@@ -69,6 +69,15 @@ KWAREL_HD inline uint8_t hardRankAt(const uint8_t* in, int rows, int cols, int y
   return static_cast<uint8_t>(static_cast<int>(count * scale));
 }
 
+// Nearest integer with halves away from zero (the fraction of a float is exact).
+KWAREL_HD inline int32_t roundHalfAway(float value) {
+  int32_t r = static_cast<int32_t>(value);
+  const float f = value - static_cast<float>(r);
+  r += (f >= 0.5f) ? 1 : 0;
+  r -= (f <= -0.5f) ? 1 : 0;
+  return r;
+}
+
 // First source index of output index k for a kernel of n taps: 2k - n/2 + a, a = 1 for TopLeft.
 KWAREL_HD inline int firstTap(int k, int n, int anchorOffset) { return 2 * k - n / 2 + anchorOffset; }
 
@@ -88,8 +97,7 @@ KWAREL_HD inline int32_t halveRowsAt(const int32_t* sums, int rows, int i, int j
   const int r0 = firstTap(i, n, anchorOffset);
   int32_t acc = 0;
   for (int t = 0; t < n; ++t) acc += kernel[t] * sums[j * rows + clampIndex(r0 + t, rows)];
-  const float value = static_cast<float>(acc) / static_cast<float>(S * S);
-  return static_cast<int32_t>(roundf(value));  // nearest, halves away from zero
+  return roundHalfAway(static_cast<float>(acc) / static_cast<float>(S * S));
 }
 
 }  // namespace kwarel::imageprocessing
