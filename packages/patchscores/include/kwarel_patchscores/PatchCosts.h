@@ -59,18 +59,19 @@ struct PatchCostBase {
 
 }  // namespace detail
 
-template <typename CameraSet, typename ImageSet, typename Reference>
-class ForwardDifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
+// The two finite-difference forms. Forward keeps the base scores of the latest residuals of each
+// patch (0 before any) and differences against them; central moves each parameter both ways.
+template <bool central, typename CameraSet, typename ImageSet, typename Reference>
+class DifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
   using Base = detail::PatchCostBase<CameraSet, ImageSet, Reference>;
 
  public:
-  ForwardDifferencePatchCost(int threads, const ScoreSettings& settings, float epsilon, const ImageSet& images,
-                             const CameraSet& cameras, const std::vector<PatchFrame>& frames,
-                             Reference& reference, const std::vector<int32_t>& offsets,
-                             const std::vector<uint16_t>& camIds, const std::vector<uint8_t>& levelIds,
-                             ProjectionBuffers& buffers)
+  DifferencePatchCost(int threads, const ScoreSettings& settings, float epsilon, const ImageSet& images,
+                      const CameraSet& cameras, const std::vector<PatchFrame>& frames, Reference& reference,
+                      const std::vector<int32_t>& offsets, const std::vector<uint16_t>& camIds,
+                      const std::vector<uint8_t>& levelIds, ProjectionBuffers& buffers)
       : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
-        epsilon_(epsilon), baseScores_(offsets.back(), 0.0f) {}
+        epsilon_(epsilon), baseScores_(central ? 0 : offsets.back(), 0.0f) {}
 
   void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* parameters, float* residuals,
                 float* derivatives) {
@@ -79,15 +80,23 @@ class ForwardDifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Re
     this->forEachPatch([&](int p) {
       if (scoreMask[p] == 0) return;
       for (int o = this->layout[p]; o < this->layout[p + 1]; ++o) {
-        baseScores_[o] = residuals[o];
+        if constexpr (!central) baseScores_[o] = residuals[o];
         residuals[o] = 1.0f - residuals[o];
       }
     });
     this->selectIds(jacobianMask);
-    evaluateScoreForwardDifferences(this->threads, this->settings, epsilon_, *this->images, *this->cameras,
-                                    *this->reference, static_cast<int>(this->ids.size()), this->ids.data(),
-                                    this->frames.data(), parameters, this->layout.data(), this->camIds.data(),
-                                    this->levelIds.data(), baseScores_.data(), derivatives, *this->buffers);
+    const int P = static_cast<int>(this->ids.size());
+    if constexpr (central) {
+      evaluateScoreCentralDifferences(this->threads, this->settings, epsilon_, *this->images, *this->cameras,
+                                      *this->reference, P, this->ids.data(), this->frames.data(), parameters,
+                                      this->layout.data(), this->camIds.data(), this->levelIds.data(), derivatives,
+                                      *this->buffers);
+    } else {
+      evaluateScoreForwardDifferences(this->threads, this->settings, epsilon_, *this->images, *this->cameras,
+                                      *this->reference, P, this->ids.data(), this->frames.data(), parameters,
+                                      this->layout.data(), this->camIds.data(), this->levelIds.data(),
+                                      baseScores_.data(), derivatives, *this->buffers);
+    }
     this->forEachPatch([&](int p) {
       if (jacobianMask[p] == 0) return;
       for (int o = 3 * this->layout[p]; o < 3 * this->layout[p + 1]; ++o) derivatives[o] = -derivatives[o];
@@ -100,38 +109,9 @@ class ForwardDifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Re
 };
 
 template <typename CameraSet, typename ImageSet, typename Reference>
-class CentralDifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
-  using Base = detail::PatchCostBase<CameraSet, ImageSet, Reference>;
-
- public:
-  CentralDifferencePatchCost(int threads, const ScoreSettings& settings, float epsilon, const ImageSet& images,
-                             const CameraSet& cameras, const std::vector<PatchFrame>& frames,
-                             Reference& reference, const std::vector<int32_t>& offsets,
-                             const std::vector<uint16_t>& camIds, const std::vector<uint8_t>& levelIds,
-                             ProjectionBuffers& buffers)
-      : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
-        epsilon_(epsilon) {}
-
-  void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* parameters, float* residuals,
-                float* derivatives) {
-    this->selectIds(scoreMask);
-    this->scoreInto(parameters, residuals);
-    this->selectIds(jacobianMask);
-    evaluateScoreCentralDifferences(this->threads, this->settings, epsilon_, *this->images, *this->cameras,
-                                    *this->reference, static_cast<int>(this->ids.size()), this->ids.data(),
-                                    this->frames.data(), parameters, this->layout.data(), this->camIds.data(),
-                                    this->levelIds.data(), derivatives, *this->buffers);
-    this->forEachPatch([&](int p) {
-      if (scoreMask[p] != 0)
-        for (int o = this->layout[p]; o < this->layout[p + 1]; ++o) residuals[o] = 1.0f - residuals[o];
-      if (jacobianMask[p] != 0)
-        for (int o = 3 * this->layout[p]; o < 3 * this->layout[p + 1]; ++o) derivatives[o] = -derivatives[o];
-    });
-  }
-
- private:
-  float epsilon_;
-};
+using ForwardDifferencePatchCost = DifferencePatchCost<false, CameraSet, ImageSet, Reference>;
+template <typename CameraSet, typename ImageSet, typename Reference>
+using CentralDifferencePatchCost = DifferencePatchCost<true, CameraSet, ImageSet, Reference>;
 
 template <typename CameraSet, typename ImageSet, typename Reference>
 class ExactPatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../gpu/HalvingKernel.h"
+#include "../gpu/PyramidSteps.h"
 #include "kwarel_patchscores/gpu/FilterArithmetic.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
 
@@ -120,12 +121,7 @@ void buildImagePyramid(unsigned initialHalvings, unsigned levelCount, const uint
     widths.push_back(cols);
     heights.push_back(rows);
   };
-  for (unsigned h = 0; h < initialHalvings; ++h) halve();
-  append();
-  for (unsigned level = 1; level < levelCount; ++level) {
-    halve();
-    append();
-  }
+  runPyramidSteps(initialHalvings, levelCount, halve, append);
 }
 
 #define KWAREL_GPU_FILTERS(A)                                                                                     \

@@ -7,6 +7,7 @@
 #include "kwarel_patchscores/gpu/FilterArithmetic.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
 #include "HalvingKernel.h"
+#include "PyramidSteps.h"
 
 namespace kwarel::imageprocessing {
 
@@ -152,12 +153,7 @@ void buildImagePyramid(int threads, unsigned initialHalvings, unsigned levelCoun
     widths.push_back(cols);
     heights.push_back(rows);
   };
-  for (unsigned h = 0; h < initialHalvings; ++h) halve();
-  append();
-  for (unsigned level = 1; level < levelCount; ++level) {
-    halve();
-    append();
-  }
+  runPyramidSteps(initialHalvings, levelCount, halve, append);
 }
 
 #define KWAREL_CPU_FILTERS(A)                                                                                    \
