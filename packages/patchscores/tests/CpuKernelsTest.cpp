@@ -154,6 +154,41 @@ TEST(CpuKernels, SubPixelSamplingAndAnchors) {
   EXPECT_NE(topLeft, center);
 }
 
+// Sub-pixel quads: the samples are OpenCV's bilinear remap at the same positions (its own weights
+// are 5-bit, ours 12-bit), and the score is matchTemplate's coefficient of the remapped window.
+TEST(CpuKernels, SubPixelQuadsAgainstOpenCvRemap) {
+  cv::Mat image8(kHeight, kWidth, CV_8U, const_cast<uint8_t*>(image().data())), image32;
+  image8.convertTo(image32, CV_32F, 1.0 / 255.0);
+  const int n = 9;
+  const auto refQuad = warpedQuad(30.37f, 20.81f, n, 1.3f);
+  const auto tgtQuad = warpedQuad(31.11f, 21.45f, n, -0.9f);
+  auto remapped = [&](const std::vector<float>& quad) {
+    const BilinearCoefficients k = makeBilinearCoefficients(n, quad.data());
+    cv::Mat mapX(n, n, CV_32F), mapY(n, n, CV_32F), out;
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        const float u = c + 0.5f, v = r + 0.5f;
+        mapX.at<float>(r, c) = k.v[0] * u * v + k.v[1] * u + k.v[2] * v + k.v[3];
+        mapY.at<float>(r, c) = k.v[4] * u * v + k.v[5] * u + k.v[6] * v + k.v[7];
+      }
+    cv::remap(image32, out, mapX, mapY, cv::INTER_LINEAR);
+    return out;
+  };
+  const BilinearCoefficients kr = makeBilinearCoefficients(n, refQuad.data());
+  const BilinearCoefficients kt = makeBilinearCoefficients(n, tgtQuad.data());
+  std::vector<float> texture(n * n);
+  float mean, deviation;
+  grabRefTex<InterpAnchor::Center>(image().data(), kWidth, kHeight, &kr, texture.data(), &mean, &deviation, n);
+  const cv::Mat ref = remapped(refQuad), tgt = remapped(tgtQuad);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) EXPECT_NEAR(texture[r * n + c], ref.at<float>(r, c), 1.0 / 255.0);
+  cv::Mat result;
+  cv::matchTemplate(tgt, ref, result, cv::TM_CCOEFF_NORMED);
+  const float z = computeZNCC<InterpAnchor::Center>(n, texture.data(), mean, deviation, image().data(), kWidth,
+                                                    kHeight, &kt, nullptr);
+  EXPECT_NEAR(z, result.at<float>(0, 0), 0.01f);
+}
+
 TEST(CpuKernels, JacobianMatchesCentralDifferencesOfTheScore) {
   for (int a = 0; a < 2; ++a) {
     for (int n : {7, 9}) {
