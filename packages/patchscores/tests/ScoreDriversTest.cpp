@@ -2,7 +2,9 @@
 
 #include <numeric>
 
+#include "FakeDevice.h"
 #include "SceneTestSupport.h"
+#include "kwarel_patchscores/GpuBackend.h"
 #include "kwarel_patchscores/PatchCosts.h"
 
 using namespace kwarel;
@@ -245,6 +247,58 @@ TEST(ScoreDrivers, ViewWeightsAndDispersionScale) {
   Vec3f out;
   ASSERT_TRUE(checkReferenceProjection(settings(), 0, f.perspective, 0, f.luts.begin()->second, f.points.data(), out));
   EXPECT_NEAR((f.perspective.center(0) + out - Vec3f(f.points[0], f.points[1], f.points[2])).norm(), 0.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+using kwarel::patchscores::testing::FakeDevice;
+
+// The drivers over the GPU back end (on the fake device) give the CPU back end's scores within
+// the texture unit's 8-bit weights.
+TEST(ScoreDrivers, GpuBackEndInstanceAgreesWithTheCpu) {
+  Fixture f;
+  FakeDevice device;
+  GpuImageSetPtr gpuImages = createGpuImageSet(device);
+  std::vector<CameraImageProvider> providers;
+  for (const auto& image : f.scene.images) {
+    providers.push_back([image](ImageList& levels, std::vector<int>& w, std::vector<int>& h) {
+      levels.push_back(image);
+      w.push_back(Scene::kWidth);
+      h.push_back(Scene::kHeight);
+    });
+  }
+  loadImages(*gpuImages, providers);
+  GpuScoreWorkspacePtr workspace = createGpuScoreWorkspace(1, device);
+  const ScoreSettings s = settings();
+  std::vector<PatchFrame> frames, cpuFrames;
+  ReferenceTextures reference;
+  std::vector<float> params(9), cpuParams(9);
+  ProjectionBuffers buffers;
+  JacobianBuffers jacobianBuffers;
+  grabPatchReferenceTextures(2, s, *gpuImages, f.perspective, f.luts, f.refCams.data(), f.levelIds.data(),
+                             f.points.data(), f.normals.data(), 3, frames, *workspace, params.data(), buffers);
+  grab(f, f.perspective, s, cpuFrames, reference, cpuParams, buffers);
+  EXPECT_EQ(params, cpuParams);
+  std::vector<float> gpuScores(9), cpuScores(9), gpuDisp(9), cpuDisp(9);
+  evaluatePatchScores(2, s, *gpuImages, f.perspective, *workspace, 3, f.ids.data(), frames.data(), params.data(),
+                      f.offsets.data(), nullptr, f.camIds.data(), f.camLevels.data(), gpuScores.data(), gpuDisp.data(),
+                      buffers);
+  evaluatePatchScores(2, s, f.images, f.perspective, reference, 3, f.ids.data(), frames.data(), params.data(),
+                      f.offsets.data(), nullptr, f.camIds.data(), f.camLevels.data(), cpuScores.data(), cpuDisp.data(),
+                      buffers);
+  for (int o = 0; o < 9; ++o) {
+    EXPECT_NEAR(gpuScores[o], cpuScores[o], 0.02f);
+    EXPECT_NEAR(gpuDisp[o], cpuDisp[o], 2.0f / 255);
+  }
+  const std::vector<uint8_t> ones(3, 1);
+  std::vector<float> derivatives(27);
+  ExactPatchCost<PerspectiveCameraSet, GpuImageSet, GpuScoreWorkspace> cost(
+      2, s, *gpuImages, f.perspective, frames, *workspace, f.offsets, f.camIds, f.camLevels, buffers, jacobianBuffers);
+  cost.evaluate(ones.data(), ones.data(), params.data(), gpuScores.data(), derivatives.data());
+  for (int o = 0; o < 9; ++o) EXPECT_NEAR(gpuScores[o], 1.0f - cpuScores[o], 0.02f);
+  EXPECT_EQ(device.launches, 3);  // grab, scores, scores with Jacobians
 }
 
 }  // namespace
