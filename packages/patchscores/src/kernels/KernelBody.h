@@ -20,79 +20,92 @@ constexpr float kDegenerateSquare = 1e-6f;
 inline float absf(float x) { return __builtin_fabsf(x); }
 inline float sqrtf0(float x) { return __builtin_sqrtf(x); }
 
-struct Lane {
-  float t;   // intensity in [0, 1]
-  float fx;  // cell fractions, for the gradient
-  float fy;
-  int32_t p00, p10, p01, p11;
+// L lanes of consecutive columns as one vector; the arithmetic is that of sample() lane by lane.
+typedef float VF __attribute__((vector_size(4 * L)));
+typedef int32_t VI __attribute__((vector_size(4 * L)));
+typedef uint32_t VU __attribute__((vector_size(4 * L)));
+
+struct Lanes {
+  VF t, fx, fy;
+  VI p00, p10, p01, p11;
 };
 
+inline VF laneOffsets() {
+  VF u;
+  for (int l = 0; l < L; ++l) u[l] = static_cast<float>(l);
+  return u;
+}
+
+// Samples of row r at columns c0 .. c0 + L - 1; lanes from `active` on fetch pixel index 0 and
+// read as intensity 0.
 template <InterpAnchor A>
-inline void samplePosition(const float* k, float u, float v, float& x, float& y) {
-  x = k[0] * u * v + k[1] * u + k[2] * v + k[3];
-  y = k[4] * u * v + k[5] * u + k[6] * v + k[7];
+inline Lanes sampleLanes(const uint8_t* image, int width, const float* k, int r, int c0, int active) {
+  const VF u = laneOffsets() + (static_cast<float>(c0) + 0.5f);
+  const float v = static_cast<float>(r) + 0.5f;
+  VF x = k[0] * u * v + k[1] * u + k[2] * v + k[3];
+  VF y = k[4] * u * v + k[5] * u + k[6] * v + k[7];
   if constexpr (A == InterpAnchor::TopLeft) {
     x -= 0.5f;
     y -= 0.5f;
   }
-}
-
-// Bilinear intensity with 12-bit fixed-point weights.
-template <InterpAnchor A>
-inline Lane sample(const uint8_t* image, int width, const float* k, float u, float v) {
-  float x, y;
-  samplePosition<A>(k, u, v, x, y);
-  const uint32_t xi = static_cast<uint32_t>(x);
-  const uint32_t yi = static_cast<uint32_t>(y);
-  Lane s;
-  s.fx = x - static_cast<float>(xi);
-  s.fy = y - static_cast<float>(yi);
-  const uint32_t wx = static_cast<uint32_t>(s.fx * 4096.0f);
-  const uint32_t wy = static_cast<uint32_t>(s.fy * 4096.0f);
-  const int32_t row = static_cast<int32_t>(yi) * width + static_cast<int32_t>(xi);
-  s.p00 = image[row];
-  s.p10 = image[row + 1];
-  s.p01 = image[row + width];
-  s.p11 = image[row + width + 1];
-  const uint32_t J = (static_cast<uint32_t>(s.p00) * (4096u - wx) + static_cast<uint32_t>(s.p10) * wx) * (4096u - wy) +
-                     (static_cast<uint32_t>(s.p01) * (4096u - wx) + static_cast<uint32_t>(s.p11) * wx) * wy;
-  s.t = static_cast<float>(J) / kFixedScale;
+  // Positions are non-negative: truncation as int32 equals the unsigned one.
+  const VI xi = __builtin_convertvector(x, VI);
+  const VI yi = __builtin_convertvector(y, VI);
+  Lanes s;
+  s.fx = x - __builtin_convertvector(xi, VF);
+  s.fy = y - __builtin_convertvector(yi, VF);
+  const VU wx = __builtin_convertvector(__builtin_convertvector(s.fx * 4096.0f, VI), VU);
+  const VU wy = __builtin_convertvector(__builtin_convertvector(s.fy * 4096.0f, VI), VU);
+  const VI index = yi * width + xi;
+  for (int l = 0; l < L; ++l) {
+    const int32_t at = l < active ? index[l] : 0;
+    s.p00[l] = image[at];
+    s.p10[l] = image[at + 1];
+    s.p01[l] = image[at + width];
+    s.p11[l] = image[at + width + 1];
+  }
+  const VU one = 4096u - wx, oneY = 4096u - wy;
+  const VU J = ((VU)s.p00 * one + (VU)s.p10 * wx) * oneY + ((VU)s.p01 * one + (VU)s.p11 * wx) * wy;
+  VF t = __builtin_convertvector(J, VF) / kFixedScale;
+  VI mask;
+  for (int l = 0; l < L; ++l) mask[l] = l < active ? -1 : 0;
+  s.t = (VF)((VI)t & mask);
   return s;
 }
 
-inline float laneSum(const float* a) {
+inline float vsum(VF a) {
   float s = 0.0f;
   for (int l = 0; l < L; ++l) s += a[l];
   return s;
 }
 
-// Visits the samples row by row in vectors of L columns, the last one masked. f(lane, r, c, active)
-// gets active = false for masked-off lanes (which must add nothing).
+// Reference values of a row segment, inactive lanes 0 (masked load).
+inline VF loadLanes(const float* p, int active) {
+  VF v = {};
+  for (int l = 0; l < L; ++l) v[l] = l < active ? p[l] : 0.0f;
+  return v;
+}
+
 template <typename F>
-inline void forEachSample(int n, F&& f) {
-  for (int r = 0; r < n; ++r) {
-    for (int c0 = 0; c0 < n; c0 += L) {
-      const int active = n - c0 < L ? n - c0 : L;
-      for (int l = 0; l < L; ++l) f(l, r, c0 + l, l < active);
-    }
-  }
+inline void forEachVector(int n, F&& f) {
+  for (int r = 0; r < n; ++r)
+    for (int c0 = 0; c0 < n; c0 += L) f(r, c0, n - c0 < L ? n - c0 : L);
 }
 
 template <InterpAnchor A>
 float grabRefTexImpl(const uint8_t* image, int width, int /*height*/, const BilinearCoefficients* coefficients,
                      float* texture, float* mean, float* deviation, int n) {
   const float* k = coefficients->v;
-  float s1[L] = {}, s2[L] = {};
-  forEachSample(n, [&](int l, int r, int c, bool active) {
-    if (!active) return;
-    const float t = sample<A>(image, width, k, c + 0.5f, r + 0.5f).t;
-    texture[r * n + c] = t;
-    s1[l] += t;
-    s2[l] += t * t;
+  VF s1 = {}, s2 = {};
+  forEachVector(n, [&](int r, int c0, int active) {
+    const VF t = sampleLanes<A>(image, width, k, r, c0, active).t;
+    for (int l = 0; l < active; ++l) texture[r * n + c0 + l] = t[l];
+    s1 += t;
+    s2 += t * t;
   });
   const float m = 1.0f / static_cast<float>(n * n);
-  const float mu = m * laneSum(s1);
-  const float var = m * laneSum(s2) - mu * mu;
+  const float mu = m * vsum(s1);
+  const float var = m * vsum(s2) - mu * mu;
   const float sigma = sqrtf0(var > 0.0f ? var : 0.0f);
   *mean = mu;
   *deviation = sigma;
@@ -103,21 +116,20 @@ template <InterpAnchor A>
 float computeZNCCImpl(int n, const float* reference, float refMean, float refDeviation, const uint8_t* image,
                       int width, int /*height*/, const BilinearCoefficients* coefficients, float* deviation) {
   const float* k = coefficients->v;
-  float s1[L] = {}, s2[L] = {}, sr[L] = {};
-  forEachSample(n, [&](int l, int r, int c, bool active) {
-    if (!active) return;
-    const float t = sample<A>(image, width, k, c + 0.5f, r + 0.5f).t;
-    s1[l] += t;
-    s2[l] += t * t;
-    sr[l] += reference[r * n + c] * t;
+  VF s1 = {}, s2 = {}, sr = {};
+  forEachVector(n, [&](int r, int c0, int active) {
+    const VF t = sampleLanes<A>(image, width, k, r, c0, active).t;
+    s1 += t;
+    s2 += t * t;
+    sr += loadLanes(reference + r * n + c0, active) * t;
   });
   const float m = 1.0f / static_cast<float>(n * n);
-  const float mu = m * laneSum(s1);
-  const float var = m * laneSum(s2) - mu * mu;
+  const float mu = m * vsum(s1);
+  const float var = m * vsum(s2) - mu * mu;
   const float sigma = sqrtf0(var > 0.0f ? var : 0.0f);
   if (deviation != nullptr) *deviation = sigma;
   if (sigma * sigma < kDegenerateSquare) return 0.0f;
-  return (m * laneSum(sr) - mu * refMean) / (sigma * refDeviation);
+  return (m * vsum(sr) - mu * refMean) / (sigma * refDeviation);
 }
 
 template <InterpAnchor A>
@@ -125,19 +137,18 @@ float computeZNCCAndAbsDevImpl(int n, const float* reference, float refMean, flo
                                const uint8_t* image, int width, int /*height*/,
                                const BilinearCoefficients* coefficients, float centre, float* deviations) {
   const float* k = coefficients->v;
-  float s1[L] = {}, s2[L] = {}, sr[L] = {};
-  forEachSample(n, [&](int l, int r, int c, bool active) {
-    if (!active) return;
-    const float t = sample<A>(image, width, k, c + 0.5f, r + 0.5f).t;
-    deviations[r * n + c] = absf(centre - t);
-    s1[l] += t;
-    s2[l] += t * t;
-    sr[l] += reference[r * n + c] * t;
+  VF s1 = {}, s2 = {}, sr = {};
+  forEachVector(n, [&](int r, int c0, int active) {
+    const VF t = sampleLanes<A>(image, width, k, r, c0, active).t;
+    for (int l = 0; l < active; ++l) deviations[r * n + c0 + l] = absf(centre - t[l]);
+    s1 += t;
+    s2 += t * t;
+    sr += loadLanes(reference + r * n + c0, active) * t;
   });
   const float m = 1.0f / static_cast<float>(n * n);
-  const float mu = m * laneSum(s1);
-  const float var = m * laneSum(s2) - mu * mu;
-  if (var > kDegenerateSquare) return (m * laneSum(sr) - mu * refMean) / (sqrtf0(var) * refDeviation);
+  const float mu = m * vsum(s1);
+  const float var = m * vsum(s2) - mu * mu;
+  if (var > kDegenerateSquare) return (m * vsum(sr) - mu * refMean) / (sqrtf0(var) * refDeviation);
   return 0.0f;
 }
 
@@ -146,37 +157,39 @@ float computeZNCCJacImpl(int n, const float* reference, float refMean, float ref
                          int width, int /*height*/, const BilinearCoefficients* coefficients, float* jacobian) {
   const float* k = coefficients->v;
   const float invN = 1.0f / static_cast<float>(n);
-  float sI[L] = {}, sII[L] = {}, sIr[L] = {};
-  float D[8][L] = {}, R[8][L] = {}, Q[8][L] = {};
-  forEachSample(n, [&](int l, int r, int c, bool active) {
-    if (!active) return;
-    const float u = c + 0.5f, v = r + 0.5f;
-    const Lane s = sample<A>(image, width, k, u, v);
-    const int32_t gwx = static_cast<int32_t>(s.fx * 8388608.0f);
-    const int32_t gwy = static_cast<int32_t>(s.fy * 8388608.0f);
-    const int32_t Gx = (s.p10 - s.p00) * (8388608 - gwy) + (s.p11 - s.p01) * gwy;
-    const int32_t Gy = (s.p01 - s.p00) * (8388608 - gwx) + (s.p11 - s.p10) * gwx;
-    const float gx = static_cast<float>(Gx) / kGradientScale;
-    const float gy = static_cast<float>(Gy) / kGradientScale;
-    const float ss = u * invN, tt = v * invN;
-    const float w[4] = {(ss * tt - ss - tt) + 1.0f, ss - ss * tt, ss * tt, tt - ss * tt};
-    const float ref = reference[r * n + c];
-    sI[l] += s.t;
-    sII[l] += s.t * s.t;
-    sIr[l] += s.t * ref;
+  VF sI = {}, sII = {}, sIr = {};
+  VF D[8] = {}, R[8] = {}, Q[8] = {};
+  const VF lanes = laneOffsets();
+  forEachVector(n, [&](int r, int c0, int active) {
+    const Lanes s = sampleLanes<A>(image, width, k, r, c0, active);
+    const VI gwx = __builtin_convertvector(s.fx * 8388608.0f, VI);
+    const VI gwy = __builtin_convertvector(s.fy * 8388608.0f, VI);
+    const VI Gx = (s.p10 - s.p00) * (8388608 - gwy) + (s.p11 - s.p01) * gwy;
+    const VI Gy = (s.p01 - s.p00) * (8388608 - gwx) + (s.p11 - s.p10) * gwx;
+    VI mask;
+    for (int l = 0; l < L; ++l) mask[l] = l < active ? -1 : 0;
+    const VF gx = (VF)((VI)(__builtin_convertvector(Gx, VF) / kGradientScale) & mask);
+    const VF gy = (VF)((VI)(__builtin_convertvector(Gy, VF) / kGradientScale) & mask);
+    const VF ss = (lanes + (static_cast<float>(c0) + 0.5f)) * invN;
+    const float tt = (static_cast<float>(r) + 0.5f) * invN;
+    const VF w[4] = {(ss * tt - ss - tt) + 1.0f, ss - ss * tt, ss * tt, tt - ss * tt};
+    const VF ref = loadLanes(reference + r * n + c0, active);
+    sI += s.t;
+    sII += s.t * s.t;
+    sIr += s.t * ref;
     for (int corner = 0; corner < 4; ++corner) {
-      const float d0 = w[corner] * gx, d1 = w[corner] * gy;
-      D[2 * corner][l] += d0;
-      D[2 * corner + 1][l] += d1;
-      R[2 * corner][l] += ref * d0;
-      R[2 * corner + 1][l] += ref * d1;
-      Q[2 * corner][l] += s.t * d0;
-      Q[2 * corner + 1][l] += s.t * d1;
+      const VF d0 = w[corner] * gx, d1 = w[corner] * gy;
+      D[2 * corner] += d0;
+      D[2 * corner + 1] += d1;
+      R[2 * corner] += ref * d0;
+      R[2 * corner + 1] += ref * d1;
+      Q[2 * corner] += s.t * d0;
+      Q[2 * corner + 1] += s.t * d1;
     }
   });
   const float m = invN * invN;
-  const float mu = m * laneSum(sI);
-  const float var = m * laneSum(sII) - mu * mu;
+  const float mu = m * vsum(sI);
+  const float var = m * vsum(sII) - mu * mu;
   const float sigma = var > 0.0f ? sqrtf0(var) : 0.0f;
   if (sigma * sigma < kDegenerateSquare) {
     const uint32_t bits = 0xFF7FFFFDu;
@@ -186,12 +199,10 @@ float computeZNCCJacImpl(int n, const float* reference, float refMean, float ref
     return 0.0f;
   }
   const float invSigma = 1.0f / sigma, invRef = 1.0f / refDeviation;
-  const float z = invRef * (invSigma * (m * laneSum(sIr) - mu * refMean));
+  const float z = invRef * (invSigma * (m * vsum(sIr) - mu * refMean));
   const float a = invSigma * z;
   const float b = a * mu - invRef * refMean;
-  for (int j = 0; j < 8; ++j) {
-    jacobian[j] = m * (invSigma * (b * laneSum(D[j]) + invRef * laneSum(R[j]) - a * laneSum(Q[j])));
-  }
+  for (int j = 0; j < 8; ++j) jacobian[j] = m * (invSigma * (b * vsum(D[j]) + invRef * vsum(R[j]) - a * vsum(Q[j])));
   return z;
 }
 
@@ -199,19 +210,23 @@ void computeAbsDevImpl(const float* values, float* deviations, int count, float 
   for (int i = 0; i < count; ++i) deviations[i] = absf(centre - values[i]);
 }
 
-// Rank by counting: the last candidate of the first group of L that has rank k.
+// Rank by counting, L candidates at a time: the last candidate of the first group that has rank
+// k. Counters wrap at 16 bits like the count.
 int32_t selectKthImpl(const float* values, uint16_t count, uint16_t k) {
   if (count == 0) return 0;
+  const float nan = __builtin_nanf("");
   for (int g = 0; g < count; g += L) {
+    VF candidate;
+    for (int l = 0; l < L; ++l) candidate[l] = g + l < count ? values[g + l] : nan;  // NaN has no rank
+    VI less = {}, equal = {};
+    for (int j = 0; j < count; ++j) {
+      const float x = values[j];
+      less -= (VI)(x < candidate);
+      equal -= (VI)(x == candidate);
+    }
     int32_t found = -1;
-    for (int l = 0; l < L && g + l < count; ++l) {
-      const float x = values[g + l];
-      uint16_t less = 0, equal = 0;
-      for (int j = 0; j < count; ++j) {
-        less = static_cast<uint16_t>(less + (values[j] < x ? 1 : 0));
-        equal = static_cast<uint16_t>(equal + (values[j] == x ? 1 : 0));
-      }
-      if (static_cast<uint16_t>(k - less) < equal) found = g + l;
+    for (int l = 0; l < L; ++l) {
+      if (static_cast<uint16_t>(k - static_cast<uint16_t>(less[l])) < static_cast<uint16_t>(equal[l])) found = g + l;
     }
     if (found >= 0) return found;
   }
