@@ -1,5 +1,6 @@
 #include <omp.h>
 
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 
@@ -25,6 +26,51 @@ std::vector<int32_t> checkedHalvingKernel(InterpAnchor anchor, const std::vector
 }
 
 namespace cpu {
+
+namespace {
+
+// Inner loops of the halving, built for AVX2 besides the baseline and chosen at load time.
+__attribute__((target_clones("avx2", "default"))) void weightedRowSum(int32_t* full, const uint8_t* taps,
+                                                                        int32_t weight, int count) {
+  for (int x = 0; x < count; ++x) full[x] += weight * taps[x];
+}
+
+// The whole filter along a row at once for the usual short kernels (taps known at compile time).
+template <int N>
+__attribute__((target_clones("avx2", "default"))) void fixedRowFilter(int32_t* full, const uint8_t* row,
+                                                                        const int32_t* k, int count) {
+  int32_t w[N];
+  for (int t = 0; t < N; ++t) w[t] = k[t];
+  for (int x = 0; x < count; ++x) {
+    int32_t acc = 0;
+    for (int t = 0; t < N; ++t) acc += w[t] * row[x + t];
+    full[x] = acc;
+  }
+}
+
+void rowFilter(int32_t* full, const uint8_t* row, const std::vector<int32_t>& k, int count) {
+  switch (k.size()) {
+    case 2: fixedRowFilter<2>(full, row, k.data(), count); return;
+    case 3: fixedRowFilter<3>(full, row, k.data(), count); return;
+    case 4: fixedRowFilter<4>(full, row, k.data(), count); return;
+    case 5: fixedRowFilter<5>(full, row, k.data(), count); return;
+    default:
+      std::fill(full, full + count, 0);
+      for (std::size_t t = 0; t < k.size(); ++t) weightedRowSum(full, row + t, k[t], count);
+  }
+}
+
+__attribute__((target_clones("avx2", "default"))) void weightedSum(int32_t* acc, const int32_t* source,
+                                                                     int32_t weight, int count) {
+  for (int j = 0; j < count; ++j) acc[j] += weight * source[j];
+}
+
+__attribute__((target_clones("avx2", "default"))) void normaliseRow(uint8_t* target, const int32_t* acc,
+                                                                      float divisor, int count) {
+  for (int j = 0; j < count; ++j) target[j] = static_cast<uint8_t>(roundHalfAway(static_cast<float>(acc[j]) / divisor));
+}
+
+}  // namespace
 
 namespace {
 
@@ -81,7 +127,8 @@ void downscaleImageByTwo(int threads, const uint8_t* in, uint8_t* out, int rows,
   const int n = static_cast<int>(k.size());
   const int a = anchorOffsetOf(A);
   const auto [newRows, newCols] = halvedImageSize(rows, cols);
-  std::vector<int32_t> sums(static_cast<std::size_t>(newCols) * rows, 0);
+  // Every entry is written by the first pass.
+  std::unique_ptr<int32_t[]> sums(new int32_t[static_cast<std::size_t>(newCols) * rows]);
   // Output columns whose taps all lie inside the row need no clamping.
   int j0 = 0;
   while (j0 < newCols && firstTap(j0, n, a) < 0) ++j0;
@@ -97,14 +144,9 @@ void downscaleImageByTwo(int threads, const uint8_t* in, uint8_t* out, int rows,
 #pragma omp for schedule(static)
     for (int y = 0; y < rows; ++y) {
       const uint8_t* row = in + static_cast<std::size_t>(y) * cols;
-      int32_t* target = sums.data() + static_cast<std::size_t>(y) * newCols;
+      int32_t* target = sums.get() + static_cast<std::size_t>(y) * newCols;
       for (int j = 0; j < j0; ++j) target[j] = halveColumnsAt(in, cols, y, j, k.data(), n, a);
-      std::fill(full.begin(), full.end(), 0);
-      for (int t = 0; t < n; ++t) {
-        const int32_t weight = k[t];
-        const uint8_t* taps = row + firstSource + t;
-        for (int x = 0; x < sourceCount; ++x) full[x] += weight * taps[x];
-      }
+      rowFilter(full.data(), row + firstSource, k, sourceCount);
       for (int j = j0; j < j1; ++j) target[j] = full[2 * (j - j0)];
       for (int j = std::max(j1, j0); j < newCols; ++j) target[j] = halveColumnsAt(in, cols, y, j, k.data(), n, a);
     }
@@ -118,12 +160,9 @@ void downscaleImageByTwo(int threads, const uint8_t* in, uint8_t* out, int rows,
     std::fill(acc.begin(), acc.end(), 0);
     const int r0 = firstTap(i, n, a);
     for (int t = 0; t < n; ++t) {
-      const int32_t* source = sums.data() + static_cast<std::size_t>(clampIndex(r0 + t, rows)) * newCols;
-      const int32_t weight = k[t];
-      for (int j = 0; j < newCols; ++j) acc[j] += weight * source[j];
+      weightedSum(acc.data(), sums.get() + static_cast<std::size_t>(clampIndex(r0 + t, rows)) * newCols, k[t], newCols);
     }
-    uint8_t* target = out + static_cast<std::size_t>(i) * newCols;
-    for (int j = 0; j < newCols; ++j) target[j] = static_cast<uint8_t>(roundHalfAway(static_cast<float>(acc[j]) / divisor));
+    normaliseRow(out + static_cast<std::size_t>(i) * newCols, acc.data(), divisor, newCols);
   }
   }
 }
