@@ -9,20 +9,11 @@
 
 using namespace kwarel;
 using namespace kwarel::patchscores;
+using kwarel::patchscores::testing::provider;
 using kwarel::patchscores::testing::texturedImage;
 using kwarel::patchscores::testing::warpedQuad;
 
 namespace {
-
-CameraImageProvider provider(std::vector<std::pair<int, int>> sizes, unsigned seed) {
-  return [sizes, seed](ImageList& images, std::vector<int>& widths, std::vector<int>& heights) {
-    for (auto [w, h] : sizes) {
-      images.push_back(texturedImage(w, h, seed + w));
-      widths.push_back(w);
-      heights.push_back(h);
-    }
-  };
-}
 
 CpuImageSet twoCameras() {
   CpuImageSet set;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
+
+#include "kwarel_patchscores/Types.h"
 
 namespace kwarel::patchscores::testing {
 
@@ -23,6 +28,17 @@ inline std::vector<uint8_t> texturedImage(int width, int height, unsigned seed =
 // Corners of a slightly warped quad of side n with its top-left corner at (x, y).
 inline std::vector<float> warpedQuad(float x, float y, int n, float skew) {
   return {x, y, x + n + skew, y + 0.5f * skew, x + n + 0.7f * skew, y + n - skew, x - 0.4f * skew, y + n + skew};
+}
+
+// A camera whose images are textured test images of the given (width, height) sizes.
+inline CameraImageProvider provider(std::vector<std::pair<int, int>> sizes, unsigned seed) {
+  return [sizes, seed](ImageList& images, std::vector<int>& widths, std::vector<int>& heights) {
+    for (auto [w, h] : sizes) {
+      images.push_back(texturedImage(w, h, seed + w));
+      widths.push_back(w);
+      heights.push_back(h);
+    }
+  };
 }
 
 }  // namespace kwarel::patchscores::testing
