@@ -24,8 +24,11 @@ uint8_t bruteSoftRank(const std::vector<uint8_t>& in, int rows, int cols, int y,
     for (int dx = -r; dx <= r; ++dx) {
       if (!dx && !dy) continue;
       const int v = in[mirror(y + dy, rows) * cols + mirror(x + dx, cols)];
-      if (v < c - delta) R += 1;
-      else if (v < c + delta) R += 1.0 - double(v - c + delta) / (2.0 * delta);
+      if (v < c - delta) {
+        R += 1;
+      } else if (v < c + delta) {
+        R += 1.0 - double(v - c + delta) / (2.0 * delta);
+      }
     }
   return static_cast<uint8_t>(int(R * 255.0 / (w * w - 1)));
 }
@@ -114,6 +117,34 @@ TEST(Halving, CenterWithBinomialKernelEqualsPyrDown) {
     cv::Mat src(rows, cols, CV_8U, const_cast<uint8_t*>(in.data())), dst;
     cv::pyrDown(src, dst, cv::Size(newCols, newRows), cv::BORDER_REPLICATE);
     EXPECT_EQ(ours, std::vector<uint8_t>(dst.datastart, dst.dataend)) << rows << " x " << cols;
+  }
+}
+
+// Long kernels (32-bit sums, taps looped) and negative weights, against the device form: equal
+// wherever the device did not clamp a negative value to 0.
+TEST(Halving, WideAndSignedKernelsMatchTheDeviceForm) {
+  const int rows = 41, cols = 53;
+  const std::vector<uint8_t> in = texturedImage(cols, rows, 8);
+  const auto [newRows, newCols] = halvedImageSize(rows, cols);
+  for (const std::vector<int>& kernel : {std::vector<int>{1, 2, 3, 4, 5, 4, 3, 2, 1}, std::vector<int>{-1, 4, 10, 4, -1},
+                                         std::vector<int>{-3, 1, 9, 9, 1, -3}}) {
+    std::vector<uint8_t> cpu(newRows * newCols), device(newRows * newCols);
+    const std::vector<int32_t> k(kernel.begin(), kernel.end());
+    std::vector<int32_t> sums(newCols * rows);
+    if (kernel.size() % 2 == 1) {
+      cpu::downscaleImageByTwo<InterpAnchor::Center>(2, in.data(), cpu.data(), rows, cols, kernel);
+      gpu::reference::downscaleImageByTwo<InterpAnchor::Center>(in.data(), sums.data(), device.data(), rows, cols,
+                                                                k.data(), static_cast<int>(k.size()));
+    } else {
+      cpu::downscaleImageByTwo<InterpAnchor::TopLeft>(2, in.data(), cpu.data(), rows, cols, kernel);
+      gpu::reference::downscaleImageByTwo<InterpAnchor::TopLeft>(in.data(), sums.data(), device.data(), rows, cols,
+                                                                 k.data(), static_cast<int>(k.size()));
+    }
+    for (std::size_t i = 0; i < cpu.size(); ++i) {
+      if (device[i] != 0) {
+        ASSERT_EQ(cpu[i], device[i]) << kernel.size() << " at " << i;
+      }
+    }
   }
 }
 

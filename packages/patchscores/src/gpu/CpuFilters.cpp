@@ -1,5 +1,6 @@
 #include <omp.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -29,26 +30,30 @@ namespace cpu {
 
 namespace {
 
-// Inner loops of the halving, built for AVX2 besides the baseline and chosen at load time.
-__attribute__((target_clones("avx2", "default"))) void weightedRowSum(int32_t* full, const uint8_t* taps,
-                                                                        int32_t weight, int count) {
+// Inner loops of the halving over accumulators of type T (int32, or uint16 when the weights are
+// non-negative and 255 S^2 fits in 16 bits: the same sums in twice as many lanes), built for AVX2
+// besides the baseline and chosen at load time.
+template <typename T>
+__attribute__((target_clones("avx2", "default"))) void weightedRowSum(T* full, const uint8_t* taps, T weight,
+                                                                        int count) {
   for (int x = 0; x < count; ++x) full[x] += weight * taps[x];
 }
 
 // The whole filter along a row at once for the usual short kernels (taps known at compile time).
-template <int N>
-__attribute__((target_clones("avx2", "default"))) void fixedRowFilter(int32_t* full, const uint8_t* row,
-                                                                        const int32_t* k, int count) {
-  int32_t w[N];
-  for (int t = 0; t < N; ++t) w[t] = k[t];
+template <int N, typename T>
+__attribute__((target_clones("avx2", "default"))) void fixedRowFilter(T* full, const uint8_t* row, const int32_t* k,
+                                                                        int count) {
+  T w[N];
+  for (int t = 0; t < N; ++t) w[t] = static_cast<T>(k[t]);
   for (int x = 0; x < count; ++x) {
-    int32_t acc = 0;
+    T acc = 0;
     for (int t = 0; t < N; ++t) acc += w[t] * row[x + t];
     full[x] = acc;
   }
 }
 
-void rowFilter(int32_t* full, const uint8_t* row, const std::vector<int32_t>& k, int count) {
+template <typename T>
+void rowFilter(T* full, const uint8_t* row, const std::vector<int32_t>& k, int count) {
   switch (k.size()) {
     case 2: fixedRowFilter<2>(full, row, k.data(), count); return;
     case 3: fixedRowFilter<3>(full, row, k.data(), count); return;
@@ -56,18 +61,75 @@ void rowFilter(int32_t* full, const uint8_t* row, const std::vector<int32_t>& k,
     case 5: fixedRowFilter<5>(full, row, k.data(), count); return;
     default:
       std::fill(full, full + count, 0);
-      for (std::size_t t = 0; t < k.size(); ++t) weightedRowSum(full, row + t, k[t], count);
+      for (std::size_t t = 0; t < k.size(); ++t) weightedRowSum<T>(full, row + t, static_cast<T>(k[t]), count);
   }
 }
 
-__attribute__((target_clones("avx2", "default"))) void weightedSum(int32_t* acc, const int32_t* source,
-                                                                     int32_t weight, int count) {
+template <typename T>
+__attribute__((target_clones("avx2", "default"))) void weightedSum(T* acc, const T* source, T weight, int count) {
   for (int j = 0; j < count; ++j) acc[j] += weight * source[j];
 }
 
-__attribute__((target_clones("avx2", "default"))) void normaliseRow(uint8_t* target, const int32_t* acc,
-                                                                      float divisor, int count) {
+// The division by S^2; a power of two divides exactly as a product with its reciprocal.
+template <typename T>
+__attribute__((target_clones("avx2", "default"))) void normaliseRow(uint8_t* target, const T* acc, float divisor,
+                                                                      int count) {
+  const int whole = static_cast<int>(divisor);
+  if ((whole & (whole - 1)) == 0) {
+    const float reciprocal = 1.0f / divisor;
+    for (int j = 0; j < count; ++j) target[j] = static_cast<uint8_t>(roundHalfAway(static_cast<float>(acc[j]) * reciprocal));
+    return;
+  }
   for (int j = 0; j < count; ++j) target[j] = static_cast<uint8_t>(roundHalfAway(static_cast<float>(acc[j]) / divisor));
+}
+
+// Both passes with accumulators of type T; the first pass is kept row by row (entry
+// y * newCols + j) so that both passes run along contiguous rows. Sums and results are those of
+// the per-column layout.
+template <typename T>
+void halve(int threads, const uint8_t* in, uint8_t* out, int rows, int cols, const std::vector<int32_t>& k, int S,
+           int a) {
+  const int n = static_cast<int>(k.size());
+  const auto [newRows, newCols] = halvedImageSize(rows, cols);
+  std::unique_ptr<T[]> sums(new T[static_cast<std::size_t>(newCols) * rows]);  // all written below
+  // Output columns whose taps all lie inside the row need no clamping.
+  int j0 = 0;
+  while (j0 < newCols && firstTap(j0, n, a) < 0) ++j0;
+  int j1 = newCols;
+  while (j1 > j0 && firstTap(j1 - 1, n, a) + n - 1 >= cols) --j1;
+  // Interior columns: the filter at every source column (contiguous), then every second value.
+  const int firstSource = firstTap(j0, n, a);
+  const int sourceCount = j1 > j0 ? 2 * (j1 - j0 - 1) + 1 : 0;
+#pragma omp parallel num_threads(threads)
+  {
+    std::vector<T> full(sourceCount);
+#pragma omp for schedule(static)
+    for (int y = 0; y < rows; ++y) {
+      const uint8_t* row = in + static_cast<std::size_t>(y) * cols;
+      T* target = sums.get() + static_cast<std::size_t>(y) * newCols;
+      for (int j = 0; j < j0; ++j) target[j] = static_cast<T>(halveColumnsAt(in, cols, y, j, k.data(), n, a));
+      rowFilter(full.data(), row + firstSource, k, sourceCount);
+      for (int j = j0; j < j1; ++j) target[j] = full[2 * (j - j0)];
+      for (int j = std::max(j1, j0); j < newCols; ++j) {
+        target[j] = static_cast<T>(halveColumnsAt(in, cols, y, j, k.data(), n, a));
+      }
+    }
+  }
+  const float divisor = static_cast<float>(S * S);
+#pragma omp parallel num_threads(threads)
+  {
+    std::vector<T> acc(newCols);
+#pragma omp for schedule(static)
+    for (int i = 0; i < newRows; ++i) {
+      std::fill(acc.begin(), acc.end(), 0);
+      const int r0 = firstTap(i, n, a);
+      for (int t = 0; t < n; ++t) {
+        weightedSum<T>(acc.data(), sums.get() + static_cast<std::size_t>(clampIndex(r0 + t, rows)) * newCols,
+                       static_cast<T>(k[t]), newCols);
+      }
+      normaliseRow<T>(out + static_cast<std::size_t>(i) * newCols, acc.data(), divisor, newCols);
+    }
+  }
 }
 
 }  // namespace
@@ -117,53 +179,16 @@ void softRankFilter(int threads, const uint8_t* input, uint8_t* output, int rows
   }
 }
 
-// The first pass is kept row by row (entry y * newCols + j) so that both passes run along
-// contiguous rows; the sums and the results are those of the per-column layout.
 template <InterpAnchor A>
 void downscaleImageByTwo(int threads, const uint8_t* in, uint8_t* out, int rows, int cols,
                          const std::vector<int>& kernel) {
   int S = 0;
   const std::vector<int32_t> k = checkedHalvingKernel(A, kernel, S);
-  const int n = static_cast<int>(k.size());
-  const int a = anchorOffsetOf(A);
-  const auto [newRows, newCols] = halvedImageSize(rows, cols);
-  // Every entry is written by the first pass.
-  std::unique_ptr<int32_t[]> sums(new int32_t[static_cast<std::size_t>(newCols) * rows]);
-  // Output columns whose taps all lie inside the row need no clamping.
-  int j0 = 0;
-  while (j0 < newCols && firstTap(j0, n, a) < 0) ++j0;
-  int j1 = newCols;
-  while (j1 > j0 && firstTap(j1 - 1, n, a) + n - 1 >= cols) --j1;
-  // Interior columns: the filter along the whole row at every source column (contiguous, so it
-  // runs in vector lanes), then every second value.
-  const int firstSource = firstTap(j0, n, a);
-  const int sourceCount = j1 > j0 ? 2 * (j1 - j0 - 1) + 1 : 0;
-#pragma omp parallel num_threads(threads)
-  {
-    std::vector<int32_t> full(sourceCount);
-#pragma omp for schedule(static)
-    for (int y = 0; y < rows; ++y) {
-      const uint8_t* row = in + static_cast<std::size_t>(y) * cols;
-      int32_t* target = sums.get() + static_cast<std::size_t>(y) * newCols;
-      for (int j = 0; j < j0; ++j) target[j] = halveColumnsAt(in, cols, y, j, k.data(), n, a);
-      rowFilter(full.data(), row + firstSource, k, sourceCount);
-      for (int j = j0; j < j1; ++j) target[j] = full[2 * (j - j0)];
-      for (int j = std::max(j1, j0); j < newCols; ++j) target[j] = halveColumnsAt(in, cols, y, j, k.data(), n, a);
-    }
-  }
-  const float divisor = static_cast<float>(S * S);
-#pragma omp parallel num_threads(threads)
-  {
-  std::vector<int32_t> acc(newCols);
-#pragma omp for schedule(static)
-  for (int i = 0; i < newRows; ++i) {
-    std::fill(acc.begin(), acc.end(), 0);
-    const int r0 = firstTap(i, n, a);
-    for (int t = 0; t < n; ++t) {
-      weightedSum(acc.data(), sums.get() + static_cast<std::size_t>(clampIndex(r0 + t, rows)) * newCols, k[t], newCols);
-    }
-    normaliseRow(out + static_cast<std::size_t>(i) * newCols, acc.data(), divisor, newCols);
-  }
+  const bool nonNegative = std::all_of(k.begin(), k.end(), [](int32_t w) { return w >= 0; });
+  if (nonNegative && 255LL * S * S <= 65535) {
+    halve<uint16_t>(threads, in, out, rows, cols, k, S, anchorOffsetOf(A));
+  } else {
+    halve<int32_t>(threads, in, out, rows, cols, k, S, anchorOffsetOf(A));
   }
 }
 
