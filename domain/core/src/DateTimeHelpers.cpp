@@ -1,6 +1,6 @@
 #include "core/DateTimeHelpers.h"
 
-#include "WordSeparator.h"
+#include "localization/TrHelpers.h"
 
 #include "utils/Log.h"
 
@@ -83,7 +83,7 @@ QString durationText(float seconds)
         text = tr("%n hour(s)", static_cast<int>(hours));
     if (minutes > 0) {
         if (!text.isEmpty())
-            text += core_detail::wordSeparator();
+            text += trHelpers::spaceTr();
         text += tr("%n min(s)", static_cast<int>(minutes));
     }
     return text;

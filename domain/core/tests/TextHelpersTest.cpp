@@ -38,7 +38,7 @@ TEST(DurationText, SecondsMinutesAndFullHours)
     };
     for (const Row& row : rows)
         EXPECT_EQ(dt::durationText(row.seconds), row.text) << row.seconds;
-    LocaleScope japanese(QLocale(QLocale::Japanese));
+    core_testing::LanguageScope japanese(localization::Language::JA_JP); // words joined without a space
     EXPECT_EQ(dt::durationText(3660.0f), "1 hour(s)1 min(s)");
 }
 
@@ -139,7 +139,7 @@ TEST(UniqueNames, NumbersLettersAndIndexNames)
     for (const Row& row : rows)
         EXPECT_EQ(helpers::uniqueName(row.existing, row.wanted, false), row.expected) << row.wanted;
     EXPECT_EQ(helpers::uniqueName({"Field 9"}, "Field 9", true), "Field 9 2");
-    LocaleScope chinese(QLocale(QLocale::Chinese, QLocale::China));
+    core_testing::LanguageScope chinese(localization::Language::ZH_CN);
     EXPECT_EQ(helpers::uniqueName({"field"}, "field", false), "field2");
 }
 
