@@ -126,9 +126,10 @@ TEST(NotificationComposition, SentencesJoinByLanguage)
         EXPECT_EQ(NotificationService::composeNotification(Type::ERROR, Code::LOGIN_FAILED_NETWORK_PROBLEM, 0).message,
                   "Could not log in.There was a network issue.");
     }
+    // The compiled-in German translation.
     core_testing::LanguageScope german(localization::Language::DE_DE);
     EXPECT_EQ(NotificationService::composeNotification(Type::ERROR, Code::LOGIN_FAILED_NETWORK_PROBLEM, 0).message,
-              "Could not log in. There was a network issue.");
+              QString::fromUtf8("Anmeldung nicht möglich. Es gab ein Netzwerkproblem."));
 }
 
 TEST(NotificationComposition, PluralFormsFromACompiledTranslation)

@@ -93,8 +93,11 @@ bool LocalizationService::loadTranslator(Language language)
 
 void LocalizationService::retranslate()
 {
-    if (m_engine)
-        m_engine->retranslate();
+    if (!m_engine)
+        return;
+    // Bindings that read Qt.uiLanguage re-evaluate with the translated ones.
+    m_engine->setUiLanguage(localization::languageCode(language()));
+    m_engine->retranslate();
 }
 
 void LocalizationService::switchLanguage(Language language)
@@ -243,7 +246,7 @@ void LocalizationService::reloadLanguage()
     if (customTranslationFolder(current).isEmpty())
         return;
     if (loadTranslator(current) && m_engine) {
-        m_engine->retranslate();
+        retranslate();
         CORV_LOG(3) << "Language: Reloaded Language " << localization::languageCode(current).toStdString();
     }
 }

@@ -36,7 +36,7 @@ protected:
         qunsetenv("KWAREL_LANGUAGE_PATH");
         LocalizationTest::TearDown();
     }
-    LocalizationService service{QCoreApplication::instance()};
+    LocalizationService service{app()};
 };
 
 } // namespace

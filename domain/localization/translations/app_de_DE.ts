@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Failed to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>An error occurred while exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Failed to trim layers</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Could not log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung nicht möglich.</translation>
     </message>
     <message>
         <source>There was a problem retrieving your organizations from the server.</source>
@@ -309,9 +309,9 @@
     </message>
     <message numerus="yes">
         <source>Failed to gather %n log file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Protokolldatei konnte nicht gesammelt werden.</numerusform>
+            <numerusform>%n Protokolldateien konnten nicht gesammelt werden.</numerusform>
         </translation>
     </message>
     <message>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>There was a network issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gab ein Netzwerkproblem.</translation>
     </message>
     <message>
         <source>Unable to establish a secure connection.</source>
@@ -798,11 +798,11 @@
     </message>
     <message>
         <source>Confirm to cancel processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch der Verarbeitung bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel processing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Verarbeitung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Confirm to delete layer</source>
@@ -1304,26 +1304,26 @@
     <name>ProgressBackend</name>
     <message>
         <source>Stop processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung stoppen</translation>
     </message>
     <message>
         <source>%1 | %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 %</translation>
     </message>
     <message>
         <source>about %1 remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>noch etwa %1</translation>
     </message>
     <message>
         <source>%1 | %2% (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 % (%3)</translation>
     </message>
 </context>
 <context>
     <name>StatusMessageService</name>
     <message>
         <source>Area is too large for satellite download</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche ist zu groß für den Satellitendownload</translation>
     </message>
     <message>
         <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
@@ -1358,27 +1358,27 @@
     <name>commonStrings::ButtonTexts</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Export</source>
@@ -1386,11 +1386,11 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1532,11 +1532,11 @@
     <name>commonStrings::LayerTypeTexts</name>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>Orthomosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthomosaik</translation>
     </message>
     <message>
         <source>Visual</source>
@@ -1563,7 +1563,7 @@
     <name>commonStrings::LinkTexts</name>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr erfahren</translation>
     </message>
     <message>
         <source>Go to KWARELcloud project</source>
@@ -1621,7 +1621,7 @@
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellit</translation>
     </message>
     <message>
         <source>Street</source>
@@ -1700,9 +1700,9 @@
     </message>
     <message numerus="yes">
         <source>%n credit(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Guthabenpunkt</numerusform>
+            <numerusform>%n Guthabenpunkte</numerusform>
         </translation>
     </message>
 </context>
@@ -1725,11 +1725,11 @@
     </message>
     <message>
         <source>Boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzen</translation>
     </message>
     <message>
         <source>Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze</translation>
     </message>
     <message>
         <source>Layers</source>
@@ -1906,31 +1906,83 @@
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n sec(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Sek.</numerusform>
+            <numerusform>%n Sek.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n min(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>notificationWindowButtons</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja für alle</translation>
     </message>
     <message>
         <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>style::annotation::Annotation</name>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neon green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright green</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

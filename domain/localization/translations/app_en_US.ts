@@ -309,9 +309,9 @@
     </message>
     <message numerus="yes">
         <source>Failed to gather %n log file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Failed to gather %n log file.</numerusform>
+            <numerusform>Failed to gather %n log files.</numerusform>
         </translation>
     </message>
     <message>
@@ -328,9 +328,9 @@
     </message>
     <message numerus="yes">
         <source>%n project(s) failed to remove farm &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n project failed to remove farm &apos;%1&apos;.</numerusform>
+            <numerusform>%n projects failed to remove farm &apos;%1&apos;.</numerusform>
         </translation>
     </message>
     <message>
@@ -343,30 +343,30 @@
     </message>
     <message numerus="yes">
         <source>%n project(s) failed to remove client &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n project failed to remove client &apos;%1&apos;.</numerusform>
+            <numerusform>%n projects failed to remove client &apos;%1&apos;.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n project(s) failed to remove organization &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n project failed to remove organization &apos;%1&apos;.</numerusform>
+            <numerusform>%n projects failed to remove organization &apos;%1&apos;.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n project(s) failed to remove crop type &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n project failed to remove crop type &apos;%1&apos;.</numerusform>
+            <numerusform>%n projects failed to remove crop type &apos;%1&apos;.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n project(s) failed to remove crop variety &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n project failed to remove crop variety &apos;%1&apos;.</numerusform>
+            <numerusform>%n projects failed to remove crop variety &apos;%1&apos;.</numerusform>
         </translation>
     </message>
     <message>
@@ -531,9 +531,9 @@
     </message>
     <message numerus="yes">
         <source>%n layer(s) or boundary(s) could not be loaded.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n layer or boundary could not be loaded.</numerusform>
+            <numerusform>%n layers or boundaries could not be loaded.</numerusform>
         </translation>
     </message>
     <message>
@@ -990,9 +990,9 @@
     </message>
     <message numerus="yes">
         <source>Are you sure you want to remove %n image file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Are you sure you want to remove %n image file?</numerusform>
+            <numerusform>Are you sure you want to remove %n image files?</numerusform>
         </translation>
     </message>
     <message>
@@ -1700,9 +1700,9 @@
     </message>
     <message numerus="yes">
         <source>%n credit(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n credit</numerusform>
+            <numerusform>%n credits</numerusform>
         </translation>
     </message>
 </context>
@@ -1906,17 +1906,26 @@
         <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n sec(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n sec</numerusform>
+            <numerusform>%n secs</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n min(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n mins</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1931,6 +1940,49 @@
     </message>
     <message>
         <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>style::annotation::Annotation</name>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neon green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright green</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

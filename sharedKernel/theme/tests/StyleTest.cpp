@@ -15,13 +15,14 @@
 
 namespace {
 
+// Made once and never destroyed: a static application torn down after Qt's own statics crashes.
 QGuiApplication& app()
 {
     static int argc = 1;
     static char name[] = "style_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    return *application;
 }
 
 // The program's fonts folder as the build fills it.

@@ -15,13 +15,14 @@ Q_IMPORT_QML_PLUGIN(ThemePlugin)
 
 namespace {
 
+// Made once and never destroyed: a static application torn down after Qt's own statics crashes.
 QGuiApplication& app()
 {
     static int argc = 1;
     static char name[] = "theme_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    return *application;
 }
 
 std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml, QString* errors)

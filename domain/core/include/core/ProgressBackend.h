@@ -55,6 +55,10 @@ public slots:
     void setCancelNotificationCode(notification::Code code);
     void setCancelButtonText(const QString& text);
 
+protected:
+    // A new UI language re-reads the texts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void clear();
     void updateValue(float x, bool increment);

@@ -1,0 +1,129 @@
+#include "core/BusyStateController.h"
+#include "core/NotificationTypes.h"
+#include "localization/LocalizationService.h"
+
+#include "TestProduct.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
+
+namespace {
+
+// Made once and never destroyed: a static application torn down after Qt's own statics crashes.
+QGuiApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "common_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    return *application;
+}
+
+std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml, QString* errors)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl("qrc:/test.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        *errors = component.errorString();
+    return object;
+}
+
+} // namespace
+
+TEST(CommonUiModule, QmldirNamesThePlugin)
+{
+    app();
+    QFile qmldir(":/com/kwarel/CommonUI/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    const QByteArray text = qmldir.readAll();
+    for (const char* line : {"module com.kwarel.CommonUI", "optional plugin common_uiplugin",
+                             "classname com_kwarel_CommonUIPlugin", "typeinfo common_ui.qmltypes",
+                             "prefer :/com/kwarel/CommonUI/"})
+        EXPECT_TRUE(text.contains(line)) << line;
+}
+
+TEST(CommonUiModule, NamespacesTablesAndSingletons)
+{
+    app();
+    if (!Product::instance())
+        Product::setInstance(std::make_unique<TestProduct>());
+    for (const char* import : {"import com.kwarel.CommonUI 1.0", "import com.kwarel.CommonUI"}) {
+        QQmlEngine engine;
+        QString errors;
+        auto object = create(engine, QByteArray("import QtQml\n") + import + R"(
+            QtObject {
+                property int exportFailed: Notification.Code.EXPORT_FAILED
+                property int error: Notification.Type.ERROR
+                property int yesToAll: Notification.YES_TO_ALL
+                property int german: Localization.Language.DE_DE
+                property int capture: StatusMessage.Code.CAPTURE_AREA_TOO_LARGE_FOR_BASEMAP_CREATION
+                property int warning: StatusMessage.Type.WARNING
+                property string cancel: ButtonTexts.cancel()
+                property string learnMore: LinkTexts.learnMore()
+                property string credits: SatelliteLabels.credits(5)
+                property bool sameTable: ButtonTexts === ButtonTexts
+                property var table: ButtonTexts
+                property var extensions: FileExtensionHelper
+            })", &errors);
+        ASSERT_TRUE(object) << import << ": " << errors.toStdString();
+        EXPECT_EQ(object->property("exportFailed").toInt(), 11);
+        EXPECT_EQ(object->property("error").toInt(), 0);
+        EXPECT_EQ(object->property("yesToAll").toInt(), 16);
+        EXPECT_EQ(object->property("german").toInt(), 1);
+        EXPECT_EQ(object->property("capture").toInt(), 4);
+        EXPECT_EQ(object->property("warning").toInt(), 1);
+        EXPECT_EQ(object->property("cancel").toString(), "Cancel");
+        EXPECT_EQ(object->property("learnMore").toString(), "Learn more");
+        EXPECT_EQ(object->property("credits").toString(), "5 credit(s)");
+        EXPECT_TRUE(object->property("sameTable").toBool());
+        EXPECT_NE(object->property("extensions").value<QObject*>(), nullptr);
+
+        // One table instance per engine.
+        QQmlEngine other;
+        auto second = create(other, "import QtQml\nimport com.kwarel.CommonUI 1.0\nQtObject { property var table: ButtonTexts }",
+                             &errors);
+        ASSERT_TRUE(second) << errors.toStdString();
+        EXPECT_NE(second->property("table").value<QObject*>(), object->property("table").value<QObject*>());
+    }
+}
+
+TEST(CommonUiModule, UncreatableAndAnonymousTypes)
+{
+    app();
+    QQmlEngine engine;
+    QString errors;
+    EXPECT_FALSE(create(engine, "import com.kwarel.CommonUI 1.0\nLocalizationService {}", &errors));
+    EXPECT_TRUE(errors.contains("Only creatable in c++")) << errors.toStdString();
+    EXPECT_FALSE(create(engine, "import com.kwarel.CommonUI 1.0\nButtonTexts {}", &errors));
+    EXPECT_FALSE(errors.isEmpty());
+
+    // Objects handed to QML are fully usable through their registered types.
+    BusyStateController busy(0);
+    LocalizationService localization(QCoreApplication::instance());
+    engine.rootContext()->setContextProperty("busy", &busy);
+    engine.rootContext()->setContextProperty("localizationService", &localization);
+    auto object = create(engine, R"(
+        import QtQml
+        import com.kwarel.CommonUI 1.0
+        QtObject {
+            property bool isBusy: busy.isBusy
+            property string language: localizationService.languageDisplayText
+            property var model: localizationService.languageModel
+        })", &errors);
+    ASSERT_TRUE(object) << errors.toStdString();
+    EXPECT_FALSE(object->property("isBusy").toBool());
+    EXPECT_EQ(object->property("language").toString(), "None");
+    localization.onApplicationPageChanged(application::ApplicationPage::DASHBOARD);
+    EXPECT_NE(object->property("model").value<QObject*>(), nullptr);
+}
