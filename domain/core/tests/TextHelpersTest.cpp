@@ -1,5 +1,6 @@
 #include "core/DateTimeHelpers.h"
 #include "core/DisplayTexts.h"
+#include "core/Expiration.h"
 
 #include "TestEnvironment.h"
 
@@ -183,4 +184,13 @@ TEST(DisplayTexts, RadiometricTextsGroupBandsByMode)
     EXPECT_EQ(texts[0], "Green, NIR: Camera Only");
     EXPECT_EQ(texts[1], "Red: None");
     EXPECT_EQ(helpers::radiometricCorrectionTexts({"camera"}, bands), QStringList{"Camera Only"});
+}
+
+TEST(Expiration, TwoMinutesBeforeOrPast)
+{
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    EXPECT_TRUE(helpers::datetime::isAboutToExpire(now.addSecs(119), now));
+    EXPECT_FALSE(helpers::datetime::isAboutToExpire(now.addSecs(120), now));
+    EXPECT_TRUE(helpers::datetime::isAboutToExpire(now.addSecs(-5), now));
+    EXPECT_FALSE(helpers::datetime::isAboutToExpire(QDateTime(), now));
 }

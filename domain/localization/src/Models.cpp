@@ -3,6 +3,8 @@
 
 #include "utils/Log.h"
 
+#include <QCollator>
+
 #include <algorithm>
 
 namespace {
@@ -58,10 +60,15 @@ TerritoryModel::TerritoryModel(const QString& currentTerritoryCode, localization
     : AbstractListModel(parent)
 {
     CORV_LOG(5) << "TerritoryModel: Initialize territory list";
+    // The same order as comparing the lower-cased names locale-aware, with each name's key made
+    // once instead of at every comparison.
+    const QCollator collator;
     for (int value = QLocale::Afghanistan; value <= QLocale::LastTerritory; ++value) {
         const auto territory = static_cast<QLocale::Territory>(value);
-        if (!isExcluded(territory))
-            m_rows.append({QLocale::territoryToString(territory), QLocale::territoryToCode(territory)});
+        if (isExcluded(territory))
+            continue;
+        const QString name = QLocale::territoryToString(territory);
+        m_rows.append({name, QLocale::territoryToCode(territory), collator.sortKey(name.toLower())});
     }
     reorder(currentLanguage);
     setSelectedIndex(indexOfCode(currentTerritoryCode));
@@ -83,7 +90,7 @@ QHash<int, QByteArray> TerritoryModel::roleNames() const { return displayRoleOnl
 void TerritoryModel::reorder(localization::Language language)
 {
     beginResetModel();
-    std::sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return nameLess(a.name, b.name); });
+    std::sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return a.key.compare(b.key) < 0; });
     QList<QLocale::Territory> collected;
     for (const QLocale& locale : localization::matchingLocales(language)) {
         const QLocale::Territory territory = locale.territory();
@@ -92,8 +99,12 @@ void TerritoryModel::reorder(localization::Language language)
     }
     for (auto it = collected.crbegin(); it != collected.crend(); ++it) {
         const QString code = QLocale::territoryToCode(*it);
-        m_rows.removeIf([&code](const Row& row) { return row.code == code; });
-        m_rows.prepend({QLocale::territoryToString(*it), code});
+        const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&code](const Row& row) { return row.code == code; });
+        if (found == m_rows.end())
+            continue;
+        Row row = *found;
+        m_rows.removeIf([&code](const Row& r) { return r.code == code; });
+        m_rows.prepend(std::move(row));
     }
     endResetModel();
 }

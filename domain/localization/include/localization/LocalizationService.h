@@ -58,6 +58,13 @@ public:
     int measurementSystemIndex() const { return m_measurementSystemIndex; }
 
     void initializeFromSettings();
+    // Start-up in one call: takes the engine (when given) and restores the stored choices.
+    void initialize(QQmlEngine* engine = nullptr)
+    {
+        if (engine)
+            setQmlEngine(engine);
+        initializeFromSettings();
+    }
     void applyStoredLocalization();
 
     // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.

@@ -3,6 +3,7 @@
 #include "localization/Language.h"
 #include "qtgenerics/AbstractListModel.h"
 
+#include <QCollatorSortKey>
 #include <QList>
 
 // The countries and regions Qt knows, by English name, with the chosen language's countries first.
@@ -12,6 +13,8 @@ public:
     struct Row {
         QString name;
         QString code;
+        // Collation key of the lower-cased name, made once per row.
+        QCollatorSortKey key;
     };
 
     TerritoryModel(const QString& currentTerritoryCode, localization::Language currentLanguage,

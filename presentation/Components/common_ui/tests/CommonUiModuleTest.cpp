@@ -46,11 +46,10 @@ TEST(CommonUiModule, QmldirNamesThePlugin)
     app();
     QFile qmldir(":/com/kwarel/CommonUI/qmldir");
     ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
-    const QByteArray text = qmldir.readAll();
-    for (const char* line : {"module com.kwarel.CommonUI", "optional plugin common_uiplugin",
-                             "classname com_kwarel_CommonUIPlugin", "typeinfo common_ui.qmltypes",
-                             "prefer :/com/kwarel/CommonUI/"})
-        EXPECT_TRUE(text.contains(line)) << line;
+    EXPECT_EQ(QString::fromUtf8(qmldir.readAll()).trimmed().split('\n'),
+              QStringList({"module com.kwarel.CommonUI", "linktarget common_uiplugin", "optional plugin common_uiplugin",
+                           "classname com_kwarel_CommonUIPlugin", "typeinfo common_ui.qmltypes",
+                           "prefer :/com/kwarel/CommonUI/"}));
 }
 
 TEST(CommonUiModule, NamespacesTablesAndSingletons)

@@ -43,3 +43,8 @@ QColor defaultColor();
 ColorItem* findColorItem(const QColor& color);
 
 } // namespace style::annotation
+
+namespace style {
+// The same colour under the name the annotation sharing code uses.
+inline QColor defaultAnnotationColor() { return annotation::defaultColor(); }
+} // namespace style
