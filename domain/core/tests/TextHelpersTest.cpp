@@ -7,21 +7,15 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "testing/QmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace dt = helpers::datetime;
 
 namespace {
 
-// Sets the default locale for one test and restores the previous one.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous_); }
-
-private:
-    QLocale previous_;
-};
+using tillora::testing::LocaleScope;
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "localization/LanguageModel.h"
 #include "localization/TerritoryModel.h"
 
+#include "testing/QmlTestSupport.h"
+
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonArray>
@@ -16,14 +18,7 @@ using localization::Language;
 namespace {
 
 // Sorted lists need a real locale: under "C" the collation is plain code-point order.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous_); }
-
-private:
-    QLocale previous_;
-};
+using tillora::testing::LocaleScope;
 
 QStringList codes(const TerritoryModel& model)
 {

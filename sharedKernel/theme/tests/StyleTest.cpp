@@ -11,19 +11,12 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 
+#include "testing/QmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// Made once and never destroyed: a static application torn down after Qt's own statics crashes.
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "style_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    return *application;
-}
 
 // The program's fonts folder as the build fills it.
 QString shippedFonts()
@@ -76,7 +69,7 @@ TEST(Style, FontsAreFreshWithFallbacks)
 // With the shipped files loaded, the Roboto faces resolve by family and weight.
 TEST(Style, ShippedFontsLoadAndResolve)
 {
-    app();
+    tillora::testing::guiApplication();
     if (!QFile::exists(shippedFonts() + "/Roboto-Regular.ttf"))
         GTEST_SKIP() << "fonts-roboto-unhinted not installed";
     // fc-scan names the families the files declare.
@@ -95,7 +88,7 @@ TEST(Style, ShippedFontsLoadAndResolve)
 
 TEST(Style, LoadingStopsAtTheFirstBadFile)
 {
-    app();
+    tillora::testing::guiApplication();
     tillora::testing::TempDir dir;
     EXPECT_TRUE(StyleHelpers::loadFonts(QString::fromStdString(dir.path().string())));  // empty folder
     EXPECT_TRUE(StyleHelpers::loadFonts(QString::fromStdString((dir / "missing").string())));

@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "testing/QmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,36 +15,12 @@
 Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 
-namespace {
-
-// Made once and never destroyed: a static application torn down after Qt's own statics crashes.
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "theme_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    return *application;
-}
-
-std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml, QString* errors)
-{
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl("qrc:/test.qml"));
-    std::unique_ptr<QObject> object(component.create());
-    if (!object)
-        *errors = component.errorString();
-    return object;
-}
-
-} // namespace
-
 TEST(ThemeQml, SingletonValuesFromTheStyleModule)
 {
-    app();
+    tillora::testing::guiApplication();
     QQmlEngine engine;
     QString errors;
-    auto object = create(engine, R"(
+    auto object = tillora::testing::createQml(engine, R"(
         import QtQuick
         import Theme 1.0
         QtObject {

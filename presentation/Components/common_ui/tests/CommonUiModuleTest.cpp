@@ -11,39 +11,17 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "testing/QmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
-namespace {
-
-// Made once and never destroyed: a static application torn down after Qt's own statics crashes.
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "common_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    return *application;
-}
-
-std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml, QString* errors)
-{
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl("qrc:/test.qml"));
-    std::unique_ptr<QObject> object(component.create());
-    if (!object)
-        *errors = component.errorString();
-    return object;
-}
-
-} // namespace
-
 TEST(CommonUiModule, QmldirNamesThePlugin)
 {
-    app();
+    tillora::testing::guiApplication();
     QFile qmldir(":/com/kwarel/CommonUI/qmldir");
     ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(qmldir.readAll()).trimmed().split('\n'),
@@ -54,13 +32,13 @@ TEST(CommonUiModule, QmldirNamesThePlugin)
 
 TEST(CommonUiModule, NamespacesTablesAndSingletons)
 {
-    app();
+    tillora::testing::guiApplication();
     if (!Product::instance())
         Product::setInstance(std::make_unique<TestProduct>());
     for (const char* import : {"import com.kwarel.CommonUI 1.0", "import com.kwarel.CommonUI"}) {
         QQmlEngine engine;
         QString errors;
-        auto object = create(engine, QByteArray("import QtQml\n") + import + R"(
+        auto object = tillora::testing::createQml(engine, QByteArray("import QtQml\n") + import + R"(
             QtObject {
                 property int exportFailed: Notification.Code.EXPORT_FAILED
                 property int error: Notification.Type.ERROR
@@ -90,7 +68,7 @@ TEST(CommonUiModule, NamespacesTablesAndSingletons)
 
         // One table instance per engine.
         QQmlEngine other;
-        auto second = create(other, "import QtQml\nimport com.kwarel.CommonUI 1.0\nQtObject { property var table: ButtonTexts }",
+        auto second = tillora::testing::createQml(other, "import QtQml\nimport com.kwarel.CommonUI 1.0\nQtObject { property var table: ButtonTexts }",
                              &errors);
         ASSERT_TRUE(second) << errors.toStdString();
         EXPECT_NE(second->property("table").value<QObject*>(), object->property("table").value<QObject*>());
@@ -99,12 +77,12 @@ TEST(CommonUiModule, NamespacesTablesAndSingletons)
 
 TEST(CommonUiModule, UncreatableAndAnonymousTypes)
 {
-    app();
+    tillora::testing::guiApplication();
     QQmlEngine engine;
     QString errors;
-    EXPECT_FALSE(create(engine, "import com.kwarel.CommonUI 1.0\nLocalizationService {}", &errors));
+    EXPECT_FALSE(tillora::testing::createQml(engine, "import com.kwarel.CommonUI 1.0\nLocalizationService {}", &errors));
     EXPECT_TRUE(errors.contains("Only creatable in c++")) << errors.toStdString();
-    EXPECT_FALSE(create(engine, "import com.kwarel.CommonUI 1.0\nButtonTexts {}", &errors));
+    EXPECT_FALSE(tillora::testing::createQml(engine, "import com.kwarel.CommonUI 1.0\nButtonTexts {}", &errors));
     EXPECT_FALSE(errors.isEmpty());
 
     // Objects handed to QML are fully usable through their registered types.
@@ -112,7 +90,7 @@ TEST(CommonUiModule, UncreatableAndAnonymousTypes)
     LocalizationService localization(QCoreApplication::instance());
     engine.rootContext()->setContextProperty("busy", &busy);
     engine.rootContext()->setContextProperty("localizationService", &localization);
-    auto object = create(engine, R"(
+    auto object = tillora::testing::createQml(engine, R"(
         import QtQml
         import com.kwarel.CommonUI 1.0
         QtObject {

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "testing/QmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -34,15 +36,6 @@ using helpers::progress::ProgressUpdater;
 
 namespace {
 
-// Made once and never destroyed: a static application torn down after Qt's own statics crashes.
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "common_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    return *application;
-}
 
 template <typename Predicate>
 bool waitFor(Predicate predicate, int milliseconds = 5000)
@@ -95,7 +88,7 @@ Item {
 
 TEST(ProgressRoundTrip, WorkerBarLanguageCancelAndPendingError)
 {
-    app();
+    tillora::testing::guiApplication();
     if (!Product::instance())
         Product::setInstance(std::make_unique<TestProduct>());
     LocalizationService localization(QCoreApplication::instance());
