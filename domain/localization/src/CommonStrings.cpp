@@ -1,4 +1,7 @@
 #include "localization/CommonStrings.h"
+#include "localization/TrHelpers.h"
+
+#include <QJSEngine>
 
 namespace commonStrings {
 
@@ -15,3 +18,11 @@ QString SatelliteLabels::satelliteCopyRightText(data::satellite::ProviderType pr
 }
 
 } // namespace commonStrings
+
+void QmlTrHelperObject::installGlobals(QJSEngine& engine)
+{
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    const QJSValue wrapped = engine.newQObject(this);
+    for (const char* name : {"noTr", "spaceNoTr", "spaceTr", "commaWithSpaceTr"})
+        engine.globalObject().setProperty(QString::fromLatin1(name), wrapped.property(QString::fromLatin1(name)));
+}

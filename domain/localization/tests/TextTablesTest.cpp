@@ -3,6 +3,7 @@
 #include "localization/CommonStrings.h"
 #include "localization/TrHelpers.h"
 
+#include <QJSEngine>
 #include <QMetaMethod>
 
 // Every table method is one invokable text; QML calls them by name.
@@ -50,4 +51,12 @@ TEST(TextTables, QmlHelperObject)
     EXPECT_EQ(helper.spaceNoTr(), " ");
     EXPECT_EQ(helper.spaceTr(), " ");
     EXPECT_EQ(helper.commaWithSpaceTr(), ", ");
+}
+
+TEST_F(LocalizationTest, GlobalHelpersInAnEngine)
+{
+    QmlTrHelperObject helper;
+    QJSEngine engine;
+    helper.installGlobals(engine);
+    EXPECT_EQ(engine.evaluate("noTr(':') + spaceNoTr() + spaceTr() + commaWithSpaceTr()").toString(), ":  , ");
 }

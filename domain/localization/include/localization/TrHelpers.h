@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QJSEngine;
+
 // Separators of the user-interface language for composed texts: Japanese and Chinese join
 // words without a space and list items with an ideographic comma.
 namespace trHelpers {
@@ -24,4 +26,7 @@ public:
     Q_INVOKABLE QString spaceTr() const { return trHelpers::spaceTr(); }
     Q_INVOKABLE QString spaceNoTr() const { return trHelpers::spaceNoTr(); }
     Q_INVOKABLE QString commaWithSpaceTr() const { return trHelpers::commaWithSpaceTr(); }
+
+    // Puts the four methods on the engine's global object under their own names.
+    void installGlobals(QJSEngine& engine);
 };
