@@ -194,7 +194,6 @@ TEST(ProgressService, RequestsReachTheBarQueuedInOrder)
     EXPECT_EQ(relayed.count(), 1);
     service->startProgress(2);
     EXPECT_FALSE(service->isCancelled());
-    EXPECT_FALSE(bar.backend.canCancelProgress() && false);
     drain();
     EXPECT_FALSE(bar.backend.canCancelProgress());
     service->stopProgress();

@@ -39,11 +39,10 @@ Extracted readTs(const QString& path)
 
 TEST(TranslationExtraction, CatalogueTextsInTheirContexts)
 {
-    const char* source = std::getenv("TILLORA_SOURCE_DIR");
     const std::string lupdate = "/usr/lib/qt6/bin/lupdate";
-    if (!source || !QFile::exists(QString::fromStdString(lupdate)))
+    const QString root = QStringLiteral(TILLORA_CORE_SOURCE_ROOT);
+    if (!QFile::exists(QString::fromStdString(lupdate)) || !QDir(root + "/domain/core/src").exists())
         GTEST_SKIP() << "lupdate or the source folder is not available";
-    const QString root = QString::fromLocal8Bit(source);
     const QString ts = QString::fromStdString((core_testing::sandboxHome() / "extraction.ts").string());
     QFile::remove(ts);
     tillora::testing::runCommand(lupdate + " -silent -locations none " + (root + "/domain/core/src").toStdString() + " " +

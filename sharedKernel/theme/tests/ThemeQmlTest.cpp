@@ -1,5 +1,6 @@
 #include "style/Palette.h"
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -14,6 +15,23 @@
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
+
+TEST(ThemeQml, ModuleDefinitions)
+{
+    tillora::testing::guiApplication();
+    QFile style(":/com/kwarel/Style/qmldir");
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    const QByteArray styleText = style.readAll();
+    for (const char* line : {"module com.kwarel.Style\n", "optional plugin styleplugin\n",
+                             "classname com_kwarel_StylePlugin\n", "typeinfo style.qmltypes\n",
+                             "prefer :/com/kwarel/Style/\n"})
+        EXPECT_TRUE(styleText.contains(line)) << line;
+    QFile theme(":/qt-project.org/imports/Theme/qmldir");
+    ASSERT_TRUE(theme.open(QIODevice::ReadOnly));
+    const QByteArray themeText = theme.readAll();
+    EXPECT_TRUE(themeText.contains("singleton Theme 1.0 Theme.qml"));
+    EXPECT_TRUE(themeText.contains("singleton ColorPickerColorsList 1.0 ColorPickerColorsList.qml"));
+}
 
 TEST(ThemeQml, SingletonValuesFromTheStyleModule)
 {
