@@ -21,6 +21,15 @@ const QList<QLocale::Territory>& excludedTerritories()
 
 QHash<int, QByteArray> displayRoleOnly() { return {{Qt::DisplayRole, QByteArrayLiteral("display")}}; }
 
+// The display text of a valid row of a one-column list, else an invalid value.
+template <typename Rows, typename Name>
+QVariant displayData(const Rows& rows, const QModelIndex& index, int role, Name name)
+{
+    if (!index.isValid() || index.row() >= rows.size() || index.column() < 0 || role != Qt::DisplayRole)
+        return {};
+    return name(rows.at(index.row()));
+}
+
 } // namespace
 
 LanguageModel::LanguageModel(localization::Language currentLanguage, QObject* parent) : AbstractListModel(parent)
@@ -35,9 +44,7 @@ int LanguageModel::rowCount(const QModelIndex& parent) const { return parent.isV
 
 QVariant LanguageModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() < 0 || role != Qt::DisplayRole)
-        return {};
-    return m_rows.at(index.row()).second;
+    return displayData(m_rows, index, role, [](const auto& row) { return row.second; });
 }
 
 QHash<int, QByteArray> LanguageModel::roleNames() const { return displayRoleOnly(); }
@@ -80,9 +87,7 @@ int TerritoryModel::rowCount(const QModelIndex& parent) const { return parent.is
 
 QVariant TerritoryModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() < 0 || role != Qt::DisplayRole)
-        return {};
-    return m_rows.at(index.row()).name;
+    return displayData(m_rows, index, role, [](const Row& row) { return row.name; });
 }
 
 QHash<int, QByteArray> TerritoryModel::roleNames() const { return displayRoleOnly(); }

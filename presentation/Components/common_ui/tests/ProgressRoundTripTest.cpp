@@ -8,7 +8,6 @@
 #include "localization/LocalizationService.h"
 
 #include "TestProduct.h"
-#include "testing/TempDir.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -144,8 +143,9 @@ TEST(ProgressRoundTrip, WorkerBarLanguageCancelAndPendingError)
         view.show();
         ASSERT_TRUE(waitFor([&] { return view.isExposed(); }));
         const QImage shot = view.grabWindow();
-        tillora::testing::TempDir dir;
-        shot.save(QString::fromStdString((dir / "progress.png").string()));
+        // Kept for a look when TILLORA_SCREENSHOT_DIR names a folder.
+        if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty())
+            shot.save(QString::fromLocal8Bit(folder) + "/progress_bar.png");
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(shot.pixelColor(1, 20).rgb(), QColor("#0091EA").rgb());
         EXPECT_EQ(shot.pixelColor(318, 20).rgb(), QColor("#212121").rgb());
