@@ -83,7 +83,8 @@ TEST(CommonUiModule, UncreatableAndAnonymousTypes)
     EXPECT_FALSE(tillora::testing::createQml(engine, "import com.kwarel.CommonUI 1.0\nLocalizationService {}", &errors));
     EXPECT_TRUE(errors.contains("Only creatable in c++")) << errors.toStdString();
     EXPECT_FALSE(tillora::testing::createQml(engine, "import com.kwarel.CommonUI 1.0\nButtonTexts {}", &errors));
-    EXPECT_FALSE(errors.isEmpty());
+    // A singleton is never instantiated by name; the engine says so without the stated reason.
+    EXPECT_TRUE(errors.contains("Element is not creatable.")) << errors.toStdString();
 
     // Objects handed to QML are fully usable through their registered types.
     BusyStateController busy(0);
