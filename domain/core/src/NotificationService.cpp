@@ -73,6 +73,9 @@ int logLevelOf(notification::Type type)
 
 NotificationService::NotificationService()
 {
+    // First use may come from a worker thread; the service belongs to the application's thread.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
     qRegisterMetaType<NotificationDataPtr>("NotificationDataPtr");
     qRegisterMetaType<notification::Type>("notification::Type");
     qRegisterMetaType<notification::Code>("notification::Code");

@@ -2,10 +2,15 @@
 
 #include "core/ProgressBackend.h"
 
+#include <QCoreApplication>
+
 #include <QPointer>
 
 ProgressService::ProgressService()
 {
+    // First use may come from a worker thread; the service belongs to the application's thread.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
     qRegisterMetaType<notification::Code>("notification::Code");
     setTarget(this);
 }

@@ -61,6 +61,9 @@ void StatusMessageData::show() const
 
 StatusMessageService::StatusMessageService()
 {
+    // First use may come from a worker thread; the service belongs to the application's thread.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
     qRegisterMetaType<StatusMessageDataPtr>("StatusMessageDataPtr");
     connect(this, &StatusMessageService::statusMessageChanged, this, &StatusMessageService::logMessage);
 }
