@@ -98,10 +98,11 @@ NotificationData NotificationService::composeNotification(notification::Type typ
     if (!entry)
         return data;
     data.title = translated(entry->title, count);
-    QStringList sentences;
-    for (const auto& sentence : entry->sentences)
-        sentences << translated(sentence, count);
-    data.message = sentences.join(trHelpers::spaceTr());
+    for (const auto& sentence : entry->sentences) {
+        if (!data.message.isEmpty())
+            data.message += trHelpers::spaceTr();
+        data.message += translated(sentence, count);
+    }
     // One multi-argument substitution, so a product name holding "%1" is not filled again.
     QStringList values;
     for (notification::catalogue::ProductValue value : entry->productValues)
