@@ -1,6 +1,6 @@
 #include "core/DateTimeHelpers.h"
 
-#include "WordSeparator.h"
+#include "localization/TrHelpers.h"
 
 #include "utils/Log.h"
 
@@ -73,18 +73,21 @@ IsoText acquisitionStartIsoText(std::int64_t seconds, float duration)
 
 QString durationText(float seconds)
 {
+    // Plain int counts: the translation tools see the plural forms only with a simple argument.
     const qint64 whole = static_cast<qint64>(seconds);
-    if (seconds < 60)
-        return tr("%n sec(s)", static_cast<int>(whole));
-    const qint64 hours = whole / 3600;
-    const qint64 minutes = (whole / 60) % 60;
+    if (seconds < 60) {
+        const int secondCount = static_cast<int>(whole);
+        return QCoreApplication::translate("helpers::datetime", "%n sec(s)", "", secondCount);
+    }
+    const int hours = static_cast<int>(whole / 3600);
+    const int minutes = static_cast<int>((whole / 60) % 60);
     QString text;
     if (hours > 0)
-        text = tr("%n hour(s)", static_cast<int>(hours));
+        text = QCoreApplication::translate("helpers::datetime", "%n hour(s)", "", hours);
     if (minutes > 0) {
         if (!text.isEmpty())
-            text += core_detail::wordSeparator();
-        text += tr("%n min(s)", static_cast<int>(minutes));
+            text += trHelpers::spaceTr();
+        text += QCoreApplication::translate("helpers::datetime", "%n min(s)", "", minutes);
     }
     return text;
 }

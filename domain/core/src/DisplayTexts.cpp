@@ -1,8 +1,9 @@
 #include "core/DisplayTexts.h"
 
-#include "WordSeparator.h"
 
 #include "common/Product.h"
+#include "localization/CommonStrings.h"
+#include "localization/TrHelpers.h"
 #include "image/BandNaming.h"
 
 #include <QCoreApplication>
@@ -52,12 +53,11 @@ QString layerTypeDisplayName(application::ImageLayerType type)
     using application::ImageLayerType;
     switch (type) {
     case ImageLayerType::ORTHOMOSAIC:
-        return Product::isDornal() ? QCoreApplication::translate("LayerTypeTexts", "Visual")
-                                   : QCoreApplication::translate("LayerTypeTexts", "Orthomosaic");
+        return Product::isDornal() ? commonStrings::LayerTypeTexts().visual() : commonStrings::LayerTypeTexts().orthomosaic();
     case ImageLayerType::INDEX:
-        return QCoreApplication::translate("LayerTypeTexts", "Index");
+        return commonStrings::LayerTypeTexts().index();
     case ImageLayerType::DSM:
-        return Product::isDornal() ? QCoreApplication::translate("LayerTypeTexts", "Elevation") : tr("Surface model");
+        return Product::isDornal() ? commonStrings::LayerTypeTexts().elevation() : tr("Surface model");
     default:
         return {};
     }
@@ -72,9 +72,9 @@ QString layerCreationTypeName(application::LayerCreationType type)
     case LayerCreationType::PROCESSED:
         return tr("Processed");
     case LayerCreationType::SATELLITE:
-        return QCoreApplication::translate("MiscTexts", "Satellite");
+        return commonStrings::MiscTexts().satellite();
     case LayerCreationType::BASEMAP:
-        return QCoreApplication::translate("LayerTypeTexts", "Basemap layer");
+        return commonStrings::LayerTypeTexts().basemapLayer();
     default:
         return {};
     }
@@ -188,7 +188,7 @@ QString numberedName(const QSet<QString>& existing, const QString& base, int fir
     QString candidate = base;
     int n = firstNumber;
     while (existing.contains(candidate))
-        candidate = base + core_detail::wordSeparator() + QString::number(n++);
+        candidate = base + trHelpers::spaceTr() + QString::number(n++);
     return candidate;
 }
 

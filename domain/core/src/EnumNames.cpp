@@ -30,16 +30,22 @@ bool hasKey(E value)
 // Notification catalogue values of the group operations, per group type FARM..CROP_VARIETY.
 struct GroupCodes {
     ProjectGroupType type;
-    int confirmDelete;
-    int deleteFailed;
-    int setFailed;
+    notification::Code confirmDelete;
+    notification::Code deleteFailed;
+    notification::Code setFailed;
 };
+using notification::Code;
 constexpr GroupCodes kGroupCodes[] = {
-    {ProjectGroupType::FARM, 137, 47, 53},
-    {ProjectGroupType::CLIENT, 138, 49, 54},
-    {ProjectGroupType::COMPANY, 139, 50, 55},
-    {ProjectGroupType::CROP_TYPE, 136, 51, 56},
-    {ProjectGroupType::CROP_VARIETY, 135, 52, 57},
+    {ProjectGroupType::FARM, Code::CONFIRM_DELETE_PROJECT_FARM, Code::PROJECT_DELETE_FARM_FAILED,
+     Code::PROJECT_SET_FARM_FAILED},
+    {ProjectGroupType::CLIENT, Code::CONFIRM_DELETE_PROJECT_CLIENT, Code::PROJECT_DELETE_CLIENT_FAILED,
+     Code::PROJECT_SET_CLIENT_FAILED},
+    {ProjectGroupType::COMPANY, Code::CONFIRM_DELETE_PROJECT_COMPANY, Code::PROJECT_DELETE_COMPANY_FAILED,
+     Code::PROJECT_SET_COMPANY_FAILED},
+    {ProjectGroupType::CROP_TYPE, Code::CONFIRM_DELETE_PROJECT_CROP_TYPE, Code::PROJECT_DELETE_CROP_TYPE_FAILED,
+     Code::PROJECT_SET_CROP_TYPE_FAILED},
+    {ProjectGroupType::CROP_VARIETY, Code::CONFIRM_DELETE_PROJECT_CROP_VARIETY, Code::PROJECT_DELETE_CROP_VARIETY_FAILED,
+     Code::PROJECT_SET_CROP_VARIETY_FAILED},
 };
 
 const GroupCodes* codesFor(ProjectGroupType type)
@@ -75,22 +81,22 @@ bool isValidColorMapEqualizationMode(ColorMapEqualizationMode value) { return ha
 bool isValidColorMapOutOfBoundsMode(ColorMapOutOfBoundsMode value) { return hasKey(value); }
 bool isValidColorMode(ColorMode value) { return hasKey(value); }
 
-int deleteGroupConfirmationCode(ProjectGroupType type)
+notification::Code deleteGroupConfirmationCode(ProjectGroupType type)
 {
     const GroupCodes* codes = codesFor(type);
-    return codes ? codes->confirmDelete : 0;
+    return codes ? codes->confirmDelete : notification::Code::NONE;
 }
 
-int deleteGroupFailedCode(ProjectGroupType type)
+notification::Code deleteGroupFailedCode(ProjectGroupType type)
 {
     const GroupCodes* codes = codesFor(type);
-    return codes ? codes->deleteFailed : 0;
+    return codes ? codes->deleteFailed : notification::Code::NONE;
 }
 
-int setGroupFailedCode(ProjectGroupType type)
+notification::Code setGroupFailedCode(ProjectGroupType type)
 {
     const GroupCodes* codes = codesFor(type);
-    return codes ? codes->setFailed : 0;
+    return codes ? codes->setFailed : notification::Code::NONE;
 }
 
 } // namespace application

@@ -50,8 +50,8 @@ TEST(EnumNames, GroupTypesMapToTheirNotificationCodes)
         {ProjectGroupType::CROP_VARIETY, 135, 52, 57}, {ProjectGroupType::NONE, 0, 0, 0},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(deleteGroupConfirmationCode(row.type), row.confirm);
-        EXPECT_EQ(deleteGroupFailedCode(row.type), row.deleteFailed);
-        EXPECT_EQ(setGroupFailedCode(row.type), row.setFailed);
+        EXPECT_EQ(static_cast<int>(deleteGroupConfirmationCode(row.type)), row.confirm);
+        EXPECT_EQ(static_cast<int>(deleteGroupFailedCode(row.type)), row.deleteFailed);
+        EXPECT_EQ(static_cast<int>(setGroupFailedCode(row.type)), row.setFailed);
     }
 }

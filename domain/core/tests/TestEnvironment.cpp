@@ -2,6 +2,7 @@
 
 #include "TestProduct.h"
 
+#include "localization/LocalizationService.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -119,5 +120,20 @@ QString LogCapture::text() const
 }
 
 int LogCapture::count(const QString& needle) const { return text().count(needle); }
+
+struct LanguageScope::Service {
+    LocalizationService localization{QCoreApplication::instance()};
+};
+
+LanguageScope::LanguageScope(localization::Language language) : service_(new Service)
+{
+    service_->localization.setLanguage(language, LocalizationService::NO_SAVE);
+}
+
+LanguageScope::~LanguageScope()
+{
+    service_->localization.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
+    delete service_;
+}
 
 } // namespace core_testing

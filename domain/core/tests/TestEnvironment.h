@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/Language.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -25,6 +27,17 @@ public:
 
 private:
     Sink* sink_;
+};
+
+// Switches the user-interface language for one test and back to none after.
+class LanguageScope {
+public:
+    explicit LanguageScope(localization::Language language);
+    ~LanguageScope();
+
+private:
+    struct Service;
+    Service* service_;
 };
 
 } // namespace core_testing

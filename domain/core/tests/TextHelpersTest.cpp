@@ -1,10 +1,13 @@
 #include "core/DateTimeHelpers.h"
 #include "core/DisplayTexts.h"
+#include "core/Expiration.h"
 
 #include "TestEnvironment.h"
 
 #include <QLocale>
 #include <QRegularExpression>
+
+#include "testing/QmlTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +15,7 @@ namespace dt = helpers::datetime;
 
 namespace {
 
-// Sets the default locale for one test and restores the previous one.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous_); }
-
-private:
-    QLocale previous_;
-};
+using tillora::testing::LocaleScope;
 
 } // namespace
 
@@ -38,7 +33,7 @@ TEST(DurationText, SecondsMinutesAndFullHours)
     };
     for (const Row& row : rows)
         EXPECT_EQ(dt::durationText(row.seconds), row.text) << row.seconds;
-    LocaleScope japanese(QLocale(QLocale::Japanese));
+    core_testing::LanguageScope japanese(localization::Language::JA_JP); // words joined without a space
     EXPECT_EQ(dt::durationText(3660.0f), "1 hour(s)1 min(s)");
 }
 
@@ -139,7 +134,7 @@ TEST(UniqueNames, NumbersLettersAndIndexNames)
     for (const Row& row : rows)
         EXPECT_EQ(helpers::uniqueName(row.existing, row.wanted, false), row.expected) << row.wanted;
     EXPECT_EQ(helpers::uniqueName({"Field 9"}, "Field 9", true), "Field 9 2");
-    LocaleScope chinese(QLocale(QLocale::Chinese, QLocale::China));
+    core_testing::LanguageScope chinese(localization::Language::ZH_CN);
     EXPECT_EQ(helpers::uniqueName({"field"}, "field", false), "field2");
 }
 
@@ -183,4 +178,13 @@ TEST(DisplayTexts, RadiometricTextsGroupBandsByMode)
     EXPECT_EQ(texts[0], "Green, NIR: Camera Only");
     EXPECT_EQ(texts[1], "Red: None");
     EXPECT_EQ(helpers::radiometricCorrectionTexts({"camera"}, bands), QStringList{"Camera Only"});
+}
+
+TEST(Expiration, TwoMinutesBeforeOrPast)
+{
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    EXPECT_TRUE(helpers::datetime::isAboutToExpire(now.addSecs(119), now));
+    EXPECT_FALSE(helpers::datetime::isAboutToExpire(now.addSecs(120), now));
+    EXPECT_TRUE(helpers::datetime::isAboutToExpire(now.addSecs(-5), now));
+    EXPECT_FALSE(helpers::datetime::isAboutToExpire(QDateTime(), now));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "core/NotificationTypes.h"
 
 #include <QString>
 
@@ -25,10 +26,10 @@ bool isValidColorMapEqualizationMode(ColorMapEqualizationMode value);
 bool isValidColorMapOutOfBoundsMode(ColorMapOutOfBoundsMode value);
 bool isValidColorMode(ColorMode value);
 
-// Notification codes (values of the notification catalogue's `notification::Code`) that the
-// dashboard shows for a project group type; 0 (NONE) for NONE and any other type.
-int deleteGroupConfirmationCode(ProjectGroupType type);
-int deleteGroupFailedCode(ProjectGroupType type);
-int setGroupFailedCode(ProjectGroupType type);
+// Notification codes that the dashboard shows for a project group type; NONE for NONE and any
+// other type.
+notification::Code deleteGroupConfirmationCode(ProjectGroupType type);
+notification::Code deleteGroupFailedCode(ProjectGroupType type);
+notification::Code setGroupFailedCode(ProjectGroupType type);
 
 } // namespace application

@@ -1,0 +1,83 @@
+#include "core/BusyStateController.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int kDebounce = 60;
+void wait(int ms)
+{
+    QSignalSpy never(QCoreApplication::instance(), &QObject::destroyed);
+    never.wait(ms);
+}
+} // namespace
+
+TEST(BusyState, ChangesShowAfterTheQuietIntervalAndRemovalAtOnce)
+{
+    BusyStateController controller(kDebounce);
+    QSignalSpy busy(&controller, &BusyStateController::isBusyChanged);
+    auto handle = controller.createHandle();
+    handle->setBusyState(BusyStateController::BUSY);
+    handle->setBusyState(BusyStateController::IDLE);
+    wait(kDebounce * 3);
+    EXPECT_EQ(busy.count(), 0);  // a blip shorter than the interval shows nothing
+
+    handle->setBusyState(BusyStateController::BUSY);
+    EXPECT_FALSE(controller.isBusy());
+    wait(kDebounce * 3);
+    EXPECT_TRUE(controller.isBusy());
+    handle.reset();
+    EXPECT_FALSE(controller.isBusy());  // at once
+    EXPECT_EQ(controller.handleCount(), 0);
+}
+
+TEST(BusyState, BlockedWinsAndBothSignalsFire)
+{
+    BusyStateController controller(kDebounce);
+    QSignalSpy busy(&controller, &BusyStateController::isBusyChanged);
+    QSignalSpy blocked(&controller, &BusyStateController::isBlockedChanged);
+    auto a = controller.createHandle();
+    auto b = controller.createHandle();
+    a->setBusyState(BusyStateController::BUSY);
+    wait(kDebounce * 3);
+    b->setBusyState(BusyStateController::BLOCKED);
+    wait(kDebounce * 3);
+    EXPECT_TRUE(controller.isBusy());
+    EXPECT_TRUE(controller.isBlocked());
+    EXPECT_EQ(busy.count(), 2);  // BUSY -> BLOCKED emits both although isBusy stays true
+    b->setBusyState(BusyStateController::IDLE);
+    EXPECT_TRUE(controller.isBlocked());
+    wait(kDebounce * 3);
+    EXPECT_FALSE(controller.isBlocked());
+    EXPECT_TRUE(controller.isBusy());
+    const int before = busy.count();
+    b.reset();  // its last state was IDLE: nothing changes
+    EXPECT_EQ(busy.count(), before);
+}
+
+// Handles made and used on a pool thread: the entry is inserted in the controller's thread
+// ahead of the handle's states, and the last state wins.
+TEST(BusyState, HandlesFromAnotherThread)
+{
+    BusyStateController controller(kDebounce);
+    std::shared_ptr<BusyStateHandle> kept;
+    QThread* worker = QThread::create([&] {
+        auto made = controller.createHandle();
+        made->setBusyState(BusyStateController::BUSY);
+        auto dropped = controller.createHandle();
+        dropped->setBusyState(BusyStateController::BLOCKED);
+        kept = made;
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    wait(kDebounce * 3);
+    EXPECT_TRUE(controller.isBusy());
+    EXPECT_FALSE(controller.isBlocked());
+    EXPECT_EQ(controller.handleCount(), 1);
+    kept.reset();
+    EXPECT_FALSE(controller.isBusy());
+}

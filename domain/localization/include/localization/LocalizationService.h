@@ -1,0 +1,105 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "localization/Language.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QCoreApplication;
+class QQmlEngine;
+class QTranslator;
+#include "localization/LanguageModel.h"
+#include "localization/TerritoryModel.h"
+
+// Owns the UI language (the installed translator), the territory (Qt's default locale) and the
+// measurement system, keeps the signed-in user's choices in the settings, and provides the
+// language and territory lists while a page that shows them is open.
+class LocalizationService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(application::MeasurementSystem measurementSystem READ currentMeasurementSystem WRITE setMeasurementSystem
+                   NOTIFY measurementSystemChanged)
+    Q_PROPERTY(localization::Language language READ currentLanguage WRITE setLanguageAndSave NOTIFY languageChanged)
+    Q_PROPERTY(QString languageDisplayText READ languageDisplayText NOTIFY languageChanged)
+    Q_PROPERTY(QString territoryCode READ territoryCode WRITE setTerritoryCodeAndSave NOTIFY territoryChanged)
+    Q_PROPERTY(QString territoryDisplayText READ territoryDisplayText NOTIFY territoryChanged)
+    Q_PROPERTY(LanguageModel* languageModel READ languageModel NOTIFY applicationPageChanged)
+    Q_PROPERTY(TerritoryModel* territoryModel READ territoryModel NOTIFY applicationPageChanged)
+    Q_PROPERTY(int measurementSystemIndex READ measurementSystemIndex WRITE setMeasurementSystemIndex
+                   NOTIFY measurementSystemIndexChanged)
+
+public:
+    enum SaveInSettingFile { SAVE = 0, NO_SAVE = 1 };
+    Q_ENUM(SaveInSettingFile)
+
+    LocalizationService(QCoreApplication* application, QObject* parent = nullptr);
+    ~LocalizationService() override;
+
+    void setQmlEngine(QQmlEngine* engine) { m_engine = engine; }
+
+    // The current UI language; any thread may read it.
+    static localization::Language language();
+    // The effective measurement system; reads the settings on every call.
+    static application::MeasurementSystem measurementSystem();
+
+    localization::Language currentLanguage() const { return language(); }
+    application::MeasurementSystem currentMeasurementSystem() const { return measurementSystem(); }
+    void setLanguage(localization::Language language, SaveInSettingFile save);
+    void setTerritoryCode(const QString& code, SaveInSettingFile save);
+    void setMeasurementSystem(application::MeasurementSystem system);
+    void setMeasurementSystemIndex(int index);
+
+    QString languageDisplayText() const;
+    const QString& territoryCode() const { return m_territoryCode; }
+    QString territoryDisplayText() const;
+    LanguageModel* languageModel() const { return m_languageModel; }
+    TerritoryModel* territoryModel() const { return m_territoryModel; }
+    int measurementSystemIndex() const { return m_measurementSystemIndex; }
+
+    void initializeFromSettings();
+    // Start-up in one call: takes the engine (when given) and restores the stored choices.
+    void initialize(QQmlEngine* engine = nullptr)
+    {
+        if (engine)
+            setQmlEngine(engine);
+        initializeFromSettings();
+    }
+    void applyStoredLocalization();
+
+    // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.
+    static QString customTranslationFolder(localization::Language language);
+
+public slots:
+    void onApplicationPageChanged(application::ApplicationPage page);
+    void sortTerritoryList();
+    virtual bool loadTranslator(localization::Language language);
+    virtual void applyLocalizationLater(localization::Language language, const QString& territoryCode);
+
+public:
+    Q_INVOKABLE void reloadLanguage();
+    Q_INVOKABLE void updateLocalizationFromModels();
+
+signals:
+    void languageChanged();
+    void territoryChanged();
+    void measurementSystemChanged();
+    void measurementSystemIndexChanged();
+    void applicationPageChanged();
+
+private:
+    void setLanguageAndSave(localization::Language language) { setLanguage(language, SAVE); }
+    void setTerritoryCodeAndSave(const QString& code) { setTerritoryCode(code, SAVE); }
+    void switchLanguage(localization::Language language);
+    void commitMeasurementSystem(application::MeasurementSystem system);
+    void syncMeasurementSystemIndex();
+    void retranslate();
+
+    QCoreApplication* m_application = nullptr;
+    QQmlEngine* m_engine = nullptr;
+    QString m_territoryCode;
+    TerritoryModel* m_territoryModel = nullptr;
+    LanguageModel* m_languageModel = nullptr;
+    int m_measurementSystemIndex = -1;
+    QTranslator* m_translator = nullptr;
+};

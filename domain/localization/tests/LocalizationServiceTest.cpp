@@ -1,0 +1,198 @@
+#include "LocalizationTestSettings.h"
+#include "localization_testing/TranslationFixture.h"
+
+#include "localization/CommonStrings.h"
+#include "localization/LanguageModel.h"
+#include "localization/LocalizationService.h"
+#include "localization/LocalizationSettings.h"
+#include "localization/TerritoryModel.h"
+#include "localization/TrHelpers.h"
+#include "utils/Log.h"
+
+#include <QSignalSpy>
+
+#include <sstream>
+
+using localization::Language;
+using localization::common::LocalizationSettings;
+using Page = application::ApplicationPage;
+
+namespace {
+
+const QByteArray kGermanTs = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context><name>commonStrings::ButtonTexts</name>
+<message><source>Cancel</source><translation>Abbrechen</translation></message>
+</context>
+</TS>
+)";
+
+class ServiceTest : public LocalizationTest {
+protected:
+    void TearDown() override
+    {
+        service.setLanguage(Language::NONE, LocalizationService::NO_SAVE);
+        qunsetenv("KWAREL_LANGUAGE_PATH");
+        LocalizationTest::TearDown();
+    }
+    LocalizationService service{app()};
+};
+
+} // namespace
+
+TEST_F(ServiceTest, CompiledInLanguagesSwitchAndSeparatorsFollow)
+{
+    QSignalSpy changed(&service, &LocalizationService::languageChanged);
+    EXPECT_EQ(LocalizationService::language(), Language::NONE);
+    for (Language language : localization::offeredLanguages()) {
+        service.setLanguage(language, LocalizationService::NO_SAVE);
+        EXPECT_EQ(LocalizationService::language(), language) << localization::languageCode(language).toStdString();
+        const bool ideographic = language == Language::JA_JP || language == Language::ZH_CN;
+        EXPECT_EQ(trHelpers::spaceTr(), ideographic ? "" : " ");
+        EXPECT_EQ(trHelpers::commaWithSpaceTr(), ideographic ? QString::fromUtf8("、") : ", ");
+        EXPECT_EQ(trHelpers::spaceNoTr(), " ");
+    }
+    EXPECT_EQ(changed.count(), 15);
+    service.setLanguage(Language::RO_RO, LocalizationService::NO_SAVE);  // already current
+    EXPECT_EQ(changed.count(), 15);
+    EXPECT_EQ(service.languageDisplayText(), QString::fromUtf8("Română"));
+}
+
+TEST_F(ServiceTest, CustomFolderTranslationAndFailedLoads)
+{
+    const QString folder = QString::fromStdString((tempDir / "lang/").string());
+    ASSERT_TRUE(compileTranslation(folder, "app_de_DE", kGermanTs)) << "lrelease";
+    qputenv("KWAREL_LANGUAGE_PATH", folder.toUtf8());
+    EXPECT_EQ(LocalizationService::customTranslationFolder(Language::DE_DE), folder);
+    EXPECT_EQ(LocalizationService::customTranslationFolder(Language::FR_FR), "");
+    service.setLanguage(Language::DE_DE, LocalizationService::NO_SAVE);
+    EXPECT_EQ(commonStrings::ButtonTexts().cancel(), "Abbrechen");
+    EXPECT_EQ(commonStrings::CompositeLabels().green(), "Green");
+
+    // A damaged file: the load fails, the German translator stays and the log names the file.
+    QFile broken(folder + "app_fr_FR.qm");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a translation");
+    broken.close();
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
+    service.setLanguage(Language::FR_FR, LocalizationService::NO_SAVE);
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_EQ(LocalizationService::language(), Language::DE_DE);
+    EXPECT_EQ(commonStrings::ButtonTexts().cancel(), "Abbrechen");
+    EXPECT_NE(log.str().find(("Language: Failed to set language to " + folder + "app_fr_FR.qm").toStdString()),
+              std::string::npos) << log.str();
+
+    service.setLanguage(Language::NONE, LocalizationService::NO_SAVE);
+    EXPECT_EQ(commonStrings::ButtonTexts().cancel(), "Cancel");
+
+    LocalizationService detached(nullptr);
+    EXPECT_FALSE(detached.loadTranslator(Language::DE_DE));
+    EXPECT_TRUE(detached.loadTranslator(Language::NONE));
+}
+
+TEST_F(ServiceTest, StoresOnlyForASignedInUser)
+{
+    service.setLanguage(Language::DE_DE, LocalizationService::SAVE);
+    service.setTerritoryCode("DE", LocalizationService::SAVE);
+    EXPECT_EQ(LocalizationSettings::instance()->country(), "");
+    EXPECT_EQ(QLocale().territory(), QLocale::Germany);
+
+    signIn(7);
+    service.setLanguage(Language::DE_DE, LocalizationService::SAVE);  // current, stored again
+    EXPECT_EQ(LocalizationSettings::instance()->language(), Language::DE_DE);
+    QSignalSpy territory(&service, &LocalizationService::territoryChanged);
+    service.setTerritoryCode("DE", LocalizationService::SAVE);
+    EXPECT_EQ(territory.count(), 0);
+    EXPECT_EQ(LocalizationSettings::instance()->country(), "DE");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(ServiceTest, MeasurementSystemCommitsAndIndex)
+{
+    auto* settings = LocalizationSettings::instance();
+    const auto other = LocalizationSettings::systemMeasurementSystem() == application::MeasurementSystem::METRIC
+                           ? application::MeasurementSystem::IMPERIAL
+                           : application::MeasurementSystem::METRIC;
+    service.initializeFromSettings();
+    QSignalSpy changed(&service, &LocalizationService::measurementSystemChanged);
+    service.setMeasurementSystem(other);  // nobody signed in: the global value
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(settings->defaultMeasurementSystem(), other);
+    EXPECT_EQ(service.measurementSystemIndex(), static_cast<int>(other));
+    EXPECT_EQ(LocalizationService::measurementSystem(), other);
+
+    // An unreadable global value never reaches callers as -1.
+    settings->setValue("Settings", "MeasurementSystem", "metric");
+    EXPECT_EQ(LocalizationService::measurementSystem(), LocalizationSettings::systemMeasurementSystem());
+
+    signIn(9);
+    service.setMeasurementSystemIndex(-1);
+    service.updateLocalizationFromModels();  // index -1 commits nothing
+    EXPECT_EQ(settings->userMeasurementSystemText(), "");
+    service.setMeasurementSystem(LocalizationService::measurementSystem());  // equal, incomplete user: written, no signal
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(settings->userMeasurementSystemText().isEmpty());
+}
+
+TEST_F(ServiceTest, InitializeFromSettingsFillsDefaultsForASignedInUser)
+{
+    signIn(12345);
+    service.initializeFromSettings();
+    auto* settings = LocalizationSettings::instance();
+    EXPECT_EQ(settings->country(), localization::defaultCountryCode());
+    EXPECT_EQ(settings->language(), localization::defaultLanguage());
+    EXPECT_TRUE(localization::isUserLocalizationStored());
+    EXPECT_EQ(LocalizationService::language(), localization::defaultLanguage());
+    EXPECT_EQ(service.territoryCode(), localization::defaultCountryCode());
+    EXPECT_EQ(service.measurementSystemIndex(), static_cast<int>(LocalizationService::measurementSystem()));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(ServiceTest, PageModelsLiveOnlyOnTheirPages)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QSignalSpy page(&service, &LocalizationService::applicationPageChanged);
+    service.onApplicationPageChanged(Page::PROJECT);
+    EXPECT_EQ(page.count(), 0);
+    EXPECT_EQ(service.languageModel(), nullptr);
+    service.onApplicationPageChanged(Page::LOCALIZATION);
+    EXPECT_EQ(page.count(), 1);
+    ASSERT_NE(service.languageModel(), nullptr);
+    ASSERT_NE(service.territoryModel(), nullptr);
+
+    service.setTerritoryCode("AT", LocalizationService::NO_SAVE);
+    TerritoryModel* territories = service.territoryModel();
+    EXPECT_EQ(territories->codeAt(territories->selectedIndex()), "AT");
+    EXPECT_EQ(service.territoryDisplayText(), "Austria");
+
+    // Picking German moves the German-speaking countries up and keeps Austria selected.
+    LanguageModel* languages = service.languageModel();
+    languages->setSelectedIndex(languages->rowOfLanguage(Language::DE_DE));
+    EXPECT_EQ(territories->codeAt(territories->selectedIndex()), "AT");
+    EXPECT_LT(territories->selectedIndex(), 10);
+    EXPECT_EQ(territories->codeAt(0), "DE");
+
+    // Without a signed-in user the models commit nothing but the measurement system.
+    service.updateLocalizationFromModels();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LocalizationService::language(), Language::NONE);
+
+    signIn(5);
+    service.updateLocalizationFromModels();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LocalizationService::language(), Language::DE_DE);
+    EXPECT_EQ(LocalizationSettings::instance()->country(), "AT");
+
+    service.onApplicationPageChanged(Page::PROJECT);
+    EXPECT_EQ(page.count(), 2);
+    EXPECT_EQ(service.territoryModel(), nullptr);
+    EXPECT_EQ(service.territoryDisplayText(), "Austria");  // from the locale search
+
+    service.onApplicationPageChanged(Page::LOGIN);  // the system default, not stored
+    EXPECT_EQ(LocalizationService::language(), localization::defaultLanguage());
+    EXPECT_EQ(LocalizationSettings::instance()->language(), Language::DE_DE);
+    QLocale::setDefault(QLocale::c());
+}

@@ -1,0 +1,221 @@
+#pragma once
+
+// QML declarations of the classes that many screens share, made here on their owners' behalf:
+// one foreign declaration per class or namespace. Each owner of a later class adds its own.
+
+#include "core/BusyStateController.h"
+#include "core/FileExtensionHelper.h"
+#include "core/NotificationTypes.h"
+#include "core/NotificationWindowBackend.h"
+#include "core/ProgressBackend.h"
+#include "core/StatusMessageService.h"
+#include "localization/CommonStrings.h"
+#include "localization/Language.h"
+#include "localization/LanguageModel.h"
+#include "localization/LocalizationService.h"
+#include "localization/TerritoryModel.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+struct NotificationWindowBackendForeign {
+    Q_GADGET
+    QML_FOREIGN(NotificationWindowBackend)
+    QML_ANONYMOUS
+};
+
+struct ProgressBackendForeign {
+    Q_GADGET
+    QML_FOREIGN(ProgressBackend)
+    QML_ANONYMOUS
+};
+
+struct BusyStateControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(BusyStateController)
+    QML_ANONYMOUS
+};
+
+struct StatusMessageWindowBackendForeign {
+    Q_GADGET
+    QML_FOREIGN(StatusMessageWindowBackend)
+    QML_ANONYMOUS
+};
+
+struct LanguageModelForeign {
+    Q_GADGET
+    QML_FOREIGN(LanguageModel)
+    QML_ANONYMOUS
+};
+
+struct TerritoryModelForeign {
+    Q_GADGET
+    QML_FOREIGN(TerritoryModel)
+    QML_ANONYMOUS
+};
+
+struct LocalizationServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(LocalizationService)
+    QML_NAMED_ELEMENT(LocalizationService)
+    QML_UNCREATABLE("Only creatable in c++")
+};
+
+struct FileExtensionHelperForeign {
+    Q_GADGET
+    QML_FOREIGN(FileExtensionHelper)
+    QML_NAMED_ELEMENT(FileExtensionHelper)
+    QML_SINGLETON
+};
+
+struct ButtonTextsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::ButtonTexts)
+    QML_NAMED_ELEMENT(ButtonTexts)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct CompositeLabelsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::CompositeLabels)
+    QML_NAMED_ELEMENT(CompositeLabels)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct FileDialogTextsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::FileDialogTexts)
+    QML_NAMED_ELEMENT(FileDialogTexts)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct HeaderTextsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::HeaderTexts)
+    QML_NAMED_ELEMENT(HeaderTexts)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct KeyboardKeyExplanationLabelsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::KeyboardKeyExplanationLabels)
+    QML_NAMED_ELEMENT(KeyboardKeyExplanationLabels)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct KeyboardShortcutLabelsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::KeyboardShortcutLabels)
+    QML_NAMED_ELEMENT(KeyboardShortcutLabels)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct LayerTypeTextsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::LayerTypeTexts)
+    QML_NAMED_ELEMENT(LayerTypeTexts)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct LinkTextsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::LinkTexts)
+    QML_NAMED_ELEMENT(LinkTexts)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct ListLabelsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::ListLabels)
+    QML_NAMED_ELEMENT(ListLabels)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct MiscTextsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::MiscTexts)
+    QML_NAMED_ELEMENT(MiscTexts)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct SatelliteLabelsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::SatelliteLabels)
+    QML_NAMED_ELEMENT(SatelliteLabels)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct SliderLabelsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::SliderLabels)
+    QML_NAMED_ELEMENT(SliderLabels)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct SpatialEntityTextsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::SpatialEntityTexts)
+    QML_NAMED_ELEMENT(SpatialEntityTexts)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct ToggleSwitchLabelsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::ToggleSwitchLabels)
+    QML_NAMED_ELEMENT(ToggleSwitchLabels)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+struct ValueLabelsForeign {
+    Q_GADGET
+    QML_FOREIGN(commonStrings::ValueLabels)
+    QML_NAMED_ELEMENT(ValueLabels)
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
+};
+
+// Stand-ins that carry a namespace's meta-object under a type name: this Qt's type registration
+// names the foreign namespace as a type.
+struct LocalizationNamespace {
+    static inline const QMetaObject& staticMetaObject = localization::staticMetaObject;
+};
+struct NotificationNamespace {
+    static inline const QMetaObject& staticMetaObject = notification::staticMetaObject;
+};
+struct StatusMessageNamespace {
+    static inline const QMetaObject& staticMetaObject = statusMessage::staticMetaObject;
+};
+
+namespace LocalizationNamespaceForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(LocalizationNamespace)
+// QML type names begin with a capital letter: a lower-case name cannot be registered.
+QML_NAMED_ELEMENT(Localization)
+} // namespace LocalizationNamespaceForeign
+
+namespace NotificationNamespaceForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(NotificationNamespace)
+QML_NAMED_ELEMENT(Notification)
+} // namespace NotificationNamespaceForeign
+
+namespace StatusMessageNamespaceForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(StatusMessageNamespace)
+QML_NAMED_ELEMENT(StatusMessage)
+} // namespace StatusMessageNamespaceForeign

@@ -1,0 +1,111 @@
+pragma Singleton
+import QtQuick
+import com.kwarel.Style 1.0
+
+// The one source of colours, fonts, sizes and stacking order for every QML file.
+ThemeDark {
+    StyleFonts { id: styleFonts }
+
+    readonly property font light10: styleFonts.light10
+    readonly property font light11: styleFonts.light11
+    readonly property font light12: styleFonts.light12
+    readonly property font light13: styleFonts.light13
+    readonly property font lightUpper13: styleFonts.lightUpper13
+    readonly property font light14: styleFonts.light14
+    readonly property font light15: styleFonts.light15
+    readonly property font lightUpper15: styleFonts.lightUpper15
+    readonly property font light16: styleFonts.light16
+    readonly property font light18: styleFonts.light18
+    readonly property font light20: styleFonts.light20
+    readonly property font light24: styleFonts.light24
+    readonly property font light42: styleFonts.light42
+    readonly property font normal8: styleFonts.normal8
+    readonly property font normal10: styleFonts.normal10
+    readonly property font normal11: styleFonts.normal11
+    readonly property font normalUpper10: styleFonts.normalUpper10
+    readonly property font normalUpper11: styleFonts.normalUpper11
+    readonly property font normalUpper14: styleFonts.normalUpper14
+    readonly property font normalUpper18: styleFonts.normalUpper18
+    readonly property font normal12: styleFonts.normal12
+    readonly property font normal13: styleFonts.normal13
+    readonly property font normal14: styleFonts.normal14
+    readonly property font normal15: styleFonts.normal15
+    readonly property font normal16: styleFonts.normal16
+    readonly property font normal20: styleFonts.normal20
+    readonly property font bold8: styleFonts.bold8
+    readonly property font bold10: styleFonts.bold10
+    readonly property font bold11: styleFonts.bold11
+    readonly property font bold13: styleFonts.bold13
+    readonly property font boldUpper11: styleFonts.boldUpper11
+    readonly property font bold12: styleFonts.bold12
+    readonly property font boldUpper12: styleFonts.boldUpper12
+    readonly property font boldUpper13: styleFonts.boldUpper13
+    readonly property font bold14: styleFonts.bold14
+    readonly property font boldUpper14: styleFonts.boldUpper14
+    readonly property font bold15: styleFonts.bold15
+    readonly property font bold16: styleFonts.bold16
+    readonly property font boldUpper16: styleFonts.boldUpper16
+    readonly property font bold19: styleFonts.bold19
+    readonly property font bold24: styleFonts.bold24
+
+    readonly property int appWindowDefaultWidth: 1024
+    readonly property int appWindowDefaultHeight: 768
+    readonly property int projectsIOColumnNameWidth: 400
+    readonly property int projectsIOColumnSizeWidth: 108
+    readonly property int projectsIOColumnDateWidth: 120
+    readonly property int projectsIOColumnHeaderCorrection: 5
+    readonly property int projectsIOElementsPadding: 20
+    readonly property int projectsIOListElementsCount: 6
+    readonly property int projectsIOListElementsHeight: 32
+    readonly property int projectsIOListHeight: 262
+    readonly property int projectsIOFilterWidth: 150
+    readonly property int smallRadius: 2
+    readonly property int sharpRadius: 3
+    readonly property int smoothSharpRadius: 4
+    readonly property int barRadius: 6
+    readonly property int buttonRadius: 30
+    readonly property int popupRadius: 12
+    readonly property int dialogButtonWidth: 100
+    readonly property int dialogButtonHeight: 35
+    readonly property int dialogMarginSize: 20
+    readonly property int dialogButtonSpacing: 10
+    readonly property int scrollBarSize: 6
+    readonly property int boundarySize: 2
+    readonly property int minimumFontPixelSize: 10
+    readonly property int menuItemTextPadding: 8
+    readonly property int sidebarWidth: 280
+    readonly property int sidebarSlideDuration: 150
+    readonly property int sidebarMenuItemHeight: 49
+    readonly property int sidebarItemSeparator: 210
+    readonly property int maxSidebarListItemHeight: 30
+    readonly property int sidebarMenuSideMargin: 10
+    readonly property int sidebarItemMargin: 3
+    readonly property int dashboardSidebarMenuMargin: 20
+    readonly property int dashboardSidebarWidth: 324
+    readonly property int textAreaTextMargin: 5
+    readonly property int learnMoreRightMargin: 10
+    readonly property int learnMoreBottomMargin: 20
+    readonly property int learnMoreTopMargin: 15
+    readonly property int mapUIZIndex: 200
+    readonly property int mapPopupZIndex: 199
+    readonly property int mapGridZIndex: 170
+    readonly property int mapColoredGridImageZIndex: 169
+    readonly property int mapLocationMouseZIndex: 162
+    readonly property int mapLocationIndicatorZIndex: 160
+    readonly property int mapMeasurementZIndex: 159
+    readonly property int mapAnnotationSelectedZIndex: 156
+    readonly property int mapAnnotationAreaSelectedZIndex: 155
+    readonly property int mapAnnotationLabelZIndex: 154
+    readonly property int mapAnnotationThumbnailZIndex: 153
+    readonly property int mapAnnotationPointZIndex: 152
+    readonly property int mapAnnotationLineZIndex: 151
+    readonly property int mapAnnotationAreaZIndex: 150
+    readonly property int mapBoundarySelectedZIndex: 32
+    readonly property int mapBoundaryZIndex: 31
+    readonly property int mapBoundaryHoleZIndex: 30
+    readonly property int mapTopsGridZIndex: 13
+    readonly property int mapTopsColoredGridZIndex: 12
+    readonly property int mapCirclesZIndex: 11
+    readonly property int disabledZIndex: -1
+    readonly property var dashPattern: [4, 4]
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// Header-only helpers for tests of QML modules and locale-dependent code (the test links Qt Gui
+// and Qml itself).
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace tillora::testing {
+
+// One application for the whole test program, never destroyed: a static application torn
+// down after Qt's own statics crashes at exit.
+inline QGuiApplication& guiApplication()
+{
+    static int argc = 1;
+    static char name[] = "tillora_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    return *application;
+}
+
+// The object of a QML document, or null with the component's errors.
+inline std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& qml, QString* errors,
+                                          const QUrl& url = QUrl(QStringLiteral("qrc:/test.qml")))
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, url);
+    std::unique_ptr<QObject> object(component.create());
+    if (!object && errors)
+        *errors = component.errorString();
+    return object;
+}
+
+// Sets the default locale for one scope and restores the previous one.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(previous_); }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+
+private:
+    QLocale previous_;
+};
+
+} // namespace tillora::testing
