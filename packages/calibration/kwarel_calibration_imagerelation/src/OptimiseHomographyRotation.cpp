@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "RotationDerivatives.h"
+#include "kwarel_calibration_optimization/RotationDerivatives.h"
 
 namespace kwarel::calibration {
 
