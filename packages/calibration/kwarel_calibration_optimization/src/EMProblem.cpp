@@ -190,18 +190,23 @@ bool EMProblem::computeWeights(int group, const std::vector<double>& residuals, 
   std::atomic<std::size_t> outliers{0};
   // An exception may not leave the parallel region: the first one is kept and rethrown after it.
   std::exception_ptr failure;
-#pragma omp parallel for schedule(static) if (n >= kParallelBlocks)
-  for (long i = 0; i < n; ++i) {
-    try {
-      const Eigen::Map<const Eigen::VectorXd> r(residuals.data() + static_cast<std::size_t>(i) * d,
-                                                static_cast<Eigen::Index>(d));
-      const double w = model->inlierProbability(r);
-      entry.weightLosses[static_cast<std::size_t>(i)]->setWeight(w);
-      if (w < kOutlierWeight) outliers.fetch_add(1, std::memory_order_relaxed);
-    } catch (...) {
+#pragma omp parallel if (n >= kParallelBlocks)
+  {
+    Eigen::VectorXd r(static_cast<Eigen::Index>(d));  // one copy buffer per thread
+    std::size_t localOutliers = 0;
+#pragma omp for schedule(static)
+    for (long i = 0; i < n; ++i) {
+      try {
+        std::copy_n(residuals.data() + static_cast<std::size_t>(i) * d, d, r.data());
+        const double w = model->inlierProbability(r);
+        entry.weightLosses[static_cast<std::size_t>(i)]->setWeight(w);
+        if (w < kOutlierWeight) ++localOutliers;
+      } catch (...) {
 #pragma omp critical(kwarel_em_weights_failure)
-      if (!failure) failure = std::current_exception();
+        if (!failure) failure = std::current_exception();
+      }
     }
+    outliers.fetch_add(localOutliers, std::memory_order_relaxed);
   }
   if (failure) std::rethrow_exception(failure);
   stats->outlierCount = outliers.load();

@@ -36,13 +36,20 @@ class ErrorDistributionGeneric : public ErrorDistribution {
   ErrorDistributionGeneric(const Noise& noise, double outlierDensity) : noise(noise), outlierDensity_(outlierDensity) {}
 
   void accumulate(const Eigen::VectorXd& residual, double weight) override {
-    noise.variance += weight * residual * residual.transpose();
+    noise.variance.noalias() += (weight * residual) * residual.transpose();
     noise.weightSum += weight;
   }
 
+  // Without temporaries: it runs once per residual block and pass, from several threads.
   double inlierProbability(const Eigen::VectorXd& residual) const override {
     if (outlierDensity_ <= kEpsilon) return 1.0;
-    const double m = residual.dot(noise.inverseVariance * residual);
+    double m = 0.0;
+    const Eigen::Index n = residual.size();
+    for (Eigen::Index j = 0; j < n; ++j) {
+      double column = 0.0;
+      for (Eigen::Index i = 0; i < n; ++i) column += noise.inverseVariance(i, j) * residual[i];
+      m += column * residual[j];
+    }
     const double p = std::exp(-0.5 * m) * noise.normalisation;
     return p / (p + outlierDensity_);
   }
