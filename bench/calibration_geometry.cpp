@@ -34,15 +34,6 @@ namespace {
 
 // ---- camera pose: 300 or 1000 observations, 15 % outliers -------------------------------------
 
-std::vector<double> perturbed(std::vector<double> pose) {
-  pose[0] += 0.01;
-  pose[1] -= 0.008;
-  pose[2] += 0.02;
-  pose[3] += 2.0;
-  pose[4] -= 1.5;
-  pose[5] += 1.0;
-  return pose;
-}
 
 double centreError(const double* pose, const std::vector<double>& truth) {
   return (Eigen::Vector3d(pose[3], pose[4], pose[5]) - Eigen::Vector3d(truth[3], truth[4], truth[5])).norm();
@@ -88,7 +79,7 @@ double cvCentreError(const cv::Mat& rvec, const cv::Mat& tvec, const std::vector
 
 void BM_CameraPoseOptimizer(benchmark::State& state) {
   const testing::PoseScene scene = testing::makePoseScene(static_cast<std::size_t>(state.range(0)), 0.7, 0.15, 1);
-  const std::vector<double> start = perturbed(scene.truePose);
+  const std::vector<double> start = testing::perturbed(scene.truePose);
   double error = 0;
   for (auto _ : state) {
     CalibCamera camera = testing::makeDroneCamera(start);
@@ -105,7 +96,7 @@ BENCHMARK(BM_CameraPoseOptimizer)->Arg(300)->Arg(1000)->Unit(benchmark::kMillise
 
 void BM_OpenCvSolvePnPInliersWithGuess(benchmark::State& state) {
   const testing::PoseScene scene = testing::makePoseScene(static_cast<std::size_t>(state.range(0)), 0.7, 0.15, 1);
-  const std::vector<double> start = perturbed(scene.truePose);
+  const std::vector<double> start = testing::perturbed(scene.truePose);
   const CvPose base = toOpenCv(scene, start);
   double error = 0;
   for (auto _ : state) {

@@ -1,8 +1,8 @@
 #include "kwarel_calibration_imagerelation/CameraPoseOptimizer.h"
 
+#include "kwarel_calibration_optimization/SingleBlockSolve.h"
+
 #include <ceres/cost_function.h>
-#include <ceres/problem.h>
-#include <ceres/solver.h>
 
 #include <algorithm>
 #include <cmath>
@@ -95,16 +95,7 @@ void CameraPoseOptimizer::LevenbergMarquardt(double* pose, int residualCount, in
   };
 
   CeresFunctionProxy proxy(this, residualCount, parameterCount, points, observations, weights);
-  ceres::Problem::Options problemOptions;
-  problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  ceres::Problem problem(problemOptions);
-  problem.AddResidualBlock(&proxy, nullptr, pose);
-  ceres::Solver::Options options;
-  options.function_tolerance = functionTolerance;
-  options.gradient_tolerance = 1e-9;
-  options.parameter_tolerance = 1e-7;
-  ceres::Solver::Summary summary;
-  ceres::Solve(options, &problem, &summary);
+  solveSingleBlock(proxy, pose, functionTolerance, 1e-9, 1e-7);
 }
 
 void CameraPoseOptimizer::optimize(CalibCamera* target, const Points& points, const Pixels& observations,

@@ -1,12 +1,9 @@
 #include "kwarel_calibration_imagerelation/OptimiseHomographyRotation.h"
 
-#include <ceres/cost_function.h>
-#include <ceres/problem.h>
-#include <ceres/solver.h>
-
 #include <cmath>
 
 #include "kwarel_calibration_optimization/RotationDerivatives.h"
+#include "kwarel_calibration_optimization/SingleBlockSolve.h"
 
 namespace kwarel::calibration {
 
@@ -49,35 +46,10 @@ void OptimiseHomographyRotation::jacobian(const double* x, double* J) const {
 }
 
 void OptimiseHomographyRotation::LevenbergMarquardt() {
-  class CeresFunctionProxy : public ceres::CostFunction {
-   public:
-    explicit CeresFunctionProxy(const OptimiseHomographyRotation* owner) : owner_(owner) {
-      set_num_residuals(9);
-      mutable_parameter_block_sizes()->push_back(6);
-    }
-    bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
-      owner_->residuals(parameters[0], residuals);
-      if (jacobians != nullptr && jacobians[0] != nullptr) owner_->jacobian(parameters[0], jacobians[0]);
-      return true;
-    }
-
-   private:
-    const OptimiseHomographyRotation* owner_;
-  };
-
   const Eigen::Vector3d angles = rotation_->angles();
   double x[6] = {angles[0], angles[1], angles[2], (*translation_)[0], (*translation_)[1], (*translation_)[2]};
-  CeresFunctionProxy proxy(this);
-  ceres::Problem::Options problemOptions;
-  problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  ceres::Problem problem(problemOptions);
-  problem.AddResidualBlock(&proxy, nullptr, x);
-  ceres::Solver::Options options;
-  options.function_tolerance = 1e-10;
-  options.gradient_tolerance = 1e-14;
-  options.parameter_tolerance = 1e-12;
-  ceres::Solver::Summary summary;
-  ceres::Solve(options, &problem, &summary);
+  CeresFunctionProxy<OptimiseHomographyRotation> proxy(this, 9, 6);
+  solveSingleBlock(proxy, x, 1e-10, 1e-14, 1e-12);
 
   for (int k = 0; k < 3; ++k) x[k] = wrapToPi(x[k]);
   rotation_->setProperMatrix(Rotation(x[0], x[1], x[2]).matrix());

@@ -57,4 +57,15 @@ inline PoseScene makePoseScene(std::size_t count, double sigma, double outlierSh
   return scene;
 }
 
+// A start some pixels off the true pose: 0.01 to 0.02 rad, 1 to 2 m.
+inline std::vector<double> perturbed(std::vector<double> pose) {
+  pose[0] += 0.01;
+  pose[1] -= 0.008;
+  pose[2] += 0.02;
+  pose[3] += 2.0;
+  pose[4] -= 1.5;
+  pose[5] += 1.0;
+  return pose;
+}
+
 }  // namespace kwarel::calibration::testing

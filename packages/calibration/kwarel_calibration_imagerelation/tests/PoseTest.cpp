@@ -17,6 +17,7 @@ namespace {
 
 using testing::makeDroneCamera;
 using testing::makePoseScene;
+using testing::perturbed;
 
 struct PoseError {
   double position;  // metres
@@ -61,15 +62,6 @@ PoseError openCvError(const testing::PoseScene& scene, bool inliersOnly, const s
           Eigen::AngleAxisd(Rcv.transpose().transpose() * trueM).angle()};
 }
 
-std::vector<double> perturbed(std::vector<double> pose) {
-  pose[0] += 0.01;
-  pose[1] -= 0.008;
-  pose[2] += 0.02;
-  pose[3] += 2.0;
-  pose[4] -= 1.5;
-  pose[5] += 1.0;
-  return pose;
-}
 
 void setCallersSettings(CameraPoseOptimizer& optimizer) {
   optimizer.minNoiseVariance = 0.1;

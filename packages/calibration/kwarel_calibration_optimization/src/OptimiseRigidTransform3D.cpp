@@ -1,8 +1,5 @@
 #include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 
-#include <ceres/cost_function.h>
-#include <ceres/problem.h>
-#include <ceres/solver.h>
 #include <Eigen/Geometry>
 
 #include <algorithm>
@@ -11,6 +8,7 @@
 
 #include "kwarel_calibration_ioutils/CalibrationLog.h"
 #include "kwarel_calibration_optimization/RotationDerivatives.h"
+#include "kwarel_calibration_optimization/SingleBlockSolve.h"
 #include "kwarel_calibration_types/NoiseEstimation.h"
 #include "kwarel_calibration_types/Similarity.h"
 
@@ -268,32 +266,8 @@ void OptimiseRigidTransform3D::updateWeights(int passes) {
 }
 
 void OptimiseRigidTransform3D::optimizeLevenbergMarquardt(double* parameters, double tolerance) {
-  class CeresFunctionProxy : public ceres::CostFunction {
-   public:
-    CeresFunctionProxy(const OptimiseRigidTransform3D* owner, int residualCount) : owner_(owner) {
-      set_num_residuals(residualCount);
-      mutable_parameter_block_sizes()->push_back(7);
-    }
-    bool Evaluate(double const* const* p, double* r, double** j) const override {
-      owner_->residuals(p[0], r);
-      if (j != nullptr && j[0] != nullptr) owner_->jacobian(p[0], j[0]);
-      return true;
-    }
-
-   private:
-    const OptimiseRigidTransform3D* owner_;
-  };
-  CeresFunctionProxy proxy(this, static_cast<int>(3 * pointCount_));
-  ceres::Problem::Options problemOptions;
-  problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  ceres::Problem problem(problemOptions);
-  problem.AddResidualBlock(&proxy, nullptr, parameters);
-  ceres::Solver::Options options;
-  options.function_tolerance = tolerance;
-  options.gradient_tolerance = tolerance * 1e-4;
-  options.parameter_tolerance = tolerance * 1e-2;
-  ceres::Solver::Summary summary;
-  ceres::Solve(options, &problem, &summary);
+  CeresFunctionProxy<OptimiseRigidTransform3D> proxy(this, static_cast<int>(3 * pointCount_), 7);
+  solveSingleBlock(proxy, parameters, tolerance, tolerance * 1e-4, tolerance * 1e-2);
 }
 
 void OptimiseRigidTransform3D::optimise() {

@@ -1,14 +1,12 @@
 #include "kwarel_calibration_optimization/OptimiseRigidTransformScaleOrient.h"
 
-#include <ceres/cost_function.h>
-#include <ceres/problem.h>
-#include <ceres/solver.h>
 #include <Eigen/Geometry>
 
 #include <cmath>
 #include <stdexcept>
 
 #include "kwarel_calibration_optimization/RotationDerivatives.h"
+#include "kwarel_calibration_optimization/SingleBlockSolve.h"
 
 namespace kwarel::calibration {
 
@@ -144,32 +142,8 @@ bool OptimiseRigidTransformScaleOrient::estimateInitialTransform() {
 
 void OptimiseRigidTransformScaleOrient::LevenbergMarquardt(void* /*context*/, double* parameters, int parameterCount,
                                                            int residualCount, double tolerance, int /*maxIterations*/) {
-  class CeresFunctionProxy : public ceres::CostFunction {
-   public:
-    CeresFunctionProxy(const OptimiseRigidTransformScaleOrient* owner, int residuals, int blockSize) : owner_(owner) {
-      set_num_residuals(residuals);
-      mutable_parameter_block_sizes()->push_back(blockSize);
-    }
-    bool Evaluate(double const* const* p, double* r, double** j) const override {
-      owner_->residuals(p[0], r);
-      if (j != nullptr && j[0] != nullptr) owner_->jacobian(p[0], j[0]);
-      return true;
-    }
-
-   private:
-    const OptimiseRigidTransformScaleOrient* owner_;
-  };
-  CeresFunctionProxy proxy(this, residualCount, parameterCount);
-  ceres::Problem::Options problemOptions;
-  problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  ceres::Problem problem(problemOptions);
-  problem.AddResidualBlock(&proxy, nullptr, parameters);
-  ceres::Solver::Options options;
-  options.function_tolerance = tolerance;
-  options.gradient_tolerance = tolerance / 1e4;
-  options.parameter_tolerance = tolerance / 1e2;
-  ceres::Solver::Summary summary;
-  ceres::Solve(options, &problem, &summary);
+  CeresFunctionProxy<OptimiseRigidTransformScaleOrient> proxy(this, residualCount, parameterCount);
+  solveSingleBlock(proxy, parameters, tolerance, tolerance / 1e4, tolerance / 1e2);
 }
 
 void OptimiseRigidTransformScaleOrient::optimize() {
