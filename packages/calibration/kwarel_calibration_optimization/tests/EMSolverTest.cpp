@@ -75,6 +75,23 @@ TEST(EMSolver, AlternatingSolvesFitTheLineThroughTheOutliers) {
   EXPECT_EQ(recorder.percents.front(), 0u);
 }
 
+TEST(EMSolver, WithoutKeptRadiusEveryLineShowsTheInitialRadius) {
+  LineFit fit;
+  EMSolver solver;
+  Recorder recorder;
+  recorder.attach(solver);
+  solver.options.maxIterations = 3;
+  solver.options.weightTolerance = 0;
+  EMSolver::EMSummary summary;
+  solver.solve(fit.problem, summary);
+  ASSERT_EQ(recorder.lines.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(recorder.lines[i].rfind("Bund: " + std::to_string(i) + "/", 0), 0u) << recorder.lines[i];
+    const std::string tail = " d: 0.0001000000";  // 1 / Ceres's initial radius 1e4
+    EXPECT_EQ(recorder.lines[i].substr(recorder.lines[i].size() - tail.size()), tail) << recorder.lines[i];
+  }
+}
+
 TEST(EMSolver, MaxIterationsZeroRunsNoSolve) {
   for (bool initial : {false, true}) {
     LineFit fit;
