@@ -263,3 +263,50 @@ TEST(GaussNoise, FullCovarianceDefaultsAndDensity) {
   dynamic.normalisation = 2;
   EXPECT_DOUBLE_EQ(dynamic.density(Eigen::Vector3d(1, 0, 1)), 2 * std::exp(-1.0));
 }
+
+TEST(GaussNoise, NormaliseKeepsTheDeterminantWithinItsBounds) {
+  struct Case {
+    double variance;  // one dimension
+    double expected;
+    bool result;
+  };
+  const Case cases[] = {
+      {4.0, 4.0, true},        // inside the bounds: unchanged
+      {0.005, 0.01, true},     // scaled up to the lower bound
+      {-0.005, -0.01, true},   // keeps its sign
+      {1e-12, 0.01, false},    // below 1e-10: the bound itself
+      {-1e-12, 0.01, false},
+      {2e20, 1e20, false},     // the upper bound
+      {0.01, 0.01, true},      // exactly the bound
+  };
+  for (const Case& c : cases) {
+    GaussNoise<double, 1> noise;
+    noise.variance(0, 0) = c.variance;
+    EXPECT_EQ(noise.normalise(), c.result) << c.variance;
+    EXPECT_NEAR(noise.variance(0, 0), c.expected, 1e-15 * std::abs(c.expected)) << c.variance;
+    EXPECT_NEAR(noise.inverseVariance(0, 0), 1 / c.expected, 1e-12 / std::abs(c.expected)) << c.variance;
+    EXPECT_NEAR(noise.normalisation, 1 / std::sqrt(2 * M_PI * std::abs(c.expected)),
+                1e-12 / std::sqrt(std::abs(c.expected)))
+        << c.variance;
+  }
+}
+
+TEST(GaussNoise, NormaliseScalesAFullCovarianceKeepingItsShape) {
+  GaussNoise<double, Eigen::Dynamic> noise;
+  noise.variance = Eigen::Matrix2d{{0.1, 0.02}, {0.02, 0.054}};  // det 0.005
+  EXPECT_TRUE(noise.normalise());
+  EXPECT_NEAR(noise.variance.determinant(), 0.01, 1e-15);
+  EXPECT_NEAR(noise.variance(0, 1) / noise.variance(0, 0), 0.2, 1e-14);
+  EXPECT_TRUE((noise.inverseVariance * noise.variance).isIdentity(1e-12));
+  EXPECT_NEAR(noise.normalisation, 1 / std::sqrt(std::pow(2 * M_PI, 2) * 0.01), 1e-12);
+
+  noise.variance = Eigen::Matrix3d::Identity() * 1e10;  // det 1e30 above 1e20
+  EXPECT_FALSE(noise.normalise());
+  EXPECT_TRUE(noise.variance.isApprox(Eigen::Matrix3d::Identity() * std::cbrt(1e20)));
+  EXPECT_NEAR(noise.normalisation, 1 / std::sqrt(std::pow(2 * M_PI, 3) * 1e20), 1e-25);
+
+  GaussNoise<double, 2> fixed;
+  fixed.variance = Eigen::Matrix2d::Zero();
+  EXPECT_FALSE(fixed.normalise());
+  EXPECT_TRUE(fixed.variance.isApprox(Eigen::Matrix2d::Identity() * 0.1));
+}

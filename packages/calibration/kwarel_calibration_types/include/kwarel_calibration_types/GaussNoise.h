@@ -4,6 +4,7 @@
 // [minDeterminant, maxDeterminant] and the derived members consistent.
 
 #include <Eigen/Core>
+#include <Eigen/LU>
 
 #include <cmath>
 #include <stdexcept>
@@ -117,6 +118,48 @@ struct GaussNoise {
   Scalar density(Scalar x) const {
     static_assert(Dim == 1, "scalar density of a one-dimensional noise");
     return std::exp(Scalar(-0.5) * x * inverseVariance(0, 0) * x) * normalisation;
+  }
+
+  // Keeps |det variance| within [minVariance, maxVariance] and recomputes the inverse and the
+  // normalisation. A determinant between 1e-10 and minVariance is scaled up keeping the shape
+  // (for one dimension: the variance becomes minVariance with its sign); below 1e-10, or at or
+  // above maxVariance, the covariance becomes isotropic with the bound as determinant. False
+  // when it had to be replaced that way.
+  bool normalise() {
+    const Eigen::Index n = variance.rows();
+    const Scalar nth = n > 0 ? Scalar(1) / Scalar(n) : Scalar(1);
+    const auto absDeterminant = [this, n] {
+      return n == 0 ? Scalar(1) : std::abs(variance.partialPivLu().determinant());
+    };
+    Scalar det = absDeterminant();
+    bool ok = true;
+    if (det <= minVariance) {
+      if (det < Scalar(1e-10)) {
+        setIsotropic(std::pow(minVariance, nth));
+        det = minVariance;
+        ok = false;
+      } else {
+        variance *= std::pow(minVariance / det, nth);
+        det = absDeterminant();
+      }
+    } else if (det >= maxVariance) {
+      setIsotropic(std::pow(maxVariance, nth));
+      det = maxVariance;
+      ok = false;
+    }
+    inverseVariance = n == 0 ? variance : Matrix(variance.inverse());
+    constexpr Scalar kTwoPi = Scalar(6.283185307179586);
+    normalisation = det < Scalar(2.220446049250313e-16)
+                        ? Scalar(0)
+                        : Scalar(1) / std::sqrt(std::pow(kTwoPi, Scalar(n)) * det);
+    return ok;
+  }
+
+ private:
+  void setIsotropic(Scalar v) {
+    const Eigen::Index n = variance.rows();
+    variance.setZero(n, n);
+    variance.diagonal().setConstant(v);
   }
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+// Extra matches for an image pair whose two-view relation has been fitted. Both replace the
+// pair's match list by the relation's inliers first and do nothing for an invalid relation.
+
+#include <Eigen/Core>
+
+#include "kwarel_calibration_features/DescriptorMatchers.h"
+#include "kwarel_calibration_imagerelation/MatchedImagePair.h"
+
+namespace kwarel::calibration {
+
+// Essential-matrix relation: the inliers are anchors; in each image the keypoints inside the
+// Delaunay triangles around an anchor are matched by descriptor against those around it in the
+// other image. The list ends sorted by (index 0, index 1) without repeated pairs.
+void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher, const FittedRelation& relation);
+
+// Homography relation H (first image to second, on normalised points): every keypoint of image 0
+// is matched against the keypoints of image 1 within `radius` (pixel-scaled) of its transfer,
+// both ways; the list is then made one-to-one, the homography choosing the partner that stays.
+void rematchGeometricHomography(MatchedImagePair& pair, IDescriptorMatcher& matcher,
+                                const FittedRelation& relation, const Eigen::Matrix3d& homography, double radius);
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,47 @@
+#pragma once
+
+// Candidate motions of a plane-induced homography H (H·p maps a point of the first image):
+// H = R + t·nᵀ for the normalised homography, t the translation over the plane distance and n
+// the unit plane normal (Malis and Vargas's analytical decomposition).
+
+#include <Eigen/Core>
+
+#include <vector>
+
+#include "kwarel_calibration_types/Rotation.h"
+
+namespace kwarel::calibration {
+
+struct HomographyDecomposition {
+  HomographyDecomposition() = default;
+  HomographyDecomposition(const Rotation& rotation, const Eigen::Vector3d& translation, const Eigen::Vector3d& normal)
+      : rotation(rotation), translation(translation), normal(normal) {}
+  Rotation rotation;  // rotation.matrix() is R
+  Eigen::Vector3d translation = Eigen::Vector3d::Zero();
+  Eigen::Vector3d normal = Eigen::Vector3d::Zero();
+};
+
+class HomographyDecomposer {
+ public:
+  void setHomography(const Eigen::Matrix3d& homography);
+  const Eigen::Matrix3d& homography() const { return homography_; }
+  // normalise, then decompose.
+  void compute(bool refine);
+  // Divides H by its middle singular value.
+  void normalise();
+  // Candidates a, b, then their mirrors (−t, −n); one candidate with zero t and n for a pure
+  // rotation; none when the decomposition fails (logged).
+  void decompose(bool refine);
+
+  const std::vector<HomographyDecomposition>& solutions() const { return solutions_; }
+
+  // Normal and translation of the inverse homography: H⁻¹ = Rᵀ + t′·n′ᵀ.
+  static Eigen::Vector3d inverseNormal(const HomographyDecomposition& candidate);
+  static Eigen::Vector3d inverseTranslation(const HomographyDecomposition& candidate);
+
+ private:
+  Eigen::Matrix3d homography_ = Eigen::Matrix3d::Identity();
+  std::vector<HomographyDecomposition> solutions_;
+};
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,168 @@
+#include "kwarel_calibration_imagerelation/HomographyDecomposer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+
+#include "kwarel_calibration_imagerelation/OptimiseHomographyRotation.h"
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr double kEpsilon = 2.220446049250313e-16;
+constexpr double kProperTolerance = 1e-7;
+
+double sg(double x) { return x >= 0 ? 1.0 : -1.0; }
+
+double determinantFirstRow(const Eigen::Matrix3d& m) {
+  return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+         m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
+double norm3(const Eigen::Vector3d& v) { return std::sqrt((v.x() * v.x() + v.y() * v.y()) + v.z() * v.z()); }
+
+struct RawDirections {
+  Eigen::Vector3d a, b;
+  double epsilon;
+};
+
+// The three formula sets, picked by the largest diagonal entry of S. The signs come from the
+// opposite minors M23, M13, M12 (the sign of the entry of S alone gives wrong candidates).
+RawDirections case1(const Eigen::Matrix3d& s, double r11, double r22, double r33) {
+  (void)r11;
+  const double e23 = sg(s(0, 1) * s(0, 2) - s(0, 0) * s(1, 2));
+  return {{s(0, 0), s(0, 1) + r33, s(0, 2) + e23 * r22}, {s(0, 0), s(0, 1) - r33, s(0, 2) - e23 * r22}, sg(s(0, 0))};
+}
+RawDirections case2(const Eigen::Matrix3d& s, double r11, double r22, double r33) {
+  (void)r22;
+  const double e13 = sg(s(0, 2) * s(1, 1) - s(0, 1) * s(1, 2));
+  return {{s(0, 1) + r33, s(1, 1), s(1, 2) - e13 * r11}, {s(0, 1) - r33, s(1, 1), s(1, 2) + e13 * r11}, sg(s(1, 1))};
+}
+RawDirections case3(const Eigen::Matrix3d& s, double r11, double r22, double r33) {
+  (void)r33;
+  const double e12 = sg(s(0, 2) * s(1, 2) - s(0, 1) * s(2, 2));
+  return {{s(0, 2) + e12 * r22, s(1, 2) + r11, s(2, 2)}, {s(0, 2) - e12 * r22, s(1, 2) - r11, s(2, 2)}, sg(s(2, 2))};
+}
+using CaseFormula = RawDirections (*)(const Eigen::Matrix3d&, double, double, double);
+constexpr CaseFormula kCases[3] = {case1, case2, case3};
+
+}  // namespace
+
+void HomographyDecomposer::setHomography(const Eigen::Matrix3d& homography) {
+  homography_ = homography;
+  solutions_.clear();
+}
+
+void HomographyDecomposer::compute(bool refine) {
+  normalise();
+  decompose(refine);
+}
+
+void HomographyDecomposer::normalise() {
+  const Eigen::Matrix3d G = homography_.transpose() * homography_;
+  const double h = G(0, 0), l = G(1, 1), g = G(2, 2), m = G(0, 1), b = G(0, 2), d = G(1, 2);
+  const double a = -(h + l + g);
+  const double c1 = (h * l - m * m) + (h * g - b * b) + (l * g - d * d);
+  const double c0 = -(h * l * g + 2 * m * b * d - h * d * d - l * b * b - g * m * m);
+  using C = std::complex<double>;
+  const double Q = (3 * c1 - a * a) / 9;
+  const double Rc = (9 * a * c1 - 27 * c0 - 2 * a * a * a) / 54;
+  const C D(Q * Q * Q + Rc * Rc, 0.0);
+  const C S = std::pow(C(Rc) + std::sqrt(D), 1.0 / 3.0);
+  const C T = std::pow(C(Rc) - std::sqrt(D), 1.0 / 3.0);
+  const C lambda = -a / 3 - (S + T) / 2.0 - C(0, std::sqrt(3.0) / 2) * (S - T);
+  const C gamma = std::sqrt(lambda);
+  if (std::abs(gamma.imag()) > kEpsilon)
+    logError().setLocation(KWAREL_CALIBRATION_LOCATION) << "Decomposer: normalise: complex gamma";
+  homography_ /= gamma.real();
+}
+
+void HomographyDecomposer::decompose(bool refine) {
+  solutions_.clear();
+  solutions_.reserve(4);
+  const Eigen::Matrix3d& H = homography_;
+  const Eigen::Matrix3d s = H * H.transpose() - Eigen::Matrix3d::Identity();
+
+  // The largest magnitude: a signed maximum would take a motion along the plane normal, whose S
+  // has only negative entries, for a rotation.
+  if (s.cwiseAbs().maxCoeff() <= kEpsilon) {
+    Rotation rotation;
+    rotation.fromMatrix(H);
+    solutions_.emplace_back(rotation, Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero());
+    return;
+  }
+
+  int caseIndex = 0;
+  if (s(1, 1) > s(0, 0)) caseIndex = 1;
+  if (s(2, 2) > std::max(s(0, 0), s(1, 1))) caseIndex = 2;
+
+  const double M11 = s(1, 2) * s(1, 2) - s(1, 1) * s(2, 2);
+  const double M22 = s(0, 2) * s(0, 2) - s(0, 0) * s(2, 2);
+  const double M33 = s(0, 1) * s(0, 1) - s(0, 0) * s(1, 1);
+  if (!(M11 > 0 && M22 > 0 && M33 > 0)) {
+    logWarning().setLocation(KWAREL_CALIBRATION_LOCATION) << "Decomposer: M_Srii not positive";
+    return;
+  }
+
+  const double tr = (s(1, 1) + s(2, 2)) + s(0, 0);
+  const double nu = 2 * std::sqrt(tr + 1 - M11 - M22 - M33);
+  const double te = std::sqrt(2 + tr - nu);
+  const double rho = std::sqrt(2 + tr + nu);
+
+  const RawDirections raw = kCases[caseIndex](s, std::sqrt(M11), std::sqrt(M22), std::sqrt(M33));
+  const Eigen::Vector3d ta = te * raw.a / norm3(raw.a);
+  const Eigen::Vector3d tb = te * raw.b / norm3(raw.b);
+  const double f = raw.epsilon * rho / te;
+  struct Provisional {
+    Eigen::Vector3d t, n;
+  };
+  std::vector<Provisional> candidates;
+  candidates.push_back({ta, 0.5 * (f * tb - ta)});
+  candidates.push_back({tb, 0.5 * (f * ta - tb)});
+  candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                  [](const Provisional& c) { return !c.n.allFinite(); }),
+                   candidates.end());
+  if (candidates.empty()) {
+    logWarning().setLocation(KWAREL_CALIBRATION_LOCATION) << "Decomposer: All solutions are infinite";
+    return;
+  }
+
+  for (const Provisional& c : candidates) {
+    const Eigen::Matrix3d F = Eigen::Matrix3d::Identity() - (2 / nu) * c.t * c.n.transpose();
+    const Eigen::Matrix3d rawRotation = F * H;
+    HomographyDecomposition candidate;
+    candidate.rotation.setProperMatrix(rawRotation);
+    candidate.translation = c.t;
+    // A homography of negative scale gives R_raw of determinant −1, which the rotation record
+    // negates; properness and the refinement then concern −H, the same homography up to scale.
+    const double det = determinantFirstRow(rawRotation);
+    const double sign = det <= 0 ? -1.0 : 1.0;
+    if (std::abs(sign * det - 1) > kProperTolerance && refine) {
+      const Eigen::Matrix3d target = sign * homography_;
+      OptimiseHomographyRotation refinement(&candidate.rotation, &candidate.translation, &c.n, &target);
+      refinement.LevenbergMarquardt();
+    }
+    candidate.normal = candidate.rotation.matrix().transpose() * c.n;
+    solutions_.push_back(candidate);
+  }
+  const std::size_t count = solutions_.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    HomographyDecomposition mirrored = solutions_[k];
+    mirrored.translation = -mirrored.translation;
+    mirrored.normal = -mirrored.normal;
+    solutions_.push_back(mirrored);
+  }
+}
+
+Eigen::Vector3d HomographyDecomposer::inverseNormal(const HomographyDecomposition& candidate) {
+  return candidate.rotation.matrix() * candidate.normal;
+}
+
+Eigen::Vector3d HomographyDecomposer::inverseTranslation(const HomographyDecomposition& candidate) {
+  const Eigen::Vector3d w = candidate.rotation.matrix().transpose() * candidate.translation;
+  return -w / (1 + w.dot(candidate.normal));
+}
+
+}  // namespace kwarel::calibration

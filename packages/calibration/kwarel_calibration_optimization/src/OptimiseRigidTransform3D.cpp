@@ -1,0 +1,291 @@
+#include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
+
+#include <Eigen/Geometry>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
+#include "kwarel_calibration_optimization/RotationDerivatives.h"
+#include "kwarel_calibration_optimization/SingleBlockSolve.h"
+#include "kwarel_calibration_types/NoiseEstimation.h"
+#include "kwarel_calibration_types/Similarity.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr double kEpsilon = 2.220446049250313e-16;
+constexpr double kDegenerate = 1e-12;
+constexpr double kNoWeight = 1e-5;
+
+Eigen::Vector3d mean(const std::vector<Eigen::Vector3d>& points) {
+  Eigen::Vector3d sum = Eigen::Vector3d::Zero();
+  for (const Eigen::Vector3d& p : points) sum += p;
+  return sum / static_cast<double>(points.size());
+}
+
+}  // namespace
+
+OptimiseRigidTransform3D::OptimiseRigidTransform3D(const Points& p1, const Points& p2, const Points& tolerances,
+                                                   std::mt19937* generator)
+    : pointCount_(p1.size()), tolerances_(tolerances), generator_(generator) {
+  if (p2.size() != pointCount_) throw std::runtime_error("OptimiseRigidTransform3D length p1 / p2 is different");
+  if (tolerances.size() != pointCount_)
+    throw std::runtime_error("OptimiseRigidTransform3D length p1 / p_tol is different");
+  if (pointCount_ == 0) throw std::runtime_error("OptimiseRigidTransform3D no points specified");
+  weights_.assign(pointCount_, 1.0);
+  centroid1_ = mean(p1);
+  centroid2_ = mean(p2);
+  points1_.reserve(pointCount_);
+  points2_.reserve(pointCount_);
+  for (std::size_t i = 0; i < pointCount_; ++i) {
+    points1_.push_back(p1[i] - centroid1_);
+    points2_.push_back(p2[i] - centroid2_);
+  }
+}
+
+OptimiseRigidTransform3D::OptimiseRigidTransform3D(const Points& p1, const Points& p2, std::mt19937* generator)
+    : OptimiseRigidTransform3D(p1, p2, Points(p1.size(), Eigen::Vector3d::Ones()), generator) {}
+
+Eigen::Vector3d OptimiseRigidTransform3D::normalisedResidual(std::size_t i) const {
+  return (points1_[i] - transform_.apply(points2_[i])).cwiseQuotient(tolerances_[i]);
+}
+
+double OptimiseRigidTransform3D::trimmedCost() {
+  if (pointCount_ == 0) throw std::logic_error("empty container");
+  std::vector<double> rho(pointCount_);
+  for (std::size_t i = 0; i < pointCount_; ++i) rho[i] = weights_[i] = normalisedResidual(i).squaredNorm();
+  const std::size_t k =
+      std::min(pointCount_ - 1, static_cast<std::size_t>((1.0 - trimFraction) * static_cast<double>(pointCount_)));
+  std::nth_element(rho.begin(), rho.begin() + static_cast<std::ptrdiff_t>(k), rho.end());
+  const double c = rho[k];
+  for (double& w : weights_) w = w < 2 * c ? 1.0 : 0.0;
+  return std::sqrt(c);
+}
+
+void OptimiseRigidTransform3D::computeInitialTransform() {
+  switch (pointCount_) {
+    case 1:
+      estimateOnePoint();
+      break;
+    case 2:
+      estimateTwoPoints();
+      break;
+    case 3:
+      estimateThreePoints();
+      break;
+    case 4:
+      estimateFourPoints();
+      break;
+    default:
+      estimateRansac();
+  }
+}
+
+bool OptimiseRigidTransform3D::estimateOnePoint() {
+  transform_.scale = 1.0;
+  transform_.rotation.setAngles(0, 0, 0);
+  transform_.translation = points1_[0] - points2_[0];
+  return true;
+}
+
+bool OptimiseRigidTransform3D::estimateTwoPoints() {
+  const Eigen::Vector3d a = points1_[1] - points1_[0];
+  const Eigen::Vector3d b = points2_[1] - points2_[0];
+  if (a.norm() < kDegenerate || b.norm() < kDegenerate) {
+    transform_.scale = 1.0;
+    transform_.translation = points1_[0] - points2_[0];
+    transform_.rotation.setAngles(0, 0, 0);
+    return false;
+  }
+  transform_.scale = a.norm() / b.norm();
+  const Eigen::Vector3d ah = a.normalized(), bh = b.normalized();
+  const Eigen::Vector3d u = bh.cross(ah);
+  // Opposite or parallel directions keep the current rotation (no half turn is invented).
+  if (u.norm() > kDegenerate) transform_.rotation.fromAxisAngle(u, ah.dot(bh), -u.norm());
+  transform_.translation = points1_[0] - transform_.scale * (transform_.rotation.matrix() * points2_[0]);
+  return true;
+}
+
+bool OptimiseRigidTransform3D::fitSubset(const std::vector<std::size_t>& indices) {
+  Points targets, sources, tolerances;
+  for (std::size_t i : indices) {
+    targets.push_back(points1_[i]);
+    sources.push_back(points2_[i]);
+    tolerances.push_back(tolerances_[i]);
+  }
+  return estimateSimilarity(targets, sources, tolerances, transform_);
+}
+
+bool OptimiseRigidTransform3D::estimateThreePoints() {
+  fitSubset({0, 1, 2});
+  trimmedCost();
+  return true;
+}
+
+bool OptimiseRigidTransform3D::estimateFourPoints() {
+  RigidTransform best = transform_;
+  double bestCost = trimmedCost();
+  const std::vector<std::vector<std::size_t>> subsets = {{0, 1, 2}, {3, 1, 2}, {0, 3, 2}, {0, 1, 3}, {0, 1, 2, 3}};
+  for (const auto& subset : subsets) {
+    fitSubset(subset);
+    const double cost = trimmedCost();
+    if (bestCost >= cost) {
+      best = transform_;
+      bestCost = cost;
+    }
+  }
+  transform_ = best;
+  return true;
+}
+
+bool OptimiseRigidTransform3D::estimateRansac() {
+  if (generator_ == nullptr)
+    throw std::runtime_error("OptimiseRigidTransform3D random number generator not defined");
+  if (ransacSampleSize >= pointCount_) ransacSampleSize = static_cast<std::uint32_t>(pointCount_);
+  double c = trimmedCost();
+  RigidTransform best = transform_;
+  int k = 0;
+  while (c >= ransacStopCost) {
+    ++k;
+    const std::vector<uint64_t> drawn = sampleDistinctIndices(0, pointCount_ - 1, ransacSampleSize, *generator_);
+    if (!drawn.empty()) {
+      const std::vector<std::size_t> sample(drawn.begin(), drawn.end());
+      if (fitSubset(sample)) {
+        const double g = trimmedCost();
+        if (c >= g) {
+          best = transform_;
+          c = g;
+        }
+      }
+    }
+    if (k > maxRansacIterations) break;
+  }
+  transform_ = best;
+  return true;
+}
+
+RigidTransform OptimiseRigidTransform3D::resultTransform() const {
+  RigidTransform result = transform_;
+  result.translation =
+      centroid1_ + transform_.translation - transform_.scale * (transform_.rotation.matrix() * centroid2_);
+  return result;
+}
+
+void OptimiseRigidTransform3D::logState(bool perPoint) const {
+  const RigidTransform result = resultTransform();
+  LogMessage message = logInfo();
+  message.setLocation(KWAREL_CALIBRATION_LOCATION);
+  message << "Rigid transform fit: scale " << result.scale << ", inlier fraction " << inlierFraction_;
+  if (!perPoint) return;
+  for (std::size_t i = 0; i < pointCount_; ++i)
+    message << "\n  point " << i << " weight " << weights_[i] << " residual " << normalisedResidual(i).norm();
+}
+
+void OptimiseRigidTransform3D::residuals(const double* p, double* out) const {
+  const Eigen::Matrix3d M = Rotation::worldToCameraMatrix(p[0], p[1], p[2]).transpose();
+  const Eigen::Vector3d t(p[3], p[4], p[5]);
+  const double s = p[6];
+  for (std::size_t i = 0; i < pointCount_; ++i) {
+    const Eigen::Vector3d e = points1_[i] - (s * (M * points2_[i]) + t);
+    for (int k = 0; k < 3; ++k) {
+      const double r = e[k] / tolerances_[i][k];
+      out[3 * i + k] = weights_[i] * noise_.inverseVariance[k] * r * r;
+    }
+  }
+}
+
+void OptimiseRigidTransform3D::jacobian(const double* p, double* out) const {
+  const Eigen::Matrix3d M = Rotation::worldToCameraMatrix(p[0], p[1], p[2]).transpose();
+  const Eigen::Matrix3d dM[3] = {rotationDOmega(p[0], p[1], p[2]).transpose(),
+                                 rotationDPhi(p[0], p[1], p[2]).transpose(),
+                                 rotationDKappa(p[0], p[1], p[2]).transpose()};
+  const Eigen::Vector3d t(p[3], p[4], p[5]);
+  const double s = p[6];
+  for (std::size_t i = 0; i < pointCount_; ++i) {
+    const Eigen::Vector3d Mq = M * points2_[i];
+    const Eigen::Vector3d e = points1_[i] - (s * Mq + t);
+    const Eigen::Vector3d dAngles[3] = {dM[0] * points2_[i], dM[1] * points2_[i], dM[2] * points2_[i]};
+    for (int k = 0; k < 3; ++k) {
+      const double tol = tolerances_[i][k];
+      // d residual / d e_k, and e_k = q1 − s·(M q2)_k − t_k.
+      const double factor = -2.0 * weights_[i] * noise_.inverseVariance[k] * e[k] / (tol * tol);
+      double* row = out + 7 * (3 * i + k);
+      for (int a = 0; a < 3; ++a) row[a] = factor * s * dAngles[a][k];
+      for (int m = 0; m < 3; ++m) row[3 + m] = m == k ? factor : 0.0;
+      row[6] = factor * Mq[k];
+    }
+  }
+}
+
+void OptimiseRigidTransform3D::fitNoiseModel() {
+  NoiseSamples samples(pointCount_);
+  for (std::size_t i = 0; i < pointCount_; ++i) samples[i] = normalisedResidual(i);
+  const GaussMixture mixture = estimateGaussMixture(samples, weights_);
+  outlierDensity_ = mixture.outlierDensity;
+  noise_ = mixture.noise;
+}
+
+void OptimiseRigidTransform3D::updateWeights(int passes) {
+  const double n = static_cast<double>(pointCount_);
+  const auto resetWhenNoWeight = [this](double sum) {
+    if (sum <= kNoWeight || pointCount_ <= 3) std::fill(weights_.begin(), weights_.end(), 1.0);
+  };
+  double expectationSum = 0.0;
+  for (int pass = 0; pass < passes; ++pass) {
+    double sum = 0.0;
+    for (double w : weights_) sum += w;
+    resetWhenNoWeight(sum);
+
+    double weightSum = 0.0;
+    Eigen::Vector3d variance = Eigen::Vector3d::Zero();
+    for (std::size_t i = 0; i < pointCount_; ++i) {
+      variance += weights_[i] * normalisedResidual(i).cwiseAbs2();
+      weightSum += weights_[i];
+    }
+    if (weightSum < kEpsilon) {
+      noise_.setIsotropic(std::cbrt(noise_.maxDeterminant));
+    } else {
+      noise_.variance = variance / weightSum;
+    }
+    noise_.update();
+
+    expectationSum = 0.0;
+    for (std::size_t i = 0; i < pointCount_; ++i) {
+      const Eigen::Vector3d r = normalisedResidual(i);
+      const double h =
+          noise_.normalisation * std::exp(-0.5 * (r.cwiseAbs2().cwiseProduct(noise_.inverseVariance)).sum());
+      weights_[i] = h / (h + outlierDensity_);
+      expectationSum += weights_[i];
+    }
+    resetWhenNoWeight(expectationSum);
+  }
+  inlierFraction_ = expectationSum / n;
+}
+
+void OptimiseRigidTransform3D::optimizeLevenbergMarquardt(double* parameters, double tolerance) {
+  CeresFunctionProxy<OptimiseRigidTransform3D> proxy(this, static_cast<int>(3 * pointCount_), 7);
+  solveSingleBlock(proxy, parameters, tolerance, tolerance * 1e-4, tolerance * 1e-2);
+}
+
+void OptimiseRigidTransform3D::optimise() {
+  fitNoiseModel();
+  Eigen::VectorXd p = transform_.toParameters();
+  Eigen::VectorXd best = p;
+  double V = 1e256;
+  for (int l = 0; l <= 2 || (V >= varianceProductStop && l < maxRefineIterations); ++l) {
+    optimizeLevenbergMarquardt(p.data(), 1e-14);
+    transform_ = RigidTransform::fromParameters(p);
+    updateWeights(1);
+    const double W = noise_.variance.prod();
+    if (V >= W) {
+      best = p;
+      V = W;
+    }
+  }
+  transform_ = RigidTransform::fromParameters(best);
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,113 @@
+#include "kwarel_calibration_optimization/RansacSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kwarel::calibration {
+
+namespace {
+constexpr double kEpsilon = 2.220446049250313e-16;
+constexpr std::uint32_t kRansacSeed = 76862;
+// One-sided 90 % chi-square bound with one degree of freedom.
+constexpr double kChiSquare90 = 2.706;
+}  // namespace
+
+std::string toString(RansacStatus status) {
+  switch (status) {
+    case Success:
+      return "Success";
+    case NotEnoughSamples:
+      return "Not enough samples";
+    case TooManyRejectedIndices:
+      return "Too many rejected indices";
+    case NotEnoughInliers:
+      return "Not enough inliers";
+  }
+  return {};
+}
+
+std::mt19937 makeRansacGenerator() { return std::mt19937(kRansacSeed); }
+
+std::size_t ransacIterationCount(double inlierRatio, std::size_t sampleSize, double confidence,
+                                 std::size_t minIterations, std::size_t maxIterations) {
+  const double q = std::pow(inlierRatio, static_cast<double>(sampleSize));
+  if (1.0 - q < kEpsilon) return minIterations;
+  const double r = std::log(std::max(kEpsilon, 1.0 - confidence)) / std::log(1.0 - q);
+  std::uint64_t count;
+  if (!std::isfinite(r) || std::abs(r) >= 9.2233720368547758e18) {
+    count = std::uint64_t(1) << 63;
+  } else {
+    const auto rounded = static_cast<std::int64_t>(r >= 0 ? r + 0.5 : r - 0.5);
+    count = static_cast<std::uint64_t>(rounded);
+  }
+  if (count < minIterations) return minIterations;
+  return std::min<std::uint64_t>(count, maxIterations);
+}
+
+ProsacSampler::ProsacSampler(std::size_t poolSize, std::size_t sampleSize, double confidence,
+                             std::size_t minIterations, std::size_t maxIterations)
+    : poolSize_(poolSize),
+      sampleSize_(sampleSize),
+      stoppingLength_(poolSize),
+      subsetSize_(sampleSize),
+      stoppingIterations_(ransacIterationCount(0.2, sampleSize, confidence, minIterations, maxIterations)) {
+  expectedSamples_ = static_cast<double>(stoppingIterations_);
+  for (std::uint64_t i = 0; i < sampleSize_; ++i)
+    expectedSamples_ *= static_cast<double>(sampleSize_ - i) / static_cast<double>(poolSize_ - i);
+}
+
+void ProsacSampler::advance(std::size_t iteration) {
+  iteration_ = iteration;
+  if (iteration_ <= growthIteration_) return;
+  if (subsetSize_ >= stoppingLength_) return;
+  const double next = static_cast<double>(subsetSize_ + 1) * expectedSamples_ /
+                      static_cast<double>(subsetSize_ + 1 - sampleSize_);
+  growthIteration_ += static_cast<std::uint64_t>(std::ceil(next - expectedSamples_));
+  ++subsetSize_;
+  expectedSamples_ = next;
+}
+
+std::optional<std::size_t> ProsacSampler::forcedIndex() const {
+  if (iteration_ <= growthIteration_) return static_cast<std::size_t>(subsetSize_ - 1);
+  return std::nullopt;
+}
+
+std::size_t ProsacSampler::minimumNonRandomInliers(std::size_t prefixLength, double beta) const {
+  const double i = static_cast<double>(prefixLength);
+  const double value = static_cast<double>(sampleSize_) + i * beta +
+                       std::sqrt(kChiSquare90) * std::sqrt(i * beta * (1.0 - beta));
+  return static_cast<std::size_t>(std::ceil(value));
+}
+
+std::size_t ProsacSampler::updateStoppingLength(const std::vector<std::size_t>& inlierIndices, double confidence,
+                                                std::size_t minIterations, std::size_t maxIterations, double beta) {
+  std::vector<bool> isInlier(poolSize_, false);
+  for (std::size_t index : inlierIndices)
+    if (index < poolSize_) isInlier[index] = true;
+
+  std::uint64_t e = inlierIndices.size();
+  std::uint64_t d = poolSize_;
+  double f = static_cast<double>(e) / static_cast<double>(poolSize_);
+  std::uint64_t i = poolSize_;
+  std::uint64_t g = e;
+  while (i > sampleSize_) {
+    const double fi = static_cast<double>(i) * f;
+    if (g * d > i * e && static_cast<double>(g) > fi + std::sqrt(kChiSquare90 * fi * (1.0 - f))) {
+      if (g < minimumNonRandomInliers(i, beta)) break;
+      d = i;
+      e = g;
+      f = static_cast<double>(g) / static_cast<double>(i);
+    }
+    --i;
+    if (isInlier[i]) --g;
+  }
+  if (e * stoppingLength_ > d * stoppingInliers_) {
+    stoppingLength_ = d;
+    stoppingInliers_ = e;
+    stoppingIterations_ = ransacIterationCount(static_cast<double>(e) / static_cast<double>(d), sampleSize_,
+                                               confidence, minIterations, maxIterations);
+  }
+  return stoppingIterations_;
+}
+
+}  // namespace kwarel::calibration
