@@ -74,3 +74,33 @@ kwarel::radiometry::Location locationFromMetadata(const kwarel::ioimage::metadat
 kwarel::ioimage::metadata::ExifView fixtureMetadata() { return kwarel::ioimage::metadata::emptyMetadata(); }
 
 } // namespace radiometry_test
+
+#include "ioimage/converters/Conversions.h"
+#include "ioimage/readers/ImageReaderDriver.h"
+
+namespace radiometry_test {
+
+kwarel::SensorDescription rededgeSensor()
+{
+    kwarel::SensorDescription sensor;
+    sensor.name = "RedEdge";
+    sensor.width = 1280;
+    sensor.height = 960;
+    sensor.pixelSize = 3.75;
+    kwarel::camera::PerspectiveParameters p;
+    p.focal = 1451.8234926600776;
+    p.cx = 2.43293 * 1280 / 4.8;
+    p.cy = 1.82685 * 1280 / 4.8;
+    sensor.sensorParameters = p;
+    return sensor;
+}
+
+kwarel::reflectancetarget::GreyImage greyImage(const std::string& path)
+{
+    const auto image = kwarel::ioimage::readers::readImage({path, 0});
+    const auto parameters = kwarel::ioimage::converters::defaultPixelRangeAndWeights(image->properties());
+    const auto grey = kwarel::ioimage::converters::toLuminance(*image, parameters, true);
+    return grey.array().round().cwiseMax(0.0f).cwiseMin(255.0f).cast<uint8_t>().matrix();
+}
+
+} // namespace radiometry_test
