@@ -90,8 +90,8 @@ Polynomial2dVignettingModel::Polynomial2dVignettingModel(Eigen::MatrixXd coeffic
 Matrix<float> Polynomial2dVignettingModel::compute() const
 {
     Matrix<float> map(height_, width_);
-    Eigen::VectorXd a(k_.cols());
     for (int64_t i = 0; i < height_; ++i) {
+        Eigen::VectorXd a(k_.cols());
         const double y = static_cast<double>(i) / static_cast<double>(height_);
         for (int64_t j = 0; j < width_; ++j) {
             const double x = static_cast<double>(j) / static_cast<double>(width_);
