@@ -17,19 +17,6 @@ namespace {
 
 using Reason = ReflectanceTargetFailureReason;
 
-ioimage::converters::PixelRangeAndWeights greyParameters(const ioimage::Image& image)
-{
-    ioimage::converters::PixelRangeAndWeights parameters;
-    const auto& properties = image.properties();
-    parameters.range = ioimage::pixelRange(properties.pixelType);
-    const auto bands = static_cast<Eigen::Index>(properties.channels);
-    if (bands == 3)
-        parameters.weightsToObtainLuminance = Eigen::Vector3f(0.2126f, 0.7152f, 0.0722f);
-    else
-        parameters.weightsToObtainLuminance = Eigen::VectorXf::Constant(bands, 1.0f / static_cast<float>(bands));
-    return parameters;
-}
-
 void measureTargetImage(TargetImageCandidate& candidate, const ioimage::Image& image,
                         const reflectancetarget::TargetObservation& observation)
 {
@@ -101,7 +88,10 @@ void examineTargetImage(TargetImageCandidate& candidate, bool radiometryPossible
         const auto drivers = ioimage::readers::defaultDrivers();
         const auto image =
             ioimage::readers::openImage(drivers, {candidate.imagePath, 0}, ioimage::ReadOptions::None, std::nullopt);
-        const auto grey = ioimage::converters::toLuminance(*image, greyParameters(*image), true);
+        // Integer images span their pixel type's range; float images, whose type range no float
+        // can span, are ranged by their data.
+        const auto parameters = ioimage::converters::defaultPixelRangeAndWeights(image->properties());
+        const auto grey = ioimage::converters::toLuminance(*image, parameters, true);
         const reflectancetarget::GreyImage grey8 =
             grey.array().round().cwiseMax(0.0f).cwiseMin(255.0f).cast<uint8_t>().matrix();
         const auto detection = reflectancetarget::detectTarget(candidate.camera, candidate.shutter, grey8);

@@ -1,3 +1,4 @@
+#include "RadiometryTestSupport.h"
 #include "radiometry/CorrectionChain.h"
 #include "radiometry/CorrectionModels.h"
 #include "radiometry/Correctors.h"
@@ -11,6 +12,8 @@
 using namespace kwarel::radiometry;
 using namespace kwarel::radiometry::optical;
 using namespace kwarel::radiometry::optical::corrector;
+
+using radiometry_test::errorOf;
 
 namespace {
 
@@ -49,15 +52,6 @@ datasource::ImageInfo imageInfo(uint64_t bands, int32_t pixelType = 2, int64_t w
     return info;
 }
 
-std::string errorOf(auto call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 } // namespace
 
@@ -195,7 +189,7 @@ TEST(OpticalCameras, BasicAndMicaSenseResponses)
     ASSERT_TRUE(run(basic, {&sensor, &n}, bands));
     EXPECT_NEAR(bands[0](0, 0), 65535.0f, 0.01f);
 
-    for (const std::vector<float> bad : {std::vector<float>{0}, {std::nanf("")}, {1, 2}}) {
+    for (const auto& bad : {std::vector<float>{0}, {std::nanf("")}, {1, 2}}) {
         sensor.info.bandSensitivity = bad;
         Bands b{filled(1, 1, 1.0f)};
         BasicOpticalCamera c;

@@ -1,9 +1,12 @@
+#include "RadiometryTestSupport.h"
 #include "radiometry/MatrixZoom.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace kwarel::radiometry::optical;
+
+using radiometry_test::errorOf;
 
 namespace {
 
@@ -16,15 +19,6 @@ Matrix<double> matrix(int rows, int cols, std::initializer_list<double> values)
     return m;
 }
 
-std::string errorOf(auto call)
-{
-    try {
-        call();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 } // namespace
 

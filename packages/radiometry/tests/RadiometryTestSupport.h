@@ -35,3 +35,21 @@ kwarel::SensorDescription rededgeSensor();
 kwarel::reflectancetarget::GreyImage greyImage(const std::string& path);
 
 } // namespace radiometry_test
+
+#include <exception>
+
+namespace radiometry_test {
+
+// The message of the exception a call throws, or "no error".
+template <typename Call>
+std::string errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+} // namespace radiometry_test

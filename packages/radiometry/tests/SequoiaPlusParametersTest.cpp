@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 using namespace kwarel::radiometry;
 using namespace kwarel::radiometry::optical;
 
@@ -17,7 +19,7 @@ namespace {
 std::string writeParameterFile(const std::string& name, int bandCount, float mark, float blockWidth,
                                const std::string& serial)
 {
-    const std::string path = testing::TempDir() + "/" + name;
+    const std::string path = testing::TempDir() + "/" + std::to_string(getpid()) + "_" + name;
     std::filesystem::remove(path);
     auto* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
     {
@@ -74,6 +76,7 @@ TEST(SequoiaPlusParameterFile, ReadsFourBands)
         EXPECT_NEAR(p.sensitivityScale, 3.0, 1e-5);
         EXPECT_TRUE(isUsable(p));
     }
+    std::filesystem::remove(path);
 }
 
 TEST(SequoiaPlusParameterFile, RejectedFiles)
@@ -92,6 +95,7 @@ TEST(SequoiaPlusParameterFile, RejectedFiles)
         const auto path = writeParameterFile(c.name, c.bands, c.mark, c.width, c.serial);
         EXPECT_EQ(errorOf([&] { readSequoiaPlusParameterFile(path); }), "Incorrect format of parameter file " + path)
             << c.name;
+        std::filesystem::remove(path);
     }
     EXPECT_EQ(errorOf([] { readSequoiaPlusParameterFile("/nonexistent/file.tif"); }).rfind("Unable to read parameter file: ", 0), 0u);
     EXPECT_EQ(readBodySerialNumber("/nonexistent/file.tif"), "");

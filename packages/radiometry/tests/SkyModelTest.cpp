@@ -1,3 +1,4 @@
+#include "RadiometryTestSupport.h"
 #include "radiometry/Errors.h"
 #include "radiometry/SkyModel.h"
 
@@ -8,6 +9,8 @@
 
 using namespace kwarel::radiometry;
 using namespace kwarel::radiometry::optical;
+
+using radiometry_test::errorOf;
 
 namespace {
 
@@ -39,15 +42,6 @@ Triple image(int64_t time, std::vector<float> irradiance, bool utc = true)
 
 const CoordinateSystemProvider kIdentity = [](const Location&) { return CoordinateSystemInfo{}; };
 
-std::string errorOf(auto call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 } // namespace
 

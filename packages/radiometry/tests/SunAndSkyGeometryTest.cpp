@@ -1,3 +1,4 @@
+#include "RadiometryTestSupport.h"
 #include "radiometry/Errors.h"
 #include "radiometry/SkySensorGeometry.h"
 #include "radiometry/SunPosition.h"
@@ -12,8 +13,12 @@
 #include <random>
 #include <sstream>
 
+#include <unistd.h>
+
 using namespace kwarel::radiometry;
 using namespace kwarel::radiometry::optical;
+
+using radiometry_test::errorOf;
 
 namespace {
 
@@ -21,15 +26,6 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 
 Location at(double latitudeDegrees, double longitudeDegrees) { return {latitudeDegrees * kDeg, longitudeDegrees * kDeg}; }
 
-std::string errorOf(auto call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 } // namespace
 
@@ -74,7 +70,7 @@ TEST(SunPosition, AgreesWithEphemAboveFiveDegrees)
               "  o.pressure = 1010; o.temp = 15; o.epoch = ephem.J2000\n"
               "  o.date = datetime.datetime.utcfromtimestamp(t)\n"
               "  s = ephem.Sun(o); print(float(s.az), float(s.alt))\n";
-    const std::string path = testing::TempDir() + "/sun_oracle.py";
+    const std::string path = testing::TempDir() + "/sun_oracle_" + std::to_string(getpid()) + ".py";
     {
         std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
         std::fputs(script.str().c_str(), file.get());
@@ -83,6 +79,8 @@ TEST(SunPosition, AgreesWithEphemAboveFiveDegrees)
     std::vector<std::pair<double, double>> expected;
     double az = 0, alt = 0;
     while (std::fscanf(pipe.get(), "%lf %lf", &az, &alt) == 2) expected.push_back({az, alt});
+    pipe.reset();
+    std::filesystem::remove(path);
     if (expected.size() != cases.size()) GTEST_SKIP() << "python3-ephem is not installed";
     int compared = 0;
     for (size_t i = 0; i < cases.size(); ++i) {

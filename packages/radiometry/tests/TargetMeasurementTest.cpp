@@ -1,3 +1,4 @@
+#include "RadiometryTestSupport.h"
 #include "radiometry/CorrectionChain.h"
 #include "radiometry/TargetExamination.h"
 #include "radiometry/TargetMeasurement.h"
@@ -9,6 +10,8 @@ using namespace kwarel::radiometry;
 using namespace kwarel::radiometry::optical;
 using kwarel::reflectancetarget::PixelPolygon;
 
+using radiometry_test::errorOf;
+
 namespace {
 
 PixelPolygon rect(int x0, int y0, int x1, int y1, bool clockwise = false)
@@ -18,15 +21,6 @@ PixelPolygon rect(int x0, int y0, int x1, int y1, bool clockwise = false)
     return p;
 }
 
-std::string errorOf(auto call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 AreaStatistics stats(uint64_t pixels, uint64_t valid, double mean = 1.0, double sd = 0.1)
 {

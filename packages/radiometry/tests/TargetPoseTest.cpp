@@ -1,3 +1,4 @@
+#include "RadiometryTestSupport.h"
 #include "SyntheticCards.h"
 
 #include "PoseCostFunctor.h"
@@ -11,6 +12,8 @@
 #include <numbers>
 
 using namespace kwarel::reflectancetarget;
+
+using radiometry_test::errorOf;
 
 namespace {
 
@@ -42,15 +45,6 @@ Points2 project(const Points3& points, const TargetPose& pose)
     return pixels;
 }
 
-std::string errorOf(auto call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 } // namespace
 
