@@ -302,3 +302,45 @@ TEST(PanelCatalogue, Lookups)
                              "", "RP03-1731016-SC"})
         EXPECT_FALSE(findPanelReflectance(miss)) << miss;
 }
+
+TEST(CardDetection, EdgeCasesOfTheBranches)
+{
+    const auto sensor = radiometry_test::syntheticSensor();
+    const ShutterModel global = kwarel::camera::GlobalShutterParameters{};
+    const auto& sentera = targetPatterns()[4];
+    const auto marker23 = placedMarker(radiometry_test::arucoPicture(10, 23), sentera.markers[0].corners, 0);
+
+    // A QR code reported before the Sentera marker: its text gives no curve, the table stays empty.
+    cv::Mat qr;
+    cv::QRCodeEncoder::create()->encode("hello", qr);
+    cv::Mat big;
+    cv::resize(qr, big, cv::Size(qr.cols * 8, qr.rows * 8), 0, 0, cv::INTER_NEAREST);
+    const PrintedPicture note{big, {-0.2, 0.15, 0}, {-0.1, 0.15, 0}, {-0.2, 0.05, 0}};
+    auto result = detectTarget(sensor, global, renderCard(sensor, viewFrom(-0.03, 0.03), {marker23, note}));
+    ASSERT_EQ(result.index(), 1u) << static_cast<int>(std::get<0>(result));
+    EXPECT_EQ(std::get<TargetObservation>(result).type, ReflectanceTargetType::Sentera);
+    EXPECT_TRUE(std::get<BandReflectanceTable>(std::get<TargetObservation>(result).reflectAreas[0].reflectance).empty());
+
+    // The reflect area runs out of the image: detected, without a polygon.
+    TargetPose edge;
+    edge.position = Eigen::Vector3d(0.035, 0.121, 0.5);
+    result = detectTarget(sensor, global, renderCard(sensor, edge, {marker23}));
+    ASSERT_EQ(result.index(), 1u) << static_cast<int>(std::get<0>(result));
+    EXPECT_TRUE(std::get<TargetObservation>(result).reflectAreas[0].pixelPolygon.empty());
+
+    // An Orvelane card with a hidden marker matches no layout.
+    auto card = orvelaneCard(encodeOrvelanePayload(3001, {0.2f, 0.2f, 0.2f, 0.2f}));
+    card.pop_back();
+    result = detectTarget(sensor, global, renderCard(sensor, viewFrom(0.09, -0.06), card));
+    ASSERT_EQ(result.index(), 0u);
+    EXPECT_EQ(std::get<0>(result), ReflectanceTargetFailureReason::NoTargetDetected);
+
+    // A legacy MicaSense panel is refused although its layout matches.
+    cv::QRCodeEncoder::create()->encode("RP01-1528001-MS", qr);
+    cv::resize(qr, big, cv::Size(qr.cols * 8, qr.rows * 8), 0, 0, cv::INTER_NEAREST);
+    const double quiet = 0.084 / (qr.cols - 8) * 4;
+    const PrintedPicture legacy{big, {-quiet, quiet, 0}, {0.084 + quiet, quiet, 0}, {-quiet, -0.084 - quiet, 0}};
+    result = detectTarget(sensor, global, renderCard(sensor, viewFrom(-0.05, -0.04), {legacy}));
+    ASSERT_EQ(result.index(), 0u);
+    EXPECT_EQ(std::get<0>(result), ReflectanceTargetFailureReason::IoError);
+}
