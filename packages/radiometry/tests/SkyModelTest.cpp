@@ -1,6 +1,7 @@
 #include "RadiometryTestSupport.h"
 #include "radiometry/Errors.h"
 #include "radiometry/SkyModel.h"
+#include "radiometry/SunPosition.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,4 +129,32 @@ TEST(ClearSkyDirectFraction, DaylightOnly)
     EXPECT_GT(fraction, 0.9);
     EXPECT_LT(fraction, 0.97);
     EXPECT_THROW(clearSkyDirectFraction(kNight, place), InvalidData);
+}
+
+TEST(ImageIrradiance, LevelSensorReadsTheHorizontalIrradiance)
+{
+    const auto [sensor, info, photo] = image(kNoon, {8.0f});
+    for (const double fraction : {0.0, 0.3, 0.9}) {
+        // Up-facing sensor: the tilt factor and the sun term cancel for every direct fraction.
+        const auto e = imageIrradiance(sensor, photo.location, info, std::nullopt, {}, fraction,
+                                       CorrectionType::SkySensorWithAnglePoseFromIMU);
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_NEAR(e[0], 8.0, 1e-9) << fraction;
+    }
+    auto provided = sensor;
+    provided.directIrradiance = {2.0f};
+    provided.scatteredIrradiance = {1.0f};
+    const double altitude = sunPosition(kNoon, photo.location).altitude;
+    EXPECT_NEAR(imageIrradiance(provided, photo.location, info, std::nullopt, {}, 0.5,
+                                CorrectionType::SkySensorWithProvidedIlluminationModel)[0],
+                2.0 * std::sin(altitude) + 1.0, 1e-9);
+    auto untimed = info;
+    untimed.hasCaptureTime = false;
+    EXPECT_EQ(errorOf([&] {
+                  imageIrradiance(sensor, photo.location, untimed, std::nullopt, {}, 0.5,
+                                  CorrectionType::SkySensorWithAnglePoseFromIMU);
+              }),
+              "Sun angle correction requires acquisition time");
+    EXPECT_EQ(imageIrradiance(sensor, photo.location, untimed, std::nullopt, {}, 0.5, CorrectionType::SkySensorWithoutAngle),
+              std::vector<double>{8.0});
 }

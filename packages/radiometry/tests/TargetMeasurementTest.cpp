@@ -112,6 +112,15 @@ TEST(TargetMeasurement, RawAndCorrectedOrError)
     EXPECT_NEAR(record.mean, 32767.5 * 4 / (0.01 * 2 * 100), 0.1);
     EXPECT_EQ(record.pixelCount, 9u);
 
+    // A sky-sensor type divides by the image's own reading.
+    auto withSensor = input;
+    withSensor.sensorInfo.sunSensorIrradiance = {4.0f};
+    withSensor.imageInfo.bands[0].centralWavelength = 550;
+    result = measureTarget({rect(1, 1, 3, 3)}, std::nullopt, withSensor, {}, 0.5, CorrectionType::SkySensorWithoutAngle,
+                           bands, {});
+    ASSERT_EQ(result.index(), 0u);
+    EXPECT_NEAR(std::get<TargetMeasurement>(result)[0][0].mean, 32767.5 * 4 / (0.01 * 2 * 100) / 4, 0.1);
+
     // A sky-sensor type without readings cannot be corrected: the error comes back as a value.
     result = measureTarget({rect(1, 1, 3, 3)}, std::nullopt, input, {}, 0.5, CorrectionType::SkySensorWithoutAngle,
                            bands, {});
