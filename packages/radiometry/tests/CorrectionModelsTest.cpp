@@ -78,6 +78,11 @@ TEST(SequoiaPlusModels, DarkAndVignetting)
     EXPECT_EQ(map.cols(), 1280);
     EXPECT_NEAR(map(500, 600), 0.9f, 1e-6);
     EXPECT_THROW(ParrotSequoiaPlusVignettingModel(vignetting, 1280, 960).compute(), InvalidData);
+    // An odd row count leaves halves two zoomed rows apart: refused instead of written past the map.
+    const Matrix<float> odd = Matrix<float>::Constant(5, 10, 0.9f);
+    EXPECT_THROW(ParrotSequoiaPlusVignettingModel(odd, 1280, 640).compute(), std::runtime_error);
+    EXPECT_EQ(describe(ParrotSequoiaPlusVignettingModel(vignetting, 1, 1)), "Sequoia Plus vignetting model");
+    EXPECT_EQ(describe(ParrotSequoiaPlusDarkCurrentModel(sensor, 1, p)), "Sequoia+ model");
 }
 
 TEST(VignettingModels, PolynomialMaps)
@@ -87,6 +92,7 @@ TEST(VignettingModels, PolynomialMaps)
     k(1, 0) = 1;
     const auto plane = Polynomial2dVignettingModel(k, 1000, 3).compute();
     EXPECT_FLOAT_EQ(plane(2, 250), 1.25f);
+    EXPECT_EQ(describe(Polynomial2dVignettingModel(k, 1000, 3)), "2D polynomial: image size 1000x3 1 0\n1 0");
 
     const auto radial = RadialPolynomialVignettingModel(Eigen::Vector3d(1, 0, 1e-6), 1001, 1, 0, 0).compute();
     EXPECT_FLOAT_EQ(radial(0, 0), 1.0f);
