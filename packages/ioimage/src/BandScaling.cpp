@@ -4,6 +4,17 @@
 #include <cfloat>
 #include <cmath>
 
+namespace kwarel::ioimage {
+
+PixelRange valueRange(const Image& image, const converters::PixelRangeSetting& setting)
+{
+    pixelRange(image.properties().pixelType);  // rejects an unknown pixel type first
+    if (const auto* fixed = std::get_if<PixelRange>(&setting)) return *fixed;
+    return imageValueRange(image, std::get<converters::DynamicRange>(setting).percentileToIgnore);
+}
+
+} // namespace kwarel::ioimage
+
 namespace kwarel::ioimage::converters {
 
 ScaleOffset scaleAndOffset(const PixelRange& range)
@@ -16,8 +27,7 @@ ScaleOffset scaleAndOffset(const PixelRange& range)
 
 ScaleOffset scaleAndOffset(const Image& image, const PixelRangeSetting& setting)
 {
-    if (setting.index() == 1) return scaleAndOffset(std::get<1>(setting));
-    return scaleAndOffset(imageValueRange(image, std::get<0>(setting).percentileToIgnore));
+    return scaleAndOffset(valueRange(image, setting));
 }
 
 BandList toScaledBands(const Image& image, const ScaleOffset& scaleOffset)

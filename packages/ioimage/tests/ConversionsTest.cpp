@@ -199,3 +199,54 @@ TEST(Conversions, RealMultispectralBandNormalised)
     const auto luminance = readLuminance8(band.string());
     EXPECT_EQ(luminance.rows(), 960);
 }
+
+TEST(ChannelExtractions, FirstChannelAndArgbWords)
+{
+    const auto grey = makeImage<uint8_t>(PixelType::UInt8, 2, 1, {{9, 200}, {1, 2}});
+    const auto first = firstChannelToUInt8Matrix(grey);
+    ASSERT_EQ(first.cols(), 2);
+    EXPECT_EQ(first(0, 1), 200);
+    try {
+        firstChannelToUInt8Matrix(makeImage<uint16_t>(PixelType::UInt16, 1, 1, {{1}}));
+        FAIL();
+    } catch (const InvalidCast& e) {
+        EXPECT_STREQ(e.what(), "Inconsistent input: image must be 8bits");
+    }
+
+    const auto rgba = makeImage<uint8_t>(PixelType::UInt8, 1, 1, {{1}, {2}, {3}, {4}});
+    EXPECT_EQ(static_cast<uint32_t>(toArgb32Matrix(rgba)(0, 0)), 0x04010203u);
+    // Blue-green-red-alpha pixels stored interleaved give the same words through either path.
+    ImageProperties properties;
+    static_cast<BasicImageProperties&>(properties) = {PixelType::UInt8, 1, 1, 4};
+    ImageBuffer buffer(MemoryLayout(properties, MemoryOrder::PixelInterleaved, 4, {2, 1, 0, 3}));
+    const uint8_t bytes[] = {30, 20, 10, 255};
+    std::memcpy(buffer.data(), bytes, 4);
+    EXPECT_EQ(static_cast<uint32_t>(toArgb32Matrix(Image(properties, std::move(buffer)))(0, 0)), 0xFF0A141Eu);
+    for (const auto& wrong : {grey, makeImage<uint16_t>(PixelType::UInt16, 1, 1, {{1}, {2}, {3}, {4}})}) {
+        try {
+            toArgb32Matrix(wrong);
+            FAIL();
+        } catch (const InvalidCast& e) {
+            EXPECT_STREQ(e.what(), "Inconsistent input: image must be 8bits 4 channels");
+        }
+    }
+}
+
+TEST(ChannelExtractions, IdentityAndRangesOverChannels)
+{
+    EXPECT_TRUE(isIdentity({1.0 + 1e-17, -1e-17}));
+    EXPECT_FALSE(isIdentity({1.000001, 0.0}));
+    EXPECT_FALSE(isIdentity({1.0, 1e-9}));
+
+    const auto twoBands = makeImage<uint16_t>(PixelType::UInt16, 2, 1, {{10, 20}, {5, 15}});
+    EXPECT_EQ(imageValueRange(twoBands, 0.0f), (PixelRange{5, 20}));
+    EXPECT_EQ(valueRange(twoBands, DynamicRange{0.0f}), (PixelRange{5, 20}));
+    EXPECT_EQ(valueRange(twoBands, PixelRange{10, 200}), (PixelRange{10, 200}));
+    auto unknown = makeImage<uint8_t>(PixelType::UInt8, 1, 1, {{1}});
+    unknown.properties().pixelType = static_cast<PixelType>(7);
+    EXPECT_THROW(valueRange(unknown, PixelRange{10, 200}), UnknownPixelType);
+    // Scaling through a fixed setting maps its range onto [0, 1].
+    const auto scale = scaleAndOffset(twoBands, PixelRange{10, 20});
+    EXPECT_DOUBLE_EQ(scale.scale, 0.1);
+    EXPECT_DOUBLE_EQ(scale.offset, -1.0);
+}

@@ -2,6 +2,7 @@
 
 #include "ioimage/Errors.h"
 #include "ioimage/Image.h"
+#include "ioimage/converters/PixelRangeAndWeights.h"
 
 #include <Eigen/Core>
 
@@ -61,6 +62,9 @@ RowMajorMatrix<int32_t> toArgb32Matrix(const Image& image);
 // Exact range for |p| < FLT_EPSILON, otherwise the values at the p and (100 - p) percentiles.
 PixelRange channelValueRange(const Image& image, int64_t physicalChannel, float percentile);
 PixelRange imageValueRange(const Image& image, float percentile);
+// A fixed setting as it stands, a dynamic one from the image; throws UnknownPixelType for an
+// image of an unknown pixel type whatever the setting.
+PixelRange valueRange(const Image& image, const converters::PixelRangeSetting& setting);
 template <typename T>
 PixelRange percentileRange(const ChannelView<T>& view, float percentile);
 PixelRange percentileRange(const RowMajorMatrix<float>& values, float percentile);
