@@ -55,10 +55,8 @@ void MapQuickItem::setSourceItem(QQuickItem* item)
 
 void MapQuickItem::place(const MapView& map)
 {
-    if (!m_coordinate.isValid()) {
-        setVisible(false);
-        return;
-    }
+    if (!m_coordinate.isValid())
+        return; // nowhere to put it yet; visibility stays the owner's
     // The item's origin is the anchor point: scaling and turning happen about it.
     const QPointF p = map.camera().fromCoordinate(m_coordinate);
     QPointF origin = p;

@@ -49,10 +49,7 @@ MapView::MapView(QQuickItem* parent)
         update();
         emit tilesUpdated();
     });
-    connect(m_engine, &MapEngine::prefetchRequested, this, [this] {
-        for (const auto& key : visibleTiles())
-            m_fetcher->tile(key);
-    });
+    connect(m_engine, &MapEngine::prefetchRequested, this, &MapView::requestVisibleTiles);
     applyParameters();
 }
 
@@ -191,6 +188,7 @@ void MapView::applyParameters()
         custom.clear();
     const QString templates[] = {QString(), text("satellite_url"), text("street_url"), custom};
     m_fetcher->setUrlTemplate(m_mapType >= 0 && m_mapType < 4 ? templates[m_mapType] : QString());
+    requestVisibleTiles();
     update();
 }
 
@@ -307,7 +305,7 @@ QSGNode* MapView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     QHash<TileKey, QSGTexture*> used;
     for (const TileKey& key : visibleTiles()) {
         const TileKey wrapped{key.z, ((key.x % n) + n) % n, key.y};
-        const QImage image = m_fetcher->tile(wrapped);
+        const QImage image = m_fetcher->loadedTile(wrapped);
         if (image.isNull())
             continue;
         QSGTexture* texture = root->textures.take(wrapped);
@@ -364,9 +362,18 @@ void MapView::itemChange(ItemChange change, const ItemChangeData& value)
         placeItems();
 }
 
+void MapView::requestVisibleTiles()
+{
+    for (const TileKey& key : visibleTiles()) {
+        const int n = 1 << key.z;
+        m_fetcher->tile({key.z, ((key.x % n) + n) % n, key.y});
+    }
+}
+
 void MapView::cameraChanged()
 {
     placeItems();
+    requestVisibleTiles();
     update();
     emit visibleRegionChanged();
 }

@@ -103,6 +103,8 @@ public:
     // True when every visible tile has arrived (or failed).
     bool tilesComplete() const;
     void placeItems();
+    // Starts the requests of the tiles in view (GUI thread).
+    void requestVisibleTiles();
 
 signals:
     void centerChanged(const QGeoCoordinate& center);

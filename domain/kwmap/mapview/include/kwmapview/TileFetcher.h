@@ -45,7 +45,10 @@ public:
     static QString maskedUrl(const QUrl& url);
 
     // The image when loaded; otherwise starts the request (once) and returns a null image.
+    // GUI thread only.
     QImage tile(const TileKey& key);
+    // The image when loaded, without requesting it (safe while the GUI thread is blocked).
+    QImage loadedTile(const TileKey& key) const { return m_tiles.value(key); }
     bool isPending(const TileKey& key) const { return m_pending.contains(key); }
     int requestCount() const { return m_requests; }
     void clear();
