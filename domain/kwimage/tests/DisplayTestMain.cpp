@@ -2,6 +2,7 @@
 // need an event loop and the GUI thread.
 #include "DisplayTestSupport.h"
 
+#include "qtgenerics/services/BackgroundService.h"
 #include "testing/Command.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,16 @@ public:
         GDALAllRegister(); // the application does this at start-up
         if (!QCoreApplication::instance())
             app = new QGuiApplication(argc, argv);
+    }
+
+    void TearDown() override
+    {
+        // Worker threads of the images end before the application object goes.
+        auto* background = qtgenerics::services::BackgroundService::instance();
+        background->stop();
+        display_testing::waitFor([background] { return !background->hasRunningWork(); }, 10000);
+        delete app;
+        app = nullptr;
     }
 
 private:

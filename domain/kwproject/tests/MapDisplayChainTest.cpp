@@ -11,6 +11,7 @@
 #include "kwmap/MapViewConnector.h"
 #include "kwmapview/MapView.h"
 #include "kwproject/DynamicMapImageRequester.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include "testing/LoopbackHttpServer.h"
 #include "testing/SharedData.h"
@@ -50,7 +51,22 @@ public:
         GDALAllRegister();
         registerMapViewTypes();
     }
-    void TearDown() override { Product::setInstance(nullptr); }
+    void TearDown() override
+    {
+        // Worker threads of the images end before the application object goes.
+        auto* background = qtgenerics::services::BackgroundService::instance();
+        background->stop();
+        waitForIdle(background);
+        Product::setInstance(nullptr);
+        app.reset();
+    }
+    static void waitForIdle(qtgenerics::services::BackgroundService* background)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (background->hasRunningWork() && t.elapsed() < 10000)
+            QTest::qWait(20);
+    }
     std::unique_ptr<tillora::testing::TempDir> home;
     std::unique_ptr<QGuiApplication> app;
 };

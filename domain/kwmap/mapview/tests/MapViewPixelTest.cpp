@@ -6,6 +6,7 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -45,19 +46,29 @@ std::string readBinary(const std::filesystem::path& path)
     return out.str();
 }
 
-// Serves a gdal2tiles --xyz folder; tiles may be cached for a day.
+// Serves a gdal2tiles --xyz folder as a tile server does: tiles outside the raster are empty
+// transparent PNGs; all may be cached for a day.
 tillora::testing::HttpResponse serveTiles(const std::filesystem::path& root, const tillora::testing::HttpRequest& r)
 {
+    static const std::string empty = [] {
+        QImage blank(256, 256, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        blank.save(&buffer, "PNG");
+        return png.toStdString();
+    }();
     tillora::testing::HttpResponse response;
     const std::filesystem::path file = root / r.target.substr(1);
-    if (r.target.find("..") != std::string::npos || !std::filesystem::is_regular_file(file)) {
+    if (r.target.find("..") != std::string::npos) {
         response.status = 404;
         response.reason = "Not Found";
         return response;
     }
     response.headers["Content-Type"] = "image/png";
     response.headers["Cache-Control"] = "max-age=86400";
-    response.body = readBinary(file);
+    response.body = std::filesystem::is_regular_file(file) ? readBinary(file) : empty;
     return response;
 }
 
