@@ -30,7 +30,11 @@ public:
         QCoreApplication::setApplicationName(Product::instance()->name());
     }
 
-    void TearDown() override { Product::setInstance(nullptr); }
+    void TearDown() override
+    {
+        Product::setInstance(nullptr);
+        app_.reset();
+    }
 
 private:
     std::unique_ptr<tillora::testing::TempDir> home_;
