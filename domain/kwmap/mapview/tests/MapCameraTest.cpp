@@ -1,11 +1,14 @@
 #include "kwmapview/MapCamera.h"
 
 #include "testing/Command.h"
+#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -52,4 +55,79 @@ TEST(MapCamera, ContractAgainstCs2cs)
     const QPointF p = east.fromCoordinate(QGeoCoordinate(centre.latitude(), centre.longitude() + 0.001));
     EXPECT_NEAR(p.x(), 400, 1e-6);
     EXPECT_LT(p.y(), 300);
+}
+
+namespace {
+
+// Qt 5.15's QtLocation Map (itemsoverlay plugin) run by Qt 5's qmltestrunner: the reference for
+// fromCoordinate and toCoordinate on an 800 x 600 view at zoom 17.5.
+const char* kReference = R"(import QtQuick 2.0
+import QtTest 1.0
+import QtLocation 5.15
+import QtPositioning 5.15
+Item {
+    width: 800; height: 600
+    Map {
+        id: map
+        anchors.fill: parent
+        plugin: Plugin { name: "itemsoverlay" }
+        center: QtPositioning.coordinate(46.8426906666667, -91.9944272777778)
+        zoomLevel: 17.5
+    }
+    TestCase {
+        name: "contract"
+        when: windowShown
+        function test_points() {
+            var points = [[46.8433, -91.9921], [46.8400, -91.9990], [46.8426906666667, -91.9944272777778]];
+            var bearings = [0, 30];
+            for (var b = 0; b < bearings.length; ++b) {
+                map.bearing = bearings[b];
+                for (var i = 0; i < points.length; ++i) {
+                    var s = map.fromCoordinate(QtPositioning.coordinate(points[i][0], points[i][1]), false);
+                    console.log("FROM " + bearings[b] + " " + points[i][0] + " " + points[i][1] + " " + s.x + " " + s.y);
+                }
+                var c = map.toCoordinate(Qt.point(100, 50), false);
+                console.log("TO " + bearings[b] + " " + c.latitude + " " + c.longitude + " " + map.width + " " + map.height);
+            }
+        }
+    }
+}
+)";
+
+} // namespace
+
+TEST(MapCamera, MatchesQtLocationMap)
+{
+    const std::string runner = "/usr/lib/qt5/bin/qmltestrunner";
+    if (!std::filesystem::exists(runner) || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "Qt 5 qmltestrunner or display missing";
+    tillora::testing::TempDir dir;
+    const auto file = dir.writeFile("tst_contract.qml", kReference);
+    const std::string out = tillora::testing::runCommand("cd " + dir.path().string() + " && QT_QPA_PLATFORM=xcb " +
+                                                         runner + " -input tst_contract.qml 2>&1");
+    int compared = 0;
+    std::istringstream lines(out);
+    std::string line;
+    const QGeoCoordinate centre(46.8426906666667, -91.9944272777778);
+    while (std::getline(lines, line)) {
+        double bearing, a, b, c, d;
+        const auto from = line.find("qml: FROM ");
+        const auto to = line.find("qml: TO ");
+        if (from != std::string::npos &&
+            std::sscanf(line.c_str() + from + 10, "%lf %lf %lf %lf %lf", &bearing, &a, &b, &c, &d) == 5) {
+            const MapCamera camera{centre, 17.5, bearing, QSizeF(800, 600)};
+            const QPointF ours = camera.fromCoordinate(QGeoCoordinate(a, b));
+            EXPECT_NEAR(ours.x(), c, 1e-3) << line;
+            EXPECT_NEAR(ours.y(), d, 1e-3) << line;
+            ++compared;
+        } else if (to != std::string::npos &&
+                   std::sscanf(line.c_str() + to + 8, "%lf %lf %lf", &bearing, &a, &b) == 3) {
+            const MapCamera camera{centre, 17.5, bearing, QSizeF(800, 600)};
+            const QGeoCoordinate ours = camera.toCoordinate(QPointF(100, 50));
+            EXPECT_NEAR(ours.latitude(), a, 1e-8) << line;
+            EXPECT_NEAR(ours.longitude(), b, 1e-8) << line;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 8) << out;
 }
