@@ -26,14 +26,21 @@ QImage rgbaFromBands(const std::uint8_t* r, const std::uint8_t* g, const std::ui
     QImage out(static_cast<int>(cols), static_cast<int>(rows), QImage::Format_RGBA8888);
     if (out.isNull())
         throw std::bad_alloc();
+    // Whole 32-bit pixels, bytes R, G, B, A in memory order (little-endian).
     for (std::int64_t y = 0; y < rows; ++y) {
-        auto* line = out.scanLine(static_cast<int>(y));
+        auto* __restrict line = reinterpret_cast<std::uint32_t*>(out.scanLine(static_cast<int>(y)));
         const std::int64_t o = y * cols;
-        for (std::int64_t x = 0; x < cols; ++x) {
-            line[4 * x] = r[o + x];
-            line[4 * x + 1] = g[o + x];
-            line[4 * x + 2] = b[o + x];
-            line[4 * x + 3] = a ? a[o + x] : 255;
+        const std::uint8_t* __restrict rr = r + o;
+        const std::uint8_t* __restrict gg = g + o;
+        const std::uint8_t* __restrict bb = b + o;
+        if (a) {
+            const std::uint8_t* __restrict aa = a + o;
+            for (std::int64_t x = 0; x < cols; ++x)
+                line[x] = std::uint32_t(rr[x]) | std::uint32_t(gg[x]) << 8 | std::uint32_t(bb[x]) << 16 |
+                          std::uint32_t(aa[x]) << 24;
+        } else {
+            for (std::int64_t x = 0; x < cols; ++x)
+                line[x] = std::uint32_t(rr[x]) | std::uint32_t(gg[x]) << 8 | std::uint32_t(bb[x]) << 16 | 0xff000000u;
         }
     }
     return out;

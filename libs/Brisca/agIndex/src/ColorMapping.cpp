@@ -74,16 +74,27 @@ image::Image<std::uint8_t> mapToUcharImage(const image::Image<float>& source, st
     const double span = histogram.max - histogram.min;
     const double rangeSpan = range.max - range.min;
 
-    // One colour per conversion level: the ramp is sampled once, not per pixel.
+    // One colour per conversion level, and one level per table bucket: the level of a value depends
+    // only on the bucket it falls in (see image::equalizedLevel), so pixels need one lookup.
     const auto stops = colorRampStops(colorMode);
     std::array<RgbStop, 256> palette{};
     for (int i = 0; i < 256; ++i)
         palette[i] = rampColor(stops, static_cast<float>(i) / 255.0f);
+    const auto paletteIndex = [](float level) {
+        return static_cast<std::size_t>(std::lround(std::clamp(level, 0.0f, 1.0f) * 255.0f));
+    };
+    const std::size_t m = table.buckets.size();
+    std::vector<RgbStop> bucketColour(useTable ? m : 0);
+    for (std::size_t k = 0; k < bucketColour.size(); ++k) {
+        const float fa = static_cast<float>(m - 1);
+        bucketColour[k] = palette[paletteIndex(std::floor(fa * table.buckets[k]) / fa)];
+    }
+    const float mf = static_cast<float>(m);
 
-    std::uint8_t* r = out.band(0).pixels.data();
-    std::uint8_t* g = out.band(1).pixels.data();
-    std::uint8_t* b = out.band(2).pixels.data();
-    std::uint8_t* a = out.band(3).pixels.data();
+    std::uint8_t* __restrict r = out.band(0).pixels.data();
+    std::uint8_t* __restrict g = out.band(1).pixels.data();
+    std::uint8_t* __restrict b = out.band(2).pixels.data();
+    std::uint8_t* __restrict a = out.band(3).pixels.data();
     const std::int64_t n = rows * cols;
     for (std::int64_t i = 0; i < n; ++i) {
         const float v = values[i];
@@ -91,15 +102,16 @@ image::Image<std::uint8_t> mapToUcharImage(const image::Image<float>& source, st
             r[i] = g[i] = b[i] = a[i] = 0;
             continue;
         }
-        float level;
-        if (useTable)
-            level = image::equalizedLevel(table.buckets, static_cast<float>((v - histogram.min) / span));
-        else
-            level = rangeSpan > 0.0 ? static_cast<float>((v - range.min) / rangeSpan) : 0.5f;
-        const auto& c = palette[static_cast<std::size_t>(std::lround(std::clamp(level, 0.0f, 1.0f) * 255.0f))];
-        r[i] = c[0];
-        g[i] = c[1];
-        b[i] = c[2];
+        const RgbStop* c;
+        if (useTable) {
+            const float x = std::clamp(static_cast<float>((v - histogram.min) / span), 0.0f, 1.0f);
+            c = &bucketColour[std::min(m - 1, static_cast<std::size_t>(mf * x))];
+        } else {
+            c = &palette[paletteIndex(rangeSpan > 0.0 ? static_cast<float>((v - range.min) / rangeSpan) : 0.5f)];
+        }
+        r[i] = (*c)[0];
+        g[i] = (*c)[1];
+        b[i] = (*c)[2];
         a[i] = 255;
     }
     return out;
