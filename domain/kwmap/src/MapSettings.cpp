@@ -1,5 +1,6 @@
 #include "kwmap/MapSettings.h"
 
+#include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "kwmap/GpsPositioner.h"
 
@@ -111,6 +112,26 @@ void MapSettings::saveLatestGpsPosition(const QGeoCoordinate& position)
 {
     setValue(kUserLocation, QStringLiteral("LatestGpsPositionLat"), position.latitude());
     setValue(kUserLocation, QStringLiteral("LatestGpsPositionLng"), position.longitude());
+}
+
+QVariantMap MapSettings::basemapParameters() const
+{
+    const Product* product = Product::instance();
+    const QString custom = customBasemapUrl();
+    const QString deployment = QStringLiteral("Deployment");
+    return {{QStringLiteral("key"), product ? product->maptilerKey() : QString()},
+            {QStringLiteral("highdpi_tiles"), QStringLiteral("true")},
+            {QStringLiteral("custom_basemap_url"), custom.isEmpty() ? QStringLiteral("false") : custom},
+            {QStringLiteral("enable_logging"), mapPluginLoggingEnabled()},
+            {QStringLiteral("maximum_zoom_level"), maximumBasemapZoomLevel()},
+            {QStringLiteral("cache_directory"), cacheDirectory()},
+            {QStringLiteral("satellite_url"), value(deployment, QStringLiteral("SatelliteTileUrl"), QString()).toString()},
+            {QStringLiteral("street_url"), value(deployment, QStringLiteral("StreetTileUrl"), QString()).toString()}};
+}
+
+QString MapSettings::geocodingBaseUrl() const
+{
+    return value(QStringLiteral("Deployment"), QStringLiteral("GeocodingBaseUrl"), QString()).toString();
 }
 
 QString MapSettings::getCustomBasemapUrlError(const QString& url) const

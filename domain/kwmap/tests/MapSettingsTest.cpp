@@ -90,3 +90,21 @@ TEST(MapSettings, CustomBasemapUrlErrors)
     for (const auto& c : cases)
         EXPECT_EQ(s->getCustomBasemapUrlError(c.url), c.error) << c.url;
 }
+
+TEST(MapSettings, BasemapParametersHaveNoBuiltInServices)
+{
+    auto* s = MapSettings::instance();
+    s->remove("Deployment", "SatelliteTileUrl");
+    s->setCustomBasemapUrl("");
+    const QVariantMap p = s->basemapParameters();
+    EXPECT_EQ(p.value("custom_basemap_url").toString(), "false");
+    EXPECT_EQ(p.value("highdpi_tiles").toString(), "true");
+    EXPECT_TRUE(p.value("satellite_url").toString().isEmpty());
+    EXPECT_TRUE(p.value("street_url").toString().isEmpty());
+    EXPECT_EQ(p.value("cache_directory").toString(), s->cacheDirectory());
+    EXPECT_EQ(p.value("maximum_zoom_level").toFloat(), 22.0f);
+    EXPECT_TRUE(s->geocodingBaseUrl().isEmpty());
+    s->setValue("Deployment", "SatelliteTileUrl", "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
+    EXPECT_EQ(s->basemapParameters().value("satellite_url").toString(), "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
+    s->remove("Deployment", "SatelliteTileUrl");
+}

@@ -72,18 +72,6 @@ public:
 };
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new Environment);
 
-bool waitFor(const std::function<bool()>& condition, int ms = 30000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 // The basemap: every tile one flat magenta PNG, so that transparent raster pixels show it.
 QByteArray magentaTile()
 {
@@ -194,12 +182,12 @@ struct Fixture {
                                  for (auto* l : layers)
                                      l->requester->requestMapImage(l->id, region, zoom);
                              });
-        const bool done = waitFor([&] {
+        const bool done = QTest::qWaitFor([&] {
             for (std::size_t i = 0; i < layers.size(); ++i)
                 if (layers[i]->results == before[i])
                     return false;
             return map->tilesComplete();
-        });
+        }, 30000);
         return done;
     }
 
@@ -208,7 +196,7 @@ struct Fixture {
         (void)QTest::qWaitForWindowExposed(&view);
         int frames = 0;
         const auto c = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] { ++frames; });
-        waitFor([&] {
+        (void)QTest::qWaitFor([&] {
             map->update();
             return frames >= 3;
         }, 5000);

@@ -6,6 +6,7 @@
 #include <QGeoCoordinate>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // Process-wide map settings: basemap source and type, the first centre and zoom of a map view,
 // the tile cache folder and the positions kept between runs. Nothing is cached: every access
@@ -41,6 +42,14 @@ public:
     void saveLatestGpsPosition(const QGeoCoordinate& position);
     QGeoCoordinate storedLatestGpsPosition() const;
     QGeoCoordinate storedLastMapCenter() const;
+
+    // The parameters of the map views' basemap source ("key", "highdpi_tiles",
+    // "custom_basemap_url", "enable_logging", "maximum_zoom_level", "cache_directory") and the tile
+    // URL templates of the standard map types ("satellite_url", "street_url"). Service addresses
+    // are deployment settings, empty by default: an empty template sends no request.
+    Q_INVOKABLE QVariantMap basemapParameters() const;
+    // The geocoding service's base URL, a deployment setting ("Deployment"/"GeocodingBaseUrl").
+    QString geocodingBaseUrl() const;
 
     // Empty when the tile URL template is acceptable, else the message to show.
     Q_INVOKABLE QString getCustomBasemapUrlError(const QString& url) const;

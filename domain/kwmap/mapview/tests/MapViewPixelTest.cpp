@@ -72,18 +72,6 @@ tillora::testing::HttpResponse serveTiles(const std::filesystem::path& root, con
     return response;
 }
 
-bool waitFor(const std::function<bool()>& condition, int ms = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 struct MapWindow {
     std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
     MapView* map = nullptr;
@@ -109,7 +97,7 @@ struct MapWindow {
         int frames = 0;
         const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { ++frames; });
         map->update();
-        waitFor([&] {
+        (void)QTest::qWaitFor([&] {
             if (frames < 2)
                 map->update();
             return frames >= 2;
@@ -204,7 +192,7 @@ TEST(MapViewPixels, IntegerZoomEqualsTheServedMosaicAndUsesTheDiskCache)
     std::size_t requestsAfterFirst = 0;
     {
         MapWindow view(size, parameters, centre, 19, 0);
-        ASSERT_TRUE(waitFor([&] { return view.map->tilesComplete() && view.map->mapReady(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.map->tilesComplete() && view.map->mapReady(); }));
         first = view.grab();
         const QImage expected = expectedMosaic(*view.map, folder.tiles, size);
         EXPECT_EQ(differingPixels(first, expected, 1), 0);
@@ -221,7 +209,7 @@ TEST(MapViewPixels, IntegerZoomEqualsTheServedMosaicAndUsesTheDiskCache)
     {
         // A new view with the same cache folder: nothing goes over the network.
         MapWindow view(size, parameters, centre, 19, 0);
-        ASSERT_TRUE(waitFor([&] { return view.map->tilesComplete(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.map->tilesComplete(); }));
         const QImage second = view.grab();
         EXPECT_EQ(server.requests().size(), requestsAfterFirst);
         EXPECT_EQ(differingPixels(first, second, 0), 0);
@@ -261,11 +249,11 @@ TEST(MapViewPixels, HalfZoomStepsScaleTheMosaic)
     const QGeoCoordinate centre(latSum / 4, lonSum / 4);
     const QSize size(512, 512);
     MapWindow exact(size, parameters, centre, 9, 0);
-    ASSERT_TRUE(waitFor([&] { return exact.map->tilesComplete(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exact.map->tilesComplete(); }));
     EXPECT_EQ(differingPixels(exact.grab(), expectedMosaic(*exact.map, folder.tiles, size), 1), 0);
 
     MapWindow half(size, parameters, centre, 9.5, 0);
-    ASSERT_TRUE(waitFor([&] { return half.map->tilesComplete(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return half.map->tilesComplete(); }));
     double mean = 0;
     differingPixels(half.grab(), expectedMosaic(*half.map, folder.tiles, size, std::sqrt(2.0)), 255, &mean);
     EXPECT_LT(mean, 3.0);

@@ -27,6 +27,18 @@ double wrapBelow180(double longitude)
     return longitude;
 }
 
+// H from the sampled pairs, starting from the identity; the placement is left alone on failure.
+bool fitPlacement(const std::vector<HomographyPointPair>& pairs, const coordinates::LatLng& anchor,
+                  MapPlacement& placement)
+{
+    HomographyTransform fit;
+    if (!estimateHomography(pairs, fit))
+        return false;
+    placement.homography = fit.matrix;
+    placement.anchor = anchor;
+    return true;
+}
+
 } // namespace
 
 bool mapPlacementHomography(const geoimage::GeoImageTransform& transform, MapPlacement& placement)
@@ -43,12 +55,7 @@ bool mapPlacementHomography(const geoimage::GeoImageTransform& transform, MapPla
             const double y = j * rows / gridSteps;
             pairs.push_back({{x, y}, offset(transform.pixelToLatLng(y, x), anchorMercator)});
         }
-    HomographyTransform fit;
-    if (!estimateHomography(pairs, fit))
-        return false;
-    placement.homography = fit.matrix;
-    placement.anchor = anchor;
-    return true;
+    return fitPlacement(pairs, anchor, placement);
 }
 
 bool regionPlacementHomography(const geoimage::GeoImageTransform& transform, const coordinates::LatLng& topLeft,
@@ -108,12 +115,7 @@ bool regionPlacementHomography(const geoimage::GeoImageTransform& transform, con
             target.x() = (sample.longitude - (boxWest + boxEast) / 2.0) / 360.0;
             pairs.push_back({pixel, target});
         }
-    HomographyTransform fit;
-    if (!estimateHomography(pairs, fit))
-        return false;
-    placement.homography = fit.matrix;
-    placement.anchor = anchor;
-    return true;
+    return fitPlacement(pairs, anchor, placement);
 }
 
 } // namespace corv::pipeline
