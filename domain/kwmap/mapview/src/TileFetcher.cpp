@@ -48,6 +48,27 @@ QUrl TileFetcher::tileUrl(const TileKey& key) const
     text.replace(QLatin1String("{y}"), QString::number(key.y));
     text.replace(QLatin1String("{-y}"), QString::number((1 << key.z) - 1 - key.y));
     text.replace(QRegularExpression(QStringLiteral("\\{s[^}]*\\}")), QStringLiteral("a"));
+    if (text.contains(QLatin1String("{q}"))) {
+        // Quadkey: one digit per level, bit 0 from x and bit 1 from y.
+        QString quadkey;
+        for (int level = key.z; level > 0; --level) {
+            const int mask = 1 << (level - 1);
+            quadkey += QLatin1Char(char('0' + ((key.x & mask) ? 1 : 0) + ((key.y & mask) ? 2 : 0)));
+        }
+        text.replace(QLatin1String("{q}"), quadkey);
+    }
+    static const QRegularExpression bbox(QStringLiteral("\\{bbox[^}]*\\}"));
+    if (text.contains(bbox)) {
+        // The tile's box in EPSG:3857 metres: west,south,east,north.
+        constexpr double half = 20037508.342789244;
+        const double size = 2 * half / double(1 << key.z);
+        const double west = -half + key.x * size, north = half - key.y * size;
+        text.replace(bbox, QStringLiteral("%1,%2,%3,%4")
+                               .arg(west, 0, 'f', 6)
+                               .arg(north - size, 0, 'f', 6)
+                               .arg(west + size, 0, 'f', 6)
+                               .arg(north, 0, 'f', 6));
+    }
     text.replace(QLatin1String("{r}"), m_highDpi ? QStringLiteral("@2x") : QString());
     text.replace(QLatin1String("{key}"), QString::fromLatin1(QUrl::toPercentEncoding(m_apiKey)));
     return QUrl(text);

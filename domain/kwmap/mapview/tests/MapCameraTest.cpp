@@ -1,4 +1,5 @@
 #include "kwmapview/MapCamera.h"
+#include "kwmapview/TileFetcher.h"
 
 #include "testing/Command.h"
 #include "testing/TempDir.h"
@@ -130,4 +131,19 @@ TEST(MapCamera, MatchesQtLocationMap)
         }
     }
     EXPECT_EQ(compared, 8) << out;
+}
+
+TEST(TileFetcher, UrlPlaceholders)
+{
+    TileFetcher fetcher;
+    EXPECT_TRUE(fetcher.tileUrl({3, 5, 2}).isEmpty()); // no template, no request
+    fetcher.setApiKey("s3cret");
+    fetcher.setHighDpi(true);
+    fetcher.setUrlTemplate("https://{s}.t.example/{z}/{x}/{y}{r}.png?key={key}&q={q}&ty={-y}");
+    const QUrl url = fetcher.tileUrl({3, 5, 2});
+    EXPECT_EQ(url.toString().toStdString(), "https://a.t.example/3/5/2@2x.png?key=s3cret&q=121&ty=5");
+    EXPECT_FALSE(TileFetcher::maskedUrl(url).contains("s3cret"));
+    fetcher.setUrlTemplate("https://wms.example/?bbox={bbox-epsg-3857}");
+    EXPECT_EQ(fetcher.tileUrl({1, 0, 0}).toString().toStdString(),
+              "https://wms.example/?bbox=-20037508.342789,0.000000,0.000000,20037508.342789");
 }

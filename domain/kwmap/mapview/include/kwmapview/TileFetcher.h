@@ -30,8 +30,8 @@ public:
     explicit TileFetcher(QObject* parent = nullptr);
     ~TileFetcher() override;
 
-    // Placeholders {z}, {x}, {y}, {-y}, {s} (subdomain "a"), {key}; high-DPI adds "@2x" before
-    // the extension when the template holds {r}.
+    // Placeholders {z}, {x}, {y}, {-y}, {q} (quadkey), {bbox...} (EPSG:3857 box), {s...}
+    // (subdomain "a"), {key}; high-DPI tiles put "@2x" where the template holds {r}.
     void setUrlTemplate(const QString& urlTemplate);
     QString urlTemplate() const { return m_template; }
     void setApiKey(const QString& key) { m_apiKey = key; }
