@@ -3,6 +3,7 @@
 // placed by MapImageData in a map view over loopback basemap tiles, moved by map-service requests.
 #include "TestProduct.h"
 
+#include "agIndex/ColorMapping.h"
 #include "kwimage/ImageManager.h"
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
@@ -361,4 +362,63 @@ TEST(MapDisplayChain, OrthophotoAndLandsatOverLoopbackTiles)
     if (!std::isnan(outside.x()))
         EXPECT_EQ(shot.pixel(static_cast<int>(outside.x()), static_cast<int>(outside.y())), qRgb(255, 0, 255));
     (void)fixture;
+}
+
+TEST(MapDisplayChain, SurfaceModelThroughAColourRamp)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsmSource, "fieldimager_dsm/EX_DSM0.tif");
+    tillora::testing::TempDir copies;
+    const auto dsm = copies.path() / "EX_DSM0.tif";
+    std::filesystem::copy_file(dsmSource, dsm);
+    auto manager = std::make_shared<ImageManager>();
+    Layer layer(*manager, dsm);
+    ASSERT_TRUE(layer.image);
+    ASSERT_TRUE(layer.image->isSingleBandFloat());
+    // The layer's colour map over the raster's whole value range, as an image layer sets it up.
+    const double lo = layer.image->displayMinValue(), hi = layer.image->displayMaxValue();
+    ColorMapData colorMap(application::ColorMode::TURBO, application::ColorMapEqualizationMode::DISABLED,
+                          application::ColorMapOutOfBoundsMode::TRANSPARENT, {lo, hi});
+    colorMap.updateImageBasedProperties({lo, hi}, {lo, hi}, layer.image->pixelSizeInMeters(),
+                                        static_cast<double>(layer.image->height()),
+                                        static_cast<double>(layer.image->width()));
+    ASSERT_TRUE(colorMap.isValid());
+    layer.requester->setColorMap(&colorMap);
+    Fixture f({&layer.data});
+    f.manager = manager;
+    f.provider->setImageManager(manager);
+    ASSERT_TRUE(f.map);
+    const auto& t = layer.image->geoImageTransform();
+    const auto tl = t.pixelToLatLng(0, 0), br = t.pixelToLatLng(static_cast<double>(t.rows), static_cast<double>(t.cols));
+    f.service.moveMapToBounds(application::MapPosition::LEFT,
+                              QGeoRectangle(QGeoCoordinate(tl.latitude, tl.longitude),
+                                            QGeoCoordinate(br.latitude, br.longitude)),
+                              false);
+    ASSERT_TRUE(f.refresh({&layer}));
+    const QImage shot = f.grab();
+    shot.save(QString::fromStdString(artifactPath("map_display_chain_dsm.png").string()));
+
+    int width = 0, height = 0;
+    const auto bands = gdalBands(dsm, width, height);
+    ASSERT_EQ(bands.size(), 1u);
+    const auto stops = corv::agIndex::colorRampStops(static_cast<std::int32_t>(application::ColorMode::TURBO));
+    int checked = 0, far = 0;
+    for (int r = 20; r < height - 20; r += 37)
+        for (int c = 20; c < width - 20; c += 23) {
+            const double v = bands[0][static_cast<std::size_t>(r) * width + c];
+            if (!(v >= lo && v <= hi))
+                continue;
+            const auto ll = t.pixelToLatLng(r + 0.5, c + 0.5);
+            const QPointF p = f.map->fromCoordinate(QGeoCoordinate(ll.latitude, ll.longitude));
+            if (std::isnan(p.x()))
+                continue;
+            const auto expected = corv::agIndex::rampColor(stops, static_cast<float>((v - lo) / (hi - lo)));
+            const QRgb screen = shot.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
+            ++checked;
+            // The view shows the raster reduced several times: neighbouring values mix in.
+            if (std::abs(qRed(screen) - expected[0]) > 40 || std::abs(qGreen(screen) - expected[1]) > 40 ||
+                std::abs(qBlue(screen) - expected[2]) > 40)
+                ++far;
+        }
+    EXPECT_GT(checked, 300);
+    EXPECT_LT(far, checked / 20) << far << " of " << checked;
 }
