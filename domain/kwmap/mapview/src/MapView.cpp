@@ -1,6 +1,7 @@
 #include "kwmapview/MapView.h"
 
 #include "kwmapview/MapQuickItem.h"
+#include "kwmapview/MapShapeItems.h"
 
 #include <QGeoRectangle>
 #include <QQuickWindow>
@@ -384,6 +385,8 @@ void MapView::placeItems()
         for (QQuickItem* child : parent->childItems()) {
             if (auto* item = qobject_cast<MapQuickItem*>(child))
                 item->place(*this);
+            else if (auto* shape = qobject_cast<MapShapeItem*>(child))
+                shape->place(*this);
             else if (qobject_cast<MapItemGroup*>(child))
                 placeIn(child);
         }
@@ -431,4 +434,6 @@ void registerMapViewTypes()
     qmlRegisterType<MapView>("Tillora.MapView", 1, 0, "Map");
     qmlRegisterType<MapQuickItem>("Tillora.MapView", 1, 0, "MapQuickItem");
     qmlRegisterType<MapItemGroup>("Tillora.MapView", 1, 0, "MapItemGroup");
+    qmlRegisterType<MapPolyline>("Tillora.MapView", 1, 0, "MapPolyline");
+    qmlRegisterType<MapPolygon>("Tillora.MapView", 1, 0, "MapPolygon");
 }

@@ -1,4 +1,5 @@
 #include "kwmapview/MapQuickItem.h"
+#include "kwmapview/MapShapeItems.h"
 #include "kwmapview/MapView.h"
 
 #include "testing/Command.h"
@@ -257,4 +258,38 @@ TEST(MapViewPixels, HalfZoomStepsScaleTheMosaic)
     double mean = 0;
     differingPixels(half.grab(), expectedMosaic(*half.map, folder.tiles, size, std::sqrt(2.0)), 255, &mean);
     EXPECT_LT(mean, 3.0);
+}
+
+TEST(MapViewPixels, PolygonAndPolylineLandWhereTheCoordinatesAre)
+{
+    for (const double bearing : {0.0, 30.0}) {
+        MapWindow view(QSize(400, 300), {}, QGeoCoordinate(46.8427, -91.9944), 17, bearing);
+        view.map->setActiveMapType(0); // no basemap: white background
+        auto* polygon = new MapPolygon(view.map);
+        polygon->setColor(Qt::red);
+        polygon->setBorderWidth(0);
+        const QList<QGeoCoordinate> area = {{46.8435, -91.9955}, {46.8435, -91.9935}, {46.8420, -91.9935},
+                                            {46.8420, -91.9955}};
+        polygon->setPath(area);
+        auto* line = new MapPolyline(view.map);
+        line->setLineColor(Qt::blue);
+        line->setLineWidth(3);
+        line->setPath({{46.8418, -91.9960}, {46.8418, -91.9930}});
+        const QImage shot = view.grab();
+        const auto at = [&](const QGeoCoordinate& c, double dx = 0, double dy = 0) {
+            const QPointF p = view.map->fromCoordinate(c) + QPointF(dx, dy);
+            return shot.pixel(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+        };
+        EXPECT_EQ(at({46.84275, -91.9945}), qRgb(255, 0, 0)) << bearing;
+        EXPECT_EQ(at({46.8418, -91.9945}), qRgb(0, 0, 255)) << bearing;
+        // Around each corner: red just inside, white just outside (within a pixel or two).
+        const QPointF centre = view.map->fromCoordinate({46.84275, -91.9945});
+        for (const auto& corner : area) {
+            const QPointF p = view.map->fromCoordinate(corner);
+            QPointF towards = centre - p;
+            towards /= std::hypot(towards.x(), towards.y());
+            EXPECT_EQ(at(corner, 3 * towards.x(), 3 * towards.y()), qRgb(255, 0, 0)) << bearing;
+            EXPECT_EQ(at(corner, -3 * towards.x(), -3 * towards.y()), qRgb(255, 255, 255)) << bearing;
+        }
+    }
 }

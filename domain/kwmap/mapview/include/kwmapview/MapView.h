@@ -147,5 +147,6 @@ private:
     TileFetcher* m_fetcher;
 };
 
-// Registers Map, MapQuickItem and MapItemGroup under the QML module "Tillora.MapView" 1.0.
+// Registers Map, MapQuickItem, MapItemGroup, MapPolyline and MapPolygon under the QML module
+// "Tillora.MapView" 1.0.
 KWMAPVIEW_EXPORT void registerMapViewTypes();
