@@ -99,8 +99,8 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
                 request.equalizationMode == ColorMapEqualizationMode::ENABLED, 256);
             image = ImageConverter::toQImage(coloured, {}, request.displayMin, request.displayMax, packed);
         } else {
-            image = ImageConverter::toQImage(*geolocated->image(), request.falseColorComposite, request.displayMin,
-                                             request.displayMax, packed);
+            image = ImageConverter::toQImage(geolocated->releaseImage(), request.falseColorComposite,
+                                             request.displayMin, request.displayMax, packed);
         }
         if (image.isNull()) {
             CORV_LOG(corv::log::Error) << "Read Image: Could not create a QImage " << id.toStdString();

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 
 // Turns images of the image core into images that QML, reports and exports can show.
 class ImageConverter {
@@ -14,6 +15,12 @@ public:
     // when the conversion fails (logged, never thrown). minValue and maxValue 0 and 0 take the
     // bounds from the image. packedRgba: the single Int32 band holds bytes R, G, B, A.
     static QImage toQImage(const corv::image::ImageBase& image,
+                           corv::falseColorComposite::FalseColorCompositeData composite, float minValue,
+                           float maxValue, bool packedRgba, std::int32_t option = 0);
+
+    // The same, taking the image over: packed pixels without a composite become the QImage's
+    // buffer as they are, without a copy.
+    static QImage toQImage(std::unique_ptr<corv::image::ImageBase> image,
                            corv::falseColorComposite::FalseColorCompositeData composite, float minValue,
                            float maxValue, bool packedRgba, std::int32_t option = 0);
 
