@@ -48,6 +48,14 @@ void OverviewsGenerator::setDiskSpaceProbe(DiskSpaceProbe probe)
     g_probe = std::move(probe);
 }
 
+QString OverviewsGenerator::lowDiskSpaceMessage(qint64 availableBytes)
+{
+    return QCoreApplication::translate("OverviewsGenerator",
+                                       "Low storage space detected for overviews generation. It seems that there is "
+                                       "only %1 of available space left. Continue anyway?")
+        .arg(QLocale().formattedDataSize(availableBytes, 1));
+}
+
 OverviewsGenerator::OverviewsGenerator(QObject* parent) : QObject(parent) {}
 
 OverviewsGenerator::~OverviewsGenerator()
@@ -140,9 +148,8 @@ void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image, 
         self->finishCallbacks(Result::CANCELLED);
     };
     if (!question) {
-        CORV_LOG(corv::log::Warning) << "OverviewsGenerator: Low storage space for overviews ("
-                                     << QLocale().formattedDataSize(available, 1).toStdString()
-                                     << " left) and nobody to ask; not creating overviews.";
+        CORV_LOG(corv::log::Warning) << "OverviewsGenerator: " << lowDiskSpaceMessage(available).toStdString()
+                                     << " Nobody to ask: not creating overviews.";
         answer(false);
         return;
     }

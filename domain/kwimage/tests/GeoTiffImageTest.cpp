@@ -8,6 +8,7 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -115,6 +116,10 @@ TEST(GeoTiffImage, LowDiskSpaceAnsweredWithCancel)
     image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false); // waits for the answer
     ASSERT_TRUE(pendingAnswer);
     EXPECT_EQ(asked, 1000);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(OverviewsGenerator::lowDiskSpaceMessage(1536).toStdString(),
+              "Low storage space detected for overviews generation. It seems that there is only 1.5 KiB of available "
+              "space left. Continue anyway?");
     EXPECT_TRUE(results.empty());
     pendingAnswer(false);
     EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED, Result::CANCELLED}));

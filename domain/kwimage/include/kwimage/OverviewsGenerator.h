@@ -5,6 +5,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -22,6 +23,9 @@ public:
     // notification service installs the real question; without one the build is cancelled.
     using DiskSpaceQuestion = std::function<void(qint64 availableBytes, std::function<void(bool)> answer)>;
     static void setDiskSpaceQuestion(DiskSpaceQuestion question);
+    // The notification that asks it, with the buttons "Continue" and "Cancel".
+    static constexpr int lowDiskSpaceNotificationCode = 111;
+    static QString lowDiskSpaceMessage(qint64 availableBytes);
     // Free-space probe (bytes needed -> enough, available); replaceable for tests.
     using DiskSpaceProbe = std::function<std::pair<bool, qint64>(qint64 imageBytes)>;
     static void setDiskSpaceProbe(DiskSpaceProbe probe);
