@@ -36,13 +36,25 @@ int rasterSize()
     return text ? std::atoi(text) : 8192;
 }
 
+// A private folder for the rasters, removed with its content when the program ends.
+struct WorkDir {
+    std::filesystem::path path;
+    WorkDir()
+    {
+        char pattern[] = "/tmp/kwmap-bench.XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~WorkDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 const std::filesystem::path& workDir()
 {
-    static const std::filesystem::path dir = [] {
-        char pattern[] = "/tmp/kwmap-bench.XXXXXX";
-        return std::filesystem::path(mkdtemp(pattern));
-    }();
-    return dir;
+    static const WorkDir dir;
+    return dir.path;
 }
 
 double peakMiB()
