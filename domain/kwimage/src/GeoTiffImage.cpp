@@ -1,0 +1,168 @@
+#include "kwimage/GeoTiffImage.h"
+
+#include "agIndex/IndexCatalogue.h"
+#include "image/DisplayBandOrder.h"
+#include "kwimage/ReadImageWorker.h"
+#include "qtgenerics/services/BackgroundService.h"
+#include "utils/Log.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using corv::image::BandType;
+
+namespace {
+
+constexpr std::uint64_t mapTileSize = 512;
+
+// 0..255 for 8-bit RGB files; otherwise the span of the display bands' histograms.
+std::pair<float, float> defaultDisplayRange(corv::imageio::GeoTiffReader& reader)
+{
+    const auto infos = reader.bandInfos();
+    if (corv::image::isRgb(reader.pixelType(), infos))
+        return {0.0f, 255.0f};
+    auto order = corv::image::displayBandOrder(infos, true);
+    double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
+    for (const auto band : order) {
+        if (band >= infos.size() || infos[band].type == BandType::Alpha)
+            continue;
+        const auto h = reader.histogram(band, false, {});
+        if (h.buckets.empty())
+            continue;
+        lo = std::min(lo, h.min);
+        hi = std::max(hi, h.max);
+    }
+    if (lo > hi)
+        return {0.0f, 0.0f};
+    return {static_cast<float>(lo), static_cast<float>(hi)};
+}
+
+} // namespace
+
+GeoTiffImage::GeoTiffImage(QObject* parent) : QObject(parent), m_overviewsGenerator(new OverviewsGenerator(this))
+{
+    qRegisterMetaType<readImage::Result>("readImage::Result");
+}
+
+GeoTiffImage::~GeoTiffImage()
+{
+    // A build on the pool reports back to this image: stop it while the image is whole.
+    m_overviewsGenerator->cancelAndWait();
+    CORV_LOG(corv::log::Debug) << "Deleted GeoTiffImage: " << m_sourcePath.toStdString();
+}
+
+bool GeoTiffImage::open(const QString& path)
+{
+    const std::lock_guard lock(m_mutex);
+    std::unique_ptr<corv::imageio::GeoTiffRegionReader> reader;
+    Info info;
+    try {
+        reader = std::make_unique<corv::imageio::GeoTiffRegionReader>(path.toStdString(), 1, 0.0);
+        auto& tiff = reader->reader();
+        info.transform = reader->transform();
+        info.bandInfos = tiff.bandInfos();
+        info.colorBandCount = static_cast<std::int32_t>(std::count_if(
+            info.bandInfos.begin(), info.bandInfos.end(), [](const auto& b) { return b.type != BandType::Alpha; }));
+        info.pixelType = tiff.pixelType();
+        info.availableIndexTypes =
+            corv::agIndex::availableIndexTypes(info.bandInfos, corv::agIndex::singleBandIndexTypes());
+        info.estimatedMemoryKiB = tiff.memoryKiB();
+        info.metadata = tiff.metadata();
+        if (info.pixelType == 2 && info.colorBandCount == 1) {
+            info.histogram = tiff.histogram(0, false, {});
+            info.displayMinValue = static_cast<float>(info.histogram.min);
+            info.displayMaxValue = static_cast<float>(info.histogram.max);
+        } else {
+            std::tie(info.displayMinValue, info.displayMaxValue) = defaultDisplayRange(tiff);
+        }
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "Failed to create GeoTiffReaderByLocation for image " << path.toStdString()
+                                   << " exception " << e.what();
+        m_info = Info{};
+        return false;
+    }
+    m_reader = std::move(reader);
+    m_sourcePath = path;
+    m_fileSizeBytes = QFileInfo(path).size();
+    m_info = std::move(info);
+    m_opened = true;
+    const bool overviews = m_reader->reader().hasOverviews();
+    m_hasOverviews = overviews;
+    emit hasOverviewsChanged(overviews);
+    return true;
+}
+
+double GeoTiffImage::pixelSizeInMeters() const
+{
+    return m_info.transform.rows == 0 ? 0.0 : m_info.transform.pixelSizeInMeters();
+}
+
+std::pair<Eigen::Vector2d, Eigen::Vector2d> GeoTiffImage::projectedExtent() const
+{
+    return m_info.transform.boundsInMeters();
+}
+
+bool GeoTiffImage::canComputeIndex(std::int32_t kind) const
+{
+    const auto& kinds = m_info.availableIndexTypes;
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+corv::imageio::ReadRequest GeoTiffImage::requestForZoomLevel(const corv::coordinates::LatLng& topLeft,
+                                                             const corv::coordinates::LatLng& bottomRight,
+                                                             double zoomLevel)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_reader)
+        return {};
+    return m_reader->requestForZoomLevel(topLeft, bottomRight, zoomLevel, mapTileSize);
+}
+
+void GeoTiffImage::requestReadImage(const MapImageReadRequest& request)
+{
+    if (!m_worker) {
+        ReadImageWorker* worker = nullptr;
+        try {
+            worker = new ReadImageWorker(m_sourcePath);
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Error) << "Failed to create ReadImageWorkder for image " << m_sourcePath.toStdString()
+                                       << " exception " << e.what();
+            return;
+        }
+        m_worker = worker;
+        connect(worker, &ReadImageWorker::readImageDone, this, &GeoTiffImage::readImageDone, Qt::QueuedConnection);
+        qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(worker, this);
+    }
+    m_worker->enqueueRequest(request);
+}
+
+void GeoTiffImage::generateOverviews(const helpers::progress::Config& config,
+                                     std::function<void(application::Result)> done, bool skipDiskSpaceCheck)
+{
+    if (skipDiskSpaceCheck)
+        m_overviewsGenerator->requestOverviewsWithoutDiskCheck(this, config, std::move(done));
+    else
+        m_overviewsGenerator->requestOverviews(this, config, std::move(done));
+}
+
+void GeoTiffImage::cancelOverviewsGeneration()
+{
+    m_overviewsGenerator->cancelAndWait();
+}
+
+application::Result GeoTiffImage::overviewsResult() const
+{
+    return m_overviewsGenerator->lastResult();
+}
+
+void GeoTiffImage::resetOverviewsResult()
+{
+    m_overviewsGenerator->setLastResult(application::Result::INCOMPLETE);
+}
+
+void GeoTiffImage::setHasOverviews(bool value)
+{
+    m_hasOverviews = value;
+    emit hasOverviewsChanged(value);
+}

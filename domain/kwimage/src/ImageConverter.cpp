@@ -1,0 +1,192 @@
+#include "kwimage/ImageConverter.h"
+
+#include "image/DisplayBandOrder.h"
+#include "image/RgbPreview.h"
+#include "kwimage/BandTo8Bit.h"
+#include "kwimage/FalseColorCompositeApply.h"
+#include "utils/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+using namespace corv;
+using image::BandType;
+using falseColorComposite::FalseColorCompositeData;
+
+namespace {
+
+constexpr float previewPercentile = 0.1f;
+
+QImage rgbaFromBands(const std::uint8_t* r, const std::uint8_t* g, const std::uint8_t* b, const std::uint8_t* a,
+                     std::int64_t rows, std::int64_t cols)
+{
+    QImage out(static_cast<int>(cols), static_cast<int>(rows), QImage::Format_RGBA8888);
+    if (out.isNull())
+        throw std::bad_alloc();
+    // Whole 32-bit pixels, bytes R, G, B, A in memory order (little-endian).
+    for (std::int64_t y = 0; y < rows; ++y) {
+        auto* __restrict line = reinterpret_cast<std::uint32_t*>(out.scanLine(static_cast<int>(y)));
+        const std::int64_t o = y * cols;
+        const std::uint8_t* __restrict rr = r + o;
+        const std::uint8_t* __restrict gg = g + o;
+        const std::uint8_t* __restrict bb = b + o;
+        if (a) {
+            const std::uint8_t* __restrict aa = a + o;
+            for (std::int64_t x = 0; x < cols; ++x)
+                line[x] = std::uint32_t(rr[x]) | std::uint32_t(gg[x]) << 8 | std::uint32_t(bb[x]) << 16 |
+                          std::uint32_t(aa[x]) << 24;
+        } else {
+            for (std::int64_t x = 0; x < cols; ++x)
+                line[x] = std::uint32_t(rr[x]) | std::uint32_t(gg[x]) << 8 | std::uint32_t(bb[x]) << 16 | 0xff000000u;
+        }
+    }
+    return out;
+}
+
+std::uint8_t stretchChannel(std::uint8_t value)
+{
+    const float v = (static_cast<float>(value) - 128.0f) * 1.6f + 128.0f;
+    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(v), 0, 255));
+}
+
+void recolourPacked(std::vector<std::uint32_t>& pixels, const FalseColorCompositeData& composite)
+{
+    const auto function = [&](BandType t) {
+        const auto it = composite.channels.find(t);
+        return it == composite.channels.end() ? nullptr : &it->second.pixelFunction;
+    };
+    const std::array channels = {function(BandType::Red), function(BandType::Green), function(BandType::Blue)};
+    for (auto& p : pixels) {
+        if ((p >> 24) != 255)
+            continue;
+        const std::uint8_t r = p & 0xff, g = (p >> 8) & 0xff, b = (p >> 16) & 0xff;
+        std::uint32_t value = 0xffu << 24;
+        for (int c = 0; c < 3; ++c)
+            if (channels[c] && *channels[c])
+                value |= std::uint32_t(stretchChannel((*channels[c])(r, g, b))) << (8 * c);
+        p = value;
+    }
+}
+
+QImage packedToQImage(const image::Image<std::int32_t>& image, const FalseColorCompositeData& composite)
+{
+    const auto rows = image.rows(), cols = image.cols();
+    QImage out(static_cast<int>(cols), static_cast<int>(rows), QImage::Format_RGBA8888);
+    if (out.isNull())
+        throw std::bad_alloc();
+    const auto* source = reinterpret_cast<const std::uint32_t*>(image.band(0).pixels.data());
+    if (composite.empty()) {
+        for (std::int64_t y = 0; y < rows; ++y)
+            std::memcpy(out.scanLine(static_cast<int>(y)), source + y * cols, static_cast<std::size_t>(cols) * 4);
+        return out;
+    }
+    std::vector<std::uint32_t> buffer(source, source + rows * cols);
+    recolourPacked(buffer, composite);
+    for (std::int64_t y = 0; y < rows; ++y)
+        std::memcpy(out.scanLine(static_cast<int>(y)), buffer.data() + y * cols, static_cast<std::size_t>(cols) * 4);
+    return out;
+}
+
+QImage compositeRgbToQImage(const image::Image<std::uint8_t>& source, const FalseColorCompositeData& composite)
+{
+    image::Image<std::uint8_t> rgb;
+    rgb.resize(3, source.rows(), source.cols(), true);
+    rgb.setBandInfos({BandType::Red, BandType::Green, BandType::Blue});
+    for (auto& b : rgb.bands())
+        b.pixels.setZero();
+    image::applyFalseColorComposite(source, rgb, composite);
+    const auto order = image::displayBandOrder(source.bandInfos(), false);
+    const std::uint8_t* alpha = order.size() == 4 ? source.band(order[3]).pixels.data() : nullptr;
+    return rgbaFromBands(rgb.band(0).pixels.data(), rgb.band(1).pixels.data(), rgb.band(2).pixels.data(), alpha,
+                         source.rows(), source.cols());
+}
+
+template <class T>
+QImage greyToQImage(const image::Image<T>& image, float maxValue)
+{
+    // The stretch takes the maximum as an integer of the band's type.
+    T max;
+    if constexpr (std::is_same_v<T, std::uint8_t>)
+        max = static_cast<T>(static_cast<std::int64_t>(maxValue) & 0xff);
+    else if (!(std::abs(maxValue) < static_cast<float>(std::numeric_limits<T>::max())))
+        max = maxValue > 0 ? std::numeric_limits<T>::max() : T(0);
+    else
+        max = static_cast<T>(maxValue);
+    const auto grey = image::stretchTo8Bit<T>(image.band(0).pixels, max);
+    QImage out(static_cast<int>(image.cols()), static_cast<int>(image.rows()), QImage::Format_Grayscale8);
+    if (out.isNull())
+        throw std::bad_alloc();
+    for (std::int64_t y = 0; y < image.rows(); ++y)
+        std::memcpy(out.scanLine(static_cast<int>(y)), grey.data() + y * image.cols(),
+                    static_cast<std::size_t>(image.cols()));
+    return out;
+}
+
+} // namespace
+
+QImage convertRGBAU8ToQImage(const image::Image<std::uint8_t>& image)
+{
+    const auto order = image::displayBandOrder(image.bandInfos(), false);
+    if (order.size() < 3)
+        throw std::runtime_error("Invalid input data on convertRGBAU8ToQImage");
+    const std::uint8_t* alpha = order.size() == 4 ? image.band(order[3]).pixels.data() : nullptr;
+    return rgbaFromBands(image.band(order[0]).pixels.data(), image.band(order[1]).pixels.data(),
+                         image.band(order[2]).pixels.data(), alpha, image.rows(), image.cols());
+}
+
+QImage ImageConverter::toQImage(const image::ImageBase& image, FalseColorCompositeData composite, float minValue,
+                                float maxValue, bool packedRgba, std::int32_t option)
+{
+    try {
+        if (image.bandCount() == 0)
+            throw std::runtime_error("image without bands");
+        const auto type = image.pixelType();
+        if (packedRgba && image.bandCount() == 1 && type == image::Int32)
+            return packedToQImage(dynamic_cast<const image::Image<std::int32_t>&>(image), composite);
+        if (image.bandCount() > 1 || type == image::Float32) {
+            if (image.isRgb()) {
+                const auto& rgb = dynamic_cast<const image::Image<std::uint8_t>&>(image);
+                return composite.empty() ? convertRGBAU8ToQImage(rgb) : compositeRgbToQImage(rgb, composite);
+            }
+            const auto preview =
+                image::makeRgbPreview(image, std::move(composite), previewPercentile, minValue, maxValue, option);
+            if (!preview)
+                throw std::runtime_error("no preview for this image");
+            return convertRGBAU8ToQImage(*preview);
+        }
+        switch (type) {
+        case image::UInt8: return greyToQImage(dynamic_cast<const image::Image<std::uint8_t>&>(image), maxValue);
+        case image::UInt16: return greyToQImage(dynamic_cast<const image::Image<std::uint16_t>&>(image), maxValue);
+        case image::Int32: return greyToQImage(dynamic_cast<const image::Image<std::int32_t>&>(image), maxValue);
+        default: throw std::runtime_error("unknown pixel type");
+        }
+    } catch (const std::exception& e) {
+        CORV_LOG(log::Error) << "Failed to convert to QImage: " << e.what();
+    }
+    return {};
+}
+
+QImage ImageConverter::toQImage(std::unique_ptr<image::ImageBase> image, FalseColorCompositeData composite,
+                                float minValue, float maxValue, bool packedRgba, std::int32_t option)
+{
+    auto* packed = dynamic_cast<image::Image<std::int32_t>*>(image.get());
+    if (!packedRgba || !packed || packed->bandCount() != 1 || !composite.empty() || packed->rows() == 0 ||
+        packed->cols() == 0 || packed->cols() > std::numeric_limits<int>::max() / 4)
+        return image ? toQImage(*image, std::move(composite), minValue, maxValue, packedRgba, option) : QImage();
+    image.release();
+    const auto* data = reinterpret_cast<const uchar*>(packed->band(0).pixels.data());
+    // The QImage owns the image from here on and frees it with its last copy.
+    return QImage(data, static_cast<int>(packed->cols()), static_cast<int>(packed->rows()),
+                  static_cast<qsizetype>(packed->cols()) * 4, QImage::Format_RGBA8888,
+                  [](void* owned) { delete static_cast<image::Image<std::int32_t>*>(owned); }, packed);
+}
+
+image::Image<std::uint8_t> ImageConverter::fromRgbaQImage(const QImage& picture)
+{
+    image::Image<std::uint8_t> out(picture.convertToFormat(QImage::Format_RGBA8888));
+    out.setBandInfos({BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha});
+    return out;
+}

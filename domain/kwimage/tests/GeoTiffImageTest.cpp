@@ -1,0 +1,298 @@
+#include "DisplayTestSupport.h"
+
+#include "kwimage/FileAccessLocks.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ReadImageWorker.h"
+
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using application::Result;
+using display_testing::waitFor;
+
+TEST(GeoTiffImage, MissingFileKeepsTheDefaults)
+{
+    GeoTiffImage image;
+    EXPECT_FALSE(image.open("/nonexistent/file.tif"));
+    EXPECT_FALSE(image.isOpened());
+    EXPECT_EQ(image.width(), 0);
+    EXPECT_EQ(image.height(), 0);
+    EXPECT_EQ(image.pixelType(), 2);
+    EXPECT_TRUE(image.bandInfos().empty());
+    EXPECT_TRUE(image.histogram().buckets.empty());
+}
+
+TEST(GeoTiffImage, OrthophotoIsRgbaWithByteRange)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    GeoTiffImage image;
+    QSignalSpy overviews(&image, &GeoTiffImage::hasOverviewsChanged);
+    ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
+    EXPECT_EQ(image.width(), 212);
+    EXPECT_EQ(image.height(), 212);
+    EXPECT_EQ(image.bandInfos().size(), 4u);
+    EXPECT_EQ(image.colorBandCount(), 3);
+    EXPECT_EQ(image.pixelType(), 0);
+    EXPECT_FALSE(image.isSingleBandFloat());
+    EXPECT_FLOAT_EQ(image.displayMinValue(), 0.0f);
+    EXPECT_FLOAT_EQ(image.displayMaxValue(), 255.0f);
+    EXPECT_TRUE(image.histogram().buckets.empty());
+    EXPECT_EQ(overviews.count(), 1);
+    EXPECT_TRUE(image.canComputeIndex(2)); // VARI from red, green and blue
+    EXPECT_FALSE(image.canComputeIndex(0));
+    EXPECT_FALSE(image.canComputeIndex(13)); // single-band kinds are not offered here
+    EXPECT_NEAR(image.pixelSizeInMeters(), 0.5002, 1e-3);
+}
+
+TEST(GeoTiffImage, DsmTakesItsRangeFromTheHistogram)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    tillora::testing::TempDir dir;
+    const auto copy = display_testing::copyFixture(dsm, dir.path());
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
+    EXPECT_TRUE(image.isSingleBandFloat());
+    ASSERT_FALSE(image.histogram().buckets.empty());
+    // gdalinfo -mm: Computed Min/Max=330.902,331.187
+    EXPECT_NEAR(image.displayMinValue(), 330.902, 0.01);
+    EXPECT_NEAR(image.displayMaxValue(), 331.187, 0.01);
+    EXPECT_EQ(image.displayMinValue(), static_cast<float>(image.histogram().min));
+}
+
+TEST(GeoTiffImage, OverviewsAreBuiltOnceForQueuedRequests)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    tillora::testing::TempDir dir;
+    const auto copy = display_testing::copyFixture(dsm, dir.path());
+    OverviewsGenerator::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{true, 1ll << 40}; });
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
+    ASSERT_FALSE(image.hasOverviews());
+    std::vector<std::pair<int, Result>> calls;
+    image.generateOverviews({}, [&](Result r) { calls.push_back({1, r}); }, false);
+    image.generateOverviews({}, [&](Result r) { calls.push_back({2, r}); }, false);
+    ASSERT_TRUE(waitFor([&] { return calls.size() == 2; }));
+    EXPECT_EQ(calls[0], (std::pair<int, Result>{1, Result::SUCCESS}));
+    EXPECT_EQ(calls[1], (std::pair<int, Result>{2, Result::SUCCESS}));
+    EXPECT_TRUE(image.hasOverviews());
+    EXPECT_EQ(image.overviewsResult(), Result::SUCCESS);
+    if (tillora::testing::hasCommand("gdalinfo")) {
+        const auto info = tillora::testing::runCommand("gdalinfo " + copy.string());
+        EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
+    }
+    // With overviews present the answer comes at once, without a build.
+    bool immediate = false;
+    image.generateOverviews({}, [&](Result r) { immediate = r == Result::SUCCESS; }, true);
+    EXPECT_TRUE(immediate);
+    OverviewsGenerator::setDiskSpaceProbe({});
+}
+
+TEST(GeoTiffImage, LowDiskSpaceAnsweredWithCancel)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    tillora::testing::TempDir dir;
+    const auto copy = display_testing::copyFixture(ortho, dir.path());
+    OverviewsGenerator::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{false, 1000}; });
+    std::function<void(bool)> pendingAnswer;
+    qint64 asked = 0;
+    OverviewsGenerator::setDiskSpaceQuestion([&](qint64 available, std::function<void(bool)> answer) {
+        asked = available;
+        pendingAnswer = std::move(answer);
+    });
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
+    std::vector<Result> results;
+    image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false);
+    image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false); // waits for the answer
+    ASSERT_TRUE(pendingAnswer);
+    EXPECT_EQ(asked, 1000);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(OverviewsGenerator::lowDiskSpaceMessage(1536).toStdString(),
+              "Low storage space detected for overviews generation. It seems that there is only 1.5 KiB of available "
+              "space left. Continue anyway?");
+    EXPECT_TRUE(results.empty());
+    pendingAnswer(false);
+    EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED, Result::CANCELLED}));
+    EXPECT_EQ(image.overviewsResult(), Result::CANCELLED);
+    image.resetOverviewsResult();
+    EXPECT_EQ(image.overviewsResult(), Result::INCOMPLETE);
+
+    // Without anyone to ask the build is not started.
+    OverviewsGenerator::setDiskSpaceQuestion({});
+    results.clear();
+    image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false);
+    EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
+    OverviewsGenerator::setDiskSpaceProbe({});
+}
+
+TEST(GeoTiffImage, CancelStopsTheRunningBuildOnly)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    tillora::testing::TempDir dir;
+    const auto copy = display_testing::copyFixture(dsm, dir.path());
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
+    std::vector<Result> results;
+    {
+        // The build waits for the file's lock, so the cancel reaches it before it writes.
+        std::atomic_bool locked{false};
+        std::thread holder([&] {
+            auto lock = fileaccess::lockForReading(QString::fromStdString(copy.string()));
+            locked = true;
+            QThread::msleep(200);
+        });
+        while (!locked)
+            QThread::msleep(1);
+        image.generateOverviews({}, [&](Result r) { results.push_back(r); }, true);
+        QThread::msleep(50);
+        image.cancelOverviewsGeneration();
+        holder.join();
+    }
+    EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
+    EXPECT_FALSE(image.hasOverviews());
+    // A later request builds normally: the cancel did not stay behind.
+    image.generateOverviews({}, [&](Result r) { results.push_back(r); }, true);
+    ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
+    EXPECT_EQ(results.back(), Result::SUCCESS);
+    EXPECT_TRUE(image.hasOverviews());
+}
+
+namespace {
+
+MapImageReadRequest requestFor(GeoTiffImage& image, double zoom)
+{
+    const auto& t = image.geoImageTransform();
+    MapImageReadRequest request;
+    request.region = image.requestForZoomLevel(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), zoom);
+    request.imageId = QUuid::createUuid();
+    request.displayMin = image.displayMinValue();
+    request.displayMax = image.displayMaxValue();
+    return request;
+}
+
+} // namespace
+
+TEST(GeoTiffImage, MapReadMatchesGdal)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
+    QSignalSpy done(&image, &GeoTiffImage::readImageDone);
+    const auto request = requestFor(image, 22);
+    ASSERT_EQ(request.region.status, 1);
+    image.requestReadImage(request);
+    ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
+    const auto result = done.at(0).at(0).value<readImage::Result>();
+    ASSERT_EQ(result.error, readImage::Error::NONE);
+    EXPECT_EQ(result.imageId, request.imageId);
+    ASSERT_EQ(result.image.format(), QImage::Format_RGBA8888);
+    const auto& r = request.region;
+    const auto reference = display_testing::gdalWindow(ortho, 1, r.col, r.row, r.cols, r.rows,
+                                                       result.image.width(), result.image.height());
+    if (!reference)
+        GTEST_SKIP() << "python-gdal not available";
+    ASSERT_EQ(reference->size(), static_cast<std::size_t>(result.image.width() * result.image.height()));
+    int far = 0;
+    for (int y = 0; y < result.image.height(); ++y)
+        for (int x = 0; x < result.image.width(); ++x) {
+            const int ours = result.image.constScanLine(y)[4 * x];
+            if (std::abs(ours - (*reference)[static_cast<std::size_t>(y * result.image.width() + x)]) > 2)
+                ++far;
+        }
+    EXPECT_EQ(far, 0);
+}
+
+TEST(GeoTiffImage, DsmThroughAColourMap)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(dsm.string())));
+    QSignalSpy done(&image, &GeoTiffImage::readImageDone);
+    auto request = requestFor(image, 21);
+    request.colorMode = application::ColorMode::GRAYSCALE;
+    request.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
+    request.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
+    request.colorMapMin = image.displayMinValue();
+    request.colorMapMax = image.displayMaxValue();
+    image.requestReadImage(request);
+    ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
+    const auto result = done.at(0).at(0).value<readImage::Result>();
+    ASSERT_EQ(result.error, readImage::Error::NONE);
+    const auto& r = request.region;
+    const auto reference = display_testing::gdalWindow(dsm, 1, r.col, r.row, r.cols, r.rows, result.image.width(),
+                                                       result.image.height());
+    if (!reference)
+        GTEST_SKIP() << "python-gdal not available";
+    // The grey ramp runs from 0x1C to 0xE5 over the display range.
+    const double lo = request.colorMapMin, hi = request.colorMapMax;
+    int checked = 0, far = 0;
+    for (int y = 0; y < result.image.height(); y += 7)
+        for (int x = 0; x < result.image.width(); x += 7) {
+            const double v = (*reference)[static_cast<std::size_t>(y * result.image.width() + x)];
+            if (v < lo || v > hi)
+                continue;
+            const double expected = 0x1C + (0xE5 - 0x1C) * (v - lo) / (hi - lo);
+            ++checked;
+            if (std::abs(result.image.constScanLine(y)[4 * x] - expected) > 6)
+                ++far;
+        }
+    EXPECT_GT(checked, 100);
+    EXPECT_LT(far, checked / 50) << far << " of " << checked;
+}
+
+TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
+    const QString path = QString::fromStdString(ortho.string());
+    auto* worker = new ReadImageWorker(path);
+    QThread thread;
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    std::vector<readImage::Result> results;
+    QObject::connect(worker, &ReadImageWorker::readImageDone, qApp,
+                     [&](const readImage::Result& r) { results.push_back(r); });
+    thread.start();
+
+    auto first = requestFor(image, 20);
+    auto kept = requestFor(image, 20);
+    kept.keep = true;
+    auto dropped = requestFor(image, 20);
+    auto last = requestFor(image, 20);
+    auto empty = requestFor(image, 20);
+    empty.region.status = 4;
+    {
+        auto block = fileaccess::lockForWriting(path); // holds the first read
+        worker->enqueueRequest(first);
+        QThread::msleep(100);
+        worker->enqueueRequest(kept);
+        worker->enqueueRequest(dropped);
+        worker->enqueueRequest(last);
+    }
+    ASSERT_TRUE(waitFor([&] { return results.size() == 4; }));
+    EXPECT_EQ(results[0].imageId, first.imageId);
+    EXPECT_EQ(results[0].error, readImage::Error::NONE);
+    EXPECT_EQ(results[1].imageId, kept.imageId);
+    EXPECT_EQ(results[2].imageId, last.imageId);
+    EXPECT_EQ(results[3].error, readImage::Error::DISCARDED);
+    EXPECT_TRUE(results[3].imageId.isNull());
+    EXPECT_TRUE(results[3].image.isNull());
+
+    worker->enqueueRequest(empty);
+    ASSERT_TRUE(waitFor([&] { return results.size() == 5; }));
+    EXPECT_EQ(results[4].error, readImage::Error::DISCARDED);
+    EXPECT_EQ(results[4].imageId, empty.imageId);
+    thread.quit();
+    thread.wait();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "common/helpers/SettingsBase.h"
+
+#include <QGeoCoordinate>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+// Process-wide map settings: basemap source and type, the first centre and zoom of a map view,
+// the tile cache folder and the positions kept between runs. Nothing is cached: every access
+// reads or writes the settings store.
+class MapSettings : public QObject, public common::helpers::SettingsBase {
+    Q_OBJECT
+    Q_PROPERTY(float initialZoomLevel READ initialZoomLevel CONSTANT)
+    Q_PROPERTY(float maximumBasemapZoomLevel READ maximumBasemapZoomLevel CONSTANT)
+    Q_PROPERTY(QGeoCoordinate initialCenter READ initialCenter CONSTANT)
+    Q_PROPERTY(QString cacheDirectory READ cacheDirectory CONSTANT)
+    Q_PROPERTY(bool mapPluginLoggingEnabled READ mapPluginLoggingEnabled WRITE setMapPluginLoggingEnabled NOTIFY
+                   mapPluginLoggingEnabledChanged)
+    Q_PROPERTY(QString customBasemapUrl READ customBasemapUrl WRITE setCustomBasemapUrl NOTIFY customBasemapUrlChanged)
+    Q_PROPERTY(bool customBasemapUrlValid READ customBasemapUrlValid NOTIFY customBasemapUrlChanged)
+    Q_PROPERTY(application::MapType mapType READ mapType WRITE setMapType NOTIFY mapTypeChanged)
+public:
+    static MapSettings* instance();
+
+    float initialZoomLevel() const { return 17.0f; }
+    float maximumBasemapZoomLevel() const { return 22.0f; }
+    QGeoCoordinate initialCenter() const;
+    QString cacheDirectory() const;
+    bool mapPluginLoggingEnabled() const;
+    QString customBasemapUrl() const;
+    bool customBasemapUrlValid() const { return !customBasemapUrl().isEmpty(); }
+    application::MapType mapType() const;
+
+    void setMapPluginLoggingEnabled(bool enabled);
+    void setCustomBasemapUrl(const QString& url);
+    void setMapType(application::MapType type);
+
+    void saveLastMapCenter(const QGeoCoordinate& center);
+    void saveLatestGpsPosition(const QGeoCoordinate& position);
+    QGeoCoordinate storedLatestGpsPosition() const;
+    QGeoCoordinate storedLastMapCenter() const;
+
+    // The parameters of the map views' basemap source ("key", "highdpi_tiles",
+    // "custom_basemap_url", "enable_logging", "maximum_zoom_level", "cache_directory") and the tile
+    // URL templates of the standard map types ("satellite_url", "street_url"). Service addresses
+    // are deployment settings, empty by default: an empty template sends no request.
+    Q_INVOKABLE QVariantMap basemapParameters() const;
+    // The geocoding service's base URL, a deployment setting ("Deployment"/"GeocodingBaseUrl").
+    QString geocodingBaseUrl() const;
+
+    // Empty when the tile URL template is acceptable, else the message to show.
+    Q_INVOKABLE QString getCustomBasemapUrlError(const QString& url) const;
+
+signals:
+    void customBasemapUrlChanged();
+    void mapPluginLoggingEnabledChanged();
+    void mapTypeChanged();
+
+private:
+    MapSettings();
+    QGeoCoordinate storedCoordinate(const QString& latitudeKey, const QString& longitudeKey) const;
+};

@@ -1,0 +1,110 @@
+#include "kwmap/GpsPositioner.h"
+#include "kwmap/MapSettings.h"
+
+#include "core/ApplicationPaths.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using application::MapType;
+
+namespace {
+
+void clear()
+{
+    auto* s = MapSettings::instance();
+    for (const auto& [group, key] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Settings", "MapType"},
+             {"Internal", "CustomBasemapUrl"},
+             {"Development", "EnableMapPluginLogging"},
+             {"UserLocation", "LastMapCenterLat"},
+             {"UserLocation", "LastMapCenterLng"}})
+        s->remove(group, key);
+}
+
+} // namespace
+
+TEST(MapSettings, DefaultsAndStoredValues)
+{
+    clear();
+    auto* s = MapSettings::instance();
+    EXPECT_EQ(s->mapType(), MapType::SATELLITE);
+    EXPECT_TRUE(s->customBasemapUrl().isEmpty());
+    EXPECT_FALSE(s->customBasemapUrlValid());
+    EXPECT_FALSE(s->mapPluginLoggingEnabled());
+    EXPECT_EQ(s->initialZoomLevel(), 17.0f);
+    EXPECT_EQ(s->maximumBasemapZoomLevel(), 22.0f);
+    EXPECT_EQ(s->cacheDirectory(), ApplicationPaths::cachePath() + "maptiler");
+
+    for (const char* text : {"bogus", ""}) {
+        s->setValue("Settings", "MapType", QString::fromLatin1(text));
+        EXPECT_EQ(s->mapType(), MapType::NONE) << text;
+    }
+    QSignalSpy type(s, &MapSettings::mapTypeChanged);
+    s->setMapType(MapType::STREET);
+    s->setMapType(MapType::STREET);
+    EXPECT_EQ(type.count(), 2); // every call writes and announces
+    EXPECT_EQ(s->value("Settings", "MapType").toString(), "STREET");
+
+    QSignalSpy url(s, &MapSettings::customBasemapUrlChanged);
+    s->setCustomBasemapUrl("https://tiles.example/{z}/{x}/{y}.png");
+    s->setCustomBasemapUrl("https://tiles.example/{z}/{x}/{y}.png");
+    EXPECT_EQ(url.count(), 1);
+    EXPECT_TRUE(s->customBasemapUrlValid());
+    s->setCustomBasemapUrl("");
+    EXPECT_EQ(url.count(), 2);
+    EXPECT_FALSE(s->customBasemapUrlValid());
+}
+
+TEST(MapSettings, InitialCenterFallsBack)
+{
+    clear();
+    auto* s = MapSettings::instance();
+    if (GpsPositioner::instance()->latestGpsPosition().isValid())
+        GTEST_SKIP() << "this machine has a position";
+    s->setValue("UserLocation", "LastMapCenterLat", 46.8);
+    EXPECT_EQ(s->initialCenter(), QGeoCoordinate(47.454659, 8.680956)); // a missing half
+    s->setValue("UserLocation", "LastMapCenterLng", -91.9);
+    EXPECT_EQ(s->initialCenter(), QGeoCoordinate(46.8, -91.9));
+    s->setValue("UserLocation", "LastMapCenterLat", 95.0);
+    EXPECT_EQ(s->initialCenter(), QGeoCoordinate(47.454659, 8.680956));
+}
+
+TEST(MapSettings, CustomBasemapUrlErrors)
+{
+    const auto* s = MapSettings::instance();
+    struct Case {
+        const char* url;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"https://t.example/{z}/{x}/{y}.png", ""},
+        {"https://t.example/{z}/{x}/{-y}.png?r={r}&q={q}", ""},
+        {"https://{s}.t.example/{z}/{x}/{y}.png", ""},
+        {"https://{switch:a,b,c}.t.example/{z}/{x}/{y}.png", ""},
+        {"https://t.example/wms?bbox={bbox-epsg-3857}", ""},
+        {"https://t.example/{z}/{x}/{y}.png?lon={lon}&lat={lat}", "'{lon}' not supported"},
+        {"https://t.example/{z}/{x}/{y}.png{", "Please enter a valid basemap URL"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(s->getCustomBasemapUrlError(c.url), c.error) << c.url;
+}
+
+TEST(MapSettings, BasemapParametersHaveNoBuiltInServices)
+{
+    auto* s = MapSettings::instance();
+    s->remove("Deployment", "SatelliteTileUrl");
+    s->setCustomBasemapUrl("");
+    const QVariantMap p = s->basemapParameters();
+    EXPECT_EQ(p.value("custom_basemap_url").toString(), "false");
+    EXPECT_EQ(p.value("highdpi_tiles").toString(), "true");
+    EXPECT_TRUE(p.value("satellite_url").toString().isEmpty());
+    EXPECT_TRUE(p.value("street_url").toString().isEmpty());
+    EXPECT_EQ(p.value("cache_directory").toString(), s->cacheDirectory());
+    EXPECT_EQ(p.value("maximum_zoom_level").toFloat(), 22.0f);
+    EXPECT_TRUE(s->geocodingBaseUrl().isEmpty());
+    s->setValue("Deployment", "SatelliteTileUrl", "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
+    EXPECT_EQ(s->basemapParameters().value("satellite_url").toString(), "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
+    s->remove("Deployment", "SatelliteTileUrl");
+}
