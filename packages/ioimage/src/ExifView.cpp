@@ -5,7 +5,16 @@
 #include "MetadataKeys.h"
 #include "XmpRegistry.h"
 
+#include <rapidxml/rapidxml.hpp>
+#include <rapidxml/rapidxml_print.hpp>
+
+#include <cctype>
+#include <cstdio>
+#include <iterator>
 #include <regex>
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace kwarel::ioimage::metadata {
 
@@ -40,6 +49,151 @@ void readIsolated(Exiv2::Image& image)
     restoreOurNamespaces();
 }
 
+std::string_view nameOf(const rapidxml::xml_base<>* item) { return {item->name(), item->name_size()}; }
+
+bool isPropertyAttribute(std::string_view name)
+{
+    return !(name.starts_with("xmlns") || name.starts_with("rdf:") || name.starts_with("xml:"));
+}
+
+void dropDuplicates(rapidxml::xml_node<>* node);
+
+// Keeps the first of the properties with one name in one scope (a resource's descriptions, one
+// structure); later ones, in attribute or element form, are dropped.
+void dropDuplicatesInScope(rapidxml::xml_node<>* node, std::set<std::string, std::less<>>& seen)
+{
+    for (auto* attribute = node->first_attribute(); attribute;) {
+        auto* next = attribute->next_attribute();
+        const auto name = nameOf(attribute);
+        if (isPropertyAttribute(name) && !seen.emplace(name).second) node->remove_attribute(attribute);
+        attribute = next;
+    }
+    for (auto* child = node->first_node(); child;) {
+        auto* next = child->next_sibling();
+        if (child->type() == rapidxml::node_element) {
+            if (!seen.emplace(nameOf(child)).second)
+                node->remove_node(child);
+            else
+                dropDuplicates(child);
+        }
+        child = next;
+    }
+}
+
+void dropDuplicates(rapidxml::xml_node<>* node)
+{
+    const auto name = nameOf(node);
+    std::set<std::string, std::less<>> seen;
+    if (name == "rdf:RDF") {  // the descriptions of a packet describe one resource
+        for (auto* child = node->first_node(); child; child = child->next_sibling()) {
+            if (child->type() != rapidxml::node_element) continue;
+            if (nameOf(child) == "rdf:Description")
+                dropDuplicatesInScope(child, seen);
+            else
+                dropDuplicates(child);
+        }
+    } else if (name == "rdf:Seq" || name == "rdf:Bag" || name == "rdf:Alt") {  // items repeat by design
+        for (auto* child = node->first_node(); child; child = child->next_sibling())
+            if (child->type() == rapidxml::node_element) dropDuplicates(child);
+    } else {
+        dropDuplicatesInScope(node, seen);
+    }
+}
+
+// The packet with repeated properties removed (the XMP toolkit refuses a packet that names a
+// property twice, error 203, which some cameras write); empty when the text is no XML.
+std::string withoutDuplicateProperties(const std::string& packet)
+{
+    std::vector<char> text(packet.begin(), packet.end());
+    text.push_back('\0');
+    rapidxml::xml_document<> document;
+    try {
+        document.parse<0>(text.data());
+    } catch (const rapidxml::parse_error&) {
+        return {};
+    }
+    for (auto* node = document.first_node(); node; node = node->next_sibling())
+        if (node->type() == rapidxml::node_element) dropDuplicates(node);
+    std::string out;
+    rapidxml::print(std::back_inserter(out), document, rapidxml::print_no_indenting);
+    return out;
+}
+
+// Decodes a packet whose namespaces are already ours; a packet the toolkit refuses is tried once
+// more without its repeated properties. False when neither decodes.
+bool decodeTolerantly(Exiv2::XmpData& xmp, const std::string& packet)
+{
+    if (Exiv2::XmpParser::decode(xmp, packet) == 0) return true;
+    const std::string repaired = withoutDuplicateProperties(packet);
+    xmp.clear();
+    return !repaired.empty() && Exiv2::XmpParser::decode(xmp, repaired) == 0;
+}
+
+// The URI in `text` just after the '=' of a namespace declaration at `at`, without a final '/'.
+std::string declaredUri(const std::string& text, size_t at)
+{
+    at = text.find_first_not_of(" \t\r\n", at);
+    if (at == std::string::npos || text[at] != '=') return {};
+    at = text.find_first_not_of(" \t\r\n", at + 1);
+    if (at == std::string::npos || (text[at] != '"' && text[at] != '\'')) return {};
+    const size_t end = text.find(text[at], at + 1);
+    if (end == std::string::npos) return {};
+    std::string uri = text.substr(at + 1, end - at - 1);
+    while (!uri.empty() && (uri.back() == '/' || uri.back() == '#')) uri.pop_back();
+    return uri;
+}
+
+// True when the text declares one of our prefixes with another URI: decoding it would rebind the
+// prefix in Exiv2's shared table.
+bool rebindsOurPrefixes(const std::string& text)
+{
+    for (const auto& ns : xmpNamespaces()) {
+        std::string ours = ns.uri;
+        while (!ours.empty() && (ours.back() == '/' || ours.back() == '#')) ours.pop_back();
+        const std::string declaration = std::string("xmlns:") + ns.prefix;
+        for (size_t at = text.find(declaration); at != std::string::npos; at = text.find(declaration, at + 1)) {
+            const size_t after = at + declaration.size();
+            if (after < text.size() && text[after] != '=' && !std::isspace(static_cast<unsigned char>(text[after])))
+                continue;  // a longer prefix that begins with ours
+            if (declaredUri(text, after) != ours) return true;
+        }
+    }
+    return false;
+}
+
+// Whether reading the file may rebind our prefixes. A JPEG's packets sit in APP1 segments before the
+// scan and are looked at; any other file is assumed to, and is read alone.
+bool mayRebindOurPrefixes(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return true;
+    bool rebinds = true;
+    unsigned char start[2];
+    if (std::fread(start, 1, 2, file) == 2 && start[0] == 0xFF && start[1] == 0xD8) {
+        rebinds = false;
+        unsigned char marker[4];
+        while (std::fread(marker, 1, 4, file) == 4 && marker[0] == 0xFF && marker[1] != 0xDA && marker[1] != 0xD9) {
+            const long length = (marker[2] << 8) | marker[3];
+            if (length < 2) {
+                rebinds = true;
+                break;
+            }
+            if (marker[1] != 0xE1) {
+                if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
+                continue;
+            }
+            std::string segment(static_cast<size_t>(length - 2), '\0');
+            if (std::fread(segment.data(), 1, segment.size(), file) != segment.size()) break;
+            if (segment.find("xmlns:") != std::string::npos && rebindsOurPrefixes(segment)) {
+                rebinds = true;
+                break;
+            }
+        }
+    }
+    std::fclose(file);
+    return rebinds;
+}
+
 } // namespace
 
 ExifView::ExifView() : record_(std::make_unique<Record>()) {}
@@ -59,18 +213,29 @@ ExifView emptyMetadata() { return ExifView(); }
 ExifView readMetadata(const std::string& path)
 {
     ExifView view;
-    XmpRegistryLock lock;
     try {
+        // Files that would rebind our prefixes are read alone with them withdrawn; all others at
+        // the same time as any other reader.
+        const bool rebinds = mayRebindOurPrefixes(path);
+        XmpRegistryLock lock(rebinds ? XmpRegistryLock::Exclusive : XmpRegistryLock::Shared);
         auto image = openLocal(path);
-        readIsolated(*image);
+        if (rebinds)
+            readIsolated(*image);
+        else
+            image->readMetadata();
         view.record_->exif = image->exifData();
         const std::string packet = image->xmpPacket();
         if (!packet.empty()) {
-            Exiv2::XmpData xmp;
-            if (Exiv2::XmpParser::decode(xmp, normalizeXmpNamespaces(packet)) == 0)
-                view.record_->xmp = xmp;
-            else
+            const std::string normalized = normalizeXmpNamespaces(packet);
+            if (normalized == packet && !image->xmpData().empty()) {
                 view.record_->xmp = image->xmpData();
+            } else {
+                Exiv2::XmpData xmp;
+                if (decodeTolerantly(xmp, normalized))
+                    view.record_->xmp = xmp;
+                else
+                    view.record_->xmp = image->xmpData();
+            }
         }
         view.record_->tiff = image->mimeType() == "image/tiff";
     } catch (const compat::Exiv2Error& error) {
@@ -81,7 +246,7 @@ ExifView readMetadata(const std::string& path)
 
 void writeMetadata(const ExifView& view, const std::string& path)
 {
-    XmpRegistryLock lock;
+    XmpRegistryLock lock(XmpRegistryLock::Exclusive);
     try {
         auto image = openLocal(path);
         readIsolated(*image);
@@ -156,7 +321,7 @@ void ExifView::decodeXmpPacket(const std::string& packet)
     Exiv2::XmpData parsed;
     int result = 0;
     try {
-        result = Exiv2::XmpParser::decode(parsed, normalizeXmpNamespaces(packet));
+        result = decodeTolerantly(parsed, normalizeXmpNamespaces(packet)) ? 0 : 1;
     } catch (const compat::Exiv2Error& error) {
         throw FormatError("Decoing Xmp from string failed: " + packet + " (" + error.what() + ")");
     }
@@ -193,6 +358,7 @@ std::string normalizeXmpNamespaces(const std::string& packet)
 {
     std::string text = packet;
     for (const auto& ns : xmpNamespaces()) {
+        if (text.find(std::string("xmlns:") + ns.prefix) == std::string::npos) continue;
         const std::regex declaration(std::string("xmlns:") + ns.prefix + "\\s*=\\s*(\"[^\"]*\"|'[^']*')");
         text = std::regex_replace(text, declaration, std::string("xmlns:") + ns.prefix + "=\"" + ns.uri + "\"");
     }

@@ -3,10 +3,14 @@
 #include "ioimage/Errors.h"
 #include "ioimage/gdal/DatasetInspection.h"
 #include "ioimage/gdal/GdalSetup.h"
+#include "ReadLimits.h"
 
 #include "sys/file/FileSystem.h"
 #include "sys/file/Path.h"
 
+#include <cpl_error.h>
+
+#include <new>
 #include <numeric>
 
 namespace kwarel::ioimage::readers {
@@ -54,19 +58,43 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
             throw FormatError("Error reading image with different pixel types per channel");
     }
 
+    // Checked before anything is allocated: a lying header is refused, not decoded.
+    const std::string path = GDALGetDescription(dataset.get());
+    const int64_t planeBytes = int64_t{pixelSize(type)} * region.width * region.height;
+    checkDecodedBytes(path, region.width, region.height, planeBytes * bands);
+    GDALDriverH driver = GDALGetDatasetDriver(dataset.get());
+    if (driver && std::string(GDALGetDriverShortName(driver)) == "JPEG") {
+        const auto [width, height] = gdal::rasterSize(dataset.get());
+        uint64_t fileSize = 0;
+        try {
+            fileSize = kwarel::sys::file::fileSize(kwarel::sys::file::toPath(path));
+        } catch (...) {
+            fileSize = 0;  // a subdataset name, not a file: the file was checked when it was opened
+        }
+        if (fileSize > 0) checkClaimedPixels(path, width, height, fileSize);
+    }
+
     const BasicImageProperties basic{type, region.width, region.height, bands};
     std::vector<int32_t> order(static_cast<size_t>(bands));
     std::iota(order.begin(), order.end(), 0);
     const MemoryLayout layout(basic, MemoryOrder::BandSequential, 1, order);
     const int64_t length = layout.bufferLength();
-    std::unique_ptr<uint8_t[]> data(length > 0 ? new uint8_t[static_cast<size_t>(length)] : nullptr);
+    std::unique_ptr<uint8_t[]> data;
+    try {
+        if (length > 0) data.reset(new uint8_t[static_cast<size_t>(length)]);
+    } catch (const std::bad_alloc&) {
+        throw FormatError(refusal(path, "too large (" + std::to_string(length >> 20) + " MiB cannot be allocated)"));
+    }
     const int64_t plane = pixelSize(type) * region.width * region.height;
     for (int b = 1; b <= bands; ++b) {
         GDALRasterBandH band = GDALGetRasterBand(dataset.get(), b);
         const CPLErr status = GDALRasterIO(band, GF_Read, region.x, region.y, region.width, region.height,
                                            data.get() + (b - 1) * plane, region.width, region.height,
                                            GDALGetRasterDataType(band), 0, 0);
-        if (status != CE_None) throw FormatError("Error reading image contents");
+        if (status != CE_None) {
+            const std::string cause = CPLGetLastErrorMsg();
+            throw FormatError(refusal(path, "error reading image contents" + (cause.empty() ? "" : " (" + cause + ")")));
+        }
     }
 
     ImageProperties properties;
@@ -85,6 +113,8 @@ int32_t ImageReaderGDAL::priority(const ImagePath&, ReadOptions::Flags, const st
 
 std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions::Flags options) const
 {
+    // A JPEG that libjpeg finds corrupt or truncated is an error, not an image with a grey part.
+    const gdal::ScopedConfigOption strictJpeg("GDAL_ERROR_ON_LIBJPEG_WARNING", "TRUE");
     auto dataset = openPage(path);
     if (!dataset) return std::nullopt;
     const auto size = gdal::rasterSize(dataset.get());
@@ -94,6 +124,7 @@ std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions
 std::optional<ImagePtr> ImageReaderGDAL::readRegion(const ImagePath& path, const ImageRegion& region,
                                                     ReadOptions::Flags options) const
 {
+    const gdal::ScopedConfigOption strictJpeg("GDAL_ERROR_ON_LIBJPEG_WARNING", "TRUE");
     auto dataset = openPage(path);
     if (!dataset) return std::nullopt;
     const auto [width, height] = gdal::rasterSize(dataset.get());

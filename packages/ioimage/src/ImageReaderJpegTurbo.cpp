@@ -3,7 +3,7 @@
 #include "ioimage/Errors.h"
 #include "ioimage/Formats.h"
 #include "ioimage/gdal/DatasetInspection.h"
-#include "ioimage/gdal/GdalSetup.h"
+#include "ReadLimits.h"
 
 #include "sys/file/FileSystem.h"
 #include "sys/file/Path.h"
@@ -20,15 +20,11 @@ constexpr int kDecodeFlags = TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORC
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::optional<ImageFormat> identify(const std::string& path)
+// libjpeg's text with the kind of damage in front.
+std::string damageCause(const std::string& message)
 {
-    try {
-        auto dataset = gdal::openDataset(path, gdal::ReadOnly);
-        if (!dataset) return std::nullopt;
-        return gdal::detectFormat(dataset.get());
-    } catch (...) {
-        return std::nullopt;  // unidentified
-    }
+    const bool truncated = message.find("Premature end") != std::string::npos;
+    return (truncated ? "truncated JPEG (" : "corrupt JPEG (") + message + ")";
 }
 
 struct Decompressor {
@@ -44,7 +40,7 @@ struct Decompressor {
 int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags options,
                                        const std::optional<ImageFormat>& hint) const
 {
-    const std::optional<ImageFormat> format = hint ? hint : identify(path.path);
+    const std::optional<ImageFormat> format = hint ? hint : identifyImageFormat(path.path);
     if ((format && *format != ImageFormat::Jpeg) || path.page != 0 || options != ReadOptions::None) return 0;
     return isJpegPath(path.path) ? 99 : 1;
 }
@@ -74,7 +70,8 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
     }
     std::unique_ptr<unsigned char[]> file(new unsigned char[size > 0 ? size : 1]);
     in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(size));
-    if (static_cast<uint64_t>(in.gcount()) != size) return std::nullopt;
+    if (static_cast<uint64_t>(in.gcount()) != size)
+        throw FileAccessError(refusal(path.path, "the file shrank while it was read"));
 
     Decompressor decompressor;
     if (!decompressor.handle) return std::nullopt;
@@ -97,11 +94,18 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
         return std::nullopt;  // CMYK, YCCK: left to GDAL
     }
 
+    // Checked before anything is allocated: a lying header is refused, not decoded.
+    checkClaimedPixels(path.path, width, height, size);
     const int64_t length = layout.bufferLength();
+    checkDecodedBytes(path.path, width, height, length);
     std::unique_ptr<uint8_t[]> pixels(new uint8_t[static_cast<size_t>(std::max<int64_t>(length, 1))]);
     if (tjDecompress2(decompressor.handle, file.get(), static_cast<unsigned long>(size), pixels.get(), width, 0,
-                      height, pixelFormat, kDecodeFlags) != 0)
-        return std::nullopt;
+                      height, pixelFormat, kDecodeFlags) != 0) {
+        // libjpeg's warnings (corrupt data, a premature end) come back as failures too: a photo with
+        // a grey lower half is no photo, and no other reader would do better with it.
+        const std::string message = tjGetErrorStr2(decompressor.handle);
+        throw FormatError(refusal(path.path, damageCause(message)));
+    }
 
     ImageProperties properties;
     static_cast<BasicImageProperties&>(properties) = basic;

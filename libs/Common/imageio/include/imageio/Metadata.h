@@ -78,6 +78,8 @@ struct Metadata {
     float calibratedOpticalCenterX = 0.0f;
     float calibratedOpticalCenterY = 0.0f;
     imageio::TiffMetadata tiffMetadata;
+    // Why the pixels of the file cannot be read (its tags could); empty for a sound file.
+    std::string damage;
 };
 
 } // namespace corv::image
