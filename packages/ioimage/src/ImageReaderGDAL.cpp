@@ -118,7 +118,14 @@ std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions
     auto dataset = openPage(path);
     if (!dataset) return std::nullopt;
     const auto size = gdal::rasterSize(dataset.get());
-    return readWindow(std::move(dataset), {0, 0, size[0], size[1]}, options);
+    const bool jpegFile = GDALGetDatasetDriver(dataset.get()) &&
+                          std::string(GDALGetDriverShortName(GDALGetDatasetDriver(dataset.get()))) == "JPEG" &&
+                          std::string(GDALGetDescription(dataset.get())) == path.path;
+    auto image = readWindow(std::move(dataset), {0, 0, size[0], size[1]}, options);
+    // GDAL's JPEG reader skips libjpeg's checks at the end of the stream (bytes that do not belong
+    // there after damage): a whole JPEG that GDAL read is checked once more.
+    if (image && jpegFile) verifyJpegStream(path.path);
+    return image;
 }
 
 std::optional<ImagePtr> ImageReaderGDAL::readRegion(const ImagePath& path, const ImageRegion& region,

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace kwarel::ioimage::readers {
 namespace {
@@ -35,7 +37,51 @@ struct Decompressor {
     }
 };
 
+std::pair<std::unique_ptr<unsigned char[]>, uint64_t> readWholeFile(const std::string& path)
+{
+    const auto filePath = kwarel::sys::file::toPath(path);
+    std::ifstream in;
+    try {
+        in = kwarel::sys::file::openInputStream(filePath, std::ios::binary);
+    } catch (const std::exception& error) {
+        throw FileAccessError("Cannot access file " + quoted(path) + ": " + error.what());
+    }
+    uint64_t size = 0;
+    try {
+        size = kwarel::sys::file::fileSize(filePath);
+    } catch (...) {
+        throw FileAccessError("Cannot get file size of " + quoted(path));
+    }
+    std::unique_ptr<unsigned char[]> file(new unsigned char[size > 0 ? size : 1]);
+    in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(size));
+    if (static_cast<uint64_t>(in.gcount()) != size)
+        throw FileAccessError(refusal(path, "the file shrank while it was read"));
+    return {std::move(file), size};
+}
+
 } // namespace
+
+void verifyJpegStream(const std::string& path)
+{
+    const auto [file, size] = readWholeFile(path);
+    Decompressor decompressor;
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (!decompressor.handle ||
+        tjDecompressHeader3(decompressor.handle, file.get(), static_cast<unsigned long>(size), &width, &height,
+                            &subsampling, &colorspace) != 0)
+        return;  // GDAL read the header: nothing more to learn here
+    // An eighth of the size: the whole stream is still entropy-decoded, so damage is found, at a
+    // fraction of the work and memory of a full decode.
+    const tjscalingfactor eighth{1, 8};
+    const int scaledWidth = TJSCALED(width, eighth), scaledHeight = TJSCALED(height, eighth);
+    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+    const int pixelFormat = cmyk ? TJPF_CMYK : TJPF_GRAY;
+    std::vector<unsigned char> scratch(static_cast<size_t>(scaledWidth) * static_cast<size_t>(scaledHeight) *
+                                       static_cast<size_t>(tjPixelSize[pixelFormat]));
+    if (tjDecompress2(decompressor.handle, file.get(), static_cast<unsigned long>(size), scratch.data(), scaledWidth,
+                      0, scaledHeight, pixelFormat, kDecodeFlags) != 0)
+        throw FormatError(refusal(path, damageCause(tjGetErrorStr2(decompressor.handle))));
+}
 
 int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags options,
                                        const std::optional<ImageFormat>& hint) const
@@ -55,23 +101,7 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
 {
     if (options != ReadOptions::None || path.page != 0) return std::nullopt;
 
-    const auto filePath = kwarel::sys::file::toPath(path.path);
-    std::ifstream in;
-    try {
-        in = kwarel::sys::file::openInputStream(filePath, std::ios::binary);
-    } catch (const std::exception& error) {
-        throw FileAccessError("Cannot access file " + quoted(path.path) + ": " + error.what());
-    }
-    uint64_t size = 0;
-    try {
-        size = kwarel::sys::file::fileSize(filePath);
-    } catch (...) {
-        throw FileAccessError("Cannot get file size of " + quoted(path.path));
-    }
-    std::unique_ptr<unsigned char[]> file(new unsigned char[size > 0 ? size : 1]);
-    in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(size));
-    if (static_cast<uint64_t>(in.gcount()) != size)
-        throw FileAccessError(refusal(path.path, "the file shrank while it was read"));
+    const auto [file, size] = readWholeFile(path.path);
 
     Decompressor decompressor;
     if (!decompressor.handle) return std::nullopt;

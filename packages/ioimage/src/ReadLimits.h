@@ -19,4 +19,9 @@ constexpr int64_t kMaxPixelsPerFileByte = 64;
 constexpr int64_t kPixelsAlwaysAllowed = int64_t{1} << 24;
 void checkClaimedPixels(const std::string& path, int64_t width, int64_t height, uint64_t fileSize);
 
+// Decodes a JPEG file at an eighth of its size only to learn whether libjpeg finds it corrupt or
+// truncated; throws FormatError naming the file and the damage. For files another decoder reads,
+// which stops before libjpeg's last checks.
+void verifyJpegStream(const std::string& path);
+
 } // namespace kwarel::ioimage::readers
