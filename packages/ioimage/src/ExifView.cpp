@@ -11,7 +11,9 @@
 #include <cctype>
 #include <cstdio>
 #include <iterator>
-#include <regex>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -129,69 +131,56 @@ bool decodeTolerantly(Exiv2::XmpData& xmp, const std::string& packet)
     return !repaired.empty() && Exiv2::XmpParser::decode(xmp, repaired) == 0;
 }
 
-// The URI in `text` just after the '=' of a namespace declaration at `at`, without a final '/'.
-std::string declaredUri(const std::string& text, size_t at)
+// The XMP toolkit's parser and namespace table are not safe for use from several threads at once,
+// even where Exiv2's own table is: every decode and encode of a packet holds this lock.
+std::mutex& xmpToolkitMutex()
 {
-    at = text.find_first_not_of(" \t\r\n", at);
-    if (at == std::string::npos || text[at] != '=') return {};
-    at = text.find_first_not_of(" \t\r\n", at + 1);
-    if (at == std::string::npos || (text[at] != '"' && text[at] != '\'')) return {};
-    const size_t end = text.find(text[at], at + 1);
-    if (end == std::string::npos) return {};
-    std::string uri = text.substr(at + 1, end - at - 1);
-    while (!uri.empty() && (uri.back() == '/' || uri.back() == '#')) uri.pop_back();
-    return uri;
+    static std::mutex mutex;
+    return mutex;
 }
 
-// True when the text declares one of our prefixes with another URI: decoding it would rebind the
-// prefix in Exiv2's shared table.
-bool rebindsOurPrefixes(const std::string& text)
-{
-    for (const auto& ns : xmpNamespaces()) {
-        std::string ours = ns.uri;
-        while (!ours.empty() && (ours.back() == '/' || ours.back() == '#')) ours.pop_back();
-        const std::string declaration = std::string("xmlns:") + ns.prefix;
-        for (size_t at = text.find(declaration); at != std::string::npos; at = text.find(declaration, at + 1)) {
-            const size_t after = at + declaration.size();
-            if (after < text.size() && text[after] != '=' && !std::isspace(static_cast<unsigned char>(text[after])))
-                continue;  // a longer prefix that begins with ours
-            if (declaredUri(text, after) != ours) return true;
-        }
-    }
-    return false;
-}
+// A JPEG's segments up to its scan, where all its metadata lives, with the XMP packet taken out.
+struct JpegHead {
+    std::vector<Exiv2::byte> bytes;
+    std::string packet;
+};
 
-// Whether reading the file may rebind our prefixes. A JPEG's packets sit in APP1 segments before the
-// scan and are looked at; any other file is assumed to, and is read alone.
-bool mayRebindOurPrefixes(const std::string& path)
+// Nothing when the file is no JPEG or its segments cannot be followed: it is read the usual way.
+std::optional<JpegHead> readJpegHead(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return true;
-    bool rebinds = true;
+    static const std::string xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
+    constexpr size_t kLargestHead = size_t{64} << 20;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    JpegHead head;
     unsigned char start[2];
-    if (std::fread(start, 1, 2, file) == 2 && start[0] == 0xFF && start[1] == 0xD8) {
-        rebinds = false;
-        unsigned char marker[4];
-        while (std::fread(marker, 1, 4, file) == 4 && marker[0] == 0xFF && marker[1] != 0xDA && marker[1] != 0xD9) {
-            const long length = (marker[2] << 8) | marker[3];
-            if (length < 2) {
-                rebinds = true;
-                break;
-            }
-            if (marker[1] != 0xE1) {
-                if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
-                continue;
-            }
-            std::string segment(static_cast<size_t>(length - 2), '\0');
-            if (std::fread(segment.data(), 1, segment.size(), file) != segment.size()) break;
-            if (segment.find("xmlns:") != std::string::npos && rebindsOurPrefixes(segment)) {
-                rebinds = true;
-                break;
-            }
+    if (std::fread(start, 1, 2, file.get()) != 2 || start[0] != 0xFF || start[1] != 0xD8) return std::nullopt;
+    head.bytes.assign(start, start + 2);
+    unsigned char marker[4];
+    while (true) {
+        if (std::fread(marker, 1, 4, file.get()) != 4 || marker[0] != 0xFF || marker[1] == 0xFF || marker[1] == 0xD9 ||
+            marker[1] == 0x00 || (marker[1] >= 0xD0 && marker[1] <= 0xD7))
+            return std::nullopt;  // no scan, fill bytes or a marker without length: left to Exiv2
+        const size_t length = (size_t{marker[2]} << 8) | marker[3];
+        if (length < 2) return std::nullopt;
+        std::string segment(length - 2, '\0');
+        if (std::fread(segment.data(), 1, segment.size(), file.get()) != segment.size()) return std::nullopt;
+        if (marker[1] == 0xE1 && head.packet.empty() && segment.compare(0, xmpSignature.size(), xmpSignature) == 0) {
+            head.packet = segment.substr(xmpSignature.size());
+            continue;
         }
+        head.bytes.insert(head.bytes.end(), marker, marker + 4);
+        head.bytes.insert(head.bytes.end(), segment.begin(), segment.end());
+        if (marker[1] == 0xDA) break;  // Exiv2 stops at the scan as well
+        if (head.bytes.size() > kLargestHead) return std::nullopt;
     }
-    std::fclose(file);
-    return rebinds;
+    // The packet ends at its trailer; padding after it is not XML.
+    const size_t trailer = head.packet.rfind("<?xpacket end");
+    if (trailer != std::string::npos) {
+        const size_t close = head.packet.find("?>", trailer);
+        if (close != std::string::npos) head.packet.resize(close + 2);
+    }
+    return head;
 }
 
 } // namespace
@@ -214,15 +203,27 @@ ExifView readMetadata(const std::string& path)
 {
     ExifView view;
     try {
-        // Files that would rebind our prefixes are read alone with them withdrawn; all others at
-        // the same time as any other reader.
-        const bool rebinds = mayRebindOurPrefixes(path);
-        XmpRegistryLock lock(rebinds ? XmpRegistryLock::Exclusive : XmpRegistryLock::Shared);
-        auto image = openLocal(path);
-        if (rebinds)
-            readIsolated(*image);
-        else
+        if (auto head = readJpegHead(path)) {
+            // A JPEG's Exif is read from its head at the same time as other readers; its XMP packet,
+            // already bound to our namespace URIs, is decoded by one thread at a time.
+            XmpRegistryLock lock(XmpRegistryLock::Shared);
+            auto image = Exiv2::ImageFactory::open(head->bytes.data(), static_cast<long>(head->bytes.size()));
+            if (!image.get()) throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, path);
             image->readMetadata();
+            view.record_->exif = image->exifData();
+            if (!head->packet.empty()) {
+                const std::string normalized = normalizeXmpNamespaces(head->packet);
+                Exiv2::XmpData xmp;
+                std::lock_guard toolkit(xmpToolkitMutex());
+                if (decodeTolerantly(xmp, normalized)) view.record_->xmp = xmp;
+            }
+            view.record_->tiff = false;
+            return view;
+        }
+        // Other files may bind our prefixes to other URIs while Exiv2 reads them: read alone.
+        XmpRegistryLock lock(XmpRegistryLock::Exclusive);
+        auto image = openLocal(path);
+        readIsolated(*image);
         view.record_->exif = image->exifData();
         const std::string packet = image->xmpPacket();
         if (!packet.empty()) {
@@ -317,11 +318,13 @@ void ExifView::mergeMissing(const ExifView& source, ExifView& target)
 
 void ExifView::decodeXmpPacket(const std::string& packet)
 {
+    const std::string normalized = normalizeXmpNamespaces(packet);
     XmpRegistryLock lock;
+    std::lock_guard toolkit(xmpToolkitMutex());
     Exiv2::XmpData parsed;
     int result = 0;
     try {
-        result = decodeTolerantly(parsed, normalizeXmpNamespaces(packet)) ? 0 : 1;
+        result = decodeTolerantly(parsed, normalized) ? 0 : 1;
     } catch (const compat::Exiv2Error& error) {
         throw FormatError("Decoing Xmp from string failed: " + packet + " (" + error.what() + ")");
     }
@@ -332,6 +335,7 @@ void ExifView::decodeXmpPacket(const std::string& packet)
 std::string ExifView::encodeXmpPacket() const
 {
     XmpRegistryLock lock;
+    std::lock_guard toolkit(xmpToolkitMutex());
     std::string packet;
     int result = 0;
     try {
@@ -356,11 +360,24 @@ std::string xmpPacket(const ExifView& view) { return view.encodeXmpPacket(); }
 
 std::string normalizeXmpNamespaces(const std::string& packet)
 {
+    // Rewrites each declaration xmlns:<prefix> = "<uri>" (or with single quotes, spaces around the
+    // equals sign) of our prefixes into xmlns:<prefix>="<our uri>".
     std::string text = packet;
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
     for (const auto& ns : xmpNamespaces()) {
-        if (text.find(std::string("xmlns:") + ns.prefix) == std::string::npos) continue;
-        const std::regex declaration(std::string("xmlns:") + ns.prefix + "\\s*=\\s*(\"[^\"]*\"|'[^']*')");
-        text = std::regex_replace(text, declaration, std::string("xmlns:") + ns.prefix + "=\"" + ns.uri + "\"");
+        const std::string declaration = std::string("xmlns:") + ns.prefix;
+        const std::string replacement = declaration + "=\"" + ns.uri + "\"";
+        for (size_t at = text.find(declaration); at != std::string::npos; at = text.find(declaration, at + 1)) {
+            size_t i = at + declaration.size();
+            while (i < text.size() && isSpace(text[i])) ++i;
+            if (i >= text.size() || text[i] != '=') continue;  // a longer prefix that begins with ours
+            ++i;
+            while (i < text.size() && isSpace(text[i])) ++i;
+            if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) continue;
+            const size_t close = text.find(text[i], i + 1);
+            if (close == std::string::npos) continue;
+            text.replace(at, close + 1 - at, replacement);
+        }
     }
     return text;
 }
