@@ -4,6 +4,7 @@
 #include "ioimage/Library.h"
 #include "MetadataKeys.h"
 #include "XmpRegistry.h"
+#include "XmpSimpleDecoder.h"
 
 #include <rapidxml/rapidxml.hpp>
 #include <rapidxml/rapidxml_print.hpp>
@@ -121,6 +122,14 @@ std::string withoutDuplicateProperties(const std::string& packet)
     return out;
 }
 
+// The XMP toolkit's parser and namespace table are not safe for use from several threads at once,
+// even where Exiv2's own table is: every decode and encode of a packet holds this lock.
+std::mutex& xmpToolkitMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 // Decodes a packet whose namespaces are already ours; a packet the toolkit refuses is tried once
 // more without its repeated properties. False when neither decodes.
 bool decodeTolerantly(Exiv2::XmpData& xmp, const std::string& packet)
@@ -131,12 +140,13 @@ bool decodeTolerantly(Exiv2::XmpData& xmp, const std::string& packet)
     return !repaired.empty() && Exiv2::XmpParser::decode(xmp, repaired) == 0;
 }
 
-// The XMP toolkit's parser and namespace table are not safe for use from several threads at once,
-// even where Exiv2's own table is: every decode and encode of a packet holds this lock.
-std::mutex& xmpToolkitMutex()
+// A packet whose namespaces are already ours: plain ones are decoded on the calling thread, the
+// others by the toolkit, one thread at a time. False when neither decodes it.
+bool decodePacket(Exiv2::XmpData& xmp, const std::string& packet)
 {
-    static std::mutex mutex;
-    return mutex;
+    if (decodeSimpleXmp(packet, xmp)) return true;
+    std::lock_guard toolkit(xmpToolkitMutex());
+    return decodeTolerantly(xmp, packet);
 }
 
 // A JPEG's segments up to its scan, where all its metadata lives, with the XMP packet taken out.
@@ -212,10 +222,8 @@ ExifView readMetadata(const std::string& path)
             image->readMetadata();
             view.record_->exif = image->exifData();
             if (!head->packet.empty()) {
-                const std::string normalized = normalizeXmpNamespaces(head->packet);
                 Exiv2::XmpData xmp;
-                std::lock_guard toolkit(xmpToolkitMutex());
-                if (decodeTolerantly(xmp, normalized)) view.record_->xmp = xmp;
+                if (decodePacket(xmp, normalizeXmpNamespaces(head->packet))) view.record_->xmp = xmp;
             }
             view.record_->tiff = false;
             return view;
@@ -232,7 +240,7 @@ ExifView readMetadata(const std::string& path)
                 view.record_->xmp = image->xmpData();
             } else {
                 Exiv2::XmpData xmp;
-                if (decodeTolerantly(xmp, normalized))
+                if (decodePacket(xmp, normalized))
                     view.record_->xmp = xmp;
                 else
                     view.record_->xmp = image->xmpData();
@@ -320,11 +328,10 @@ void ExifView::decodeXmpPacket(const std::string& packet)
 {
     const std::string normalized = normalizeXmpNamespaces(packet);
     XmpRegistryLock lock;
-    std::lock_guard toolkit(xmpToolkitMutex());
     Exiv2::XmpData parsed;
     int result = 0;
     try {
-        result = decodeTolerantly(parsed, normalized) ? 0 : 1;
+        result = decodePacket(parsed, normalized) ? 0 : 1;
     } catch (const compat::Exiv2Error& error) {
         throw FormatError("Decoing Xmp from string failed: " + packet + " (" + error.what() + ")");
     }
