@@ -250,7 +250,7 @@ BENCHMARK(Decode18PhotosDjpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Decode18PhotosOpenCv)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdentifyByMagicBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdentifyByGdalOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Metadata18Photos)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Metadata18Photos)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JpegDecodeTurbo)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegDecodeGdal)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegDecodeOpenCv)->Unit(benchmark::kMillisecond);

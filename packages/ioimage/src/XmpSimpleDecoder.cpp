@@ -3,6 +3,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -180,7 +181,11 @@ private:
 
     void add(std::string_view uri, std::string_view local, std::unique_ptr<Exiv2::Value> value)
     {
-        const std::string prefix = Exiv2::XmpProperties::prefix(std::string(uri));
+        // Exiv2's table is looked up once per namespace: its lock is shared by every thread.
+        auto known = prefixes_.find(uri);
+        if (known == prefixes_.end())
+            known = prefixes_.emplace(std::string(uri), Exiv2::XmpProperties::prefix(std::string(uri))).first;
+        const std::string& prefix = known->second;
         if (prefix.empty()) throw NotSimple{};  // a namespace Exiv2 would first have to register
         std::string key = "Xmp." + prefix + "." + std::string(local);
         if (!keys_.insert(key).second) throw NotSimple{};  // named twice: the toolkit's error to report
@@ -188,6 +193,7 @@ private:
     }
 
     std::set<std::string> keys_;
+    std::map<std::string, std::string, std::less<>> prefixes_;
 };
 
 } // namespace
