@@ -72,6 +72,23 @@ bool writeCloudOptimized(const std::string& source, const std::string& destinati
     return !exists(temporary);
 }
 
+// True when every band of the raster has the float no-data value, as the writer leaves them: the
+// writer would change no pixel of it (not-a-number is not expected in such a file).
+bool carriesFloatNoData(const std::string& path)
+{
+    GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+    if (!dataset)
+        return false;
+    bool all = GDALGetRasterCount(dataset) > 0;
+    for (int b = 1; all && b <= GDALGetRasterCount(dataset); ++b) {
+        int has = 0;
+        const double value = GDALGetRasterNoDataValue(GDALGetRasterBand(dataset, b), &has);
+        all = has && value == kFloatNoData;
+    }
+    GDALClose(dataset);
+    return all;
+}
+
 } // namespace
 
 void convertToCloudOptimized(const std::string& source, const std::string& destination,
@@ -96,9 +113,10 @@ bool copyImageTiff(const std::string& destination, const std::string& source, co
         options.tiled = true;
     }
     // A full-size copy whose tiles would pass through unchanged is one conversion of the source:
-    // no band to add for no-data, no float values to map onto the no-data value.
-    if (mode == OverviewsMode::CloudOptimized && scale == 1.0 && reader.pixelType() != image::Float32 &&
-        !reader.noDataAlpha() && !reader.metadataBandInfos().empty()) {
+    // no band to add for no-data, and float rasters already carrying the float no-data value.
+    if (mode == OverviewsMode::CloudOptimized && scale == 1.0 && !reader.noDataAlpha() &&
+        !reader.metadataBandInfos().empty() &&
+        (reader.pixelType() != image::Float32 || carriesFloatNoData(source))) {
         const int pixelType = reader.pixelType();
         const auto infos = reader.metadataBandInfos();
         return writeCloudOptimized(source, destination, pixelType, infos, false, "", progress);

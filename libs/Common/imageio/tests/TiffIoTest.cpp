@@ -464,3 +464,29 @@ TEST_F(TiffIoTest, CloudOptimisedOverviewsAverageLikeGdalTranslate)
     EXPECT_TRUE(image::imageCast<std::uint8_t>(*a).band(1).pixels.isApprox(
         image::imageCast<std::uint8_t>(*b).band(1).pixels));
 }
+
+// A float raster as the writer leaves it (no-data value on every band) becomes cloud-optimised in
+// one conversion, with the pixels, no-data and pyramid of the copy-then-convert path.
+TEST_F(TiffIoTest, FloatCloudOptimisedCopyInOnePassMatchesTwoPasses)
+{
+    auto dsm = imageio_test::makeTestImage<float>(1300, 1200, {BandType::Dsm}, imageio_test::noise);
+    for (std::int64_t r = 0; r < 100; ++r)
+        for (std::int64_t c = 0; c < 100; ++c)
+            dsm.band(0).pixels(r, c) = static_cast<float>(imageio::kFloatNoData);
+    ASSERT_TRUE(imageio::writeGeoTiff(dsm, path("dsm.tif"), imageio_test::utm32Wkt(), imageio_test::utmMatrix(), false,
+                                      imageio::TiffCompression::Lzw));
+    ASSERT_TRUE(imageio::copyImageTiff(path("one.tif"), path("dsm.tif"), {}, 1.0,
+                                       imageio::OverviewsMode::CloudOptimized));
+    ASSERT_TRUE(imageio::copyImageTiff(path("two.tif"), path("dsm.tif"), {}, 1.0, imageio::OverviewsMode::NoOverviews));
+    ASSERT_TRUE(imageio::finishOverviews(path("two.tif"), {}, imageio::OverviewsMode::CloudOptimized, false, false, ""));
+    const auto [mean, largest] = pyramidDifference(path("one.tif"), path("two.tif"));
+    EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
+    const auto one = nlohmann::json::parse(run("gdalinfo -json -stats '" + path("one.tif") + "'"));
+    const auto two = nlohmann::json::parse(run("gdalinfo -json -stats '" + path("two.tif") + "'"));
+    std::filesystem::remove(path("one.tif.aux.xml"));
+    std::filesystem::remove(path("two.tif.aux.xml"));
+    EXPECT_EQ(one["bands"].size(), two["bands"].size());
+    EXPECT_EQ(one["bands"][0]["noDataValue"], two["bands"][0]["noDataValue"]);
+    EXPECT_EQ(one["bands"][0]["mean"], two["bands"][0]["mean"]);
+    EXPECT_EQ(one["metadata"]["IMAGE_STRUCTURE"]["LAYOUT"], "COG");
+}
