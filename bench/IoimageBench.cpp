@@ -39,6 +39,12 @@ std::vector<std::string> brightonPhotos()
     return photos;
 }
 
+void reportPhotos(benchmark::State& state, size_t perIteration)
+{
+    state.counters["photos/s"] = benchmark::Counter(static_cast<double>(perIteration * state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
+
 void reportPixels(benchmark::State& state, int64_t pixels)
 {
     state.counters["MP/s"] = benchmark::Counter(static_cast<double>(pixels) * 1e-6 * static_cast<double>(state.iterations()),
@@ -160,15 +166,21 @@ void MetadataReads8Threads(benchmark::State& state)
         benchmark::Counter(kReads * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The 18 photos decoded one after another in this process, by the reader selection the program uses.
-void Decode18Photos(benchmark::State& state)
+// One step on each of the 18 photos per iteration; the rate in photos per second.
+template <class Step>
+void eachPhoto(benchmark::State& state, Step step)
 {
     const auto photos = brightonPhotos();
     if (photos.empty()) return state.SkipWithError("shared data absent");
     for (auto _ : state)
-        for (const auto& photo : photos) benchmark::DoNotOptimize(readers::readImage({photo, 0}));
-    state.counters["photos/s"] = benchmark::Counter(static_cast<double>(photos.size() * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+        for (const auto& photo : photos) step(photo);
+    reportPhotos(state, photos.size());
+}
+
+// The 18 photos decoded one after another in this process, by the reader selection the program uses.
+void Decode18Photos(benchmark::State& state)
+{
+    eachPhoto(state, [](const std::string& photo) { benchmark::DoNotOptimize(readers::readImage({photo, 0})); });
 }
 
 // The peer: djpeg with the same integer transform, one process per photo, output thrown away.
@@ -181,45 +193,29 @@ void Decode18PhotosDjpeg(benchmark::State& state)
     command += "; do djpeg -dct int -outfile /dev/null \"$f\" || exit 1; done";
     for (auto _ : state)
         if (std::system(command.c_str()) != 0) return state.SkipWithError("djpeg failed");
-    state.counters["photos/s"] = benchmark::Counter(static_cast<double>(photos.size() * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    reportPhotos(state, photos.size());
 }
 
 void Decode18PhotosOpenCv(benchmark::State& state)
 {
-    const auto photos = brightonPhotos();
-    if (photos.empty()) return state.SkipWithError("shared data absent");
-    for (auto _ : state)
-        for (const auto& photo : photos) {
-            cv::Mat image = cv::imread(photo, cv::IMREAD_COLOR);
-            benchmark::DoNotOptimize(image.data);
-        }
-    state.counters["photos/s"] = benchmark::Counter(static_cast<double>(photos.size() * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    eachPhoto(state, [](const std::string& photo) {
+        cv::Mat image = cv::imread(photo, cv::IMREAD_COLOR);
+        benchmark::DoNotOptimize(image.data);
+    });
 }
 
 // Choosing a reader: the format from the first bytes, beside opening a GDAL dataset for it.
 void IdentifyByMagicBytes(benchmark::State& state)
 {
-    const auto photos = brightonPhotos();
-    if (photos.empty()) return state.SkipWithError("shared data absent");
-    for (auto _ : state)
-        for (const auto& photo : photos) benchmark::DoNotOptimize(identifyImageFormat(photo));
-    state.counters["photos/s"] = benchmark::Counter(static_cast<double>(photos.size() * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    eachPhoto(state, [](const std::string& photo) { benchmark::DoNotOptimize(identifyImageFormat(photo)); });
 }
 
 void IdentifyByGdalOpen(benchmark::State& state)
 {
-    const auto photos = brightonPhotos();
-    if (photos.empty()) return state.SkipWithError("shared data absent");
-    for (auto _ : state)
-        for (const auto& photo : photos) {
-            auto dataset = gdal::openDataset(photo, gdal::ReadOnly);
-            benchmark::DoNotOptimize(gdal::detectFormat(dataset.get()));
-        }
-    state.counters["photos/s"] = benchmark::Counter(static_cast<double>(photos.size() * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    eachPhoto(state, [](const std::string& photo) {
+        auto dataset = gdal::openDataset(photo, gdal::ReadOnly);
+        benchmark::DoNotOptimize(gdal::detectFormat(dataset.get()));
+    });
 }
 
 // Exif and XMP of the 18 photos, 20 times over, on the given number of threads.
@@ -239,8 +235,7 @@ void Metadata18Photos(benchmark::State& state)
             });
         for (auto& thread : threads) thread.join();
     }
-    state.counters["photos/s"] =
-        benchmark::Counter(reads * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    reportPhotos(state, static_cast<size_t>(reads));
 }
 
 } // namespace

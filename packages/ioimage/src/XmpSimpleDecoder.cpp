@@ -50,17 +50,23 @@ bool isBlank(std::string_view text)
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// True for an element; text between elements must be blank.
+bool elementAmongBlanks(const Node* node)
+{
+    if (node->type() == rapidxml::node_element) return true;
+    if ((node->type() == rapidxml::node_data || node->type() == rapidxml::node_cdata) && !isBlank(valueOf(node)))
+        throw NotSimple{};
+    return false;
+}
+
 // The only element child of `node` (text around it must be blank); null when there is none.
 const Node* onlyElement(const Node* node)
 {
     const Node* found = nullptr;
     for (const Node* child = node->first_node(); child; child = child->next_sibling()) {
-        if (child->type() == rapidxml::node_element) {
-            if (found) throw NotSimple{};
-            found = child;
-        } else if (child->type() == rapidxml::node_data || child->type() == rapidxml::node_cdata) {
-            if (!isBlank(valueOf(child))) throw NotSimple{};
-        }
+        if (!elementAmongBlanks(child)) continue;
+        if (found) throw NotSimple{};
+        found = child;
     }
     return found;
 }
@@ -98,15 +104,8 @@ public:
             if (uri == kXml) throw NotSimple{};
             add(uri, local, std::make_unique<Exiv2::XmpTextValue>(std::string(valueOf(attribute))));
         }
-        for (const Node* child = node->first_node(); child; child = child->next_sibling()) {
-            if (child->type() != rapidxml::node_element) {
-                if ((child->type() == rapidxml::node_data || child->type() == rapidxml::node_cdata) &&
-                    !isBlank(valueOf(child)))
-                    throw NotSimple{};
-                continue;
-            }
-            property(child);
-        }
+        for (const Node* child = node->first_node(); child; child = child->next_sibling())
+            if (elementAmongBlanks(child)) property(child);
     }
 
     std::vector<Property> properties;
@@ -145,12 +144,7 @@ private:
         std::vector<std::pair<std::string, std::string>> entries;  // language, text
         size_t withLanguage = 0;
         for (const Node* item = container->first_node(); item; item = item->next_sibling()) {
-            if (item->type() != rapidxml::node_element) {
-                if ((item->type() == rapidxml::node_data || item->type() == rapidxml::node_cdata) &&
-                    !isBlank(valueOf(item)))
-                    throw NotSimple{};
-                continue;
-            }
+            if (!elementAmongBlanks(item)) continue;
             const auto [uri, local] = resolve(item, nameOf(item));
             if (uri != kRdf || local != "li") throw NotSimple{};
             std::string language;

@@ -180,3 +180,62 @@ TEST_F(DamagedPhotosTest, FormatFromMagicBytesAgreesWithGdal)
     EXPECT_EQ(identifyImageFormat(tempDir.writeFile("t.jpg", "text").string()), std::nullopt);
     EXPECT_EQ(identifyImageFormat((tempDir / "missing.jpg").string()), std::nullopt);
 }
+
+// Two hundred damaged copies of a small real photo (cut short, bits flipped in the scan, header
+// bytes overwritten, chosen by a fixed seed): every refusal agrees with djpeg's verdict, whichever
+// driver is tried first, and names the file.
+TEST_F(DamagedPhotosTest, ManyDamagedCopiesAgreeWithDjpeg)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "webodm_fixtures/tiny_drone_image.jpg");
+    if (!tillora::testing::hasCommand("djpeg")) GTEST_SKIP() << "djpeg is not installed";
+    const std::string original = tillora::testing::readFile(photo);
+    size_t scan = original.find("\xFF\xDA", 2);
+    for (size_t at = 2; at + 4 < original.size();) {  // the real start of scan, past the Exif thumbnail
+        const auto marker = static_cast<unsigned char>(original[at + 1]);
+        if (marker == 0xDA) {
+            scan = at;
+            break;
+        }
+        at += 2 + ((static_cast<unsigned char>(original[at + 2]) << 8) | static_cast<unsigned char>(original[at + 3]));
+    }
+    ASSERT_NE(scan, std::string::npos);
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    int refused = 0, disagreements = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::string bytes = original;
+        if (i < 50) {
+            bytes.resize(scan + next(static_cast<uint32_t>(original.size() - scan - 2)));
+        } else if (i < 170) {
+            const uint32_t flips = 1 + next(8);
+            for (uint32_t k = 0; k < flips; ++k) {
+                const size_t at = scan + 20 + next(static_cast<uint32_t>(original.size() - scan - 22));
+                bytes[at] = static_cast<char>(bytes[at] ^ (1 << next(8)));
+            }
+        } else {
+            const size_t at = scan - 1 - next(600);  // tables and frame header before the scan
+            bytes[at] = static_cast<char>(next(256));
+        }
+        const auto path = tempDir / ("damaged_" + std::to_string(i) + (i % 2 ? ".jpg" : ".bin"));
+        writeBytes(path, bytes);
+        const bool complains = djpegComplains(path);
+        std::string refusal;
+        try {
+            readImage({path.string(), 0});
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+        refused += !refusal.empty();
+        if (!refusal.empty()) EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
+        if (!refusal.empty() != complains) {
+            ++disagreements;
+            ADD_FAILURE() << path.filename() << ": djpeg " << (complains ? "complains" : "is silent") << ", reader "
+                          << (refusal.empty() ? "accepts" : "refuses: " + refusal);
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    EXPECT_GT(refused, 50);  // the damage is real
+}
