@@ -162,6 +162,7 @@ bool finishOverviews(const std::string& path, const ProgressCallback& progress, 
     }
     // GDAL takes its thread count for the pyramid when the dataset is opened.
     const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
+    CPLErrorReset();
     GDALDatasetH dataset = GDALOpen(path.c_str(), mode == OverviewsMode::InternalOverviews ? GA_Update : GA_ReadOnly);
     if (!dataset)
         throw std::runtime_error("Cannot open image at " + path + " to build its overviews: " + CPLGetLastErrorMsg());
