@@ -218,13 +218,13 @@ void IdentifyByGdalOpen(benchmark::State& state)
     });
 }
 
-// Exif and XMP of the 18 photos, 20 times over, on the given number of threads.
+// Exif and XMP of the 18 photos, 100 times over, on the given number of threads.
 void Metadata18Photos(benchmark::State& state)
 {
     const auto photos = brightonPhotos();
     if (photos.empty()) return state.SkipWithError("shared data absent");
     const int threadCount = static_cast<int>(state.range(0));
-    const int reads = static_cast<int>(photos.size()) * 20;
+    const int reads = static_cast<int>(photos.size()) * 100;
     for (auto _ : state) {
         std::atomic<int> next{0};
         std::vector<std::thread> threads;

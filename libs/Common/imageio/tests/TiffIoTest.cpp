@@ -489,4 +489,6 @@ TEST_F(TiffIoTest, FloatCloudOptimisedCopyInOnePassMatchesTwoPasses)
     EXPECT_EQ(one["bands"][0]["noDataValue"], two["bands"][0]["noDataValue"]);
     EXPECT_EQ(one["bands"][0]["mean"], two["bands"][0]["mean"]);
     EXPECT_EQ(one["metadata"]["IMAGE_STRUCTURE"]["LAYOUT"], "COG");
+    if (cogValidatorPresent())
+        EXPECT_THAT(validateCog(path("one.tif")), HasSubstr("is a valid cloud optimized GeoTIFF"));
 }
