@@ -18,6 +18,23 @@ namespace {
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
+// For one read on this thread: a JPEG that libjpeg finds corrupt or truncated is an error, not an
+// image with a grey part, and GDAL's messages go into the errors thrown instead of onto stderr.
+class StrictQuietReading {
+public:
+    StrictQuietReading()
+    {
+        CPLPushErrorHandler(CPLQuietErrorHandler);
+        CPLErrorReset();
+    }
+    ~StrictQuietReading() { CPLPopErrorHandler(); }
+    StrictQuietReading(const StrictQuietReading&) = delete;
+    StrictQuietReading& operator=(const StrictQuietReading&) = delete;
+
+private:
+    gdal::ScopedConfigOption strictJpeg_{"GDAL_ERROR_ON_LIBJPEG_WARNING", "TRUE"};
+};
+
 // The dataset of the requested page, or an empty handle when GDAL cannot open a readable file.
 gdal::DatasetHandle openPage(const ImagePath& imagePath)
 {
@@ -113,8 +130,7 @@ int32_t ImageReaderGDAL::priority(const ImagePath&, ReadOptions::Flags, const st
 
 std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions::Flags options) const
 {
-    // A JPEG that libjpeg finds corrupt or truncated is an error, not an image with a grey part.
-    const gdal::ScopedConfigOption strictJpeg("GDAL_ERROR_ON_LIBJPEG_WARNING", "TRUE");
+    const StrictQuietReading reading;
     auto dataset = openPage(path);
     if (!dataset) return std::nullopt;
     const auto size = gdal::rasterSize(dataset.get());
@@ -131,7 +147,7 @@ std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions
 std::optional<ImagePtr> ImageReaderGDAL::readRegion(const ImagePath& path, const ImageRegion& region,
                                                     ReadOptions::Flags options) const
 {
-    const gdal::ScopedConfigOption strictJpeg("GDAL_ERROR_ON_LIBJPEG_WARNING", "TRUE");
+    const StrictQuietReading reading;
     auto dataset = openPage(path);
     if (!dataset) return std::nullopt;
     const auto [width, height] = gdal::rasterSize(dataset.get());
