@@ -35,6 +35,12 @@ private:
     gdal::ScopedConfigOption strictJpeg_{"GDAL_ERROR_ON_LIBJPEG_WARNING", "TRUE"};
 };
 
+bool isJpegDataset(GDALDatasetH dataset)
+{
+    GDALDriverH driver = GDALGetDatasetDriver(dataset);
+    return driver && std::string(GDALGetDriverShortName(driver)) == "JPEG";
+}
+
 // The dataset of the requested page, or an empty handle when GDAL cannot open a readable file.
 gdal::DatasetHandle openPage(const ImagePath& imagePath)
 {
@@ -79,8 +85,7 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
     const std::string path = GDALGetDescription(dataset.get());
     const int64_t planeBytes = int64_t{pixelSize(type)} * region.width * region.height;
     checkDecodedBytes(path, region.width, region.height, planeBytes * bands);
-    GDALDriverH driver = GDALGetDatasetDriver(dataset.get());
-    if (driver && std::string(GDALGetDriverShortName(driver)) == "JPEG") {
+    if (isJpegDataset(dataset.get())) {
         const auto [width, height] = gdal::rasterSize(dataset.get());
         uint64_t fileSize = 0;
         try {
@@ -134,9 +139,7 @@ std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions
     auto dataset = openPage(path);
     if (!dataset) return std::nullopt;
     const auto size = gdal::rasterSize(dataset.get());
-    const bool jpegFile = GDALGetDatasetDriver(dataset.get()) &&
-                          std::string(GDALGetDriverShortName(GDALGetDatasetDriver(dataset.get()))) == "JPEG" &&
-                          std::string(GDALGetDescription(dataset.get())) == path.path;
+    const bool jpegFile = isJpegDataset(dataset.get()) && std::string(GDALGetDescription(dataset.get())) == path.path;
     auto image = readWindow(std::move(dataset), {0, 0, size[0], size[1]}, options);
     // GDAL's JPEG reader skips libjpeg's checks at the end of the stream (bytes that do not belong
     // there after damage): a whole JPEG that GDAL read is checked once more.
