@@ -175,8 +175,9 @@ std::optional<JpegHead> readJpegHead(const std::string& path)
         if (length < 2) return std::nullopt;
         std::string segment(length - 2, '\0');
         if (std::fread(segment.data(), 1, segment.size(), file.get()) != segment.size()) return std::nullopt;
-        if (marker[1] == 0xE1 && head.packet.empty() && segment.compare(0, xmpSignature.size(), xmpSignature) == 0) {
-            head.packet = segment.substr(xmpSignature.size());
+        if (marker[1] == 0xE1 && segment.compare(0, xmpSignature.size(), xmpSignature) == 0) {
+            // The first packet counts, as for Exiv2; none is left for Exiv2 to decode on its own.
+            if (head.packet.empty()) head.packet = segment.substr(xmpSignature.size());
             continue;
         }
         head.bytes.insert(head.bytes.end(), marker, marker + 4);
@@ -214,8 +215,8 @@ ExifView readMetadata(const std::string& path)
     ExifView view;
     try {
         if (auto head = readJpegHead(path)) {
-            // A JPEG's Exif is read from its head at the same time as other readers; its XMP packet,
-            // already bound to our namespace URIs, is decoded by one thread at a time.
+            // A JPEG's Exif is read from its head at the same time as other readers; its XMP packet is
+            // decoded apart, bound to our namespace URIs, so that the shared prefix table never changes.
             XmpRegistryLock lock(XmpRegistryLock::Shared);
             auto image = Exiv2::ImageFactory::open(head->bytes.data(), static_cast<long>(head->bytes.size()));
             if (!image.get()) throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, path);
