@@ -137,3 +137,24 @@ TEST(XmpNamespaces, DeclarationsOfOurPrefixesAreRewritten)
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(normalizeXmpNamespaces(input), expected) << input;
 }
+
+// Reading a JPEG from the segments before its scan, with its packet decoded apart, gives what
+// Exiv2 gives when it reads the whole file itself.
+TEST(XmpSimpleDecoder, PhotoMetadataEqualsExiv2sOwnReading)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dir, "brighton_beach");
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".JPG") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        auto image = Exiv2::ImageFactory::open(entry.path().string());
+        image->readMetadata();
+        const ExifView view = readMetadata(entry.path().string());
+        Entries exif, expectedExif;
+        for (const auto& datum : view.exifData()) exif.emplace_back(datum.key(), datum.typeId(), datum.toString());
+        for (const auto& datum : image->exifData())
+            expectedExif.emplace_back(datum.key(), datum.typeId(), datum.toString());
+        EXPECT_EQ(exif, expectedExif);
+        EXPECT_EQ(entriesOf(view.xmpData()), entriesOf(image->xmpData()));
+        EXPECT_FALSE(view.isTiff());
+    }
+}
