@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -225,6 +226,10 @@ void Metadata18Photos(benchmark::State& state)
     if (photos.empty()) return state.SkipWithError("shared data absent");
     const int threadCount = static_cast<int>(state.range(0));
     const int reads = static_cast<int>(photos.size()) * 100;
+    // Processor time of the whole process per photo: flat over thread counts when nothing waits or
+    // spins, so that the rate scales with the cores that are free (the machine may be shared).
+    timespec cpuStart{}, cpuEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
     for (auto _ : state) {
         std::atomic<int> next{0};
         std::vector<std::thread> threads;
@@ -235,6 +240,10 @@ void Metadata18Photos(benchmark::State& state)
             });
         for (auto& thread : threads) thread.join();
     }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    const double cpuSeconds = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) +
+                              1e-9 * static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec);
+    state.counters["cpu_us/photo"] = 1e6 * cpuSeconds / (reads * static_cast<double>(state.iterations()));
     reportPhotos(state, static_cast<size_t>(reads));
 }
 
