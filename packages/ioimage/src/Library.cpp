@@ -79,9 +79,24 @@ void registerXmpNamespaces()
 
 namespace metadata {
 
-std::shared_mutex& xmpRegistryMutex()
+RegistryMutex::RegistryMutex()
 {
-    static std::shared_mutex mutex;
+    pthread_rwlockattr_t attributes;
+    pthread_rwlockattr_init(&attributes);
+    pthread_rwlockattr_setkind_np(&attributes, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
+    pthread_rwlock_init(&lock_, &attributes);
+    pthread_rwlockattr_destroy(&attributes);
+}
+
+RegistryMutex::~RegistryMutex() { pthread_rwlock_destroy(&lock_); }
+void RegistryMutex::lock() { pthread_rwlock_wrlock(&lock_); }
+void RegistryMutex::unlock() { pthread_rwlock_unlock(&lock_); }
+void RegistryMutex::lock_shared() { pthread_rwlock_rdlock(&lock_); }
+void RegistryMutex::unlock_shared() { pthread_rwlock_unlock(&lock_); }
+
+RegistryMutex& xmpRegistryMutex()
+{
+    static RegistryMutex mutex;
     return mutex;
 }
 

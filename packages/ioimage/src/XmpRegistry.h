@@ -1,6 +1,6 @@
 #pragma once
 
-#include <shared_mutex>
+#include <pthread.h>
 
 namespace kwarel::ioimage::metadata {
 
@@ -9,7 +9,24 @@ namespace kwarel::ioimage::metadata {
 // this lock exclusively and put our URIs back before releasing it; everything else that uses the
 // table (key construction, packet decoding and encoding, other file reads) holds it shared, so
 // that photos are read on many threads at once.
-std::shared_mutex& xmpRegistryMutex();
+// Exclusive holders go first once they wait: a file read alone is not starved by a stream of
+// shared readers. (Each thread takes the shared side once, however deeply it nests.)
+class RegistryMutex {
+public:
+    RegistryMutex();
+    ~RegistryMutex();
+    RegistryMutex(const RegistryMutex&) = delete;
+    RegistryMutex& operator=(const RegistryMutex&) = delete;
+    void lock();
+    void unlock();
+    void lock_shared();
+    void unlock_shared();
+
+private:
+    pthread_rwlock_t lock_;
+};
+
+RegistryMutex& xmpRegistryMutex();
 
 // Re-entrant on one thread: nested locks inside an exclusive one are free, nested shared locks
 // count; an exclusive lock asked for under a shared one gives the shared hold up meanwhile.
