@@ -10,7 +10,6 @@
 
 #include <cpl_error.h>
 
-#include <new>
 #include <numeric>
 
 namespace kwarel::ioimage::readers {
@@ -101,12 +100,7 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
     std::iota(order.begin(), order.end(), 0);
     const MemoryLayout layout(basic, MemoryOrder::BandSequential, 1, order);
     const int64_t length = layout.bufferLength();
-    std::unique_ptr<uint8_t[]> data;
-    try {
-        if (length > 0) data.reset(new uint8_t[static_cast<size_t>(length)]);
-    } catch (const std::bad_alloc&) {
-        throw FormatError(refusal(path, "too large (" + std::to_string(length >> 20) + " MiB cannot be allocated)"));
-    }
+    std::unique_ptr<uint8_t[]> data = allocatePixels(path, length);
     const int64_t plane = pixelSize(type) * region.width * region.height;
     for (int b = 1; b <= bands; ++b) {
         GDALRasterBandH band = GDALGetRasterBand(dataset.get(), b);

@@ -128,7 +128,7 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
     checkClaimedPixels(path.path, width, height, size);
     const int64_t length = layout.bufferLength();
     checkDecodedBytes(path.path, width, height, length);
-    std::unique_ptr<uint8_t[]> pixels(new uint8_t[static_cast<size_t>(std::max<int64_t>(length, 1))]);
+    std::unique_ptr<uint8_t[]> pixels = allocatePixels(path.path, std::max<int64_t>(length, 1));
     if (tjDecompress2(decompressor.handle, file.get(), static_cast<unsigned long>(size), pixels.get(), width, 0,
                       height, pixelFormat, kDecodeFlags) != 0) {
         // libjpeg's warnings (corrupt data, a premature end) come back as failures too: a photo with

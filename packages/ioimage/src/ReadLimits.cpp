@@ -4,6 +4,8 @@
 
 #include "utils/Memory.h"
 
+#include <new>
+
 namespace kwarel::ioimage::readers {
 
 std::string refusal(const std::string& path, const std::string& cause)
@@ -32,6 +34,16 @@ void checkClaimedPixels(const std::string& path, int64_t width, int64_t height, 
         throw FormatError(refusal(path, "too large for its file (the header claims " + std::to_string(width) +
                                             " x " + std::to_string(height) + " pixels in " +
                                             std::to_string(fileSize) + " bytes)"));
+}
+
+std::unique_ptr<uint8_t[]> allocatePixels(const std::string& path, int64_t length)
+{
+    if (length <= 0) return nullptr;
+    try {
+        return std::unique_ptr<uint8_t[]>(new uint8_t[static_cast<size_t>(length)]);
+    } catch (const std::bad_alloc&) {
+        throw FormatError(refusal(path, "too large (" + std::to_string(length >> 20) + " MiB cannot be allocated)"));
+    }
 }
 
 } // namespace kwarel::ioimage::readers

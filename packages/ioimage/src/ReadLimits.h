@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace kwarel::ioimage::readers {
@@ -18,6 +19,10 @@ void checkDecodedBytes(const std::string& path, int64_t width, int64_t height, i
 constexpr int64_t kMaxPixelsPerFileByte = 64;
 constexpr int64_t kPixelsAlwaysAllowed = int64_t{1} << 24;
 void checkClaimedPixels(const std::string& path, int64_t width, int64_t height, uint64_t fileSize);
+
+// `length` bytes for decoded pixels (null for 0); an allocation the machine refuses becomes a
+// FormatError (too large) naming the file instead of std::bad_alloc.
+std::unique_ptr<uint8_t[]> allocatePixels(const std::string& path, int64_t length);
 
 // Decodes a JPEG file at an eighth of its size only to learn whether libjpeg finds it corrupt or
 // truncated; throws FormatError naming the file and the damage. For files another decoder reads,

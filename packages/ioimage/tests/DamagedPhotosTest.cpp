@@ -1,3 +1,5 @@
+#include "../src/ReadLimits.h"
+
 #include "ioimage/Errors.h"
 #include "ioimage/gdal/DatasetInspection.h"
 #include "ioimage/readers/ImageReaderDriver.h"
@@ -238,4 +240,29 @@ TEST_F(DamagedPhotosTest, ManyDamagedCopiesAgreeWithDjpeg)
     }
     EXPECT_EQ(disagreements, 0);
     EXPECT_GT(refused, 50);  // the damage is real
+}
+
+// The bounds themselves: small pictures always pass, larger ones need a file of 1/64 byte per
+// pixel, and nothing passes that the machine's memory could not hold.
+TEST(ReadLimits, ClaimedPixelsAndDecodedBytes)
+{
+    struct Case {
+        int64_t width, height;
+        uint64_t fileSize;
+        bool accepted;
+    };
+    for (const Case& c : {Case{4096, 4096, 100, true}, Case{5000, 5000, 390625, true}, Case{5000, 5000, 390624, false},
+                          Case{20000, 20000, 3880652, false}, Case{4000, 2250, 3600000, true}}) {
+        bool accepted = true;
+        try {
+            checkClaimedPixels("p.jpg", c.width, c.height, c.fileSize);
+        } catch (const FormatError& error) {
+            accepted = false;
+            EXPECT_NE(std::string(error.what()).find("\"p.jpg\": too large for its file"), std::string::npos);
+        }
+        EXPECT_EQ(accepted, c.accepted) << c.width << " x " << c.height << " in " << c.fileSize;
+    }
+    EXPECT_NO_THROW(checkDecodedBytes("p.jpg", 4000, 2250, 36000000));
+    EXPECT_THROW(checkDecodedBytes("p.jpg", 1 << 30, 1 << 20, int64_t{1} << 52), FormatError);
+    EXPECT_THROW(checkDecodedBytes("p.jpg", 0, 10, 0), FormatError);
 }
