@@ -1,6 +1,10 @@
 // JPEG decoding, pixel conversions and metadata reads of the image file library, with OpenCV's
-// decoder of the same photo beside the fast path. Run: ioimage_bench --benchmark_min_time=0.5
+// decoder of the same photo beside the fast path, djpeg and OpenCV over the 18 photos of the shared
+// brighton_beach set, and the format identification by magic bytes beside a GDAL open.
+// Run: ioimage_bench --benchmark_min_time=0.5 (ioimage_bench_tcmalloc: the same with tcmalloc linked).
 #include "ioimage/Library.h"
+#include "ioimage/gdal/DatasetInspection.h"
+#include "ioimage/gdal/GdalSetup.h"
 #include "ioimage/converters/Conversions.h"
 #include "ioimage/metadata/ExifView.h"
 #include "ioimage/readers/ImageReaderGDAL.h"
@@ -11,7 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <thread>
 
 using namespace kwarel::ioimage;
@@ -20,6 +28,23 @@ namespace {
 
 std::string photoPath() { return tillora::testing::sharedData("brighton_beach/DJI_0018.JPG").value_or("").string(); }
 std::string bandPath() { return tillora::testing::sharedData("micasense_rededge/IMG_0000_1.tif").value_or("").string(); }
+
+std::vector<std::string> brightonPhotos()
+{
+    std::vector<std::string> photos;
+    const auto dir = tillora::testing::sharedData("brighton_beach");
+    if (!dir) return photos;
+    for (const auto& entry : std::filesystem::directory_iterator(*dir))
+        if (entry.path().extension() == ".JPG") photos.push_back(entry.path().string());
+    std::sort(photos.begin(), photos.end());
+    return photos;
+}
+
+void reportPhotos(benchmark::State& state, size_t perIteration)
+{
+    state.counters["photos/s"] = benchmark::Counter(static_cast<double>(perIteration * state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
 
 void reportPixels(benchmark::State& state, int64_t pixels)
 {
@@ -122,7 +147,8 @@ void RgbDynamic16x5(benchmark::State& state)
     reportPixels(state, image->properties().width * image->properties().height);
 }
 
-// 1,000 metadata reads spread over 8 threads; the XMP toolkit's lock serialises the parsing.
+// 1,000 metadata reads of a multispectral band spread over 8 threads; its packet binds our
+// prefixes to other URIs, so these reads take the registry lock one at a time.
 void MetadataReads8Threads(benchmark::State& state)
 {
     const auto path = bandPath();
@@ -141,8 +167,94 @@ void MetadataReads8Threads(benchmark::State& state)
         benchmark::Counter(kReads * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// One step on each of the 18 photos per iteration; the rate in photos per second.
+template <class Step>
+void eachPhoto(benchmark::State& state, Step step)
+{
+    const auto photos = brightonPhotos();
+    if (photos.empty()) return state.SkipWithError("shared data absent");
+    for (auto _ : state)
+        for (const auto& photo : photos) step(photo);
+    reportPhotos(state, photos.size());
+}
+
+// The 18 photos decoded one after another in this process, by the reader selection the program uses.
+void Decode18Photos(benchmark::State& state)
+{
+    eachPhoto(state, [](const std::string& photo) { benchmark::DoNotOptimize(readers::readImage({photo, 0})); });
+}
+
+// The peer: djpeg with the same integer transform, one process per photo, output thrown away.
+void Decode18PhotosDjpeg(benchmark::State& state)
+{
+    const auto photos = brightonPhotos();
+    if (photos.empty()) return state.SkipWithError("shared data absent");
+    std::string command = "for f in";
+    for (const auto& photo : photos) command += " '" + photo + "'";
+    command += "; do djpeg -dct int -outfile /dev/null \"$f\" || exit 1; done";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) return state.SkipWithError("djpeg failed");
+    reportPhotos(state, photos.size());
+}
+
+void Decode18PhotosOpenCv(benchmark::State& state)
+{
+    eachPhoto(state, [](const std::string& photo) {
+        cv::Mat image = cv::imread(photo, cv::IMREAD_COLOR);
+        benchmark::DoNotOptimize(image.data);
+    });
+}
+
+// Choosing a reader: the format from the first bytes, beside opening a GDAL dataset for it.
+void IdentifyByMagicBytes(benchmark::State& state)
+{
+    eachPhoto(state, [](const std::string& photo) { benchmark::DoNotOptimize(identifyImageFormat(photo)); });
+}
+
+void IdentifyByGdalOpen(benchmark::State& state)
+{
+    eachPhoto(state, [](const std::string& photo) {
+        auto dataset = gdal::openDataset(photo, gdal::ReadOnly);
+        benchmark::DoNotOptimize(gdal::detectFormat(dataset.get()));
+    });
+}
+
+// Exif and XMP of the 18 photos, 100 times over, on the given number of threads.
+void Metadata18Photos(benchmark::State& state)
+{
+    const auto photos = brightonPhotos();
+    if (photos.empty()) return state.SkipWithError("shared data absent");
+    const int threadCount = static_cast<int>(state.range(0));
+    const int reads = static_cast<int>(photos.size()) * 100;
+    // Processor time of the whole process per photo: flat over thread counts when nothing waits or
+    // spins, so that the rate scales with the cores that are free (the machine may be shared).
+    timespec cpuStart{}, cpuEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
+    for (auto _ : state) {
+        std::atomic<int> next{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t)
+            threads.emplace_back([&] {
+                for (int i = next.fetch_add(1); i < reads; i = next.fetch_add(1))
+                    benchmark::DoNotOptimize(metadata::readMetadata(photos[static_cast<size_t>(i) % photos.size()]));
+            });
+        for (auto& thread : threads) thread.join();
+    }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    const double cpuSeconds = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) +
+                              1e-9 * static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec);
+    state.counters["cpu_us/photo"] = 1e6 * cpuSeconds / (reads * static_cast<double>(state.iterations()));
+    reportPhotos(state, static_cast<size_t>(reads));
+}
+
 } // namespace
 
+BENCHMARK(Decode18Photos)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Decode18PhotosDjpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Decode18PhotosOpenCv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IdentifyByMagicBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IdentifyByGdalOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Metadata18Photos)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JpegDecodeTurbo)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegDecodeGdal)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegDecodeOpenCv)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // GeoTIFF throughput of the raster I/O: tiled writes by compression and pixel type, tiled copies
 // through the tiler at scales 1 and 2, and the same conversions by gdal_translate on the same data
-// for comparison; window reads at power-of-two scales with and without overviews; overview builds.
+// for comparison; window reads at power-of-two scales with and without overviews; overview builds
+// and cloud-optimised output beside gdaladdo and gdal_translate -of COG on all cores.
 // Rasters are SIZE x SIZE pixels (environment TILLORA_BENCH_SIZE, default 4096).
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
@@ -260,8 +261,105 @@ void overviewBuild(benchmark::State& state)
     }
 }
 
+// A fresh copy of the source for a step that changes its file (outside the timed region).
+std::string freshCopy(benchmark::State& state, const std::string& source, const std::string& name)
+{
+    state.PauseTiming();
+    const std::string path = (workDir() / name).string();
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + ".ovr");
+    std::filesystem::copy_file(source, path);
+    state.ResumeTiming();
+    return path;
+}
+
+const std::string& sourceOf(int which) { return which == 0 ? rgbaSource() : floatSource(); }
+const char* nameOf(int which) { return which == 0 ? "RGBA" : "Float32"; }
+
+// finishOverviews, internal (argument 1) or external (2), AVERAGE, factors 2..2^n as the program
+// picks them; argument 0 of the first pair picks the RGBA or the Float32 raster.
+void overviews(benchmark::State& state)
+{
+    const int which = static_cast<int>(state.range(0));
+    const auto mode = static_cast<imageio::OverviewsMode>(state.range(1));
+    const std::string& source = sourceOf(which);  // made before the timing starts
+    for (auto _ : state) {
+        const std::string path = freshCopy(state, source, "ours_ovr.tif");
+        if (!imageio::finishOverviews(path, {}, mode, false, false, ""))
+            return state.SkipWithError("overviews failed");
+    }
+    state.SetLabel(std::string(nameOf(which)) + (mode == imageio::OverviewsMode::InternalOverviews ? " internal" : " external"));
+    setMegapixels(state);
+}
+
+// The peer: gdaladdo -r average on all cores with the same factors.
+void overviewsGdaladdo(benchmark::State& state)
+{
+    const int which = static_cast<int>(state.range(0));
+    const bool external = state.range(1) == static_cast<int>(imageio::OverviewsMode::ExternalOverviews);
+    std::string factors;
+    for (int f : imageio::overviewFactors(rasterSize(), rasterSize()))
+        factors += " " + std::to_string(f);
+    const std::string& source = sourceOf(which);
+    for (auto _ : state) {
+        const std::string path = freshCopy(state, source, "peer_ovr.tif");
+        const std::string command = std::string("gdaladdo -q -r average --config GDAL_NUM_THREADS ALL_CPUS ") +
+                                    (external ? "-ro " : "") + "'" + path + "'" + factors;
+        if (std::system(command.c_str()) != 0)
+            return state.SkipWithError("gdaladdo failed");
+    }
+    state.SetLabel(std::string(nameOf(which)) + (external ? " external" : " internal"));
+    setMegapixels(state);
+}
+
+// Cloud-optimised output of the raster: our copy (one pass where the source allows it) and the
+// rewrite of a file in place, beside one gdal_translate -of COG with the same options.
+void cloudOptimisedCopy(benchmark::State& state)
+{
+    const int which = static_cast<int>(state.range(0));
+    const std::string path = (workDir() / "ours_cog.tif").string();
+    const std::string& source = sourceOf(which);
+    for (auto _ : state)
+        if (!imageio::copyImageTiff(path, source, {}, 1.0, imageio::OverviewsMode::CloudOptimized))
+            return state.SkipWithError("copy failed");
+    state.SetLabel(nameOf(which));
+    setMegapixels(state);
+}
+
+void cloudOptimisedInPlace(benchmark::State& state)
+{
+    const int which = static_cast<int>(state.range(0));
+    const std::string& source = sourceOf(which);
+    for (auto _ : state) {
+        const std::string path = freshCopy(state, source, "ours_cog_inplace.tif");
+        if (!imageio::finishOverviews(path, {}, imageio::OverviewsMode::CloudOptimized, false, false, ""))
+            return state.SkipWithError("conversion failed");
+    }
+    state.SetLabel(nameOf(which));
+    setMegapixels(state);
+}
+
+void cloudOptimisedGdalTranslate(benchmark::State& state)
+{
+    const int which = static_cast<int>(state.range(0));
+    const std::string command = std::string("gdal_translate -q -of COG -co NUM_THREADS=ALL_CPUS -co COMPRESS=LZW ") +
+                                "-co PREDICTOR=" + (which == 0 ? "2" : "3") +
+                                " -co OVERVIEW_RESAMPLING=AVERAGE -co BIGTIFF=IF_SAFER '" + sourceOf(which) + "' '" +
+                                (workDir() / "peer_cog.tif").string() + "'";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0)
+            return state.SkipWithError("gdal_translate failed");
+    state.SetLabel(nameOf(which));
+    setMegapixels(state);
+}
+
 } // namespace
 
+BENCHMARK(overviews)->ArgsProduct({{0, 1}, {1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(overviewsGdaladdo)->ArgsProduct({{0, 1}, {1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(cloudOptimisedCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(cloudOptimisedInPlace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(cloudOptimisedGdalTranslate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(writeRgba)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(writeFloat)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(rewriteRgba)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -66,6 +66,17 @@ void setProjSearchPaths(const std::vector<std::string>& paths)
 void setCacheMax(int64_t bytes) { GDALSetCacheMax64(bytes); }
 int64_t cacheMax() { return GDALGetCacheMax64(); }
 
+ScopedConfigOption::ScopedConfigOption(const std::string& name, const std::string& value) : name_(name)
+{
+    if (const char* previous = CPLGetThreadLocalConfigOption(name.c_str(), nullptr)) previous_ = previous;
+    CPLSetThreadLocalConfigOption(name.c_str(), value.c_str());
+}
+
+ScopedConfigOption::~ScopedConfigOption()
+{
+    CPLSetThreadLocalConfigOption(name_.c_str(), previous_ ? previous_->c_str() : nullptr);
+}
+
 StringList::~StringList()
 {
     if (list_) CSLDestroy(list_);

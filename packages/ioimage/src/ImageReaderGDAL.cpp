@@ -3,9 +3,12 @@
 #include "ioimage/Errors.h"
 #include "ioimage/gdal/DatasetInspection.h"
 #include "ioimage/gdal/GdalSetup.h"
+#include "ReadLimits.h"
 
 #include "sys/file/FileSystem.h"
 #include "sys/file/Path.h"
+
+#include <cpl_error.h>
 
 #include <numeric>
 
@@ -13,6 +16,29 @@ namespace kwarel::ioimage::readers {
 namespace {
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// For one read on this thread: a JPEG that libjpeg finds corrupt or truncated is an error, not an
+// image with a grey part, and GDAL's messages go into the errors thrown instead of onto stderr.
+class StrictQuietReading {
+public:
+    StrictQuietReading()
+    {
+        CPLPushErrorHandler(CPLQuietErrorHandler);
+        CPLErrorReset();
+    }
+    ~StrictQuietReading() { CPLPopErrorHandler(); }
+    StrictQuietReading(const StrictQuietReading&) = delete;
+    StrictQuietReading& operator=(const StrictQuietReading&) = delete;
+
+private:
+    gdal::ScopedConfigOption strictJpeg_{"GDAL_ERROR_ON_LIBJPEG_WARNING", "TRUE"};
+};
+
+bool isJpegDataset(GDALDatasetH dataset)
+{
+    GDALDriverH driver = GDALGetDatasetDriver(dataset);
+    return driver && std::string(GDALGetDriverShortName(driver)) == "JPEG";
+}
 
 // The dataset of the requested page, or an empty handle when GDAL cannot open a readable file.
 gdal::DatasetHandle openPage(const ImagePath& imagePath)
@@ -54,19 +80,37 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
             throw FormatError("Error reading image with different pixel types per channel");
     }
 
+    // Checked before anything is allocated: a lying header is refused, not decoded.
+    const std::string path = GDALGetDescription(dataset.get());
+    const int64_t planeBytes = int64_t{pixelSize(type)} * region.width * region.height;
+    checkDecodedBytes(path, region.width, region.height, planeBytes * bands);
+    if (isJpegDataset(dataset.get())) {
+        const auto [width, height] = gdal::rasterSize(dataset.get());
+        uint64_t fileSize = 0;
+        try {
+            fileSize = kwarel::sys::file::fileSize(kwarel::sys::file::toPath(path));
+        } catch (...) {
+            fileSize = 0;  // a subdataset name, not a file: the file was checked when it was opened
+        }
+        if (fileSize > 0) checkClaimedPixels(path, width, height, fileSize);
+    }
+
     const BasicImageProperties basic{type, region.width, region.height, bands};
     std::vector<int32_t> order(static_cast<size_t>(bands));
     std::iota(order.begin(), order.end(), 0);
     const MemoryLayout layout(basic, MemoryOrder::BandSequential, 1, order);
     const int64_t length = layout.bufferLength();
-    std::unique_ptr<uint8_t[]> data(length > 0 ? new uint8_t[static_cast<size_t>(length)] : nullptr);
+    std::unique_ptr<uint8_t[]> data = allocatePixels(path, length);
     const int64_t plane = pixelSize(type) * region.width * region.height;
     for (int b = 1; b <= bands; ++b) {
         GDALRasterBandH band = GDALGetRasterBand(dataset.get(), b);
         const CPLErr status = GDALRasterIO(band, GF_Read, region.x, region.y, region.width, region.height,
                                            data.get() + (b - 1) * plane, region.width, region.height,
                                            GDALGetRasterDataType(band), 0, 0);
-        if (status != CE_None) throw FormatError("Error reading image contents");
+        if (status != CE_None) {
+            const std::string cause = CPLGetLastErrorMsg();
+            throw FormatError(refusal(path, "error reading image contents" + (cause.empty() ? "" : " (" + cause + ")")));
+        }
     }
 
     ImageProperties properties;
@@ -85,15 +129,22 @@ int32_t ImageReaderGDAL::priority(const ImagePath&, ReadOptions::Flags, const st
 
 std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions::Flags options) const
 {
+    const StrictQuietReading reading;
     auto dataset = openPage(path);
     if (!dataset) return std::nullopt;
     const auto size = gdal::rasterSize(dataset.get());
-    return readWindow(std::move(dataset), {0, 0, size[0], size[1]}, options);
+    const bool jpegFile = isJpegDataset(dataset.get()) && std::string(GDALGetDescription(dataset.get())) == path.path;
+    auto image = readWindow(std::move(dataset), {0, 0, size[0], size[1]}, options);
+    // GDAL's JPEG reader skips libjpeg's checks at the end of the stream (bytes that do not belong
+    // there after damage): a whole JPEG that GDAL read is checked once more.
+    if (image && jpegFile) verifyJpegStream(path.path);
+    return image;
 }
 
 std::optional<ImagePtr> ImageReaderGDAL::readRegion(const ImagePath& path, const ImageRegion& region,
                                                     ReadOptions::Flags options) const
 {
+    const StrictQuietReading reading;
     auto dataset = openPage(path);
     if (!dataset) return std::nullopt;
     const auto [width, height] = gdal::rasterSize(dataset.get());

@@ -3,7 +3,7 @@
 #include "ioimage/Errors.h"
 #include "ioimage/Formats.h"
 #include "ioimage/gdal/DatasetInspection.h"
-#include "ioimage/gdal/GdalSetup.h"
+#include "ReadLimits.h"
 
 #include "sys/file/FileSystem.h"
 #include "sys/file/Path.h"
@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace kwarel::ioimage::readers {
 namespace {
@@ -20,15 +22,11 @@ constexpr int kDecodeFlags = TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORC
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::optional<ImageFormat> identify(const std::string& path)
+// libjpeg's text with the kind of damage in front.
+std::string damageCause(const std::string& message)
 {
-    try {
-        auto dataset = gdal::openDataset(path, gdal::ReadOnly);
-        if (!dataset) return std::nullopt;
-        return gdal::detectFormat(dataset.get());
-    } catch (...) {
-        return std::nullopt;  // unidentified
-    }
+    const bool truncated = message.find("Premature end") != std::string::npos;
+    return (truncated ? "truncated JPEG (" : "corrupt JPEG (") + message + ")";
 }
 
 struct Decompressor {
@@ -39,12 +37,56 @@ struct Decompressor {
     }
 };
 
+std::pair<std::unique_ptr<unsigned char[]>, uint64_t> readWholeFile(const std::string& path)
+{
+    const auto filePath = kwarel::sys::file::toPath(path);
+    std::ifstream in;
+    try {
+        in = kwarel::sys::file::openInputStream(filePath, std::ios::binary);
+    } catch (const std::exception& error) {
+        throw FileAccessError("Cannot access file " + quoted(path) + ": " + error.what());
+    }
+    uint64_t size = 0;
+    try {
+        size = kwarel::sys::file::fileSize(filePath);
+    } catch (...) {
+        throw FileAccessError("Cannot get file size of " + quoted(path));
+    }
+    std::unique_ptr<unsigned char[]> file(new unsigned char[size > 0 ? size : 1]);
+    in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(size));
+    if (static_cast<uint64_t>(in.gcount()) != size)
+        throw FileAccessError(refusal(path, "the file shrank while it was read"));
+    return {std::move(file), size};
+}
+
 } // namespace
+
+void verifyJpegStream(const std::string& path)
+{
+    const auto [file, size] = readWholeFile(path);
+    Decompressor decompressor;
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (!decompressor.handle ||
+        tjDecompressHeader3(decompressor.handle, file.get(), static_cast<unsigned long>(size), &width, &height,
+                            &subsampling, &colorspace) != 0)
+        return;  // GDAL read the header: nothing more to learn here
+    // An eighth of the size: the whole stream is still entropy-decoded, so damage is found, at a
+    // fraction of the work and memory of a full decode.
+    const tjscalingfactor eighth{1, 8};
+    const int scaledWidth = TJSCALED(width, eighth), scaledHeight = TJSCALED(height, eighth);
+    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+    const int pixelFormat = cmyk ? TJPF_CMYK : TJPF_GRAY;
+    std::vector<unsigned char> scratch(static_cast<size_t>(scaledWidth) * static_cast<size_t>(scaledHeight) *
+                                       static_cast<size_t>(tjPixelSize[pixelFormat]));
+    if (tjDecompress2(decompressor.handle, file.get(), static_cast<unsigned long>(size), scratch.data(), scaledWidth,
+                      0, scaledHeight, pixelFormat, kDecodeFlags) != 0)
+        throw FormatError(refusal(path, damageCause(tjGetErrorStr2(decompressor.handle))));
+}
 
 int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags options,
                                        const std::optional<ImageFormat>& hint) const
 {
-    const std::optional<ImageFormat> format = hint ? hint : identify(path.path);
+    const std::optional<ImageFormat> format = hint ? hint : identifyImageFormat(path.path);
     if ((format && *format != ImageFormat::Jpeg) || path.page != 0 || options != ReadOptions::None) return 0;
     return isJpegPath(path.path) ? 99 : 1;
 }
@@ -59,22 +101,7 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
 {
     if (options != ReadOptions::None || path.page != 0) return std::nullopt;
 
-    const auto filePath = kwarel::sys::file::toPath(path.path);
-    std::ifstream in;
-    try {
-        in = kwarel::sys::file::openInputStream(filePath, std::ios::binary);
-    } catch (const std::exception& error) {
-        throw FileAccessError("Cannot access file " + quoted(path.path) + ": " + error.what());
-    }
-    uint64_t size = 0;
-    try {
-        size = kwarel::sys::file::fileSize(filePath);
-    } catch (...) {
-        throw FileAccessError("Cannot get file size of " + quoted(path.path));
-    }
-    std::unique_ptr<unsigned char[]> file(new unsigned char[size > 0 ? size : 1]);
-    in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(size));
-    if (static_cast<uint64_t>(in.gcount()) != size) return std::nullopt;
+    const auto [file, size] = readWholeFile(path.path);
 
     Decompressor decompressor;
     if (!decompressor.handle) return std::nullopt;
@@ -97,11 +124,18 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
         return std::nullopt;  // CMYK, YCCK: left to GDAL
     }
 
+    // Checked before anything is allocated: a lying header is refused, not decoded.
+    checkClaimedPixels(path.path, width, height, size);
     const int64_t length = layout.bufferLength();
-    std::unique_ptr<uint8_t[]> pixels(new uint8_t[static_cast<size_t>(std::max<int64_t>(length, 1))]);
+    checkDecodedBytes(path.path, width, height, length);
+    std::unique_ptr<uint8_t[]> pixels = allocatePixels(path.path, std::max<int64_t>(length, 1));
     if (tjDecompress2(decompressor.handle, file.get(), static_cast<unsigned long>(size), pixels.get(), width, 0,
-                      height, pixelFormat, kDecodeFlags) != 0)
-        return std::nullopt;
+                      height, pixelFormat, kDecodeFlags) != 0) {
+        // libjpeg's warnings (corrupt data, a premature end) come back as failures too: a photo with
+        // a grey lower half is no photo, and no other reader would do better with it.
+        const std::string message = tjGetErrorStr2(decompressor.handle);
+        throw FormatError(refusal(path.path, damageCause(message)));
+    }
 
     ImageProperties properties;
     static_cast<BasicImageProperties&>(properties) = basic;

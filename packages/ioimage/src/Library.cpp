@@ -9,6 +9,8 @@
 
 #include <mutex>
 
+#include <pthread.h>
+
 namespace kwarel::ioimage {
 namespace {
 
@@ -38,7 +40,7 @@ void setUp()
 
 void tearDown()
 {
-    metadata::XmpRegistryLock lock;
+    metadata::XmpRegistryLock lock(metadata::XmpRegistryLock::Exclusive);
     Exiv2::XmpProperties::unregisterNs();
     Exiv2::XmpParser::terminate();
     gdal::deinitializeGdal();
@@ -71,16 +73,102 @@ void setExiv2LogHandler(std::function<void(int, const std::string&)> handler)
 
 void registerXmpNamespaces()
 {
-    metadata::XmpRegistryLock lock;
+    metadata::XmpRegistryLock lock(metadata::XmpRegistryLock::Exclusive);
     for (const auto& ns : metadata::xmpNamespaces()) Exiv2::XmpProperties::registerNs(ns.uri, ns.prefix);
 }
 
 namespace metadata {
 
-std::recursive_mutex& xmpRegistryMutex()
+RegistryMutex::RegistryMutex()
 {
-    static std::recursive_mutex mutex;
+    pthread_rwlockattr_t attributes;
+    pthread_rwlockattr_init(&attributes);
+    pthread_rwlockattr_setkind_np(&attributes, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
+    pthread_rwlock_init(&lock_, &attributes);
+    pthread_rwlockattr_destroy(&attributes);
+}
+
+RegistryMutex::~RegistryMutex() { pthread_rwlock_destroy(&lock_); }
+void RegistryMutex::lock() { pthread_rwlock_wrlock(&lock_); }
+void RegistryMutex::unlock() { pthread_rwlock_unlock(&lock_); }
+void RegistryMutex::lock_shared() { pthread_rwlock_rdlock(&lock_); }
+void RegistryMutex::unlock_shared() { pthread_rwlock_unlock(&lock_); }
+
+RegistryMutex& xmpRegistryMutex()
+{
+    static RegistryMutex mutex;
     return mutex;
+}
+
+namespace {
+
+// How deep the calling thread holds the lock. Kept under a thread key rather than in a
+// thread_local variable: a lone zero-initialised thread-local block upsets the linker's layout.
+struct LockDepths {
+    int shared = 0;
+    int exclusive = 0;
+};
+
+LockDepths& lockDepths()
+{
+    static const pthread_key_t key = [] {
+        pthread_key_t made{};
+        pthread_key_create(&made, [](void* depths) { delete static_cast<LockDepths*>(depths); });
+        return made;
+    }();
+    auto* depths = static_cast<LockDepths*>(pthread_getspecific(key));
+    if (!depths) {
+        depths = new LockDepths;
+        pthread_setspecific(key, depths);
+    }
+    return *depths;
+}
+
+} // namespace
+
+XmpRegistryLock::XmpRegistryLock(Mode mode) : mode_(mode)
+{
+    LockDepths& depths = lockDepths();
+    int& tSharedDepth = depths.shared;
+    int& tExclusiveDepth = depths.exclusive;
+    if (tExclusiveDepth > 0) {
+        ++tExclusiveDepth;
+        held_ = Counted;
+        mode_ = Exclusive;
+        return;
+    }
+    if (mode == Shared) {
+        if (tSharedDepth++ == 0) xmpRegistryMutex().lock_shared();
+        held_ = Counted;
+        return;
+    }
+    if (tSharedDepth > 0) {  // upgrade: give the shared hold up while the exclusive one lasts
+        suspendedShared_ = tSharedDepth;
+        tSharedDepth = 0;
+        xmpRegistryMutex().unlock_shared();
+        held_ = Upgraded;
+    } else {
+        held_ = Locked;
+    }
+    xmpRegistryMutex().lock();
+    tExclusiveDepth = 1;
+}
+
+XmpRegistryLock::~XmpRegistryLock()
+{
+    LockDepths& depths = lockDepths();
+    int& tSharedDepth = depths.shared;
+    int& tExclusiveDepth = depths.exclusive;
+    if (mode_ == Exclusive) {
+        if (--tExclusiveDepth > 0) return;
+        xmpRegistryMutex().unlock();
+        if (held_ == Upgraded) {
+            xmpRegistryMutex().lock_shared();
+            tSharedDepth = suspendedShared_;
+        }
+        return;
+    }
+    if (--tSharedDepth == 0) xmpRegistryMutex().unlock_shared();
 }
 
 namespace {

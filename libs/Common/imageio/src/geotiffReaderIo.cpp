@@ -120,9 +120,12 @@ TiffReader::TiffReader(const std::string& path, bool verbose) : impl_(std::make_
     auto& d = *impl_;
     d.path = path;
     d.verbose = verbose;
+    CPLErrorReset();
     d.dataset = GDALOpen(path.c_str(), GA_ReadOnly);
-    if (!d.dataset)
-        throw std::runtime_error("Cannot open image at " + path);
+    if (!d.dataset) {
+        const std::string cause = CPLGetLastErrorMsg();
+        throw std::runtime_error("Cannot open image at " + path + (cause.empty() ? "" : ": " + cause));
+    }
     d.overviews.path = path;
     d.overviews.dataset = d.dataset;
     try {

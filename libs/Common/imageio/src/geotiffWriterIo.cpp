@@ -24,7 +24,7 @@ namespace corv::imageio {
 
 namespace {
 
-constexpr double kNoData = -10000.0;
+constexpr double kNoData = kFloatNoData;
 
 std::string freeSpaceMessage(const std::string& path)
 {

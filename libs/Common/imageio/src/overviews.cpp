@@ -1,5 +1,7 @@
 #include "imageio/Overviews.h"
 
+#include "ioimage/gdal/GdalSetup.h"
+
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 
@@ -140,7 +142,8 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
         removeOverviews(record);
     GDALDatasetH target = ovr ? ovr : record.dataset;
 
-    CPLSetConfigOption("GDAL_NUM_THREADS", "ALL_CPUS");
+    // For datasets the caller opened; finishOverviews sets it before its own open as well.
+    const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
     GDALRasterBandH first = GDALGetRasterCount(target) > 0 ? GDALGetRasterBand(target, 1) : nullptr;
     const long long h = first ? GDALGetRasterBandYSize(first) : 0;
     const long long w = first ? GDALGetRasterBandXSize(first) : 0;

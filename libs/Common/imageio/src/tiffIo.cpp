@@ -2,9 +2,11 @@
 
 #include "coordinates/GeoImageTransform.h"
 #include "ioimage/Formats.h"
+#include "ioimage/gdal/GdalSetup.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 
+#include <cpl_error.h>
 #include <gdal.h>
 
 #include <cmath>
@@ -30,6 +32,63 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// Writes source as a cloud-optimised GeoTIFF at destination (which may be the source itself). The
+// copy goes into a temporary name and replaces the destination only when complete, so that a
+// failed or cancelled conversion leaves the destination as it was.
+bool writeCloudOptimized(const std::string& source, const std::string& destination, int pixelType,
+                         const std::vector<image::BandInfo>& infos, bool lossy, const std::string& resampling,
+                         const ProgressCallback& progress)
+{
+    TiffWriterOptions options;
+    options.compression = lossy ? TiffCompression::Jpeg : TiffCompression::Default;
+    auto creation = creationOptions(pixelType, infos, options, 0, true);
+    // GDAL's own default for the cloud-optimised driver is CUBIC: name the method always.
+    creation["OVERVIEW_RESAMPLING"] = resampling.empty() ? std::string("AVERAGE") : resampling;
+    const std::string temporary = destination + ".tmp.tocog.tif";
+    bool stopped = false;
+    ProgressCallback watched;
+    if (progress)
+        watched = [&progress, &stopped](float x) {
+            const bool goOn = progress(x);
+            stopped = stopped || !goOn;
+            return goOn;
+        };
+    try {
+        const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
+        convertToCloudOptimized(source, temporary, creation, watched);
+    } catch (...) {
+        utils::removeFile(temporary);
+        if (stopped) { // a stop request is an answer, not an error
+            CORV_LOG(corv::log::Info) << "Cloud-optimised conversion of " << source << " cancelled";
+            return false;
+        }
+        throw;
+    }
+    if (std::rename(temporary.c_str(), destination.c_str()) != 0) { // replaces the raster atomically
+        CORV_LOG(corv::log::Error) << "Cannot rename [" << temporary << "] into [" << destination << "]";
+        utils::removeFile(temporary);
+        return false;
+    }
+    return !exists(temporary);
+}
+
+// True when every band of the raster has the float no-data value, as the writer leaves them: the
+// writer would change no pixel of it (not-a-number is not expected in such a file).
+bool carriesFloatNoData(const std::string& path)
+{
+    GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+    if (!dataset)
+        return false;
+    bool all = GDALGetRasterCount(dataset) > 0;
+    for (int b = 1; all && b <= GDALGetRasterCount(dataset); ++b) {
+        int has = 0;
+        const double value = GDALGetRasterNoDataValue(GDALGetRasterBand(dataset, b), &has);
+        all = has && value == kFloatNoData;
+    }
+    GDALClose(dataset);
+    return all;
+}
+
 } // namespace
 
 void convertToCloudOptimized(const std::string& source, const std::string& destination,
@@ -52,6 +111,15 @@ bool copyImageTiff(const std::string& destination, const std::string& source, co
     if (mode == OverviewsMode::InternalOverviews || mode == OverviewsMode::CloudOptimized) {
         options.forceBigTiff = true;
         options.tiled = true;
+    }
+    // A full-size copy whose tiles would pass through unchanged is one conversion of the source:
+    // no band to add for no-data, and float rasters already carrying the float no-data value.
+    if (mode == OverviewsMode::CloudOptimized && scale == 1.0 && !reader.noDataAlpha() &&
+        !reader.metadataBandInfos().empty() &&
+        (reader.pixelType() != image::Float32 || carriesFloatNoData(source))) {
+        const int pixelType = reader.pixelType();
+        const auto infos = reader.metadataBandInfos();
+        return writeCloudOptimized(source, destination, pixelType, infos, false, "", progress);
     }
     const auto& units = reader.geoImageTransformUnits();
     const auto rows = static_cast<std::int64_t>(static_cast<double>(reader.height()) / scale);
@@ -90,42 +158,14 @@ bool finishOverviews(const std::string& path, const ProgressCallback& progress, 
             pixelType = reader.pixelType();
             infos = reader.metadataBandInfos();
         }
-        TiffWriterOptions options;
-        options.compression = lossy ? TiffCompression::Jpeg : TiffCompression::Default;
-        auto creation = creationOptions(pixelType, infos, options, 0, true);
-        if (!resampling.empty())
-            creation["OVERVIEW_RESAMPLING"] = resampling;
-        // The copy goes into the temporary name and replaces the raster only when complete, so
-        // that a failed or cancelled conversion leaves the raster as it was.
-        const std::string temporary = path + ".tmp.tocog.tif";
-        bool stopped = false;
-        ProgressCallback watched;
-        if (progress)
-            watched = [&progress, &stopped](float x) {
-                const bool goOn = progress(x);
-                stopped = stopped || !goOn;
-                return goOn;
-            };
-        try {
-            convertToCloudOptimized(path, temporary, creation, watched);
-        } catch (...) {
-            utils::removeFile(temporary);
-            if (stopped) { // a stop request is an answer, not an error
-                CORV_LOG(corv::log::Info) << "Cloud-optimised conversion of " << path << " cancelled";
-                return false;
-            }
-            throw;
-        }
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) { // replaces the raster atomically
-            CORV_LOG(corv::log::Error) << "Cannot rename [" << temporary << "] into [" << path << "]";
-            utils::removeFile(temporary);
-            return false;
-        }
-        return !exists(temporary);
+        return writeCloudOptimized(path, path, pixelType, infos, lossy, resampling, progress);
     }
+    // GDAL takes its thread count for the pyramid when the dataset is opened.
+    const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
+    CPLErrorReset();
     GDALDatasetH dataset = GDALOpen(path.c_str(), mode == OverviewsMode::InternalOverviews ? GA_Update : GA_ReadOnly);
     if (!dataset)
-        throw std::runtime_error("Cannot open image at " + path);
+        throw std::runtime_error("Cannot open image at " + path + " to build its overviews: " + CPLGetLastErrorMsg());
     DatasetOverviews record;
     record.path = path;
     record.dataset = dataset;

@@ -1,6 +1,7 @@
 #include "TestRasters.h"
 
 #include "imageio/Metadata.h"
+#include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <thread>
 
 using namespace corv;
 using ::testing::HasSubstr;
@@ -168,4 +171,121 @@ TEST(MetadataKeys, WrittenIntoAPictureFileAndReadByExiv2)
     ASSERT_TRUE(imageio::readImageMetadata(copy.string(), back, true));
     EXPECT_EQ(back.bandNames, m.bandNames);
     EXPECT_FALSE(imageio::writeImageMetadata((temp / "missing.jpg").string(), m));
+}
+
+namespace {
+
+// The photo with its frame header's width and height set to zero: no decoder will take the pixels.
+std::string withoutPixelSize(std::string bytes)
+{
+    // Walks the segments: the Exif thumbnail inside APP1 has a frame header of its own.
+    for (size_t at = 2; at + 9 < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF)
+            break;
+        if (static_cast<unsigned char>(bytes[at + 1]) == 0xC0) {
+            std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at + 5),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(at + 9), '\0');
+            return bytes;
+        }
+        at += 2 + ((static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]));
+    }
+    ADD_FAILURE() << "no frame header";
+    return bytes;
+}
+
+} // namespace
+
+// A photo whose pixels cannot be read keeps the tags that Exiv2 reads (the values of exiftool -n)
+// and says why it is damaged; a sound photo says nothing.
+TEST(MetadataKeys, DamagedPhotoKeepsItsTags)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    tillora::testing::TempDir dir;
+    const auto damaged = dir.writeFile("damaged.jpg", withoutPixelSize(tillora::testing::readFile(photo)));
+    image::Metadata m;
+    ASSERT_TRUE(imageio::readImageMetadata(damaged.string(), m, true));
+    EXPECT_EQ(m.gpsLatitude, "46/1 50/1 336864/10000");
+    EXPECT_EQ(m.gpsLongitudeRef, "W");
+    EXPECT_NEAR(m.gpsAltitude, 198.609, 1e-9);
+    EXPECT_NEAR(m.focalLength, 3.61, 1e-9);
+    EXPECT_NEAR(m.yaw, 42.8, 1e-9);
+    EXPECT_EQ(m.width, 0);
+    EXPECT_THAT(m.damage, HasSubstr("damaged.jpg"));
+
+    image::Metadata sound;
+    ASSERT_TRUE(imageio::readImageMetadata(photo.string(), sound, true));
+    EXPECT_TRUE(sound.damage.empty());
+    EXPECT_EQ(sound.width, 4000);
+}
+
+// Packets that name a property twice (the XMP toolkit's error 203) are read with the first of each,
+// as exiftool reads them.
+TEST(MetadataKeys, RepeatedXmpPropertiesAreReadTolerantly)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dir, "webodm_fixtures");
+    for (const char* file : {"tiny_drone_image.jpg", "tiny_drone_image_2.jpg"}) {
+        SCOPED_TRACE(file);
+        image::Metadata m;
+        ASSERT_TRUE(imageio::readImageMetadata((dir / file).string(), m, true));
+        EXPECT_EQ(m.bandNames, (std::vector<std::string>{"Red", "Green", "Blue"}));
+        EXPECT_EQ(m.centralWavelengths, (std::vector<std::int32_t>{635, 525, 455}));
+        EXPECT_EQ(m.wavelengthFwhms, (std::vector<std::int32_t>{90, 110, 90}));
+        EXPECT_NE(m.yaw, 0.0);
+        EXPECT_NE(m.pitch, 0.0);
+        EXPECT_NE(m.roll, 0.0);
+        if (!tillora::testing::hasCommand("exiftool"))
+            continue;
+        const auto peer = imageio_test::run("exiftool -n -s3 -XMP:Yaw -XMP:Pitch -XMP:Roll '" + (dir / file).string() + "'");
+        std::istringstream values(peer);
+        double yaw = 0, pitch = 0, roll = 0;
+        ASSERT_TRUE(values >> yaw >> pitch >> roll) << peer;
+        EXPECT_NEAR(m.yaw, yaw, 1e-9);
+        EXPECT_NEAR(m.pitch, pitch, 1e-9);
+        EXPECT_NEAR(m.roll, roll, 1e-9);
+    }
+    // A packet given as text is repaired the same way.
+    const std::string packet = R"(<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
+                               R"(<rdf:Description xmlns:Camera="http://pix4d.com/camera/1.0/" Camera:Yaw="12.5">)"
+                               R"(<Camera:Yaw>99</Camera:Yaw><Camera:Pitch>-3 &amp; more</Camera:Pitch><Camera:Pitch>4</Camera:Pitch>)"
+                               R"(</rdf:Description></rdf:RDF></x:xmpmeta>)";
+    image::Metadata fromText;
+    ASSERT_TRUE(imageio::readXmpPacket(packet, fromText));
+    EXPECT_EQ(fromText.yaw, 12.5);
+}
+
+// Photos read on many threads at once give what one thread gives, whatever their namespaces.
+TEST(MetadataKeys, ParallelReadsAgreeWithSerialOnes)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dji, "brighton_beach/DJI_0019.JPG");
+    TILLORA_REQUIRE_SHARED_DATA(mica, "micasense_rededge/IMG_0000_4.tif");
+    TILLORA_REQUIRE_SHARED_DATA(sensefly, "webodm_fixtures/tiny_drone_image.jpg");
+    const std::vector<std::string> files = {dji.string(), mica.string(), sensefly.string()};
+    auto summary = [](const std::string& file) {
+        image::Metadata m;
+        if (!imageio::readImageMetadata(file, m, true))
+            return std::string("failed");
+        std::ostringstream text;
+        text << m.make << '|' << m.gpsLatitude << '|' << m.yaw << '|' << m.width << '|';
+        for (const auto& name : m.bandNames)
+            text << name << ',';
+        for (auto w : m.centralWavelengths)
+            text << w << ',';
+        return text.str();
+    };
+    std::vector<std::string> serial;
+    for (const auto& file : files)
+        serial.push_back(summary(file));
+    std::vector<std::thread> threads;
+    std::vector<int> mismatches(8, 0);
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 30; ++i) {
+                const std::size_t k = static_cast<std::size_t>(t + i) % files.size();
+                mismatches[static_cast<std::size_t>(t)] += summary(files[k]) != serial[k];
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 0; t < 8; ++t)
+        EXPECT_EQ(mismatches[static_cast<std::size_t>(t)], 0) << "thread " << t;
 }

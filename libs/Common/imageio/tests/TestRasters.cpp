@@ -5,6 +5,7 @@
 #include <gdal.h>
 #include <ogr_srs_api.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -32,6 +33,39 @@ Eigen::Matrix3d utmMatrix()
 }
 
 double gradient(int band, int row, int col) { return (band * 50 + row * 3 + col) % 200; }
+
+double noise(int band, int row, int col)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(band) * 73856093u ^ static_cast<std::uint32_t>(row) * 19349663u ^
+                      static_cast<std::uint32_t>(col) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<double>(h % 200u);
+}
+
+std::vector<std::vector<std::vector<double>>> overviewPixels(const std::string& path)
+{
+    std::vector<std::vector<std::vector<double>>> levels;
+    GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+    if (!ds)
+        return levels;
+    for (int b = 1; b <= GDALGetRasterCount(ds); ++b) {
+        GDALRasterBandH band = GDALGetRasterBand(ds, b);
+        const int count = GDALGetOverviewCount(band);
+        levels.resize(std::max<std::size_t>(levels.size(), static_cast<std::size_t>(count)));
+        for (int i = 0; i < count; ++i) {
+            GDALRasterBandH ov = GDALGetOverview(band, i);
+            const int w = GDALGetRasterBandXSize(ov), h = GDALGetRasterBandYSize(ov);
+            std::vector<double> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+            if (GDALRasterIO(ov, GF_Read, 0, 0, w, h, pixels.data(), w, h, GDT_Float64, 0, 0) != CE_None)
+                pixels.clear();
+            levels[static_cast<std::size_t>(i)].push_back(std::move(pixels));
+        }
+    }
+    GDALClose(ds);
+    return levels;
+}
 
 void writeRaster(const std::string& path, const RasterSpec& spec, double (*value)(int, int, int))
 {

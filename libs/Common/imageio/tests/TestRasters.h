@@ -32,6 +32,11 @@ struct RasterSpec {
 void writeRaster(const std::string& path, const RasterSpec& spec, double (*value)(int band, int row, int col));
 
 double gradient(int band, int row, int col);
+// Pseudo-random 0..199: resampling methods give visibly different overviews of it.
+double noise(int band, int row, int col);
+
+// Every overview level of every band, read through GDAL as doubles; empty when the file does not open.
+std::vector<std::vector<std::vector<double>>> overviewPixels(const std::string& path);
 
 // Run a command line; its standard output.
 std::string run(const std::string& command);

@@ -2,9 +2,11 @@
 
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
+#include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <cpl_conv.h>
 #include <gdal.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 using namespace corv;
 using corv::image::BandType;
@@ -344,4 +347,148 @@ TEST_F(TiffIoTest, CopyKeepsIntegerNoDataAsAlpha)
     const auto& typed = image::imageCast<std::uint8_t>(*image);
     EXPECT_EQ(typed.band(3).pixels(5, 5), 0);
     EXPECT_EQ(typed.band(3).pixels(20, 20), 255);
+}
+
+namespace {
+
+// Mean and largest absolute difference over all levels and bands; infinity when the shapes differ.
+std::pair<double, double> pyramidDifference(const std::string& a, const std::string& b)
+{
+    const auto first = imageio_test::overviewPixels(a);
+    const auto second = imageio_test::overviewPixels(b);
+    const double never = std::numeric_limits<double>::infinity();
+    if (first.empty() || first.size() != second.size())
+        return {never, never};
+    double sum = 0, largest = 0;
+    std::size_t count = 0;
+    for (std::size_t l = 0; l < first.size(); ++l) {
+        if (first[l].size() != second[l].size())
+            return {never, never};
+        for (std::size_t band = 0; band < first[l].size(); ++band) {
+            if (first[l][band].size() != second[l][band].size() || first[l][band].empty())
+                return {never, never};
+            for (std::size_t i = 0; i < first[l][band].size(); ++i) {
+                const double d = std::abs(first[l][band][i] - second[l][band][i]);
+                sum += d;
+                largest = std::max(largest, d);
+                ++count;
+            }
+        }
+    }
+    return {sum / static_cast<double>(count), largest};
+}
+
+RasterSpec noisyRgb(int size)
+{
+    RasterSpec spec;
+    spec.rows = size;
+    spec.cols = size;
+    spec.bands = 3;
+    spec.blockX = 256;
+    spec.blockY = 256;
+    spec.colourInterpretations = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand};
+    return spec;
+}
+
+} // namespace
+
+// The pyramid is built with the thread count asked for before the dataset opens, the caller's
+// setting comes back afterwards, and the levels are those of gdaladdo -r average.
+TEST_F(TiffIoTest, OverviewsUseAllCoresAndMatchGdaladdo)
+{
+    if (!tillora::testing::hasCommand("gdaladdo"))
+        GTEST_SKIP() << "gdaladdo is not installed";
+    struct Case {
+        imageio::OverviewsMode mode;
+        const char* name;
+        const char* gdaladdoOptions;
+    };
+    for (const Case& c : {Case{imageio::OverviewsMode::InternalOverviews, "int", ""},
+                          Case{imageio::OverviewsMode::ExternalOverviews, "ext", "-ro"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string ours = path(std::string(c.name) + ".tif");
+        const std::string peer = path(std::string(c.name) + "_peer.tif");
+        writeRaster(ours, noisyRgb(2100), imageio_test::noise);
+        writeRaster(peer, noisyRgb(2100), imageio_test::noise);
+        CPLSetThreadLocalConfigOption("GDAL_NUM_THREADS", "1");
+        std::string during;
+        ASSERT_TRUE(imageio::finishOverviews(ours,
+                                             [&](float) {
+                                                 during = CPLGetConfigOption("GDAL_NUM_THREADS", "");
+                                                 return true;
+                                             },
+                                             c.mode, false, false, ""));
+        EXPECT_EQ(during, "ALL_CPUS");
+        EXPECT_STREQ(CPLGetConfigOption("GDAL_NUM_THREADS", ""), "1");
+        CPLSetThreadLocalConfigOption("GDAL_NUM_THREADS", nullptr);
+        EXPECT_EQ(std::filesystem::exists(ours + ".ovr"), c.mode == imageio::OverviewsMode::ExternalOverviews);
+
+        run(std::string("gdaladdo -q -r average ") + c.gdaladdoOptions + " --config GDAL_NUM_THREADS ALL_CPUS '" +
+            peer + "' 2 4");
+        const auto [mean, largest] = pyramidDifference(ours, peer);
+        EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
+    }
+}
+
+// Cloud-optimised output: AVERAGE overviews when no method is named, in one conversion from a
+// plain source or as a rewrite in place, with the pixels of gdal_translate -of COG.
+TEST_F(TiffIoTest, CloudOptimisedOverviewsAverageLikeGdalTranslate)
+{
+    if (!tillora::testing::hasCommand("gdal_translate"))
+        GTEST_SKIP() << "gdal_translate is not installed";
+    writeRaster(path("src.tif"), noisyRgb(1500), imageio_test::noise);
+    run("gdal_translate -q -of COG -co COMPRESS=LZW -co OVERVIEW_RESAMPLING=AVERAGE -co NUM_THREADS=ALL_CPUS '" +
+        path("src.tif") + "' '" + path("peer.tif") + "'");
+    run("gdal_translate -q -of COG -co COMPRESS=LZW -co NUM_THREADS=ALL_CPUS '" + path("src.tif") + "' '" +
+        path("cubic.tif") + "'");
+
+    ASSERT_TRUE(imageio::copyImageTiff(path("copy.tif"), path("src.tif"), {}, 1.0,
+                                       imageio::OverviewsMode::CloudOptimized));
+    std::filesystem::copy_file(path("src.tif"), path("inplace.tif"));
+    ASSERT_TRUE(imageio::finishOverviews(path("inplace.tif"), {}, imageio::OverviewsMode::CloudOptimized, false,
+                                         false, ""));
+    for (const char* name : {"copy.tif", "inplace.tif"}) {
+        SCOPED_TRACE(name);
+        const auto [mean, largest] = pyramidDifference(path(name), path("peer.tif"));
+        EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
+        EXPECT_GT(pyramidDifference(path(name), path("cubic.tif")).second, 1.0); // GDAL's default differs
+        if (cogValidatorPresent())
+            EXPECT_THAT(validateCog(path(name)), HasSubstr("is a valid cloud optimized GeoTIFF"));
+    }
+    // The one-pass copy keeps the pixels and the georeference of the source.
+    imageio::GeoTiffReader source(path("src.tif")), copy(path("copy.tif"));
+    EXPECT_EQ(copy.bandInfos(), source.bandInfos());
+    EXPECT_EQ(copy.geoImageTransformUnits().matrix(), source.geoImageTransformUnits().matrix());
+    const auto a = source.read(), b = copy.read();
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(image::imageCast<std::uint8_t>(*a).band(1).pixels.isApprox(
+        image::imageCast<std::uint8_t>(*b).band(1).pixels));
+}
+
+// A float raster as the writer leaves it (no-data value on every band) becomes cloud-optimised in
+// one conversion, with the pixels, no-data and pyramid of the copy-then-convert path.
+TEST_F(TiffIoTest, FloatCloudOptimisedCopyInOnePassMatchesTwoPasses)
+{
+    auto dsm = imageio_test::makeTestImage<float>(1300, 1200, {BandType::Dsm}, imageio_test::noise);
+    for (std::int64_t r = 0; r < 100; ++r)
+        for (std::int64_t c = 0; c < 100; ++c)
+            dsm.band(0).pixels(r, c) = static_cast<float>(imageio::kFloatNoData);
+    ASSERT_TRUE(imageio::writeGeoTiff(dsm, path("dsm.tif"), imageio_test::utm32Wkt(), imageio_test::utmMatrix(), false,
+                                      imageio::TiffCompression::Lzw));
+    ASSERT_TRUE(imageio::copyImageTiff(path("one.tif"), path("dsm.tif"), {}, 1.0,
+                                       imageio::OverviewsMode::CloudOptimized));
+    ASSERT_TRUE(imageio::copyImageTiff(path("two.tif"), path("dsm.tif"), {}, 1.0, imageio::OverviewsMode::NoOverviews));
+    ASSERT_TRUE(imageio::finishOverviews(path("two.tif"), {}, imageio::OverviewsMode::CloudOptimized, false, false, ""));
+    const auto [mean, largest] = pyramidDifference(path("one.tif"), path("two.tif"));
+    EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
+    const auto one = nlohmann::json::parse(run("gdalinfo -json -stats '" + path("one.tif") + "'"));
+    const auto two = nlohmann::json::parse(run("gdalinfo -json -stats '" + path("two.tif") + "'"));
+    std::filesystem::remove(path("one.tif.aux.xml"));
+    std::filesystem::remove(path("two.tif.aux.xml"));
+    EXPECT_EQ(one["bands"].size(), two["bands"].size());
+    EXPECT_EQ(one["bands"][0]["noDataValue"], two["bands"][0]["noDataValue"]);
+    EXPECT_EQ(one["bands"][0]["mean"], two["bands"][0]["mean"]);
+    EXPECT_EQ(one["metadata"]["IMAGE_STRUCTURE"]["LAYOUT"], "COG");
+    if (cogValidatorPresent())
+        EXPECT_THAT(validateCog(path("one.tif")), HasSubstr("is a valid cloud optimized GeoTIFF"));
 }

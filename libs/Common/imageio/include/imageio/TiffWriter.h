@@ -16,6 +16,9 @@
 
 namespace corv::imageio {
 
+// The no-data value that float rasters carry on disk (not-a-number and masked pixels become it).
+constexpr double kFloatNoData = -10000.0;
+
 // Stored as a 32-bit code by callers: keep the values.
 enum class TiffCompression : std::int32_t {
     Default = 0, // LZW

@@ -74,6 +74,21 @@ private:
     char** list_ = nullptr;
 };
 
+// Sets a GDAL configuration option for the calling thread only and puts the previous value back
+// on destruction. Options that GDAL reads when a dataset is opened (such as "GDAL_NUM_THREADS")
+// must be set before the open.
+class ScopedConfigOption {
+public:
+    ScopedConfigOption(const std::string& name, const std::string& value);
+    ~ScopedConfigOption();
+    ScopedConfigOption(const ScopedConfigOption&) = delete;
+    ScopedConfigOption& operator=(const ScopedConfigOption&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
 using CreationOptions = std::unordered_map<std::string, std::string>;
 StringList toStringList(const CreationOptions& options);
 

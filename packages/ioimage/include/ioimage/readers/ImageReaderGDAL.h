@@ -5,6 +5,8 @@
 namespace kwarel::ioimage::readers {
 
 // Reads anything GDAL opens, whole or as a region, band-sequential in each band's own sample type.
+// libjpeg's warnings are errors here, and a whole JPEG is checked to its end: a damaged photo is
+// refused (FormatError naming the file and the cause), as are sizes beyond the available memory.
 class ImageReaderGDAL : public detail::IImageReaderDriver {
 public:
     int32_t priority(const ImagePath& path, ReadOptions::Flags options,

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kwarel::ioimage::readers {
+
+// "<cause>" for an image file whose pixels cannot be had: names the file and why.
+std::string refusal(const std::string& path, const std::string& cause);
+
+// Throws FormatError (too large) when `bytes` of decoded pixels would not fit into the memory the
+// machine has available, so that a lying header never reaches the allocator.
+void checkDecodedBytes(const std::string& path, int64_t width, int64_t height, int64_t bytes);
+
+// Throws FormatError (too large) when a compressed photo's header claims more pixels than its file
+// could hold: real photographs stay far below kMaxPixelsPerFileByte pixels per byte of file, while a
+// damaged or forged header (20000 x 20000 pixels in 4 MB) lies above it. Small images always pass.
+constexpr int64_t kMaxPixelsPerFileByte = 64;
+constexpr int64_t kPixelsAlwaysAllowed = int64_t{1} << 24;
+void checkClaimedPixels(const std::string& path, int64_t width, int64_t height, uint64_t fileSize);
+
+// `length` bytes for decoded pixels (null for 0); an allocation the machine refuses becomes a
+// FormatError (too large) naming the file instead of std::bad_alloc.
+std::unique_ptr<uint8_t[]> allocatePixels(const std::string& path, int64_t length);
+
+// Decodes a JPEG file at an eighth of its size only to learn whether libjpeg finds it corrupt or
+// truncated; throws FormatError naming the file and the damage. For files another decoder reads,
+// which stops before libjpeg's last checks.
+void verifyJpegStream(const std::string& path);
+
+} // namespace kwarel::ioimage::readers

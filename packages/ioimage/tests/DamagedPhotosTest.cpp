@@ -1,0 +1,268 @@
+#include "../src/ReadLimits.h"
+
+#include "ioimage/Errors.h"
+#include "ioimage/gdal/DatasetInspection.h"
+#include "ioimage/readers/ImageReaderDriver.h"
+
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace kwarel::ioimage;
+using namespace kwarel::ioimage::readers;
+
+namespace {
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The photo with its frame header claiming another size (the first baseline or progressive SOF).
+std::string withClaimedSize(std::string bytes, int width, int height)
+{
+    // Walks the segments: the Exif thumbnail inside APP1 has a frame header of its own.
+    for (size_t at = 2; at + 9 < bytes.size();) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) break;
+        if (marker == 0xC0 || marker == 0xC2) {
+            bytes[at + 5] = static_cast<char>(height >> 8);
+            bytes[at + 6] = static_cast<char>(height & 0xFF);
+            bytes[at + 7] = static_cast<char>(width >> 8);
+            bytes[at + 8] = static_cast<char>(width & 0xFF);
+            return bytes;
+        }
+        at += 2 + ((static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]));
+    }
+    ADD_FAILURE() << "no frame header";
+    return bytes;
+}
+
+// True when djpeg warns about the file or fails on it.
+bool djpegComplains(const std::filesystem::path& path)
+{
+    const auto output = tillora::testing::runCommandChecked("djpeg -dct int -outfile /dev/null '" + path.string() +
+                                                            "' 2>&1");
+    return !output || !output->empty();
+}
+
+std::string refusalOf(const std::filesystem::path& path)
+{
+    try {
+        readImage({path.string(), 0});
+    } catch (const FormatError& error) {
+        return error.what();
+    } catch (const std::exception& error) {
+        return std::string("other error: ") + error.what();
+    }
+    return {};
+}
+
+class DamagedPhotosTest : public tillora::testing::TempDirTest {};
+
+} // namespace
+
+// Damaged copies of a real photo: refused exactly where djpeg warns or fails, with the file and the
+// cause in the message, whichever driver reads them first.
+TEST_F(DamagedPhotosTest, RefusedExactlyWhereDjpegComplains)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0021.JPG");
+    if (!tillora::testing::hasCommand("djpeg")) GTEST_SKIP() << "djpeg is not installed";
+    const std::string original = tillora::testing::readFile(photo);
+    const size_t size = original.size();
+    struct Damage {
+        const char* name;
+        std::string bytes;
+    };
+    std::string flipped = original, zeroed = original, markers = original;
+    for (size_t at = size / 3; at < size - 10; at += 40001) flipped[at] = static_cast<char>(flipped[at] ^ 0x5A);
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(size / 2),
+              zeroed.begin() + static_cast<std::ptrdiff_t>(size / 2 + 4096), '\0');
+    markers[size / 2] = '\xFF';
+    markers[size / 2 + 1] = '\xD9';  // an end marker in the middle of the scan
+    const Damage damages[] = {
+        {"intact", original},
+        {"truncated_half", original.substr(0, size / 2)},
+        {"truncated_tail", original.substr(0, size - 2000)},
+        {"flipped_bits", flipped},
+        {"zeroed_block", zeroed},
+        {"end_in_scan", markers},
+    };
+    for (const auto& damage : damages) {
+        for (const char* extension : {".JPG", ".dat"}) {  // the fast decoder first, GDAL first
+            const auto path = tempDir / (std::string(damage.name) + extension);
+            SCOPED_TRACE(path.filename().string());
+            writeBytes(path, damage.bytes);
+            const bool complains = djpegComplains(path);
+            const std::string refusal = refusalOf(path);
+            EXPECT_EQ(!refusal.empty(), complains) << "refusal: " << refusal;
+            if (!refusal.empty()) {
+                EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
+                EXPECT_EQ(refusal.find("other error"), std::string::npos) << refusal;
+            }
+        }
+    }
+    EXPECT_TRUE(refusalOf(photo).empty());
+    const std::string truncated = refusalOf(tempDir / "truncated_half.JPG");
+    EXPECT_NE(truncated.find("truncated JPEG"), std::string::npos) << truncated;
+}
+
+// Headers that claim far more pixels than the file could hold are refused before anything is
+// allocated or decoded, by both drivers, with a clear error instead of std::bad_alloc.
+TEST_F(DamagedPhotosTest, ClaimedSizeBeyondTheFileIsRefused)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0021.JPG");
+    const std::string original = tillora::testing::readFile(photo);
+    struct Case {
+        int width, height;
+        const char* extension;
+    };
+    for (const Case& c : {Case{20000, 20000, ".jpg"}, Case{60000, 60000, ".jpg"}, Case{20000, 20000, ".dat"},
+                          Case{60000, 60000, ".dat"}}) {
+        const auto path = tempDir / ("big_" + std::to_string(c.width) + c.extension);
+        SCOPED_TRACE(path.filename().string());
+        writeBytes(path, withClaimedSize(original, c.width, c.height));
+        const std::string refusal = refusalOf(path);
+        EXPECT_NE(refusal.find("too large"), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
+    }
+    // A photo of ordinary size in a small file (a plain picture compresses well) still decodes.
+    TILLORA_REQUIRE_SHARED_DATA(tiny, "webodm_fixtures/tiny_drone_image.jpg");
+    const auto small = tempDir / "small.jpg";
+    writeBytes(small, withClaimedSize(tillora::testing::readFile(tiny), 48, 36));
+    EXPECT_TRUE(refusalOf(small).empty());
+}
+
+TEST_F(DamagedPhotosTest, NoReaderNamesTheFileAndTheCause)
+{
+    const auto empty = tempDir.writeFile("empty.tif", "");
+    const auto text = tempDir.writeFile("notes.tif", "not an image at all");
+    struct Case {
+        std::filesystem::path path;
+        const char* cause;
+    };
+    for (const Case& c : {Case{empty, "empty file"}, Case{text, "format not allowed or not recognised"}}) {
+        try {
+            readImage({c.path.string(), 0});
+            ADD_FAILURE() << c.path;
+        } catch (const FormatNotSupported& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "ImageReader: Could not find suitable reader for \"" + c.path.string() + "\": " + c.cause);
+        }
+    }
+}
+
+// The format is told from the first bytes, as GDAL would tell it.
+TEST_F(DamagedPhotosTest, FormatFromMagicBytesAgreesWithGdal)
+{
+    GDALDataset* mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 16, 16, 3, GDT_Byte, nullptr);
+    const char* bigTiff[] = {"BIGTIFF=YES", nullptr};
+    struct Case {
+        const char* file;
+        const char* driver;
+        char** options;
+        ImageFormat format;
+    };
+    for (const Case& c : {Case{"a.tif", "GTiff", nullptr, ImageFormat::Tiff},
+                          Case{"b.tif", "GTiff", const_cast<char**>(bigTiff), ImageFormat::Tiff},
+                          Case{"c.png", "PNG", nullptr, ImageFormat::Png},
+                          Case{"d.bin", "JPEG", nullptr, ImageFormat::Jpeg}}) {
+        const auto path = (tempDir / c.file).string();
+        GDALClose(GetGDALDriverManager()->GetDriverByName(c.driver)->CreateCopy(path.c_str(), mem, FALSE, c.options,
+                                                                               nullptr, nullptr));
+        EXPECT_EQ(identifyImageFormat(path), c.format) << c.file;
+        EXPECT_EQ(openImageFile(path).format(), c.format) << c.file;
+    }
+    GDALClose(mem);
+    EXPECT_EQ(identifyImageFormat(tempDir.writeFile("t.jpg", "text").string()), std::nullopt);
+    EXPECT_EQ(identifyImageFormat((tempDir / "missing.jpg").string()), std::nullopt);
+}
+
+// Two hundred damaged copies of a small real photo (cut short, bits flipped in the scan, header
+// bytes overwritten, chosen by a fixed seed): every refusal agrees with djpeg's verdict, whichever
+// driver is tried first, and names the file.
+TEST_F(DamagedPhotosTest, ManyDamagedCopiesAgreeWithDjpeg)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "webodm_fixtures/tiny_drone_image.jpg");
+    if (!tillora::testing::hasCommand("djpeg")) GTEST_SKIP() << "djpeg is not installed";
+    const std::string original = tillora::testing::readFile(photo);
+    size_t scan = original.find("\xFF\xDA", 2);
+    for (size_t at = 2; at + 4 < original.size();) {  // the real start of scan, past the Exif thumbnail
+        const auto marker = static_cast<unsigned char>(original[at + 1]);
+        if (marker == 0xDA) {
+            scan = at;
+            break;
+        }
+        at += 2 + ((static_cast<unsigned char>(original[at + 2]) << 8) | static_cast<unsigned char>(original[at + 3]));
+    }
+    ASSERT_NE(scan, std::string::npos);
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    int refused = 0, disagreements = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::string bytes = original;
+        if (i < 50) {
+            bytes.resize(scan + next(static_cast<uint32_t>(original.size() - scan - 2)));
+        } else if (i < 170) {
+            const uint32_t flips = 1 + next(8);
+            for (uint32_t k = 0; k < flips; ++k) {
+                const size_t at = scan + 20 + next(static_cast<uint32_t>(original.size() - scan - 22));
+                bytes[at] = static_cast<char>(bytes[at] ^ (1 << next(8)));
+            }
+        } else {
+            const size_t at = scan - 1 - next(600);  // tables and frame header before the scan
+            bytes[at] = static_cast<char>(next(256));
+        }
+        const auto path = tempDir / ("damaged_" + std::to_string(i) + (i % 2 ? ".jpg" : ".bin"));
+        writeBytes(path, bytes);
+        const bool complains = djpegComplains(path);
+        std::string refusal;
+        try {
+            readImage({path.string(), 0});
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+        refused += !refusal.empty();
+        if (!refusal.empty()) EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
+        if (!refusal.empty() != complains) {
+            ++disagreements;
+            ADD_FAILURE() << path.filename() << ": djpeg " << (complains ? "complains" : "is silent") << ", reader "
+                          << (refusal.empty() ? "accepts" : "refuses: " + refusal);
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    EXPECT_GT(refused, 50);  // the damage is real
+}
+
+// The bounds themselves: small pictures always pass, larger ones need a file of 1/64 byte per
+// pixel, and nothing passes that the machine's memory could not hold.
+TEST(ReadLimits, ClaimedPixelsAndDecodedBytes)
+{
+    struct Case {
+        int64_t width, height;
+        uint64_t fileSize;
+        bool accepted;
+    };
+    for (const Case& c : {Case{4096, 4096, 100, true}, Case{5000, 5000, 390625, true}, Case{5000, 5000, 390624, false},
+                          Case{20000, 20000, 3880652, false}, Case{4000, 2250, 3600000, true}}) {
+        bool accepted = true;
+        try {
+            checkClaimedPixels("p.jpg", c.width, c.height, c.fileSize);
+        } catch (const FormatError& error) {
+            accepted = false;
+            EXPECT_NE(std::string(error.what()).find("\"p.jpg\": too large for its file"), std::string::npos);
+        }
+        EXPECT_EQ(accepted, c.accepted) << c.width << " x " << c.height << " in " << c.fileSize;
+    }
+    EXPECT_NO_THROW(checkDecodedBytes("p.jpg", 4000, 2250, 36000000));
+    EXPECT_THROW(checkDecodedBytes("p.jpg", 1 << 30, 1 << 20, int64_t{1} << 52), FormatError);
+    EXPECT_THROW(checkDecodedBytes("p.jpg", 0, 10, 0), FormatError);
+}
