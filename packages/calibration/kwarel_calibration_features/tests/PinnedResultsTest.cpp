@@ -172,3 +172,28 @@ TEST(PinnedResults, MatchesOnRealPhotosAreUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+// The blocked float search against the exhaustive scan at 8,000 features per photo.
+TEST(PinnedResults, BlockedFloatSearchEqualsTheExhaustiveScanOnRealPhotos)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dir, "brighton_beach");
+    const auto a = extract(photo(dir, "DJI_0019.JPG", 0.5), DescriptorExtractorType::SIFT, KeypointSelectorAlgo::SDCOri,
+                           0.5, 8000);
+    const auto b = extract(photo(dir, "DJI_0020.JPG", 0.5), DescriptorExtractorType::SIFT, KeypointSelectorAlgo::SDCOri,
+                           0.5, 8000);
+    ASSERT_GT(a.descriptors.rows, 7000);
+    ASSERT_GT(b.descriptors.rows, 7000);
+    for (bool cross : {false, true}) {
+        DescMatcherDistFrac m;
+        m.setParameters(1000000.0f, 0.8f, cross);
+        const auto expected = m.matchPortable(a.descriptors, b.descriptors);
+        const auto got = m.match(a.descriptors, b.descriptors);
+        EXPECT_GT(expected.size(), 500u);
+        EXPECT_EQ(fingerprint(got), fingerprint(expected)) << (cross ? "cross-checked" : "");
+        EXPECT_EQ(got.size(), expected.size());
+    }
+}
+
+} // namespace
