@@ -3,6 +3,7 @@
 // single-threaded implementation.
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/FeaturesController.h"
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include "ioimage/Library.h"
 #include "ioimage/converters/Conversions.h"
@@ -193,6 +194,43 @@ TEST(PinnedResults, BlockedFloatSearchEqualsTheExhaustiveScanOnRealPhotos)
         EXPECT_GT(expected.size(), 500u);
         EXPECT_EQ(fingerprint(got), fingerprint(expected)) << (cross ? "cross-checked" : "");
         EXPECT_EQ(got.size(), expected.size());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Photos side by side, each worker reusing its controller: the same results as one photo at a time,
+// whatever the number of threads.
+TEST(PinnedResults, PhotosExtractedSideBySideGiveThePinnedResults)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dir, "brighton_beach");
+    const ExtractionPin& first = kExtractionPins[0];
+    const ExtractionPin& second = kExtractionPins[2];
+    const std::vector<const ExtractionPin*> order{&first, &second, &first, &second, &second};
+    for (unsigned threads : {1u, 3u, 8u}) {
+        kwarel::calibration::ThreadBudgetScope budget(threads);
+        std::vector<Extracted> results(order.size());
+        extractFeaturesOfImages(
+            order.size(),
+            [] {
+                auto c = FeaturesController::create(KeypointDetectorType::SIFT, DescriptorExtractorType::SIFT,
+                                                    KeypointSelectorAlgo::SDCOri, FeaturesTransformationType::Default,
+                                                    false, FeatureLogger{});
+                c->setParameters(0.25, 4000, 2250, 3000, 0);
+                return c;
+            },
+            [&](std::size_t k) { return photo(dir, order[k]->photo, 0.25); },
+            [&](std::size_t k, KeypointList& keypoints, DescMat& descriptors) {
+                results[k].keypoints = std::move(keypoints);
+                results[k].descriptors = std::move(descriptors);
+            });
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, photo " + std::to_string(k));
+            EXPECT_EQ(fingerprint(results[k].keypoints), order[k]->keypointPrint);
+            EXPECT_EQ(fingerprint(results[k].descriptors), order[k]->descriptorPrint);
+        }
     }
 }
 
