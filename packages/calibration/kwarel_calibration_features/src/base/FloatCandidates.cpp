@@ -78,24 +78,58 @@ struct QueryState {
     }
 };
 
+// Dot products of six queries with the sixteen candidates of a panel, in twelve accumulators that
+// stay in registers.
+__attribute__((target("avx2,fma"))) void dotTile(const float* const q[kTile], const float* panel,
+                                                   float out[kTile][kPanel])
+{
+    __m256 c00 = _mm256_setzero_ps(), c01 = _mm256_setzero_ps(), c10 = _mm256_setzero_ps(),
+           c11 = _mm256_setzero_ps(), c20 = _mm256_setzero_ps(), c21 = _mm256_setzero_ps(),
+           c30 = _mm256_setzero_ps(), c31 = _mm256_setzero_ps(), c40 = _mm256_setzero_ps(),
+           c41 = _mm256_setzero_ps(), c50 = _mm256_setzero_ps(), c51 = _mm256_setzero_ps();
+    const float *q0 = q[0], *q1 = q[1], *q2 = q[2], *q3 = q[3], *q4 = q[4], *q5 = q[5];
+    for (int k = 0; k < kDims; ++k) {
+        const __m256 b0 = _mm256_load_ps(panel + k * kPanel);
+        const __m256 b1 = _mm256_load_ps(panel + k * kPanel + 8);
+        __m256 a = _mm256_broadcast_ss(q0 + k);
+        c00 = _mm256_fmadd_ps(a, b0, c00);
+        c01 = _mm256_fmadd_ps(a, b1, c01);
+        a = _mm256_broadcast_ss(q1 + k);
+        c10 = _mm256_fmadd_ps(a, b0, c10);
+        c11 = _mm256_fmadd_ps(a, b1, c11);
+        a = _mm256_broadcast_ss(q2 + k);
+        c20 = _mm256_fmadd_ps(a, b0, c20);
+        c21 = _mm256_fmadd_ps(a, b1, c21);
+        a = _mm256_broadcast_ss(q3 + k);
+        c30 = _mm256_fmadd_ps(a, b0, c30);
+        c31 = _mm256_fmadd_ps(a, b1, c31);
+        a = _mm256_broadcast_ss(q4 + k);
+        c40 = _mm256_fmadd_ps(a, b0, c40);
+        c41 = _mm256_fmadd_ps(a, b1, c41);
+        a = _mm256_broadcast_ss(q5 + k);
+        c50 = _mm256_fmadd_ps(a, b0, c50);
+        c51 = _mm256_fmadd_ps(a, b1, c51);
+    }
+    _mm256_storeu_ps(out[0], c00);
+    _mm256_storeu_ps(out[0] + 8, c01);
+    _mm256_storeu_ps(out[1], c10);
+    _mm256_storeu_ps(out[1] + 8, c11);
+    _mm256_storeu_ps(out[2], c20);
+    _mm256_storeu_ps(out[2] + 8, c21);
+    _mm256_storeu_ps(out[3], c30);
+    _mm256_storeu_ps(out[3] + 8, c31);
+    _mm256_storeu_ps(out[4], c40);
+    _mm256_storeu_ps(out[4] + 8, c41);
+    _mm256_storeu_ps(out[5], c50);
+    _mm256_storeu_ps(out[5] + 8, c51);
+}
+
 __attribute__((target("avx2,fma"))) void scanTile(const float* const q[kTile], const float* panel,
                                                     const float* panelNorms, std::uint32_t firstRow,
                                                     QueryState* states[kTile])
 {
-    __m256 acc[kTile][2];
-    for (int i = 0; i < kTile; ++i) {
-        acc[i][0] = _mm256_setzero_ps();
-        acc[i][1] = _mm256_setzero_ps();
-    }
-    for (int k = 0; k < kDims; ++k) {
-        const __m256 b0 = _mm256_load_ps(panel + k * kPanel);
-        const __m256 b1 = _mm256_load_ps(panel + k * kPanel + 8);
-        for (int i = 0; i < kTile; ++i) {
-            const __m256 a = _mm256_broadcast_ss(q[i] + k);
-            acc[i][0] = _mm256_fmadd_ps(a, b0, acc[i][0]);
-            acc[i][1] = _mm256_fmadd_ps(a, b1, acc[i][1]);
-        }
-    }
+    alignas(32) float dots[kTile][kPanel];
+    dotTile(q, panel, dots);
     const __m256 n0 = _mm256_loadu_ps(panelNorms);
     const __m256 n1 = _mm256_loadu_ps(panelNorms + 8);
     for (int i = 0; i < kTile; ++i) {
@@ -104,13 +138,17 @@ __attribute__((target("avx2,fma"))) void scanTile(const float* const q[kTile], c
             continue;
         alignas(32) float d[kPanel];
         const __m256 norm = _mm256_broadcast_ss(q[i] - 1); // the query's squared norm sits before its values
-        _mm256_store_ps(d, _mm256_sub_ps(_mm256_add_ps(norm, n0), _mm256_add_ps(acc[i][0], acc[i][0])));
-        _mm256_store_ps(d + 8, _mm256_sub_ps(_mm256_add_ps(norm, n1), _mm256_add_ps(acc[i][1], acc[i][1])));
+        const __m256 dot0 = _mm256_load_ps(dots[i]);
+        const __m256 dot1 = _mm256_load_ps(dots[i] + 8);
+        const __m256 d0 = _mm256_sub_ps(_mm256_add_ps(norm, n0), _mm256_add_ps(dot0, dot0));
+        const __m256 d1 = _mm256_sub_ps(_mm256_add_ps(norm, n1), _mm256_add_ps(dot1, dot1));
         const __m256 limit = _mm256_set1_ps(s->limit());
-        const int mask = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_load_ps(d), limit, _CMP_LE_OQ)) |
-                         (_mm256_movemask_ps(_mm256_cmp_ps(_mm256_load_ps(d + 8), limit, _CMP_LE_OQ)) << 8);
+        const int mask = _mm256_movemask_ps(_mm256_cmp_ps(d0, limit, _CMP_LE_OQ)) |
+                         (_mm256_movemask_ps(_mm256_cmp_ps(d1, limit, _CMP_LE_OQ)) << 8);
         if (mask == 0)
             continue;
+        _mm256_store_ps(d, d0);
+        _mm256_store_ps(d + 8, d1);
         for (int l = 0; l < kPanel; ++l)
             if (mask & (1 << l))
                 s->consider(firstRow + static_cast<std::uint32_t>(l), d[l]);
