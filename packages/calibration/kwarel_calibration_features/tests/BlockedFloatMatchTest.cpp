@@ -51,7 +51,8 @@ const Case kCases[] = {
     {"distance bound", 300, 257, 1.0f, 0.02f, 0.9f, 0},
     {"duplicates (zero second distance)", 200, 330, 1.0f, 1e6f, 0.8f, 1},
     {"exact ties", 97, 150, 1.0f, 1e6f, 0.95f, 2},
-    {"small values", 120, 140, 1e-6f, 1e6f, 0.8f, 0},
+    {"small values (float products)", 120, 140, 1e-6f, 1e6f, 0.8f, 0},
+    {"large values (float products)", 130, 150, 1e7f, 1e30f, 0.8f, 0},
     {"NaN rows", 120, 140, 1.0f, 1e6f, 0.8f, 3},
     {"huge values", 60, 70, 1e17f, 1e38f, 0.8f, 4},
 };

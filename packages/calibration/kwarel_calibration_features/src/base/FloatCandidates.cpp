@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kwarel::calibration::detail {
@@ -19,12 +20,20 @@ constexpr std::size_t kChunkPanels = 32;  // 512 candidates, 256 KB packed: stay
 constexpr std::size_t kBlockTiles = 16;   // 96 queries per task
 constexpr std::size_t kCandidateCap = 64; // candidate list length that triggers a clean-up
 
-// Bound of |computed - exact| for a squared distance, relative to (|q| + |c|)^2: the product and the
-// norms each err by at most 128 u of that (u = 2^-24), the exact rule's own sum by about 23 u; the
+// Bound of |computed - exact| for a squared distance, relative to (|q| + |c|)^2, besides the rounding
+// to levels (bounded per row): the product and the norms each err by at most 128 u of that
+// (u = 2^-24), the exact rule's own sum by about 23 u; the
 // factor leaves a margin of three.
 constexpr float kRelativeBound = 3e-5f;
 constexpr float kAbsoluteBound = 1e-35f; // gradual underflow
 constexpr float kLargestNorm = 1e30f;
+
+// 16-bit products: values rounded to multiples of (largest |value|) / 4000, so that 128 products
+// of two such numbers sum exactly in 32 bits (128 * 4000^2 < 2^31). Used when the largest values of
+// both matrices lie within these bounds; the float product serves otherwise.
+constexpr int kLevels = 4000;
+constexpr double kSmallestForLevels = 1e-6;
+constexpr double kLargestForLevels = 1e6;
 
 bool cpuHasAvx2Fma()
 {
@@ -42,12 +51,6 @@ float squaredNorm(const float* v)
         s += v[k] * v[k];
     return s;
 }
-
-struct PackedCandidates {
-    std::vector<float> values; // panel p, dimension k, lane l at (p * 128 + k) * 16 + l
-    std::vector<float> norms;  // NaN for the lanes past the last row
-    std::size_t panels = 0;
-};
 
 struct QueryState {
     float first = std::numeric_limits<float>::infinity();
@@ -124,12 +127,59 @@ __attribute__((target("avx2,fma"))) void dotTile(const float* const q[kTile], co
     _mm256_storeu_ps(out[5] + 8, c51);
 }
 
-__attribute__((target("avx2,fma"))) void scanTile(const float* const q[kTile], const float* panel,
+// Values 2m and 2m + 1 of a 16-bit row in every 32-bit lane.
+__attribute__((target("avx2,fma"))) inline __m256i pairAt(const std::int16_t* v, int m)
+{
+    std::int32_t two;
+    std::memcpy(&two, v + 2 * m, sizeof two);
+    return _mm256_set1_epi32(two);
+}
+
+// The same for 16-bit values: panel p holds, per pair of dimensions m, the two values of candidate
+// l side by side (lane l of 16), and each query is a row of 128 values read two at a time. The
+// integer sums are exact; out receives them times `scale`. Three queries at a time, so that the six
+// sums, the panel and the queries' values fit the sixteen registers.
+__attribute__((target("avx2,fma"))) void dotThreeLevels(const std::int16_t* q0, const std::int16_t* q1,
+                                                          const std::int16_t* q2, const std::int16_t* panel,
+                                                          float scale, float* out0, float* out1, float* out2)
+{
+    __m256i c00 = _mm256_setzero_si256(), c01 = _mm256_setzero_si256(), c10 = _mm256_setzero_si256(),
+            c11 = _mm256_setzero_si256(), c20 = _mm256_setzero_si256(), c21 = _mm256_setzero_si256();
+    for (int m = 0; m < kDims / 2; ++m) {
+        const __m256i b0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(panel + m * 2 * kPanel));
+        const __m256i b1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(panel + m * 2 * kPanel + 16));
+        __m256i a = pairAt(q0, m);
+        c00 = _mm256_add_epi32(c00, _mm256_madd_epi16(a, b0));
+        c01 = _mm256_add_epi32(c01, _mm256_madd_epi16(a, b1));
+        a = pairAt(q1, m);
+        c10 = _mm256_add_epi32(c10, _mm256_madd_epi16(a, b0));
+        c11 = _mm256_add_epi32(c11, _mm256_madd_epi16(a, b1));
+        a = pairAt(q2, m);
+        c20 = _mm256_add_epi32(c20, _mm256_madd_epi16(a, b0));
+        c21 = _mm256_add_epi32(c21, _mm256_madd_epi16(a, b1));
+    }
+    const __m256 f = _mm256_set1_ps(scale);
+    _mm256_storeu_ps(out0, _mm256_mul_ps(_mm256_cvtepi32_ps(c00), f));
+    _mm256_storeu_ps(out0 + 8, _mm256_mul_ps(_mm256_cvtepi32_ps(c01), f));
+    _mm256_storeu_ps(out1, _mm256_mul_ps(_mm256_cvtepi32_ps(c10), f));
+    _mm256_storeu_ps(out1 + 8, _mm256_mul_ps(_mm256_cvtepi32_ps(c11), f));
+    _mm256_storeu_ps(out2, _mm256_mul_ps(_mm256_cvtepi32_ps(c20), f));
+    _mm256_storeu_ps(out2 + 8, _mm256_mul_ps(_mm256_cvtepi32_ps(c21), f));
+}
+
+void dotTileLevels(const std::int16_t* const q[kTile], const std::int16_t* panel, float scale,
+                   float out[kTile][kPanel])
+{
+    dotThreeLevels(q[0], q[1], q[2], panel, scale, out[0], out[1], out[2]);
+    dotThreeLevels(q[3], q[4], q[5], panel, scale, out[3], out[4], out[5]);
+}
+
+// Distances |q|^2 + |c|^2 - 2 q.c of a tile from its dot products; each query keeps the candidates
+// within its margin of its second-smallest distance so far.
+__attribute__((target("avx2,fma"))) void scanTile(const float dots[kTile][kPanel], const float* queryNorms,
                                                     const float* panelNorms, std::uint32_t firstRow,
                                                     QueryState* states[kTile])
 {
-    alignas(32) float dots[kTile][kPanel];
-    dotTile(q, panel, dots);
     const __m256 n0 = _mm256_loadu_ps(panelNorms);
     const __m256 n1 = _mm256_loadu_ps(panelNorms + 8);
     for (int i = 0; i < kTile; ++i) {
@@ -137,9 +187,9 @@ __attribute__((target("avx2,fma"))) void scanTile(const float* const q[kTile], c
         if (!s)
             continue;
         alignas(32) float d[kPanel];
-        const __m256 norm = _mm256_broadcast_ss(q[i] - 1); // the query's squared norm sits before its values
-        const __m256 dot0 = _mm256_load_ps(dots[i]);
-        const __m256 dot1 = _mm256_load_ps(dots[i] + 8);
+        const __m256 norm = _mm256_set1_ps(queryNorms[i]);
+        const __m256 dot0 = _mm256_loadu_ps(dots[i]);
+        const __m256 dot1 = _mm256_loadu_ps(dots[i] + 8);
         const __m256 d0 = _mm256_sub_ps(_mm256_add_ps(norm, n0), _mm256_add_ps(dot0, dot0));
         const __m256 d1 = _mm256_sub_ps(_mm256_add_ps(norm, n1), _mm256_add_ps(dot1, dot1));
         const __m256 limit = _mm256_set1_ps(s->limit());
@@ -155,6 +205,50 @@ __attribute__((target("avx2,fma"))) void scanTile(const float* const q[kTile], c
     }
 }
 
+// Rounding of a matrix's values to 16-bit levels: the scale, and per row the length of the rounded
+// row and of what the rounding left out (both rounded up).
+struct Levels {
+    double scale = 1.0;
+    std::vector<std::int16_t> values; // row-major, 128 per row
+    std::vector<double> roundedLength;
+    std::vector<double> residualLength;
+    double largestRounded = 0.0;
+    double largestResidual = 0.0;
+};
+
+// False when the largest |value| is outside the range where levels are used.
+bool toLevels(const std::vector<const float*>& rows, Levels& out)
+{
+    double largest = 0.0;
+    for (const float* v : rows)
+        for (int k = 0; k < kDims; ++k)
+            largest = std::max(largest, static_cast<double>(std::fabs(v[k])));
+    if (!(largest >= kSmallestForLevels && largest <= kLargestForLevels))
+        return false;
+    out.scale = largest / kLevels;
+    out.values.resize(rows.size() * kDims);
+    out.roundedLength.resize(rows.size());
+    out.residualLength.resize(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        double rounded = 0.0;
+        double residual = 0.0;
+        for (int k = 0; k < kDims; ++k) {
+            const double x = rows[r][k];
+            const double level = std::clamp(std::nearbyint(x / out.scale), -double(kLevels), double(kLevels));
+            out.values[r * kDims + static_cast<std::size_t>(k)] = static_cast<std::int16_t>(level);
+            const double kept = level * out.scale;
+            rounded += kept * kept;
+            residual += (x - kept) * (x - kept);
+        }
+        // Relative 1e-9 covers the rounding of these double sums.
+        out.roundedLength[r] = std::sqrt(rounded) * (1.0 + 1e-9);
+        out.residualLength[r] = std::sqrt(residual) * (1.0 + 1e-9);
+        out.largestRounded = std::max(out.largestRounded, out.roundedLength[r]);
+        out.largestResidual = std::max(out.largestResidual, out.residualLength[r]);
+    }
+    return true;
+}
+
 } // namespace
 
 bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* queryRows, const DescMat& C,
@@ -163,61 +257,66 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
     if (!cpuHasAvx2Fma() || Q.wordsPerRow != 64 || C.wordsPerRow != 64)
         return false;
     const std::size_t queryCount = queryRows ? queryRows->size() : static_cast<std::size_t>(Q.rows);
-    auto queryRow = [&](std::size_t t) {
-        return queryRows ? (*queryRows)[t] : static_cast<std::uint32_t>(t);
-    };
+    auto queryRow = [&](std::size_t t) { return queryRows ? (*queryRows)[t] : static_cast<std::uint32_t>(t); };
     if (queryCount == 0 || C.rows == 0)
         return true;
+    const auto rows = static_cast<std::size_t>(C.rows);
+    const std::size_t panels = (rows + kPanel - 1) / kPanel;
 
-    // Each query copied behind its squared norm (129 floats; the values are broadcast one by one).
-    std::vector<float> queries(queryCount * (kDims + 1));
+    std::vector<const float*> queries(queryCount);
     std::vector<float> queryNorms(queryCount);
     for (std::size_t t = 0; t < queryCount; ++t) {
-        const float* v = Q.floatRow(queryRow(t));
-        const float n = squaredNorm(v);
-        if (!(n <= kLargestNorm))
+        queries[t] = Q.floatRow(queryRow(t));
+        queryNorms[t] = squaredNorm(queries[t]);
+        if (!(queryNorms[t] <= kLargestNorm))
             return false;
-        queries[t * (kDims + 1)] = n;
-        std::copy(v, v + kDims, queries.data() + t * (kDims + 1) + 1);
-        queryNorms[t] = n;
     }
-
-    PackedCandidates packed;
-    const auto rows = static_cast<std::size_t>(C.rows);
-    packed.panels = (rows + kPanel - 1) / kPanel;
-    packed.values.assign(packed.panels * kDims * kPanel + 8, 0.0f);
-    packed.norms.assign(packed.panels * kPanel, std::numeric_limits<float>::quiet_NaN());
+    std::vector<const float*> candidates(rows);
+    std::vector<float> candidateNorms(panels * kPanel, std::numeric_limits<float>::quiet_NaN());
     float largestCandidateNorm = 0.0f;
     for (std::size_t j = 0; j < rows; ++j) {
-        const float* v = C.floatRow(static_cast<std::int64_t>(j));
-        const float n = squaredNorm(v);
-        if (!(n <= kLargestNorm))
+        candidates[j] = C.floatRow(static_cast<std::int64_t>(j));
+        candidateNorms[j] = squaredNorm(candidates[j]);
+        if (!(candidateNorms[j] <= kLargestNorm))
             return false;
-        largestCandidateNorm = std::max(largestCandidateNorm, n);
-        packed.norms[j] = n;
-        float* panel = packed.values.data() + (j / kPanel) * kDims * kPanel + j % kPanel;
-        for (int k = 0; k < kDims; ++k)
-            panel[k * kPanel] = v[k];
-    }
-    // 32-byte alignment of the panels for the aligned loads.
-    std::vector<float> aligned;
-    const float* panels = packed.values.data();
-    if (reinterpret_cast<std::uintptr_t>(panels) % 32 != 0) {
-        aligned.assign(packed.values.size() + 8, 0.0f);
-        float* base = aligned.data();
-        while (reinterpret_cast<std::uintptr_t>(base) % 32 != 0)
-            ++base;
-        std::copy(packed.values.begin(), packed.values.end(), base);
-        panels = base;
+        largestCandidateNorm = std::max(largestCandidateNorm, candidateNorms[j]);
     }
     const float candidateLength = std::sqrt(largestCandidateNorm);
 
+    // Candidates packed panel by panel (16 rows), 32-byte aligned, in levels or as floats.
+    Levels queryLevels;
+    Levels candidateLevels;
+    const bool useLevels = toLevels(queries, queryLevels) && toLevels(candidates, candidateLevels);
+    const auto levelScale = static_cast<float>(queryLevels.scale * candidateLevels.scale);
+    const std::size_t panelBytes = useLevels ? kDims * kPanel * sizeof(std::int16_t) : kDims * kPanel * sizeof(float);
+    std::vector<std::uint8_t> storage(panels * panelBytes + 32, 0);
+    std::uint8_t* base = storage.data();
+    while (reinterpret_cast<std::uintptr_t>(base) % 32 != 0)
+        ++base;
+    for (std::size_t j = 0; j < rows; ++j) {
+        const std::size_t l = j % kPanel;
+        if (useLevels) {
+            // Per pair of dimensions: candidates 0-7 then 8-15, each as its two values side by side.
+            auto* panel = reinterpret_cast<std::int16_t*>(base + (j / kPanel) * panelBytes);
+            const std::int16_t* v = candidateLevels.values.data() + j * kDims;
+            for (int m = 0; m < kDims / 2; ++m) {
+                std::int16_t* slot = panel + m * 2 * kPanel + (l < 8 ? 0 : 16) + 2 * (l % 8);
+                slot[0] = v[2 * m];
+                slot[1] = v[2 * m + 1];
+            }
+        } else {
+            auto* panel = reinterpret_cast<float*>(base + (j / kPanel) * panelBytes);
+            for (int k = 0; k < kDims; ++k)
+                panel[k * kPanel + l] = candidates[j][k];
+        }
+    }
+
     const std::size_t tiles = (queryCount + kTile - 1) / kTile;
     const std::size_t blocks = (tiles + kBlockTiles - 1) / kBlockTiles;
-    const std::size_t chunks = (packed.panels + kChunkPanels - 1) / kChunkPanels;
+    const std::size_t chunks = (panels + kChunkPanels - 1) / kChunkPanels;
     // Small problems stay on the calling thread.
-    const unsigned maxThreads = static_cast<unsigned>(
-        std::max<std::size_t>(1, queryCount * rows / (std::size_t(1) << 20)));
+    const auto maxThreads =
+        static_cast<unsigned>(std::max<std::size_t>(1, queryCount * rows / (std::size_t(1) << 20)));
     parallelTasks(
         blocks,
         [&](std::size_t b) {
@@ -228,23 +327,42 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
             std::vector<QueryState> states(endQuery - firstQuery);
             for (std::size_t t = firstQuery; t < endQuery; ++t) {
                 const float length = std::sqrt(queryNorms[t]) + candidateLength;
-                states[t - firstQuery].margin = 2.0f * (kRelativeBound * length * length + kAbsoluteBound);
+                double bound = kRelativeBound * length * length + kAbsoluteBound;
+                if (useLevels) {
+                    // |q.c - rounded q . rounded c| <= |q'| |e_c| + |c'| |e_q| + |e_q| |e_c|, twice in
+                    // the distance.
+                    const double eq = queryLevels.residualLength[t];
+                    bound += 2.0 * (queryLevels.roundedLength[t] * candidateLevels.largestResidual +
+                                    candidateLevels.largestRounded * eq + eq * candidateLevels.largestResidual);
+                }
+                states[t - firstQuery].margin = static_cast<float>(2.0 * bound * (1.0 + 1e-6));
             }
+            alignas(32) float dots[kTile][kPanel];
             for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
                 const std::size_t firstPanel = chunk * kChunkPanels;
-                const std::size_t endPanel = std::min(packed.panels, firstPanel + kChunkPanels);
+                const std::size_t endPanel = std::min(panels, firstPanel + kChunkPanels);
                 for (std::size_t tile = firstTile; tile < endTile; ++tile) {
                     const float* q[kTile];
+                    const std::int16_t* ql[kTile];
+                    float norms[kTile];
                     QueryState* s[kTile];
                     for (int i = 0; i < kTile; ++i) {
                         const std::size_t t = tile * kTile + static_cast<std::size_t>(i);
                         const std::size_t used = std::min(t, endQuery - 1);
-                        q[i] = queries.data() + used * (kDims + 1) + 1;
+                        q[i] = queries[used];
+                        ql[i] = useLevels ? queryLevels.values.data() + used * kDims : nullptr;
+                        norms[i] = queryNorms[used];
                         s[i] = t < endQuery ? &states[t - firstQuery] : nullptr;
                     }
-                    for (std::size_t p = firstPanel; p < endPanel; ++p)
-                        scanTile(q, panels + p * kDims * kPanel, packed.norms.data() + p * kPanel,
+                    for (std::size_t p = firstPanel; p < endPanel; ++p) {
+                        const std::uint8_t* panel = base + p * panelBytes;
+                        if (useLevels)
+                            dotTileLevels(ql, reinterpret_cast<const std::int16_t*>(panel), levelScale, dots);
+                        else
+                            dotTile(q, reinterpret_cast<const float*>(panel), dots);
+                        scanTile(dots, norms, candidateNorms.data() + p * kPanel,
                                  static_cast<std::uint32_t>(p * kPanel), s);
+                    }
                 }
             }
             std::vector<std::uint32_t> list;
