@@ -287,6 +287,31 @@ void BM_MatchFloatPairsExhaustive(benchmark::State& state)
     });
 }
 
+// One pair on one thread, with the descriptors as they are (16-bit levels) or scaled by 1e-7 (outside
+// the levels' range: float products), to compare the two products' speed.
+void BM_MatchFloatProducts(benchmark::State& state)
+{
+    const Features* f = pairFeatures(state);
+    if (!f)
+        return;
+    DescMat a = f->descriptors[0];
+    DescMat b = f->descriptors[1];
+    if (state.range(2) != 0)
+        for (DescMat* m : {&a, &b})
+            for (std::int64_t r = 0; r < m->rows; ++r)
+                for (int k = 0; k < 128; ++k)
+                    m->floatRow(r)[k] *= 1e-7f;
+    ThreadBudgetScope budget(1);
+    DescMatcherDistFrac matcher;
+    matcher.setParameters(1e6f, 0.8f, false);
+    std::size_t matches = 0;
+    for (auto _ : state)
+        matches = matcher.match(a, b).size();
+    state.counters["matches"] = static_cast<double>(matches);
+}
+BENCHMARK(BM_MatchFloatProducts)->Args({50, 8000, 0})->Args({50, 8000, 1})->ArgNames({"scale%", "cap", "floatProducts"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
 // Ratio 0.8 on squared distances, the rule of our matcher.
 std::size_t ratioAccepted(const std::vector<std::vector<cv::DMatch>>& knn)
 {
