@@ -196,6 +196,10 @@ void extractionArgs(benchmark::internal::Benchmark* b)
     for (int threads : {1, 8})
         for (int load : {0, 8})
             b->Args({25, 4000, threads, load, kPhotos});
+    // One photo alone: its own loops spread over the threads.
+    for (int threads : {1, 8})
+        for (int load : {0, 8})
+            b->Args({100, 8000, threads, load, 1});
     b->Args({100, 8000, 8, 0, 6});
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 }
@@ -262,6 +266,7 @@ std::vector<cv::Mat> openCvMatrices(const Features& f)
     return mats;
 }
 
+// Args as runPairs, then 1 for the exhaustive scan the blocked search replaces (same results).
 void BM_MatchFloatPairs(benchmark::State& state)
 {
     const Features* f = pairFeatures(state);
@@ -269,21 +274,11 @@ void BM_MatchFloatPairs(benchmark::State& state)
         return;
     DescMatcherDistFrac matcher;
     matcher.setParameters(1000000.0f, 0.8f, false);
+    const bool exhaustive = state.range(3) != 0;
     runPairs(state, [&](std::size_t a, std::size_t b) {
-        return matcher.match(f->descriptors[a], f->descriptors[b]).size();
-    });
-}
-
-// The exhaustive scan the blocked search replaces (same results).
-void BM_MatchFloatPairsExhaustive(benchmark::State& state)
-{
-    const Features* f = pairFeatures(state);
-    if (!f)
-        return;
-    DescMatcherDistFrac matcher;
-    matcher.setParameters(1000000.0f, 0.8f, false);
-    runPairs(state, [&](std::size_t a, std::size_t b) {
-        return matcher.matchPortable(f->descriptors[a], f->descriptors[b]).size();
+        return (exhaustive ? matcher.matchPortable(f->descriptors[a], f->descriptors[b])
+                           : matcher.match(f->descriptors[a], f->descriptors[b]))
+            .size();
     });
 }
 
@@ -360,10 +355,15 @@ void matchArgs(benchmark::internal::Benchmark* b)
     b->Args({100, 40000, 17});
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 }
-BENCHMARK(BM_MatchFloatPairs)->Apply(matchArgs);
+BENCHMARK(BM_MatchFloatPairs)
+    ->Args({50, 8000, 153, 0})
+    ->Args({100, 40000, 17, 0})
+    ->Args({50, 8000, 17, 1})
+    ->ArgNames({"scale%", "cap", "pairs", "exhaustive"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_OpenCvFlannPairs)->Apply(matchArgs);
-BENCHMARK(BM_MatchFloatPairsExhaustive)->Args({50, 8000, 17})->ArgNames({"scale%", "cap", "pairs"})
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_OpenCvBruteForcePairs)->Args({50, 8000, 17})->ArgNames({"scale%", "cap", "pairs"})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
