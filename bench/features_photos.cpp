@@ -18,6 +18,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <atomic>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -78,6 +79,14 @@ FloatImage toFloat(const cv::Mat& g)
         for (int c = 0; c < g.cols; ++c)
             img(r, c) = g.at<std::uint8_t>(r, c) / 255.0f;
     return img;
+}
+
+// CPU seconds of the whole process (all threads) since the start.
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // Eight busy threads beside the measured run, for the "busy machine" figures.
@@ -145,6 +154,7 @@ void BM_ExtractSift(benchmark::State& state)
     scaled(scale);
     ThreadBudgetScope budget(static_cast<unsigned>(state.range(2)));
     std::size_t features = 0;
+    const double cpuBefore = processCpuSeconds();
     {
         Load load(static_cast<int>(state.range(3)));
         for (auto _ : state) {
@@ -157,6 +167,8 @@ void BM_ExtractSift(benchmark::State& state)
     state.counters["features/photo"] = static_cast<double>(features) / photoCount;
     state.counters["s/photo"] = benchmark::Counter(
         photoCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (state.range(3) == 0) // with the load beside, the process clock counts the load too
+        state.counters["cpu s"] = processCpuSeconds() - cpuBefore;
 }
 
 void BM_OpenCvSift(benchmark::State& state)
@@ -171,6 +183,7 @@ void BM_OpenCvSift(benchmark::State& state)
     const int previous = cv::getNumThreads();
     cv::setNumThreads(static_cast<int>(state.range(2)));
     std::size_t features = 0;
+    const double cpuBefore = processCpuSeconds();
     {
         Load load(static_cast<int>(state.range(3)));
         for (auto _ : state) {
@@ -188,6 +201,8 @@ void BM_OpenCvSift(benchmark::State& state)
     state.counters["features/photo"] = static_cast<double>(features) / photoCount;
     state.counters["s/photo"] = benchmark::Counter(
         photoCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (state.range(3) == 0)
+        state.counters["cpu s"] = processCpuSeconds() - cpuBefore;
 }
 
 void extractionArgs(benchmark::internal::Benchmark* b)
@@ -235,10 +250,12 @@ void runPairs(benchmark::State& state, Matcher&& matcher)
 {
     const auto pairs = static_cast<int>(state.range(2));
     std::size_t matches = 0;
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         matches = 0;
         forPairs(pairs, [&](std::size_t a, std::size_t b) { matches += matcher(a, b); });
     }
+    state.counters["cpu s"] = processCpuSeconds() - cpuBefore;
     state.counters["matches"] = static_cast<double>(matches);
     state.counters["s/pair"] =
         benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -26,7 +26,8 @@ private:
 };
 
 // body(k) for every k in [0, count), on up to min(threadBudget(), count, maxThreads) threads that
-// take one k at a time; the caller's thread works too. Each body gets the budget
+// take one k at a time: the caller's thread and helpers kept for the program's lifetime (so
+// per-thread buffers live on from one step to the next). Each body gets the budget
 // threadBudget() / threads (at least 1), so nested steps do not multiply the threads. The first
 // exception of a body is rethrown after all threads have ended.
 void parallelTasks(std::size_t count, const std::function<void(std::size_t)>& body, unsigned maxThreads = ~0u);
