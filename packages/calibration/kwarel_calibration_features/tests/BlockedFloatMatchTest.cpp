@@ -46,6 +46,8 @@ struct Case {
 
 const Case kCases[] = {
     {"noisy copies", 700, 1001, 1.0f, 1e6f, 0.8f, 0},
+    {"noisy copies, screened by projections", 2100, 2600, 1.0f, 1e6f, 0.8f, 0},
+    {"exact ties, screened by projections", 400, 2300, 1.0f, 1e6f, 0.95f, 2},
     {"tiny counts", 5, 3, 1.0f, 1e6f, 0.8f, 0},
     {"one candidate", 40, 1, 1.0f, 1e6f, 0.8f, 0},
     {"distance bound", 300, 257, 1.0f, 0.02f, 0.9f, 0},

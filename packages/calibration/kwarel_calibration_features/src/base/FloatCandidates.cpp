@@ -2,6 +2,7 @@
 
 #include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
+#include <Eigen/Eigenvalues>
 #include <immintrin.h>
 
 #include <algorithm>
@@ -34,6 +35,17 @@ constexpr float kLargestNorm = 1e30f;
 constexpr int kLevels = 4000;
 constexpr double kSmallestForLevels = 1e-6;
 constexpr double kLargestForLevels = 1e6;
+
+// Large searches first compare the rows' projections on the principal directions of the
+// descriptors: |P(q - c)|^2 never exceeds |q - c|^2, and on SIFT descriptors 48 directions carry
+// about 85 % of the spread, so only a few percent of the pairs need their full distance.
+constexpr int kDirections = 48;
+constexpr std::size_t kPruneRows = 2048;       // candidates from which the projections pay off
+constexpr std::size_t kPruneQueries = 256;
+constexpr std::size_t kDirectionSamples = 1024; // rows the directions are estimated from
+// Bound of the projection's rounding (projection, directions rounded to float, the sum), relative
+// to (|q| + |c|)^2: about 1.2e-4 (2 sqrt(48) 128 u for the projections), with a margin of three.
+constexpr float kProjectionBound = 4e-4f;
 
 bool cpuHasAvx2Fma()
 {
@@ -81,8 +93,9 @@ struct QueryState {
     }
 };
 
-// Dot products of six queries with the sixteen candidates of a panel, in twelve accumulators that
-// stay in registers.
+// Dot products of six queries with the sixteen candidates of a panel (Dims values each), in twelve
+// accumulators that stay in registers.
+template <int Dims>
 __attribute__((target("avx2,fma"))) void dotTile(const float* const q[kTile], const float* panel,
                                                    float out[kTile][kPanel])
 {
@@ -91,7 +104,7 @@ __attribute__((target("avx2,fma"))) void dotTile(const float* const q[kTile], co
            c30 = _mm256_setzero_ps(), c31 = _mm256_setzero_ps(), c40 = _mm256_setzero_ps(),
            c41 = _mm256_setzero_ps(), c50 = _mm256_setzero_ps(), c51 = _mm256_setzero_ps();
     const float *q0 = q[0], *q1 = q[1], *q2 = q[2], *q3 = q[3], *q4 = q[4], *q5 = q[5];
-    for (int k = 0; k < kDims; ++k) {
+    for (int k = 0; k < Dims; ++k) {
         const __m256 b0 = _mm256_load_ps(panel + k * kPanel);
         const __m256 b1 = _mm256_load_ps(panel + k * kPanel + 8);
         __m256 a = _mm256_broadcast_ss(q0 + k);
@@ -205,6 +218,136 @@ __attribute__((target("avx2,fma"))) void scanTile(const float dots[kTile][kPanel
     }
 }
 
+// q.c over 128 values.
+__attribute__((target("avx2,fma"))) float fullDot(const float* q, const float* c)
+{
+    __m256 s0 = _mm256_setzero_ps();
+    __m256 s1 = _mm256_setzero_ps();
+    for (int k = 0; k < kDims; k += 16) {
+        s0 = _mm256_fmadd_ps(_mm256_loadu_ps(q + k), _mm256_loadu_ps(c + k), s0);
+        s1 = _mm256_fmadd_ps(_mm256_loadu_ps(q + k + 8), _mm256_loadu_ps(c + k + 8), s1);
+    }
+    alignas(32) float lanes[8];
+    _mm256_store_ps(lanes, _mm256_add_ps(s0, s1));
+    return ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) + ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+}
+
+// What a query needs besides its state when candidates are screened by their projections.
+struct ScreenedQuery {
+    const float* values = nullptr; // the full row
+    float norm = 0.0f;             // |q|^2
+    float projectedNorm = 0.0f;    // |Pq|^2
+    float slack = 0.0f;            // rounding of the projected distance plus that of the full one
+};
+
+// Projected distances of a tile from their dot products; a candidate whose projected distance,
+// less the slack, still exceeds the query's limit is farther than the limit, the others get their
+// full distance.
+__attribute__((target("avx2,fma"))) void screenTile(const float dots[kTile][kPanel], const ScreenedQuery* queries,
+                                                      const float* panelProjectedNorms, std::uint32_t firstRow,
+                                                      const float* const* candidates, const float* candidateNorms,
+                                                      QueryState* states[kTile])
+{
+    const __m256 n0 = _mm256_loadu_ps(panelProjectedNorms);
+    const __m256 n1 = _mm256_loadu_ps(panelProjectedNorms + 8);
+    for (int i = 0; i < kTile; ++i) {
+        QueryState* s = states[i];
+        if (!s)
+            continue;
+        const ScreenedQuery& q = queries[i];
+        const __m256 norm = _mm256_set1_ps(q.projectedNorm - q.slack);
+        const __m256 dot0 = _mm256_loadu_ps(dots[i]);
+        const __m256 dot1 = _mm256_loadu_ps(dots[i] + 8);
+        const __m256 d0 = _mm256_sub_ps(_mm256_add_ps(norm, n0), _mm256_add_ps(dot0, dot0));
+        const __m256 d1 = _mm256_sub_ps(_mm256_add_ps(norm, n1), _mm256_add_ps(dot1, dot1));
+        const __m256 limit = _mm256_set1_ps(s->limit());
+        const int mask = _mm256_movemask_ps(_mm256_cmp_ps(d0, limit, _CMP_LE_OQ)) |
+                         (_mm256_movemask_ps(_mm256_cmp_ps(d1, limit, _CMP_LE_OQ)) << 8);
+        for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+            const std::uint32_t row = firstRow + static_cast<std::uint32_t>(__builtin_ctz(bits));
+            const float dot = fullDot(q.values, candidates[row]);
+            s->consider(row, (q.norm + candidateNorms[row]) - (dot + dot));
+        }
+    }
+}
+
+// Packs rows (values `dims` long) into panels of 16, 32-byte aligned; rows past the end are zero.
+std::uint8_t* packPanels(const std::vector<const float*>& rows, int dims, std::vector<std::uint8_t>& storage)
+{
+    const std::size_t panels = (rows.size() + kPanel - 1) / kPanel;
+    const std::size_t panelBytes = static_cast<std::size_t>(dims) * kPanel * sizeof(float);
+    storage.assign(panels * panelBytes + 32, 0);
+    std::uint8_t* base = storage.data();
+    while (reinterpret_cast<std::uintptr_t>(base) % 32 != 0)
+        ++base;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        auto* panel = reinterpret_cast<float*>(base + (j / kPanel) * panelBytes);
+        for (int k = 0; k < dims; ++k)
+            panel[k * kPanel + j % kPanel] = rows[j][k];
+    }
+    return base;
+}
+
+// The kDirections principal directions of a sample of the rows (orthonormal, as 128-value rows).
+std::vector<float> principalDirections(const std::vector<const float*>& a, const std::vector<const float*>& b)
+{
+    const std::size_t total = a.size() + b.size();
+    const std::size_t step = std::max<std::size_t>(1, total / kDirectionSamples);
+    Eigen::Matrix<double, kDims, 1> mean = Eigen::Matrix<double, kDims, 1>::Zero();
+    Eigen::Matrix<double, kDims, kDims> scatter = Eigen::Matrix<double, kDims, kDims>::Zero();
+    std::size_t n = 0;
+    for (std::size_t t = 0; t < total; t += step, ++n) {
+        const float* v = t < a.size() ? a[t] : b[t - a.size()];
+        const Eigen::Map<const Eigen::Matrix<float, kDims, 1>> x(v);
+        const Eigen::Matrix<double, kDims, 1> d = x.cast<double>();
+        mean += d;
+        scatter.selfadjointView<Eigen::Lower>().rankUpdate(d);
+    }
+    mean /= static_cast<double>(n);
+    Eigen::Matrix<double, kDims, kDims> covariance = scatter.selfadjointView<Eigen::Lower>();
+    covariance -= static_cast<double>(n) * mean * mean.transpose();
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix<double, kDims, kDims>> solver(covariance);
+    std::vector<float> directions(static_cast<std::size_t>(kDirections) * kDims);
+    for (int d = 0; d < kDirections; ++d)
+        for (int k = 0; k < kDims; ++k) // largest eigenvalues last
+            directions[static_cast<std::size_t>(d) * kDims + static_cast<std::size_t>(k)] =
+                static_cast<float>(solver.eigenvectors()(k, kDims - 1 - d));
+    return directions;
+}
+
+// out row r = the projections of rows[r] on the directions (kDirections values), by the same tile
+// product, on the thread budget.
+void project(const std::vector<const float*>& rows, const std::vector<float>& directions, std::vector<float>& out)
+{
+    std::vector<const float*> directionRows(kDirections);
+    for (int d = 0; d < kDirections; ++d)
+        directionRows[static_cast<std::size_t>(d)] = directions.data() + static_cast<std::size_t>(d) * kDims;
+    std::vector<std::uint8_t> storage;
+    const std::uint8_t* panels = packPanels(directionRows, kDims, storage);
+    const std::size_t panelBytes = kDims * kPanel * sizeof(float);
+    out.assign(rows.size() * kDirections, 0.0f);
+    const std::size_t tiles = (rows.size() + kTile - 1) / kTile;
+    constexpr std::size_t kTilesPerTask = 64;
+    parallelTasks((tiles + kTilesPerTask - 1) / kTilesPerTask, [&](std::size_t task) {
+        alignas(32) float dots[kTile][kPanel];
+        const std::size_t end = std::min(tiles, (task + 1) * kTilesPerTask);
+        for (std::size_t tile = task * kTilesPerTask; tile < end; ++tile) {
+            const float* q[kTile];
+            for (int i = 0; i < kTile; ++i)
+                q[i] = rows[std::min(tile * kTile + static_cast<std::size_t>(i), rows.size() - 1)];
+            for (int p = 0; p < kDirections / kPanel; ++p) {
+                dotTile<kDims>(q, reinterpret_cast<const float*>(panels + static_cast<std::size_t>(p) * panelBytes),
+                               dots);
+                for (int i = 0; i < kTile; ++i) {
+                    const std::size_t r = tile * kTile + static_cast<std::size_t>(i);
+                    if (r < rows.size())
+                        std::copy(dots[i], dots[i] + kPanel, out.data() + r * kDirections + p * kPanel);
+                }
+            }
+        }
+    });
+}
+
 // Rounding of a matrix's values to 16-bit levels: the scale, and per row the length of the rounded
 // row and of what the rounding left out (both rounded up).
 struct Levels {
@@ -283,6 +426,95 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
     }
     const float candidateLength = std::sqrt(largestCandidateNorm);
 
+    const std::size_t tiles = (queryCount + kTile - 1) / kTile;
+    const std::size_t blocks = (tiles + kBlockTiles - 1) / kBlockTiles;
+    // Small problems stay on the calling thread.
+    const auto maxThreads =
+        static_cast<unsigned>(std::max<std::size_t>(1, queryCount * rows / (std::size_t(1) << 20)));
+    auto finish = [&](std::size_t firstQuery, std::size_t endQuery, std::vector<QueryState>& states) {
+        std::vector<std::uint32_t> list;
+        for (std::size_t t = firstQuery; t < endQuery; ++t) {
+            QueryState& s = states[t - firstQuery];
+            s.prune();
+            list.clear();
+            for (const auto& k : s.kept)
+                list.push_back(k.first);
+            visit(queryRow(t), list.data(), list.size());
+        }
+    };
+
+    if (rows >= kPruneRows && queryCount >= kPruneQueries) {
+        const std::vector<float> directions = principalDirections(queries, candidates);
+        std::vector<float> projectedQueries;
+        std::vector<float> projectedCandidates;
+        project(queries, directions, projectedQueries);
+        project(candidates, directions, projectedCandidates);
+        std::vector<const float*> projectedRows(rows);
+        std::vector<float> projectedNorms(panels * kPanel, std::numeric_limits<float>::quiet_NaN());
+        for (std::size_t j = 0; j < rows; ++j) {
+            projectedRows[j] = projectedCandidates.data() + j * kDirections;
+            float n = 0.0f;
+            for (int k = 0; k < kDirections; ++k)
+                n += projectedRows[j][k] * projectedRows[j][k];
+            projectedNorms[j] = n;
+        }
+        std::vector<std::uint8_t> storage;
+        const std::uint8_t* base = packPanels(projectedRows, kDirections, storage);
+        const std::size_t panelBytes = kDirections * kPanel * sizeof(float);
+        constexpr std::size_t kScreenChunkPanels = kChunkPanels; // the chunk's full rows stay in L2 too
+        const std::size_t chunks = (panels + kScreenChunkPanels - 1) / kScreenChunkPanels;
+        parallelTasks(
+            blocks,
+            [&](std::size_t b) {
+                const std::size_t firstTile = b * kBlockTiles;
+                const std::size_t endTile = std::min(tiles, firstTile + kBlockTiles);
+                const std::size_t firstQuery = firstTile * kTile;
+                const std::size_t endQuery = std::min(queryCount, endTile * kTile);
+                std::vector<QueryState> states(endQuery - firstQuery);
+                std::vector<ScreenedQuery> screened(endQuery - firstQuery);
+                for (std::size_t t = firstQuery; t < endQuery; ++t) {
+                    const float length = std::sqrt(queryNorms[t]) + candidateLength;
+                    const float bound = kRelativeBound * length * length + kAbsoluteBound;
+                    states[t - firstQuery].margin = 2.0f * bound;
+                    ScreenedQuery& q = screened[t - firstQuery];
+                    q.values = queries[t];
+                    q.norm = queryNorms[t];
+                    float n = 0.0f;
+                    for (int k = 0; k < kDirections; ++k)
+                        n += projectedQueries[t * kDirections + static_cast<std::size_t>(k)] *
+                             projectedQueries[t * kDirections + static_cast<std::size_t>(k)];
+                    q.projectedNorm = n;
+                    q.slack = kProjectionBound * length * length + bound;
+                }
+                alignas(32) float dots[kTile][kPanel];
+                for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+                    const std::size_t firstPanel = chunk * kScreenChunkPanels;
+                    const std::size_t endPanel = std::min(panels, firstPanel + kScreenChunkPanels);
+                    for (std::size_t tile = firstTile; tile < endTile; ++tile) {
+                        const float* q[kTile];
+                        ScreenedQuery tileQueries[kTile];
+                        QueryState* s[kTile];
+                        for (int i = 0; i < kTile; ++i) {
+                            const std::size_t t = tile * kTile + static_cast<std::size_t>(i);
+                            const std::size_t used = std::min(t, endQuery - 1);
+                            q[i] = projectedQueries.data() + used * kDirections;
+                            tileQueries[i] = screened[used - firstQuery];
+                            s[i] = t < endQuery ? &states[t - firstQuery] : nullptr;
+                        }
+                        for (std::size_t p = firstPanel; p < endPanel; ++p) {
+                            dotTile<kDirections>(q, reinterpret_cast<const float*>(base + p * panelBytes), dots);
+                            screenTile(dots, tileQueries, projectedNorms.data() + p * kPanel,
+                                       static_cast<std::uint32_t>(p * kPanel), candidates.data(),
+                                       candidateNorms.data(), s);
+                        }
+                    }
+                }
+                finish(firstQuery, endQuery, states);
+            },
+            maxThreads);
+        return true;
+    }
+
     // Candidates packed panel by panel (16 rows), 32-byte aligned, in levels or as floats.
     Levels queryLevels;
     Levels candidateLevels;
@@ -311,12 +543,7 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
         }
     }
 
-    const std::size_t tiles = (queryCount + kTile - 1) / kTile;
-    const std::size_t blocks = (tiles + kBlockTiles - 1) / kBlockTiles;
     const std::size_t chunks = (panels + kChunkPanels - 1) / kChunkPanels;
-    // Small problems stay on the calling thread.
-    const auto maxThreads =
-        static_cast<unsigned>(std::max<std::size_t>(1, queryCount * rows / (std::size_t(1) << 20)));
     parallelTasks(
         blocks,
         [&](std::size_t b) {
@@ -359,21 +586,13 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
                         if (useLevels)
                             dotTileLevels(ql, reinterpret_cast<const std::int16_t*>(panel), levelScale, dots);
                         else
-                            dotTile(q, reinterpret_cast<const float*>(panel), dots);
+                            dotTile<kDims>(q, reinterpret_cast<const float*>(panel), dots);
                         scanTile(dots, norms, candidateNorms.data() + p * kPanel,
                                  static_cast<std::uint32_t>(p * kPanel), s);
                     }
                 }
             }
-            std::vector<std::uint32_t> list;
-            for (std::size_t t = firstQuery; t < endQuery; ++t) {
-                QueryState& s = states[t - firstQuery];
-                s.prune();
-                list.clear();
-                for (const auto& k : s.kept)
-                    list.push_back(k.first);
-                visit(queryRow(t), list.data(), list.size());
-            }
+            finish(firstQuery, endQuery, states);
         },
         maxThreads);
     return true;
