@@ -142,6 +142,15 @@ Features extractAll(double scale, int target, int photoCount)
     return f;
 }
 
+void extractionCounters(benchmark::State& state, std::size_t features, int photoCount, double cpuBefore)
+{
+    state.counters["features/photo"] = static_cast<double>(features) / photoCount;
+    state.counters["s/photo"] = benchmark::Counter(
+        photoCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (state.range(3) == 0) // with the load beside, the process clock counts the load too
+        state.counters["cpu s"] = processCpuSeconds() - cpuBefore;
+}
+
 // Args: scale in percent, keypoint cap, threads, load threads, photos.
 void BM_ExtractSift(benchmark::State& state)
 {
@@ -164,11 +173,7 @@ void BM_ExtractSift(benchmark::State& state)
                 features += k.size();
         }
     }
-    state.counters["features/photo"] = static_cast<double>(features) / photoCount;
-    state.counters["s/photo"] = benchmark::Counter(
-        photoCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    if (state.range(3) == 0) // with the load beside, the process clock counts the load too
-        state.counters["cpu s"] = processCpuSeconds() - cpuBefore;
+    extractionCounters(state, features, photoCount, cpuBefore);
 }
 
 void BM_OpenCvSift(benchmark::State& state)
@@ -198,11 +203,7 @@ void BM_OpenCvSift(benchmark::State& state)
         }
     }
     cv::setNumThreads(previous);
-    state.counters["features/photo"] = static_cast<double>(features) / photoCount;
-    state.counters["s/photo"] = benchmark::Counter(
-        photoCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    if (state.range(3) == 0)
-        state.counters["cpu s"] = processCpuSeconds() - cpuBefore;
+    extractionCounters(state, features, photoCount, cpuBefore);
 }
 
 void extractionArgs(benchmark::internal::Benchmark* b)

@@ -93,6 +93,15 @@ struct QueryState {
     }
 };
 
+// One value of one query against a panel's two vectors of candidates.
+__attribute__((target("avx2,fma"), always_inline)) inline void step(const float* q, int k, __m256 b0, __m256 b1,
+                                                                    __m256& c0, __m256& c1)
+{
+    const __m256 a = _mm256_broadcast_ss(q + k);
+    c0 = _mm256_fmadd_ps(a, b0, c0);
+    c1 = _mm256_fmadd_ps(a, b1, c1);
+}
+
 // Dot products of six queries with the sixteen candidates of a panel (Dims values each), in twelve
 // accumulators that stay in registers.
 template <int Dims>
@@ -107,24 +116,12 @@ __attribute__((target("avx2,fma"))) void dotTile(const float* const q[kTile], co
     for (int k = 0; k < Dims; ++k) {
         const __m256 b0 = _mm256_load_ps(panel + k * kPanel);
         const __m256 b1 = _mm256_load_ps(panel + k * kPanel + 8);
-        __m256 a = _mm256_broadcast_ss(q0 + k);
-        c00 = _mm256_fmadd_ps(a, b0, c00);
-        c01 = _mm256_fmadd_ps(a, b1, c01);
-        a = _mm256_broadcast_ss(q1 + k);
-        c10 = _mm256_fmadd_ps(a, b0, c10);
-        c11 = _mm256_fmadd_ps(a, b1, c11);
-        a = _mm256_broadcast_ss(q2 + k);
-        c20 = _mm256_fmadd_ps(a, b0, c20);
-        c21 = _mm256_fmadd_ps(a, b1, c21);
-        a = _mm256_broadcast_ss(q3 + k);
-        c30 = _mm256_fmadd_ps(a, b0, c30);
-        c31 = _mm256_fmadd_ps(a, b1, c31);
-        a = _mm256_broadcast_ss(q4 + k);
-        c40 = _mm256_fmadd_ps(a, b0, c40);
-        c41 = _mm256_fmadd_ps(a, b1, c41);
-        a = _mm256_broadcast_ss(q5 + k);
-        c50 = _mm256_fmadd_ps(a, b0, c50);
-        c51 = _mm256_fmadd_ps(a, b1, c51);
+        step(q0, k, b0, b1, c00, c01);
+        step(q1, k, b0, b1, c10, c11);
+        step(q2, k, b0, b1, c20, c21);
+        step(q3, k, b0, b1, c30, c31);
+        step(q4, k, b0, b1, c40, c41);
+        step(q5, k, b0, b1, c50, c51);
     }
     _mm256_storeu_ps(out[0], c00);
     _mm256_storeu_ps(out[0] + 8, c01);
@@ -148,6 +145,15 @@ __attribute__((target("avx2,fma"))) inline __m256i pairAt(const std::int16_t* v,
     return _mm256_set1_epi32(two);
 }
 
+// One pair of values of one query against a panel's two vectors of 16-bit candidates.
+__attribute__((target("avx2,fma"), always_inline)) inline void stepLevels(const std::int16_t* q, int m, __m256i b0,
+                                                                          __m256i b1, __m256i& c0, __m256i& c1)
+{
+    const __m256i a = pairAt(q, m);
+    c0 = _mm256_add_epi32(c0, _mm256_madd_epi16(a, b0));
+    c1 = _mm256_add_epi32(c1, _mm256_madd_epi16(a, b1));
+}
+
 // The same for 16-bit values: panel p holds, per pair of dimensions m, the two values of candidate
 // l side by side (lane l of 16), and each query is a row of 128 values read two at a time. The
 // integer sums are exact; out receives them times `scale`. Three queries at a time, so that the six
@@ -161,15 +167,9 @@ __attribute__((target("avx2,fma"))) void dotThreeLevels(const std::int16_t* q0, 
     for (int m = 0; m < kDims / 2; ++m) {
         const __m256i b0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(panel + m * 2 * kPanel));
         const __m256i b1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(panel + m * 2 * kPanel + 16));
-        __m256i a = pairAt(q0, m);
-        c00 = _mm256_add_epi32(c00, _mm256_madd_epi16(a, b0));
-        c01 = _mm256_add_epi32(c01, _mm256_madd_epi16(a, b1));
-        a = pairAt(q1, m);
-        c10 = _mm256_add_epi32(c10, _mm256_madd_epi16(a, b0));
-        c11 = _mm256_add_epi32(c11, _mm256_madd_epi16(a, b1));
-        a = pairAt(q2, m);
-        c20 = _mm256_add_epi32(c20, _mm256_madd_epi16(a, b0));
-        c21 = _mm256_add_epi32(c21, _mm256_madd_epi16(a, b1));
+        stepLevels(q0, m, b0, b1, c00, c01);
+        stepLevels(q1, m, b0, b1, c10, c11);
+        stepLevels(q2, m, b0, b1, c20, c21);
     }
     const __m256 f = _mm256_set1_ps(scale);
     _mm256_storeu_ps(out0, _mm256_mul_ps(_mm256_cvtepi32_ps(c00), f));
