@@ -4,7 +4,9 @@
 //   build/bench/features_photos_bench --benchmark_filter=Extract
 //   build/bench/features_photos_bench --benchmark_filter=Match
 #include "kwarel_calibration_features/DescriptorMatchers.h"
+#include "kwarel_calibration_features/Detectors.h"
 #include "kwarel_calibration_features/FeaturesController.h"
+#include "kwarel_calibration_features/KeypointSelectors.h"
 #include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include "ioimage/Library.h"
@@ -221,6 +223,43 @@ void extractionArgs(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_ExtractSift)->Apply(extractionArgs);
 BENCHMARK(BM_OpenCvSift)->Apply(extractionArgs);
+
+// The spread selection alone on the candidates of photos whose search goes down to cells of one
+// pixel (DJI_0018, 0023, 0026), at 0.25 scale, as the controller runs it (3000 wanted).
+void BM_SpreadSelection(benchmark::State& state)
+{
+    if (!photos()) {
+        state.SkipWithError("brighton_beach data not present");
+        return;
+    }
+    const auto& images = scaled(0.25);
+    const std::size_t photo = static_cast<std::size_t>(state.range(0)) - 18;
+    Features2dSiftLdah detector(1);
+    detector.setParameters(0.25f, 0);
+    KeypointList candidates;
+    detector.detect(toFloat(images[photo]), candidates);
+    KeypointList selected;
+    for (auto _ : state) {
+        std::unique_ptr<IKeypointSelector> selector;
+        if (state.range(1) != 0) {
+            auto s = std::make_unique<KeypointSelectorSdcOrientations>();
+            s->setParameters(4000, 2250, 0.25f, 0.1f);
+            selector = std::move(s);
+        } else {
+            auto s = std::make_unique<KeypointSelectorSdc>();
+            s->setParameters(4000, 2250, 0.25f, 0.1f);
+            selector = std::move(s);
+        }
+        selector->setParameter(3000);
+        selector->select(candidates, selected);
+    }
+    state.counters["candidates"] = static_cast<double>(candidates.size());
+    state.counters["selected"] = static_cast<double>(selected.size());
+}
+BENCHMARK(BM_SpreadSelection)
+    ->ArgsProduct({{18, 23, 26, 25}, {0, 1}})
+    ->ArgNames({"DJI_00", "orientations"})
+    ->Unit(benchmark::kMillisecond);
 
 // Descriptors of our extraction, cached per (scale, cap).
 const Features& descriptorsFor(double scale, int cap)
