@@ -3,6 +3,7 @@
 #include "kwarel_calibration_features/DescriptorHistogram.h"
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/Detectors.h"
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include "ioimage/Library.h"
 #include "ioimage/converters/Conversions.h"
@@ -62,9 +63,11 @@ std::pair<DescMat, DescMat> floatPair(std::int64_t n)
     return {a, b};
 }
 
+// Binary matching thread for thread: our matcher on a budget of `threads`, OpenCV on as many.
 void BM_MatchLdah(benchmark::State& state)
 {
     static const auto data = binaryPair(10000);
+    ThreadBudgetScope budget(static_cast<unsigned>(state.range(1)));
     auto m = createDescriptorMatcher("DistFrac");
     setDistFracParameters(*m, 50, 0.8f, state.range(0) != 0);
     std::size_t found = 0;
@@ -73,7 +76,11 @@ void BM_MatchLdah(benchmark::State& state)
     state.counters["pairs/s"] = benchmark::Counter(1e8, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["matches"] = static_cast<double>(found);
 }
-BENCHMARK(BM_MatchLdah)->Arg(0)->Arg(1)->ArgName("crossCheck")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MatchLdah)
+    ->ArgsProduct({{0, 1}, {1, 8}})
+    ->ArgNames({"crossCheck", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_MatchSift(benchmark::State& state)
 {
@@ -94,14 +101,17 @@ void BM_OpenCvKnnHamming(benchmark::State& state)
     const cv::Mat a(10000, 16, CV_8UC1, const_cast<std::uint64_t*>(data.first.words.data()));
     const cv::Mat b(10000, 16, CV_8UC1, const_cast<std::uint64_t*>(data.second.words.data()));
     cv::BFMatcher matcher(cv::NORM_HAMMING);
+    const int previous = cv::getNumThreads();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::vector<std::vector<cv::DMatch>> knn;
         matcher.knnMatch(a, b, knn, 2);
         benchmark::DoNotOptimize(knn.data());
     }
+    cv::setNumThreads(previous);
     state.counters["pairs/s"] = benchmark::Counter(1e8, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_OpenCvKnnHamming)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCvKnnHamming)->Arg(1)->Arg(8)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenCvKnnL2(benchmark::State& state)
 {

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_imageprocessing/gauss.h"
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include <immintrin.h>
 
@@ -93,6 +94,36 @@ void checkColumnWindow(int rows, int kernelLength) {
 // Columns filtered together: a block of this many columns is copied row by row.
 constexpr int kColumnBlock = 32;
 
+// Rows per task of a parallel pass; small images stay on the calling thread.
+constexpr int kRowsPerTask = 32;
+constexpr std::ptrdiff_t kParallelSamples = 1 << 16;
+
+// body(begin, end) over ranges of [first, last) of `step` items, on the thread budget when the pass
+// covers enough samples.
+template <class Body>
+void forRanges(int first, int last, int step, std::ptrdiff_t samples, Body&& body)
+{
+    if (last <= first)
+        return;
+    const auto tasks = static_cast<std::size_t>((last - first + step - 1) / step);
+    parallelTasks(
+        tasks,
+        [&](std::size_t t) {
+            const int begin = first + static_cast<int>(t) * step;
+            body(begin, std::min(last, begin + step));
+        },
+        samples >= kParallelSamples ? ~0u : 1u);
+}
+
+// The padded column block of a column pass, kept per thread across passes and images.
+std::vector<float>& columnScratch(std::size_t size)
+{
+    thread_local std::vector<float> block;
+    if (block.size() < size)
+        block.resize(size);
+    return block;
+}
+
 }  // namespace
 
 std::vector<float> gaussianKernel(double sigma) {
@@ -119,18 +150,21 @@ void convolveRows(float* samples, int columnBegin, int columnEnd, int rowBegin, 
   (void)rows;
   checkRowWindow(cols, kernelLength);
   const int h = kernelLength / 2;
-#pragma omp parallel for schedule(static)
-  for (int r = rowBegin; r < rowEnd; ++r) {
-    float window[kMaxConvolutionWindow];
-    float* row = samples + static_cast<std::ptrdiff_t>(r) * cols;
-    std::fill(window, window + h, row[0]);
-    std::copy(row, row + cols, window + h);
-    std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
-    int c = columnBegin;
-    if (kHaveAvx) c = outputsBy8(kernel, window, kernelLength, 1, row, c, columnEnd);
-    for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength, 1));
-    for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
-  }
+  forRanges(rowBegin, rowEnd, kRowsPerTask, static_cast<std::ptrdiff_t>(rowEnd - rowBegin) * cols,
+            [&](int first, int last) {
+              thread_local std::vector<float> scratch(kMaxConvolutionWindow);
+              float* window = scratch.data();
+              for (int r = first; r < last; ++r) {
+                float* row = samples + static_cast<std::ptrdiff_t>(r) * cols;
+                std::fill(window, window + h, row[0]);
+                std::copy(row, row + cols, window + h);
+                std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
+                int c = columnBegin;
+                if (kHaveAvx) c = outputsBy8(kernel, window, kernelLength, 1, row, c, columnEnd);
+                for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength, 1));
+                for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
+              }
+            });
 }
 
 void convolveColumns(float* samples, int columnBegin, int columnEnd, int rowBegin, int rowEnd, int rows, int cols,
@@ -139,34 +173,30 @@ void convolveColumns(float* samples, int columnBegin, int columnEnd, int rowBegi
   const int h = kernelLength / 2;
   const int padded = rows + kernelLength;
   const int blockCount = (columnEnd - columnBegin + kColumnBlock - 1) / kColumnBlock;
-#pragma omp parallel
-  {
-    // One buffer per worker for the whole pass: the padded columns of one block side by side,
-    // padded row i holding image row i - h (rows beyond the image repeat the first or last).
-    std::vector<float> block(static_cast<std::size_t>(padded) * kColumnBlock, 0.0f);
-#pragma omp for schedule(static)
-    for (int b = 0; b < blockCount; ++b) {
-      const int c0 = columnBegin + b * kColumnBlock;
-      const int width = std::min(kColumnBlock, columnEnd - c0);
-      for (int i = 0; i < padded; ++i) {
-        const int r = std::clamp(i - h, 0, rows - 1);
-        std::copy_n(samples + static_cast<std::ptrdiff_t>(r) * cols + c0, width,
-                    block.data() + static_cast<std::size_t>(i) * kColumnBlock);
-      }
-      for (int r = rowBegin; r < rowEnd; ++r) {
-        float* out = samples + static_cast<std::ptrdiff_t>(r) * cols + c0;
-        const float* window = block.data() + static_cast<std::size_t>(r) * kColumnBlock;
-        int j = 0;
-        if (kHaveAvx) j = outputsBy8(kernel, window, kernelLength, kColumnBlock, out, 0, width);
-        for (; j + 4 <= width; j += 4) _mm_storeu_ps(out + j, dot4(kernel, window + j, kernelLength, kColumnBlock));
-        if (j < width) {
-          alignas(16) float rest[4];
-          _mm_store_ps(rest, dot4(kernel, window + j, kernelLength, kColumnBlock));
-          std::copy_n(rest, width - j, out + j);
-        }
+  // Each task fills its thread's buffer with the padded columns of one block side by side, padded
+  // row i holding image row i - h (rows beyond the image repeat the first or last).
+  forRanges(0, blockCount, 1, static_cast<std::ptrdiff_t>(rows) * (columnEnd - columnBegin), [&](int b, int) {
+    std::vector<float>& block = columnScratch(static_cast<std::size_t>(padded) * kColumnBlock);
+    const int c0 = columnBegin + b * kColumnBlock;
+    const int width = std::min(kColumnBlock, columnEnd - c0);
+    for (int i = 0; i < padded; ++i) {
+      const int r = std::clamp(i - h, 0, rows - 1);
+      std::copy_n(samples + static_cast<std::ptrdiff_t>(r) * cols + c0, width,
+                  block.data() + static_cast<std::size_t>(i) * kColumnBlock);
+    }
+    for (int r = rowBegin; r < rowEnd; ++r) {
+      float* out = samples + static_cast<std::ptrdiff_t>(r) * cols + c0;
+      const float* window = block.data() + static_cast<std::size_t>(r) * kColumnBlock;
+      int j = 0;
+      if (kHaveAvx) j = outputsBy8(kernel, window, kernelLength, kColumnBlock, out, 0, width);
+      for (; j + 4 <= width; j += 4) _mm_storeu_ps(out + j, dot4(kernel, window + j, kernelLength, kColumnBlock));
+      if (j < width) {
+        alignas(16) float rest[4];
+        _mm_store_ps(rest, dot4(kernel, window + j, kernelLength, kColumnBlock));
+        std::copy_n(rest, width - j, out + j);
       }
     }
-  }
+  });
 }
 
 void gaussianBlur(float* samples, int rows, int cols, double sigma) {
@@ -193,28 +223,29 @@ void computeGradient(const FloatImage& image, FloatImage& magnitude, FloatImage&
     fail(__LINE__, "gradient needs at least 2x2 samples: " + std::to_string(H) + "x" + std::to_string(W));
   magnitude.resize(H, W);
   orientation.resize(H, W);
-#pragma omp parallel for schedule(dynamic, 16)
-  for (int r = 0; r < H; ++r) {
-    for (int c = 0; c < W; ++c) {
-      float dx, dy;
-      if (c == 0) {
-        dx = 2.0f * (image(r, 1) - image(r, 0));
-      } else if (c == W - 1) {
-        dx = 2.0f * (image(r, W - 1) - image(r, W - 2));
-      } else {
-        dx = image(r, c + 1) - image(r, c - 1);
+  forRanges(0, H, kRowsPerTask, static_cast<std::ptrdiff_t>(H) * W, [&](int first, int last) {
+    for (int r = first; r < last; ++r) {
+      for (int c = 0; c < W; ++c) {
+        float dx, dy;
+        if (c == 0) {
+          dx = 2.0f * (image(r, 1) - image(r, 0));
+        } else if (c == W - 1) {
+          dx = 2.0f * (image(r, W - 1) - image(r, W - 2));
+        } else {
+          dx = image(r, c + 1) - image(r, c - 1);
+        }
+        if (r == 0) {
+          dy = 2.0f * (image(0, c) - image(1, c));
+        } else if (r == H - 1) {
+          dy = 2.0f * (image(H - 2, c) - image(H - 1, c));
+        } else {
+          dy = image(r - 1, c) - image(r + 1, c);
+        }
+        magnitude(r, c) = std::sqrt(dx * dx + dy * dy);
+        orientation(r, c) = std::atan2(dy, dx);
       }
-      if (r == 0) {
-        dy = 2.0f * (image(0, c) - image(1, c));
-      } else if (r == H - 1) {
-        dy = 2.0f * (image(H - 2, c) - image(H - 1, c));
-      } else {
-        dy = image(r - 1, c) - image(r + 1, c);
-      }
-      magnitude(r, c) = std::sqrt(dx * dx + dy * dy);
-      orientation(r, c) = std::atan2(dy, dx);
     }
-  }
+  });
 }
 
 }  // namespace kwarel::calibration

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <omp.h>
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include <cmath>
 #include <opencv2/core.hpp>
@@ -84,15 +84,28 @@ TEST(GaussianBlur, MatchesOpenCvSepFilter2D) {
 }
 
 TEST(GaussianBlur, ResultDoesNotDependOnTheThreadCount) {
-  const FloatImage source = randomImage(91, 77, 3);
+  const FloatImage source = randomImage(391, 377, 3);
   FloatImage one = source, many = source;
-  const int before = omp_get_max_threads();
-  omp_set_num_threads(1);
-  gaussianBlur(one, 2.0);
-  omp_set_num_threads(4);
-  gaussianBlur(many, 2.0);
-  omp_set_num_threads(before);
+  {
+    kwarel::calibration::ThreadBudgetScope budget(1);
+    gaussianBlur(one, 2.0);
+  }
+  {
+    kwarel::calibration::ThreadBudgetScope budget(4);
+    gaussianBlur(many, 2.0);
+  }
   EXPECT_EQ(one, many);
+  FloatImage magnitudeOne, orientationOne, magnitudeMany, orientationMany;
+  {
+    kwarel::calibration::ThreadBudgetScope budget(1);
+    computeGradient(source, magnitudeOne, orientationOne);
+  }
+  {
+    kwarel::calibration::ThreadBudgetScope budget(4);
+    computeGradient(source, magnitudeMany, orientationMany);
+  }
+  EXPECT_EQ(magnitudeOne, magnitudeMany);
+  EXPECT_EQ(orientationOne, orientationMany);
 }
 
 TEST(GaussianBlur, DotProductOrderIsFixed) {

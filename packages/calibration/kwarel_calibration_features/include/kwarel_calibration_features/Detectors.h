@@ -105,13 +105,14 @@ private:
     void octaveStep(int octave, float scale, KeypointList& keypoints);
 
 public:
+    // Kept between images: a detector reused for photos of one size reallocates none of them.
     std::vector<std::vector<FloatImage>> pyramid;
     std::vector<std::uint8_t> occupancy;
     std::vector<FloatImage> differences;
-    FloatImage gradientMagnitude;
-    FloatImage gradientOrientation;
+    GradientPyramid gradients; // levels 1 to 3 of every octave, from the last detect or compute
     std::uint8_t currentOctave = 0;
     bool pyramidBuilt = false;
+    bool gradientsBuilt = false;
 };
 
 // Describes keypoints of another detector with gradients computed by the GPU library.

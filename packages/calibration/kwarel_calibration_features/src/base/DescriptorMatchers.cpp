@@ -1,9 +1,9 @@
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 
+#include "FloatCandidates.h"
 #include "SquaredDistance.h"
 #include "kwarel_calibration_features/GpuApi.h"
-
-#include <omp.h>
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,15 +55,16 @@ __attribute__((target("popcnt"))) std::uint32_t hammingHw(const std::uint64_t* a
 }
 
 
-// The selection rule for one query over all candidate rows.
-template <class D, class Dist>
-std::optional<DescriptorMatch> bestMatch(std::uint32_t query, std::int64_t candidates, D maxDistance, float fraction,
-                                         Dist&& distance)
+// The selection rule for one query over the candidate rows rowOf(0) .. rowOf(count - 1), in that order.
+template <class D, class Dist, class Row>
+std::optional<DescriptorMatch> bestMatchAmong(std::uint32_t query, std::int64_t count, D maxDistance, float fraction,
+                                              Dist&& distance, Row&& rowOf)
 {
     D best = std::numeric_limits<D>::max();
     D second = std::numeric_limits<D>::max();
     std::int64_t bestIndex = -1;
-    for (std::int64_t j = 0; j < candidates; ++j) {
+    for (std::int64_t t = 0; t < count; ++t) {
+        const std::int64_t j = rowOf(t);
         const D d = distance(j);
         if (!(d < second))
             continue;
@@ -85,49 +86,121 @@ std::optional<DescriptorMatch> bestMatch(std::uint32_t query, std::int64_t candi
     return DescriptorMatch{query, static_cast<std::uint32_t>(bestIndex), 1.0f - ratio};
 }
 
+// The rule over all candidate rows.
+template <class D, class Dist>
+std::optional<DescriptorMatch> bestMatch(std::uint32_t query, std::int64_t candidates, D maxDistance, float fraction,
+                                         Dist&& distance)
+{
+    return bestMatchAmong<D>(query, candidates, maxDistance, fraction, distance, [](std::int64_t t) { return t; });
+}
+
+// body(begin, end) over consecutive ranges of [0, count) of `block` rows, in parallel when the work
+// (count x other rows) is large enough.
+template <class Body>
+void forBlocks(std::int64_t count, std::int64_t block, std::int64_t work, Body&& body)
+{
+    const std::int64_t blocks = (count + block - 1) / block;
+    parallelTasks(
+        static_cast<std::size_t>(blocks),
+        [&](std::size_t b) {
+            const auto begin = static_cast<std::int64_t>(b) * block;
+            body(begin, std::min(count, begin + block));
+        },
+        work > (1 << 20) ? ~0u : 1u);
+}
+
+// Drops the forward matches whose target does not choose the same row back.
+void keepMutual(std::vector<std::optional<DescriptorMatch>>& forward,
+                const std::vector<std::optional<DescriptorMatch>>& reverse)
+{
+    for (auto& m : forward) {
+        if (!m)
+            continue;
+        const auto& r = reverse[m->second];
+        if (!r || r->second != m->first)
+            m.reset();
+    }
+}
+
+void collect(const std::vector<std::optional<DescriptorMatch>>& forward, std::vector<DescriptorMatch>& result)
+{
+    result.clear();
+    for (const auto& m : forward)
+        if (m)
+            result.push_back(*m);
+}
+
+// Rows of the second matrix chosen by some forward match, increasing.
+std::vector<std::uint32_t> chosenTargets(const std::vector<std::optional<DescriptorMatch>>& forward,
+                                         std::int64_t rowsB)
+{
+    std::vector<std::uint8_t> needed(static_cast<std::size_t>(rowsB), 0);
+    for (const auto& m : forward)
+        if (m)
+            needed[m->second] = 1;
+    std::vector<std::uint32_t> rows;
+    for (std::size_t j = 0; j < needed.size(); ++j)
+        if (needed[j])
+            rows.push_back(static_cast<std::uint32_t>(j));
+    return rows;
+}
+
 template <class D, class Dist>
 void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block, D maxDistance, float fraction,
                      bool cross, Dist&& distance, std::vector<DescriptorMatch>& result)
 {
     std::vector<std::optional<DescriptorMatch>> forward(static_cast<std::size_t>(rowsA));
-    const std::int64_t blocks = (rowsA + block - 1) / block;
-#pragma omp parallel for schedule(static) if (rowsA * rowsB > (1 << 20))
-    for (std::int64_t b = 0; b < blocks; ++b) {
-        const std::int64_t end = std::min(rowsA, (b + 1) * block);
-        for (std::int64_t i = b * block; i < end; ++i)
-            forward[static_cast<std::size_t>(i)] = bestMatch<D>(
-                static_cast<std::uint32_t>(i), rowsB, maxDistance, fraction,
-                [&](std::int64_t j) { return distance(i, j, false); });
-    }
+    forBlocks(rowsA, block, rowsA * rowsB, [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t i = begin; i < end; ++i)
+            forward[static_cast<std::size_t>(i)] =
+                bestMatch<D>(static_cast<std::uint32_t>(i), rowsB, maxDistance, fraction,
+                             [&](std::int64_t j) { return distance(i, j, false); });
+    });
     if (cross) {
         // Reverse result of every needed target row, computed once each.
-        std::vector<std::uint8_t> needed(static_cast<std::size_t>(rowsB), 0);
-        for (const auto& m : forward)
-            if (m)
-                needed[m->second] = 1;
+        const std::vector<std::uint32_t> targets = chosenTargets(forward, rowsB);
         std::vector<std::optional<DescriptorMatch>> reverse(static_cast<std::size_t>(rowsB));
-        const std::int64_t reverseBlocks = (rowsB + block - 1) / block;
-#pragma omp parallel for schedule(static) if (rowsA * rowsB > (1 << 20))
-        for (std::int64_t b = 0; b < reverseBlocks; ++b) {
-            const std::int64_t end = std::min(rowsB, (b + 1) * block);
-            for (std::int64_t j = b * block; j < end; ++j)
-                if (needed[static_cast<std::size_t>(j)])
-                    reverse[static_cast<std::size_t>(j)] = bestMatch<D>(
-                        static_cast<std::uint32_t>(j), rowsA, maxDistance, fraction,
-                        [&](std::int64_t i) { return distance(j, i, true); });
-        }
-        for (auto& m : forward) {
-            if (!m)
-                continue;
-            const auto& r = reverse[m->second];
-            if (!r || r->second != m->first)
-                m.reset();
-        }
+        forBlocks(static_cast<std::int64_t>(targets.size()), block, rowsA * rowsB,
+                  [&](std::int64_t begin, std::int64_t end) {
+                      for (std::int64_t t = begin; t < end; ++t) {
+                          const std::uint32_t j = targets[static_cast<std::size_t>(t)];
+                          reverse[j] = bestMatch<D>(j, rowsA, maxDistance, fraction,
+                                                    [&](std::int64_t i) { return distance(j, i, true); });
+                      }
+                  });
+        keepMutual(forward, reverse);
     }
-    result.clear();
-    for (const auto& m : forward)
-        if (m)
-            result.push_back(*m);
+    collect(forward, result);
+}
+
+// The same rule for 128-float rows, each query scanning only the candidates the blocked product
+// leaves. False when that search is not available here (the caller scans all rows).
+bool forwardAndCrossBlocked(const DescMat& A, const DescMat& B, float maxDistance, float fraction, bool cross,
+                            std::vector<DescriptorMatch>& result)
+{
+    auto run = [&](const DescMat& Q, const DescMat& C, const std::vector<std::uint32_t>* rows,
+                   std::vector<std::optional<DescriptorMatch>>& out) {
+        return detail::visitFloatCandidates(
+            Q, rows, C, [&](std::uint32_t q, const std::uint32_t* candidates, std::size_t count) {
+                const float* v = Q.floatRow(q);
+                out[q] = bestMatchAmong<float>(
+                    q, static_cast<std::int64_t>(count), maxDistance, fraction,
+                    [&](std::int64_t j) { return detail::squaredDistance128(v, C.floatRow(j)); },
+                    [&](std::int64_t t) { return static_cast<std::int64_t>(candidates[t]); });
+            });
+    };
+    std::vector<std::optional<DescriptorMatch>> forward(static_cast<std::size_t>(A.rows));
+    if (!run(A, B, nullptr, forward))
+        return false;
+    if (cross) {
+        const std::vector<std::uint32_t> targets = chosenTargets(forward, B.rows);
+        std::vector<std::optional<DescriptorMatch>> reverse(static_cast<std::size_t>(B.rows));
+        if (!run(B, A, &targets, reverse))
+            return false;
+        keepMutual(forward, reverse);
+    }
+    collect(forward, result);
+    return true;
 }
 
 void sortMatches(std::vector<DescriptorMatch>& matches)
@@ -274,6 +347,10 @@ std::vector<DescriptorMatch> DescMatcherDistFrac::matchCpu(const DescMat& A, con
         if (A.wordsPerRow != 64 || B.wordsPerRow != 64)
             throw std::runtime_error("The current descriptor-matcher only accept LDAH descriptors");
         implementationName = "CPU Float";
+        if (hardware && forwardAndCrossBlocked(A, B, maxFloatDistance, distanceFraction, crossCheck, out)) {
+            sortMatches(out);
+            return out;
+        }
         auto dist = [&](std::int64_t q, std::int64_t c, bool reversed) {
             return reversed ? detail::squaredDistance128(B.floatRow(q), A.floatRow(c))
                             : detail::squaredDistance128(A.floatRow(q), B.floatRow(c));

@@ -1,8 +1,9 @@
 #include "kwarel_calibration_features/Detectors.h"
 #include "kwarel_calibration_features/ScaleSpace.h"
 
-#include <omp.h>
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kwarel::calibration {
@@ -18,17 +19,27 @@ float levelStep()
     return std::pow(2.0f, 0.33333334f);
 }
 
-GradientPyramid gradientPyramidOf(const std::vector<std::vector<FloatImage>>& pyramid)
+void gradientPyramidOf(const std::vector<std::vector<FloatImage>>& pyramid, GradientPyramid& g)
 {
-    GradientPyramid g(pyramid.size());
+    g.resize(pyramid.size());
     for (std::size_t o = 0; o < pyramid.size(); ++o) {
         g[o].resize(4);
         for (int l = 1; l <= 3; ++l)
             gradientImages(pyramid[o][static_cast<std::size_t>(l)], g[o][static_cast<std::size_t>(l)].magnitude,
                            g[o][static_cast<std::size_t>(l)].orientation);
     }
-    return g;
 }
+
+// A refined extremum before the occupancy test: its final cell, offsets and interpolated value.
+struct Refined {
+    int row;
+    int column;
+    float offset[3];
+    float value;
+};
+
+// Rows of the difference images scanned per task.
+constexpr int kRowsPerTask = 16;
 
 } // namespace
 
@@ -45,7 +56,10 @@ std::unique_ptr<IDescriptorExtractor> Features2dSiftLdah::cloneExtractor() const
 
 void Features2dSiftLdah::buildPyramid(const FloatImage& image)
 {
-    pyramid.assign(kOctaves, std::vector<FloatImage>(kLevels));
+    // Images are resized in place: a detector reused for photos of one size allocates nothing.
+    pyramid.resize(kOctaves);
+    for (auto& levels : pyramid)
+        levels.resize(kLevels);
     const float k = levelStep();
     blurCopy(image, std::sqrt(2.31f), pyramid[0][0]);
     for (int o = 0; o < kOctaves; ++o) {
@@ -59,24 +73,23 @@ void Features2dSiftLdah::buildPyramid(const FloatImage& image)
     }
     currentOctave = 0;
     pyramidBuilt = true;
+    gradientsBuilt = false;
 }
 
 void Features2dSiftLdah::detect(const FloatImage& image, KeypointList& keypoints)
 {
     keypoints.clear();
-    differences.assign(5, FloatImage());
+    differences.resize(5);
     buildPyramid(image);
-    occupancy.assign(static_cast<std::size_t>(image.size()), 0);
+    occupancy.resize(static_cast<std::size_t>(image.size()));
+    gradients.resize(kOctaves);
     float scale = 1.0f;
     for (int o = 0; o < kOctaves; ++o) {
         currentOctave = static_cast<std::uint8_t>(o);
         octaveStep(o, scale, keypoints);
         scale *= 2.0f;
     }
-    occupancy.clear();
-    occupancy.shrink_to_fit();
-    differences.clear();
-    differences.shrink_to_fit();
+    gradientsBuilt = true;
 }
 
 void Features2dSiftLdah::detect(const ByteImage&, KeypointList&)
@@ -87,25 +100,31 @@ void Features2dSiftLdah::detect(const ByteImage&, KeypointList&)
 void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
 {
     auto& levels = pyramid[static_cast<std::size_t>(o)];
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 5; ++i)
         differenceImage(levels[static_cast<std::size_t>(i - 1)], levels[static_cast<std::size_t>(i)],
                         differences[static_cast<std::size_t>(i - 1)]);
-        if (i == 1)
-            levels[0] = FloatImage(); // no longer needed
-    }
     const auto rows = static_cast<int>(differences[0].rows());
     const auto cols = static_cast<int>(differences[0].cols());
     std::fill(occupancy.begin(), occupancy.begin() + static_cast<std::ptrdiff_t>(rows) * cols, 0);
+    auto& octaveGradients = gradients[static_cast<std::size_t>(o)];
+    octaveGradients.resize(4);
 
-    const int threads = omp_get_max_threads();
+    // Results equal those of one thread scanning the rows in order: extrema are found and refined
+    // by row ranges in parallel, the first to reach a cell keeps it in scan order, and the accepted
+    // ones get their orientations in parallel again, concatenated in scan order.
+    const int firstRow = 5;
+    const int lastRow = rows - 6; // inclusive
+    const int tasks = lastRow >= firstRow ? (lastRow - firstRow) / kRowsPerTask + 1 : 0;
+    const unsigned maxThreads = rows * cols > (1 << 18) ? ~0u : 1u;
+    std::vector<std::vector<Refined>> found(static_cast<std::size_t>(tasks));
     for (int l = 1; l <= 3; ++l) {
-        gradientImages(levels[static_cast<std::size_t>(l)], gradientMagnitude, gradientOrientation);
+        GradientLevel& g = octaveGradients[static_cast<std::size_t>(l)];
+        gradientImages(levels[static_cast<std::size_t>(l)], g.magnitude, g.orientation);
         const FloatImage& D = differences[static_cast<std::size_t>(l)];
         const FloatImage& below = differences[static_cast<std::size_t>(l - 1)];
         const FloatImage& above = differences[static_cast<std::size_t>(l + 1)];
-        std::vector<KeypointList> perThread(static_cast<std::size_t>(threads));
 
-        auto refine = [&](int r, int c, KeypointList& out) {
+        auto refine = [&](int r, int c, std::vector<Refined>& out) {
             int moves = 5;
             float off[3];
             float f = 0.0f;
@@ -132,42 +151,68 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
             if (!(std::fabs(f) > 0.0001f) || !(std::fabs(off[0]) <= 1.5f) || !(std::fabs(off[1]) <= 1.5f) ||
                 !(std::fabs(off[2]) <= 1.5f))
                 return;
-            std::uint8_t expected = 0;
-            std::uint8_t* cell = occupancy.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                                 static_cast<std::size_t>(c);
-            if (!__atomic_compare_exchange_n(cell, &expected, std::uint8_t(1), false, __ATOMIC_ACQ_REL,
-                                             __ATOMIC_ACQUIRE))
-                return;
-            const float sigma = kBaseSigma * std::pow(2.0f, (static_cast<float>(l) + off[0]) / 3.0f);
-            const float row = static_cast<float>(r) + off[1];
-            const float column = static_cast<float>(c) + off[2];
-            float h[36];
-            float threshold = 0.0f;
-            orientationHistogram(row, column, sigma, gradientMagnitude, gradientOrientation, h, threshold);
-            for (int b = 0; b < 36; ++b) {
-                const float left = h[(b + 35) % 36];
-                const float right = h[(b + 1) % 36];
-                if (!(h[b] > left && h[b] > right && !(h[b] < threshold)))
-                    continue;
-                const float offset = interpolateHistogramPeak(left, h[b], right);
-                const float angle = (static_cast<float>(b) + offset) * 0.17453294f - 3.0543263f;
-                out.emplace_back(column * s / imageScale, row * s / imageScale, sigma * s / imageScale, angle,
-                                 std::fabs(f), static_cast<std::uint8_t>(o), static_cast<std::uint8_t>(l));
-            }
+            out.push_back({r, c, {off[0], off[1], off[2]}, f});
         };
+        parallelTasks(
+            static_cast<std::size_t>(tasks),
+            [&](std::size_t t) {
+                std::vector<Refined>& out = found[t];
+                out.clear();
+                const int begin = firstRow + static_cast<int>(t) * kRowsPerTask;
+                const int end = std::min(lastRow + 1, begin + kRowsPerTask);
+                for (int r = begin; r < end; ++r) {
+                    for (int c = 5; c <= cols - 6; ++c) {
+                        const float v = D(r, c);
+                        if (!isScaleSpaceExtremum(v, D, r, c) || !isScaleSpaceExtremum(v, below, r, c) ||
+                            !isScaleSpaceExtremum(v, above, r, c))
+                            continue;
+                        refine(r, c, out);
+                    }
+                }
+            },
+            maxThreads);
 
-#pragma omp parallel for schedule(dynamic, 8) if (rows * cols > (1 << 18))
-        for (int r = 5; r <= rows - 6; ++r) {
-            KeypointList& out = perThread[static_cast<std::size_t>(omp_get_thread_num())];
-            for (int c = 5; c <= cols - 6; ++c) {
-                const float v = D(r, c);
-                if (!isScaleSpaceExtremum(v, D, r, c) || !isScaleSpaceExtremum(v, below, r, c) ||
-                    !isScaleSpaceExtremum(v, above, r, c))
+        std::vector<const Refined*> accepted;
+        for (const auto& list : found) {
+            for (const Refined& x : list) {
+                std::uint8_t& cell = occupancy[static_cast<std::size_t>(x.row) * static_cast<std::size_t>(cols) +
+                                               static_cast<std::size_t>(x.column)];
+                if (cell != 0)
                     continue;
-                refine(r, c, out);
+                cell = 1;
+                accepted.push_back(&x);
             }
         }
-        for (auto& list : perThread)
+
+        const std::size_t orientationTasks = (accepted.size() + 63) / 64;
+        std::vector<KeypointList> oriented(orientationTasks);
+        parallelTasks(
+            orientationTasks,
+            [&](std::size_t t) {
+                const std::size_t end = std::min(accepted.size(), (t + 1) * 64);
+                for (std::size_t k = t * 64; k < end; ++k) {
+                    const Refined& x = *accepted[k];
+                    const float sigma = kBaseSigma * std::pow(2.0f, (static_cast<float>(l) + x.offset[0]) / 3.0f);
+                    const float row = static_cast<float>(x.row) + x.offset[1];
+                    const float column = static_cast<float>(x.column) + x.offset[2];
+                    float h[36];
+                    float threshold = 0.0f;
+                    orientationHistogram(row, column, sigma, g.magnitude, g.orientation, h, threshold);
+                    for (int b = 0; b < 36; ++b) {
+                        const float left = h[(b + 35) % 36];
+                        const float right = h[(b + 1) % 36];
+                        if (!(h[b] > left && h[b] > right && !(h[b] < threshold)))
+                            continue;
+                        const float offset = interpolateHistogramPeak(left, h[b], right);
+                        const float angle = (static_cast<float>(b) + offset) * 0.17453294f - 3.0543263f;
+                        oriented[t].emplace_back(column * s / imageScale, row * s / imageScale, sigma * s / imageScale,
+                                                 angle, std::fabs(x.value), static_cast<std::uint8_t>(o),
+                                                 static_cast<std::uint8_t>(l));
+                    }
+                }
+            },
+            maxThreads);
+        for (auto& list : oriented)
             keypoints.insert(keypoints.end(), list.begin(), list.end());
     }
 }
@@ -182,7 +227,11 @@ void Features2dSiftLdah::compute(const FloatImage& image, const KeypointList& ke
         return;
     if (!pyramidBuilt)
         buildPyramid(image);
-    const GradientPyramid gradients = gradientPyramidOf(pyramid);
+    // Detection leaves the gradients of the levels it scanned, the ones the descriptors need.
+    if (!gradientsBuilt) {
+        gradientPyramidOf(pyramid, gradients);
+        gradientsBuilt = true;
+    }
     computeSiftLdahDescriptors(descriptors, keypoints, gradients, imageScale, descriptorType == 1,
                                imageScaleType != 0);
 }

@@ -1,5 +1,8 @@
 #include "kwarel_calibration_features/SiftDescriptor.h"
 
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
@@ -195,24 +198,31 @@ void computeSiftLdahDescriptors(DescMat& out, const KeypointList& keypoints, con
         throw std::runtime_error("computeSiftLdahDescriptors: descriptor matrix does not fit the keypoints");
     model();
     const auto count = static_cast<std::int64_t>(keypoints.size());
-#pragma omp parallel for schedule(dynamic, 1) if (count > 256)
-    for (std::int64_t i = 0; i < count; ++i) {
-        const DetectedKeypoint& k = keypoints[static_cast<std::size_t>(i)];
-        if (k.octave >= octaves.size() || k.level == 0 || k.level >= octaves[k.octave].size())
-            continue;
-        const GradientLevel& g = octaves[k.octave][k.level];
-        if (g.magnitude.size() == 0)
-            continue;
-        const float fac = factor[k.octave];
-        const float sigma = imageScale * k.size / fac;
-        const float row = imageScale * k.y / fac;
-        const float column = imageScale * k.x / fac;
-        const auto d = computeSiftDescriptor(k.angle, sigma, row, column, g.magnitude, g.orientation, rootSift);
-        if (floatOutput)
-            std::copy(d.begin(), d.end(), out.floatRow(i));
-        else
-            ldahBinarise(d.data(), out.row(i));
-    }
+    constexpr std::int64_t kPerTask = 64;
+    parallelTasks(
+        static_cast<std::size_t>((count + kPerTask - 1) / kPerTask),
+        [&](std::size_t task) {
+            const auto end = std::min(count, static_cast<std::int64_t>(task + 1) * kPerTask);
+            for (auto i = static_cast<std::int64_t>(task) * kPerTask; i < end; ++i) {
+                const DetectedKeypoint& k = keypoints[static_cast<std::size_t>(i)];
+                if (k.octave >= octaves.size() || k.level == 0 || k.level >= octaves[k.octave].size())
+                    continue;
+                const GradientLevel& g = octaves[k.octave][k.level];
+                if (g.magnitude.size() == 0)
+                    continue;
+                const float fac = factor[k.octave];
+                const float sigma = imageScale * k.size / fac;
+                const float row = imageScale * k.y / fac;
+                const float column = imageScale * k.x / fac;
+                const auto d =
+                    computeSiftDescriptor(k.angle, sigma, row, column, g.magnitude, g.orientation, rootSift);
+                if (floatOutput)
+                    std::copy(d.begin(), d.end(), out.floatRow(i));
+                else
+                    ldahBinarise(d.data(), out.row(i));
+            }
+        },
+        count > 256 ? ~0u : 1u);
 }
 
 } // namespace kwarel::calibration

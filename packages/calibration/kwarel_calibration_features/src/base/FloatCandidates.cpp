@@ -1,0 +1,601 @@
+#include "FloatCandidates.h"
+
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
+
+#include <Eigen/Eigenvalues>
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kwarel::calibration::detail {
+
+namespace {
+
+constexpr int kDims = 128;
+constexpr int kTile = 6;                  // queries per register tile
+constexpr int kPanel = 16;                // candidates per packed panel (two vectors)
+constexpr std::size_t kChunkPanels = 32;  // 512 candidates, 256 KB packed: stays in L2
+constexpr std::size_t kBlockTiles = 16;   // 96 queries per task
+constexpr std::size_t kCandidateCap = 64; // candidate list length that triggers a clean-up
+
+// Bound of |computed - exact| for a squared distance, relative to (|q| + |c|)^2, besides the rounding
+// to levels (bounded per row): the product and the norms each err by at most 128 u of that
+// (u = 2^-24), the exact rule's own sum by about 23 u; the
+// factor leaves a margin of three.
+constexpr float kRelativeBound = 3e-5f;
+constexpr float kAbsoluteBound = 1e-35f; // gradual underflow
+constexpr float kLargestNorm = 1e30f;
+
+// 16-bit products: values rounded to multiples of (largest |value|) / 4000, so that 128 products
+// of two such numbers sum exactly in 32 bits (128 * 4000^2 < 2^31). Used when the largest values of
+// both matrices lie within these bounds; the float product serves otherwise.
+constexpr int kLevels = 4000;
+constexpr double kSmallestForLevels = 1e-6;
+constexpr double kLargestForLevels = 1e6;
+
+// Large searches first compare the rows' projections on the principal directions of the
+// descriptors: |P(q - c)|^2 never exceeds |q - c|^2, and on SIFT descriptors 48 directions carry
+// about 85 % of the spread, so only a few percent of the pairs need their full distance.
+constexpr int kDirections = 48;
+constexpr std::size_t kPruneRows = 2048;       // candidates from which the projections pay off
+constexpr std::size_t kPruneQueries = 256;
+constexpr std::size_t kDirectionSamples = 1024; // rows the directions are estimated from
+// Bound of the projection's rounding (projection, directions rounded to float, the sum), relative
+// to (|q| + |c|)^2: about 1.2e-4 (2 sqrt(48) 128 u for the projections), with a margin of three.
+constexpr float kProjectionBound = 4e-4f;
+
+bool cpuHasAvx2Fma()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    }();
+    return has;
+}
+
+float squaredNorm(const float* v)
+{
+    float s = 0.0f;
+    for (int k = 0; k < kDims; ++k)
+        s += v[k] * v[k];
+    return s;
+}
+
+struct QueryState {
+    float first = std::numeric_limits<float>::infinity();
+    float second = std::numeric_limits<float>::infinity();
+    float margin = 0.0f; // twice the rounding bound
+    std::vector<std::pair<std::uint32_t, float>> kept;
+
+    float limit() const { return second + margin; }
+    void consider(std::uint32_t row, float d)
+    {
+        if (!(d <= limit()))
+            return;
+        kept.emplace_back(row, d);
+        if (d < first) {
+            second = first;
+            first = d;
+        } else if (d < second) {
+            second = d;
+        }
+        if (kept.size() > kCandidateCap)
+            prune();
+    }
+    void prune()
+    {
+        const float l = limit();
+        kept.erase(std::remove_if(kept.begin(), kept.end(), [l](const auto& k) { return !(k.second <= l); }),
+                   kept.end());
+    }
+};
+
+// One value of one query against a panel's two vectors of candidates.
+__attribute__((target("avx2,fma"), always_inline)) inline void step(const float* q, int k, __m256 b0, __m256 b1,
+                                                                    __m256& c0, __m256& c1)
+{
+    const __m256 a = _mm256_broadcast_ss(q + k);
+    c0 = _mm256_fmadd_ps(a, b0, c0);
+    c1 = _mm256_fmadd_ps(a, b1, c1);
+}
+
+// Dot products of six queries with the sixteen candidates of a panel (Dims values each), in twelve
+// accumulators that stay in registers.
+template <int Dims>
+__attribute__((target("avx2,fma"))) void dotTile(const float* const q[kTile], const float* panel,
+                                                   float out[kTile][kPanel])
+{
+    __m256 c00 = _mm256_setzero_ps(), c01 = _mm256_setzero_ps(), c10 = _mm256_setzero_ps(),
+           c11 = _mm256_setzero_ps(), c20 = _mm256_setzero_ps(), c21 = _mm256_setzero_ps(),
+           c30 = _mm256_setzero_ps(), c31 = _mm256_setzero_ps(), c40 = _mm256_setzero_ps(),
+           c41 = _mm256_setzero_ps(), c50 = _mm256_setzero_ps(), c51 = _mm256_setzero_ps();
+    const float *q0 = q[0], *q1 = q[1], *q2 = q[2], *q3 = q[3], *q4 = q[4], *q5 = q[5];
+    for (int k = 0; k < Dims; ++k) {
+        const __m256 b0 = _mm256_load_ps(panel + k * kPanel);
+        const __m256 b1 = _mm256_load_ps(panel + k * kPanel + 8);
+        step(q0, k, b0, b1, c00, c01);
+        step(q1, k, b0, b1, c10, c11);
+        step(q2, k, b0, b1, c20, c21);
+        step(q3, k, b0, b1, c30, c31);
+        step(q4, k, b0, b1, c40, c41);
+        step(q5, k, b0, b1, c50, c51);
+    }
+    _mm256_storeu_ps(out[0], c00);
+    _mm256_storeu_ps(out[0] + 8, c01);
+    _mm256_storeu_ps(out[1], c10);
+    _mm256_storeu_ps(out[1] + 8, c11);
+    _mm256_storeu_ps(out[2], c20);
+    _mm256_storeu_ps(out[2] + 8, c21);
+    _mm256_storeu_ps(out[3], c30);
+    _mm256_storeu_ps(out[3] + 8, c31);
+    _mm256_storeu_ps(out[4], c40);
+    _mm256_storeu_ps(out[4] + 8, c41);
+    _mm256_storeu_ps(out[5], c50);
+    _mm256_storeu_ps(out[5] + 8, c51);
+}
+
+// Values 2m and 2m + 1 of a 16-bit row in every 32-bit lane.
+__attribute__((target("avx2,fma"))) inline __m256i pairAt(const std::int16_t* v, int m)
+{
+    std::int32_t two;
+    std::memcpy(&two, v + 2 * m, sizeof two);
+    return _mm256_set1_epi32(two);
+}
+
+// One pair of values of one query against a panel's two vectors of 16-bit candidates.
+__attribute__((target("avx2,fma"), always_inline)) inline void stepLevels(const std::int16_t* q, int m, __m256i b0,
+                                                                          __m256i b1, __m256i& c0, __m256i& c1)
+{
+    const __m256i a = pairAt(q, m);
+    c0 = _mm256_add_epi32(c0, _mm256_madd_epi16(a, b0));
+    c1 = _mm256_add_epi32(c1, _mm256_madd_epi16(a, b1));
+}
+
+// The same for 16-bit values: panel p holds, per pair of dimensions m, the two values of candidate
+// l side by side (lane l of 16), and each query is a row of 128 values read two at a time. The
+// integer sums are exact; out receives them times `scale`. Three queries at a time, so that the six
+// sums, the panel and the queries' values fit the sixteen registers.
+__attribute__((target("avx2,fma"))) void dotThreeLevels(const std::int16_t* q0, const std::int16_t* q1,
+                                                          const std::int16_t* q2, const std::int16_t* panel,
+                                                          float scale, float* out0, float* out1, float* out2)
+{
+    __m256i c00 = _mm256_setzero_si256(), c01 = _mm256_setzero_si256(), c10 = _mm256_setzero_si256(),
+            c11 = _mm256_setzero_si256(), c20 = _mm256_setzero_si256(), c21 = _mm256_setzero_si256();
+    for (int m = 0; m < kDims / 2; ++m) {
+        const __m256i b0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(panel + m * 2 * kPanel));
+        const __m256i b1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(panel + m * 2 * kPanel + 16));
+        stepLevels(q0, m, b0, b1, c00, c01);
+        stepLevels(q1, m, b0, b1, c10, c11);
+        stepLevels(q2, m, b0, b1, c20, c21);
+    }
+    const __m256 f = _mm256_set1_ps(scale);
+    _mm256_storeu_ps(out0, _mm256_mul_ps(_mm256_cvtepi32_ps(c00), f));
+    _mm256_storeu_ps(out0 + 8, _mm256_mul_ps(_mm256_cvtepi32_ps(c01), f));
+    _mm256_storeu_ps(out1, _mm256_mul_ps(_mm256_cvtepi32_ps(c10), f));
+    _mm256_storeu_ps(out1 + 8, _mm256_mul_ps(_mm256_cvtepi32_ps(c11), f));
+    _mm256_storeu_ps(out2, _mm256_mul_ps(_mm256_cvtepi32_ps(c20), f));
+    _mm256_storeu_ps(out2 + 8, _mm256_mul_ps(_mm256_cvtepi32_ps(c21), f));
+}
+
+void dotTileLevels(const std::int16_t* const q[kTile], const std::int16_t* panel, float scale,
+                   float out[kTile][kPanel])
+{
+    dotThreeLevels(q[0], q[1], q[2], panel, scale, out[0], out[1], out[2]);
+    dotThreeLevels(q[3], q[4], q[5], panel, scale, out[3], out[4], out[5]);
+}
+
+// Distances |q|^2 + |c|^2 - 2 q.c of a tile from its dot products; each query keeps the candidates
+// within its margin of its second-smallest distance so far.
+__attribute__((target("avx2,fma"))) void scanTile(const float dots[kTile][kPanel], const float* queryNorms,
+                                                    const float* panelNorms, std::uint32_t firstRow,
+                                                    QueryState* states[kTile])
+{
+    const __m256 n0 = _mm256_loadu_ps(panelNorms);
+    const __m256 n1 = _mm256_loadu_ps(panelNorms + 8);
+    for (int i = 0; i < kTile; ++i) {
+        QueryState* s = states[i];
+        if (!s)
+            continue;
+        alignas(32) float d[kPanel];
+        const __m256 norm = _mm256_set1_ps(queryNorms[i]);
+        const __m256 dot0 = _mm256_loadu_ps(dots[i]);
+        const __m256 dot1 = _mm256_loadu_ps(dots[i] + 8);
+        const __m256 d0 = _mm256_sub_ps(_mm256_add_ps(norm, n0), _mm256_add_ps(dot0, dot0));
+        const __m256 d1 = _mm256_sub_ps(_mm256_add_ps(norm, n1), _mm256_add_ps(dot1, dot1));
+        const __m256 limit = _mm256_set1_ps(s->limit());
+        const int mask = _mm256_movemask_ps(_mm256_cmp_ps(d0, limit, _CMP_LE_OQ)) |
+                         (_mm256_movemask_ps(_mm256_cmp_ps(d1, limit, _CMP_LE_OQ)) << 8);
+        if (mask == 0)
+            continue;
+        _mm256_store_ps(d, d0);
+        _mm256_store_ps(d + 8, d1);
+        for (int l = 0; l < kPanel; ++l)
+            if (mask & (1 << l))
+                s->consider(firstRow + static_cast<std::uint32_t>(l), d[l]);
+    }
+}
+
+// q.c over 128 values.
+__attribute__((target("avx2,fma"))) float fullDot(const float* q, const float* c)
+{
+    __m256 s0 = _mm256_setzero_ps();
+    __m256 s1 = _mm256_setzero_ps();
+    for (int k = 0; k < kDims; k += 16) {
+        s0 = _mm256_fmadd_ps(_mm256_loadu_ps(q + k), _mm256_loadu_ps(c + k), s0);
+        s1 = _mm256_fmadd_ps(_mm256_loadu_ps(q + k + 8), _mm256_loadu_ps(c + k + 8), s1);
+    }
+    alignas(32) float lanes[8];
+    _mm256_store_ps(lanes, _mm256_add_ps(s0, s1));
+    return ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) + ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+}
+
+// What a query needs besides its state when candidates are screened by their projections.
+struct ScreenedQuery {
+    const float* values = nullptr; // the full row
+    float norm = 0.0f;             // |q|^2
+    float projectedNorm = 0.0f;    // |Pq|^2
+    float slack = 0.0f;            // rounding of the projected distance plus that of the full one
+};
+
+// Projected distances of a tile from their dot products; a candidate whose projected distance,
+// less the slack, still exceeds the query's limit is farther than the limit, the others get their
+// full distance.
+__attribute__((target("avx2,fma"))) void screenTile(const float dots[kTile][kPanel], const ScreenedQuery* queries,
+                                                      const float* panelProjectedNorms, std::uint32_t firstRow,
+                                                      const float* const* candidates, const float* candidateNorms,
+                                                      QueryState* states[kTile])
+{
+    const __m256 n0 = _mm256_loadu_ps(panelProjectedNorms);
+    const __m256 n1 = _mm256_loadu_ps(panelProjectedNorms + 8);
+    for (int i = 0; i < kTile; ++i) {
+        QueryState* s = states[i];
+        if (!s)
+            continue;
+        const ScreenedQuery& q = queries[i];
+        const __m256 norm = _mm256_set1_ps(q.projectedNorm - q.slack);
+        const __m256 dot0 = _mm256_loadu_ps(dots[i]);
+        const __m256 dot1 = _mm256_loadu_ps(dots[i] + 8);
+        const __m256 d0 = _mm256_sub_ps(_mm256_add_ps(norm, n0), _mm256_add_ps(dot0, dot0));
+        const __m256 d1 = _mm256_sub_ps(_mm256_add_ps(norm, n1), _mm256_add_ps(dot1, dot1));
+        const __m256 limit = _mm256_set1_ps(s->limit());
+        const int mask = _mm256_movemask_ps(_mm256_cmp_ps(d0, limit, _CMP_LE_OQ)) |
+                         (_mm256_movemask_ps(_mm256_cmp_ps(d1, limit, _CMP_LE_OQ)) << 8);
+        for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+            const std::uint32_t row = firstRow + static_cast<std::uint32_t>(__builtin_ctz(bits));
+            const float dot = fullDot(q.values, candidates[row]);
+            s->consider(row, (q.norm + candidateNorms[row]) - (dot + dot));
+        }
+    }
+}
+
+// Packs rows (values `dims` long) into panels of 16, 32-byte aligned; rows past the end are zero.
+std::uint8_t* packPanels(const std::vector<const float*>& rows, int dims, std::vector<std::uint8_t>& storage)
+{
+    const std::size_t panels = (rows.size() + kPanel - 1) / kPanel;
+    const std::size_t panelBytes = static_cast<std::size_t>(dims) * kPanel * sizeof(float);
+    storage.assign(panels * panelBytes + 32, 0);
+    std::uint8_t* base = storage.data();
+    while (reinterpret_cast<std::uintptr_t>(base) % 32 != 0)
+        ++base;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        auto* panel = reinterpret_cast<float*>(base + (j / kPanel) * panelBytes);
+        for (int k = 0; k < dims; ++k)
+            panel[k * kPanel + j % kPanel] = rows[j][k];
+    }
+    return base;
+}
+
+// The kDirections principal directions of a sample of the rows (orthonormal, as 128-value rows).
+std::vector<float> principalDirections(const std::vector<const float*>& a, const std::vector<const float*>& b)
+{
+    const std::size_t total = a.size() + b.size();
+    const std::size_t step = std::max<std::size_t>(1, total / kDirectionSamples);
+    Eigen::Matrix<double, kDims, 1> mean = Eigen::Matrix<double, kDims, 1>::Zero();
+    Eigen::Matrix<double, kDims, kDims> scatter = Eigen::Matrix<double, kDims, kDims>::Zero();
+    std::size_t n = 0;
+    for (std::size_t t = 0; t < total; t += step, ++n) {
+        const float* v = t < a.size() ? a[t] : b[t - a.size()];
+        const Eigen::Map<const Eigen::Matrix<float, kDims, 1>> x(v);
+        const Eigen::Matrix<double, kDims, 1> d = x.cast<double>();
+        mean += d;
+        scatter.selfadjointView<Eigen::Lower>().rankUpdate(d);
+    }
+    mean /= static_cast<double>(n);
+    Eigen::Matrix<double, kDims, kDims> covariance = scatter.selfadjointView<Eigen::Lower>();
+    covariance -= static_cast<double>(n) * mean * mean.transpose();
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix<double, kDims, kDims>> solver(covariance);
+    std::vector<float> directions(static_cast<std::size_t>(kDirections) * kDims);
+    for (int d = 0; d < kDirections; ++d)
+        for (int k = 0; k < kDims; ++k) // largest eigenvalues last
+            directions[static_cast<std::size_t>(d) * kDims + static_cast<std::size_t>(k)] =
+                static_cast<float>(solver.eigenvectors()(k, kDims - 1 - d));
+    return directions;
+}
+
+// out row r = the projections of rows[r] on the directions (kDirections values), by the same tile
+// product, on the thread budget.
+void project(const std::vector<const float*>& rows, const std::vector<float>& directions, std::vector<float>& out)
+{
+    std::vector<const float*> directionRows(kDirections);
+    for (int d = 0; d < kDirections; ++d)
+        directionRows[static_cast<std::size_t>(d)] = directions.data() + static_cast<std::size_t>(d) * kDims;
+    std::vector<std::uint8_t> storage;
+    const std::uint8_t* panels = packPanels(directionRows, kDims, storage);
+    const std::size_t panelBytes = kDims * kPanel * sizeof(float);
+    out.assign(rows.size() * kDirections, 0.0f);
+    const std::size_t tiles = (rows.size() + kTile - 1) / kTile;
+    constexpr std::size_t kTilesPerTask = 64;
+    parallelTasks((tiles + kTilesPerTask - 1) / kTilesPerTask, [&](std::size_t task) {
+        alignas(32) float dots[kTile][kPanel];
+        const std::size_t end = std::min(tiles, (task + 1) * kTilesPerTask);
+        for (std::size_t tile = task * kTilesPerTask; tile < end; ++tile) {
+            const float* q[kTile];
+            for (int i = 0; i < kTile; ++i)
+                q[i] = rows[std::min(tile * kTile + static_cast<std::size_t>(i), rows.size() - 1)];
+            for (int p = 0; p < kDirections / kPanel; ++p) {
+                dotTile<kDims>(q, reinterpret_cast<const float*>(panels + static_cast<std::size_t>(p) * panelBytes),
+                               dots);
+                for (int i = 0; i < kTile; ++i) {
+                    const std::size_t r = tile * kTile + static_cast<std::size_t>(i);
+                    if (r < rows.size())
+                        std::copy(dots[i], dots[i] + kPanel, out.data() + r * kDirections + p * kPanel);
+                }
+            }
+        }
+    });
+}
+
+// Rounding of a matrix's values to 16-bit levels: the scale, and per row the length of the rounded
+// row and of what the rounding left out (both rounded up).
+struct Levels {
+    double scale = 1.0;
+    std::vector<std::int16_t> values; // row-major, 128 per row
+    std::vector<double> roundedLength;
+    std::vector<double> residualLength;
+    double largestRounded = 0.0;
+    double largestResidual = 0.0;
+};
+
+// False when the largest |value| is outside the range where levels are used.
+bool toLevels(const std::vector<const float*>& rows, Levels& out)
+{
+    double largest = 0.0;
+    for (const float* v : rows)
+        for (int k = 0; k < kDims; ++k)
+            largest = std::max(largest, static_cast<double>(std::fabs(v[k])));
+    if (!(largest >= kSmallestForLevels && largest <= kLargestForLevels))
+        return false;
+    out.scale = largest / kLevels;
+    out.values.resize(rows.size() * kDims);
+    out.roundedLength.resize(rows.size());
+    out.residualLength.resize(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        double rounded = 0.0;
+        double residual = 0.0;
+        for (int k = 0; k < kDims; ++k) {
+            const double x = rows[r][k];
+            const double level = std::clamp(std::nearbyint(x / out.scale), -double(kLevels), double(kLevels));
+            out.values[r * kDims + static_cast<std::size_t>(k)] = static_cast<std::int16_t>(level);
+            const double kept = level * out.scale;
+            rounded += kept * kept;
+            residual += (x - kept) * (x - kept);
+        }
+        // Relative 1e-9 covers the rounding of these double sums.
+        out.roundedLength[r] = std::sqrt(rounded) * (1.0 + 1e-9);
+        out.residualLength[r] = std::sqrt(residual) * (1.0 + 1e-9);
+        out.largestRounded = std::max(out.largestRounded, out.roundedLength[r]);
+        out.largestResidual = std::max(out.largestResidual, out.residualLength[r]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* queryRows, const DescMat& C,
+                          const CandidateVisitor& visit)
+{
+    if (!cpuHasAvx2Fma() || Q.wordsPerRow != 64 || C.wordsPerRow != 64)
+        return false;
+    const std::size_t queryCount = queryRows ? queryRows->size() : static_cast<std::size_t>(Q.rows);
+    auto queryRow = [&](std::size_t t) { return queryRows ? (*queryRows)[t] : static_cast<std::uint32_t>(t); };
+    if (queryCount == 0 || C.rows == 0)
+        return true;
+    const auto rows = static_cast<std::size_t>(C.rows);
+    const std::size_t panels = (rows + kPanel - 1) / kPanel;
+
+    std::vector<const float*> queries(queryCount);
+    std::vector<float> queryNorms(queryCount);
+    for (std::size_t t = 0; t < queryCount; ++t) {
+        queries[t] = Q.floatRow(queryRow(t));
+        queryNorms[t] = squaredNorm(queries[t]);
+        if (!(queryNorms[t] <= kLargestNorm))
+            return false;
+    }
+    std::vector<const float*> candidates(rows);
+    std::vector<float> candidateNorms(panels * kPanel, std::numeric_limits<float>::quiet_NaN());
+    float largestCandidateNorm = 0.0f;
+    for (std::size_t j = 0; j < rows; ++j) {
+        candidates[j] = C.floatRow(static_cast<std::int64_t>(j));
+        candidateNorms[j] = squaredNorm(candidates[j]);
+        if (!(candidateNorms[j] <= kLargestNorm))
+            return false;
+        largestCandidateNorm = std::max(largestCandidateNorm, candidateNorms[j]);
+    }
+    const float candidateLength = std::sqrt(largestCandidateNorm);
+
+    const std::size_t tiles = (queryCount + kTile - 1) / kTile;
+    const std::size_t blocks = (tiles + kBlockTiles - 1) / kBlockTiles;
+    // Small problems stay on the calling thread.
+    const auto maxThreads =
+        static_cast<unsigned>(std::max<std::size_t>(1, queryCount * rows / (std::size_t(1) << 20)));
+    auto finish = [&](std::size_t firstQuery, std::size_t endQuery, std::vector<QueryState>& states) {
+        std::vector<std::uint32_t> list;
+        for (std::size_t t = firstQuery; t < endQuery; ++t) {
+            QueryState& s = states[t - firstQuery];
+            s.prune();
+            list.clear();
+            for (const auto& k : s.kept)
+                list.push_back(k.first);
+            visit(queryRow(t), list.data(), list.size());
+        }
+    };
+
+    if (rows >= kPruneRows && queryCount >= kPruneQueries) {
+        const std::vector<float> directions = principalDirections(queries, candidates);
+        std::vector<float> projectedQueries;
+        std::vector<float> projectedCandidates;
+        project(queries, directions, projectedQueries);
+        project(candidates, directions, projectedCandidates);
+        std::vector<const float*> projectedRows(rows);
+        std::vector<float> projectedNorms(panels * kPanel, std::numeric_limits<float>::quiet_NaN());
+        for (std::size_t j = 0; j < rows; ++j) {
+            projectedRows[j] = projectedCandidates.data() + j * kDirections;
+            float n = 0.0f;
+            for (int k = 0; k < kDirections; ++k)
+                n += projectedRows[j][k] * projectedRows[j][k];
+            projectedNorms[j] = n;
+        }
+        std::vector<std::uint8_t> storage;
+        const std::uint8_t* base = packPanels(projectedRows, kDirections, storage);
+        const std::size_t panelBytes = kDirections * kPanel * sizeof(float);
+        constexpr std::size_t kScreenChunkPanels = kChunkPanels; // the chunk's full rows stay in L2 too
+        const std::size_t chunks = (panels + kScreenChunkPanels - 1) / kScreenChunkPanels;
+        parallelTasks(
+            blocks,
+            [&](std::size_t b) {
+                const std::size_t firstTile = b * kBlockTiles;
+                const std::size_t endTile = std::min(tiles, firstTile + kBlockTiles);
+                const std::size_t firstQuery = firstTile * kTile;
+                const std::size_t endQuery = std::min(queryCount, endTile * kTile);
+                std::vector<QueryState> states(endQuery - firstQuery);
+                std::vector<ScreenedQuery> screened(endQuery - firstQuery);
+                for (std::size_t t = firstQuery; t < endQuery; ++t) {
+                    const float length = std::sqrt(queryNorms[t]) + candidateLength;
+                    const float bound = kRelativeBound * length * length + kAbsoluteBound;
+                    states[t - firstQuery].margin = 2.0f * bound;
+                    ScreenedQuery& q = screened[t - firstQuery];
+                    q.values = queries[t];
+                    q.norm = queryNorms[t];
+                    float n = 0.0f;
+                    for (int k = 0; k < kDirections; ++k)
+                        n += projectedQueries[t * kDirections + static_cast<std::size_t>(k)] *
+                             projectedQueries[t * kDirections + static_cast<std::size_t>(k)];
+                    q.projectedNorm = n;
+                    q.slack = kProjectionBound * length * length + bound;
+                }
+                alignas(32) float dots[kTile][kPanel];
+                for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+                    const std::size_t firstPanel = chunk * kScreenChunkPanels;
+                    const std::size_t endPanel = std::min(panels, firstPanel + kScreenChunkPanels);
+                    for (std::size_t tile = firstTile; tile < endTile; ++tile) {
+                        const float* q[kTile];
+                        ScreenedQuery tileQueries[kTile];
+                        QueryState* s[kTile];
+                        for (int i = 0; i < kTile; ++i) {
+                            const std::size_t t = tile * kTile + static_cast<std::size_t>(i);
+                            const std::size_t used = std::min(t, endQuery - 1);
+                            q[i] = projectedQueries.data() + used * kDirections;
+                            tileQueries[i] = screened[used - firstQuery];
+                            s[i] = t < endQuery ? &states[t - firstQuery] : nullptr;
+                        }
+                        for (std::size_t p = firstPanel; p < endPanel; ++p) {
+                            dotTile<kDirections>(q, reinterpret_cast<const float*>(base + p * panelBytes), dots);
+                            screenTile(dots, tileQueries, projectedNorms.data() + p * kPanel,
+                                       static_cast<std::uint32_t>(p * kPanel), candidates.data(),
+                                       candidateNorms.data(), s);
+                        }
+                    }
+                }
+                finish(firstQuery, endQuery, states);
+            },
+            maxThreads);
+        return true;
+    }
+
+    // Candidates packed panel by panel (16 rows), 32-byte aligned, in levels or as floats.
+    Levels queryLevels;
+    Levels candidateLevels;
+    const bool useLevels = toLevels(queries, queryLevels) && toLevels(candidates, candidateLevels);
+    const auto levelScale = static_cast<float>(queryLevels.scale * candidateLevels.scale);
+    const std::size_t panelBytes = useLevels ? kDims * kPanel * sizeof(std::int16_t) : kDims * kPanel * sizeof(float);
+    std::vector<std::uint8_t> storage(panels * panelBytes + 32, 0);
+    std::uint8_t* base = storage.data();
+    while (reinterpret_cast<std::uintptr_t>(base) % 32 != 0)
+        ++base;
+    for (std::size_t j = 0; j < rows; ++j) {
+        const std::size_t l = j % kPanel;
+        if (useLevels) {
+            // Per pair of dimensions: candidates 0-7 then 8-15, each as its two values side by side.
+            auto* panel = reinterpret_cast<std::int16_t*>(base + (j / kPanel) * panelBytes);
+            const std::int16_t* v = candidateLevels.values.data() + j * kDims;
+            for (int m = 0; m < kDims / 2; ++m) {
+                std::int16_t* slot = panel + m * 2 * kPanel + (l < 8 ? 0 : 16) + 2 * (l % 8);
+                slot[0] = v[2 * m];
+                slot[1] = v[2 * m + 1];
+            }
+        } else {
+            auto* panel = reinterpret_cast<float*>(base + (j / kPanel) * panelBytes);
+            for (int k = 0; k < kDims; ++k)
+                panel[k * kPanel + l] = candidates[j][k];
+        }
+    }
+
+    const std::size_t chunks = (panels + kChunkPanels - 1) / kChunkPanels;
+    parallelTasks(
+        blocks,
+        [&](std::size_t b) {
+            const std::size_t firstTile = b * kBlockTiles;
+            const std::size_t endTile = std::min(tiles, firstTile + kBlockTiles);
+            const std::size_t firstQuery = firstTile * kTile;
+            const std::size_t endQuery = std::min(queryCount, endTile * kTile);
+            std::vector<QueryState> states(endQuery - firstQuery);
+            for (std::size_t t = firstQuery; t < endQuery; ++t) {
+                const float length = std::sqrt(queryNorms[t]) + candidateLength;
+                double bound = kRelativeBound * length * length + kAbsoluteBound;
+                if (useLevels) {
+                    // |q.c - rounded q . rounded c| <= |q'| |e_c| + |c'| |e_q| + |e_q| |e_c|, twice in
+                    // the distance.
+                    const double eq = queryLevels.residualLength[t];
+                    bound += 2.0 * (queryLevels.roundedLength[t] * candidateLevels.largestResidual +
+                                    candidateLevels.largestRounded * eq + eq * candidateLevels.largestResidual);
+                }
+                states[t - firstQuery].margin = static_cast<float>(2.0 * bound * (1.0 + 1e-6));
+            }
+            alignas(32) float dots[kTile][kPanel];
+            for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+                const std::size_t firstPanel = chunk * kChunkPanels;
+                const std::size_t endPanel = std::min(panels, firstPanel + kChunkPanels);
+                for (std::size_t tile = firstTile; tile < endTile; ++tile) {
+                    const float* q[kTile];
+                    const std::int16_t* ql[kTile];
+                    float norms[kTile];
+                    QueryState* s[kTile];
+                    for (int i = 0; i < kTile; ++i) {
+                        const std::size_t t = tile * kTile + static_cast<std::size_t>(i);
+                        const std::size_t used = std::min(t, endQuery - 1);
+                        q[i] = queries[used];
+                        ql[i] = useLevels ? queryLevels.values.data() + used * kDims : nullptr;
+                        norms[i] = queryNorms[used];
+                        s[i] = t < endQuery ? &states[t - firstQuery] : nullptr;
+                    }
+                    for (std::size_t p = firstPanel; p < endPanel; ++p) {
+                        const std::uint8_t* panel = base + p * panelBytes;
+                        if (useLevels)
+                            dotTileLevels(ql, reinterpret_cast<const std::int16_t*>(panel), levelScale, dots);
+                        else
+                            dotTile<kDims>(q, reinterpret_cast<const float*>(panel), dots);
+                        scanTile(dots, norms, candidateNorms.data() + p * kPanel,
+                                 static_cast<std::uint32_t>(p * kPanel), s);
+                    }
+                }
+            }
+            finish(firstQuery, endQuery, states);
+        },
+        maxThreads);
+    return true;
+}
+
+} // namespace kwarel::calibration::detail

@@ -1,0 +1,65 @@
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace kwarel::calibration;
+
+TEST(ThreadBudget, EveryTaskRunsOnceWithTheSharedBudget) {
+  struct Case {
+    unsigned budget;
+    std::size_t count;
+    unsigned maxThreads;
+    unsigned innerBudget;  // what each task sees
+  };
+  const Case cases[] = {{1, 10, ~0u, 1}, {8, 100, ~0u, 1}, {8, 2, ~0u, 4}, {8, 100, 3, 2}, {6, 1, ~0u, 6}};
+  for (const Case& c : cases) {
+    ThreadBudgetScope scope(c.budget);
+    std::vector<std::atomic<int>> runs(c.count);
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::atomic<bool> budgetsRight{true};
+    parallelTasks(
+        c.count,
+        [&](std::size_t k) {
+          ++runs[k];
+          if (threadBudget() != c.innerBudget) budgetsRight = false;
+          std::lock_guard lock(mutex);
+          threads.insert(std::this_thread::get_id());
+        },
+        c.maxThreads);
+    for (auto& r : runs) EXPECT_EQ(r.load(), 1) << c.budget << " " << c.count;
+    EXPECT_TRUE(budgetsRight) << c.budget << " " << c.count;
+    EXPECT_LE(threads.size(), std::min<std::size_t>({c.budget, c.count, c.maxThreads}));
+    EXPECT_EQ(threadBudget(), c.budget);  // the caller's budget is back
+  }
+}
+
+TEST(ThreadBudget, NestedStepsFinishAndTheFirstErrorIsRethrown) {
+  ThreadBudgetScope scope(8);
+  std::atomic<int> inner{0};
+  parallelTasks(3, [&](std::size_t) {
+    // Each outer task has a budget of 2 and runs its own parallel step.
+    parallelTasks(50, [&](std::size_t) { ++inner; });
+  });
+  EXPECT_EQ(inner.load(), 150);
+
+  std::atomic<int> started{0};
+  EXPECT_THROW(parallelTasks(400,
+                             [&](std::size_t k) {
+                               ++started;
+                               if (k == 5) throw std::runtime_error("task failed");
+                             }),
+               std::runtime_error);
+  EXPECT_LT(started.load(), 400 + 1);
+  // The helpers serve the next step normally.
+  std::atomic<int> after{0};
+  parallelTasks(64, [&](std::size_t) { ++after; });
+  EXPECT_EQ(after.load(), 64);
+}
