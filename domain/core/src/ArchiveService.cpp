@@ -31,7 +31,7 @@ constexpr qint64 kExpansionAllowance = 64LL << 20;
 constexpr qint64 kFreeSpaceMargin = 64LL << 20;
 // copyData's answer when the budget is exhausted.
 constexpr int kBudgetExceeded = -2;
-constexpr size_t kReadBlock = 10240;
+constexpr size_t kReadBlock = 262144; // large reads: extraction speed follows the block size
 // Extraction reports progress once every N + 1 data blocks, N = total / 1,024,000 in 1..10,000.
 constexpr qint64 kCountdownUnset = std::numeric_limits<qint64>::min();
 std::atomic<qint64> g_progressCountdown{kCountdownUnset};
