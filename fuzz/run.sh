@@ -9,7 +9,8 @@
 # timeout, an out-of-memory input or a sanitizer report.
 #
 # Environment: TILLORA_FUZZ_BUILD_DIR (build folder), TILLORA_FUZZ_JOBS (build jobs, 4),
-# TILLORA_SHARED_DATA (shared data folder), TILLORA_FUZZ_TIMEOUT (seconds per input, 25).
+# TILLORA_SHARED_DATA (shared data folder), TILLORA_FUZZ_TIMEOUT (seconds per input, 25),
+# TILLORA_FUZZ_NO_BUILD=1 (run the targets as built, e.g. several instances side by side).
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -49,22 +50,30 @@ max_len_of() {
 if [ -f "$ROOT/.ci/env.sh" ] && [ -z "${CCACHE_DIR:-}" ]; then
   export CCACHE_DIR=$HOME/.cache/ccache CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
 fi
-if [ ! -f "$BUILD/build.ninja" ]; then
+if [ -z "${TILLORA_FUZZ_NO_BUILD:-}" ] && [ ! -f "$BUILD/build.ninja" ]; then
   CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTILLORA_FUZZ=ON || exit 1
 fi
 build_targets=()
 for t in "${TARGETS[@]}"; do build_targets+=("fuzz_$t"); done
-nice cmake --build "$BUILD" -j "$JOBS" --target "${build_targets[@]}" || exit 1
+if [ -z "${TILLORA_FUZZ_NO_BUILD:-}" ]; then
+  nice cmake --build "$BUILD" -j "$JOBS" --target "${build_targets[@]}" || exit 1
+fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/fuzz/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
 
 failed=0
 summary=()
 for t in "${TARGETS[@]}"; do
-  exe=$(find "$BUILD" -name "fuzz_$t" -type f -perm -u+x | head -n 1)
+  exe=$BUILD/fuzz/fuzz_$t
+  if [ ! -x "$exe" ]; then
+    summary+=("$(printf '%-22s not built' "$t")")
+    failed=1
+    continue
+  fi
   corpus=$BUILD/fuzz-corpus/$t
   artifacts=$BUILD/fuzz-artifacts/$t
   log=$BUILD/fuzz-logs/$t.log
@@ -72,16 +81,18 @@ for t in "${TARGETS[@]}"; do
   seeds=("$ROOT/fuzz/corpus/$t")
   extra=$(seeds_of "$t")
   [ -n "$extra" ] && [ -d "$extra" ] && seeds+=("$extra")
+  stamp=$BUILD/fuzz-logs/$t.start
+  touch "$stamp"
   echo "== $t: ${DURATION}s"
   "$exe" -max_total_time="$DURATION" -rss_limit_mb=2048 -timeout="$PER_INPUT_TIMEOUT" -max_len="$(max_len_of "$t")" \
     -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1
   rc=$?
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$')
-  found=$(find "$artifacts" -type f | wc -l)
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$')
+  found=$(find "$artifacts" -type f -newer "$stamp" | wc -l)
   entries=$(find "$corpus" -type f | wc -l)
   bytes=$(du -sb "$corpus" | cut -f1)
   status=ok
-  if [ $rc -ne 0 ] || [ "$found" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log"; then
+  if [ $rc -ne 0 ] || [ "$found" -ne 0 ] || grep -aqE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log"; then
     status="FAILED (exit $rc, $found artifact(s), see $log)"
     failed=1
   fi
