@@ -137,6 +137,35 @@ void BM_OpenMatchFile(benchmark::State& state)
 }
 BENCHMARK(BM_OpenMatchFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// About 1.3 MB of attribute declarations (65,535 ids, declared by two views): opening stays
+// linear in the file size.
+void BM_OpenManyDeclarations(benchmark::State& state)
+{
+    static const std::string path = [] {
+        ylm::ViewContainer c = ylm::createFeatureContainer();
+        ylm::View view;
+        view.itemCount = 1;
+        for (int i = 0; i < 65535; ++i)
+            view.itemAttributes.push_back({"A" + std::to_string(100000 + i), 1});
+        c.views.push_back(view);
+        c.views.push_back(view); // a second view of the same ids: every id is looked up again
+        c.recomputeLayout();
+        c.data.assign(c.dataSize(), 0);
+        const std::string file = (workFolder() / "declarations.bin").string();
+        if (!ylm::writeFeatureContainer(c, file))
+            std::abort();
+        return file;
+    }();
+    for (auto _ : state) {
+        auto read = ylm::readFeatureContainer(path);
+        if (!read)
+            state.SkipWithError("reading failed");
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
+}
+BENCHMARK(BM_OpenManyDeclarations)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A stored (uncompressed) zip of eight files, as the program writes project archives.
 const QString& storedZip()
 {
