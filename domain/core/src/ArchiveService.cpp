@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <limits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace archiveService {
@@ -24,7 +26,12 @@ namespace {
 using application::Result;
 
 constexpr qint64 kPackBlock = 262144;
-constexpr size_t kReadBlock = 10240;
+constexpr qint64 kMaxExpansionRatio = 200;
+constexpr qint64 kExpansionAllowance = 64LL << 20;
+constexpr qint64 kFreeSpaceMargin = 64LL << 20;
+// copyData's answer when the budget is exhausted.
+constexpr int kBudgetExceeded = -2;
+constexpr size_t kReadBlock = 262144; // large reads: extraction speed follows the block size
 // Extraction reports progress once every N + 1 data blocks, N = total / 1,024,000 in 1..10,000.
 constexpr qint64 kCountdownUnset = std::numeric_limits<qint64>::min();
 std::atomic<qint64> g_progressCountdown{kCountdownUnset};
@@ -35,8 +42,105 @@ std::string errorText(int code, archive* a)
 {
     const char* text = a ? archive_error_string(a) : nullptr;
     if (text && *text)
-        return QString::fromLatin1(text).toStdString();
+        return archiveService::printableName(QString::fromLatin1(text)); // may quote an entry name
     return "archive operation failed with code " + std::to_string(code);
+}
+
+// Only the decoders built into the library, never an outside program found on PATH, and only
+// the two formats the program reads (its own zip archives, tar files).
+void enableReadableFormats(archive* reader)
+{
+    if (archive_zlib_version() != nullptr)
+        archive_read_support_filter_gzip(reader);
+    if (archive_bzlib_version() != nullptr)
+        archive_read_support_filter_bzip2(reader);
+    if (archive_liblzma_version() != nullptr) {
+        archive_read_support_filter_xz(reader);
+        archive_read_support_filter_lzma(reader);
+    }
+#if ARCHIVE_VERSION_NUMBER >= 3003003
+    if (archive_libzstd_version() != nullptr)
+        archive_read_support_filter_zstd(reader);
+#endif
+    archive_read_support_format_zip(reader);
+    archive_read_support_format_tar(reader);
+}
+
+// What one extraction may write: the free space of the target less a margin, and at most a
+// ratio of the archive's size that the program's own archives never approach.
+struct WriteBudget {
+    qint64 limit = std::numeric_limits<qint64>::max();
+    qint64 written = 0;
+    bool exceeded = false;
+
+    // Counts n more bytes; false (and exceeded) when they do not fit.
+    bool take(qint64 n)
+    {
+        if (n < 0 || n > limit - written) {
+            exceeded = true;
+            return false;
+        }
+        written += n;
+        return true;
+    }
+};
+
+WriteBudget budgetFor(const QString& destination, int archiveFd)
+{
+    WriteBudget budget;
+    struct stat st {};
+    const qint64 archiveBytes = ::fstat(archiveFd, &st) == 0 ? static_cast<qint64>(st.st_size) : 0;
+    const qint64 byRatio = archiveBytes > (std::numeric_limits<qint64>::max() / kMaxExpansionRatio)
+                               ? std::numeric_limits<qint64>::max()
+                               : std::max(kExpansionAllowance, archiveBytes * kMaxExpansionRatio);
+    budget.limit = byRatio;
+    // The nearest existing folder of the destination tells the volume.
+    QString folder = QFileInfo(destination).absoluteFilePath();
+    while (!folder.isEmpty() && !QFileInfo::exists(folder) && folder != QLatin1String("/"))
+        folder = QFileInfo(folder).absolutePath();
+    const QStorageInfo volume(folder);
+    if (volume.isValid() && volume.bytesAvailable() >= 0)
+        budget.limit = std::min(budget.limit, std::max<qint64>(0, volume.bytesAvailable() - kFreeSpaceMargin));
+    return budget;
+}
+
+// The files and folders one extraction created, removed again when it is refused.
+struct CreatedPaths {
+    QStringList files;
+    QStringList folders;
+
+    void noteFolders(const QString& path, const QString& stopAt)
+    {
+        QString folder = QFileInfo(path).absolutePath();
+        QStringList missing;
+        while (!folder.isEmpty() && folder != stopAt && !QFileInfo::exists(folder) && folder != QLatin1String("/")) {
+            missing.prepend(folder);
+            folder = QFileInfo(folder).absolutePath();
+        }
+        folders << missing;
+    }
+    void removeAll() const
+    {
+        for (const QString& file : files)
+            QFile::remove(file);
+        for (auto it = folders.crbegin(); it != folders.crend(); ++it)
+            QDir().rmdir(*it);
+    }
+};
+
+// Writes n zero bytes at offset; the entry's data stays ordinary (no holes) however it was stored.
+int writeZeros(archive* writer, la_int64_t offset, qint64 n)
+{
+    static const QByteArray zeros(kPackBlock, '\0');
+    while (n > 0) {
+        const qint64 piece = std::min<qint64>(n, zeros.size());
+        const la_ssize_t w = archive_write_data_block(writer, zeros.constData(), static_cast<size_t>(piece), offset);
+        if (w < ARCHIVE_OK)
+            return static_cast<int>(w);
+        offset += piece;
+        n -= piece;
+    }
+    return ARCHIVE_OK;
 }
 
 // Owns a file descriptor for the duration of one operation.
@@ -88,12 +192,15 @@ bool reportProgress(OperationProgressInfo& info)
     return !info.progress || info.progress(static_cast<float>(fraction));
 }
 
-// Copies one entry's data; -1 when cancelled, another negative libarchive code on failure.
-int copyData(archive* reader, archive* writer, OperationProgressInfo& info)
+// Copies one entry's data up to its declared size (holes of sparse entries written as zeros),
+// counting every byte against the budget; -1 when cancelled, kBudgetExceeded when the budget is
+// exhausted, another negative libarchive code on failure.
+int copyData(archive* reader, archive* writer, OperationProgressInfo& info, WriteBudget& budget, qint64 declaredSize)
 {
     const qint64 start = info.processedBytes;
     const qint64 n = std::clamp<qint64>(info.totalBytes / 1024000, 1, 10000);
     qint64 entryBytes = 0;
+    qint64 extent = 0; // bytes of the file written so far, zeros included
     for (;;) {
         const void* buffer = nullptr;
         size_t size = 0;
@@ -103,6 +210,17 @@ int copyData(archive* reader, archive* writer, OperationProgressInfo& info)
             break;
         if (r < ARCHIVE_OK)
             return r;
+        if (offset < extent || static_cast<qint64>(size) < 0)
+            return ARCHIVE_FATAL;
+        if (offset > extent) {
+            if (!budget.take(offset - extent))
+                return kBudgetExceeded;
+            if (const int z = writeZeros(writer, extent, offset - extent); z < ARCHIVE_OK)
+                return z;
+        }
+        if (!budget.take(static_cast<qint64>(size)))
+            return kBudgetExceeded;
+        extent = offset + static_cast<qint64>(size);
         const la_ssize_t w = archive_write_data_block(writer, buffer, size, offset);
         if (w < ARCHIVE_OK) {
             CORV_LOG(corv::log::Warning) << "ArchiveService: copydataImpl archive_write_data_block < ARCHIVE_OK "
@@ -119,6 +237,13 @@ int copyData(archive* reader, archive* writer, OperationProgressInfo& info)
             if (!reportProgress(info))
                 return -1;
         }
+    }
+    if (declaredSize > extent) {
+        // A trailing hole: zeros up to the declared size rather than a sparse file.
+        if (!budget.take(declaredSize - extent))
+            return kBudgetExceeded;
+        if (const int z = writeZeros(writer, extent, declaredSize - extent); z < ARCHIVE_OK)
+            return z;
     }
     CORV_LOG(corv::log::Debug) << "ArchiveService: file " << entryBytes << ", all files written: " << info.processedBytes
                                << ", out of " << info.totalBytes;
@@ -155,6 +280,28 @@ const char* unsafeKind(archive_entry* entry)
 }
 
 } // namespace
+
+std::string printableName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == '\\') {
+            out += QLatin1String("\\\\");
+        } else if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029) {
+            switch (u) {
+            case '\n': out += QLatin1String("\\n"); break;
+            case '\r': out += QLatin1String("\\r"); break;
+            case '\t': out += QLatin1String("\\t"); break;
+            default: out += QStringLiteral("\\u%1").arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'));
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out.toStdString();
+}
 
 bool isSafeEntryPath(const QString& destinationFolder, const QString& entryName)
 {
@@ -238,8 +385,7 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
 {
     ReaderWriter rw;
     rw.reader = archive_read_new();
-    archive_read_support_format_all(rw.reader);
-    archive_read_support_filter_all(rw.reader);
+    enableReadableFormats(rw.reader);
     rw.writer = archive_write_disk_new();
     // No permissions, owners, ACLs, extended attributes or file flags from the archive; refuse
     // "..", absolute names and writing through symbolic links that lie on the disk.
@@ -250,13 +396,25 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
     archive_write_disk_set_standard_lookup(rw.writer);
     Descriptor in(archivePath, O_RDONLY);
     if (in.get() < 0) {
-        CORV_LOG(corv::log::Warning) << "ArchiveService: file open failed for " << local8(archivePath);
+        CORV_LOG(corv::log::Warning) << "ArchiveService: file open failed for " << printableName(archivePath);
         return Result::FAILED;
     }
     if (archive_read_open_fd(rw.reader, in.get(), kReadBlock) != ARCHIVE_OK) {
         CORV_LOG(corv::log::Warning) << "ArchiveService: failed open archive object at extract";
         return Result::FAILED;
     }
+    WriteBudget budget = budgetFor(targetPath.isEmpty() ? destinationFolder : targetPath, in.get());
+    CreatedPaths created;
+    const QString destinationRoot = resolvedPath(destinationFolder);
+    auto refuse = [&](const QString& name) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: refused archive " << printableName(archivePath)
+                                     << ": its entries would expand beyond " << budget.limit
+                                     << " bytes (free space or expansion ratio), at entry " << printableName(name)
+                                     << "; removing what was extracted";
+        archive_write_finish_entry(rw.writer);
+        created.removeAll();
+        return Result::FAILED;
+    };
     for (;;) {
         archive_entry* entry = nullptr;
         int r = archive_read_next_header(rw.reader, &entry);
@@ -272,7 +430,7 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
         const QString name = entryName(entry);
         if (const char* kind = unsafeKind(entry)) {
             CORV_LOG(corv::log::Warning) << "ArchiveService: rejected unsafe archive entry (" << kind
-                                         << "): " << name.toStdString();
+                                         << "): " << printableName(name);
             archive_read_data_skip(rw.reader);
             continue;
         }
@@ -282,11 +440,22 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
         if (outputPath.isEmpty()) {
             if (!isSafeEntryPath(destinationFolder, name)) {
                 CORV_LOG(corv::log::Warning) << "ArchiveService: rejected unsafe archive entry (path traversal): "
-                                             << name.toStdString();
+                                             << printableName(name);
                 archive_read_data_skip(rw.reader);
                 continue;
             }
-            outputPath = resolvedPath(destinationFolder) + QLatin1Char('/') + name;
+            outputPath = destinationRoot + QLatin1Char('/') + name;
+        }
+        const bool isFolder = archive_entry_filetype(entry) == AE_IFDIR;
+        const qint64 declaredSize = isFolder ? 0 : archive_entry_size(entry);
+        if (declaredSize < 0 || declaredSize > budget.limit - budget.written)
+            return refuse(name);
+        created.noteFolders(outputPath, destinationRoot);
+        if (isFolder) {
+            if (!QFileInfo::exists(outputPath))
+                created.folders << QDir::cleanPath(outputPath);
+        } else if (!QFileInfo::exists(outputPath)) {
+            created.files << outputPath;
         }
         const QString key = archivePath + QLatin1Char('/') + name;
         info.entrySeen = info.seenEntries.contains(key);
@@ -299,10 +468,12 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
         r = archive_write_header(rw.writer, entry);
         if (r < ARCHIVE_OK) {
             CORV_LOG(corv::log::Warning) << "ArchiveService: " << errorText(r, rw.writer);
-        } else if (archive_entry_size(entry) > 0) {
-            r = copyData(rw.reader, rw.writer, info);
+        } else if (!isFolder) {
+            r = copyData(rw.reader, rw.writer, info, budget, declaredSize);
             if (r == -1)
                 return Result::CANCELLED;
+            if (r == kBudgetExceeded)
+                return refuse(name);
             if (r < ARCHIVE_OK) {
                 CORV_LOG(corv::log::Warning) << "ArchiveService: " << errorText(r, rw.writer);
                 if (r < ARCHIVE_WARN) {
@@ -326,11 +497,10 @@ ArchiveListing listFiles(const QString& archivePath)
 {
     ArchiveListing listing;
     archive* reader = archive_read_new();
-    archive_read_support_filter_all(reader);
-    archive_read_support_format_all(reader);
+    enableReadableFormats(reader);
     Descriptor in(archivePath, O_RDONLY);
     if (in.get() < 0) {
-        CORV_LOG(corv::log::Warning) << "ArchiveService: file open failed for " << local8(archivePath);
+        CORV_LOG(corv::log::Warning) << "ArchiveService: file open failed for " << printableName(archivePath);
         archive_read_free(reader);
         return listing;
     }

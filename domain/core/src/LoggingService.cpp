@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <exception>
 
 namespace {
@@ -22,9 +24,91 @@ std::string local8(const QString& text) { return text.toLocal8Bit().toStdString(
 // Option names (without leading dashes) whose values must never reach the log.
 bool isSecretOption(const QString& name)
 {
+    static const char* const kSecretParts[] = {"password", "passwd", "pwd", "secret", "token", "key", "credential"};
     const QString lower = name.toLower();
-    return lower == QLatin1String("login::password") || lower.contains(QLatin1String("password")) ||
-           lower.contains(QLatin1String("token")) || lower.contains(QLatin1String("secret"));
+    return std::any_of(std::begin(kSecretParts), std::end(kSecretParts),
+                       [&](const char* part) { return lower.contains(QLatin1String(part)); });
+}
+
+// "scheme://user:pass@host/..." -> "scheme://********@host/...", for every URL in the word.
+QString maskUserInfo(QString word)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype scheme = word.indexOf(QLatin1String("://"), from);
+        if (scheme < 0)
+            return word;
+        const qsizetype start = scheme + 3;
+        qsizetype end = start;
+        while (end < word.size() && word[end] != QLatin1Char('/') && word[end] != QLatin1Char('?') &&
+               word[end] != QLatin1Char('#'))
+            ++end;
+        const qsizetype at = word.lastIndexOf(QLatin1Char('@'), end - 1);
+        if (at >= start) {
+            word.replace(start, at - start, kMask);
+            end = start + kMask.size() + (end - at);
+        }
+        from = end;
+    }
+}
+
+// "name=value" pairs of a query or of a word ("?token=x&y=1", "apikey=x"): secret values masked.
+QString maskSecretPairs(QString word)
+{
+    qsizetype nameStart = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (c == QLatin1Char('?') || c == QLatin1Char('&') || c == QLatin1Char(';')) {
+            nameStart = i + 1;
+        } else if (c == QLatin1Char('=')) {
+            QString name = word.mid(nameStart, i - nameStart);
+            while (name.startsWith(QLatin1Char('-')))
+                name.remove(0, 1);
+            qsizetype valueEnd = i + 1;
+            while (valueEnd < word.size() && word[valueEnd] != QLatin1Char('&') && word[valueEnd] != QLatin1Char(';'))
+                ++valueEnd;
+            if (isSecretOption(name) && valueEnd > i + 1) {
+                word.replace(i + 1, valueEnd - i - 1, kMask);
+                valueEnd = i + 1 + kMask.size();
+            }
+            i = valueEnd - 1;
+        }
+    }
+    return word;
+}
+
+// Masks one list of words as a command line: "--secret value", "--secret=value", "--secret= value"
+// and URL user-info; every word is kept, only secret values become the mask.
+QStringList maskWords(const QStringList& words)
+{
+    QStringList masked;
+    masked.reserve(words.size());
+    bool maskNext = false;
+    for (const QString& word : words) {
+        if (maskNext && !word.isEmpty()) {
+            masked << kMask;
+            maskNext = false;
+            continue;
+        }
+        if (word.startsWith(QLatin1Char('-'))) {
+            QString option = word;
+            while (option.startsWith(QLatin1Char('-')))
+                option.remove(0, 1);
+            const qsizetype equals = option.indexOf(QLatin1Char('='));
+            const QString name = equals < 0 ? option : option.left(equals);
+            if (isSecretOption(name)) {
+                // The value follows as the next word, or after '=' (then possibly as the next word).
+                if (equals < 0 || equals == option.size() - 1) {
+                    masked << word;
+                    maskNext = true;
+                } else {
+                    masked << word.left(word.size() - (option.size() - equals - 1)) + kMask;
+                }
+                continue;
+            }
+        }
+        masked << maskSecretPairs(maskUserInfo(word));
+    }
+    return masked;
 }
 
 } // namespace
@@ -99,7 +183,7 @@ void LoggingService::startProjectLogging(const QString& projectId, const QString
 
 void LoggingService::qtMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    const std::string text = "qt-msg: " + message.toStdString();
+    const std::string text = "qt-msg: " + maskSecrets(message).toStdString();
     switch (type) {
     case QtDebugMsg:
         CORV_LOG(corv::log::Debug) << text;
@@ -141,37 +225,33 @@ void LoggingService::setLogLevelByName(const QString& name)
     g_logLevelFromCommandLine = true;
 }
 
-QStringList LoggingService::maskedArguments(const QStringList& arguments)
+QStringList LoggingService::maskedArguments(const QStringList& arguments) { return maskWords(arguments); }
+
+QString LoggingService::maskSecrets(const QString& text)
 {
-    QStringList masked;
-    bool maskNext = false;
-    for (const QString& argument : arguments) {
-        if (maskNext) {
-            masked << kMask;
-            maskNext = false;
-            continue;
-        }
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            masked << argument;
-            continue;
-        }
-        QString option = argument;
-        while (option.startsWith(QLatin1Char('-')))
-            option.remove(0, 1);
-        const int equals = option.indexOf(QLatin1Char('='));
-        const QString name = equals < 0 ? option : option.left(equals);
-        if (!isSecretOption(name)) {
-            masked << argument;
-            continue;
-        }
-        if (equals < 0) {
-            masked << argument;
-            maskNext = true;
-        } else {
-            masked << argument.left(argument.size() - (option.size() - equals - 1)) + kMask;
-        }
+    // Split at blanks keeping them, so that the text reads as before apart from the masks.
+    QStringList words;
+    QStringList blanks;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype j = i;
+        while (j < text.size() && !text[j].isSpace())
+            ++j;
+        words << text.mid(i, j - i);
+        qsizetype k = j;
+        while (k < text.size() && text[k].isSpace())
+            ++k;
+        blanks << text.mid(j, k - j);
+        i = k;
     }
-    return masked;
+    if (words.isEmpty())
+        return text;
+    const QStringList masked = maskWords(words);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype w = 0; w < masked.size(); ++w)
+        out += masked[w] + blanks[w]; // leading blanks follow an empty first word
+    return out;
 }
 
 QString LoggingService::launchReason(const QStringList& arguments)

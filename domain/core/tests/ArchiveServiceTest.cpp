@@ -5,6 +5,7 @@
 #include "testing/TempDir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -261,4 +262,162 @@ TEST_F(ArchiveServiceTest, WrittenArchiveReadsWithBsdtar)
     EXPECT_EQ(extract.exitCode(), 0);
     EXPECT_EQ(readAll(dir + "/bx/Data/a.tif"), QByteArray(1000, 'a'));
     EXPECT_EQ(readAll(dir + "/bx/b name.kwf"), "bb");
+}
+
+namespace {
+
+// A tar archive, optionally gzip-compressed, of regular entries: name, declared size, and the
+// data pieces (offset, bytes) of a sparse entry (one piece at 0 for an ordinary one).
+struct SparseEntry {
+    std::string name;
+    la_int64_t size = 0;
+    std::vector<std::pair<la_int64_t, std::string>> pieces;
+};
+
+void writeTar(const QString& path, bool gzip, const std::vector<SparseEntry>& entries)
+{
+    archive* a = archive_write_new();
+    archive_write_set_format_pax(a);
+    if (gzip)
+        archive_write_add_filter_gzip(a);
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    for (const SparseEntry& e : entries) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, e.name.c_str());
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, e.size);
+        const bool sparse = e.pieces.size() != 1 || e.pieces[0].first != 0 ||
+                            static_cast<la_int64_t>(e.pieces[0].second.size()) != e.size;
+        if (sparse)
+            for (const auto& [offset, bytes] : e.pieces)
+                archive_entry_sparse_add_entry(entry, offset, static_cast<la_int64_t>(bytes.size()));
+        ASSERT_EQ(archive_write_header(a, entry), ARCHIVE_OK) << archive_error_string(a);
+        if (sparse && e.size <= (16 << 20)) {
+            // The writer takes the whole logical content and stores only the mapped pieces.
+            std::string logical(static_cast<std::size_t>(e.size), '\0');
+            for (const auto& [offset, bytes] : e.pieces)
+                logical.replace(static_cast<std::size_t>(offset), bytes.size(), bytes);
+            archive_write_data(a, logical.data(), logical.size());
+        } else {
+            for (const auto& piece : e.pieces)
+                archive_write_data(a, piece.second.data(), piece.second.size());
+        }
+        archive_entry_free(entry);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    return out;
+}
+
+} // namespace
+
+TEST_F(ArchiveServiceTest, ExpansionBeyondTheRatioIsRefusedAndWhatWasWrittenRemoved)
+{
+    // 96 MiB of zeros in five entries compress to about 100 KB: far beyond 200:1 above 64 MiB.
+    const std::string chunk(20 << 20, '\0');
+    std::vector<SparseEntry> entries;
+    for (int i = 0; i < 5; ++i)
+        entries.push_back({"bomb/part" + std::to_string(i), static_cast<la_int64_t>(chunk.size()), {{0, chunk}}});
+    writeTar(dir + "/bomb.tar.gz", true, entries);
+    ASSERT_LT(QFileInfo(dir + "/bomb.tar.gz").size(), 1 << 20);
+    QDir().mkpath(dir + "/dest");
+    writeText(dir + "/dest/kept.txt", "kept");
+    core_testing::LogCapture log;
+    OperationProgressInfo info([](float) { return true; });
+    EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/bomb.tar.gz", info), Result::FAILED);
+    EXPECT_EQ(filesBelow(dir + "/dest"), QStringList{dir + "/dest/kept.txt"});
+    EXPECT_EQ(log.count("ArchiveService: refused archive "), 1) << log.text().toStdString();
+
+    // One entry declaring more than the budget is refused before anything is written.
+    writeTar(dir + "/one.tar.gz", true, {{"big", static_cast<la_int64_t>(100) << 20, {{0, std::string(100 << 20, '\0')}}}});
+    EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/one.tar.gz", info), Result::FAILED);
+    EXPECT_FALSE(QFileInfo::exists(dir + "/dest/big"));
+
+    // Compressed archives within the bounds extract (gzip decoded in process).
+    writeTar(dir + "/fine.tar.gz", true, {{"a/b.txt", 3, {{0, "abc"}}}});
+    EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/fine.tar.gz", info), Result::SUCCESS);
+    EXPECT_EQ(readAll(dir + "/dest/a/b.txt"), "abc");
+}
+
+TEST_F(ArchiveServiceTest, SparseEntriesAreWrittenAsOrdinaryDataWithinTheBounds)
+{
+    // A 64 GiB sparse entry of 10 data bytes: refused, no file of that apparent size appears.
+    writeTar(dir + "/huge.tar", false, {{"huge.bin", static_cast<la_int64_t>(64) << 30, {{0, "0123456789"}}}});
+    ASSERT_LT(QFileInfo(dir + "/huge.tar").size(), 64 << 10);
+    OperationProgressInfo info([](float) { return true; });
+    EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/huge.tar", info), Result::FAILED);
+    EXPECT_FALSE(QFileInfo::exists(dir + "/dest/huge.bin"));
+
+    // A small sparse entry: holes in the middle and at the end are written as zeros.
+    const la_int64_t size = 1 << 20;
+    writeTar(dir + "/small.tar", false, {{"small.bin", size, {{0, "head"}, {500000, "middle"}}}});
+    EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/small.tar", info), Result::SUCCESS);
+    const QByteArray bytes = readAll(dir + "/dest/small.bin");
+    ASSERT_EQ(bytes.size(), size);
+    EXPECT_EQ(bytes.left(4), "head");
+    EXPECT_EQ(bytes.mid(500000, 6), "middle");
+    EXPECT_EQ(bytes.count('\0'), size - 10);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir + "/dest/small.bin").constData(), &st), 0);
+    EXPECT_GE(static_cast<qint64>(st.st_blocks) * 512, size) << "holes must not remain";
+}
+
+TEST_F(ArchiveServiceTest, EntryNamesAreLoggedWithControlCharactersEscaped)
+{
+    writeFixture(dir + "/names.tar", false,
+                 {{"../x\n2026-01-01 00:00:00 [Notice] forged line", Kind::File, "x"},
+                  {"link\r\x1b[2J", Kind::Symlink, "", "/etc"}});
+    core_testing::LogCapture log;
+    OperationProgressInfo info([](float) { return true; });
+    EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/names.tar", info), Result::SUCCESS);
+    const QString text = log.text();
+    EXPECT_FALSE(text.contains("\n2026-01-01 00:00:00 [Notice] forged")) << text.toStdString();
+    EXPECT_TRUE(text.contains("../x\\n2026-01-01 00:00:00 [Notice] forged line")) << text.toStdString();
+    EXPECT_TRUE(text.contains("link\\r\\u001b[2J")) << text.toStdString();
+    EXPECT_EQ(archiveService::printableName("a\\b\tc\x7f" + QString(QChar(0x2028))), "a\\\\b\\tc\\u007f\\u2028");
+    EXPECT_EQ(archiveService::printableName("Ünïcode/ok.txt"), "Ünïcode/ok.txt");
+}
+
+TEST_F(ArchiveServiceTest, NoOutsideDecoderIsStarted)
+{
+    // A file with lrzip's magic bytes once made the library run an "lrzip" found on PATH.
+    const QString bin = dir + "/bin";
+    QDir().mkpath(bin);
+    const QString marker = dir + "/started";
+    for (const char* tool : {"lrzip", "lzop", "grzip", "lz4", "lzip", "uudecode", "rpm2cpio"}) {
+        writeText(bin + "/" + tool, ("#!/bin/sh\ntouch '" + marker + "'\ncat >/dev/null\n").toUtf8());
+        QFile::setPermissions(bin + "/" + tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", (bin + ":" + QString::fromLocal8Bit(oldPath)).toLocal8Bit());
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"lrzip", QByteArray("LRZI\x00\x06", 6) + QByteArray(64, 'x')},
+        {"lzop", QByteArray("\x89LZO\x00\r\n\x1a\n", 9) + QByteArray(64, 'x')},
+        {"grzip", QByteArray("GRZipII\x00\x02\x04:)", 12) + QByteArray(64, 'x')},
+        {"lz4", QByteArray("\x04\x22\x4d\x18", 4) + QByteArray(64, 'x')},
+        {"lzip", QByteArray("LZIP\x01", 5) + QByteArray(64, 'x')},
+        {"uuencode", QByteArray("begin 644 x\n") + QByteArray(64, 'M') + "\nend\n"},
+    };
+    for (const Case& c : cases) {
+        writeText(dir + "/" + c.name + ".bin", c.bytes);
+        OperationProgressInfo info([](float) { return true; });
+        EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/" + c.name + ".bin", info), Result::FAILED)
+            << c.name;
+        EXPECT_EQ(archiveService::listFiles(dir + "/" + c.name + ".bin").files.size(), 0) << c.name;
+    }
+    qputenv("PATH", oldPath);
+    EXPECT_FALSE(QFileInfo::exists(marker)) << "an outside program was started";
 }

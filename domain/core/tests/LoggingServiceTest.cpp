@@ -134,3 +134,51 @@ TEST_F(LoggingServiceTest, SecretOptionsAreMaskedInTheLaunchLine)
     EXPECT_TRUE(reason.startsWith("Launching app with arguments: 'app "));
     EXPECT_TRUE(reason.endsWith("project.kwf'"));
 }
+
+TEST_F(LoggingServiceTest, EverySecretFormIsMaskedAndTheOptionNameKept)
+{
+    struct Case {
+        QStringList args;
+        QStringList expected;
+    };
+    const QString m = "********";
+    const Case cases[] = {
+        {{"--password", "p1"}, {"--password", m}},
+        {{"--passwd=p2"}, {"--passwd=" + m}},
+        {{"--db-pwd=", "p3"}, {"--db-pwd=", m}},
+        {{"--client-secret", "p4"}, {"--client-secret", m}},
+        {{"--api-key=p5"}, {"--api-key=" + m}},
+        {{"--apikey", "p6"}, {"--apikey", m}},
+        {{"-API_KEY=p7"}, {"-API_KEY=" + m}},
+        {{"--credentials", "p8", "next"}, {"--credentials", m, "next"}},
+        {{"--Token=p9"}, {"--Token=" + m}},
+        {{"https://ann:p10@example.org/x?a=1"}, {"https://" + m + "@example.org/x?a=1"}},
+        {{"--server=ftp://ann:p11@host:21/"}, {"--server=ftp://" + m + "@host:21/"}},
+        {{"https://h/x?api_key=p12&page=2"}, {"https://h/x?api_key=" + m + "&page=2"}},
+        {{"token=p13"}, {"token=" + m}},
+        {{"--user", "ann", "--page=2", "mail@example.org"}, {"--user", "ann", "--page=2", "mail@example.org"}},
+        {{"--password"}, {"--password"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoggingService::maskedArguments(c.args), c.expected) << c.args.join(' ').toStdString();
+}
+
+TEST_F(LoggingServiceTest, QtMessagesAreMaskedBeforeTheyReachTheLog)
+{
+    core_testing::LogCapture log;
+    corv::utils::setLogLevel(6);
+    QMessageLogContext context;
+    LoggingService::qtMessageHandler(QtWarningMsg, context,
+                                     "  QNetworkReply: https://ann:hunter2@example.org/a failed, --token  abc123 kept");
+    LoggingService::qtMessageHandler(QtDebugMsg, context, "request ?secret=s3 and --password= pw9");
+    const QString text = log.text();
+    EXPECT_FALSE(text.contains("hunter2")) << text.toStdString();
+    EXPECT_FALSE(text.contains("abc123")) << text.toStdString();
+    EXPECT_FALSE(text.contains("s3 ")) << text.toStdString();
+    EXPECT_FALSE(text.contains("pw9")) << text.toStdString();
+    EXPECT_TRUE(text.contains("qt-msg:   QNetworkReply: https://********@example.org/a failed, --token  ******** kept"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("?secret=******** and --password= ********")) << text.toStdString();
+    EXPECT_EQ(LoggingService::maskSecrets(""), "");
+    EXPECT_EQ(LoggingService::maskSecrets("plain text\n"), "plain text\n");
+}

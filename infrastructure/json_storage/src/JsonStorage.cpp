@@ -4,7 +4,10 @@
 #include "json_storage/JsonRepository.h"
 #include "utils/Log.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QFileInfoList>
 #include <QFile>
 #include <QFileInfo>
 
@@ -68,6 +71,7 @@ bool JsonStorage::open(QString storagePath)
         CORV_LOG(corv::log::Error) << "JsonStorage: could not create storage folder " << m_storagePath.toStdString();
         return false;
     }
+    removeInterruptedWrites();
     backupForNewVersion();
     createRepositories();
     return true;
@@ -122,6 +126,31 @@ void JsonStorage::backupForNewVersion()
     QDir().mkpath(snapshotFolder);
     for (const QString& name : fileNames())
         backupFile(name, snapshotFolder);
+}
+
+void JsonStorage::removeInterruptedWrites()
+{
+    const QDir folder(m_storagePath);
+    QStringList patterns;
+    for (const QString& name : fileNames())
+        patterns << name + QStringLiteral(".??????");
+    const QFileInfoList candidates = folder.entryInfoList(patterns, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& candidate : candidates) {
+        const QString name = candidate.fileName();
+        const QString suffix = name.right(6);
+        const bool exact = fileNames().contains(name.left(name.size() - 7)) && name.at(name.size() - 7) == QLatin1Char('.') &&
+                           std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+                               return c.unicode() < 128 && c.isLetterOrNumber();
+                           });
+        if (!exact || candidate.isSymLink() || !candidate.isFile())
+            continue;
+        if (QFile::remove(candidate.filePath()))
+            CORV_LOG(corv::log::Notice) << "JsonStorage: removed the leftover of an interrupted write: "
+                                        << candidate.filePath().toStdString();
+        else
+            CORV_LOG(corv::log::Warning) << "JsonStorage: could not remove the leftover of an interrupted write: "
+                                         << candidate.filePath().toStdString();
+    }
 }
 
 void JsonStorage::backupFile(const QString& fileName, const QString& snapshotFolder)

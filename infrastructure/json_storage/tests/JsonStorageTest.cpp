@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -242,4 +243,32 @@ TEST_F(JsonStorageTest, KilledWriterLeavesAReadableStore)
     ASSERT_TRUE(storage.open(path));
     EXPECT_GE(storage.farms().size(), static_cast<std::size_t>(committed));
     EXPECT_TRUE(QDir(path).entryList({"*.corrupt-*"}).isEmpty());
+}
+
+TEST_F(JsonStorageTest, LeftoversOfInterruptedWritesAreRemovedAtOpen)
+{
+    // A kill between writing the new file and renaming it leaves "<name>.json.XXXXXX" behind.
+    const QString db = folder();
+    QDir().mkpath(db + "sub");
+    const QStringList leftovers{"farms.json.Ab12Cd", "projects.json.000000", "vadudOravurov.json.zZ9yY8"};
+    const QStringList kept{"farms.json",           "farms.json.bak",      "farms.json.Ab12C",
+                           "farms.json.Ab12Cde",   "other.json.Ab12Cd",   "farms.json.Ab-2Cd",
+                           "xfarms.json.Ab12Cd",   "sub/farms.json.Ab12Cd", "farms.json.Ab12Cd.keep"};
+    for (const QString& name : leftovers + kept) {
+        QFile f(db + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+        f.write("[]");
+    }
+    // A link of the pattern is not followed or removed.
+    ASSERT_TRUE(QFile::link(db + "farms.json", db + "layers.json.Lnk123"));
+    LogCapture log;
+    JsonStorage storage(0);
+    ASSERT_TRUE(storage.open(db));
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(db + name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(db + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(db + "layers.json.Lnk123").isSymLink());
+    EXPECT_EQ(log.count("JsonStorage: removed the leftover of an interrupted write: "), 3) << log.text();
+    EXPECT_TRUE(log.contains("farms.json.Ab12Cd")) << log.text();
 }

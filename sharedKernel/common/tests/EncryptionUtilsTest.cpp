@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 namespace {
@@ -148,6 +150,25 @@ TEST_F(EncryptionUtilsTest, GeneratedSecretsAreKeptPrivatelyAndReused)
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), content);
+}
+
+TEST_F(EncryptionUtilsTest, TheKeyFilesFoldersAreCreatedOwnerOnly)
+{
+    unconfigure();
+    const QString base = QString::fromStdString(tempDir.path().string());
+    EncryptionUtils::setSecretsFilePath(base + "/outer/inner/key");
+    const mode_t previous = ::umask(0002); // a permissive umask must not widen the folders
+    const QByteArray value = EncryptionUtils::encrypt("x");
+    ::umask(previous);
+    ASSERT_FALSE(value.isEmpty());
+    for (const char* folder : {"/outer", "/outer/inner"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(base + folder).constData(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(base + "/outer/inner/key").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
 }
 
 TEST_F(EncryptionUtilsTest, DamagedSecretsFileIsNeverReplaced)

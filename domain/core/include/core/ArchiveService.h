@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 // Packs files into zip archives, lists archives and extracts entries from them (libarchive),
 // with a progress callback that can cancel. Runs in the caller's thread.
@@ -38,16 +39,25 @@ struct ArchiveListing {
 application::Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStringList>& filesByFolder,
                                  OperationProgressInfo& info);
 
+// Reads zip and tar archives, plain or compressed with gzip, bzip2, xz/lzma or zstd, decoded in
+// process (never by an outside program).
+//
 // Extracts the selected entries: with an empty nameSuffix every entry, otherwise those whose
 // name ends (keepMatching) or does not end (!keepMatching) with it. With a targetPath every
 // selected entry is written to exactly that path, else to destinationFolder + "/" + name.
 // Only regular files and folders are extracted: links, devices and names that leave the
 // destination are refused and skipped. No permissions, owners, ACLs or file flags are restored.
+// Sparse entries are written as ordinary data. An archive whose entries would take more than the
+// target's free space (less a margin) or expand beyond 200 times the archive's size (above
+// 64 MiB) is refused while extracting: what it wrote is removed and the result is FAILED.
 application::Result extractFiles(const QString& destinationFolder, const QString& archivePath,
                                  OperationProgressInfo& info, const QString& nameSuffix = {},
                                  const QString& targetPath = {}, bool keepMatching = true);
 
 ArchiveListing listFiles(const QString& archivePath);
+
+// The name with control characters (line feeds, escapes, ...) and backslashes escaped, for logs.
+std::string printableName(const QString& name);
 
 // True when the entry name, joined to the destination folder, stays inside it.
 bool isSafeEntryPath(const QString& destinationFolder, const QString& entryName);

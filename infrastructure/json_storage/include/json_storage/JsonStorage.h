@@ -70,6 +70,9 @@ public:
     void createRepositories();
     // Once per application version: a copy of every existing entity file.
     void backupForNewVersion();
+    // Removes "<store file>.XXXXXX" copies left by a write interrupted between writing the new
+    // file and renaming it into place (regular files of exactly that pattern in the store folder).
+    void removeInterruptedWrites();
     void backupFile(const QString& fileName, const QString& snapshotFolder);
 
 private:

@@ -4,7 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 #include <system_error>
 
 namespace kwarel::sys::file {
@@ -27,7 +27,25 @@ int hexValue(char c)
     return -1;
 }
 
-std::optional<std::uint32_t> parsePageNumber(const std::string& digits)
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits of the first "page=" in the fragment that a digit follows (the longest run of
+// them); empty when there is none. One pass, no recursion: the input may be arbitrarily long.
+std::optional<std::string_view> findPageDigits(std::string_view fragment)
+{
+    static constexpr std::string_view key = "page=";
+    for (std::size_t at = fragment.find(key); at != std::string_view::npos; at = fragment.find(key, at + 1)) {
+        const std::size_t first = at + key.size();
+        std::size_t last = first;
+        while (last < fragment.size() && isAsciiDigit(fragment[last]))
+            ++last;
+        if (last > first)
+            return fragment.substr(first, last - first);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> parsePageNumber(std::string_view digits)
 {
     std::uint32_t page = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), page, 10);
@@ -116,11 +134,10 @@ FileUriResult parseFileUri(std::string text)
     if (hash != std::string::npos) {
         const std::string fragment = text.substr(hash + 1);
         if (!fragment.empty()) {
-            static const std::regex pagePattern("page=([\\d]+)");
-            std::smatch match;
-            if (!std::regex_search(fragment, match, pagePattern))
+            const std::optional<std::string_view> digits = findPageDigits(fragment);
+            if (!digits)
                 return UriParseError::InvalidFragment;
-            page = parsePageNumber(match[1].str());
+            page = parsePageNumber(*digits);
             if (!page)
                 return UriParseError::InvalidPageNumber;
         }

@@ -32,6 +32,8 @@ TEST(ParseFileUri, PathsAndPages)
         {"file:///C:/x.pdf#", "C:/x.pdf", std::nullopt},
         {"file:///C:/x.pdf#page=4294967295", "C:/x.pdf", 4294967295u},
         {"C:/x#page=2", "C:/x", 2u},
+        {"C:/x#page=&page=12x", "C:/x", 12u}, // the first "page=" with digits counts
+        {"C:/x#pagepage=0005", "C:/x", 5u},
         {"rel/a%20b.tif", "rel/a b.tif", std::nullopt},
         {"a%4", "a%4", std::nullopt},
         {"a+b", "a b", std::nullopt},
@@ -62,6 +64,8 @@ TEST(ParseFileUri, ErrorsAreValues)
         // Malformed input that must not escape as an exception.
         {"file:///x.pdf#page=4294967296", UriParseError::InvalidPageNumber},
         {"file:///x.pdf#page=99999999999999999999999", UriParseError::InvalidPageNumber},
+        {"file:///x.pdf#page=", UriParseError::InvalidFragment},
+        {"file:///x.pdf#page=-1", UriParseError::InvalidFragment},
         {"file:///C:/a%G4.tif", UriParseError::InvalidPercentEncoding},
         {"file:///C:/a%4G.tif", UriParseError::InvalidPercentEncoding},
         {"file:///C:/a% 4.tif", UriParseError::InvalidPercentEncoding},
@@ -73,6 +77,19 @@ TEST(ParseFileUri, ErrorsAreValues)
         ASSERT_TRUE(result.has_error()) << c.uri;
         EXPECT_EQ(result.error(), c.error) << c.uri;
     }
+}
+
+TEST(ParseFileUri, AVeryLongPageNumberIsAnErrorValueNotACrash)
+{
+    // Scanned in one pass: 30,000 digits once overflowed the stack of a recursive matcher.
+    for (const std::size_t digits : {std::size_t{30000}, std::size_t{1} << 20}) {
+        const FileUriResult result = parseFileUri("file:///x.tif#page=" + std::string(digits, '7'));
+        ASSERT_TRUE(result.has_error());
+        EXPECT_EQ(result.error(), UriParseError::InvalidPageNumber);
+    }
+    const FileUriResult longFragment = parseFileUri("file:///x.tif#" + std::string(1 << 20, 'p') + "page=9");
+    ASSERT_TRUE(longFragment.has_value());
+    EXPECT_EQ(longFragment.value().page, 9u);
 }
 
 TEST(ParseFileUri, ReadingTheValueOfAnErrorRaisesWithTheError)

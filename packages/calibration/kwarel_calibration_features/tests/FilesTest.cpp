@@ -11,6 +11,7 @@
 #include <fstream>
 
 using namespace kwarel::calibration;
+namespace ylm = kwarel::ylm;
 using tillora::testing::TempDirTest;
 
 namespace {
@@ -530,4 +531,125 @@ TEST_F(FeatureFiles, LegacyVersions)
     legacy(6, false).save(tempDir / "ok.bin");
     EXPECT_FALSE(siftManager.readFeatures((tempDir / "ok.bin").string(), {{"/img/a.jpg", 1}}, false));
     EXPECT_EQ(msg.info.back(), "Due to changes in the settings, keypoints need to be recomputed.");
+}
+
+namespace {
+
+// Hand-made container bytes for files a reader must refuse.
+struct CraftedContainer : Bytes {
+    CraftedContainer(const std::string& typeName, std::uint64_t viewCount)
+    {
+        data.assign(typeName.begin(), typeName.end());
+        put<std::uint16_t>(1).put<std::uint16_t>(0).put<std::uint64_t>(viewCount);
+    }
+    CraftedContainer& declarations(const std::vector<ylm::AttributeDescriptor>& list)
+    {
+        put<std::uint16_t>(static_cast<std::uint16_t>(list.size()));
+        for (const auto& d : list) {
+            put<std::uint8_t>(static_cast<std::uint8_t>(d.id.size()));
+            data.insert(data.end(), d.id.begin(), d.id.end());
+            put<std::uint16_t>(d.elementSize);
+        }
+        return *this;
+    }
+    CraftedContainer& view(std::vector<std::uint64_t> key, std::uint32_t items,
+                           const std::vector<ylm::AttributeDescriptor>& attributes,
+                           const std::vector<ylm::AttributeDescriptor>& itemAttributes)
+    {
+        for (std::uint64_t k : key)
+            put<std::uint64_t>(k);
+        put<std::uint32_t>(items);
+        return declarations(attributes).declarations(itemAttributes);
+    }
+};
+
+const std::vector<ylm::AttributeDescriptor> kSmallViewAttributes{
+    {ylm::kSelectionTypeAttribute, 1}, {ylm::kTargetFeaturesAttribute, 4}, {ylm::kImageScaleAttribute, 4}};
+
+} // namespace
+
+class CraftedFiles : public TempDirTest {};
+
+TEST_F(CraftedFiles, FeatureCountsWithoutTheirBytesAreRefused)
+{
+    // Each file declares more keypoints for image 2 than it holds; the reader once sized its
+    // lists from the count alone (gigabytes for a file of a few hundred bytes) and answered true.
+    struct Case {
+        const char* name;
+        std::vector<ylm::AttributeDescriptor> secondItems;
+        std::uint32_t count;
+    };
+    const Case cases[] = {
+        {"no item attributes", {}, 0xFFFFFFFFu},
+        {"empty elements", {{ylm::kPointAttribute, 0}, {ylm::kDescriptor0Attribute, 0}}, 0xFFFFFFFFu},
+        {"points without descriptors", {{ylm::kPointAttribute, 12}}, 2},
+        {"smaller elements", {{ylm::kPointAttribute, 4}, {ylm::kDescriptor0Attribute, 4}}, 3},
+    };
+    for (const Case& c : cases) {
+        CraftedContainer file(ylm::kFeatureTypeName, 2);
+        file.view({1}, 0, kSmallViewAttributes, {{ylm::kPointAttribute, 12}, {ylm::kDescriptor0Attribute, 16}});
+        file.view({2}, c.count, kSmallViewAttributes, c.secondItems);
+        std::uint64_t itemBytes = 0;
+        for (const auto& d : c.secondItems)
+            itemBytes += std::uint64_t{d.elementSize} * c.count;
+        file.zeros(2 * 9 + itemBytes);
+        const auto path = tempDir / "crafted.bin";
+        file.save(path);
+        Messages msg;
+        FeatureManager m(msg.logger());
+        EXPECT_FALSE(m.readFeatures(path.string(), {{"a", 1}, {"b", 2}}, true)) << c.name;
+        EXPECT_FALSE(msg.error.empty()) << c.name;
+        EXPECT_FALSE(m.featureSet) << c.name;
+    }
+}
+
+TEST_F(CraftedFiles, FeatureFileWithoutDescriptorsOrItsAttributesAnswersFalse)
+{
+    CraftedContainer noDescriptors(ylm::kFeatureTypeName, 1);
+    noDescriptors.view({1}, 1, kSmallViewAttributes, {{ylm::kPointAttribute, 12}}).zeros(9 + 12);
+    noDescriptors.save(tempDir / "nodesc.bin");
+    CraftedContainer noSelection(ylm::kFeatureTypeName, 1);
+    noSelection.view({1}, 0, {{ylm::kImageScaleAttribute, 4}}, {{ylm::kDescriptor0Attribute, 16}}).zeros(4);
+    noSelection.save(tempDir / "nosel.bin");
+    for (const char* name : {"nodesc.bin", "nosel.bin"}) {
+        Messages msg;
+        FeatureManager m(msg.logger());
+        bool read = true;
+        ASSERT_NO_THROW(read = m.readFeatures((tempDir / name).string(), {{"a", 1}}, false)) << name;
+        EXPECT_FALSE(read) << name;
+        ASSERT_FALSE(msg.error.empty()) << name;
+    }
+}
+
+TEST_F(CraftedFiles, MatchCountsWithoutTheirBytesAreRefused)
+{
+    // 47 bytes: one pair declaring 2^32-1 matches and no match attributes.
+    CraftedContainer bare(ylm::kMatchTypeName, 1);
+    bare.view({1, 2}, 0xFFFFFFFFu, {}, {});
+    ASSERT_EQ(bare.data.size(), 47u);
+    bare.save(tempDir / "bare.bin");
+    // Indices without scores, and elements smaller than a match.
+    CraftedContainer indicesOnly(ylm::kMatchTypeName, 1);
+    indicesOnly.view({1, 2}, 3, {}, {{ylm::kFeatureIndicesAttribute, 8}}).zeros(24);
+    indicesOnly.save(tempDir / "indices.bin");
+    CraftedContainer small(ylm::kMatchTypeName, 1);
+    small.view({1, 2}, 4, {}, {{ylm::kFeatureIndicesAttribute, 2}, {ylm::kScoreAttribute, 2}}).zeros(16);
+    small.save(tempDir / "small.bin");
+    for (const char* name : {"bare.bin", "indices.bin", "small.bin"}) {
+        Messages msg;
+        std::optional<MatchSet> set;
+        ASSERT_NO_THROW(set = readMatchSet((tempDir / name).string(), {"a", "b"}, {1, 2}, msg.logger())) << name;
+        EXPECT_FALSE(set) << name;
+        EXPECT_FALSE(msg.error.empty()) << name;
+    }
+    // The same pair with its bytes present reads.
+    CraftedContainer whole(ylm::kMatchTypeName, 1);
+    whole.view({1, 2}, 1, {}, {{ylm::kFeatureIndicesAttribute, 8}, {ylm::kScoreAttribute, 4}});
+    whole.put<std::uint32_t>(5).put<std::uint32_t>(6).put<float>(0.5f);
+    whole.save(tempDir / "whole.bin");
+    Messages msg;
+    const auto set = readMatchSet((tempDir / "whole.bin").string(), {"a", "b"}, {1, 2}, msg.logger());
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->matches[0].size(), 1u);
+    EXPECT_EQ(set->matches[0][0].second, 6u);
 }

@@ -29,53 +29,57 @@ void ViewContainer::recomputeLayout() {
   attributeIds.clear();
   itemAttributeIds.clear();
   blocks.clear();
-  auto addTo = [this](const AttributeDescriptor& descriptor, uint64_t factor) {
-    auto found = std::find_if(blocks.begin(), blocks.end(),
-                              [&](const AttributeBlock& block) { return block.id == descriptor.id; });
-    if (found == blocks.end()) {
-      blocks.push_back(AttributeBlock{descriptor.id, 0, 0});
-      found = blocks.end() - 1;
-    }
-    found->size += uint64_t{descriptor.elementSize} * factor;
+  blockIndex.clear();
+  auto overflow = [] { throw std::overflow_error("container layout exceeds 64-bit sizes"); };
+  auto addTo = [&](const AttributeDescriptor& descriptor, uint64_t factor) -> AttributeBlock& {
+    const auto [found, added] = blockIndex.try_emplace(descriptor.id, blocks.size());
+    if (added) blocks.push_back(AttributeBlock{descriptor.id, 0, 0, 0});
+    AttributeBlock& block = blocks[found->second];
+    uint64_t bytes = 0;
+    if (!mulChecked(uint64_t{descriptor.elementSize}, factor, bytes) || !addChecked(block.size, bytes, block.size))
+      overflow();
+    return block;
   };
+  std::map<std::string, uint64_t> itemsSoFar;
   for (View& view : views) {
     view.attributeIdSet.clear();
     view.itemAttributeIdSet.clear();
+    view.itemsBefore.clear();
     for (const AttributeDescriptor& descriptor : view.attributes) {
       attributeIds.insert(descriptor.id);
-      view.attributeIdSet.insert(descriptor.id);
-      addTo(descriptor, 1);
+      AttributeBlock& block = addTo(descriptor, 1);
+      if (view.attributeIdSet.insert(descriptor.id).second) ++block.viewCount;
     }
     for (const AttributeDescriptor& descriptor : view.itemAttributes) {
       itemAttributeIds.insert(descriptor.id);
-      view.itemAttributeIdSet.insert(descriptor.id);
       addTo(descriptor, view.itemCount);
+      if (view.itemAttributeIdSet.insert(descriptor.id).second) {
+        uint64_t& running = itemsSoFar[descriptor.id];
+        view.itemsBefore[descriptor.id] = running;
+        if (!addChecked(running, view.itemCount, running)) overflow();
+      }
     }
   }
   uint64_t offset = 0;
   for (AttributeBlock& block : blocks) {
     block.offset = offset;
-    offset += block.size;
+    if (!addChecked(offset, block.size, offset)) overflow();
   }
 }
 
 uint64_t ViewContainer::perViewBytes() const {
   uint64_t total = 0;
   for (const AttributeBlock& block : blocks)
-    if (attributeIds.count(block.id) != 0) total += block.size;
+    if (attributeIds.count(block.id) != 0) total += block.size;  // blocks end to end: no overflow
   return total;
 }
 
-uint64_t ViewContainer::dataSize() const {
-  uint64_t total = 0;
-  for (const AttributeBlock& block : blocks) total += block.size;
-  return total;
-}
+uint64_t ViewContainer::dataSize() const { return blocks.empty() ? 0 : blocks.back().offset + blocks.back().size; }
 
 const AttributeBlock* ViewContainer::block(const std::string& id) const {
-  for (const AttributeBlock& block : blocks)
-    if (block.id == id) return &block;
-  return nullptr;
+  const auto found = blockIndex.find(id);
+  if (found == blockIndex.end() || found->second >= blocks.size()) return nullptr;
+  return &blocks[found->second];
 }
 
 int64_t ViewContainer::viewDataOffset(std::size_t viewIndex, const std::string& id) const {
@@ -189,9 +193,14 @@ Result<ViewContainer> readContainerHeader(const std::string& path, const std::st
         !readDescriptors(in, view.attributes) || !readDescriptors(in, view.itemAttributes))
       return IoError::ReadFailed;
   }
-  container.recomputeLayout();
+  try {
+    container.recomputeLayout();
+  } catch (const std::overflow_error&) {
+    return IoError::ReadFailed;
+  }
+  // Every block must lie in the bytes the file holds: no count is believed beyond them.
+  if (container.dataSize() > in.left()) return IoError::ReadFailed;
   const uint64_t eager = container.perViewBytes();
-  if (eager > in.left()) return IoError::ReadFailed;
   container.data.resize(eager);
   if (!in.bytes(container.data.data(), eager)) return IoError::ReadFailed;
   container.loadedBytes = eager;
@@ -204,8 +213,13 @@ Result<void> loadContainerData(const std::string& path, ViewContainer& container
   if (!stream.is_open()) return IoError::OpenFailed;
   const std::streamoff end = stream.tellg();
   if (end < 0) return IoError::OpenFailed;
-  container.recomputeLayout();
-  if (container.perViewBytes() != container.loadedBytes) return IoError::SizeMismatch;
+  try {
+    container.recomputeLayout();
+  } catch (const std::overflow_error&) {
+    return IoError::ReadFailed;
+  }
+  if (container.perViewBytes() != container.loadedBytes || container.data.size() < container.loadedBytes)
+    return IoError::SizeMismatch;
   const uint64_t size = container.dataSize();
   const uint64_t rest = size - container.loadedBytes;
   const auto fileSize = static_cast<uint64_t>(end);

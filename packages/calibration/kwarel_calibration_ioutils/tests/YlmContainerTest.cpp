@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -246,4 +247,116 @@ TEST_F(YlmContainerTest, FullDiskIsAWriteErrorAndLeavesNoFile) {
     EXPECT_EQ(result.error(), IoError::WriteFailed);
   }
   EXPECT_FALSE(fs::exists(path));
+}
+
+namespace {
+
+// Hand-made container bytes: type name, version 1.0, view count, then views as given.
+struct CraftedContainer {
+  std::vector<uint8_t> bytes;
+  CraftedContainer(const char* typeName, uint64_t viewCount) {
+    bytes.assign(typeName, typeName + std::strlen(typeName));
+    put<uint16_t>(1);
+    put<uint16_t>(0);
+    put<uint64_t>(viewCount);
+  }
+  template <class T>
+  CraftedContainer& put(T value) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&value);
+    bytes.insert(bytes.end(), p, p + sizeof(T));
+    return *this;
+  }
+  CraftedContainer& declarations(const std::vector<AttributeDescriptor>& list) {
+    put<uint16_t>(static_cast<uint16_t>(list.size()));
+    for (const AttributeDescriptor& d : list) {
+      put<uint8_t>(static_cast<uint8_t>(d.id.size()));
+      bytes.insert(bytes.end(), d.id.begin(), d.id.end());
+      put<uint16_t>(d.elementSize);
+    }
+    return *this;
+  }
+  CraftedContainer& view(uint64_t key, uint32_t items, const std::vector<AttributeDescriptor>& attributes,
+                         const std::vector<AttributeDescriptor>& itemAttributes) {
+    put<uint64_t>(key);
+    put<uint32_t>(items);
+    return declarations(attributes).declarations(itemAttributes);
+  }
+};
+
+}  // namespace
+
+TEST_F(YlmContainerTest, BlockSizesThatWrapAroundAreReadErrors) {
+  // Two views of 65535 largest item declarations each: the block sum exceeds 64 bits and would
+  // wrap to a small size, placing later blocks before the data.
+  const std::vector<AttributeDescriptor> many(65535, AttributeDescriptor{"", 0xFFFF});
+  CraftedContainer file(kFeatureTypeName, 3);
+  file.view(1, 0xFFFFFFFF, {}, many).view(2, 0xFFFFFFFF, {}, many).view(3, 1, {}, {{kPointAttribute, 12}});
+  file.bytes.resize(file.bytes.size() + 64, 0);
+  const fs::path path = tempDir / "wrap.bin";
+  writeFileBytes(path, file.bytes);
+  auto read = readFeatureContainer(path.string());
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), IoError::ReadFailed);
+
+  ViewContainer c = createFeatureContainer();
+  View view;
+  view.itemCount = 0xFFFFFFFF;
+  view.itemAttributes = many;
+  c.views = {view, view};
+  EXPECT_THROW(c.recomputeLayout(), std::overflow_error);
+}
+
+TEST_F(YlmContainerTest, CountsBeyondTheFileAreReadErrors) {
+  struct Case {
+    const char* name;
+    uint32_t items;
+    uint16_t elementSize;
+    std::size_t dataBytes;
+  };
+  const Case cases[] = {
+      {"one item missing", 4, 12, 36},
+      {"largest count", 0xFFFFFFFF, 12, 64},
+      {"largest count and size", 0xFFFFFFFF, 0xFFFF, 64},
+  };
+  for (const Case& c : cases) {
+    CraftedContainer file(kFeatureTypeName, 1);
+    file.view(1, c.items, {{kImageScaleAttribute, 4}}, {{kPointAttribute, c.elementSize}});
+    file.bytes.resize(file.bytes.size() + 4 + c.dataBytes, 0);
+    const fs::path path = tempDir / "counts.bin";
+    writeFileBytes(path, file.bytes);
+    auto header = readContainerHeader(path.string(), kFeatureTypeName);
+    ASSERT_FALSE(header) << c.name;
+    EXPECT_EQ(header.error(), IoError::ReadFailed) << c.name;
+  }
+  // Exactly the declared bytes: read whole.
+  CraftedContainer exact(kFeatureTypeName, 1);
+  exact.view(1, 3, {{kImageScaleAttribute, 4}}, {{kPointAttribute, 12}});
+  exact.bytes.resize(exact.bytes.size() + 4 + 36, 7);
+  writeFileBytes(tempDir / "exact.bin", exact.bytes);
+  auto read = readFeatureContainer((tempDir / "exact.bin").string());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read.value().data.size(), 40u);
+}
+
+TEST_F(YlmContainerTest, ManyDistinctDeclarationsAreIndexed) {
+  // One view declaring 20,000 distinct attributes: each block is found by its id, in the
+  // order of first appearance, laid end to end.
+  std::vector<AttributeDescriptor> list;
+  for (int i = 0; i < 20000; ++i) list.push_back({"A" + std::to_string(i), static_cast<uint16_t>(1 + i % 3)});
+  CraftedContainer file(kFeatureTypeName, 1);
+  file.view(1, 2, {}, list);
+  uint64_t total = 0;
+  for (const AttributeDescriptor& d : list) total += 2u * d.elementSize;
+  file.bytes.resize(file.bytes.size() + total, 0);
+  writeFileBytes(tempDir / "many.bin", file.bytes);
+  auto read = readFeatureContainer((tempDir / "many.bin").string());
+  ASSERT_TRUE(read);
+  const ViewContainer& c = read.value();
+  ASSERT_EQ(c.blocks.size(), 20000u);
+  EXPECT_EQ(c.dataSize(), total);
+  const AttributeBlock* last = c.block("A19999");
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->offset + last->size, total);
+  EXPECT_EQ(c.block("A3")->offset, 2u * (1 + 2 + 3));
+  EXPECT_EQ(c.block("missing"), nullptr);
 }

@@ -19,6 +19,9 @@
 
 #include <optional>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace EncryptionUtils {
 namespace {
 
@@ -74,12 +77,29 @@ std::optional<Secrets> readSecretsFile(const QString& path)
     return makeSecrets(lines[0].trimmed().toStdString(), lines[1].trimmed().toStdString());
 }
 
+// Creates the missing folders of a path owner-only (0700), whatever the umask; existing ones
+// are left as they are.
+bool makePrivateFolders(const QString& folder)
+{
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return !folder.isEmpty();
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !makePrivateFolders(parent))
+        return false;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return QFileInfo(folder).isDir();
+}
+
 std::optional<Secrets> createSecretsFile(const QString& path)
 {
     Botan::AutoSeeded_RNG rng;
     const std::string keyHex = Botan::hex_encode(rng.random_vec(32), true);
     const std::string pepper = Botan::hex_encode(rng.random_vec(32), true);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!makePrivateFolders(QFileInfo(path).absolutePath())) {
+        CORV_LOG(corv::log::Error) << "EncryptionUtils: cannot create the folder of the secrets file " << path.toStdString();
+        return std::nullopt;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         CORV_LOG(corv::log::Error) << "EncryptionUtils: cannot create the secrets file " << path.toStdString();

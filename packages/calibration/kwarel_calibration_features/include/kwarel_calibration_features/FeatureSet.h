@@ -150,7 +150,8 @@ public:
                    const std::vector<std::uint64_t>& cameraUids);
 
     // Container first; the legacy binary form when the file does not start with the container's
-    // type name. True when the file was read.
+    // type name. True when the file was read; false, with the reason logged, for a missing or
+    // malformed file (no exception escapes, allocation failures included).
     bool readFeatures(const std::string& path, const ImageList& images, bool readDepths);
     bool readKwb(const std::string& path, const ImageList& images);
     // Writes the set as a features container; false when there is nothing to write or saving fails.
@@ -161,6 +162,9 @@ public:
 
     std::unique_ptr<FeatureSet> featureSet;
     FeatureLogger logger;
+
+private:
+    bool readFeatureContainerFile(const std::string& path, const ImageList& images, bool readDepths);
 };
 
 } // namespace kwarel::calibration

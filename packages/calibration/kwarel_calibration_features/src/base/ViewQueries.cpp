@@ -32,9 +32,8 @@ void addView(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount, c
 
 std::pair<std::uint64_t, std::uint64_t> attributePosition(const ViewContainer& c, const std::string& name)
 {
-    for (const auto& b : c.blocks)
-        if (b.id == name)
-            return {b.offset, b.size};
+    if (const ylm::AttributeBlock* b = c.block(name))
+        return {b->offset, b->size};
     throw std::invalid_argument("ViewContainer attribute id " + quoted(name) + " not found");
 }
 
@@ -49,16 +48,15 @@ std::optional<std::uint64_t> queryViewAttribute(const ViewContainer& c, const st
     if (c.views[v].attributeIdSet.count(name) == 0)
         return std::nullopt;
     const auto [offset, size] = attributePosition(c, name);
-    std::uint64_t n = 0;
-    for (const auto& view : c.views)
-        n += view.attributeIdSet.count(name);
+    const std::uint64_t n = c.block(name)->viewCount;
     if (n == 0 || size / n != s)
         throw std::runtime_error("ViewContainer cannot get data for attribute " + quoted(name) +
                                  ": size per element does not match, got " + std::to_string(n ? size / n : 0) +
                                  " expected " + std::to_string(s) + " bytes.");
-    const std::uint64_t position = offset + v * s;
-    // The value is located by the view's index: it must still lie inside the data.
-    if (position + s > c.data.size() || position + s > offset + size)
+    // The value is located by the view's index: it must still lie inside the data and its block.
+    std::uint64_t position = 0;
+    if (!ylm::mulChecked(v, s, position) || !ylm::addChecked(offset, position, position) ||
+        !ylm::spanFits(position, 1, s, c.data.size()) || !ylm::spanFits(position - offset, 1, s, size))
         throw std::runtime_error("Data not loaded for view attribute with id " + quoted(name) + " at index " +
                                  std::to_string(v));
     return position;
@@ -75,17 +73,24 @@ ItemSpan queryItemAttribute(const ViewContainer& c, const std::string& name, std
         return {};
     const auto [offset, size] = attributePosition(c, name);
     (void)size;
-    std::uint64_t before = 0;
-    for (std::size_t i = 0; i < v; ++i)
-        if (c.views[i].itemAttributeIdSet.count(name))
-            before += c.views[i].itemCount;
-    return {c.views[v].itemCount, offset + s * before};
+    const auto before = c.views[v].itemsBefore.find(name);
+    const std::uint64_t items = before == c.views[v].itemsBefore.end() ? 0 : before->second;
+    return {c.views[v].itemCount, offset + s * items};
 }
 
 ItemSpan queryItemAttributeChecked(const ViewContainer& c, const std::string& name, std::size_t v, std::uint64_t s)
 {
     const ItemSpan span = queryItemAttribute(c, name, v, s);
-    if (span.position + span.count * s > c.data.size())
+    if (span.count == 0)
+        return span;
+    // Recomputed with overflow checks: the values must lie in the loaded data and in their block.
+    const auto [offset, size] = attributePosition(c, name);
+    const auto before = c.views[v].itemsBefore.find(name);
+    std::uint64_t start = 0;
+    std::uint64_t position = 0;
+    if (before == c.views[v].itemsBefore.end() || !ylm::mulChecked(before->second, s, start) ||
+        !ylm::addChecked(offset, start, position) || !ylm::spanFits(start, span.count, s, size) ||
+        !ylm::spanFits(position, span.count, s, c.data.size()))
         throw std::runtime_error("Data not loaded for item attribute with id " + quoted(name) + " at index " +
                                  std::to_string(v));
     return span;

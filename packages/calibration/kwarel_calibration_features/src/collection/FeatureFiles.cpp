@@ -30,6 +30,20 @@ struct LegacyEntry {
 
 bool FeatureManager::readFeatures(const std::string& path, const ImageList& images, bool readDepths)
 {
+    // A malformed file answers false with its reason logged; nothing it declares escapes as an
+    // exception, allocation failures included.
+    try {
+        return readFeatureContainerFile(path, images, readDepths);
+    } catch (const std::bad_alloc&) {
+        logger.logError("Unable to read features from '" + path + "': not enough memory");
+    } catch (const std::exception& e) {
+        logger.logError("Unable to read features from '" + path + "': " + e.what());
+    }
+    return false;
+}
+
+bool FeatureManager::readFeatureContainerFile(const std::string& path, const ImageList& images, bool readDepths)
+{
     std::map<std::uint64_t, std::size_t> uidMap;
     for (std::size_t i = 0; i < images.size(); ++i)
         uidMap.emplace(images[i].second, i); // the first position of a repeated UID wins
@@ -37,6 +51,7 @@ bool FeatureManager::readFeatures(const std::string& path, const ImageList& imag
     if (!loaded) {
         if (loaded.error() == ylm::IoError::TypeMismatch)
             return readKwb(path, images);
+        logger.logError("Unable to read features from '" + path + "': " + ylm::toString(loaded.error()));
         return false;
     }
     const ViewContainer& c = loaded.value();
@@ -84,23 +99,31 @@ bool FeatureManager::readFeatures(const std::string& path, const ImageList& imag
         if (t >= fresh->imageCount())
             continue;
         const std::uint64_t count = c.views[v].itemCount;
-        fresh->cameraUids()[t] = c.views[v].key[0];
-        fresh->keypoints()[t].resize(count);
         const std::uint8_t type = fresh->descriptorType();
-        fresh->descriptors()[t].clear();
-        fresh->descriptors()[t].resize(static_cast<std::int64_t>(count), type);
+        const std::uint64_t rowBytes = type == 1 ? 512 : 16;
+        // The item count is believed only once the points and descriptors it needs are in the
+        // data: the lists below are sized from it.
         const ItemSpan points = queryItemAttributeChecked(c, ylm::kPointAttribute, v, 12);
+        const ItemSpan desc = queryItemAttributeChecked(
+            c, type == 1 ? ylm::kDescriptor1Attribute : ylm::kDescriptor0Attribute, v, rowBytes);
+        if (points.count != count || desc.count != count)
+            throw std::runtime_error("keypoints or descriptors of image index " + std::to_string(v) + " missing");
         ItemSpan depths;
         bool haveDepths = false;
         if (containerHasDepth && readDepths) {
             depths = queryItemAttributeChecked(c, ylm::kDepthAttribute, v, 8);
             haveDepths = c.views[v].itemAttributeIdSet.count(ylm::kDepthAttribute) != 0;
-            if (haveDepths)
-                fresh->depths()[t].resize(count);
         }
-        for (std::uint64_t i = 0; i < std::min<std::uint64_t>(count, points.count); ++i) {
-            std::memcpy(&fresh->keypoints()[t][i], c.data.data() + points.position + 12 * i, 12);
-            if (haveDepths) {
+        fresh->cameraUids()[t] = c.views[v].key[0];
+        fresh->keypoints()[t].resize(count);
+        fresh->descriptors()[t].clear();
+        fresh->descriptors()[t].resize(static_cast<std::int64_t>(count), type);
+        if (haveDepths)
+            fresh->depths()[t].resize(count);
+        if (count > 0)
+            std::memcpy(fresh->keypoints()[t].data(), c.data.data() + points.position, 12 * count);
+        if (haveDepths) {
+            for (std::uint64_t i = 0; i < count; ++i) {
                 const double d = valueAt<double>(c, depths.position + 8 * i);
                 fresh->depths()[t][i] = d < 0.0 ? std::nullopt : std::optional<float>(static_cast<float>(d));
             }
@@ -109,10 +132,7 @@ bool FeatureManager::readFeatures(const std::string& path, const ImageList& imag
             if (const auto h = queryViewAttribute(c, ylm::kHistogramAttribute, v, 4096))
                 std::memcpy(fresh->histograms()[t].bins.data(), c.data.data() + *h, 4096);
         }
-        const std::uint64_t rowBytes = type == 1 ? 512 : 16;
-        const ItemSpan desc = queryItemAttributeChecked(
-            c, type == 1 ? ylm::kDescriptor1Attribute : ylm::kDescriptor0Attribute, v, rowBytes);
-        if (desc.count == count && count > 0)
+        if (count > 0)
             std::memcpy(fresh->descriptors()[t].words.data(), c.data.data() + desc.position, count * rowBytes);
     }
     if (fresh) {

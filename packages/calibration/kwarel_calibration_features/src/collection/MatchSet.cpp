@@ -142,9 +142,6 @@ MatchSet convertContainer(const ViewContainer& c, const std::vector<std::uint64_
     set.matched.assign(n, true);
     set.matches.resize(n);
     const bool hasFlags = c.attributeIds.count(kMatchedAttribute) != 0;
-    for (std::size_t v = 0; v < n; ++v)
-        if (position.count(c.views[v].key[0]) && position.count(c.views[v].key[1]))
-            set.matches[v].resize(c.views[v].itemCount);
     // Flags are read before the parallel part (vector<bool> is not safe to write concurrently).
     if (hasFlags)
         for (std::size_t v = 0; v < n; ++v)
@@ -162,8 +159,10 @@ MatchSet convertContainer(const ViewContainer& c, const std::vector<std::uint64_
             set.pairs[v] = {ia->second, ib->second};
             const ItemSpan indices = queryItemAttributeChecked(c, ylm::kFeatureIndicesAttribute, v, 8);
             const ItemSpan scores = queryItemAttributeChecked(c, ylm::kScoreAttribute, v, 4);
-            if (scores.count != indices.count)
-                throw std::runtime_error("score and index counts differ");
+            // The lists are sized only from counts whose bytes are in the data.
+            if (scores.count != indices.count || indices.count != c.views[v].itemCount)
+                throw std::runtime_error("matches of pair index " + std::to_string(v) + " missing or inconsistent");
+            set.matches[v].resize(indices.count);
             for (std::uint64_t i = 0; i < indices.count; ++i) {
                 DescriptorMatch& m = set.matches[v][i];
                 std::memcpy(&m.first, c.data.data() + indices.position + 8 * i, 4);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ struct AttributeBlock {
   std::string id;
   uint64_t offset = 0;
   uint64_t size = 0;
+  uint64_t viewCount = 0;  // views declaring the id as a per-view attribute
 };
 
 struct View {
@@ -65,6 +67,8 @@ struct View {
   std::vector<AttributeDescriptor> itemAttributes;  // one value per item
   std::set<std::string> attributeIdSet;
   std::set<std::string> itemAttributeIdSet;
+  // Per item attribute id: the items of the earlier views that declare the same id.
+  std::map<std::string, uint64_t> itemsBefore;
 };
 
 class ViewContainer {
@@ -81,6 +85,7 @@ class ViewContainer {
 
   // Rebuilds the id sets and blocks from the views: each view's attributes (factor 1) before
   // its item attributes (factor itemCount); blocks are found by id alone and laid end to end.
+  // Raises std::overflow_error when a size or offset does not fit in 64 bits.
   void recomputeLayout();
   // Total of the blocks whose id is a per-view attribute id.
   uint64_t perViewBytes() const;
@@ -100,7 +105,18 @@ class ViewContainer {
   std::set<std::string> attributeIds;
   std::set<std::string> itemAttributeIds;
   std::vector<AttributeBlock> blocks;
+  std::map<std::string, std::size_t> blockIndex;  // id -> position in blocks
 };
+
+// Overflow-checked size arithmetic: false when the exact result does not fit.
+inline bool addChecked(uint64_t a, uint64_t b, uint64_t& out) { return !__builtin_add_overflow(a, b, &out); }
+inline bool mulChecked(uint64_t a, uint64_t b, uint64_t& out) { return !__builtin_mul_overflow(a, b, &out); }
+// True when [position, position + count * elementSize) lies inside [0, limit).
+inline bool spanFits(uint64_t position, uint64_t count, uint64_t elementSize, uint64_t limit) {
+  uint64_t bytes = 0;
+  uint64_t end = 0;
+  return mulChecked(count, elementSize, bytes) && addChecked(position, bytes, end) && end <= limit;
+}
 
 using FeatureContainer = ViewContainer;
 using MatchContainer = ViewContainer;

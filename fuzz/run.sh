@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# fuzz/run.sh [SECONDS] [TARGET...]
+#
+# Builds the libFuzzer targets with clang-14 (AddressSanitizer, UndefinedBehaviorSanitizer) in
+# build-fuzz/ and runs each given target (all when none are given) for SECONDS (600 by default).
+# New corpus entries go to build-fuzz/fuzz-corpus/<target>/, crash, leak and timeout inputs to
+# build-fuzz/fuzz-artifacts/<target>/. Seeds: fuzz/corpus/<target>/ and small real files of the
+# shared data folder, read in place. Exits non-zero when any target found a crash, a leak, a
+# timeout, an out-of-memory input or a sanitizer report.
+#
+# Environment: TILLORA_FUZZ_BUILD_DIR (build folder), TILLORA_FUZZ_JOBS (build jobs, 4),
+# TILLORA_SHARED_DATA (shared data folder), TILLORA_FUZZ_TIMEOUT (seconds per input, 25),
+# TILLORA_FUZZ_NO_BUILD=1 (run the targets as built, e.g. several instances side by side).
+set -uo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${TILLORA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
+JOBS=${TILLORA_FUZZ_JOBS:-4}
+PER_INPUT_TIMEOUT=${TILLORA_FUZZ_TIMEOUT:-25}
+DURATION=${1:-600}
+shift || true
+ALL_TARGETS=(fileuri workfile calibration_workfiles ioimage_metadata camera_database aux_json json_store archive vector_files)
+TARGETS=("$@")
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=("${ALL_TARGETS[@]}")
+
+SHARED=${TILLORA_SHARED_DATA:-}
+if [ -z "$SHARED" ]; then
+  for candidate in "$ROOT/../shared/data" "$ROOT/../../shared/data" /work/shared/data; do
+    [ -d "$candidate" ] && { SHARED=$(cd "$candidate" && pwd); break; }
+  done
+fi
+
+# Real files that suit a target as seeds (small ones; libFuzzer reads them where they lie).
+seeds_of() {
+  [ -n "$SHARED" ] || return 0
+  case "$1" in
+    ioimage_metadata) echo "$SHARED/webodm_fixtures" ;;
+    vector_files) echo "$SHARED/fiboa_fields" ;;
+    camera_database) echo "$SHARED/sensor_db" ;;
+  esac
+}
+
+max_len_of() {
+  case "$1" in
+    fileuri) echo 40000 ;;
+    *) echo 65536 ;;
+  esac
+}
+
+if [ -f "$ROOT/.ci/env.sh" ] && [ -z "${CCACHE_DIR:-}" ]; then
+  export CCACHE_DIR=$HOME/.cache/ccache CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
+fi
+if [ -z "${TILLORA_FUZZ_NO_BUILD:-}" ] && [ ! -f "$BUILD/build.ninja" ]; then
+  CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTILLORA_FUZZ=ON || exit 1
+fi
+build_targets=()
+for t in "${TARGETS[@]}"; do build_targets+=("fuzz_$t"); done
+if [ -z "${TILLORA_FUZZ_NO_BUILD:-}" ]; then
+  nice cmake --build "$BUILD" -j "$JOBS" --target "${build_targets[@]}" || exit 1
+fi
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/fuzz/lsan.supp:print_suppressions=0}
+export QT_QPA_PLATFORM=offscreen
+
+failed=0
+summary=()
+for t in "${TARGETS[@]}"; do
+  exe=$BUILD/fuzz/fuzz_$t
+  if [ ! -x "$exe" ]; then
+    summary+=("$(printf '%-22s not built' "$t")")
+    failed=1
+    continue
+  fi
+  corpus=$BUILD/fuzz-corpus/$t
+  artifacts=$BUILD/fuzz-artifacts/$t
+  log=$BUILD/fuzz-logs/$t.log
+  mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
+  seeds=("$ROOT/fuzz/corpus/$t")
+  extra=$(seeds_of "$t")
+  [ -n "$extra" ] && [ -d "$extra" ] && seeds+=("$extra")
+  stamp=$BUILD/fuzz-logs/$t.start
+  touch "$stamp"
+  echo "== $t: ${DURATION}s"
+  "$exe" -max_total_time="$DURATION" -rss_limit_mb=2048 -timeout="$PER_INPUT_TIMEOUT" -max_len="$(max_len_of "$t")" \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1
+  rc=$?
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$')
+  found=$(find "$artifacts" -type f -newer "$stamp" | wc -l)
+  entries=$(find "$corpus" -type f | wc -l)
+  bytes=$(du -sb "$corpus" | cut -f1)
+  status=ok
+  if [ $rc -ne 0 ] || [ "$found" -ne 0 ] || grep -aqE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log"; then
+    status="FAILED (exit $rc, $found artifact(s), see $log)"
+    failed=1
+  fi
+  summary+=("$(printf '%-22s %12s runs  corpus %5s entries %9s bytes  %s' "$t" "${runs:-?}" "$entries" "$bytes" "$status")")
+done
+echo
+printf '%s\n' "${summary[@]}"
+exit $failed
