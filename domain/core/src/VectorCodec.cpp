@@ -1,5 +1,6 @@
 #include "VectorCodec.h"
 
+#include "geometryio/ShapeFileWrapper.h"
 #include "sys/file/UniqueTemporaryDir.h"
 #include "utils/Archive.h"
 #include "utils/Log.h"
@@ -52,9 +53,9 @@ Dataset openForReading(const std::string& path)
 {
     GDALAllRegister();
     const std::string prefix = corv::utils::archivePrefix(path);
-    GDALDataset* ds = static_cast<GDALDataset*>(GDALOpenEx((prefix + path).c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    GDALDataset* ds = static_cast<GDALDataset*>(GDALOpenEx((prefix + path).c_str(), GDAL_OF_VECTOR, corv::geometryio::allowedReadDrivers(), nullptr, nullptr));
     if (!ds && !prefix.empty())
-        ds = static_cast<GDALDataset*>(GDALOpenEx(path.c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+        ds = static_cast<GDALDataset*>(GDALOpenEx(path.c_str(), GDAL_OF_VECTOR, corv::geometryio::allowedReadDrivers(), nullptr, nullptr));
     if (!ds)
         fail("Cannot open file(s) " + path);
     return Dataset(ds);

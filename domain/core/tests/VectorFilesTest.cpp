@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+#include <gdal.h>
 
 using application::Result;
 using core::geometry::AttributeValue;
@@ -146,6 +147,33 @@ TEST_F(VectorFilesTest, ReadFailuresHaveTheirOwnMessage)
     EXPECT_EQ(log.count("Cannot parse shape file: "), 1);
     EXPECT_EQ(fileService::readShapefileMetadata(dir + "/missing.shp", out), Result::FAILED);
     EXPECT_EQ(fileService::writeShapefile(dir + "/bad.shp/below", {field()}, 0), Result::FAILED);
+}
+
+TEST_F(VectorFilesTest, OnlyTheCommonVectorFormatsAreOpened)
+{
+    // A virtual file that GDAL would follow to another file: not a format a user's field comes in.
+    QFile field(dir + "/field.geojson");
+    ASSERT_TRUE(field.open(QIODevice::WriteOnly));
+    field.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},
+        "geometry":{"type":"Polygon","coordinates":[[[10,50],[10.001,50],[10.001,50.001],[10,50]]]}}]})");
+    field.close();
+    const QString vrt = dir + "/field.vrt";
+    QFile file(vrt);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<OGRVRTDataSource><OGRVRTLayer name="field">
+<SrcDataSource relativeToVRT="1">field.geojson</SrcDataSource></OGRVRTLayer></OGRVRTDataSource>)");
+    file.close();
+    GDALAllRegister();
+    GDALDatasetH any = GDALOpenEx(vrt.toStdString().c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr);
+    ASSERT_NE(any, nullptr) << "GDAL itself reads the virtual file";
+    GDALClose(any);
+
+    GeometryGroup direct;
+    EXPECT_EQ(fileService::readShapefile(dir + "/field.geojson", direct, true), Result::SUCCESS);
+    GeometryGroup out{marker()};
+    core_testing::LogCapture log;
+    EXPECT_EQ(fileService::readShapefile(vrt, out, true), Result::FAILED);
+    EXPECT_EQ(out.size(), 1u);
 }
 
 TEST_F(VectorFilesTest, GeoJsonFollowsTheRightHandRuleAndKeepsAttachments)

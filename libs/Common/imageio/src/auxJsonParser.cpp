@@ -5,12 +5,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 
 namespace corv::imageio {
+
+namespace {
+
+// Bands and bucket counts are stored as JSON numbers; a value that no count can hold (negative,
+// fractional overflow, NaN) makes the side file unreadable instead of an undefined conversion.
+std::uint64_t toCount(const nlohmann::json& value)
+{
+    const double d = value.get<double>();
+    if (!(d >= 0.0) || !(d < 18446744073709551616.0))
+        throw nlohmann::json::out_of_range::create(406, "count out of range: " + value.dump(), &value);
+    return static_cast<std::uint64_t>(d);
+}
+
+} // namespace
 
 AuxJsonParser::AuxJsonParser(std::string path) : path_(std::move(path)) {}
 
@@ -44,7 +59,7 @@ void AuxJsonParser::read()
         if (!entry.is_array())
             throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(entry.type_name()),
                                                      &entry);
-        const auto band = static_cast<std::uint64_t>(entry.at(0).get<double>());
+        const auto band = toCount(entry.at(0));
         const auto& object = entry.at(1);
         CountHistogram h;
         h.min = object.at("min").get<double>();
@@ -53,7 +68,7 @@ void AuxJsonParser::read()
             if (!count.is_number())
                 throw nlohmann::json::type_error::create(302, "type must be number, but is " +
                                                                   std::string(count.type_name()), &count);
-            h.buckets.push_back(static_cast<std::uint64_t>(count.get<double>()));
+            h.buckets.push_back(toCount(count));
         }
         histograms_.emplace(band, std::move(h)); // the first entry of a band counts
     }

@@ -181,6 +181,30 @@ TEST_F(BandStatisticsTest, UnreadableSideFileIsAnEmptyCache)
     EXPECT_EQ(json["version"], "1");
 }
 
+TEST_F(BandStatisticsTest, SideFileWithCountsNoCounterHoldsIsAnEmptyCache)
+{
+    RasterSpec spec;
+    writeRaster(path("c.tif"), spec, imageio_test::gradient);
+    std::vector<std::uint64_t> expected;
+    {
+        imageio::GeoTiffReader reader(path("c.tif"));
+        expected = reader.histogram(0, false, {}).buckets;
+    }
+    ASSERT_FALSE(expected.empty());
+    const char* const bodies[] = {
+        R"({"layer_histograms":[[0,{"buckets":[2.2e124,0,7],"max":255.0,"min":0.0}]],"version":"1"})",
+        R"({"layer_histograms":[[0,{"buckets":[-1,0,7],"max":255.0,"min":0.0}]],"version":"1"})",
+        R"({"layer_histograms":[[-3,{"buckets":[1,0,7],"max":255.0,"min":0.0}]],"version":"1"})",
+        R"({"layer_histograms":[[1e30,{"buckets":[1,0,7],"max":255.0,"min":0.0}]],"version":"1"})",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        std::ofstream(path("c.tif.aux.json"), std::ios::trunc) << body;
+        imageio::GeoTiffReader reader(path("c.tif"));
+        EXPECT_EQ(reader.histogram(0, false, {}).buckets, expected) << "computed afresh, not read";
+    }
+}
+
 TEST(RealRasterStatistics, DsmRangeMatchesGdalinfo)
 {
     TILLORA_REQUIRE_SHARED_DATA(dir, "fieldimager_dsm");
