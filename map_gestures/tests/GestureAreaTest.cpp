@@ -6,6 +6,7 @@
 #include "kwmapview/MapCamera.h"
 #include "kwmapview/MapView.h"
 
+#include <QEasingCurve>
 #include <QGuiApplication>
 #include <QPointingDevice>
 #include <QQuickWindow>
@@ -497,4 +498,149 @@ TEST(GestureArea, FreeFunctions)
     EXPECT_EQ(point.state(), QEventPoint::Pressed);
     EXPECT_EQ(point.scenePosition(), QPointF(3, 4));
     EXPECT_EQ(point.globalPosition(), QPointF(5, 6));
+}
+
+namespace {
+
+QObject* flickAnimation(QQuickGeoMapGestureArea* area)
+{
+    for (QObject* child : area->findChildren<QObject*>())
+        if (QByteArray(child->metaObject()->className()).contains("CoordinateAnimation"))
+            return child;
+    return nullptr;
+}
+
+// A drag of `steps` moves of `step` pixels, one velocity sample apart, released at once.
+void fastDrag(QQuickWindow* window, QPoint start, QPoint step, int steps, int pauseBeforeReleaseMs = 0)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QPoint p = start;
+    for (int i = 0; i < steps; ++i) {
+        p += step;
+        QTest::qWait(40);
+        QTest::mouseMove(window, p);
+    }
+    if (pauseBeforeReleaseMs > 0)
+        QTest::qWait(pauseBeforeReleaseMs);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, p);
+}
+
+} // namespace
+
+TEST(GestureAreaFlick, AFastReleaseFlicksWithTheDecelerationRule)
+{
+    MapFixture f(QGeoCoordinate(20, 10), 10);
+    SignalLog log(f.area);
+    QObject* animation = flickAnimation(f.area);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->property("easing").value<QEasingCurve>().type(), QEasingCurve::OutQuad);
+    fastDrag(f.window.get(), QPoint(60, 200), QPoint(40, 0), 5);
+    ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
+    EXPECT_EQ(log.after("flickStarted", log.at("panFinished")), log.at("panFinished") + 1);
+    EXPECT_TRUE(f.area->isPanActive());
+    const QPointF released = MapCamera::mercator(f.map->center());
+    const int duration = animation->property("duration").toInt();
+    EXPECT_GT(duration, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.has("flickFinished"); }, 5000));
+    EXPECT_EQ(log.names.back(), "panActiveChanged");
+    EXPECT_FALSE(f.area->isPanActive());
+    // speed = 2.5 px/ms^2 x duration; travel = duration x speed / 2000, to the left of the drag.
+    const double travel = (MapCamera::mercator(f.map->center()).x() - released.x()) * f.map->camera().worldSize();
+    const double expected = duration * (duration * 2.5) / 2000.0;
+    EXPECT_NEAR(-travel, expected, 0.0025 * duration + 1.5) << duration;
+    EXPECT_NEAR(MapCamera::mercator(f.map->center()).y(), released.y(), 1e-12);
+}
+
+TEST(GestureAreaFlick, SlowReleaseGivesNoFlick)
+{
+    MapFixture f;
+    SignalLog log(f.area);
+    fastDrag(f.window.get(), QPoint(60, 200), QPoint(40, 0), 4, 80);
+    EXPECT_TRUE(log.has("panFinished"));
+    EXPECT_FALSE(log.has("flickStarted"));
+    EXPECT_FALSE(f.area->isPanActive());
+}
+
+TEST(GestureAreaFlick, AcrossTheAntimeridianTheShortWay)
+{
+    MapFixture f(QGeoCoordinate(0, 171.0), 5); // the drag brings it near 179
+    std::vector<double> longitudes;
+    QObject::connect(f.map, &MapView::centerChanged, [&](const QGeoCoordinate& c) { longitudes.push_back(c.longitude()); });
+    SignalLog log(f.area);
+    fastDrag(f.window.get(), QPoint(340, 200), QPoint(-40, 0), 5);
+    ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
+    QObject* animation = flickAnimation(f.area);
+    EXPECT_GT(animation->property("from").value<QGeoCoordinate>().longitude(), 175.0);
+    EXPECT_LT(animation->property("to").value<QGeoCoordinate>().longitude(), -150.0); // wrapped
+    longitudes.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.has("flickFinished"); }, 5000));
+    const double end = f.map->center().longitude();
+    EXPECT_GT(end, -180.0);
+    EXPECT_LT(end, -150.0);
+    ASSERT_FALSE(longitudes.empty());
+    for (double lon : longitudes)
+        EXPECT_GT(std::abs(lon), 150.0) << "the flick went the long way round";
+}
+
+TEST(GestureAreaFlick, TowardThePoleStopsAtTheMercatorLimit)
+{
+    MapFixture f(QGeoCoordinate(84, 0), 3);
+    SignalLog log(f.area);
+    fastDrag(f.window.get(), QPoint(200, 60), QPoint(0, 40), 5);
+    ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
+    QObject* animation = flickAnimation(f.area);
+    EXPECT_LE(animation->property("to").value<QGeoCoordinate>().latitude(), 85.05113);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.has("flickFinished"); }, 5000));
+    EXPECT_GT(f.map->center().latitude(), 85.0);
+    EXPECT_LE(f.map->center().latitude(), 85.05113);
+}
+
+TEST(GestureAreaFlick, APressStopsTheFlickAndPansAgain)
+{
+    MapFixture f;
+    SignalLog log(f.area);
+    fastDrag(f.window.get(), QPoint(60, 200), QPoint(40, 0), 5);
+    ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
+    log.clear();
+    QTest::mousePress(f.window.get(), Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"flickFinished", "panActiveChanged", "panActiveChanged", "panStarted"}));
+    const QGeoCoordinate held = f.map->center();
+    QTest::qWait(100);
+    EXPECT_EQ(f.map->center(), held); // the animation is stopped
+    QTest::mouseRelease(f.window.get(), Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_FALSE(f.area->isPanActive());
+}
+
+TEST(GestureAreaFlick, SwitchingFlickOffStopsARunningFlick)
+{
+    MapFixture f;
+    SignalLog log(f.area);
+    fastDrag(f.window.get(), QPoint(60, 200), QPoint(40, 0), 5);
+    ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
+    f.area->setAcceptedGestures(QQuickGeoMapGestureArea::PinchGesture | QQuickGeoMapGestureArea::PanGesture);
+    EXPECT_TRUE(log.has("flickFinished"));
+    EXPECT_FALSE(flickAnimation(f.area)->property("running").toBool());
+    EXPECT_TRUE(f.area->isPanActive()); // left panning until the next input ends it
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(f.area->isPanActive());
+}
+
+TEST(GestureArea, LiftingOneOfTwoFingersKeepsTheMapStill)
+{
+    MapFixture f;
+    const QPoint a(150, 200), b(250, 200);
+    // Both fingers drag 40 pixels down: the map pans with their centroid.
+    twoFingers(f.window.get(), a, b, {{a + QPoint(0, 20), b + QPoint(0, 20)}, {a + QPoint(0, 40), b + QPoint(0, 40)}}, false);
+    ASSERT_TRUE(f.area->isPanActive());
+    const QGeoCoordinate underB = f.map->toCoordinate(b + QPoint(0, 40), false);
+    const QGeoCoordinate centre = f.map->center();
+    QTest::touchEvent(f.window.get(), touchDevice()).release(0, a + QPoint(0, 40), f.window.get()).move(1, b + QPoint(0, 40), f.window.get());
+    EXPECT_NEAR(f.map->center().latitude(), centre.latitude(), 1e-9);
+    EXPECT_NEAR(f.map->center().longitude(), centre.longitude(), 1e-9);
+    // The remaining finger carries on with the coordinate under it.
+    QTest::touchEvent(f.window.get(), touchDevice()).move(1, b + QPoint(0, 60), f.window.get());
+    const QPointF now = f.at(underB);
+    EXPECT_NEAR(now.x(), b.x(), 1e-6);
+    EXPECT_NEAR(now.y(), b.y() + 60, 1e-6);
+    QTest::touchEvent(f.window.get(), touchDevice()).release(1, b + QPoint(0, 60), f.window.get());
 }
