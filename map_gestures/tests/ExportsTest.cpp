@@ -44,7 +44,7 @@ std::set<std::string> exportedSymbols(const std::string& library)
 
 } // namespace
 
-TEST(Exports, TheProgramsImportsAreThere)
+TEST(GeoGesturesExports, TheProgramsImportsAreThere)
 {
     if (!tillora::testing::hasCommand("nm") || !tillora::testing::hasCommand("c++filt"))
         GTEST_SKIP() << "binutils missing";
@@ -104,7 +104,7 @@ TEST(Exports, TheProgramsImportsAreThere)
     }
 }
 
-TEST(Exports, LibraryName)
+TEST(GeoGesturesExports, LibraryName)
 {
     EXPECT_STREQ(geogestures::libraryName(), "GeoGestures");
 }

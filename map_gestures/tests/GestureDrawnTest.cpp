@@ -6,7 +6,9 @@
 #include "kwmapview/MapCamera.h"
 #include "kwmapview/MapView.h"
 
+#include "testing/Command.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/TempDir.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -19,8 +21,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <filesystem>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -124,6 +129,65 @@ double matchingShare(const QImage& before, const QImage& after, QPoint shift, in
     return total ? double(same) / total : 0.0;
 }
 
+// Qt 5.15's QtLocation Map with its own gesture area (itemsoverlay plugin, Qt 5's qmltestrunner),
+// driven by the same wheel notch, drag and flick on a view of the same size, centre and zoom.
+const char* kReference = R"(import QtQuick 2.0
+import QtTest 1.0
+import QtLocation 5.15
+import QtPositioning 5.15
+Item {
+    width: 400; height: 400
+    Map {
+        id: map
+        anchors.fill: parent
+        plugin: Plugin { name: "itemsoverlay" }
+        center: QtPositioning.coordinate(20, 10)
+        zoomLevel: 10
+    }
+    SignalSpy { id: flickStarted; target: map.gesture; signalName: "flickStarted" }
+    SignalSpy { id: flickFinished; target: map.gesture; signalName: "flickFinished" }
+    SignalSpy { id: panStarted; target: map.gesture; signalName: "panStarted" }
+    TestCase {
+        name: "reference"
+        when: windowShown
+        function test_1_wheel() {
+            map.center = QtPositioning.coordinate(20, 10); map.zoomLevel = 10;
+            var c = map.toCoordinate(Qt.point(300, 120), false);
+            mouseWheel(map, 300, 120, 0, 120);
+            var p = map.fromCoordinate(c, false);
+            console.log("WHEEL " + map.zoomLevel + " " + p.x + " " + p.y);
+        }
+        function test_2_drag() {
+            map.center = QtPositioning.coordinate(20, 10); map.zoomLevel = 10;
+            var c = map.toCoordinate(Qt.point(100, 200), false);
+            mousePress(map, 100, 200);
+            var started = -1;
+            for (var x = 110; x <= 200; x += 10) {
+                mouseMove(map, x, 200);
+                if (started < 0 && panStarted.count > 0) started = x - 100;
+            }
+            var p = map.fromCoordinate(c, false);
+            mouseRelease(map, 200, 200);
+            console.log("DRAG " + started + " " + p.x + " " + p.y);
+        }
+        function test_3_flick() {
+            map.center = QtPositioning.coordinate(20, 10); map.zoomLevel = 10;
+            wait(100);
+            mousePress(map, 60, 200);
+            for (var i = 1; i <= 5; ++i)
+                mouseMove(map, 60 + 40 * i, 200, 40);
+            var before = QtPositioning.coordinate(map.center.latitude, map.center.longitude);
+            var t0 = Date.now();
+            mouseRelease(map, 260, 200);
+            tryCompare(flickFinished, "count", 1, 5000);
+            var t = Date.now() - t0;
+            var p = map.fromCoordinate(before, false);
+            console.log("FLICK " + flickStarted.count + " " + t + " " + (p.x - 200) + " " + (p.y - 200) + " " + map.center.latitude + " " + map.center.longitude + " " + before.latitude + " " + before.longitude);
+        }
+    }
+}
+)";
+
 } // namespace
 
 TEST(GestureDrawn, DragAndFlickMoveThePicture)
@@ -197,4 +261,56 @@ TEST(GestureDrawn, AWheelNotchZoomsAboutThePointer)
     const QRgb at = after.pixel(pointer.toPoint()), was = before.pixel(pointer.toPoint());
     EXPECT_LE(std::abs(qRed(at) - qRed(was)), 3);
     EXPECT_LE(std::abs(qGreen(at) - qGreen(was)), 3);
+}
+
+TEST(GestureDrawn, MatchesQtLocationsGestureArea)
+{
+    const std::string runner = "/usr/lib/qt5/bin/qmltestrunner";
+    if (!std::filesystem::exists(runner) || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "Qt 5 qmltestrunner or display missing";
+    tillora::testing::TempDir dir;
+    dir.writeFile("tst_gestures.qml", kReference);
+    const std::string out = tillora::testing::runCommand("cd " + dir.path().string() + " && QT_QPA_PLATFORM=xcb " +
+                                                         runner + " -input tst_gestures.qml 2>&1");
+    double wheelZoom = 0, wheelX = 0, wheelY = 0, dragStart = 0, dragX = 0, dragY = 0;
+    int found = 0;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (const auto at = line.find("qml: WHEEL "); at != std::string::npos)
+            found += std::sscanf(line.c_str() + at + 11, "%lf %lf %lf", &wheelZoom, &wheelX, &wheelY) == 3;
+        if (const auto at = line.find("qml: DRAG "); at != std::string::npos)
+            found += std::sscanf(line.c_str() + at + 10, "%lf %lf %lf", &dragStart, &dragX, &dragY) == 3;
+        if (line.find("qml: FLICK ") != std::string::npos)
+            std::cout << "Qt 5 flick (count, wall ms, pixels x, y, ...): " << line.substr(line.find("FLICK") + 6) << "\n";
+    }
+    ASSERT_EQ(found, 2) << out;
+
+    DrawnMap view(QGeoCoordinate(20, 10), 10);
+    (void)QTest::qWaitForWindowExposed(view.window.get());
+    const QGeoCoordinate under = view.map->toCoordinate(QPointF(300, 120), false);
+    QWheelEvent event(QPointF(300, 120), view.window->mapToGlobal(QPoint(300, 120)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(view.window.get(), &event);
+    EXPECT_NEAR(view.map->zoomLevel(), wheelZoom, 1e-9);
+    EXPECT_NEAR(view.map->fromCoordinate(under, false).x(), wheelX, 1e-6);
+    EXPECT_NEAR(view.map->fromCoordinate(under, false).y(), wheelY, 1e-6);
+
+    view.map->setZoomLevel(10);
+    view.map->setCenter(QGeoCoordinate(20, 10));
+    const QGeoCoordinate grabbed = view.map->toCoordinate(QPointF(100, 200), false);
+    bool panStarted = false;
+    int startedAt = -1;
+    QObject::connect(view.area, &QQuickGeoMapGestureArea::panStarted, [&] { panStarted = true; });
+    QTest::mousePress(view.window.get(), Qt::LeftButton, {}, QPoint(100, 200));
+    for (int x = 110; x <= 200; x += 10) {
+        QTest::mouseMove(view.window.get(), QPoint(x, 200));
+        if (startedAt < 0 && panStarted)
+            startedAt = x - 100;
+    }
+    const QPointF p = view.map->fromCoordinate(grabbed, false);
+    QTest::mouseRelease(view.window.get(), Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(startedAt, int(dragStart));
+    EXPECT_NEAR(p.x(), dragX, 1e-6);
+    EXPECT_NEAR(p.y(), dragY, 1e-6);
 }
