@@ -329,41 +329,43 @@ void QQuickGeoMapGestureArea::hoverMoveEvent(QHoverEvent* event)
     emit positionChanged(event->position());
 }
 
-void QQuickGeoMapGestureArea::handleMousePressEvent(QMouseEvent* event)
+bool QQuickGeoMapGestureArea::engineTakes(QEvent* event)
 {
-    if (m_map && m_map->eventHook() && m_map->eventHook()(event)) {
-        event->accept();
-        return;
-    }
-    m_mousePoint = std::make_unique<QEventPoint>(createTouchPointFromMouseEvent(event, QEventPoint::Pressed));
+    if (!m_map || !m_map->eventHook() || !m_map->eventHook()(event))
+        return false;
+    event->accept();
+    return true;
+}
+
+void QQuickGeoMapGestureArea::trackMousePoint(QMouseEvent* event, QEventPoint::State state)
+{
+    m_mousePoint = std::make_unique<QEventPoint>(createTouchPointFromMouseEvent(event, state));
     if (m_touchPoints.isEmpty())
         update();
+}
+
+void QQuickGeoMapGestureArea::handleMousePressEvent(QMouseEvent* event)
+{
+    if (engineTakes(event))
+        return;
+    trackMousePoint(event, QEventPoint::Pressed);
     event->accept();
 }
 
 void QQuickGeoMapGestureArea::handleMouseMoveEvent(QMouseEvent* event)
 {
-    if (m_map && m_map->eventHook() && m_map->eventHook()(event)) {
-        event->accept();
+    if (engineTakes(event))
         return;
-    }
-    m_mousePoint = std::make_unique<QEventPoint>(createTouchPointFromMouseEvent(event, QEventPoint::Updated));
-    if (m_touchPoints.isEmpty())
-        update();
+    trackMousePoint(event, QEventPoint::Updated);
     event->accept();
 }
 
 void QQuickGeoMapGestureArea::handleMouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_map && m_map->eventHook() && m_map->eventHook()(event)) {
-        event->accept();
+    if (engineTakes(event))
         return;
-    }
-    if (m_mousePoint) {
-        m_mousePoint = std::make_unique<QEventPoint>(createTouchPointFromMouseEvent(event, QEventPoint::Released));
-        if (m_touchPoints.isEmpty())
-            update();
-    }
+    if (m_mousePoint)
+        trackMousePoint(event, QEventPoint::Released);
     event->accept();
 }
 
@@ -379,10 +381,8 @@ void QQuickGeoMapGestureArea::handleMouseUngrabEvent()
 
 void QQuickGeoMapGestureArea::handleTouchEvent(QTouchEvent* event)
 {
-    if (m_map && m_map->eventHook() && m_map->eventHook()(event)) {
-        event->accept();
+    if (engineTakes(event))
         return;
-    }
     m_touchPoints.clear();
     m_mousePoint.reset();
     for (const QEventPoint& point : event->points())
@@ -406,10 +406,8 @@ void QQuickGeoMapGestureArea::handleWheelEvent(QWheelEvent* event)
 {
     if (!m_map)
         return;
-    if (m_map->eventHook() && m_map->eventHook()(event)) {
-        event->accept();
+    if (engineTakes(event))
         return;
-    }
     const QPointF position = event->position();
     const QGeoCoordinate coordinate = m_declarativeMap->toCoordinate(position, false);
     const qreal delta = event->angleDelta().y();

@@ -154,6 +154,9 @@ private:
     enum FlickState { flickInactive, panActive, flickActive };
 
     void update();
+    // True when the map engine's event hook consumed the event (then accepted).
+    bool engineTakes(QEvent* event);
+    void trackMousePoint(QMouseEvent* event, QEventPoint::State state);
 
     // Touch-point bookkeeping.
     void touchPointStateMachine();
