@@ -8,7 +8,9 @@
 
 #include <QEasingCurve>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPointingDevice>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -643,4 +645,76 @@ TEST(GestureArea, LiftingOneOfTwoFingersKeepsTheMapStill)
     EXPECT_NEAR(now.x(), b.x(), 1e-6);
     EXPECT_NEAR(now.y(), b.y() + 60, 1e-6);
     QTest::touchEvent(f.window.get(), touchDevice()).release(1, b + QPoint(0, 60), f.window.get());
+}
+
+namespace {
+
+// The program's map component: a map that creates its gesture area as its own child, filling
+// it, with pinch and pan only, and forwards pan start and end, double clicks and hover.
+class ProgramMap : public MapView {
+public:
+    explicit ProgramMap(QQuickItem* parent) : MapView(parent), gestures(new QQuickGeoMapGestureArea(this, this))
+    {
+        QQmlProperty(gestures, QStringLiteral("anchors.fill")).write(QVariant::fromValue<QQuickItem*>(this));
+        gestures->setAcceptedGestures(QQuickGeoMapGestureArea::AcceptedGestures(3));
+        gestures->setEnabled(true);
+        QObject::connect(gestures, &QQuickGeoMapGestureArea::panStarted, this, [this] { log.push_back("panStarted"); });
+        QObject::connect(gestures, &QQuickGeoMapGestureArea::panFinished, this, [this] { log.push_back("panFinished"); });
+        QObject::connect(gestures, &QQuickGeoMapGestureArea::doubleClicked, this,
+                         [this](QPoint p, Qt::MouseButton) { doubleClickAt = QPointF(p); });
+        QObject::connect(gestures, &QQuickGeoMapGestureArea::positionChanged, this, [this](QPointF p) { hover = p; });
+        QObject::connect(gestures, &QQuickGeoMapGestureArea::hoverEnabledChanged, this, [this] { ++hoverSwitches; });
+    }
+    QQuickGeoMapGestureArea* gestures;
+    std::vector<std::string> log;
+    QPointF doubleClickAt, hover;
+    int hoverSwitches = 0;
+};
+
+} // namespace
+
+TEST(GestureArea, AsTheProgramsMapComponentUsesIt)
+{
+    QQuickWindow window;
+    window.resize(400, 300);
+    auto* map = new ProgramMap(window.contentItem());
+    map->setCenter(QGeoCoordinate(46.84, -91.99));
+    map->setZoomLevel(14);
+    map->setSize(QSizeF(400, 300)); // becomes ready: the area binds now
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(map->gestures->size(), QSizeF(400, 300)); // anchored to fill the map
+    EXPECT_TRUE(map->map()->panAccepted() && map->map()->pinchAccepted());
+    EXPECT_FALSE(map->map()->flickAccepted() || map->map()->rotateAccepted() || map->map()->tiltAccepted());
+
+    // A fast drag pans and ends without a flick.
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(100, 100));
+    for (int i = 1; i <= 4; ++i) {
+        QTest::qWait(40);
+        QTest::mouseMove(&window, QPoint(100 + 50 * i, 100));
+        if (i == 2)
+            EXPECT_TRUE(map->gestures->isPanActive());
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_EQ(map->log, (std::vector<std::string>{"panStarted", "panFinished"}));
+    EXPECT_FALSE(map->gestures->isPanActive());
+
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(map->doubleClickAt, QPointF(30, 40));
+    QTest::mouseMove(&window, QPoint(60, 70));
+    EXPECT_EQ(map->hover, QPointF(60, 70));
+    EXPECT_TRUE(map->gestures->hoverEnabled());
+    map->gestures->setHoverEnabled(false);
+    EXPECT_EQ(map->hoverSwitches, 1);
+
+    // The wheel still zooms with flick, rotation and tilt off.
+    QWheelEvent event(QPointF(200, 150), window.mapToGlobal(QPoint(200, 150)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&window, &event);
+    EXPECT_NEAR(map->zoomLevel(), 14.12, 1e-9);
+
+    // The area goes with its map.
+    QPointer<QQuickGeoMapGestureArea> area = map->gestures;
+    delete map;
+    EXPECT_TRUE(area.isNull());
 }
