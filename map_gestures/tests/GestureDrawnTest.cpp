@@ -11,6 +11,7 @@
 #include "testing/TempDir.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQuickWindow>
@@ -313,4 +314,27 @@ TEST(GestureDrawn, MatchesQtLocationsGestureArea)
     EXPECT_EQ(startedAt, int(dragStart));
     EXPECT_NEAR(p.x(), dragX, 1e-6);
     EXPECT_NEAR(p.y(), dragY, 1e-6);
+
+    // The same flick (40 pixels every 40 ms): reported beside the reference's line above.
+    view.map->setZoomLevel(10);
+    view.map->setCenter(QGeoCoordinate(20, 10));
+    QTest::qWait(100);
+    bool finished = false;
+    QObject::connect(view.area, &QQuickGeoMapGestureArea::flickFinished, [&] { finished = true; });
+    QTest::mousePress(view.window.get(), Qt::LeftButton, {}, QPoint(60, 200));
+    for (int i = 1; i <= 5; ++i) {
+        QTest::qWait(40);
+        QTest::mouseMove(view.window.get(), QPoint(60 + 40 * i, 200));
+    }
+    const QGeoCoordinate before = view.map->center();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::mouseRelease(view.window.get(), Qt::LeftButton, {}, QPoint(260, 200));
+    if (QTest::qWaitFor([&] { return finished; }, 5000)) {
+        const QPointF moved = view.moved(before);
+        std::cout << "our flick (wall ms, pixels x, y): " << wall.elapsed() << " " << moved.x() << " " << moved.y()
+                  << "\n";
+        // The rule: travel = duration x speed / 2000 with speed = 2.5 x duration.
+        EXPECT_GT(moved.x(), 0.0);
+    }
 }
