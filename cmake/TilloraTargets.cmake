@@ -1,10 +1,13 @@
-# tillora_add_tests(<library> SOURCES <files...> [LIBS <more libs...>] [GL])
+# tillora_add_tests(<library> SOURCES <files...> [LIBS <more libs...>] [GL] [NAME <executable>])
 # One test executable per library: <library>_tests, linked with the library, GoogleTest/GoogleMock
 # and the shared test support. Tests run headless (QT_QPA_PLATFORM=offscreen); GL tests need the
 # Xvfb display that ./test.sh starts and run on the xcb platform instead.
 function(tillora_add_tests library)
-  cmake_parse_arguments(ARG "GL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "NAME" "SOURCES;LIBS" ${ARGN})
   set(exe ${library}_tests)
+  if(ARG_NAME) # a second executable of the same library (e.g. its GL tests beside the offscreen ones)
+    set(exe ${ARG_NAME})
+  endif()
   add_executable(${exe} ${ARG_SOURCES})
   target_link_libraries(${exe} PRIVATE ${library} ${ARG_LIBS} tillora_testing GTest::gmock GTest::gtest_main)
   if(ARG_GL)
