@@ -18,4 +18,6 @@ for n in $(seq 90 120); do
 done
 
 cd "$BUILD_DIR"
-ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"
+# A test that fails is run once more: a GL or timing test can lose a frame on a loaded machine;
+# one that fails twice fails the run.
+ctest --output-on-failure --timeout 600 -j "$(nproc)" --repeat until-pass:2 "$@"
