@@ -1,0 +1,198 @@
+#pragma once
+
+// The robust estimation engine of the two-view relations: weighted minimal samples, a fit per
+// sample, scoring over every pair, an adaptive iteration bound and optional refinement of each
+// new best hypothesis. Generic over the hypothesis kind and the estimator kind.
+//
+// A hypothesis kind provides
+//   static constexpr std::size_t sampleSize;
+//   static bool rejectsSampleCandidate(const Data&, const std::vector<std::uint64_t>& chosen, std::uint64_t j);
+//   void fit(const PointPairSubset&);
+// and copy and assignment. An estimator kind provides copy and assignment, evaluate(hypothesis,
+// set), isBetterThan(other), inlierRatio(), inliers, and evaluationThreshold() /
+// setEvaluationThreshold(double) for the threshold its evaluation applies.
+
+#include <boost/random/discrete_distribution.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
+#include "kwarel_calibration_optimization/PointPairs.h"
+#include "kwarel_calibration_optimization/RansacSupport.h"
+
+namespace kwarel::calibration {
+
+// Refinement of each new best hypothesis: any other value behaves as None.
+enum RansacRefinement : std::int32_t {
+  RefineNone = 0,
+  RefineFinal = 1,
+  RefineAfterImprovement = 2,
+  RefineLocalOptimization = 3,
+  RefineLocalOptimizationToo = 4,
+};
+
+inline constexpr std::size_t kMaxSampleRejections = 100;
+inline constexpr double kDuplicatePointDistance2 = 1e-10;
+
+// True when the candidate's source or target point coincides (squared distance below 1e-10)
+// with that of an already chosen pair: the duplicate test of the essential-matrix samples.
+template <class Data>
+bool hasDuplicatePoint(const Data& data, const std::vector<std::uint64_t>& chosen, std::uint64_t candidate) {
+  const WeightedPointPair& c = data[candidate];
+  for (const std::uint64_t p : chosen) {
+    const WeightedPointPair& q = data[p];
+    if ((c.source - q.source).squaredNorm() < kDuplicatePointDistance2 ||
+        (c.target - q.target).squaredNorm() < kDuplicatePointDistance2)
+      return true;
+  }
+  return false;
+}
+
+// Draws `size` distinct positions of `data` (a set or a subset), each with probability
+// proportional to its pair's weight among those not drawn or rejected yet, and returns them
+// ascending. False when fewer drawable entries remain than still needed, or after 100 rejected
+// candidates in one call (logged).
+template <class Hypothesis, class Data>
+bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis&,
+                      const Data& data, std::size_t size) {
+  const std::size_t count = data.size();
+  const std::uint64_t usable = data.usableCount();
+  positions.clear();
+  std::vector<double> weights(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double w = data[i].weight;
+    // A weight that is not above 0 (negative or NaN) is never drawn; it would spoil the table.
+    weights[i] = w > 0.0 ? w : 0.0;
+  }
+  if (size == 0) return true;
+  std::size_t rejections = 0;
+  for (;;) {
+    if (usable < rejections + size) return false;
+    boost::random::discrete_distribution<std::size_t, double> draw(weights.begin(), weights.end());
+    const std::size_t j = draw(generator);
+    if (Hypothesis::rejectsSampleCandidate(data, positions, j)) {
+      weights[j] = 0.0;
+      if (++rejections >= kMaxSampleRejections) {
+        logWarning().setLocation(SourceLocation("kwarel_calibration_optimization/Ransac.h", __LINE__))
+            << "Generating index set: rejection reached max";
+        return false;
+      }
+      continue;
+    }
+    positions.insert(std::upper_bound(positions.begin(), positions.end(), j), j);
+    weights[j] = 0.0;
+    if (positions.size() == size) return true;
+  }
+}
+
+namespace ransac_detail {
+
+// Positions into the set of the data's entries at `positions`.
+inline std::vector<std::uint64_t> setPositions(const PointPairSet&, const std::vector<std::uint64_t>& positions) {
+  return positions;
+}
+inline std::vector<std::uint64_t> setPositions(const PointPairSubset& subset,
+                                               const std::vector<std::uint64_t>& positions) {
+  std::vector<std::uint64_t> result;
+  result.reserve(positions.size());
+  for (const std::uint64_t p : positions) result.push_back(subset.positions()[p]);
+  return result;
+}
+
+template <class Hypothesis, class Estimator>
+void keepIfBetter(const Hypothesis& hypothesis, const Estimator& estimator, Hypothesis& bestHypothesis,
+                  Estimator& bestEstimator) {
+  if (estimator.isBetterThan(bestEstimator)) {
+    bestHypothesis = hypothesis;
+    bestEstimator = estimator;
+  }
+}
+
+}  // namespace ransac_detail
+
+// Refits the new best hypothesis on its inliers and keeps the refit when it scores better.
+template <class Hypothesis, class Estimator>
+void refitOnInliers(std::mt19937&, const PointPairSet& set, Hypothesis& hypothesis, Estimator& estimator,
+                    Hypothesis& bestHypothesis, Estimator& bestEstimator) {
+  hypothesis.fit(PointPairSubset(set, estimator.inliers));
+  estimator.evaluate(hypothesis, set);
+  ransac_detail::keepIfBetter(hypothesis, estimator, bestHypothesis, bestEstimator);
+}
+
+// Inner RANSAC around a new best hypothesis: a refit on the inliers of a √2-wider threshold,
+// then at most ten non-minimal samples of the inliers, each refitted on its own inliers.
+template <class Hypothesis, class Estimator>
+void localOptimization(std::mt19937& generator, const PointPairSet& set, Hypothesis& hypothesis,
+                       Estimator& estimator, Hypothesis& bestHypothesis, Estimator& bestEstimator) {
+  constexpr std::size_t m = Hypothesis::sampleSize;
+  {
+    Estimator wide(estimator);
+    wide.setEvaluationThreshold(wide.evaluationThreshold() * 1.4142135623730951);
+    wide.evaluate(hypothesis, set);
+    if (wide.inliers.size() >= m) hypothesis.fit(PointPairSubset(set, wide.inliers));
+  }
+  estimator.evaluate(hypothesis, set);
+  if (estimator.inliers.size() <= m) return;
+
+  const PointPairSubset inliers(set, estimator.inliers);
+  const std::size_t n = inliers.usableCount();
+  const std::size_t k = std::min<std::size_t>(12, std::max<std::size_t>(m, n / 2));
+  const Hypothesis start(hypothesis);
+  std::vector<std::uint64_t> sample;
+  for (int iteration = 0; iteration < 10; ++iteration) {
+    if (!generateIndexSet(generator, sample, start, inliers, k)) break;
+    Hypothesis local(start);
+    local.fit(PointPairSubset(set, ransac_detail::setPositions(inliers, sample)));
+    estimator.evaluate(local, set);
+    ransac_detail::keepIfBetter(local, estimator, bestHypothesis, bestEstimator);
+    if (estimator.inliers.size() > k) {
+      local.fit(PointPairSubset(set, estimator.inliers));
+      estimator.evaluate(local, set);
+      ransac_detail::keepIfBetter(local, estimator, bestHypothesis, bestEstimator);
+    }
+  }
+}
+
+// On Success and NotEnoughInliers the hypothesis and the estimator hold the best pair found; on
+// NotEnoughSamples they are untouched; on TooManyRejectedIndices they hold the last iteration's
+// fit and evaluation and must not be used.
+template <class Hypothesis, class Estimator>
+RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const PointPairSet& set, Estimator& estimator,
+                    std::int32_t refinement, double confidence, std::uint64_t maxIterations,
+                    std::uint64_t minIterations) {
+  constexpr std::size_t m = Hypothesis::sampleSize;
+  if (set.usableCount() < m) return NotEnoughSamples;
+  Hypothesis bestHypothesis(hypothesis);
+  Estimator bestEstimator(estimator);
+  std::uint64_t bound = maxIterations;
+  std::vector<std::uint64_t> sample;
+  for (std::uint64_t i = 0; bound != 0; ++i) {
+    if (!generateIndexSet(generator, sample, hypothesis, set, m)) return TooManyRejectedIndices;
+    hypothesis.fit(PointPairSubset(set, sample));
+    estimator.evaluate(hypothesis, set);
+    if (estimator.inliers.size() >= m && estimator.isBetterThan(bestEstimator)) {
+      bestHypothesis = hypothesis;
+      bestEstimator = estimator;
+      if (refinement == RefineAfterImprovement)
+        refitOnInliers(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
+      else if (refinement == RefineLocalOptimization || refinement == RefineLocalOptimizationToo)
+        localOptimization(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
+      bound = ransacIterationCount(bestEstimator.inlierRatio(), m, confidence, minIterations, maxIterations);
+    }
+    if (i + 1 >= bound) break;
+  }
+  if (refinement == RefineFinal && bestEstimator.inliers.size() > m) {
+    hypothesis.fit(PointPairSubset(set, bestEstimator.inliers));
+    estimator.evaluate(hypothesis, set);
+    ransac_detail::keepIfBetter(hypothesis, estimator, bestHypothesis, bestEstimator);
+  }
+  estimator = bestEstimator;
+  hypothesis = bestHypothesis;
+  return estimator.inliers.size() < m ? NotEnoughInliers : Success;
+}
+
+}  // namespace kwarel::calibration
