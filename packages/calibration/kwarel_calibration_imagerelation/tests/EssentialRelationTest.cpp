@@ -485,6 +485,13 @@ TEST(TwoImageRelation, SolutionsListsAndTextForm) {
   relation->restoreSolutions();
   EXPECT_EQ(relation->solutionCount(), 1u);
 
+  // What the geometric rematching reads of it.
+  relation->inliers = {2, 5};
+  const FittedRelation fitted = fittedRelation(*relation);
+  EXPECT_TRUE(fitted.valid);
+  EXPECT_EQ(fitted.inliers, (std::vector<std::uint64_t>{2, 5}));
+  EXPECT_FALSE(fittedRelation(fresh).valid);
+
   relation->setInliersAndOutliers({}, {});
   EXPECT_EQ(relation->matchCount, 0u);
   EXPECT_TRUE(relation->isValid());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/random/discrete_distribution.hpp>
+
 #include <algorithm>
 #include <set>
 
@@ -128,6 +130,25 @@ TEST(Ransac, IterationBoundFollowsTheBestInlierRatio) {
     ShiftEstimator e(0.01);
     ASSERT_EQ(ransac(g, h, clean, e, 0, 0.99, 5000, c.minimum), Success);
     EXPECT_EQ(static_cast<int>(fits.size()), c.expectedFits) << c.minimum;
+  }
+}
+
+// The partial alias table draws exactly what Boost.Random's discrete distribution draws.
+TEST(WeightedDraw, SameAsBoostDiscreteDistribution) {
+  std::mt19937 weightsSource(99);
+  std::uniform_real_distribution<double> u(0.0, 3.0);
+  for (const std::size_t n : {1u, 2u, 7u, 100u, 1000u}) {
+    std::vector<double> weights(n);
+    for (double& w : weights) w = u(weightsSource) < 1.0 ? 0.0 : u(weightsSource);
+    weights[0] = 1.0;
+    std::mt19937 a(76862), b(76862);
+    WeightedDraw draw;
+    for (int k = 0; k < 2000; ++k) {
+      boost::random::discrete_distribution<std::size_t, double> reference(weights.begin(), weights.end());
+      ASSERT_EQ(draw(a, weights), reference(b)) << n << " draw " << k;
+      if (k % 50 == 0) weights[k % n] = 0.0;
+      if (std::all_of(weights.begin(), weights.end(), [](double w) { return w == 0.0; })) weights[0] = 1.0;
+    }
   }
 }
 

@@ -37,10 +37,14 @@ enum class MultipleErrorEstimatorType : std::int32_t { MultipleSolution = 0, Mul
 
 // (x2ᵀ·E·x1)² / (|E·x1|² + |Eᵀ·x2|²), the vectors as stored.
 inline double twoSidedSampsonError(const Eigen::Matrix3d& E, const Eigen::Vector3d& x1, const Eigen::Vector3d& x2) {
-  const Eigen::Vector3d ex1 = E * x1;
-  const Eigen::Vector3d etx2 = E.transpose() * x2;
-  const double r = x2.dot(ex1);
-  return r * r / (ex1.squaredNorm() + etx2.squaredNorm());
+  const double a0 = E(0, 0) * x1[0] + E(0, 1) * x1[1] + E(0, 2) * x1[2];
+  const double a1 = E(1, 0) * x1[0] + E(1, 1) * x1[1] + E(1, 2) * x1[2];
+  const double a2 = E(2, 0) * x1[0] + E(2, 1) * x1[1] + E(2, 2) * x1[2];
+  const double b0 = E(0, 0) * x2[0] + E(1, 0) * x2[1] + E(2, 0) * x2[2];
+  const double b1 = E(0, 1) * x2[0] + E(1, 1) * x2[1] + E(2, 1) * x2[2];
+  const double b2 = E(0, 2) * x2[0] + E(1, 2) * x2[1] + E(2, 2) * x2[2];
+  const double r = x2[0] * a0 + x2[1] * a1 + x2[2] * a2;
+  return r * r / ((a0 * a0 + a1 * a1 + a2 * a2) + (b0 * b0 + b1 * b1 + b2 * b2));
 }
 
 // Squared distance of a normalised point to a line a·x + b·y + c = 0, measured in the pixels of
@@ -121,6 +125,18 @@ class EpipolarLineDistanceErrorEstimator : public ThresholdAccess {
   const AbstractCamera* second;
 };
 
+// Takes the working estimator's whole result (threshold, counts, inliers, costs, cameras) into
+// `result`, trading inlier buffers instead of copying them; the working estimator is
+// re-evaluated before it is read again.
+template <class E>
+void adoptWorkingResult(E& result, E& working) {
+  std::vector<std::uint64_t> inliers;
+  inliers.swap(working.inliers);
+  result = working;
+  result.inliers.swap(inliers);
+  working.inliers.swap(inliers);
+}
+
 // Scores every candidate of a hypothesis with a working estimator and keeps the result of the
 // best one (the earlier on ties) as its own.
 template <class E>
@@ -136,7 +152,7 @@ class MultipleSolutionErrorEstimator : public E {
     for (std::size_t i = 0; i < hypothesis.solutions.size(); ++i) {
       working.evaluateMatrix(hypothesis.solutions[i], set);
       if (i == 0 || working.isBetterThan(static_cast<const E&>(*this))) {
-        static_cast<E&>(*this) = working;
+        adoptWorkingResult(static_cast<E&>(*this), working);
         best = i;
         bestCost = working.cost;
       }
@@ -192,7 +208,7 @@ class MultipleSolutionErrorEstimatorPosePrior : public E {
     for (const Admitted& candidate : admitted_) {
       working.evaluateMatrix(hypothesis.solutions[candidate.index], set);
       if (candidate.index == 0 || working.isBetterThan(static_cast<const E&>(*this))) {
-        static_cast<E&>(*this) = working;
+        adoptWorkingResult(static_cast<E&>(*this), working);
         best = candidate.index;
         bestPose = &candidate.pose;
         bestCost = working.cost;

@@ -12,12 +12,14 @@
 // set), isBetterThan(other), inlierRatio(), inliers, and evaluationThreshold() /
 // setEvaluationThreshold(double) for the threshold its evaluation applies.
 
-#include <boost/random/discrete_distribution.hpp>
+#include <boost/random/uniform_01.hpp>
+#include <boost/random/uniform_int_distribution.hpp>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "kwarel_calibration_ioutils/CalibrationLog.h"
@@ -52,6 +54,49 @@ bool hasDuplicatePoint(const Data& data, const std::vector<std::uint64_t>& chose
   return false;
 }
 
+// One weighted draw as Boost.Random's discrete distribution makes it from the same weights
+// (Walker's alias table over the normalised weights, then a uniform entry and a uniform [0, 1)
+// test). Only the drawn entry of the table is needed, so the table is built up to that entry,
+// in buffers kept between draws.
+class WeightedDraw {
+ public:
+  std::size_t operator()(std::mt19937& generator, const std::vector<double>& weights) {
+    const std::size_t n = weights.size();
+    if (n == 0) {
+      boost::random::uniform_int_distribution<std::size_t>(0, 0)(generator);
+      boost::random::uniform_01<double>()(generator);
+      return 0;
+    }
+    const std::size_t entry = boost::random::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
+    const double test = boost::random::uniform_01<double>()(generator);
+    double sum = 0.0;
+    for (const double w : weights) sum += w;
+    const double average = sum / static_cast<double>(n);
+    below_.clear();
+    above_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      const double q = weights[i] / average;
+      (q < 1.0 ? below_ : above_).emplace_back(q, i);
+    }
+    auto b = below_.begin();
+    auto a = above_.begin();
+    while (b != below_.end() && a != above_.end()) {
+      if (b->second == entry) return test < b->first ? entry : a->second;
+      a->first -= 1.0 - b->first;
+      if (a->first < 1.0)
+        *b = *a++;
+      else
+        ++b;
+    }
+    // Every entry left over has probability 1.
+    return entry;
+  }
+
+ private:
+  std::vector<std::pair<double, std::size_t>> below_;
+  std::vector<std::pair<double, std::size_t>> above_;
+};
+
 // Draws `size` distinct positions of `data` (a set or a subset), each with probability
 // proportional to its pair's weight among those not drawn or rejected yet, and returns them
 // ascending. False when fewer drawable entries remain than still needed, or after 100 rejected
@@ -70,10 +115,10 @@ bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& posit
   }
   if (size == 0) return true;
   std::size_t rejections = 0;
+  WeightedDraw draw;
   for (;;) {
     if (usable < rejections + size) return false;
-    boost::random::discrete_distribution<std::size_t, double> draw(weights.begin(), weights.end());
-    const std::size_t j = draw(generator);
+    const std::size_t j = draw(generator, weights);
     if (Hypothesis::rejectsSampleCandidate(data, positions, j)) {
       weights[j] = 0.0;
       if (++rejections >= kMaxSampleRejections) {
