@@ -10,17 +10,6 @@
 
 namespace kwarel::calibration {
 
-namespace {
-
-template <std::size_t N>
-std::array<double, N> subtract(const std::array<double, N>& a, const std::array<double, N>& b) {
-  std::array<double, N> c{};
-  for (std::size_t i = 0; i < N; ++i) c[i] = a[i] - b[i];
-  return c;
-}
-
-}  // namespace
-
 double polynomialValueAt(const double* coefficients, std::size_t length, double z) {
   double value = 0.0;
   for (std::size_t k = 0; k < length; ++k)
@@ -54,9 +43,9 @@ void computeEssentialMatricesFivePoint(const Eigen::MatrixXd& constraints, std::
     B1[i] = {-M(s, 6), M(r, 6) - M(s, 7), M(r, 7) - M(s, 8), M(r, 8) - M(s, 9), M(r, 9)};
   }
 
-  const std::array<double, 8> p1 = subtract(multiplyPolynomials(B1[1], By[0]), multiplyPolynomials(B1[0], By[1]));
-  const std::array<double, 8> p2 = subtract(multiplyPolynomials(B1[0], Bx[1]), multiplyPolynomials(B1[1], Bx[0]));
-  const std::array<double, 7> p3 = subtract(multiplyPolynomials(Bx[0], By[1]), multiplyPolynomials(By[0], Bx[1]));
+  const auto p1 = subtractPolynomials(multiplyPolynomials(B1[1], By[0]), multiplyPolynomials(B1[0], By[1]));
+  const auto p2 = subtractPolynomials(multiplyPolynomials(B1[0], Bx[1]), multiplyPolynomials(B1[1], Bx[0]));
+  const auto p3 = subtractPolynomials(multiplyPolynomials(Bx[0], By[1]), multiplyPolynomials(By[0], Bx[1]));
   const std::array<double, 11> n1 = multiplyPolynomials(p1, Bx[2]);
   const std::array<double, 11> n2 = multiplyPolynomials(p2, By[2]);
   const std::array<double, 11> n3 = multiplyPolynomials(p3, B1[2]);

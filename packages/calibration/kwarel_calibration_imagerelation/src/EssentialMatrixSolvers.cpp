@@ -16,13 +16,6 @@ namespace kwarel::calibration {
 namespace {
 
 template <std::size_t N>
-std::array<double, N> difference(const std::array<double, N>& a, const std::array<double, N>& b) {
-  std::array<double, N> c{};
-  for (std::size_t i = 0; i < N; ++i) c[i] = a[i] - b[i];
-  return c;
-}
-
-template <std::size_t N>
 double horner(const std::array<double, N>& c, double z) {
   double value = 0.0;
   for (const double coefficient : c) value = value * z + coefficient;
@@ -92,9 +85,9 @@ std::vector<Eigen::Matrix3d> solveEssentialFivePoint(const Eigen::MatrixXd& cons
     gy[i] = {-m(s, 13), m(r, 13) - m(s, 14), m(r, 14) - m(s, 15), m(r, 15)};
     g1[i] = {-m(s, 16), m(r, 16) - m(s, 17), m(r, 17) - m(s, 18), m(r, 18) - m(s, 19), m(r, 19)};
   }
-  const auto p1 = difference(multiplyPolynomials(gy[0], g1[1]), multiplyPolynomials(g1[0], gy[1]));
-  const auto p2 = difference(multiplyPolynomials(g1[0], gx[1]), multiplyPolynomials(gx[0], g1[1]));
-  const auto p3 = difference(multiplyPolynomials(gx[0], gy[1]), multiplyPolynomials(gy[0], gx[1]));
+  const auto p1 = subtractPolynomials(multiplyPolynomials(gy[0], g1[1]), multiplyPolynomials(g1[0], gy[1]));
+  const auto p2 = subtractPolynomials(multiplyPolynomials(g1[0], gx[1]), multiplyPolynomials(gx[0], g1[1]));
+  const auto p3 = subtractPolynomials(multiplyPolynomials(gx[0], gy[1]), multiplyPolynomials(gy[0], gx[1]));
   const auto n1 = multiplyPolynomials(p1, gx[2]);
   const auto n2 = multiplyPolynomials(p2, gy[2]);
   const auto n3 = multiplyPolynomials(p3, g1[2]);

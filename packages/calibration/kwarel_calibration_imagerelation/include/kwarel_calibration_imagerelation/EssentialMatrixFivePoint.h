@@ -23,6 +23,14 @@ std::array<double, A + B - 1> multiplyPolynomials(const std::array<double, A>& a
   return c;
 }
 
+// Coefficient-wise a − b of two polynomials of one length.
+template <std::size_t N>
+std::array<double, N> subtractPolynomials(const std::array<double, N>& a, const std::array<double, N>& b) {
+  std::array<double, N> c{};
+  for (std::size_t i = 0; i < N; ++i) c[i] = a[i] - b[i];
+  return c;
+}
+
 // Σ c_k·z^(L−1−k), summed from the highest-degree term.
 double polynomialValueAt(const double* coefficients, std::size_t length, double z);
 
