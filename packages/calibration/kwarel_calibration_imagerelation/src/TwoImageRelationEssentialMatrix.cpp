@@ -87,6 +87,12 @@ std::int32_t TwoImageRelationEssentialMatrix::estimate(const PointPairSet& pairs
                                                        const std::shared_ptr<const AbstractCamera>& secondCamera,
                                                        double threshold, bool decompose) {
   if (!supported(*this)) return RelationNotEstimated;
+  // The estimators read both camera models; without them nothing can be estimated.
+  if (!firstCamera || !secondCamera) {
+    logError().setLocation(KWAREL_CALIBRATION_LOCATION) << "Missing camera model for image pair " << first << ", "
+                                                        << second;
+    return RelationNotEstimated;
+  }
   firstImage = first;
   secondImage = second;
   matchCount = pairs.size();

@@ -435,6 +435,13 @@ TEST(TwoImageRelationEssentialMatrix, FailuresAndUnsupportedSettings) {
     EXPECT_EQ(copy.status, RelationValid);
   }
 
+  {
+    LogCapture log;
+    EXPECT_EQ(relation.estimate(scene.pairs, 5, 6, nullptr, scene.camera, 2.0, false), RelationNotEstimated);
+    EXPECT_TRUE(log.contains("Missing camera model for image pair 5, 6"));
+    EXPECT_EQ(relation.firstImage, 1u);
+  }
+
   // Four usable pairs: RANSAC fails, the previous model stays, the new images and count are kept.
   PointPairSet few = scene.pairs;
   for (std::size_t i = 4; i < few.pairs.size(); ++i) few.pairs[i].weight = 0.0;

@@ -152,6 +152,37 @@ TEST(WeightedDraw, SameAsBoostDiscreteDistribution) {
   }
 }
 
+TEST(LocalOptimization, InnerSampleSizeFollowsTheInlierCount) {
+  struct Case {
+    int inliers;
+    std::size_t innerSample;  // 0: no inner iteration
+  };
+  for (const Case c : {Case{5, 0}, Case{11, 5}, Case{12, 6}, Case{25, 12}, Case{200, 12}}) {
+    const PointPairSet set = makeShiftSet(c.inliers, 30);
+    std::vector<std::vector<std::uint64_t>> fits;
+    ShiftHypothesis h;
+    h.shift = Eigen::Vector3d(1, 2, 0);
+    h.samples = &fits;
+    ShiftEstimator e(0.01);
+    e.evaluate(h, set);
+    ShiftHypothesis best(h);
+    ShiftEstimator bestEstimator(e);
+    std::mt19937 g = makeRansacGenerator();
+    localOptimization(g, set, h, e, best, bestEstimator);
+    ASSERT_FALSE(fits.empty());
+    EXPECT_EQ(fits[0].size(), static_cast<std::size_t>(c.inliers));  // the refit on the wider inliers
+    if (c.innerSample == 0) {
+      EXPECT_EQ(fits.size(), 1u) << c.inliers;
+    } else {
+      // Ten inner iterations, each a sample fit and an inlier refit.
+      ASSERT_EQ(fits.size(), 21u) << c.inliers;
+      for (std::size_t k = 1; k < fits.size(); k += 2) EXPECT_EQ(fits[k].size(), c.innerSample) << c.inliers;
+    }
+    // Nothing beats an exact fit with the same inliers and cost.
+    EXPECT_EQ(bestEstimator.inliers.size(), static_cast<std::size_t>(c.inliers));
+  }
+}
+
 TEST(GenerateIndexSet, DrawsDistinctAscendingPositionsOfPositiveWeight) {
   PointPairSet set = makeShiftSet(40, 0);
   for (std::size_t i = 0; i < set.pairs.size(); i += 2) set.pairs[i].weight = 0.0;
