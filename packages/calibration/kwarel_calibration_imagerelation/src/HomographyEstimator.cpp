@@ -82,16 +82,18 @@ bool fitHomography(HomographyHypothesis& hypothesis, const PointPairSubset& subs
   }
   if (a.size() < 4) return false;
   const Eigen::Matrix3d Ta = normalisingTransform(a), Tb = normalisingTransform(b);
-  Eigen::MatrixXd A(2 * a.size(), 9);
+  // The null vector of the 2N × 9 design matrix, through its 9 × 9 normal matrix.
+  Eigen::Matrix<double, 9, 9> normal = Eigen::Matrix<double, 9, 9>::Zero();
   for (std::size_t i = 0; i < a.size(); ++i) {
     const Eigen::Vector3d p = Ta * a[i].homogeneous();
     const Eigen::Vector3d q = Tb * b[i].homogeneous();
-    const auto r = static_cast<Eigen::Index>(2 * i);
-    A.row(r) << 0, 0, 0, -p.x(), -p.y(), -1, q.y() * p.x(), q.y() * p.y(), q.y();
-    A.row(r + 1) << p.x(), p.y(), 1, 0, 0, 0, -q.x() * p.x(), -q.x() * p.y(), -q.x();
+    Eigen::Matrix<double, 9, 1> r1, r2;
+    r1 << 0, 0, 0, -p.x(), -p.y(), -1, q.y() * p.x(), q.y() * p.y(), q.y();
+    r2 << p.x(), p.y(), 1, 0, 0, 0, -q.x() * p.x(), -q.x() * p.y(), -q.x();
+    normal.noalias() += r1 * r1.transpose() + r2 * r2.transpose();
   }
-  const Eigen::JacobiSVD<Eigen::MatrixXd> svd(A, Eigen::ComputeFullV);
-  const Eigen::VectorXd h = svd.matrixV().col(8);
+  const Eigen::JacobiSVD<Eigen::Matrix<double, 9, 9>> svd(normal, Eigen::ComputeFullV);
+  const Eigen::Matrix<double, 9, 1> h = svd.matrixV().col(8);
   Eigen::Matrix3d Hn;
   Hn << h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8];
   Eigen::Matrix3d H = Tb.inverse() * Hn * Ta;

@@ -55,9 +55,10 @@ bool hasDuplicatePoint(const Data& data, const std::vector<std::uint64_t>& chose
 }
 
 // One weighted draw as Boost.Random's discrete distribution makes it from the same weights
-// (Walker's alias table over the normalised weights, then a uniform entry and a uniform [0, 1)
-// test). Only the drawn entry of the table is needed, so the table is built up to that entry,
-// in buffers kept between draws.
+// (Walker's alias table over the weights divided by their mean, then a uniform entry and a
+// uniform [0, 1) test). Only the drawn entry of the table matters, so the table is built just
+// until that entry is settled, walking the below-mean and above-mean entries in index order as
+// the two lists of the full construction would hold them.
 class WeightedDraw {
  public:
   std::size_t operator()(std::mt19937& generator, const std::vector<double>& weights) {
@@ -72,29 +73,37 @@ class WeightedDraw {
     double sum = 0.0;
     for (const double w : weights) sum += w;
     const double average = sum / static_cast<double>(n);
-    below_.clear();
-    above_.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-      const double q = weights[i] / average;
-      (q < 1.0 ? below_ : above_).emplace_back(q, i);
-    }
-    auto b = below_.begin();
-    auto a = above_.begin();
-    while (b != below_.end() && a != above_.end()) {
-      if (b->second == entry) return test < b->first ? entry : a->second;
-      a->first -= 1.0 - b->first;
-      if (a->first < 1.0)
-        *b = *a++;
-      else
-        ++b;
+    std::size_t nextBelow = 0, nextAbove = 0;
+    // The next entry of each list from its cursor on; false when the list is exhausted.
+    const auto advance = [&](std::size_t& cursor, bool below, double& q, std::size_t& index) {
+      for (; cursor < n; ++cursor) {
+        const double value = weights[cursor] / average;
+        if ((value < 1.0) == below) {
+          q = value;
+          index = cursor++;
+          return true;
+        }
+      }
+      return false;
+    };
+    double smallQ = 0.0, largeQ = 0.0;
+    std::size_t small = 0, large = 0;
+    bool haveSmall = advance(nextBelow, true, smallQ, small);
+    bool haveLarge = advance(nextAbove, false, largeQ, large);
+    while (haveSmall && haveLarge) {
+      if (small == entry) return test < smallQ ? entry : large;
+      largeQ -= 1.0 - smallQ;
+      if (largeQ < 1.0) {
+        small = large;
+        smallQ = largeQ;
+        haveLarge = advance(nextAbove, false, largeQ, large);
+      } else {
+        haveSmall = advance(nextBelow, true, smallQ, small);
+      }
     }
     // Every entry left over has probability 1.
     return entry;
   }
-
- private:
-  std::vector<std::pair<double, std::size_t>> below_;
-  std::vector<std::pair<double, std::size_t>> above_;
 };
 
 // Draws `size` distinct positions of `data` (a set or a subset), each with probability
