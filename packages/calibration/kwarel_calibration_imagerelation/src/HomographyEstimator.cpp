@@ -1,5 +1,6 @@
 #include "kwarel_calibration_imagerelation/HomographyEstimator.h"
 
+#include <Eigen/Eigenvalues>
 #include <Eigen/Geometry>
 #include <Eigen/LU>
 #include <Eigen/SVD>
@@ -54,6 +55,26 @@ Eigen::Matrix3d normalisingTransform(const std::vector<Eigen::Vector2d>& points)
   return T;
 }
 
+// The local focal length of one side's camera, read once per camera for the perspective and
+// spherical models, whose focal length is the same over the whole image.
+class SideFocal {
+ public:
+  double operator()(const AbstractCamera& camera, double squaredRadius) {
+    if (&camera != camera_) {
+      camera_ = &camera;
+      const std::int32_t model = camera.sensorModel();
+      constant_ = model == 0 || model == 2;
+      focal_ = constant_ ? camera.focal() : 0.0;
+    }
+    return constant_ ? focal_ : camera.focalAt(squaredRadius);
+  }
+
+ private:
+  const AbstractCamera* camera_ = nullptr;
+  bool constant_ = false;
+  double focal_ = 0.0;
+};
+
 }  // namespace
 
 bool isUsableHomography(const Eigen::Matrix3d& H) { return H.allFinite() && !H.isZero(0.0); }
@@ -92,8 +113,8 @@ bool fitHomography(HomographyHypothesis& hypothesis, const PointPairSubset& subs
     r2 << p.x(), p.y(), 1, 0, 0, 0, -q.x() * p.x(), -q.x() * p.y(), -q.x();
     normal.noalias() += r1 * r1.transpose() + r2 * r2.transpose();
   }
-  const Eigen::JacobiSVD<Eigen::Matrix<double, 9, 9>> svd(normal, Eigen::ComputeFullV);
-  const Eigen::Matrix<double, 9, 1> h = svd.matrixV().col(8);
+  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix<double, 9, 9>> eigen(normal);
+  const Eigen::Matrix<double, 9, 1> h = eigen.eigenvectors().col(0);  // smallest eigenvalue first
   Eigen::Matrix3d Hn;
   Hn << h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8];
   Eigen::Matrix3d H = Tb.inverse() * Hn * Ta;
@@ -114,6 +135,7 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
   if (!isUsableHomography(inverse)) return;
   const double bound = threshold * threshold;
   std::size_t scored = 0;
+  SideFocal localFocal1, localFocal2;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const Eigen::Vector3d& s = pairs.pairs[i].source;
     const Eigen::Vector3d& t = pairs.pairs[i].target;
@@ -124,8 +146,8 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
     const Eigen::Vector2d pt = transferPoint(inverse, q);
     const Eigen::Vector2d qt = transferPoint(H, p);
     if (!pt.allFinite() || !qt.allFinite()) continue;
-    const Eigen::Vector2d a = g1.focalAt(p.squaredNorm()) * p - g1.focalAt(pt.squaredNorm()) * pt;
-    const Eigen::Vector2d b = g2.focalAt(q.squaredNorm()) * q - g2.focalAt(qt.squaredNorm()) * qt;
+    const Eigen::Vector2d a = localFocal1(g1, p.squaredNorm()) * p - localFocal1(g1, pt.squaredNorm()) * pt;
+    const Eigen::Vector2d b = localFocal2(g2, q.squaredNorm()) * q - localFocal2(g2, qt.squaredNorm()) * qt;
     const double D = a.squaredNorm() + b.squaredNorm();
     if (D < bound) inliers.push_back(i);
     cost += D;
