@@ -209,6 +209,16 @@ TEST(GenerateIndexSet, FailsQuietlyWithTooFewDrawablePairs) {
   EXPECT_TRUE(log.texts.empty());
 }
 
+TEST(GenerateIndexSet, NegativeWeightsAreNeverDrawn) {
+  PointPairSet set = makeShiftSet(10, 0);
+  for (int i = 0; i < 6; ++i) set.pairs[i].weight = -1.0;  // counted as usable, never drawn
+  std::mt19937 g = makeRansacGenerator();
+  std::vector<std::uint64_t> positions;
+  EXPECT_TRUE(generateIndexSet(g, positions, ShiftHypothesis{}, set, 4));
+  EXPECT_EQ(positions, (std::vector<std::uint64_t>{6, 7, 8, 9}));
+  EXPECT_FALSE(generateIndexSet(g, positions, ShiftHypothesis{}, set, 5));
+}
+
 TEST(GenerateIndexSet, CoincidingPointsAreRejectedUntilTheLimit) {
   PointPairSet set;
   for (int i = 0; i < 150; ++i) set.add({Eigen::Vector3d(1, 1, 1), Eigen::Vector3d(i, 0, 0), 1.0});

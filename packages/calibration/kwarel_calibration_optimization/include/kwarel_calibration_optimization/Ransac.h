@@ -128,6 +128,13 @@ bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& posit
   for (;;) {
     if (usable < rejections + size) return false;
     const std::size_t j = draw(generator, weights);
+    // An entry without weight comes out only through rounding in the table, or when the stored
+    // count also counted negative or NaN weights: draw again while a positive weight is left,
+    // so a sample never holds a position twice.
+    if (!(weights[j] > 0.0)) {
+      if (std::none_of(weights.begin(), weights.end(), [](double w) { return w > 0.0; })) return false;
+      continue;
+    }
     if (Hypothesis::rejectsSampleCandidate(data, positions, j)) {
       weights[j] = 0.0;
       if (++rejections >= kMaxSampleRejections) {
