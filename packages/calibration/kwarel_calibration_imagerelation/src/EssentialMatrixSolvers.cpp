@@ -75,24 +75,12 @@ std::vector<Eigen::Matrix3d> solveEssentialFivePoint(const Eigen::MatrixXd& cons
     for (int c = 0; c < 3; ++c) m.row(1 + 3 * r + c) = 0.5 * generated.row(1 + r + 3 * c);
   reduceRowEchelon(m);
 
-  // Row r minus z times row s: g_x(z)·x + g_y(z)·y + g_1(z).
-  std::array<double, 4> gx[3], gy[3];
-  std::array<double, 5> g1[3];
-  for (int i = 0; i < 3; ++i) {
-    const int r = 4 + 2 * i;
-    const int s = r + 1;
-    gx[i] = {-m(s, 10), m(r, 10) - m(s, 11), m(r, 11) - m(s, 12), m(r, 12)};
-    gy[i] = {-m(s, 13), m(r, 13) - m(s, 14), m(r, 14) - m(s, 15), m(r, 15)};
-    g1[i] = {-m(s, 16), m(r, 16) - m(s, 17), m(r, 17) - m(s, 18), m(r, 18) - m(s, 19), m(r, 19)};
-  }
-  const auto p1 = subtractPolynomials(multiplyPolynomials(gy[0], g1[1]), multiplyPolynomials(g1[0], gy[1]));
-  const auto p2 = subtractPolynomials(multiplyPolynomials(g1[0], gx[1]), multiplyPolynomials(gx[0], g1[1]));
-  const auto p3 = subtractPolynomials(multiplyPolynomials(gx[0], gy[1]), multiplyPolynomials(gy[0], gx[1]));
-  const auto n1 = multiplyPolynomials(p1, gx[2]);
-  const auto n2 = multiplyPolynomials(p2, gy[2]);
-  const auto n3 = multiplyPolynomials(p3, g1[2]);
-  Eigen::VectorXd n(11);
-  for (int k = 0; k < 11; ++k) n[k] = n1[k] + n2[k] + n3[k];
+  const Eigen::Matrix<double, 10, 10> kept = m.rightCols<10>();
+  const HiddenVariablePolynomials polynomials = hiddenVariablePolynomials(kept);
+  const auto& p1 = polynomials.p1;
+  const auto& p2 = polynomials.p2;
+  const auto& p3 = polynomials.p3;
+  const Eigen::VectorXd n = Eigen::Map<const Eigen::VectorXd>(polynomials.n.data(), 11);
 
   PolynomialRootFinder finder;
   Eigen::VectorXd re(10), im(10);
