@@ -408,6 +408,38 @@ TEST(TwoImageRelationEssentialMatrix, RepeatableAcrossRunsAndThreads) {
   }
 }
 
+// The matching step's road: the pair's matches, tile-balanced weights, then the estimate.
+TEST(TwoImageRelationEssentialMatrix, EstimatesFromTheMatchesOfAnImagePair) {
+  const TwoViewScene scene = makeTwoViewScene(600, 0.3, 23);
+  MatchedImagePair pair;
+  pair.images[0].imageId = 4;
+  pair.images[1].imageId = 9;
+  for (int side = 0; side < 2; ++side) {
+    MatchedImage& image = pair.images[side];
+    image.camera = scene.camera;
+    const auto& points = side == 0 ? scene.first : scene.second;
+    for (const Eigen::Vector2d& n : points) {
+      const Eigen::Vector2d pixel = n * testing::kSceneFocal +
+                                    Eigen::Vector2d(testing::kSceneWidth / 2.0, testing::kSceneHeight / 2.0);
+      image.keypoints.insert(image.keypoints.end(), {float(pixel.x()), float(pixel.y()), 1.0f});
+      const Eigen::Vector3d b = n.homogeneous().normalized();
+      image.bearings.insert(image.bearings.end(), {b.x(), b.y(), b.z()});
+    }
+  }
+  for (std::uint32_t i = 0; i < scene.first.size(); ++i) pair.matches.push_back({i, i, 0.5f + 0.0005f * float(i % 7)});
+  TwoImageRelationEssentialMatrix relation;
+  relation.maxIterations = 500;
+  ASSERT_EQ(relation.estimate(pair, 2.0, 50, true), RelationValid);
+  EXPECT_EQ(relation.firstImage, 4u);
+  EXPECT_EQ(relation.secondImage, 9u);
+  EXPECT_EQ(relation.matchCount, 600u);
+  EXPECT_LT(rotationAngleDegrees(relation.rotationMatrix.transpose(), scene.rotation), 0.3);
+  EXPECT_LT(directionAngleDegrees(relation.translation(0), scene.translation), 3.0);
+  std::size_t planted = 0;
+  for (const std::uint64_t i : relation.inliers) planted += scene.outlier[i];
+  EXPECT_LE(planted, 3u);
+}
+
 TEST(TwoImageRelationEssentialMatrix, FailuresAndUnsupportedSettings) {
   const TwoViewScene scene = makeTwoViewScene(60, 0.0);
   TwoImageRelationEssentialMatrix relation;
