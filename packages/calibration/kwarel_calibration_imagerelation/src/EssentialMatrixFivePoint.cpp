@@ -10,16 +10,28 @@
 
 namespace kwarel::calibration {
 
-namespace {
-
-template <std::size_t N>
-std::array<double, N> subtract(const std::array<double, N>& a, const std::array<double, N>& b) {
-  std::array<double, N> c{};
-  for (std::size_t i = 0; i < N; ++i) c[i] = a[i] - b[i];
-  return c;
+HiddenVariablePolynomials hiddenVariablePolynomials(const Eigen::Matrix<double, 10, 10>& M) {
+  // Row r minus z times row s, linear in x and y with coefficients polynomial in z.
+  std::array<double, 4> Bx[3], By[3];
+  std::array<double, 5> B1[3];
+  const int pairs[3][2] = {{4, 5}, {6, 7}, {8, 9}};
+  for (int i = 0; i < 3; ++i) {
+    const int r = pairs[i][0];
+    const int s = pairs[i][1];
+    Bx[i] = {-M(s, 0), M(r, 0) - M(s, 1), M(r, 1) - M(s, 2), M(r, 2)};
+    By[i] = {-M(s, 3), M(r, 3) - M(s, 4), M(r, 4) - M(s, 5), M(r, 5)};
+    B1[i] = {-M(s, 6), M(r, 6) - M(s, 7), M(r, 7) - M(s, 8), M(r, 8) - M(s, 9), M(r, 9)};
+  }
+  HiddenVariablePolynomials result;
+  result.p1 = subtractPolynomials(multiplyPolynomials(B1[1], By[0]), multiplyPolynomials(B1[0], By[1]));
+  result.p2 = subtractPolynomials(multiplyPolynomials(B1[0], Bx[1]), multiplyPolynomials(B1[1], Bx[0]));
+  result.p3 = subtractPolynomials(multiplyPolynomials(Bx[0], By[1]), multiplyPolynomials(By[0], Bx[1]));
+  const std::array<double, 11> n1 = multiplyPolynomials(result.p1, Bx[2]);
+  const std::array<double, 11> n2 = multiplyPolynomials(result.p2, By[2]);
+  const std::array<double, 11> n3 = multiplyPolynomials(result.p3, B1[2]);
+  for (int k = 0; k < 11; ++k) result.n[k] = (n1[k] + n2[k]) + n3[k];
+  return result;
 }
-
-}  // namespace
 
 double polynomialValueAt(const double* coefficients, std::size_t length, double z) {
   double value = 0.0;
@@ -42,26 +54,11 @@ void computeEssentialMatricesFivePoint(const Eigen::MatrixXd& constraints, std::
   const Eigen::Matrix<double, 10, 10> inverse = lu.solve(Eigen::Matrix<double, 10, 10>::Identity());
   const Eigen::Matrix<double, 10, 10> M = inverse * Bc;
 
-  // Row r minus z times row s, linear in x and y with coefficients polynomial in z.
-  std::array<double, 4> Bx[3], By[3];
-  std::array<double, 5> B1[3];
-  const int pairs[3][2] = {{4, 5}, {6, 7}, {8, 9}};
-  for (int i = 0; i < 3; ++i) {
-    const int r = pairs[i][0];
-    const int s = pairs[i][1];
-    Bx[i] = {-M(s, 0), M(r, 0) - M(s, 1), M(r, 1) - M(s, 2), M(r, 2)};
-    By[i] = {-M(s, 3), M(r, 3) - M(s, 4), M(r, 4) - M(s, 5), M(r, 5)};
-    B1[i] = {-M(s, 6), M(r, 6) - M(s, 7), M(r, 7) - M(s, 8), M(r, 8) - M(s, 9), M(r, 9)};
-  }
-
-  const std::array<double, 8> p1 = subtract(multiplyPolynomials(B1[1], By[0]), multiplyPolynomials(B1[0], By[1]));
-  const std::array<double, 8> p2 = subtract(multiplyPolynomials(B1[0], Bx[1]), multiplyPolynomials(B1[1], Bx[0]));
-  const std::array<double, 7> p3 = subtract(multiplyPolynomials(Bx[0], By[1]), multiplyPolynomials(By[0], Bx[1]));
-  const std::array<double, 11> n1 = multiplyPolynomials(p1, Bx[2]);
-  const std::array<double, 11> n2 = multiplyPolynomials(p2, By[2]);
-  const std::array<double, 11> n3 = multiplyPolynomials(p3, B1[2]);
-  Eigen::Matrix<double, 1, 11> n;
-  for (int k = 0; k < 11; ++k) n[k] = (n1[k] + n2[k]) + n3[k];
+  const HiddenVariablePolynomials polynomials = hiddenVariablePolynomials(M);
+  const auto& p1 = polynomials.p1;
+  const auto& p2 = polynomials.p2;
+  const auto& p3 = polynomials.p3;
+  const Eigen::Matrix<double, 1, 11> n = Eigen::Map<const Eigen::Matrix<double, 1, 11>>(polynomials.n.data());
 
   const Sturm sturm(n);
   for (double z : sturm.realRoots()) {

@@ -62,9 +62,9 @@ std::vector<DescriptorMatch> matchedPointsDist(const MatchedImagePair& pair, std
   return result;
 }
 
-PointCorrespondences makePointCorrespondences(const MatchedImagePair& pair, std::uint64_t requested) {
+PointPairSet makePointCorrespondences(const MatchedImagePair& pair, std::uint64_t requested) {
   const std::vector<DescriptorMatch> selected = matchedPointsDist(pair, requested);
-  PointCorrespondences result;
+  PointPairSet result;
   result.pairs.reserve(selected.size());
   for (const DescriptorMatch& m : selected) {
     const Eigen::Vector3d b0 = bearing(pair.images[0], m.first);

@@ -14,6 +14,8 @@
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/FeaturesController.h"
 #include "kwarel_calibration_imagerelation/HomographyDecomposer.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
+#include "kwarel_calibration_types/PerspectiveCamera.h"
 #include "testing/SharedData.h"
 
 namespace kwarel::calibration {
@@ -97,6 +99,62 @@ TEST(BrightonBeach, HomographyOfTwoNadirPhotosDecomposesLikeOpenCv) {
     if (angleDegrees(c.rotation.matrix()) < 3.0 && normalAngle < 5.0) ++nadir;
   }
   EXPECT_GE(nadir, 1);
+}
+
+// Consecutive photos of the strip: every pair that OpenCV verifies with 100 or more inliers
+// gets a valid essential-matrix relation close to OpenCV's relative pose, the same on two runs.
+// Local optimisation is on: the nadir strip is close to a plane, and without it the rotation of
+// one pair lands 1.2° from OpenCV's.
+TEST(BrightonBeach, EssentialRelationsAgreeWithOpenCv) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  ioimage::initialize();
+  const char* names[] = {"DJI_0019.JPG", "DJI_0020.JPG", "DJI_0021.JPG", "DJI_0022.JPG"};
+  std::vector<Features> features;
+  for (const char* name : names) features.push_back(extract(folder / name));
+  const auto camera = std::make_shared<PerspectiveCamera3>(kFocal, kCx, kCy, 0, 0, 0, 4000, 2250);
+  auto matcher = createDescriptorMatcher("DistFrac");
+  setDistFracParameters(*matcher, 1000000.0f, 0.66f, false);
+  int verified = 0;
+  for (std::size_t i = 0; i + 1 < features.size(); ++i) {
+    const Features& a = features[i];
+    const Features& b = features[i + 1];
+    const auto matches = matcher->match(a.descriptors, b.descriptors);
+    std::vector<cv::Point2d> pa, pb;
+    PointPairSet pairs;
+    for (const auto& m : matches) {
+      const auto& ka = a.keypoints[m.first];
+      const auto& kb = b.keypoints[m.second];
+      pa.emplace_back((ka.x - kCx) / kFocal, (ka.y - kCy) / kFocal);
+      pb.emplace_back((kb.x - kCx) / kFocal, (kb.y - kCy) / kFocal);
+      pairs.add({Eigen::Vector3d(pa.back().x, pa.back().y, 1).normalized(),
+                 Eigen::Vector3d(pb.back().x, pb.back().y, 1).normalized(), 1.0});
+    }
+    if (pa.size() < 100) continue;
+    cv::Mat mask;
+    const cv::Mat E = cv::findEssentialMat(pa, pb, cv::Mat::eye(3, 3, CV_64F), cv::RANSAC, 0.999, 2.0 / kFocal, mask);
+    if (E.empty() || cv::countNonZero(mask) < 100) continue;
+    cv::Mat R, t;
+    cv::recoverPose(E.rowRange(0, 3), pa, pb, cv::Mat::eye(3, 3, CV_64F), R, t, mask);
+    Eigen::Matrix3d cvR;
+    Eigen::Vector3d cvT;
+    cv::cv2eigen(R, cvR);
+    cv::cv2eigen(t, cvT);
+    ++verified;
+    TwoImageRelationEssentialMatrix first, second;
+    for (TwoImageRelationEssentialMatrix* relation : {&first, &second}) {
+      relation->maxIterations = 500;
+      relation->refinement = 3;
+      ASSERT_EQ(relation->estimate(pairs, i, i + 1, camera, camera, 2.0, true), 4) << names[i];
+    }
+    EXPECT_EQ(first.essentialMatrix, second.essentialMatrix);
+    EXPECT_EQ(first.inliers, second.inliers);
+    const Eigen::Matrix3d ours = first.rotationMatrix.transpose();
+    EXPECT_LT(angleDegrees(ours * cvR.transpose()), 1.0) << names[i];
+    const double direction =
+        std::acos(std::clamp(first.translation(0).normalized().dot(cvT.normalized()), -1.0, 1.0)) * 180.0 / M_PI;
+    EXPECT_LT(direction, 5.0) << names[i];
+  }
+  EXPECT_GE(verified, 1);
 }
 
 }  // namespace

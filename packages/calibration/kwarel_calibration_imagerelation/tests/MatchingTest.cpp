@@ -55,7 +55,7 @@ TEST(PointCorrespondences, BestMatchOfEachTileKeepsItsScore) {
   EXPECT_EQ(log.records[0].text.rfind("matchedPointsDist incorrect tile 50,1: cam 0 pnt 4000\n 100\n   1 dx 80 dy 78.9474 xdiv 50 ydiv 38", 0), 0u)
       << log.records[0].text;
 
-  const PointCorrespondences correspondences = makePointCorrespondences(pair, 50);
+  const PointPairSet correspondences = makePointCorrespondences(pair, 50);
   EXPECT_EQ(correspondences.pairs.size(), 6u);
   EXPECT_EQ(correspondences.weightedCount, 3u);
   EXPECT_EQ(correspondences.pairs[2].weight, 0.5);
@@ -64,7 +64,7 @@ TEST(PointCorrespondences, BestMatchOfEachTileKeepsItsScore) {
   pair.images[0].bearings[0] = pair.images[0].bearings[1] = pair.images[0].bearings[2] = 0.0;
   EXPECT_EQ(makePointCorrespondences(pair, 50).pairs.size(), 5u);
   pair.matches.clear();
-  const PointCorrespondences none = makePointCorrespondences(pair, 0);
+  const PointPairSet none = makePointCorrespondences(pair, 0);
   EXPECT_TRUE(none.pairs.empty());
   EXPECT_EQ(none.weightedCount, 0u);
 }

@@ -141,6 +141,22 @@ void CameraExternals::getParameters(double* out, OptimExtType which) const {
   }
 }
 
+void CameraExternals::setRotation(const Rotation& rotation, bool rebuild) {
+  double* p = mutableParameters();
+  p[0] = rotation.omega();
+  p[1] = rotation.phi();
+  p[2] = rotation.kappa();
+  if (rebuild) updatePoseFromParameters();
+}
+
+void CameraExternals::setPosition(const Eigen::Vector3d& position, bool rebuild) {
+  double* p = mutableParameters();
+  p[3] = position.x();
+  p[4] = position.y();
+  p[5] = position.z();
+  if (rebuild) updatePoseFromParameters();
+}
+
 void CameraExternals::updatePoseFromParameters() {
   const double* p = parameters();
   rotation_.setAngles(p[0], p[1], p[2]);

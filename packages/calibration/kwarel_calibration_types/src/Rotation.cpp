@@ -1,5 +1,8 @@
 #include "kwarel_calibration_types/Rotation.h"
 
+#include <Eigen/Eigenvalues>
+
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -169,3 +172,42 @@ double wrapAngle(double value, int unit) {
 }
 
 }  // namespace kwarel
+
+namespace kwarel::calibration {
+
+bool rotationAngleAxis(const Eigen::Matrix3d& rotation, double& angle, Eigen::Vector3d& axis) {
+  const Eigen::EigenSolver<Eigen::Matrix3d> solver(rotation, true);
+  if (solver.info() != Eigen::Success) return false;
+  const auto values = solver.eigenvalues();
+  for (int i = 0; i < 3; ++i) {
+    if (!(std::abs(values[i].imag()) < 2.220446049250313e-16)) continue;
+    if (!(std::abs(values[i].real() - 1.0) <= 1e-6)) return false;
+    const Eigen::Vector3d direction = solver.eigenvectors().col(i).real().normalized();
+    const Eigen::Vector3d skew(rotation(2, 1) - rotation(1, 2), rotation(0, 2) - rotation(2, 0),
+                               rotation(1, 0) - rotation(0, 1));
+    angle = std::atan2(direction.dot(skew), rotation.trace() - 1.0);
+    axis = direction;
+    return true;
+  }
+  return false;
+}
+
+double rotationBetweenDirections(const Eigen::Vector3d& a, const Eigen::Vector3d& b, double& angle,
+                                 Eigen::Vector3d& axis) {
+  Eigen::Vector3d u = a;
+  Eigen::Vector3d v = b;
+  if (u.squaredNorm() > 0.0) u.normalize();
+  if (v.squaredNorm() > 0.0) v.normalize();
+  axis = u.cross(v).normalized();
+  angle = std::acos(std::clamp(u.dot(v), -1.0, 1.0));
+  const double magnitude = std::abs(angle);
+  if (magnitude < 1e-15) {
+    angle = 0.0;
+    axis = Eigen::Vector3d::UnitX();
+    return 1.0;
+  }
+  return magnitude;
+}
+
+}  // namespace kwarel::calibration
+

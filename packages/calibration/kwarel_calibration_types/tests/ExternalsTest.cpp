@@ -112,6 +112,19 @@ void checkRig(const CameraExternals& ext, const Eigen::Vector3d& X, double t) {
   EXPECT_LT((pRig - pPlain).norm(), 1e-9);
 }
 
+TEST(CameraExternals, SetRotationAndPositionRebuildOnRequest) {
+  GlobalShutter externals;
+  const Rotation rotation(0.1, -0.2, 0.3);
+  externals.setRotation(rotation, false);
+  externals.setPosition(Eigen::Vector3d(1, 2, 3), false);
+  EXPECT_EQ(externals.parameters()[1], -0.2);
+  EXPECT_EQ(externals.parameters()[5], 3.0);
+  EXPECT_TRUE(externals.position().isZero());  // not rebuilt yet
+  externals.setPosition(Eigen::Vector3d(1, 2, 3), true);
+  EXPECT_EQ(externals.position(), Eigen::Vector3d(1, 2, 3));
+  EXPECT_TRUE(externals.rotation().matrix().isApprox(rotation.matrix()));
+}
+
 }  // namespace
 
 TEST(GlobalShutter, FreshPoseIsTheIdentity) {

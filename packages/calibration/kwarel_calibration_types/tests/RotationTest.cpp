@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <Eigen/Geometry>
 #include <opencv2/calib3d.hpp>
 
 #include <cmath>
@@ -142,4 +143,44 @@ TEST(AngleFunctions, ConvertAndWrap) {
   EXPECT_EQ(wrapAngle(730, Degrees), 370);
   EXPECT_EQ(wrapAngle(-190, Degrees), 170);
   EXPECT_NEAR(wrapAngle(4.0, Radians), 4.0 - 2 * kPi, 1e-15);
+}
+
+TEST(RotationAngleAxis, RecoversAngleAndAxisWithMatchingSigns) {
+  struct Case {
+    Eigen::Vector3d axis;
+    double angle;
+  };
+  const Case cases[] = {{Eigen::Vector3d(1, 2, 3).normalized(), 0.7},
+                        {Eigen::Vector3d(0, 0, 1), -1.2},
+                        {Eigen::Vector3d(1, -1, 0).normalized(), 3.0}};
+  for (const Case& c : cases) {
+    const Eigen::Matrix3d R = Eigen::AngleAxisd(c.angle, c.axis).toRotationMatrix();
+    double angle = 0;
+    Eigen::Vector3d axis;
+    ASSERT_TRUE(kwarel::calibration::rotationAngleAxis(R, angle, axis));
+    EXPECT_NEAR(axis.norm(), 1.0, 1e-12);
+    // The rotation vector is unique whatever sign the eigenvector came with.
+    EXPECT_TRUE((angle * axis).isApprox(c.angle * c.axis, 1e-9)) << c.angle;
+  }
+  double angle = 5;
+  Eigen::Vector3d axis(7, 7, 7);
+  ASSERT_TRUE(kwarel::calibration::rotationAngleAxis(Eigen::Matrix3d::Identity(), angle, axis));
+  EXPECT_EQ(angle, 0.0);
+  // A scaling has no eigenvalue near 1: nothing is written.
+  angle = 5;
+  axis = Eigen::Vector3d(7, 7, 7);
+  EXPECT_FALSE(kwarel::calibration::rotationAngleAxis(2.0 * Eigen::Matrix3d::Identity(), angle, axis));
+  EXPECT_EQ(angle, 5.0);
+  EXPECT_EQ(axis, Eigen::Vector3d(7, 7, 7));
+}
+
+TEST(RotationBetweenDirections, AngleAxisAndParallelDirections) {
+  double angle = 0;
+  Eigen::Vector3d axis;
+  EXPECT_NEAR(kwarel::calibration::rotationBetweenDirections({2, 0, 0}, {0, 3, 0}, angle, axis), kPi / 2, 1e-15);
+  EXPECT_NEAR(angle, kPi / 2, 1e-15);
+  EXPECT_TRUE(axis.isApprox(Eigen::Vector3d(0, 0, 1)));
+  EXPECT_EQ(kwarel::calibration::rotationBetweenDirections({0, 0, 1}, {0, 0, 2}, angle, axis), 1.0);
+  EXPECT_EQ(angle, 0.0);
+  EXPECT_EQ(axis, Eigen::Vector3d(1, 0, 0));
 }

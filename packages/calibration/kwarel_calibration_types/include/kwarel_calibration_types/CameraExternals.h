@@ -71,6 +71,10 @@ class CameraExternals {
   virtual double* mutableParameters() = 0;
 
   void updatePoseFromParameters();
+  // Copy the rotation's angles or the position into the pose parameters; with `rebuild` the
+  // pose follows at once.
+  void setRotation(const Rotation& rotation, bool rebuild);
+  void setPosition(const Eigen::Vector3d& position, bool rebuild);
   void getParameters(double* out, OptimExtType which) const;
 
   int32_t shutterModel() const { return shutterModel_; }

@@ -66,3 +66,19 @@ double convertAngle(double value, int fromUnit, int toUnit);
 double wrapAngle(double value, int unit);
 
 }  // namespace kwarel
+
+namespace kwarel::calibration {
+
+// Angle and unit axis of a rotation matrix R (x' = R x turns by +angle about the axis): the
+// axis is the eigenvector of the first real eigenvalue, which must lie within 1e-6 of 1; the
+// angle, in (-pi, pi], has the sign that matches that axis. False, writing nothing, for a
+// matrix without such an eigenvalue.
+bool rotationAngleAxis(const Eigen::Matrix3d& rotation, double& angle, Eigen::Vector3d& axis);
+
+// The rotation that turns direction a onto direction b: axis a x b normalised, angle the arc
+// cosine of the normalised dot product. Returns |angle|, or 1 with angle 0 and axis (1, 0, 0)
+// when the directions agree to 1e-15.
+double rotationBetweenDirections(const Eigen::Vector3d& a, const Eigen::Vector3d& b, double& angle,
+                                 Eigen::Vector3d& axis);
+
+}  // namespace kwarel::calibration

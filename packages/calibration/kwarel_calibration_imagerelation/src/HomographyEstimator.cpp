@@ -1,0 +1,160 @@
+#include "kwarel_calibration_imagerelation/HomographyEstimator.h"
+
+#include <Eigen/Eigenvalues>
+#include <Eigen/Geometry>
+#include <Eigen/LU>
+#include <Eigen/SVD>
+
+#include <cmath>
+
+#include "kwarel_calibration_imagerelation/HomographyTransfer.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr double kMinDepth = 1e-10;
+constexpr double kSamePoint2 = 1e-10;
+constexpr double kCollinear = 2.220446049250313e-16;
+
+Eigen::Vector3d unit(const Eigen::Vector3d& v) {
+  const double n2 = v.squaredNorm();
+  return n2 > 0.0 ? Eigen::Vector3d(v / std::sqrt(n2)) : v;
+}
+
+template <class Data>
+bool acceptsSamplePair(const Data& pairs, const std::vector<std::uint64_t>& chosen, std::uint64_t candidate) {
+  const Eigen::Vector3d s = unit(pairs[candidate].source);
+  const Eigen::Vector3d t = unit(pairs[candidate].target);
+  for (const std::uint64_t p : chosen) {
+    if ((s - unit(pairs[p].source)).squaredNorm() < kSamePoint2) return false;
+    if ((t - unit(pairs[p].target)).squaredNorm() < kSamePoint2) return false;
+  }
+  for (std::size_t i = 0; i < chosen.size(); ++i)
+    for (std::size_t j = i + 1; j < chosen.size(); ++j) {
+      Eigen::Matrix3d side;
+      side << s, unit(pairs[chosen[i]].source), unit(pairs[chosen[j]].source);
+      if (std::abs(side.determinant()) < kCollinear) return false;
+      side << t, unit(pairs[chosen[i]].target), unit(pairs[chosen[j]].target);
+      if (std::abs(side.determinant()) < kCollinear) return false;
+    }
+  return true;
+}
+
+// Moves the points to their centroid and scales them to a mean distance of √2.
+Eigen::Matrix3d normalisingTransform(const std::vector<Eigen::Vector2d>& points) {
+  Eigen::Vector2d centroid = Eigen::Vector2d::Zero();
+  for (const Eigen::Vector2d& p : points) centroid += p;
+  centroid /= static_cast<double>(points.size());
+  double mean = 0.0;
+  for (const Eigen::Vector2d& p : points) mean += (p - centroid).norm();
+  mean /= static_cast<double>(points.size());
+  const double scale = mean > 0.0 ? std::sqrt(2.0) / mean : 1.0;
+  Eigen::Matrix3d T;
+  T << scale, 0, -scale * centroid.x(), 0, scale, -scale * centroid.y(), 0, 0, 1;
+  return T;
+}
+
+// The local focal length of one side's camera, read once per camera for the perspective and
+// spherical models, whose focal length is the same over the whole image.
+class SideFocal {
+ public:
+  double operator()(const AbstractCamera& camera, double squaredRadius) {
+    if (&camera != camera_) {
+      camera_ = &camera;
+      const std::int32_t model = camera.sensorModel();
+      constant_ = model == 0 || model == 2;
+      focal_ = constant_ ? camera.focal() : 0.0;
+    }
+    return constant_ ? focal_ : camera.focalAt(squaredRadius);
+  }
+
+ private:
+  const AbstractCamera* camera_ = nullptr;
+  bool constant_ = false;
+  double focal_ = 0.0;
+};
+
+}  // namespace
+
+bool isUsableHomography(const Eigen::Matrix3d& H) { return H.allFinite() && !H.isZero(0.0); }
+
+bool acceptsHomographySamplePair(const PointPairSet& pairs, const std::vector<std::uint64_t>& chosen,
+                                 std::uint64_t candidate) {
+  return acceptsSamplePair(pairs, chosen, candidate);
+}
+
+bool acceptsHomographySamplePair(const PointPairSubset& pairs, const std::vector<std::uint64_t>& chosen,
+                                 std::uint64_t candidate) {
+  return acceptsSamplePair(pairs, chosen, candidate);
+}
+
+void HomographyHypothesis::fit(const PointPairSubset& subset) { fitHomography(*this, subset); }
+
+bool fitHomography(HomographyHypothesis& hypothesis, const PointPairSubset& subset) {
+  std::vector<Eigen::Vector2d> a, b;
+  for (std::size_t i = 0; i < subset.size(); ++i) {
+    const Eigen::Vector3d& s = subset[i].source;
+    const Eigen::Vector3d& t = subset[i].target;
+    if (s.z() > kMinDepth && t.z() > kMinDepth) {
+      a.push_back(s.hnormalized());
+      b.push_back(t.hnormalized());
+    }
+  }
+  if (a.size() < 4) return false;
+  const Eigen::Matrix3d Ta = normalisingTransform(a), Tb = normalisingTransform(b);
+  // The null vector of the 2N × 9 design matrix, through its 9 × 9 normal matrix.
+  Eigen::Matrix<double, 9, 9> normal = Eigen::Matrix<double, 9, 9>::Zero();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const Eigen::Vector3d p = Ta * a[i].homogeneous();
+    const Eigen::Vector3d q = Tb * b[i].homogeneous();
+    Eigen::Matrix<double, 9, 1> r1, r2;
+    r1 << 0, 0, 0, -p.x(), -p.y(), -1, q.y() * p.x(), q.y() * p.y(), q.y();
+    r2 << p.x(), p.y(), 1, 0, 0, 0, -q.x() * p.x(), -q.x() * p.y(), -q.x();
+    normal.noalias() += r1 * r1.transpose() + r2 * r2.transpose();
+  }
+  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix<double, 9, 9>> eigen(normal);
+  const Eigen::Matrix<double, 9, 1> h = eigen.eigenvectors().col(0);  // smallest eigenvalue first
+  Eigen::Matrix3d Hn;
+  Hn << h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8];
+  Eigen::Matrix3d H = Tb.inverse() * Hn * Ta;
+  H /= H(2, 2);
+  hypothesis.homography = H;
+  return true;
+}
+
+void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs) {
+  evaluatedCount = pairs.size();
+  cost = 0.0;
+  inliers.clear();
+  if (inliers.capacity() < pairs.size()) inliers.reserve(pairs.size());
+  first.cursor = 0;
+  second.cursor = 0;
+  if (!isUsableHomography(H)) return;
+  const Eigen::Matrix3d inverse = H.inverse();
+  if (!isUsableHomography(inverse)) return;
+  const double bound = threshold * threshold;
+  std::size_t scored = 0;
+  SideFocal localFocal1, localFocal2;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const Eigen::Vector3d& s = pairs.pairs[i].source;
+    const Eigen::Vector3d& t = pairs.pairs[i].target;
+    if (s.z() <= kMinDepth || t.z() <= kMinDepth) continue;
+    const Eigen::Vector2d p = s.hnormalized(), q = t.hnormalized();
+    const AbstractCamera& g1 = first.advanceTo(i);
+    const AbstractCamera& g2 = second.advanceTo(i);
+    const Eigen::Vector2d pt = transferPoint(inverse, q);
+    const Eigen::Vector2d qt = transferPoint(H, p);
+    if (!pt.allFinite() || !qt.allFinite()) continue;
+    const Eigen::Vector2d a = localFocal1(g1, p.squaredNorm()) * p - localFocal1(g1, pt.squaredNorm()) * pt;
+    const Eigen::Vector2d b = localFocal2(g2, q.squaredNorm()) * q - localFocal2(g2, qt.squaredNorm()) * qt;
+    const double D = a.squaredNorm() + b.squaredNorm();
+    if (D < bound) inliers.push_back(i);
+    cost += D;
+    ++scored;
+  }
+  // Nothing scored leaves the cost at 0 rather than 0/0.
+  if (scored > 0) cost /= static_cast<double>(scored);
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core/eigen.hpp>
+
+#include "TwoViewScene.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
+
+namespace kwarel::calibration {
+namespace {
+
+using testing::TwoViewScene;
+using testing::makeTwoViewScene;
+using testing::rotationAngleDegrees;
+
+// Homogeneous normalised points instead of unit bearings.
+PointPairSet planarPairs(const TwoViewScene& scene) {
+  PointPairSet set;
+  for (std::size_t i = 0; i < scene.first.size(); ++i)
+    set.add({scene.first[i].homogeneous(), scene.second[i].homogeneous(), 1.0});
+  return set;
+}
+
+TEST(TwoImageRelationHomography, PlanarSceneGivesTheHomographyAndAPlausibleMotion) {
+  const TwoViewScene scene = makeTwoViewScene(400, 0.3, 17, 0.0);
+  const PointPairSet pairs = planarPairs(scene);
+  const CameraRanges ranges(scene.camera);
+  TwoImageRelationHomography relation;
+  ASSERT_EQ(relation.estimate(pairs, {2, 5}, ranges, ranges, 2.0, false), RelationValid);
+  EXPECT_EQ(relation.solutionCount(), 0u);
+  const Eigen::Matrix3d undecomposed = relation.homography;
+  std::size_t planted = 0, good = 0;
+  for (const std::uint64_t i : relation.inliers) (scene.outlier[i] ? planted : good)++;
+  EXPECT_LE(planted, 3u);
+  EXPECT_GE(good, static_cast<std::size_t>(std::count(scene.outlier.begin(), scene.outlier.end(), false)) * 9 / 10);
+
+  std::vector<cv::Point2d> p1, p2;
+  for (std::size_t i = 0; i < scene.first.size(); ++i) {
+    p1.emplace_back(scene.first[i].x(), scene.first[i].y());
+    p2.emplace_back(scene.second[i].x(), scene.second[i].y());
+  }
+  for (const int method : {cv::RANSAC, cv::LMEDS}) {
+    Eigen::Matrix3d theirs;
+    cv::cv2eigen(cv::findHomography(p1, p2, method, 2.0 / testing::kSceneFocal), theirs);
+    // Same transfer within a pixel over the image.
+    for (const Eigen::Vector2d& p : scene.first) {
+      const Eigen::Vector2d a = (undecomposed * p.homogeneous()).hnormalized();
+      const Eigen::Vector2d b = (theirs * p.homogeneous()).hnormalized();
+      EXPECT_LT((a - b).norm() * testing::kSceneFocal, 1.0) << method;
+    }
+  }
+
+  TwoImageRelationHomography decomposed;
+  ASSERT_EQ(decomposed.estimate(pairs, {2, 5}, ranges, ranges, 2.0, true), RelationValid);
+  ASSERT_GE(decomposed.solutionCount(), 1u);
+  bool found = false;
+  for (std::size_t k = 0; k < decomposed.solutionCount(); ++k) {
+    const Eigen::Matrix3d R = decomposed.rotation(k).matrix();  // the record keeps the motion's rotation
+    if (rotationAngleDegrees(R, scene.rotation) < 0.5 &&
+        testing::directionAngleDegrees(decomposed.planeNormal(k), Eigen::Vector3d::UnitZ()) < 2.0)
+      found = true;
+    EXPECT_TRUE(decomposed.secondPlaneNormal(k).isApprox(R * decomposed.planeNormal(k)));
+  }
+  EXPECT_TRUE(found);
+
+  const std::size_t n = decomposed.solutionCount();
+  decomposed.removeSolution(0);
+  EXPECT_EQ(decomposed.solutionCount(), n - 1);
+  decomposed.restoreSolutions();
+  EXPECT_EQ(decomposed.solutionCount(), n);
+  decomposed.reset();
+  EXPECT_TRUE(decomposed.homography.isIdentity());
+  EXPECT_EQ(decomposed.solutionCount(), 0u);
+  EXPECT_EQ(decomposed.status, RelationNotEstimated);
+}
+
+TEST(TwoImageRelationHomography, TooFewPairsFail) {
+  const TwoViewScene scene = makeTwoViewScene(40, 0.0, 3, 0.0);
+  PointPairSet pairs = planarPairs(scene);
+  for (std::size_t i = 3; i < pairs.pairs.size(); ++i) pairs.pairs[i].weight = 0.0;
+  pairs.weightedCount = 3;
+  TwoImageRelationHomography relation;
+  EXPECT_EQ(relation.estimate(pairs, {1, 2}, CameraRanges(scene.camera), CameraRanges(scene.camera), 2.0, true),
+            RelationEstimationFailed);
+  EXPECT_EQ(relation.matchCount, 40u);
+  EXPECT_TRUE(relation.homography.isIdentity());
+}
+
+TEST(SupersetScaledSymmetricErrorEstimator, ScoringCases) {
+  const auto wide = std::make_shared<PerspectiveCamera3>(1000.0, 500, 500, 0, 0, 0, 1000, 1000);
+  const auto narrow = std::make_shared<PerspectiveCamera3>(100.0, 50, 50, 0, 0, 0, 100, 100);
+  PointPairSet pairs;
+  pairs.add({Eigen::Vector3d(0.1, 0.2, 1), Eigen::Vector3d(0.1, 0.2, 1), 1.0});
+  pairs.add({Eigen::Vector3d(0.1, 0.2, 0), Eigen::Vector3d(0.1, 0.2, 1), 1.0});  // z = 0: skipped
+  pairs.add({Eigen::Vector3d(0.1, 0.2, 1), Eigen::Vector3d(0.101, 0.2, 1), 1.0});
+  pairs.add({Eigen::Vector3d(0.3, 0.2, 1), Eigen::Vector3d(0.301, 0.2, 1), 1.0});
+
+  SupersetScaledSymmetricErrorEstimator identity{CameraRanges(wide), CameraRanges(wide), 1.0};
+  identity.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
+  // 1 px on each side: D = 2 > 1.
+  EXPECT_EQ(identity.inliers, (std::vector<std::uint64_t>{0}));
+  EXPECT_EQ(identity.evaluatedCount, 4u);
+  EXPECT_NEAR(identity.cost, (0 + 2 + 2) / 3.0, 1e-9);
+
+  // Two ranges: pairs from 2 on use the narrow cameras, where the shift is 0.1 px per side.
+  CameraRanges first;
+  first.cameras = {wide, narrow};
+  first.rangeStarts = {0, 2};
+  SupersetScaledSymmetricErrorEstimator ranged(first, first, 1.0);
+  ranged.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
+  EXPECT_EQ(ranged.inliers, (std::vector<std::uint64_t>{0, 2, 3}));
+  const std::vector<std::uint64_t> again = ranged.inliers;
+  const double cost = ranged.cost;
+  ranged.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
+  EXPECT_EQ(ranged.inliers, again);
+  EXPECT_EQ(ranged.cost, cost);
+
+  for (const Eigen::Matrix3d& bad : {Eigen::Matrix3d::Zero().eval(), Eigen::Matrix3d(Eigen::Vector3d(1, 1, 0).asDiagonal())}) {
+    identity.evaluateMatrix(bad, pairs);
+    EXPECT_TRUE(identity.inliers.empty());
+    EXPECT_EQ(identity.cost, 0.0);
+  }
+}
+
+TEST(HomographySampling, RefusesRepeatedAndCollinearPoints) {
+  PointPairSet pairs;
+  pairs.add({Eigen::Vector3d(0, 0, 1), Eigen::Vector3d(0, 0, 1), 1});
+  pairs.add({Eigen::Vector3d(1, 0, 1), Eigen::Vector3d(1, 0, 1), 1});
+  pairs.add({Eigen::Vector3d(2, 0, 1), Eigen::Vector3d(0, 1, 1), 1});  // source collinear with 0 and 1
+  pairs.add({Eigen::Vector3d(0, 0, 2), Eigen::Vector3d(5, 5, 1), 1});  // same direction as source 0
+  pairs.add({Eigen::Vector3d(0, 1, 1), Eigen::Vector3d(1, 1, 1), 1});
+  EXPECT_FALSE(acceptsHomographySamplePair(pairs, {0, 1}, 2));
+  EXPECT_FALSE(acceptsHomographySamplePair(pairs, {0}, 3));
+  EXPECT_TRUE(acceptsHomographySamplePair(pairs, {0, 1}, 4));
+  EXPECT_TRUE(acceptsHomographySamplePair(pairs, {0}, 2));
+
+  HomographyHypothesis h;
+  h.homography = 2 * Eigen::Matrix3d::Identity();
+  EXPECT_FALSE(fitHomography(h, PointPairSubset(pairs, {0, 1, 2})));
+  EXPECT_EQ(h.homography, 2 * Eigen::Matrix3d::Identity());
+}
+
+TEST(HomographyDecompositions, VisibilityFilterRemovesPlanesBehindAPoint) {
+  std::vector<HomographySolution> solutions = {
+      HomographySolution(Rotation(), Eigen::Vector3d(0.1, 0, 0), Eigen::Vector3d(0, 0, 1)),
+      HomographySolution(Rotation(), Eigen::Vector3d(-0.1, 0, 0), Eigen::Vector3d(0, 0, -1)),
+      HomographySolution(Rotation(), Eigen::Vector3d(0.1, 0, 0), Eigen::Vector3d(1, 0, 0.1).normalized())};
+  filterVisibleDecompositions(solutions, Eigen::Matrix3d::Identity(),
+                              {Eigen::Vector3d(0.2, 0.1, 1), Eigen::Vector3d(-0.5, 0.2, 1)});
+  ASSERT_EQ(solutions.size(), 1u);
+  EXPECT_EQ(solutions[0].normal, Eigen::Vector3d(0, 0, 1));
+}
+
+}  // namespace
+}  // namespace kwarel::calibration

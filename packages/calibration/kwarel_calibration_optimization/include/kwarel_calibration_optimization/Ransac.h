@@ -1,0 +1,259 @@
+#pragma once
+
+// The robust estimation engine of the two-view relations: weighted minimal samples, a fit per
+// sample, scoring over every pair, an adaptive iteration bound and optional refinement of each
+// new best hypothesis. Generic over the hypothesis kind and the estimator kind.
+//
+// A hypothesis kind provides
+//   static constexpr std::size_t sampleSize;
+//   static bool rejectsSampleCandidate(const Data&, const std::vector<std::uint64_t>& chosen, std::uint64_t j);
+//   void fit(const PointPairSubset&);
+// and copy and assignment. An estimator kind provides copy and assignment, evaluate(hypothesis,
+// set), isBetterThan(other), inlierRatio(), inliers, and evaluationThreshold() /
+// setEvaluationThreshold(double) for the threshold its evaluation applies.
+
+#include <boost/random/uniform_01.hpp>
+#include <boost/random/uniform_int_distribution.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
+#include "kwarel_calibration_optimization/PointPairs.h"
+#include "kwarel_calibration_optimization/RansacSupport.h"
+
+namespace kwarel::calibration {
+
+// Refinement of each new best hypothesis: any other value behaves as None.
+enum RansacRefinement : std::int32_t {
+  RefineNone = 0,
+  RefineFinal = 1,
+  RefineAfterImprovement = 2,
+  RefineLocalOptimization = 3,
+  RefineLocalOptimizationToo = 4,
+};
+
+inline constexpr std::size_t kMaxSampleRejections = 100;
+inline constexpr double kDuplicatePointDistance2 = 1e-10;
+
+// True when the candidate's source or target point coincides (squared distance below 1e-10)
+// with that of an already chosen pair: the duplicate test of the essential-matrix samples.
+template <class Data>
+bool hasDuplicatePoint(const Data& data, const std::vector<std::uint64_t>& chosen, std::uint64_t candidate) {
+  const WeightedPointPair& c = data[candidate];
+  for (const std::uint64_t p : chosen) {
+    const WeightedPointPair& q = data[p];
+    if ((c.source - q.source).squaredNorm() < kDuplicatePointDistance2 ||
+        (c.target - q.target).squaredNorm() < kDuplicatePointDistance2)
+      return true;
+  }
+  return false;
+}
+
+// One weighted draw as Boost.Random's discrete distribution makes it from the same weights
+// (Walker's alias table over the weights divided by their mean, then a uniform entry and a
+// uniform [0, 1) test). Only the drawn entry of the table matters, so the table is built just
+// until that entry is settled, walking the below-mean and above-mean entries in index order as
+// the two lists of the full construction would hold them.
+class WeightedDraw {
+ public:
+  std::size_t operator()(std::mt19937& generator, const std::vector<double>& weights) {
+    const std::size_t n = weights.size();
+    if (n == 0) {
+      boost::random::uniform_int_distribution<std::size_t>(0, 0)(generator);
+      boost::random::uniform_01<double>()(generator);
+      return 0;
+    }
+    const std::size_t entry = boost::random::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
+    const double test = boost::random::uniform_01<double>()(generator);
+    double sum = 0.0;
+    for (const double w : weights) sum += w;
+    const double average = sum / static_cast<double>(n);
+    std::size_t nextBelow = 0, nextAbove = 0;
+    // The next entry of each list from its cursor on; false when the list is exhausted.
+    const auto advance = [&](std::size_t& cursor, bool below, double& q, std::size_t& index) {
+      for (; cursor < n; ++cursor) {
+        const double value = weights[cursor] / average;
+        if ((value < 1.0) == below) {
+          q = value;
+          index = cursor++;
+          return true;
+        }
+      }
+      return false;
+    };
+    double smallQ = 0.0, largeQ = 0.0;
+    std::size_t small = 0, large = 0;
+    bool haveSmall = advance(nextBelow, true, smallQ, small);
+    bool haveLarge = advance(nextAbove, false, largeQ, large);
+    while (haveSmall && haveLarge) {
+      if (small == entry) return test < smallQ ? entry : large;
+      largeQ -= 1.0 - smallQ;
+      if (largeQ < 1.0) {
+        small = large;
+        smallQ = largeQ;
+        haveLarge = advance(nextAbove, false, largeQ, large);
+      } else {
+        haveSmall = advance(nextBelow, true, smallQ, small);
+      }
+    }
+    // Every entry left over has probability 1.
+    return entry;
+  }
+};
+
+// Draws `size` distinct positions of `data` (a set or a subset), each with probability
+// proportional to its pair's weight among those not drawn or rejected yet, and returns them
+// ascending. False when fewer drawable entries remain than still needed, or after 100 rejected
+// candidates in one call (logged).
+template <class Hypothesis, class Data>
+bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis&,
+                      const Data& data, std::size_t size) {
+  const std::size_t count = data.size();
+  const std::uint64_t usable = data.usableCount();
+  positions.clear();
+  std::vector<double> weights(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double w = data[i].weight;
+    // A weight that is not above 0 (negative or NaN) is never drawn; it would spoil the table.
+    weights[i] = w > 0.0 ? w : 0.0;
+  }
+  if (size == 0) return true;
+  std::size_t rejections = 0;
+  WeightedDraw draw;
+  for (;;) {
+    if (usable < rejections + size) return false;
+    const std::size_t j = draw(generator, weights);
+    // An entry without weight comes out only through rounding in the table, or when the stored
+    // count also counted negative or NaN weights: draw again while a positive weight is left,
+    // so a sample never holds a position twice.
+    if (!(weights[j] > 0.0)) {
+      if (std::none_of(weights.begin(), weights.end(), [](double w) { return w > 0.0; })) return false;
+      continue;
+    }
+    if (Hypothesis::rejectsSampleCandidate(data, positions, j)) {
+      weights[j] = 0.0;
+      if (++rejections >= kMaxSampleRejections) {
+        logWarning().setLocation(SourceLocation("kwarel_calibration_optimization/Ransac.h", __LINE__))
+            << "Generating index set: rejection reached max";
+        return false;
+      }
+      continue;
+    }
+    positions.insert(std::upper_bound(positions.begin(), positions.end(), j), j);
+    weights[j] = 0.0;
+    if (positions.size() == size) return true;
+  }
+}
+
+namespace ransac_detail {
+
+// Positions into the set of the data's entries at `positions`.
+inline std::vector<std::uint64_t> setPositions(const PointPairSet&, const std::vector<std::uint64_t>& positions) {
+  return positions;
+}
+inline std::vector<std::uint64_t> setPositions(const PointPairSubset& subset,
+                                               const std::vector<std::uint64_t>& positions) {
+  std::vector<std::uint64_t> result;
+  result.reserve(positions.size());
+  for (const std::uint64_t p : positions) result.push_back(subset.positions()[p]);
+  return result;
+}
+
+template <class Hypothesis, class Estimator>
+void keepIfBetter(const Hypothesis& hypothesis, const Estimator& estimator, Hypothesis& bestHypothesis,
+                  Estimator& bestEstimator) {
+  if (estimator.isBetterThan(bestEstimator)) {
+    bestHypothesis = hypothesis;
+    bestEstimator = estimator;
+  }
+}
+
+}  // namespace ransac_detail
+
+// Refits the new best hypothesis on its inliers and keeps the refit when it scores better.
+template <class Hypothesis, class Estimator>
+void refitOnInliers(std::mt19937&, const PointPairSet& set, Hypothesis& hypothesis, Estimator& estimator,
+                    Hypothesis& bestHypothesis, Estimator& bestEstimator) {
+  hypothesis.fit(PointPairSubset(set, estimator.inliers));
+  estimator.evaluate(hypothesis, set);
+  ransac_detail::keepIfBetter(hypothesis, estimator, bestHypothesis, bestEstimator);
+}
+
+// Inner RANSAC around a new best hypothesis: a refit on the inliers of a √2-wider threshold,
+// then at most ten non-minimal samples of the inliers, each refitted on its own inliers.
+template <class Hypothesis, class Estimator>
+void localOptimization(std::mt19937& generator, const PointPairSet& set, Hypothesis& hypothesis,
+                       Estimator& estimator, Hypothesis& bestHypothesis, Estimator& bestEstimator) {
+  constexpr std::size_t m = Hypothesis::sampleSize;
+  {
+    Estimator wide(estimator);
+    wide.setEvaluationThreshold(wide.evaluationThreshold() * 1.4142135623730951);
+    wide.evaluate(hypothesis, set);
+    if (wide.inliers.size() >= m) hypothesis.fit(PointPairSubset(set, wide.inliers));
+  }
+  estimator.evaluate(hypothesis, set);
+  if (estimator.inliers.size() <= m) return;
+
+  const PointPairSubset inliers(set, estimator.inliers);
+  const std::size_t n = inliers.usableCount();
+  const std::size_t k = std::min<std::size_t>(12, std::max<std::size_t>(m, n / 2));
+  const Hypothesis start(hypothesis);
+  std::vector<std::uint64_t> sample;
+  for (int iteration = 0; iteration < 10; ++iteration) {
+    if (!generateIndexSet(generator, sample, start, inliers, k)) break;
+    Hypothesis local(start);
+    local.fit(PointPairSubset(set, ransac_detail::setPositions(inliers, sample)));
+    estimator.evaluate(local, set);
+    ransac_detail::keepIfBetter(local, estimator, bestHypothesis, bestEstimator);
+    if (estimator.inliers.size() > k) {
+      local.fit(PointPairSubset(set, estimator.inliers));
+      estimator.evaluate(local, set);
+      ransac_detail::keepIfBetter(local, estimator, bestHypothesis, bestEstimator);
+    }
+  }
+}
+
+// On Success and NotEnoughInliers the hypothesis and the estimator hold the best pair found; on
+// NotEnoughSamples they are untouched; on TooManyRejectedIndices they hold the last iteration's
+// fit and evaluation and must not be used.
+template <class Hypothesis, class Estimator>
+RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const PointPairSet& set, Estimator& estimator,
+                    std::int32_t refinement, double confidence, std::uint64_t maxIterations,
+                    std::uint64_t minIterations) {
+  constexpr std::size_t m = Hypothesis::sampleSize;
+  if (set.usableCount() < m) return NotEnoughSamples;
+  Hypothesis bestHypothesis(hypothesis);
+  Estimator bestEstimator(estimator);
+  std::uint64_t bound = maxIterations;
+  std::vector<std::uint64_t> sample;
+  for (std::uint64_t i = 0; bound != 0; ++i) {
+    if (!generateIndexSet(generator, sample, hypothesis, set, m)) return TooManyRejectedIndices;
+    hypothesis.fit(PointPairSubset(set, sample));
+    estimator.evaluate(hypothesis, set);
+    if (estimator.inliers.size() >= m && estimator.isBetterThan(bestEstimator)) {
+      bestHypothesis = hypothesis;
+      bestEstimator = estimator;
+      if (refinement == RefineAfterImprovement)
+        refitOnInliers(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
+      else if (refinement == RefineLocalOptimization || refinement == RefineLocalOptimizationToo)
+        localOptimization(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
+      bound = ransacIterationCount(bestEstimator.inlierRatio(), m, confidence, minIterations, maxIterations);
+    }
+    if (i + 1 >= bound) break;
+  }
+  if (refinement == RefineFinal && bestEstimator.inliers.size() > m) {
+    hypothesis.fit(PointPairSubset(set, bestEstimator.inliers));
+    estimator.evaluate(hypothesis, set);
+    ransac_detail::keepIfBetter(hypothesis, estimator, bestHypothesis, bestEstimator);
+  }
+  estimator = bestEstimator;
+  hypothesis = bestHypothesis;
+  return estimator.inliers.size() < m ? NotEnoughInliers : Success;
+}
+
+}  // namespace kwarel::calibration
