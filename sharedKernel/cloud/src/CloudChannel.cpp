@@ -9,15 +9,6 @@
 
 namespace cloud::entities {
 
-namespace {
-
-bool sameOrigin(const QUrl& a, const QUrl& b)
-{
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(a.scheme() == "https" ? 443 : 80) ==
-                                                                       b.port(b.scheme() == "https" ? 443 : 80);
-}
-
-} // namespace
 
 CloudChannel::CloudChannel(interfaces::AuthenticationProviderInterface* provider, bool useToken, bool logRequests)
     : m_provider(provider), m_manager(new QNetworkAccessManager(this)), m_useToken(useToken),
@@ -184,7 +175,7 @@ void CloudChannel::drainQueue()
         if (m_useToken) {
             const QUrl origin = request->url;
             connect(reply, &QNetworkReply::redirected, reply, [reply, origin](const QUrl& target) {
-                if (sameOrigin(origin, target)) {
+                if (helpers::RequestHelper::sameOrigin(origin, target)) {
                     emit reply->redirectAllowed();
                     return;
                 }

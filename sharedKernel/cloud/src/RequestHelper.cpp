@@ -70,4 +70,10 @@ QString maskSecrets(QString text)
     return result;
 }
 
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    auto port = [](const QUrl& url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); };
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
+}
+
 } // namespace cloud::helpers::RequestHelper

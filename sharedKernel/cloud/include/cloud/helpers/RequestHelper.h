@@ -26,4 +26,7 @@ QString loggableUrl(const QUrl& url);
 // repeats the URL).
 QString maskSecrets(QString text);
 
+// Same scheme, host and port (default ports filled in).
+bool sameOrigin(const QUrl& a, const QUrl& b);
+
 } // namespace cloud::helpers::RequestHelper

@@ -179,7 +179,12 @@ inline tillora::testing::HttpResponse LoopbackAccountCloud::handle(const tillora
     if (path == "/rest/accounts/v4/users/current/")
         response.body = account->userJson;
     else if (path == "/accounts/api/v3/users/current/")
-        response.body = "{\"id\":" + std::to_string(account->numericId) + "}";
+    {
+        const std::string& user = account->userJson;
+        const size_t key = user.find("\"uuid\":\"");
+        const std::string uuid = key == std::string::npos ? "" : user.substr(key + 8, user.find('"', key + 8) - key - 8);
+        response.body = "{\"id\":" + std::to_string(account->numericId) + ",\"uuid\":\"" + uuid + "\"}";
+    }
     else if (path.rfind("/accounts/api/v3/organizations/", 0) == 0)
         response.body = organizationsJson;
     else if (path.rfind("/rest/releases/v4/product_release/", 0) == 0)

@@ -1,0 +1,205 @@
+#include "CloudTestSupport.h"
+
+#include "cloud/api/CommonAPI.h"
+#include "cloud/common/CloudSettings.h"
+#include "cloud/api/OrganizationsAPI.h"
+#include "cloud/models/OrganizationModel.h"
+#include "cloud/services/AuthenticationService.h"
+#include "cloud/services/CloudAPIProvider.h"
+#include "cloud/testing/LoopbackAccountCloud.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using cloud::GenericStatus;
+using cloud::entities::Organization;
+using cloud::testing::LoopbackAccountCloud;
+
+namespace {
+const char* kOrgA = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+const char* kOrgB = "3f2504e0-4f89-11d3-9a0c-0305e82c3302";
+const char* kOrgC = "3f2504e0-4f89-11d3-9a0c-0305e82c3303";
+
+Organization organization(const char* uuid, const char* name)
+{
+    return Organization(QJsonObject{{"uuid", uuid}, {"company_name", name}});
+}
+} // namespace
+
+class CloudApiTest : public CloudServerTest {
+protected:
+    void SetUp() override
+    {
+        CloudServerTest::SetUp();
+        cloud = std::make_unique<LoopbackAccountCloud>();
+        cloud->addAccount({"ada@example.com", "pw", R"({"uuid":"U-1","email":"ada@example.com","is_confirmed":true})", 42});
+        setDeployment("AccountHost", QString::fromStdString(cloud->baseUrl()));
+        auth = std::make_unique<cloud::services::AuthenticationService>();
+        QSignalSpy spy(auth.get(), &cloud::services::AuthenticationService::authenticationFinished);
+        auth->logIn("ada@example.com", "pw");
+        ASSERT_TRUE(cloudtest::waitFor([&] { return spy.count() == 1; }));
+        provider = std::make_unique<cloud::services::CloudAPIProvider>(auth.get());
+    }
+    void TearDown() override
+    {
+        provider.reset();
+        auth.reset();
+        CloudServerTest::TearDown();
+    }
+    std::unique_ptr<LoopbackAccountCloud> cloud;
+    std::unique_ptr<cloud::services::AuthenticationService> auth;
+    std::unique_ptr<cloud::services::CloudAPIProvider> provider;
+};
+
+TEST_F(CloudApiTest, UserRecordsAndIdChecks)
+{
+    QObject context;
+    GenericStatus status = GenericStatus::OTHER_ERROR;
+    cloud::entities::UserInfo user;
+    int done = 0;
+    provider->commonAPI()->retrieveUserInfo(&context, [&](GenericStatus s, cloud::entities::UserInfo u) {
+        status = s;
+        user = u;
+        ++done;
+    });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return done == 1; }));
+    EXPECT_EQ(status, GenericStatus::SUCCESS);
+    EXPECT_EQ(user.uuid(), "U-1");
+
+    const struct {
+        QString uuid;
+        GenericStatus status;
+        int id;
+    } cases[] = {{"U-1", GenericStatus::SUCCESS, 42}, {"u-1", GenericStatus::OTHER_ERROR, 0}};
+    for (const auto& c : cases) {
+        int id = -1;
+        done = 0;
+        provider->commonAPI()->retrieveUserId(c.uuid, &context, [&](GenericStatus s, int i) {
+            status = s;
+            id = i;
+            ++done;
+        });
+        ASSERT_TRUE(cloudtest::waitFor([&] { return done == 1; }));
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(id, c.id);
+    }
+}
+
+TEST_F(CloudApiTest, MixpanelBulkSendsArrayAndConfirmationEmailBody)
+{
+    QObject context;
+    int done = 0;
+    GenericStatus status = GenericStatus::OTHER_ERROR;
+    provider->commonAPI()->sendMixpanelEvents({}, &context, [&](GenericStatus s) { status = s; ++done; });
+    provider->commonAPI()->resendConfirmationEmail("ada@example.com", &context, [&](GenericStatus) { ++done; });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return done == 2; }));
+    EXPECT_EQ(status, GenericStatus::SUCCESS);
+    EXPECT_EQ(cloud->requestsTo("/events_proxy/api/v3/mp-bulk/").at(0).body, "[]");
+    EXPECT_EQ(cloud->requestsTo("/accounts/api/v3/resend-verification-email/").at(0).body,
+              R"({"email":"ada@example.com","flow":"tillora"})");
+}
+
+TEST_F(CloudApiTest, OrganizationPagesFollowNextOnTheSameOriginOnly)
+{
+    const std::string base = cloud->baseUrl();
+    tillora::testing::LoopbackHttpServer pages([&](const tillora::testing::HttpRequest&) {
+        tillora::testing::HttpResponse r;
+        r.body = R"({"next":null,"results":[{"uuid":"x"}]})";
+        return r;
+    });
+    QObject context;
+    const struct {
+        std::string listing;
+        GenericStatus status;
+        int count;
+    } cases[] = {
+        {R"({"next":"BASE/accounts/api/v3/organizations/?page=2","results":[{"uuid":"A","company_name":"a"}]})",
+         GenericStatus::SUCCESS, 2},
+        {R"({"next":"OTHER/steal","results":[]})", GenericStatus::OTHER_ERROR, 0},
+        {R"({"next":null})", GenericStatus::JSON_ERROR, 0},
+    };
+    for (const auto& c : cases) {
+        std::string listing = c.listing;
+        if (auto p = listing.find("BASE"); p != std::string::npos)
+            listing.replace(p, 4, base);
+        if (auto p = listing.find("OTHER"); p != std::string::npos)
+            listing.replace(p, 5, pages.baseUrl());
+        // The second page (same path with a query) answers the final page.
+        cloud->organizationsJson = listing;
+        int done = 0;
+        GenericStatus status = GenericStatus::OTHER_ERROR;
+        QList<Organization> list;
+        if (c.count == 2) {
+            // Page one carries a next link; page two is served by a failure override with 200.
+            cloud->failPath("/accounts/api/v3/organizations/?page=2", 200,
+                            R"({"next":null,"results":[{"uuid":"B","company_name":"b"}]})");
+        }
+        provider->organizationsAPI()->retrieveOrganizations(&context, [&](GenericStatus s, QList<Organization> l) {
+            status = s;
+            list = l;
+            ++done;
+        });
+        ASSERT_TRUE(cloudtest::waitFor([&] { return done == 1; }));
+        EXPECT_EQ(status, c.status) << c.listing;
+        EXPECT_EQ(list.size(), c.count) << c.listing;
+        cloud->clearFailures();
+    }
+    EXPECT_TRUE(pages.requests().empty());
+}
+
+TEST_F(CloudApiTest, OrganizationModelPreselectsStoredThenDefault)
+{
+    cloud::models::OrganizationModel model;
+    QSignalSpy selected(&model, &cloud::models::OrganizationModel::selectedOrganizationChanged);
+    model.setOrganizations({});
+    EXPECT_EQ(model.selectedIndex(), -1);
+    EXPECT_EQ(selected.count(), 0);
+    organization(kOrgC, "c").saveToSettings();
+    model.setOrganizations({organization(kOrgA, "a"), organization(kOrgB, "b"), organization(kOrgC, "c")});
+    EXPECT_EQ(model.selectedIndex(), 2);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.first().first().toUuid(), QUuid::fromString(QString(kOrgC)));
+    cloud::common::CloudSettings::instance()->clearOrganization();
+    cloud::entities::UserInfo(QJsonObject{{"uuid", "u"}, {"default_organization", kOrgB}}).saveToSettings();
+    model.setOrganizations({organization(kOrgA, "a"), organization(kOrgB, "b")});
+    EXPECT_EQ(model.selectedIndex(), 1);
+    model.saveSelectedOrganization();
+    EXPECT_EQ(Organization::selectedOrganizationId(), kOrgB);
+    EXPECT_EQ(model.data(model.index(0), cloud::models::OrganizationModel::CompanyNameRole).toString(), "a");
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.selectedIndex(), -1);
+}
+
+TEST_F(CloudApiTest, IsAliveAnswersOnceOnReplyRefusalOrTimeout)
+{
+    QObject context;
+    std::vector<bool> answers;
+    provider->isAlive(&context, [&](bool alive) { answers.push_back(alive); });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return answers.size() == 1; }));
+    EXPECT_TRUE(answers[0]);
+
+    setDeployment("AccountHost", "http://127.0.0.1:1");
+    provider->setAliveTimeout(300);
+    answers.clear();
+    provider->isAlive(&context, [&](bool alive) { answers.push_back(alive); });
+    cloudtest::waitFor([] { return false; }, 600);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0]);
+
+    QTcpServer silent;  // accepts and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    setDeployment("AccountHost", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    answers.clear();
+    QElapsedTimer clock;
+    clock.start();
+    provider->isAlive(&context, [&](bool alive) { answers.push_back(alive); });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return answers.size() == 1; }));
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_FALSE(answers[0]);
+    cloudtest::waitFor([] { return false; }, 300);
+    EXPECT_EQ(answers.size(), 1u);
+}
