@@ -1,4 +1,4 @@
-#include "CloudTestSupport.h"
+#include "cloud/testing/CloudTestSupport.h"
 
 #include "cloud/api/CommonAPI.h"
 #include "cloud/common/CloudSettings.h"

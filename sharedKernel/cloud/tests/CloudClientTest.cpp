@@ -1,4 +1,4 @@
-#include "CloudTestSupport.h"
+#include "cloud/testing/CloudTestSupport.h"
 
 #include "cloud/entities/CloudChannel.h"
 #include "cloud/entities/CloudRequest.h"

@@ -1,4 +1,4 @@
-#include "CloudTestSupport.h"
+#include "cloud/testing/CloudTestSupport.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/helpers/RequestHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CloudTestSettings.h"
+#include "cloud/testing/CloudTestSettings.h"
 #include "TestProduct.h"
 #include "common/helpers/SettingsBase.h"
 #include "testing/LoopbackHttpServer.h"
