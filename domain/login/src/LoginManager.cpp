@@ -6,6 +6,7 @@
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "login/CommandLineOptionsHelper.h"
+#include "mixpanel/MixpanelService.h"
 #include "utils/Log.h"
 
 #include <QMetaEnum>
@@ -28,6 +29,12 @@ LoginManager::LoginManager(const corv::config::Config* config, LocalizationServi
       m_apiProvider(apiProvider), m_authenticationService(authenticationService), m_config(config)
 {
     cloud::registerCloudMetaTypes();
+    m_analyticsSending = [](bool enable) {
+        if (enable)
+            MixpanelService::instance()->enableSending();
+        else
+            MixpanelService::instance()->disableSending();
+    };
     m_commandLineCredentials = [] {
         const auto* options = helpers::CommandLineOptionsHelper::instance();
         return std::make_pair(options->userName(), options->password());

@@ -11,6 +11,7 @@
 #include "localization/Language.h"
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
+#include "mixpanel/MixpanelService.h"
 
 #include <QSignalSpy>
 
@@ -102,6 +103,9 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
 {
     {
         ProgramRun run(cloudtest::application());
+        installLocalizationTracking();
+        MixpanelService::instance()->resetForTests();
+        MixpanelService::instance()->initialize(&run.api, QString::fromStdString(tempDir.path().string()));
         run.manager.start();
         ASSERT_TRUE(cloudtest::waitFor([&] { return !run.pages.empty(); }));
         EXPECT_EQ(run.pages.back(), ApplicationPage::LOGIN);
@@ -123,6 +127,13 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         EXPECT_EQ(cloud::entities::Organization::fromSettings().companyName(), "Second");
         EXPECT_FALSE(log.contains("s3cret"));
         EXPECT_EQ(cloud->requestsTo("/oauth2/token/").size(), 1u);
+        // The localization page's analytics event reached the proxy once the start page was shown.
+        ASSERT_TRUE(cloudtest::waitFor([&] { return !cloud->requestsTo("/events_proxy/").empty(); }));
+        const std::string upload = cloud->requestsTo("/events_proxy/").front().body;
+        EXPECT_NE(upload.find("LOCALIZATION_SETTINGS_INITIALIZED"), std::string::npos) << upload;
+        EXPECT_NE(upload.find(R"("COUNTRY_CODE_SELECTED":"DE")"), std::string::npos) << upload;
+        cloudtest::waitFor([] { return MixpanelService::instance()->sendingState() == 0; });
+        MixpanelService::instance()->resetForTests();
     }
     {
         // Next start, online: the stored session is refreshed and checked, no password asked.
