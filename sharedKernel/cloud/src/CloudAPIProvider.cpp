@@ -11,7 +11,8 @@ using cloud::entities::CloudRequest;
 CloudAPIProvider::CloudAPIProvider(cloud::interfaces::AuthenticationProviderInterface* provider)
     : m_commonAPI(std::make_shared<cloud::api::CommonAPI>(provider)),
       m_organizationsAPI(std::make_shared<cloud::api::OrganizationsAPI>(provider)),
-      m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, false, true))
+      m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, false, true)),
+      m_thirdPartyServicesAPI(std::make_shared<cloud::api::ThirdPartyServicesAPI>(provider))
 {
 }
 

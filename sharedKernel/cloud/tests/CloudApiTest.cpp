@@ -6,6 +6,7 @@
 #include "cloud/models/OrganizationModel.h"
 #include "cloud/services/AuthenticationService.h"
 #include "cloud/services/CloudAPIProvider.h"
+#include "cloud/services/ServiceAccessibilityChecker.h"
 #include "cloud/testing/LoopbackAccountCloud.h"
 
 #include <QElapsedTimer>
@@ -202,4 +203,62 @@ TEST_F(CloudApiTest, IsAliveAnswersOnceOnReplyRefusalOrTimeout)
     EXPECT_FALSE(answers[0]);
     cloudtest::waitFor([] { return false; }, 300);
     EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(CloudApiTest, SatelliteTokenAndQuotaReplies)
+{
+    std::string quotaBody = "12.5";
+    tillora::testing::LoopbackHttpServer satellite([&](const tillora::testing::HttpRequest& r) {
+        tillora::testing::HttpResponse response;
+        response.body = r.target == "/tokens" ? "<html>not json</html>" : quotaBody;
+        return response;
+    });
+    setDeployment("SatelliteHost", QString::fromStdString(satellite.baseUrl()));
+    QObject context;
+    int done = 0;
+    QJsonObject token{{"x", 1}};
+    provider->thirdPartyServicesAPI()->getSentinelHubToken(&context, [&](GenericStatus s, QJsonObject t) {
+        EXPECT_EQ(s, GenericStatus::SUCCESS);
+        token = t;
+        ++done;
+    });
+    std::vector<double> quotas;
+    provider->thirdPartyServicesAPI()->getSentinelHubQuota(3, &context, [&](GenericStatus, double q) { quotas.push_back(q); });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return done == 1 && quotas.size() == 1; }));
+    EXPECT_TRUE(token.isEmpty());
+    EXPECT_EQ(quotas[0], 12.5);
+    quotaBody = R"({"quota": 12.5})";
+    provider->thirdPartyServicesAPI()->getSentinelHubQuota(3, &context, [&](GenericStatus, double q) { quotas.push_back(q); });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return quotas.size() == 2; }));
+    EXPECT_EQ(quotas[1], 0.0);
+    const auto requests = satellite.requests();
+    EXPECT_EQ(requests.back().body, R"({"quota":3})");
+    EXPECT_NE(requests.back().headers.at("authorization").find("Bearer "), std::string::npos);
+}
+
+TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
+{
+    cloud::services::ServiceAccessibilityChecker::Timing timing{300, 100, 80};
+    std::vector<bool> changes;
+    {
+        cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
+        QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
+                         [&](bool online) { changes.push_back(online); });
+        cloudtest::waitFor([] { return false; }, 400);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_TRUE(checker.isOnline());
+        EXPECT_GE(cloud->requestsTo("/").size(), 2u);
+    }
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    setDeployment("AccountHost", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
+    QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
+                     [&](bool online) { changes.push_back(online); });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return !changes.empty(); }, 2000));
+    cloudtest::waitFor([] { return false; }, 400);
+    EXPECT_EQ(changes, std::vector<bool>{false});
+    setDeployment("AccountHost", QString::fromStdString(cloud->baseUrl()));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return changes.size() == 2; }, 2000));
+    EXPECT_TRUE(changes[1]);
 }

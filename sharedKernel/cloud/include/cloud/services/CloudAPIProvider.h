@@ -2,6 +2,7 @@
 
 #include "cloud/api/CommonAPI.h"
 #include "cloud/api/OrganizationsAPI.h"
+#include "cloud/api/ThirdPartyServicesAPI.h"
 #include "cloud/interfaces/CloudAPIProviderInterface.h"
 
 namespace cloud::services {
