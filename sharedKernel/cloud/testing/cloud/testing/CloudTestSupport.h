@@ -5,6 +5,9 @@
 #include "common/helpers/SettingsBase.h"
 #include "testing/LoopbackHttpServer.h"
 #include "utils/Log.h"
+#ifdef CLOUDTEST_GUI_APPLICATION
+#include "testing/QmlTestSupport.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,6 +21,11 @@ namespace cloudtest {
 
 inline QCoreApplication* application()
 {
+#ifdef CLOUDTEST_GUI_APPLICATION
+    // Test programs that show QML pages need a GUI application from the start.
+    static QCoreApplication* gui = &tillora::testing::guiApplication();
+    return gui;
+#endif
     static int argc = 1;
     static char name[] = "cloud_tests";
     static char* argv[] = {name, nullptr};
