@@ -177,6 +177,8 @@ bool AWSFileDownloader::download(std::string bucket, std::string key, std::strin
 
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.get(request);
+    // Streamed: the reply holds at most a few MiB before they reach the file.
+    reply->setReadBufferSize(4 << 20);
     QEventLoop loop;
     bool writeFailed = false;
     bool cancelled = false;
