@@ -1,12 +1,9 @@
 #include "cloud/services/CloudAPIProvider.h"
 
-#include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/ReachabilityProbe.h"
 
-#include <QTimer>
 
 namespace cloud::services {
-
-using cloud::entities::CloudRequest;
 
 CloudAPIProvider::CloudAPIProvider(cloud::interfaces::AuthenticationProviderInterface* provider)
     : m_commonAPI(std::make_shared<cloud::api::CommonAPI>(provider)),
@@ -20,25 +17,7 @@ CloudAPIProvider::~CloudAPIProvider() = default;
 
 void CloudAPIProvider::isAlive(QObject* context, std::function<void(bool)> callback)
 {
-    auto request = std::make_shared<CloudRequest>(
-        [callback](const CloudRequest& request, GenericStatus status, const QByteArray&) {
-            if (request.replyHandle->isSettled())
-                return;
-            request.replyHandle->settle();
-            callback(status == GenericStatus::SUCCESS);
-        },
-        context);
-    request->method = CloudRequest::Method::GET;
-    request->url = QUrl(helpers::cloudBaseUrl());
-    std::weak_ptr<CloudRequest> weak = request;
-    m_channel->send(request);
-    QTimer::singleShot(m_aliveTimeout, context ? context : this, [weak, callback] {
-        const auto request = weak.lock();
-        if (!request || request->replyHandle->isSettled())
-            return;
-        request->replyHandle->settle();
-        callback(false);
-    });
+    helpers::probeReachability(*m_channel, context, m_aliveTimeout, std::move(callback));
 }
 
 } // namespace cloud::services

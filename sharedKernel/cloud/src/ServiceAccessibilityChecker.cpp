@@ -1,10 +1,8 @@
 #include "cloud/services/ServiceAccessibilityChecker.h"
 
-#include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/ReachabilityProbe.h"
 
 namespace cloud::services {
-
-using cloud::entities::CloudRequest;
 
 ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider,
                                                          QObject* parent)
@@ -43,29 +41,7 @@ void ServiceAccessibilityChecker::setOnline(bool online)
 
 void ServiceAccessibilityChecker::checkIsOnline()
 {
-    auto request = std::make_shared<CloudRequest>(
-        [this](const CloudRequest& request, GenericStatus status, const QByteArray&) {
-            if (status != GenericStatus::SUCCESS) {
-                setOnline(false);
-                return;
-            }
-            if (request.replyHandle->isSettled())
-                return;
-            request.replyHandle->settle();
-            setOnline(true);
-        },
-        this);
-    request->method = CloudRequest::Method::GET;
-    request->url = QUrl(helpers::cloudBaseUrl());
-    std::weak_ptr<CloudRequest> weak = request;
-    m_channel->send(request);
-    QTimer::singleShot(m_timing.probeTimeout, this, [this, weak] {
-        const auto pending = weak.lock();
-        if (!pending || pending->replyHandle->isSettled())
-            return;
-        pending->replyHandle->settle();
-        setOnline(false);
-    });
+    helpers::probeReachability(*m_channel, this, m_timing.probeTimeout, [this](bool online) { setOnline(online); });
 }
 
 } // namespace cloud::services

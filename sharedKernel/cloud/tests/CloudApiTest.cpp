@@ -39,9 +39,7 @@ protected:
         cloud->addAccount({"ada@example.com", "pw", R"({"uuid":"U-1","email":"ada@example.com","is_confirmed":true})", 42});
         setDeployment("AccountHost", QString::fromStdString(cloud->baseUrl()));
         auth = std::make_unique<cloud::services::AuthenticationService>();
-        QSignalSpy spy(auth.get(), &cloud::services::AuthenticationService::authenticationFinished);
-        auth->logIn("ada@example.com", "pw");
-        ASSERT_TRUE(cloudtest::waitFor([&] { return spy.count() == 1; }));
+        ASSERT_TRUE(cloudtest::signIn(*auth, "ada@example.com", "pw"));
         provider = std::make_unique<cloud::services::CloudAPIProvider>(auth.get());
     }
     void TearDown() override

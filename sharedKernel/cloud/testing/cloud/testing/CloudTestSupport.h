@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/services/AuthenticationService.h"
 #include "cloud/testing/CloudTestSettings.h"
 #include "TestProduct.h"
 #include "common/helpers/SettingsBase.h"
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <sstream>
 
@@ -45,6 +47,17 @@ inline bool waitFor(const std::function<bool()>& condition, int milliseconds = 1
         QThread::msleep(1);
     }
     return true;
+}
+
+// Signs the service in and waits for the answer; true on success.
+inline bool signIn(cloud::services::AuthenticationService& service, const QString& email, const QString& password)
+{
+    std::optional<cloud::AuthenticationStatus> result;
+    QObject context;
+    QObject::connect(&service, &cloud::services::AuthenticationService::authenticationFinished, &context,
+                     [&](cloud::AuthenticationStatus status) { result = status; });
+    service.logIn(email, password);
+    return waitFor([&] { return result.has_value(); }) && *result == cloud::AuthenticationStatus::SUCCESS;
 }
 
 // Collects log lines written while it lives.
