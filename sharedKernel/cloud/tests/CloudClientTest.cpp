@@ -371,3 +371,43 @@ TEST_F(CloudClientTest, SendFromAnotherThreadRunsOnChannelThread)
     EXPECT_EQ(outcome.status, GenericStatus::SUCCESS);
     EXPECT_EQ(callbackThread, channel.thread());
 }
+
+TEST_F(CloudClientTest, BearerTokenNeverFollowsARedirectToAnotherOrigin)
+{
+    tillora::testing::LoopbackHttpServer other([](const tillora::testing::HttpRequest&) {
+        tillora::testing::HttpResponse r;
+        r.body = "stolen";
+        return r;
+    });
+    std::string self;
+    tillora::testing::LoopbackHttpServer redirecting([&](const tillora::testing::HttpRequest& r) {
+        tillora::testing::HttpResponse response;
+        if (r.target == "/landed") {
+            response.body = "landed";
+            return response;
+        }
+        response.status = 302;
+        response.reason = "Found";
+        response.headers["Location"] = r.target == "/away" ? other.baseUrl() + "/x" : self + "/landed";
+        return response;
+    });
+    self = redirecting.baseUrl();
+    FakeProvider provider;
+    CloudChannel channel(&provider, true, false);
+    Outcome away, home;
+    auto a = request(away, "/");
+    a->url = QUrl(QString::fromStdString(redirecting.baseUrl() + "/away"));
+    channel.send(a);
+    ASSERT_TRUE(cloudtest::waitFor([&] { return away.calls == 1; }));
+    EXPECT_NE(away.status, GenericStatus::SUCCESS);
+    EXPECT_TRUE(other.requests().empty());
+
+    // On its own origin a redirect is followed with the token.
+    auto h = request(home, "/start");
+    h->url = QUrl(QString::fromStdString(self + "/start"));
+    channel.send(h);
+    ASSERT_TRUE(cloudtest::waitFor([&] { return home.calls == 1; }));
+    EXPECT_EQ(home.status, GenericStatus::SUCCESS);
+    EXPECT_EQ(home.body, "landed");
+    EXPECT_EQ(redirecting.requests().back().headers.at("authorization"), "Bearer tok-1");
+}
