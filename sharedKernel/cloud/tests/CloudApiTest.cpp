@@ -10,10 +10,16 @@
 #include "cloud/testing/LoopbackAccountCloud.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QSignalSpy>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_CloudPlugin)
 
 using cloud::GenericStatus;
 using cloud::entities::Organization;
@@ -259,4 +265,22 @@ TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
     setDeployment("AccountHost", QString::fromStdString(cloud->baseUrl()));
     ASSERT_TRUE(cloudtest::waitFor([&] { return changes.size() == 2; }, 2000));
     EXPECT_TRUE(changes[1]);
+}
+
+TEST(CloudQmlModule, OrganizationModelIsKnownButNotCreatable)
+{
+    cloudtest::application();
+    QFile qmldir(":/com/kwarel/Cloud/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    const QByteArray text = qmldir.readAll();
+    for (const char* line : {"module com.kwarel.Cloud", "linktarget cloudplugin", "optional plugin cloudplugin",
+                             "classname com_kwarel_CloudPlugin", "typeinfo cloud.qmltypes", "prefer :/com/kwarel/Cloud/"})
+        EXPECT_TRUE(text.contains(line)) << line;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Cloud\nQtObject { property var m: OrganizationModel {} }",
+                      QUrl("qrc:/test.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(component.errorString().contains("Only creatable in c++")) << component.errorString().toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 namespace cloud::models {
 
@@ -12,6 +13,8 @@ namespace cloud::models {
 // user's default organization, else the first.
 class OrganizationModel : public AbstractListModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(OrganizationModel)
+    QML_UNCREATABLE("Only creatable in c++")
 public:
     enum Role { IdRole = Qt::UserRole + 1, CompanyNameRole, LogoRole };
 
