@@ -174,14 +174,14 @@ void CloudChannel::drainQueue()
         QNetworkReply* reply = dispatch(request, networkRequest);
         if (m_useToken) {
             const QUrl origin = request->url;
-            connect(reply, &QNetworkReply::redirected, reply, [reply, origin](const QUrl& target) {
+            connect(reply, &QNetworkReply::redirected, reply, [reply, origin, handle](const QUrl& target) {
                 if (helpers::RequestHelper::sameOrigin(origin, target)) {
                     emit reply->redirectAllowed();
                     return;
                 }
                 CORV_LOG(2) << "CloudChannel: " << "redirect to another origin not followed with a bearer token: "
                             << helpers::RequestHelper::loggableUrl(target).toStdString();
-                reply->abort();
+                handle->refuseRedirect();
             });
         }
         handle->setReply(reply);

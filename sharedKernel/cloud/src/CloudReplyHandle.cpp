@@ -71,7 +71,7 @@ void CloudReplyHandle::replyFinished()
                 << "; HTTP status code: " << (httpStatus == 0 ? std::string("N/A") : std::to_string(httpStatus))
                 << "; Response Body: " << (body.isEmpty() ? std::string("Empty") : body.toStdString()) << ")";
     GenericStatus status = GenericStatus::NETWORK_ERROR;
-    if (error == QNetworkReply::OperationCanceledError) {
+    if (error == QNetworkReply::OperationCanceledError && !m_redirectRefused) {
         status = GenericStatus::CANCELED;
     } else if (error == QNetworkReply::SslHandshakeFailedError) {
         logPeerChain();
@@ -121,6 +121,14 @@ void CloudReplyHandle::cancel()
         return;
     CORV_LOG(5) << "CloudReplyHandle: " << "going to cancel request.";
     emit canceled();
+}
+
+void CloudReplyHandle::refuseRedirect()
+{
+    if (!m_reply)
+        return;
+    m_redirectRefused = true;
+    m_reply->abort();
 }
 
 void CloudReplyHandle::settle()

@@ -399,7 +399,7 @@ TEST_F(CloudClientTest, BearerTokenNeverFollowsARedirectToAnotherOrigin)
     a->url = QUrl(QString::fromStdString(redirecting.baseUrl() + "/away"));
     channel.send(a);
     ASSERT_TRUE(cloudtest::waitFor([&] { return away.calls == 1; }));
-    EXPECT_NE(away.status, GenericStatus::SUCCESS);
+    EXPECT_EQ(away.status, GenericStatus::NETWORK_ERROR);
     EXPECT_TRUE(other.requests().empty());
 
     // On its own origin a redirect is followed with the token.

@@ -33,6 +33,8 @@ public:
     // True when a context was given and has been destroyed since.
     bool isContextLost() const { return m_hadContext && !m_context; }
     bool isFinished() const { return m_finished; }
+    // Ends the running reply as a network failure: a redirect that may not be followed.
+    void refuseRedirect();
 
 signals:
     void uploadProgress(qint64 bytesSent, qint64 bytesTotal);
@@ -59,6 +61,7 @@ private:
     bool m_cancelRequested = false;
     bool m_chainLogged = false;
     bool m_finished = false;
+    bool m_redirectRefused = false;
 };
 
 } // namespace cloud::entities
