@@ -1,7 +1,7 @@
 // Cloud client, token refresh, S3 download and analytics costs beside the tools a user would
 // otherwise use. The machine is shared: figures are rough.
 //   cloud_bench --benchmark_min_time=0.5
-// Channel: 1,000 small GETs through a token CloudChannel (token at once) against a loopback
+// Channel: 1,000 small GETs through a token CloudChannel (/1, token at once; /0 without token) against a loopback
 //   server; the peer sends the same GETs with a bare QNetworkAccessManager.
 // Refresh: 100 callers ask an AuthenticationService with an expired token; the peer is one
 //   refresh round trip of the same service.
@@ -89,7 +89,7 @@ void BM_ChannelSmallGets(benchmark::State& state)
 {
     app();
     InstantProvider provider;
-    cloud::entities::CloudChannel channel(&provider, true, false);
+    cloud::entities::CloudChannel channel(&provider, state.range(0) != 0, false);
     const QUrl url(QString::fromStdString(smallServer().baseUrl() + "/x"));
     for (auto _ : state) {
         int done = 0;
@@ -103,7 +103,7 @@ void BM_ChannelSmallGets(benchmark::State& state)
     }
     state.counters["round_trips_per_s"] = benchmark::Counter(double(kGets) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ChannelSmallGets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChannelSmallGets)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareQnamSmallGets(benchmark::State& state)
 {
