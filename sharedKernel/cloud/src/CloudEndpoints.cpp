@@ -60,7 +60,13 @@ QString latestProductReleaseUrl()
     return cloudHost() + QStringLiteral("/rest/releases/v4/product_release/%1/latest/")
                              .arg(product ? product->cloudProductName() : QString());
 }
-QString analyticsBulkUrl() { return cloudHost() + QStringLiteral("/events_proxy/api/v3/mp-bulk/"); }
+QString analyticsBulkUrl()
+{
+    // The logging proxy sits on the cloud's web host unless a host of its own is configured.
+    const bool ownHost = !deploymentSetting(QStringLiteral("AnalyticsProxyHost")).isEmpty();
+    return (ownHost ? hostSetting(QStringLiteral("AnalyticsProxyHost")) : cloudHost()) +
+           QStringLiteral("/events_proxy/api/v3/mp-bulk/");
+}
 QString organizationsUrl() { return cloudHost() + QStringLiteral("/accounts/api/v3/organizations/"); }
 QString organizationPermissionsUrl(const QString& organizationId)
 {

@@ -96,6 +96,9 @@ TEST_F(CloudEndpointsTest, HostsFollowStagingSettingAtEveryCall)
     EXPECT_EQ(outputsBulkRegisterUrl("p"), "https://cloud-dev.example.invalid/project/api/v3/projects/p/outputs/bulk_register/");
     EXPECT_EQ(organizationPermissionsUrl("o"), "https://cloud-dev.example.invalid/accounts/api/v3/organizations/o/permissions/");
     EXPECT_EQ(latestProductReleaseUrl(), "https://cloud-dev.example.invalid/rest/releases/v4/product_release/tillora/latest/");
+    EXPECT_EQ(analyticsBulkUrl(), "https://cloud-dev.example.invalid/events_proxy/api/v3/mp-bulk/");
+    setDeployment("AnalyticsProxyHost", "https://events.example.invalid");
+    EXPECT_EQ(analyticsBulkUrl(), "https://events.example.invalid/events_proxy/api/v3/mp-bulk/");
 }
 
 TEST_F(CloudEndpointsTest, UnsetOrPlainHttpHostIsRefusedAndNamed)
