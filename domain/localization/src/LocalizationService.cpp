@@ -262,3 +262,11 @@ QString LocalizationService::territoryDisplayText() const
             return QLocale::territoryToString(locale.territory());
     return {};
 }
+
+void LocalizationService::trackLocalizationSaved()
+{
+    if (!m_application)
+        return;
+    if (s_localizationSavedTracker)
+        s_localizationSavedTracker(*this);
+}

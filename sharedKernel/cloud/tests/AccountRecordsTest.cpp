@@ -1,4 +1,4 @@
-#include "CloudTestSettings.h"
+#include "cloud/testing/CloudTestSettings.h"
 
 #include "cloud/common/CloudSettings.h"
 #include "cloud/entities/Organization.h"

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QCoreApplication;
 class QQmlEngine;
 class QTranslator;
@@ -66,6 +68,12 @@ public:
         initializeFromSettings();
     }
     void applyStoredLocalization();
+    // Sends the analytics event of the first-login localization page with the pending choices.
+    void trackLocalizationSaved();
+    // The analytics side installs how the page's event is sent (the analytics domain builds on
+    // this one, so it registers itself instead of being called by name).
+    using LocalizationSavedTracker = std::function<void(const LocalizationService&)>;
+    static void setLocalizationSavedTracker(LocalizationSavedTracker tracker) { s_localizationSavedTracker = std::move(tracker); }
 
     // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.
     static QString customTranslationFolder(localization::Language language);
@@ -102,4 +110,5 @@ private:
     LanguageModel* m_languageModel = nullptr;
     int m_measurementSystemIndex = -1;
     QTranslator* m_translator = nullptr;
+    static inline LocalizationSavedTracker s_localizationSavedTracker;
 };

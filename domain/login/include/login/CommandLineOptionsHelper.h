@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <mutex>
+
+namespace login::helpers {
+
+using CommandLineOptionHandler = std::function<void(const QStringList& values)>;
+using CommandLineOptions = QList<QPair<QCommandLineOption, CommandLineOptionHandler>>;
+
+// The hidden options "login::username" and "login::password" and their values for the run.
+class CommandLineOptionsHelper {
+public:
+    static CommandLineOptionsHelper* instance();
+
+    CommandLineOptions getCommandLineOptions();
+    QString userName() const;
+    QString username() const { return userName(); }
+    QString password() const;
+
+    // Overwrites the password value in the process's own argument vector (both the
+    // "--login::password=VALUE" and the "--login::password VALUE" form), so that it no longer
+    // shows in the process list. Call after the command line has been parsed.
+    static void scrubPasswordArgument(int argc, char** argv);
+
+private:
+    CommandLineOptionsHelper() = default;
+    mutable std::mutex m_mutex;
+    QString m_userName;
+    QString m_password;
+    bool m_userNameSet = false;
+    bool m_passwordSet = false;
+};
+
+} // namespace login::helpers
+
+namespace login {
+
+// The login domain's contribution to the command line: the two hidden options, no operations.
+class LoginModule {
+public:
+    virtual ~LoginModule() = default;
+    virtual helpers::CommandLineOptions commandLineOptions();
+    virtual QList<QString> commandLineOperations() { return {}; }
+};
+
+// Removes the locally stored session for the uninstall-logout mode.
+class UninstallLogoutService {
+public:
+    static void clearLocalSessionData();
+    // True when any argument equals "--uninstall-logout".
+    static bool isRequested(const QStringList& arguments);
+    // The whole mode: logs and clears.
+    static void run();
+};
+
+} // namespace login

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cloud/interfaces/AuthenticationProviderInterface.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace login {
+class LoginManager;
+}
+
+namespace login::services {
+
+// Makes sure the session is usable before cloud features run, refreshes silently for background
+// uploads, and tells the uploaders when a usable session is there again.
+class SessionValidationService : public QObject {
+    Q_OBJECT
+public:
+    SessionValidationService(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent = nullptr);
+
+    // Refreshes the token and runs the work, or tells the user the session has expired and offers
+    // to log out. Without a configured cloud it says so and runs nothing.
+    static void ensureValidSession(QObject* context, cloud::interfaces::AuthenticationProviderInterface* provider,
+                                   login::LoginManager* loginManager, std::function<void()> work);
+    void trySilentRefresh(QObject* context, std::function<void(bool)> callback);
+    static bool isTokenExpiringSoon();
+    static bool isExampleUploadAllowed();
+
+signals:
+    void sessionBecameValid();
+
+private:
+    QPointer<cloud::interfaces::AuthenticationProviderInterface> m_provider;
+};
+
+} // namespace login::services

@@ -1,0 +1,111 @@
+#include "login/SessionValidationService.h"
+
+#include "cloud/common/CloudSettings.h"
+#include "cloud/entities/UserInfo.h"
+#include "cloud/helpers/CloudEndpoints.h"
+#include "core/ApplicationSettings.h"
+#include "core/NotificationService.h"
+#include "login/LoginManager.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace login::services {
+
+namespace {
+
+const QRegularExpression& releaseVersion()
+{
+    static const QRegularExpression expression(QStringLiteral(R"(
+        ^(?!0\.0\.0(?:\s|$))   # development builds carry 0.0.0
+        \d+\.\d+\.\d+(?:\s|$)  # three numbers, then white space or the end
+    )"),
+                                               QRegularExpression::ExtendedPatternSyntaxOption);
+    return expression;
+}
+
+// The staff mail domains are a deployment setting ("Deployment"/"StaffMailDomains", comma
+// separated, empty by default: no development build may upload examples then).
+QRegularExpression staffAddress()
+{
+    QStringList domains;
+    for (const QString& domain : cloud::helpers::deploymentSetting(QStringLiteral("StaffMailDomains")).split(QLatin1Char(',')))
+        if (!domain.trimmed().isEmpty())
+            domains << QRegularExpression::escape(domain.trimmed());
+    if (domains.isEmpty())
+        return QRegularExpression(QStringLiteral("(?!)"));
+    return QRegularExpression(QStringLiteral(R"(^[^@\s]+@(?:%1)$)").arg(domains.join(QLatin1Char('|'))),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+} // namespace
+
+SessionValidationService::SessionValidationService(cloud::interfaces::AuthenticationProviderInterface* provider,
+                                                   QObject* parent)
+    : QObject(parent), m_provider(provider)
+{
+}
+
+void SessionValidationService::ensureValidSession(QObject* context,
+                                                  cloud::interfaces::AuthenticationProviderInterface* provider,
+                                                  login::LoginManager* loginManager, std::function<void()> work)
+{
+    if (!LoginManager::cloudConfigured()) {
+        CORV_LOG(2) << "SessionValidationService: " << "no cloud is configured (setting Deployment/AccountHost is empty).";
+        NotificationData notification;
+        notification.type = notification::Type::ERROR;
+        notification.options = notification::OK;
+        notification.title = QCoreApplication::translate("SessionValidationService", "No cloud configured");
+        notification.message = QCoreApplication::translate(
+            "SessionValidationService", "This installation has no cloud configured, so this feature is not available.");
+        NotificationService::publish(notification);
+        return;
+    }
+    QPointer<login::LoginManager> manager(loginManager);
+    provider->refreshAccessToken(context, [work = std::move(work), manager](cloud::GenericStatus status, const QString&) {
+        if (status == cloud::GenericStatus::SUCCESS) {
+            work();
+            return;
+        }
+        NotificationData notification = NotificationService::composeNotification(
+            notification::Type::ERROR, notification::Code::SESSION_EXPIRED, 0);
+        notification.optionCallbacks[notification::Option::CANCEL] = [] {};
+        notification.optionCallbacks[notification::Option::OK] = [manager] {
+            if (manager && manager->canLogout())
+                manager->logout();
+        };
+        NotificationService::publish(notification);
+    });
+}
+
+void SessionValidationService::trySilentRefresh(QObject* context, std::function<void(bool)> callback)
+{
+    if (!m_provider) {
+        callback(false);
+        return;
+    }
+    m_provider->refreshAccessToken(context, [callback = std::move(callback)](cloud::GenericStatus status, const QString&) {
+        callback(status == cloud::GenericStatus::SUCCESS);
+    });
+}
+
+bool SessionValidationService::isTokenExpiringSoon()
+{
+    const qint64 expiry = cloud::common::CloudSettings::instance()->tokenExpiry();
+    if (expiry < 1)
+        return true;
+    return QDateTime::currentSecsSinceEpoch() + 86400 > expiry;
+}
+
+bool SessionValidationService::isExampleUploadAllowed()
+{
+    if (ApplicationSettings::instance()->stagingServers())
+        return false;
+    if (releaseVersion().match(QCoreApplication::applicationVersion().trimmed()).hasMatch())
+        return true;
+    return staffAddress().match(cloud::entities::UserInfo::fromSettings().email().trimmed()).hasMatch();
+}
+
+} // namespace login::services

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "cloud/GenericStatus.h"
+
+#include <QFutureWatcher>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMultiMap>
+#include <QObject>
+#include <QVariant>
+
+#include <deque>
+#include <memory>
+
+namespace cloud::entities {
+class CloudReplyHandle;
+}
+namespace cloud::interfaces {
+class CloudAPIProviderInterface;
+}
+
+// Turns finished usage events into records with the session's context and uploads them to the
+// analytics proxy one request at a time; what cannot be sent goes to the offline store and
+// comes back from it as bulks. One per process, living in the GUI thread.
+class MixpanelService : public QObject {
+    Q_OBJECT
+public:
+    static MixpanelService* instance();
+
+    void initialize(cloud::interfaces::CloudAPIProviderInterface* provider, const QString& folder);
+    // Any thread.
+    void addEvent(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
+    void enableSending();
+    void disableSending();
+    bool isSendingEnabled() const { return m_sendingEnabled; }
+
+    // Observers for tests and diagnostics.
+    std::size_t unsentEventCount() const { return m_unsentEvents.size(); }
+    std::size_t unsentBulkCount() const { return m_unsentBulks.size(); }
+    int sendingState() const { return m_sendingState; }
+    bool isLoading() const { return m_loadWatcher.isRunning(); }
+    bool isSaving() const { return m_saveFuture.isValid() && !m_saveFuture.isFinished(); }
+    QString sessionId() const { return m_sessionId; }
+    // Returns to the state after construction (queues, flags, folder); for tests.
+    void resetForTests();
+
+signals:
+    void eventReceived(QString eventName, QMultiMap<QString, QVariant> eventProperties);
+
+public slots:
+    void onCloseCleanup();
+    void sendNextMixpanelEvents();
+    void onOffline();
+
+private slots:
+    void addEventImpl(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
+
+private:
+    MixpanelService();
+    void saveEventsInFile();
+    void onSendFinished(cloud::GenericStatus status);
+    void onEventsLoaded();
+    QJsonObject createEvent(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
+    static const QVariantMap& contextProperties();
+    static QJsonObject markEventOffline(QJsonObject event);
+    void upload(const QJsonArray& payload, int state);
+
+    const int m_flushThreshold = 30;
+    QFutureWatcher<std::deque<QJsonArray>> m_loadWatcher;
+    QFuture<void> m_saveFuture;
+    QString m_sessionId;
+    std::deque<QJsonObject> m_unsentEvents;
+    std::deque<QJsonArray> m_unsentBulks;
+    QJsonObject m_eventInFlight;
+    QJsonArray m_bulkInFlight;
+    QString m_eventNamePrefix;
+    int m_sendingState = 0;
+    std::shared_ptr<cloud::entities::CloudReplyHandle> m_replyHandle;
+    cloud::interfaces::CloudAPIProviderInterface* m_provider = nullptr;
+    bool m_sendingEnabled = false;
+    QString m_eventsFolder;
+};
+
+// Sends the localization page's event through the pending events when the user applies the page.
+void installLocalizationTracking();

@@ -1,0 +1,247 @@
+#include "cloud/testing/CloudTestSupport.h"
+#include "cloud/testing/LoopbackAccountCloud.h"
+
+#include "cloud/services/AuthenticationService.h"
+#include "cloud/services/CloudAPIProvider.h"
+#include "localization/LocalizationService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/MixpanelEventsStorage.h"
+#include "mixpanel/MixpanelService.h"
+#include "qtgenerics/services/BackgroundService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+using cloud::testing::LoopbackAccountCloud;
+namespace helper = MixpanelEventsHelper;
+
+namespace {
+
+QJsonArray bulkBody(const tillora::testing::HttpRequest& request)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).array();
+}
+
+QString folderOf(const tillora::testing::TempDir& dir) { return QString::fromStdString(dir.path().string()); }
+
+void waitForBackground()
+{
+    cloudtest::waitFor([] { return !MixpanelService::instance()->isSaving() && !MixpanelService::instance()->isLoading(); });
+    qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class MixpanelTest : public CloudServerTest {
+protected:
+    void SetUp() override
+    {
+        CloudServerTest::SetUp();
+        QCoreApplication::setApplicationName("Tillora");
+        QCoreApplication::setApplicationVersion("1.2.3");
+        MixpanelService::instance()->resetForTests();
+        MixpanelEventsStorage::setBaseName({});
+        events = std::make_unique<tillora::testing::TempDir>();
+        cloud = std::make_unique<LoopbackAccountCloud>();
+        cloud->addAccount({"ada@example.com", "pw", R"({"uuid":"U-1"})", 7});
+        setDeployment("AccountHost", QString::fromStdString(cloud->baseUrl()));
+        auth = std::make_unique<cloud::services::AuthenticationService>();
+        ASSERT_TRUE(cloudtest::signIn(*auth, "ada@example.com", "pw"));
+        provider = std::make_unique<cloud::services::CloudAPIProvider>(auth.get());
+        MixpanelService::instance()->initialize(provider.get(), folderOf(*events));
+    }
+    void TearDown() override
+    {
+        waitForBackground();
+        MixpanelService::instance()->resetForTests();
+        provider.reset();
+        auth.reset();
+        CloudServerTest::TearDown();
+    }
+    std::vector<tillora::testing::HttpRequest> uploads() const
+    {
+        return cloud->requestsTo("/events_proxy/api/v3/mp-bulk/");
+    }
+    std::unique_ptr<tillora::testing::TempDir> events;
+    std::unique_ptr<LoopbackAccountCloud> cloud;
+    std::unique_ptr<cloud::services::AuthenticationService> auth;
+    std::unique_ptr<cloud::services::CloudAPIProvider> provider;
+};
+
+TEST_F(MixpanelTest, KeysAreSentAsTheirTexts)
+{
+    application::mixpanel::registerMixpanelMetaTypes();
+    EXPECT_EQ(QVariant::fromValue(MixpanelEventType::SESSION_ENDED).toString(), "SESSION_ENDED");
+    EXPECT_EQ(application::mixpanel::keyText(MixpanelProperty::SAM_POSITVE_PROMPTS_COUNT), "SAM_POSITVE_PROMPTS_COUNT");
+    EXPECT_EQ(int(MixpanelEventType::BASEMAP_LAYER_CREATED), 45);
+    EXPECT_EQ(int(MixpanelProperty::FALSE_COMPOSITE_IS_MSP), 342);
+}
+
+TEST_F(MixpanelTest, PendingEventsUpdateModesAndCommonProperties)
+{
+    const auto type = MixpanelEventType::PROJECT_CLOSED;
+    helper::setCommonEventProperty(MixpanelEventType::NONE, {MixpanelProperty::PROJECT_ID, "p-1"});
+    helper::setCommonEventProperty(type, {MixpanelProperty::APPLICATION_ID, "own"});
+    helper::setCommonEventProperty(MixpanelEventType::NONE, {MixpanelProperty::APPLICATION_ID, "global"});
+    helper::startEvent(type, {{MixpanelProperty::TOTAL_AREA, 0},
+                              {MixpanelProperty::EXPORTED_FORMATS, QStringList()},
+                              {MixpanelProperty::SELECTED_INDICES, QStringList{"NDVI"}},
+                              {MixpanelProperty::LAYER_NAME, "a"},
+                              {MixpanelProperty::CROP_TYPE, "wheat"}});
+    helper::startEvent(type, {{MixpanelProperty::TOTAL_AREA, 100}});  // continues the open event
+    helper::setEventProperty(type, MixpanelProperty::TOTAL_AREA, 2, helper::PropertyUpdateMode::Add);
+    helper::setEventProperty(type, MixpanelProperty::TOTAL_AREA, 2, helper::PropertyUpdateMode::Add);
+    helper::setEventProperty(type, MixpanelProperty::TOTAL_AREA, "x", helper::PropertyUpdateMode::Add);
+    helper::setEventProperty(type, MixpanelProperty::EXPORTED_FORMATS, "tif", helper::PropertyUpdateMode::Append);
+    helper::setEventProperty(type, MixpanelProperty::EXPORTED_FORMATS, "shp", helper::PropertyUpdateMode::Append);
+    helper::setEventProperty(type, MixpanelProperty::SELECTED_INDICES, "ndvi", helper::PropertyUpdateMode::AppendUnique);
+    helper::setEventProperty(type, MixpanelProperty::NUMBER_OF_ZONES, 5);  // not held: ignored
+    helper::updateEventProperties(type, {{MixpanelProperty::LAYER_NAME, "b"}});
+    helper::removePropertyFromEvent(type, MixpanelProperty::CROP_TYPE);
+    helper::removeCommonEventProperty(MixpanelEventType::NONE, MixpanelProperty::PROJECT_ID);  // merged already
+    MixpanelService::instance()->enableSending();
+    helper::finishEvent(type);
+    helper::finishEvent(type);
+    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 1 && MixpanelService::instance()->sendingState() == 0; }));
+    cloudtest::waitFor([] { return false; }, 100);
+    ASSERT_EQ(uploads().size(), 1u);
+    const QJsonObject event = bulkBody(uploads()[0]).at(0).toObject();
+    EXPECT_EQ(event.value("event_name").toString(), "Tillora app PROJECT_CLOSED");
+    const QJsonObject params = event.value("params").toObject();
+    EXPECT_EQ(params.value("TOTAL_AREA").toDouble(), 4.0);
+    EXPECT_EQ(params.value("EXPORTED_FORMATS").toArray(), (QJsonArray{"tif", "shp"}));
+    EXPECT_EQ(params.value("SELECTED_INDICES").toArray(), (QJsonArray{"NDVI"}));
+    EXPECT_EQ(params.value("LAYER_NAME").toString(), "b");
+    EXPECT_EQ(params.value("PROJECT_ID").toString(), "p-1");
+    EXPECT_EQ(params.value("APPLICATION_ID").toString(), "global");
+    EXPECT_FALSE(params.contains("NUMBER_OF_ZONES"));
+    EXPECT_FALSE(params.contains("CROP_TYPE"));
+    EXPECT_TRUE(params.value("IS_ONLINE").toBool());
+    EXPECT_EQ(params.value("session_id").toString(), MixpanelService::instance()->sessionId());
+    for (const char* key : {"OPERATING_SYSTEM", "GPU", "CPU", "APPLICATION_NAME", "SOFTWARE_VERSION", "SYSTEM_LANGUAGE",
+                            "RAM", "OS_KERNEL_VERSION", "CPU_ARCHITECTURE"})
+        EXPECT_TRUE(params.contains(key)) << key;
+    EXPECT_NE(uploads()[0].headers.at("authorization").find("Bearer "), std::string::npos);
+    helper::removeCommonEventProperty(type, MixpanelProperty::APPLICATION_ID);
+    helper::removeCommonEventProperty(MixpanelEventType::NONE, MixpanelProperty::APPLICATION_ID);
+}
+
+TEST_F(MixpanelTest, DisabledSendingStoresGroupsOfThirtyAndSendsThemLaterAsBulks)
+{
+    auto* service = MixpanelService::instance();
+    for (int i = 0; i < 29; ++i)
+        service->addEvent("PROJECT_CREATED", {{"N", i}});
+    EXPECT_EQ(service->unsentEventCount(), 29u);
+    service->addEvent("PROJECT_CREATED", {{"N", 29}});
+    EXPECT_EQ(service->unsentEventCount(), 0u);
+    waitForBackground();
+    EXPECT_TRUE(QFile::exists(folderOf(*events) + "/mxp.txt"));
+    service->enableSending();
+    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 1 && service->sendingState() == 0 && !service->isLoading(); }));
+    EXPECT_EQ(bulkBody(uploads()[0]).size(), 30);
+    waitForBackground();
+    EXPECT_FALSE(QFile::exists(folderOf(*events) + "/mxp.txt"));  // the empty store is cleaned up
+}
+
+TEST_F(MixpanelTest, FailedUploadMarksEventOfflineAndRetriesWithTheNextEvent)
+{
+    auto* service = MixpanelService::instance();
+    cloud->failPath("/events_proxy/", 502);
+    service->enableSending();
+    service->addEvent("PROJECT_CREATED", {});
+    ASSERT_TRUE(cloudtest::waitFor([&] { return service->sendingState() == 0 && service->unsentEventCount() == 1; }));
+    cloud->clearFailures();
+    service->addEvent("PROJECT_RENAMED", {});
+    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 3 && service->sendingState() == 0 && !service->isLoading(); }));
+    const QJsonObject retried = bulkBody(uploads()[1]).at(0).toObject();
+    EXPECT_EQ(retried.value("event_name").toString(), "Tillora app PROJECT_CREATED");
+    EXPECT_FALSE(retried.value("params").toObject().value("IS_ONLINE").toBool());
+    EXPECT_TRUE(bulkBody(uploads()[2]).at(0).toObject().value("params").toObject().value("IS_ONLINE").toBool());
+}
+
+TEST_F(MixpanelTest, CloseCleanupKeepsTheUploadInFlight)
+{
+    auto* service = MixpanelService::instance();
+    cloud->tokenDelayMs = 0;
+    service->enableSending();
+    service->addEvent("PROJECT_CREATED", {});
+    ASSERT_EQ(service->sendingState(), 1);
+    service->addEvent("SESSION_ENDED", {});
+    EXPECT_EQ(service->unsentEventCount(), 2u);
+    service->onCloseCleanup();
+    EXPECT_EQ(service->unsentEventCount(), 0u);
+    waitForBackground();
+    const auto loaded = MixpanelEventsStorage::loadEvents(folderOf(*events));
+    ASSERT_EQ(loaded.size(), 1u);
+    ASSERT_EQ(loaded[0].size(), 2);
+    EXPECT_EQ(loaded[0].at(0).toObject().value("event_name").toString(), "Tillora app SESSION_ENDED");
+}
+
+TEST_F(MixpanelTest, LocalizationPageEventCarriesTheChoices)
+{
+    installLocalizationTracking();
+    LocalizationService localization(cloudtest::application());
+    localization.onApplicationPageChanged(application::ApplicationPage::LOCALIZATION);
+    ASSERT_NE(localization.territoryModel(), nullptr);
+    localization.setTerritoryCode("FR", LocalizationService::NO_SAVE);
+    localization.setMeasurementSystemIndex(1);
+    MixpanelService::instance()->enableSending();
+    localization.trackLocalizationSaved();
+    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 1; }));
+    const QJsonObject event = bulkBody(uploads()[0]).at(0).toObject();
+    EXPECT_EQ(event.value("event_name").toString(), "Tillora app LOCALIZATION_SETTINGS_INITIALIZED");
+    const QJsonObject params = event.value("params").toObject();
+    EXPECT_EQ(params.value("MEASUREMENT_SYSTEM_SELECTED").toString(), "IMPERIAL");
+    EXPECT_EQ(params.value("COUNTRY_CODE_SELECTED").toString(), "FR");
+    EXPECT_TRUE(params.contains("LANGUAGE_SELECTED"));
+}
+
+class MixpanelStorageTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override { MixpanelEventsStorage::setBaseName({}); }
+    void TearDown() override { MixpanelEventsStorage::setBaseName({}); }
+    QString folder() const { return QString::fromStdString(tempDir.path().string()); }
+};
+
+TEST_F(MixpanelStorageTest, FragmentsRotateAndLoadFileByFile)
+{
+    const std::string user = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+    MixpanelEventsStorage::setBaseName("../../etc/passwd");
+    EXPECT_EQ(MixpanelEventsStorage::fileName(), "mxp.txt");
+    MixpanelEventsStorage::setBaseName(user);
+    EXPECT_EQ(MixpanelEventsStorage::fileName(), user + ".mxp.txt");
+    const QJsonObject record{{"event_name", QString(400, 'x')}};
+    std::deque<QJsonObject> many(60, record);
+    MixpanelEventsStorage::saveEvents(many, {}, folder().toStdString());           // > 20000 bytes
+    MixpanelEventsStorage::saveEvents({record}, {QJsonArray{record}, QJsonArray{record}}, folder().toStdString());
+    EXPECT_TRUE(QFile::exists(folder() + "/" + QString::fromStdString(user) + ".mxp.0.txt"));
+    auto first = MixpanelEventsStorage::loadEvents(folder());
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].size(), 60);
+    auto second = MixpanelEventsStorage::loadEvents(folder());
+    EXPECT_EQ(second.size(), 3u);
+    EXPECT_TRUE(MixpanelEventsStorage::loadEvents(folder()).empty());
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(MixpanelStorageTest, DamagedFileIsLoggedEmptiedAndSkipped)
+{
+    {
+        QFile damaged(folder() + "/mxp.0.txt");
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(R"("a":[{"x":1}],"b":[{"y")");
+    }
+    MixpanelEventsStorage::saveEvents({QJsonObject{{"k", 1}}}, {}, folder().toStdString());
+    cloudtest::LogCapture log;
+    const auto loaded = MixpanelEventsStorage::loadEvents(folder());
+    EXPECT_TRUE(log.contains("Mixpanel: Failed to parse offline json events file: ")) << log.text();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(QFileInfo(folder() + "/mxp.0.txt").size(), 0);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QString>
+
+namespace cloud::helpers::SslHelper {
+
+// Makes OpenSSL the active TLS back end and logs the outcome. Called once at start-up.
+void activateTlsBackend();
+
+// The only case in which TLS errors of a cloud reply are ignored: under the native "schannel"
+// back end, a chain of at least three certificates whose only errors are "untrusted" on its
+// root, with an intermediate whose public key is one of the trusted authorities.
+bool isToleratedChain(const QString& activeBackend, const QList<QSslError>& errors,
+                      const QList<QSslCertificate>& peerChain, const QList<QSslCertificate>& caCertificates);
+
+// "subject: ...; issuer: ...; SHA-256: ..." or "no certificate".
+QString describeCertificate(const QSslCertificate& certificate);
+
+// The authorities shipped with the program (resource folder ":/certs") plus the file named by
+// "Deployment"/"LocalCaFile" when set. Loaded once per process.
+QList<QSslCertificate> bundledCaCertificates();
+// Loads every certificate of the folder's files, logging each failure; for tests.
+QList<QSslCertificate> loadCertificates(const QString& folder);
+
+} // namespace cloud::helpers::SslHelper

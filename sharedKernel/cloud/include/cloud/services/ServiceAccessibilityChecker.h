@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cloud/entities/CloudChannel.h"
+
+#include <QTimer>
+
+#include <memory>
+
+namespace cloud::services {
+
+// Follows whether the account cloud answers: a probe every 30 s while online, every 5 s while
+// offline, each given up after 4 s. Reports changes only.
+class ServiceAccessibilityChecker : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
+public:
+    struct Timing {
+        int onlineInterval = 30000;
+        int offlineInterval = 5000;
+        int probeTimeout = 4000;
+    };
+    explicit ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider,
+                                         QObject* parent = nullptr);
+    ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent,
+                                Timing timing);
+    bool isOnline() const { return m_online; }
+
+signals:
+    void isOnlineChanged(bool online);
+
+private:
+    void checkIsOnline();
+    void setOnline(bool online);
+
+    std::shared_ptr<cloud::entities::CloudChannel> m_channel;
+    bool m_online = true;
+    QTimer m_timer;
+    Timing m_timing;
+};
+
+} // namespace cloud::services

@@ -1,0 +1,47 @@
+#include "cloud/services/ServiceAccessibilityChecker.h"
+
+#include "cloud/helpers/ReachabilityProbe.h"
+
+namespace cloud::services {
+
+ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider,
+                                                         QObject* parent)
+    : ServiceAccessibilityChecker(provider, parent, Timing())
+{
+}
+
+ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider,
+                                                         QObject* parent, Timing timing)
+    : QObject(parent), m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, false, false)),
+      m_timing(timing)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        checkIsOnline();
+        m_timer.setInterval(m_online ? m_timing.onlineInterval : m_timing.offlineInterval);
+        m_timer.start();
+    });
+    connect(this, &ServiceAccessibilityChecker::isOnlineChanged, this, [this](bool online) {
+        m_timer.stop();
+        m_timer.setInterval(online ? m_timing.onlineInterval : m_timing.offlineInterval);
+        m_timer.start();
+    });
+    checkIsOnline();
+    m_timer.setInterval(m_timing.offlineInterval);
+    m_timer.start();
+}
+
+void ServiceAccessibilityChecker::setOnline(bool online)
+{
+    if (m_online == online)
+        return;
+    m_online = online;
+    emit isOnlineChanged(online);
+}
+
+void ServiceAccessibilityChecker::checkIsOnline()
+{
+    helpers::probeReachability(*m_channel, this, m_timing.probeTimeout, [this](bool online) { setOnline(online); });
+}
+
+} // namespace cloud::services

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
+
+// The page on which a newly signed-in user chooses language, country and units once. It stores
+// nothing itself: it edits the localization service's lists and hands the decision to the
+// login controller.
+Rectangle {
+    id: root
+
+    property var loginController: typeof AppManager !== "undefined" ? AppManager.loginController : null
+    property var localizationService: typeof AppManager !== "undefined" ? AppManager.localizationService : null
+    property var product: typeof AppManager !== "undefined" ? AppManager.product : null
+    readonly property var languageModel: localizationService ? localizationService.languageModel : null
+    readonly property var territoryModel: localizationService ? localizationService.territoryModel : null
+
+    color: "#212121"
+
+    RowLayout {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.topMargin: 16
+        anchors.leftMargin: 13
+        spacing: 30
+        Image {
+            source: root.product && root.product.logoTextHorizontalPath ? root.product.logoTextHorizontalPath : ""
+        }
+        Text {
+            text: qsTr("Welcome") //: Title of the first-login localization page
+            color: "white"
+            font: Theme.light24
+        }
+    }
+
+    ColumnLayout {
+        id: content
+        width: 620
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: header.bottom
+        anchors.topMargin: 32
+        spacing: 32
+
+        Text {
+            text: qsTr("Language, unit and country/region settings") //: Subtitle of the localization page
+            color: "white"
+            font: Theme.bold16
+        }
+        Text {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            //: Description on the localization page
+            text: qsTr("Please select your preferred language, country/region and units of measurement or leave as default. You can change these later from the settings menu.")
+            color: "white"
+            font: Theme.light14
+        }
+        Column {
+            spacing: 6
+            Text { text: qsTr("Language"); color: "white"; font: Theme.normal14 } //: Label of the language list
+            ComboBox {
+                id: languageBox
+                objectName: "languageBox"
+                width: 300
+                height: 40
+                model: root.languageModel
+                textRole: "display"
+                currentIndex: root.languageModel ? root.languageModel.selectedIndex : -1
+                onActivated: index => {
+                    if (root.languageModel && index !== -1)
+                        root.languageModel.selectedIndex = index
+                }
+            }
+        }
+        RowLayout {
+            spacing: 15
+            Column {
+                spacing: 6
+                Text { text: qsTr("Country/Region"); color: "white"; font: Theme.normal14 } //: Label of the country list
+                ComboBox {
+                    id: territoryBox
+                    objectName: "territoryBox"
+                    width: 300
+                    height: 40
+                    model: root.territoryModel
+                    textRole: "display"
+                    currentIndex: root.territoryModel ? root.territoryModel.selectedIndex : -1
+                    onActivated: index => {
+                        if (root.territoryModel && index !== -1)
+                            root.territoryModel.selectedIndex = index
+                    }
+                }
+                Text {
+                    text: qsTr("(defines date, number and time format)") //: Note under the country list
+                    color: "#BDBDBD"
+                    font: Theme.light12
+                }
+            }
+            Column {
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                Text { text: qsTr("Unit"); color: "white"; font: Theme.normal14 } //: Label of the unit list
+                ComboBox {
+                    id: unitBox
+                    objectName: "unitBox"
+                    width: 300
+                    height: 40
+                    model: [qsTr("Metric"), qsTr("Imperial")]
+                    currentIndex: root.localizationService ? root.localizationService.measurementSystemIndex : -1
+                    onCurrentIndexChanged: {
+                        if (root.localizationService && currentIndex !== -1)
+                            root.localizationService.measurementSystemIndex = currentIndex
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.right: content.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
+        spacing: 20
+        Button {
+            objectName: "logoutButton"
+            Layout.minimumWidth: Theme.dialogButtonWidth
+            text: qsTr("Log out") //: Button of the localization page
+            flat: true
+            enabled: root.loginController !== null && root.loginController.canLogout
+            onClicked: root.loginController.logout()
+        }
+        Button {
+            objectName: "applyButton"
+            Layout.minimumWidth: Theme.dialogButtonWidth
+            text: qsTr("Apply") //: Button of the localization page
+            onClicked: root.loginController.userSavedLocalization()
+        }
+    }
+}
