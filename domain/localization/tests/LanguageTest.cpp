@@ -44,6 +44,10 @@ TEST(Language, Bcp47NamesAndSystemDefaults)
     EXPECT_EQ(localization::languageFromBcp47Name("pt"), Language::PT_BR);
     EXPECT_EQ(localization::languageFromBcp47Name("pt-PT"), Language::PT_BR);
     EXPECT_EQ(localization::languageFromBcp47Name("en-GB"), Language::EN_US);
+    // The full form of a likely territory, as account profiles send it.
+    EXPECT_EQ(localization::languageFromBcp47Name("fr-FR"), Language::FR_FR);
+    EXPECT_EQ(localization::languageFromBcp47Name("de-DE"), Language::DE_DE);
+    EXPECT_EQ(localization::languageFromBcp47Name("pt-BR"), Language::PT_BR);
     EXPECT_EQ(localization::languageFromBcp47Name("xx-YY"), Language::EN_US);
     EXPECT_EQ(localization::languageFromBcp47Name(""), Language::EN_US);
     EXPECT_TRUE(localization::matchingLocales(Language::NONE).isEmpty());

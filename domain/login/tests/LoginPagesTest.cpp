@@ -115,6 +115,10 @@ TEST_F(LoginPagesTest, SignInThroughTheLoginAndLocalizationPages)
     // Pre-filled from the user's cloud profile: the country's row is shown.
     ASSERT_NE(localization.territoryModel(), nullptr);
     EXPECT_EQ(localization.territoryModel()->codeAt(territoryBox->property("currentIndex").toInt()), "FR");
+    auto* languageBox = page->findChild<QObject*>("languageBox");
+    ASSERT_NE(localization.languageModel(), nullptr);
+    EXPECT_EQ(localization.languageModel()->languageAt(languageBox->property("currentIndex").toInt()),
+              localization::Language::FR_FR);
     EXPECT_EQ(unitBox->property("currentIndex").toInt(), localization.measurementSystemIndex());
     EXPECT_TRUE(page->findChild<QObject*>("logoutButton")->property("enabled").toBool());
     unitBox->setProperty("currentIndex", 1);

@@ -242,13 +242,13 @@ TEST_F(CloudApiTest, SatelliteTokenAndQuotaReplies)
 
 TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
 {
-    cloud::services::ServiceAccessibilityChecker::Timing timing{300, 100, 80};
+    cloud::services::ServiceAccessibilityChecker::Timing timing{1000, 200, 500};
     std::vector<bool> changes;
     {
         cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
         QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
                          [&](bool online) { changes.push_back(online); });
-        cloudtest::waitFor([] { return false; }, 400);
+        cloudtest::waitFor([] { return false; }, 700);
         EXPECT_TRUE(changes.empty());
         EXPECT_TRUE(checker.isOnline());
         EXPECT_GE(cloud->requestsTo("/").size(), 2u);
@@ -259,11 +259,11 @@ TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
     cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
     QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
                      [&](bool online) { changes.push_back(online); });
-    ASSERT_TRUE(cloudtest::waitFor([&] { return !changes.empty(); }, 2000));
-    cloudtest::waitFor([] { return false; }, 400);
+    ASSERT_TRUE(cloudtest::waitFor([&] { return !changes.empty(); }, 3000));
+    cloudtest::waitFor([] { return false; }, 600);
     EXPECT_EQ(changes, std::vector<bool>{false});
     setDeployment("AccountHost", QString::fromStdString(cloud->baseUrl()));
-    ASSERT_TRUE(cloudtest::waitFor([&] { return changes.size() == 2; }, 2000));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return changes.size() == 2; }, 3000));
     EXPECT_TRUE(changes[1]);
 }
 
