@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ceres/cost_function.h>
+
+#include <array>
+
+#include "kwarel_calibration_bundle/BundleTypes.h"
+
+namespace kwarel::calibration::bundle {
+
+// The reprojection residual of a track point in one camera against the measured pixel, divided
+// by the observation's standard deviation. Blocks, in order, each only when its type is not
+// None: externals, rig relative pose (6), internals; then the point (3). Values of blocks that
+// are no parameters come from the camera entry.
+class CostFunctionMotionStructure : public ceres::CostFunction {
+ public:
+  CostFunctionMotionStructure(const BundleCameraEntry& entry, const std::array<double, 2>& pixel, float sigma,
+                              OptimExtType externalsType, OptimIntType internalsType, int rigType,
+                              const double* externalsBlock, const double* rigBlock);
+  bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
+
+ private:
+  const BundleCameraEntry& entry_;
+  std::array<double, 2> pixel_;
+  double weight_;
+  OptimExtType externalsType_;
+  OptimIntType internalsType_;
+  int rigType_;
+  const double* externalsBlock_;
+  const double* rigBlock_;
+  int externalsSize_ = 0;
+  int internalsSize_ = 0;
+};
+
+}  // namespace kwarel::calibration::bundle

@@ -1,0 +1,198 @@
+#include "kwarel_calibration_bundle/BundleAdjuster.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+#include "BundleAdjusterCeresImpl.h"
+#include "kwarel_calibration_bundle/ProjectionErrorModel.h"
+#include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "kwarel_calibration_optimization/EMSolver.h"
+
+namespace kwarel::calibration::bundle {
+
+namespace {
+constexpr const char* kBuild = "[BundleAdjuster][buildModels]\t";
+}
+
+BundleAdjuster::BundleAdjuster(const CameraMap& cameras, const TrackMap& tracks) : tracks_(tracks) {
+  for (const auto& [id, camera] : cameras) {
+    cameras_.emplace(id, camera);
+    sensorGrouping_[camera.internals().id()].push_back(id);
+  }
+}
+
+BundleResult BundleAdjuster::solve(const AdjustmentControl& control, const AdjustmentParameters& parameters,
+                                   const BundleSolverSettings& settings, const ProgressFunction& progress,
+                                   const LoggerCallbacks& logger) {
+  const OmpThreadCountScope threadScope(static_cast<int>(threads_));
+  BundleAdjusterCeresImpl impl(cameras_, tracks_, sensorGrouping_, control, parameters, settings);
+  impl.setProviders(projectionInfo_, rigs_, constraints_, sensorPriors_, externalsPriors_, bias_);
+  impl.setCallbacks(progress, logger);
+  return impl.minimize(static_cast<int>(threads_));
+}
+
+ModelWeights computeModelWeights(const ResidualCounts& counts, const BundleSolverSettings& settings,
+                                 std::size_t adjustedCameras, double gpsFactor, double imuFactor) {
+  const double P = static_cast<double>(counts.projections);
+  const double G = static_cast<double>(counts.gps);
+  const double U = static_cast<double>(counts.imu);
+  const double K = static_cast<double>(counts.controlPoints);
+  const double d = 200.0 * static_cast<double>(adjustedCameras);
+  ModelWeights w;
+  w.gps = std::sqrt(gpsFactor * settings.gpsWeight * 0.1 * (P + K) / d);
+  w.imu = std::sqrt((P + K) * imuFactor * settings.imuWeight / d);
+  w.controlPoints = std::sqrt((P + G) * settings.controlWeight / d);
+  w.scale = w.controlPoints;
+  w.orientation = w.controlPoints;
+  w.rigPrior = std::sqrt((P + K) * settings.rigPriorFactor * 10.0 / d);
+  w.sensorPrior = std::sqrt(K + U + P + G);
+  return w;
+}
+
+BundleAdjusterCeresImpl::BundleAdjusterCeresImpl(const CameraMap& cameras, const TrackMap& tracks,
+                                                 const SensorGrouping& grouping, const AdjustmentControl& control,
+                                                 const AdjustmentParameters& parameters,
+                                                 const BundleSolverSettings& settings)
+    : settings_(settings),
+      grouping_(grouping),
+      tracks_(tracks),
+      adjusted_(control.cameraIds),
+      externalsType_(parameters.externalsType),
+      internalsTypes_(parameters.internalsTypes),
+      adjustStructure_(control.adjustStructure),
+      bearingVectors_(parameters.useBearingVectors),
+      useDepth_(parameters.useDepth),
+      noReweighting_(parameters.noReweighting) {
+  for (const auto& [id, camera] : cameras) entries_.emplace(id, BundleCameraEntry(camera));
+}
+
+void BundleAdjusterCeresImpl::setProviders(IProjectionInfoProvider* projectionInfo, IRigProvider* rigs,
+                                           ITrackConstraintProvider* constraints, ISensorPriorProvider* sensorPriors,
+                                           IExternalsPriorProvider* externalsPriors, IExternalsBiasProvider* bias) {
+  projectionInfo_ = projectionInfo;
+  rigs_ = rigs;
+  constraints_ = constraints;
+  sensorPriors_ = sensorPriors;
+  externalsPriors_ = externalsPriors;
+  bias_ = bias;
+}
+
+void BundleAdjusterCeresImpl::setCallbacks(ProgressFunction progress, LoggerCallbacks logger) {
+  progress_ = std::move(progress);
+  logger_ = std::move(logger);
+}
+
+std::uint64_t BundleAdjusterCeresImpl::buildModels(double /*gcpValue*/, double /*scaleValue*/,
+                                                   double /*orientationValue*/, bool em) {
+  if (bearingVectors_ && !adjustStructure_)
+    throw std::runtime_error("Bearing vector error requires adjusting the structure");
+  if (bearingVectors_) throw std::runtime_error("Bearing vector errors are not available in this build");
+  const DefaultProjectionProvider defaultProvider;
+  const IProjectionInfoProvider& provider =
+      projectionInfo_ != nullptr ? *projectionInfo_ : static_cast<const IProjectionInfoProvider&>(defaultProvider);
+  projectionGroups_.clear();
+  for (auto& [g, model] : projection::createProjectionErrorModels(externalsType_, internalsTypes_, adjustStructure_,
+                                                                   &entries_, &tracks_, rigs_, provider)) {
+    model->setName("proj-" + provider.groupName(g));
+    model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
+    models_[static_cast<int>(g)] = model;
+    projectionGroups_.push_back(static_cast<int>(g));
+  }
+
+  for (auto& [g, model] : models_) {
+    const int added = model->addToProblem(g, problem_, *ordering_);
+    if (added != 0 && em) {
+      problem_.setErrorDistribution(g, model->errorDistribution(), false);
+      if (auto* callback = model->expectationCallback()) problem_.setExpectationCallback(g, callback);
+      problem_.setGroupName(g, model->name());
+    }
+  }
+
+  counts_ = ResidualCounts();
+  std::uint64_t structure = 0;
+  std::uint64_t fixedCameraObservations = 0;
+  for (const int g : projectionGroups_) {
+    const auto* track = dynamic_cast<const common::TrackErrorModel*>(models_.at(g).get());
+    counts_.projections += static_cast<std::uint64_t>(track->residualCount());
+    structure += 3 * track->numberOfOptimisedPoints();
+    fixedCameraObservations += track->numberOfFixedCameraObservations();
+  }
+  parameterCount_ += static_cast<std::uint32_t>(structure);
+  counts_.projections *= 2;
+
+  std::ostringstream text;
+  text << "[BundleAdjuster][collectParameters]\t# structure=" << structure << "\n";
+  text << kBuild << "externals=" << toString(externalsType_) << "\n";
+  for (const auto& [sensor, type] : internalsTypes_)
+    text << kBuild << "internals=" << sensor << ": " << toString(type) << "\n";
+  text << kBuild << "# cameras=" << entries_.size() << "\t# adjusted=" << adjusted_.size() << "\n";
+  text << kBuild << "# ATPs=" << counts_.projections / 2 << "\t# GCPs=" << counts_.controlPoints / 3 << "\n";
+  text << kBuild << "# depth=" << counts_.depths << "\n";
+  text << kBuild << "# GPS=" << counts_.gps / 3 << "\t# IMU = " << counts_.imu / 3 << "\t# priors=" << 0
+       << "\t# scales=" << counts_.scales << "\t# orientations=" << counts_.orientations;
+  log(10, text.str());
+  (void)fixedCameraObservations;
+  return counts_.projections;
+}
+
+BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
+  BundleResult result;
+  if (!collectParameters(internalsTypes_, externalsType_, grouping_, adjusted_, rigs_, bias_, entries_, blocks_,
+                         parameterCount_, internalsIds_, externalsIds_, translationBias_, leverArm_, rotationBias_)) {
+    log(30, "[BundleAdjuster][minimize]\tFailure while collecting parameters! Aborting.");
+    return result;
+  }
+  const std::uint64_t projections = buildModels(1e-8, 0.001, 0.001, true);
+  if (projections == 0) {
+    log(30, "[BundleAdjuster][minimize]\tNo projections errors! Aborting.");
+    return result;
+  }
+  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem_.ceresProblem());
+
+  auto cameraUpdate = std::make_shared<CameraUpdateCallBack>(entries_, internalsTypes_, externalsType_, rigs_);
+  problem_.addMinimizationCallback(cameraUpdate.get());
+  updateCallbacks_.push_back(cameraUpdate);
+
+  CERESStoppingCallback stopping(parameterCount_, static_cast<std::uint32_t>(projections));
+  stopping.setRmsThreshold(settings_.rmsThreshold);
+  stopping.setDampingThreshold(settings_.dampingThreshold);
+  stopping.setRelativeDecreaseThreshold(settings_.relativeDecreaseThreshold);
+
+  optimization::EMSolver solver;
+  solver.options = makeSolverOptions(settings_, threads, parameterCount_, ordering_, &stopping, progress_,
+                                     [this](const std::string& text) { log(20, text); });
+  optimization::EMSolver::EMSummary summary;
+  summary.parameterCount = parameterCount_;
+  summary.residualCount = projections;
+  solver.solve(problem_, summary);
+
+  if (!summary.solverSummaries.empty()) {
+    double preprocessor = 0, jacobian = 0, residual = 0, linear = 0, postprocessor = 0;
+    for (const auto& s : summary.solverSummaries) {
+      preprocessor += s.preprocessor_time_in_seconds;
+      jacobian += s.jacobian_evaluation_time_in_seconds;
+      residual += s.residual_evaluation_time_in_seconds;
+      linear += s.linear_solver_time_in_seconds;
+      postprocessor += s.postprocessor_time_in_seconds;
+    }
+    const auto& last = summary.solverSummaries.back();
+    std::ostringstream line;
+    line << "[BundleAdjusterCeresImpl][minimize] " << "ceres-threads=" << last.num_threads_used << "/"
+         << last.num_threads_given << ", " << "preproc=" << preprocessor << "s " << "jac=" << jacobian << "s "
+         << "res=" << residual << "s " << "solve=" << linear << "s " << "poitproc=" << postprocessor << "s ";
+    log(10, line.str());
+  }
+
+  for (const auto& [g, model] : models_) {
+    if (auto* d = dynamic_cast<projection::ProjectionDistribution*>(model->errorDistribution()))
+      result.projectionNoise[g] = d->noise;
+  }
+  for (const auto& [id, entry] : entries_) result.cameras.emplace(id, entry.camera);
+  result.tracks = tracks_;
+  result.success = true;
+  return result;
+}
+
+}  // namespace kwarel::calibration::bundle

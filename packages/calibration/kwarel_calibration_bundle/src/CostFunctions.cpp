@@ -1,0 +1,78 @@
+#include "kwarel_calibration_bundle/CostFunctions.h"
+
+#include <algorithm>
+
+#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+
+namespace kwarel::calibration::bundle {
+
+CostFunctionMotionStructure::CostFunctionMotionStructure(const BundleCameraEntry& entry,
+                                                         const std::array<double, 2>& pixel, float sigma,
+                                                         OptimExtType externalsType, OptimIntType internalsType,
+                                                         int rigType, const double* externalsBlock,
+                                                         const double* rigBlock)
+    : entry_(entry),
+      pixel_(pixel),
+      weight_(1.0 / static_cast<double>(sigma)),
+      externalsType_(externalsType),
+      internalsType_(internalsType),
+      rigType_(rigType),
+      externalsBlock_(externalsBlock),
+      rigBlock_(rigBlock) {
+  set_num_residuals(2);
+  auto* sizes = mutable_parameter_block_sizes();
+  if (externalsType_ != OptimExtType::None) {
+    externalsSize_ = externalsBlockSize(entry.camera, externalsType_);
+    sizes->push_back(externalsSize_);
+  }
+  if (rigType_ != 0) sizes->push_back(6);
+  if (internalsType_ != OptimIntType::None) {
+    internalsSize_ = internalsBlockSize(entry.camera.internals(), internalsType_);
+    sizes->push_back(internalsSize_);
+  }
+  sizes->push_back(3);
+}
+
+bool CostFunctionMotionStructure::Evaluate(double const* const* parameters, double* residuals,
+                                           double** jacobians) const {
+  int k = 0;
+  const double* externals = externalsBlock_;
+  const double* relative = rigBlock_;
+  const double* internals = entry_.internalsBlock;
+  int externalsSlot = -1, rigSlot = -1, internalsSlot = -1;
+  if (externalsType_ != OptimExtType::None) externals = parameters[externalsSlot = k++];
+  if (rigType_ != 0) relative = parameters[rigSlot = k++];
+  if (internalsType_ != OptimIntType::None) internals = parameters[internalsSlot = k++];
+  const int pointSlot = k;
+  const Eigen::Vector3d X(parameters[pointSlot][0], parameters[pointSlot][1], parameters[pointSlot][2]);
+  // Without an externals parameter the camera's stored pose is used unless a rig needs the
+  // reference camera's block.
+  const OptimExtType selection = externals == nullptr ? OptimExtType::None
+                                 : externalsType_ != OptimExtType::None ? externalsType_
+                                                                        : OptimExtType::All;
+  const OptimIntType internalsMode = internals == nullptr ? OptimIntType::None
+                                     : internalsType_ != OptimIntType::None
+                                         ? internalsType_
+                                         : OptimIntType::None;
+  const int rigKind = relative == nullptr ? 0 : std::max(rigType_, 2);
+  double dIntX[32], dIntY[32], dExtX[9], dExtY[9], dRelX[6] = {0}, dRelY[6] = {0}, dPtX[3], dPtY[3];
+  const bool want = jacobians != nullptr;
+  entry_.camera.residualWithJacobians(internals, externals, relative, X, pixel_[0], pixel_[1], weight_,
+                                      want ? dIntX : nullptr, want ? dIntY : nullptr, want ? dExtX : nullptr,
+                                      want ? dExtY : nullptr, want ? dRelX : nullptr, want ? dRelY : nullptr,
+                                      want ? dPtX : nullptr, want ? dPtY : nullptr, residuals[0], residuals[1],
+                                      internalsMode, selection, rigKind);
+  if (!want) return true;
+  const auto copyRows = [](double* out, const double* rowX, const double* rowY, int n) {
+    if (out == nullptr) return;
+    std::copy(rowX, rowX + n, out);
+    std::copy(rowY, rowY + n, out + n);
+  };
+  if (externalsSlot >= 0) copyRows(jacobians[externalsSlot], dExtX, dExtY, externalsSize_);
+  if (rigSlot >= 0) copyRows(jacobians[rigSlot], dRelX, dRelY, 6);
+  if (internalsSlot >= 0) copyRows(jacobians[internalsSlot], dIntX, dIntY, internalsSize_);
+  copyRows(jacobians[pointSlot], dPtX, dPtY, 3);
+  return true;
+}
+
+}  // namespace kwarel::calibration::bundle
