@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "BundleAdjusterCeresImpl.h"
+#include "kwarel_calibration_bundle/GPSErrorModel.h"
 #include "kwarel_calibration_bundle/ProjectionErrorModel.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 #include "kwarel_calibration_optimization/EMSolver.h"
@@ -101,6 +102,21 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double /*gcpValue*/, double /
     projectionGroups_.push_back(static_cast<int>(g));
   }
 
+  const int gcpGroup = models_.empty() ? 0 : models_.rbegin()->first + 1;
+  const int gpsGroup = gcpGroup + 1;
+  const int imuGroup = gpsGroup + 1;
+  const int scaleGroup = imuGroup + 1;
+  const int orientationGroup = scaleGroup + 1;
+  (void)scaleGroup;
+  (void)orientationGroup;
+  std::shared_ptr<GPS::GPSErrorModel> gps;
+  if (externalsPriors_ != nullptr && settings_.gpsWeight > 0) {
+    gps = std::make_shared<GPS::GPSErrorModel>(adjusted_, externalsType_, &entries_, &translationBias_, &leverArm_, 1.0,
+                                               externalsPriors_, bias_);
+    gps->setName("gps");
+    models_[gpsGroup] = gps;
+  }
+
   for (auto& [g, model] : models_) {
     const int added = model->addToProblem(g, problem_, *ordering_);
     if (added != 0 && em) {
@@ -121,6 +137,19 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double /*gcpValue*/, double /
   }
   parameterCount_ += static_cast<std::uint32_t>(structure);
   counts_.projections *= 2;
+  if (gps) counts_.gps = 3 * static_cast<std::uint64_t>(gps->residualCount());
+  (void)imuGroup;
+
+  double gpsFactor = 1.0;
+  if (em && !noReweighting_ && gps && gps->residualCount() > 0 &&
+      hasWrongMeasurement(models_, gpsGroup, 100.0, problem_, logger_)) {
+    gpsFactor = 0.01;
+    char factor[64];
+    std::snprintf(factor, sizeof factor, "%f", gpsFactor);
+    log(20, std::string("[BundleAdjuster][solve]\tbad GPS detected ! down-weigthing error to ") + factor);
+  }
+  weights_ = computeModelWeights(counts_, settings_, adjusted_.size(), gpsFactor, 1.0);
+  if (gps) gps->setWeight(weights_.gps);
 
   std::ostringstream text;
   text << "[BundleAdjuster][collectParameters]\t# structure=" << structure << "\n";
@@ -154,6 +183,12 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   auto cameraUpdate = std::make_shared<CameraUpdateCallBack>(entries_, internalsTypes_, externalsType_, rigs_);
   problem_.addMinimizationCallback(cameraUpdate.get());
   updateCallbacks_.push_back(cameraUpdate);
+  if (bias_ != nullptr) {
+    auto biasUpdate =
+        std::make_shared<GPS::BiasUpdateCallBack>(bias_, entries_, &translationBias_, &leverArm_, &rotationBias_);
+    if (translationBias_.size() > 0 || leverArm_.size() > 0) problem_.addMinimizationCallback(biasUpdate.get());
+    updateCallbacks_.push_back(biasUpdate);
+  }
 
   CERESStoppingCallback stopping(parameterCount_, static_cast<std::uint32_t>(projections));
   stopping.setRmsThreshold(settings_.rmsThreshold);

@@ -43,6 +43,7 @@ class BundleAdjusterCeresImpl {
 
   const std::map<int, std::shared_ptr<common::ErrorModel>>& models() const { return models_; }
   std::uint32_t parameterCount() const { return parameterCount_; }
+  const ModelWeights& weights() const { return weights_; }
 
  private:
   void log(int level, const std::string& text) const { logger_.log(level, text); }
@@ -73,6 +74,7 @@ class BundleAdjusterCeresImpl {
   std::map<int, std::shared_ptr<common::ErrorModel>> models_;
   std::vector<int> projectionGroups_;
   ResidualCounts counts_;
+  ModelWeights weights_;
   ProgressFunction progress_;
   LoggerCallbacks logger_;
   // Last, so that it goes before the models and cameras its residual blocks refer to.

@@ -1,6 +1,7 @@
 #include "kwarel_calibration_bundle/CostFunctions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
 
@@ -72,6 +73,41 @@ bool CostFunctionMotionStructure::Evaluate(double const* const* parameters, doub
   if (rigSlot >= 0) copyRows(jacobians[rigSlot], dRelX, dRelY, 6);
   if (internalsSlot >= 0) copyRows(jacobians[internalsSlot], dIntX, dIntY, internalsSize_);
   copyRows(jacobians[pointSlot], dPtX, dPtY, 3);
+  return true;
+}
+
+}  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+
+CostFunctionParameterBarrier::CostFunctionParameterBarrier(const Bounds& lower, const Bounds& upper, int blockSize)
+    : size_(blockSize) {
+  for (const auto& [i, v] : lower) {
+    bounds_[i].hasLower = true;
+    bounds_[i].lower = v;
+  }
+  for (const auto& [i, v] : upper) {
+    bounds_[i].hasUpper = true;
+    bounds_[i].upper = v;
+  }
+  set_num_residuals(blockSize);
+  mutable_parameter_block_sizes()->push_back(blockSize);
+}
+
+bool CostFunctionParameterBarrier::Evaluate(double const* const* parameters, double* residuals,
+                                            double** jacobians) const {
+  const double* x = parameters[0];
+  double* jacobian = jacobians != nullptr ? jacobians[0] : nullptr;
+  std::fill(residuals, residuals + size_, 0.0);
+  if (jacobian != nullptr) std::fill(jacobian, jacobian + size_ * size_, 0.0);
+  for (const auto& [i, b] : bounds_) {
+    if (!b.hasLower || !b.hasUpper || static_cast<int>(i) >= size_) continue;
+    const double l = b.lower, u = b.upper, v = x[i];
+    if (v <= l || v >= u) return false;  // outside the barrier: no finite value
+    const double mid = 0.5 * (u + l);
+    residuals[i] = -std::log(u - v) - std::log(v - l) + std::log(u - mid) + std::log(mid - l);
+    if (jacobian != nullptr) jacobian[i * size_ + i] = -1.0 / (v - l) + 1.0 / (u - v);
+  }
   return true;
 }
 

@@ -3,6 +3,10 @@
 #include <ceres/cost_function.h>
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "kwarel_calibration_bundle/BundleTypes.h"
 
@@ -30,6 +34,29 @@ class CostFunctionMotionStructure : public ceres::CostFunction {
   const double* rigBlock_;
   int externalsSize_ = 0;
   int internalsSize_ = 0;
+};
+
+}  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+
+// A logarithmic barrier keeping chosen entries of one block strictly between bounds: residual i
+// is −ln(u − x) − ln(x − l) less its value at the midpoint; entries without both bounds give 0.
+class CostFunctionParameterBarrier : public ceres::CostFunction {
+ public:
+  using Bounds = std::vector<std::pair<std::uint32_t, double>>;
+  CostFunctionParameterBarrier(const Bounds& lower, const Bounds& upper, int blockSize);
+  bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
+
+ private:
+  struct Bound {
+    bool hasLower = false;
+    double lower = 0;
+    bool hasUpper = false;
+    double upper = 0;
+  };
+  std::map<std::uint32_t, Bound> bounds_;
+  int size_;
 };
 
 }  // namespace kwarel::calibration::bundle
