@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "BundleAdjusterCeresImpl.h"
+#include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/GPSErrorModel.h"
 #include "kwarel_calibration_bundle/ProjectionErrorModel.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
@@ -85,7 +86,7 @@ void BundleAdjusterCeresImpl::setCallbacks(ProgressFunction progress, LoggerCall
   logger_ = std::move(logger);
 }
 
-std::uint64_t BundleAdjusterCeresImpl::buildModels(double /*gcpValue*/, double /*scaleValue*/,
+std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scaleValue,
                                                    double /*orientationValue*/, bool em) {
   if (bearingVectors_ && !adjustStructure_)
     throw std::runtime_error("Bearing vector error requires adjusting the structure");
@@ -107,14 +108,26 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double /*gcpValue*/, double /
   const int imuGroup = gpsGroup + 1;
   const int scaleGroup = imuGroup + 1;
   const int orientationGroup = scaleGroup + 1;
-  (void)scaleGroup;
   (void)orientationGroup;
+  const bool constraints = constraints_ != nullptr && settings_.controlWeight > 0;
+  std::shared_ptr<GCP::GCPErrorModel> gcp;
+  if (constraints) {
+    gcp = std::make_shared<GCP::GCPErrorModel>(constraints_, &tracks_, settings_.controlWeight, gcpValue);
+    gcp->setName("gcp");
+    models_[gcpGroup] = gcp;
+  }
   std::shared_ptr<GPS::GPSErrorModel> gps;
   if (externalsPriors_ != nullptr && settings_.gpsWeight > 0) {
     gps = std::make_shared<GPS::GPSErrorModel>(adjusted_, externalsType_, &entries_, &translationBias_, &leverArm_, 1.0,
                                                externalsPriors_, bias_);
     gps->setName("gps");
     models_[gpsGroup] = gps;
+  }
+  std::shared_ptr<scale::ScaleErrorModel> scaleModel;
+  if (constraints) {
+    scaleModel = std::make_shared<scale::ScaleErrorModel>(constraints_, &tracks_, 1.0, scaleValue);
+    scaleModel->setName("scale");
+    models_[scaleGroup] = scaleModel;
   }
 
   for (auto& [g, model] : models_) {
@@ -138,6 +151,8 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double /*gcpValue*/, double /
   parameterCount_ += static_cast<std::uint32_t>(structure);
   counts_.projections *= 2;
   if (gps) counts_.gps = 3 * static_cast<std::uint64_t>(gps->residualCount());
+  if (gcp) counts_.controlPoints = 3 * static_cast<std::uint64_t>(gcp->residualCount());
+  if (scaleModel) counts_.scales = static_cast<std::uint64_t>(scaleModel->residualCount());
   (void)imuGroup;
 
   double gpsFactor = 1.0;
@@ -150,6 +165,15 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double /*gcpValue*/, double /
   }
   weights_ = computeModelWeights(counts_, settings_, adjusted_.size(), gpsFactor, 1.0);
   if (gps) gps->setWeight(weights_.gps);
+  if (gcp) gcp->setWeight(weights_.controlPoints);
+  if (scaleModel) scaleModel->setWeight(weights_.scale);
+
+  int priors = 0;
+  if (sensorPriors_ != nullptr)
+    priors += addSensorPriors(*sensorPriors_, internalsTypes_, entries_, grouping_, problem_, *ordering_,
+                              weights_.sensorPrior);
+  if (bias_ != nullptr) priors += addLeverArmPrior(*bias_, entries_, leverArm_, problem_, *ordering_, 1.0);
+  if (rigs_ != nullptr) priors += addRigRelativePriors(*rigs_, entries_, problem_, *ordering_, weights_.rigPrior);
 
   std::ostringstream text;
   text << "[BundleAdjuster][collectParameters]\t# structure=" << structure << "\n";
@@ -159,11 +183,30 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double /*gcpValue*/, double /
   text << kBuild << "# cameras=" << entries_.size() << "\t# adjusted=" << adjusted_.size() << "\n";
   text << kBuild << "# ATPs=" << counts_.projections / 2 << "\t# GCPs=" << counts_.controlPoints / 3 << "\n";
   text << kBuild << "# depth=" << counts_.depths << "\n";
-  text << kBuild << "# GPS=" << counts_.gps / 3 << "\t# IMU = " << counts_.imu / 3 << "\t# priors=" << 0
+  text << kBuild << "# GPS=" << counts_.gps / 3 << "\t# IMU = " << counts_.imu / 3 << "\t# priors=" << priors
        << "\t# scales=" << counts_.scales << "\t# orientations=" << counts_.orientations;
   log(10, text.str());
-  (void)fixedCameraObservations;
+  addScaleGauge(fixedCameraObservations);
   return counts_.projections;
+}
+
+void BundleAdjusterCeresImpl::addScaleGauge(std::uint64_t fixedCameraObservations) {
+  if (counts_.gps != 0 || counts_.controlPoints != 0 || counts_.scales != 0 || fixedCameraObservations != 0) return;
+  if (static_cast<int>(externalsType_) <= 1) return;
+  for (const auto& [sensor, type] : internalsTypes_)
+    if (type == OptimIntType::All) return;
+  for (const auto& [id, entry] : entries_)
+    if (entry.rigBlock != nullptr) return;
+  std::vector<std::uint64_t> free;
+  for (const std::uint64_t id : adjusted_)
+    if (rigs_ == nullptr || rigs_->isFree(id)) free.push_back(id);
+  if (free.size() < 2) return;
+  const std::string pair = std::to_string(free[0]) + " and " + std::to_string(free[1]);
+  if (addScaleFixConstraint(free[0], free[1], externalsType_, static_cast<std::uint32_t>(counts_.total()), entries_,
+                            problem_, *ordering_))
+    log(10, std::string(kBuild) + "setting scale gauge with cameras " + pair);
+  else
+    log(10, std::string(kBuild) + "no scale gauge: cameras " + pair + " share one position");
 }
 
 BundleResult BundleAdjusterCeresImpl::minimize(int threads) {

@@ -46,6 +46,7 @@ class BundleAdjusterCeresImpl {
   const ModelWeights& weights() const { return weights_; }
 
  private:
+  void addScaleGauge(std::uint64_t fixedCameraObservations);
   void log(int level, const std::string& text) const { logger_.log(level, text); }
 
   BundleSolverSettings settings_;

@@ -112,3 +112,28 @@ bool CostFunctionParameterBarrier::Evaluate(double const* const* parameters, dou
 }
 
 }  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+
+CostFunctionParameterPrior::CostFunctionParameterPrior(Eigen::VectorXd mean, Eigen::VectorXd divisors, int blockSize,
+                                                       int first)
+    : mean_(std::move(mean)), divisors_(std::move(divisors)), size_(blockSize), first_(first) {
+  set_num_residuals(blockSize);
+  mutable_parameter_block_sizes()->push_back(blockSize);
+}
+
+bool CostFunctionParameterPrior::Evaluate(double const* const* parameters, double* residuals,
+                                          double** jacobians) const {
+  std::fill(residuals, residuals + size_, 0.0);
+  double* jacobian = jacobians != nullptr ? jacobians[0] : nullptr;
+  if (jacobian != nullptr) std::fill(jacobian, jacobian + size_ * size_, 0.0);
+  const int n = static_cast<int>(std::min(mean_.size(), divisors_.size()));
+  for (int i = 0; i < n && first_ + i < size_; ++i) {
+    const int k = first_ + i;
+    residuals[k] = (mean_[i] - parameters[0][k]) / divisors_[i];
+    if (jacobian != nullptr) jacobian[k * size_ + k] = -1.0 / divisors_[i];
+  }
+  return true;
+}
+
+}  // namespace kwarel::calibration::bundle

@@ -1,6 +1,9 @@
 #include "kwarel_calibration_bundle/ErrorModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace kwarel::calibration::bundle {
 
@@ -9,6 +12,14 @@ double cauchyWeight(const ceres::LossFunction& cauchy, double s) {
   cauchy.Evaluate(s, rho);
   if (rho[0] <= 0.0) return 1.0;
   return std::clamp(rho[0] / s, 0.0, 1.0);
+}
+
+void rescaleForWeight(const char* model, double oldWeight, double newWeight, double& lowerBound,
+                      optimization::ErrorDistribution& distribution, int densityPower) {
+  if (newWeight == 0.0) throw std::invalid_argument(std::string("Cannot set a weight of 0.0 for ") + model + ".");
+  const double ratio = oldWeight / newWeight;
+  lowerBound *= ratio * ratio;
+  distribution.setOutlierDensity(distribution.outlierDensity() * std::pow(newWeight / oldWeight, densityPower));
 }
 
 namespace common {

@@ -72,10 +72,7 @@ GPSErrorModel::GPSErrorModel(std::vector<std::uint64_t> cameraIds, OptimExtType 
 }
 
 void GPSErrorModel::setWeight(double x) {
-  if (x == 0.0) throw std::invalid_argument("Cannot set a weight of 0.0 for GPSErrorModel.");
-  const double w = weight_;
-  distribution_.noise.minDeterminant *= (w / x) * (w / x);
-  distribution_.setOutlierDensity(distribution_.outlierDensity() * std::pow(x / w, 3));
+  rescaleForWeight("GPSErrorModel", weight_, x, distribution_.noise.minDeterminant, distribution_, 3);
   weight_ = x;
   updateLoss();
 }

@@ -2,6 +2,8 @@
 
 #include <ceres/cost_function.h>
 
+#include <Eigen/Core>
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -57,6 +59,23 @@ class CostFunctionParameterBarrier : public ceres::CostFunction {
   };
   std::map<std::uint32_t, Bound> bounds_;
   int size_;
+};
+
+}  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+
+// Residual k + i = (mean i − value k + i) / divisor i over one block; the other residuals are 0.
+class CostFunctionParameterPrior : public ceres::CostFunction {
+ public:
+  CostFunctionParameterPrior(Eigen::VectorXd mean, Eigen::VectorXd divisors, int blockSize, int first);
+  bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
+
+ private:
+  Eigen::VectorXd mean_;
+  Eigen::VectorXd divisors_;
+  int size_;
+  int first_;
 };
 
 }  // namespace kwarel::calibration::bundle

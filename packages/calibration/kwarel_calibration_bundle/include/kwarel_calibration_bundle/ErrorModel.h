@@ -27,6 +27,12 @@ inline constexpr int kCameraEliminationGroup = 1;
 // where rho(s) is not positive (s = 0 included).
 double cauchyWeight(const ceres::LossFunction& cauchy, double s);
 
+// A model's weight change from oldWeight to newWeight keeps its noise bounds and outlier density
+// consistent: the lower bound scales by (old / new)², the density by (new / old)^densityPower.
+// A new weight of 0 is refused with "Cannot set a weight of 0.0 for <model>.".
+void rescaleForWeight(const char* model, double oldWeight, double newWeight, double& lowerBound,
+                      optimization::ErrorDistribution& distribution, int densityPower);
+
 namespace common {
 
 class ErrorModel {
