@@ -39,11 +39,16 @@ class BundleAdjusterCeresImpl {
   void setCallbacks(ProgressFunction progress, LoggerCallbacks logger);
 
   BundleResult minimize(int threads);
+  bool computeCovariance(bool absolute, CovarianceData& out, std::vector<std::uint64_t>& freePoints,
+                         std::vector<std::uint64_t>& constrainedPoints);
   std::uint64_t buildModels(double gcpValue, double scaleValue, double orientationValue, bool em);
 
   const std::map<int, std::shared_ptr<common::ErrorModel>>& models() const { return models_; }
   std::uint32_t parameterCount() const { return parameterCount_; }
   const ModelWeights& weights() const { return weights_; }
+  optimization::EMProblem& problem() { return problem_; }
+  CameraEntryMap& entries() { return entries_; }
+  TrackMap& tracks() { return tracks_; }
 
  private:
   void addScaleGauge(std::uint64_t fixedCameraObservations);

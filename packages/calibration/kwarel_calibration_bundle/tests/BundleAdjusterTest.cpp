@@ -3,24 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 
 namespace kwarel::calibration::bundle {
 namespace {
 
-using testing::Scene;
+using testing::FakeConstraints;
+using testing::FakePriors;
+using testing::Messages;
 
-struct Messages {
-  std::vector<std::string> debug, info, warning;
-  LoggerCallbacks callbacks() {
-    LoggerCallbacks c;
-    c.debug = [this](const std::string& t) { debug.push_back(t); };
-    c.info = [this](const std::string& t) { info.push_back(t); };
-    c.warning = [this](const std::string& t) { warning.push_back(t); };
-    return c;
-  }
-};
+using testing::Scene;
 
 // Cameras 0 and 1 stay at the truth and fix the datum; the others start 2 m and 2° off.
 Scene anchoredScene(const testing::SceneOptions& options = {}) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
@@ -14,28 +15,9 @@
 namespace kwarel::calibration::bundle {
 namespace {
 
-class FakeConstraints : public ITrackConstraintProvider {
- public:
-  bool controlPointPrior(const std::uint64_t& track, Measurement3& prior, int& mask) const override {
-    const auto it = points.find(track);
-    if (it == points.end()) return false;
-    prior.mean = it->second;
-    prior.covariance = Eigen::Matrix3d::Identity() * 0.03;
-    prior.weight = 1.0;
-    mask = masks.count(track) ? masks.at(track) : 7;
-    return true;
-  }
-  void setControlPointWeight(const std::uint64_t& track, double weight) override { pointWeights[track] = weight; }
-  std::vector<ScaleConstraintRecord> scaleConstraints() const override { return scales; }
-  void setScaleConstraintWeight(const std::uint64_t& index, double weight) override { scaleWeights[index] = weight; }
-  std::vector<OrientationConstraintRecord> orientationConstraints() const override { return {}; }
-  void setOrientationConstraintWeight(const std::uint64_t&, double) override {}
-
-  std::map<std::uint64_t, Eigen::Vector3d> points;
-  std::map<std::uint64_t, int> masks;
-  std::vector<ScaleConstraintRecord> scales;
-  std::map<std::uint64_t, double> pointWeights, scaleWeights;
-};
+using testing::FakeConstraints;
+using testing::FakePriors;
+using testing::Messages;
 
 TEST(ControlPoint, HorizontalPointsIgnoreHeight) {
   GCP::CostFunctionGCP f;
@@ -145,22 +127,6 @@ TEST(ScaleGauge, ResidualOfTheCameraDistance) {
     EXPECT_DOUBLE_EQ(r, 0.0);
   }
 }
-
-struct Messages {
-  std::vector<std::string> debug, info, warning;
-  LoggerCallbacks callbacks() {
-    LoggerCallbacks c;
-    c.debug = [this](const std::string& t) { debug.push_back(t); };
-    c.info = [this](const std::string& t) { info.push_back(t); };
-    c.warning = [this](const std::string& t) { warning.push_back(t); };
-    return c;
-  }
-  bool hasDebug(const std::string& text) const {
-    for (const auto& line : debug)
-      if (line == text) return true;
-    return false;
-  }
-};
 
 struct GaugeCase {
   const char* name;

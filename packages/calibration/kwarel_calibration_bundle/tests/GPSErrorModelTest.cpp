@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 #include "kwarel_calibration_bundle/GPSErrorModel.h"
@@ -14,30 +15,9 @@
 namespace kwarel::calibration::bundle {
 namespace {
 
-class FakePriors : public IExternalsPriorProvider {
- public:
-  bool positionPrior(const std::uint64_t& image, Measurement3& prior) const override {
-    const auto it = positions.find(image);
-    if (it == positions.end()) return false;
-    prior.mean = it->second;
-    prior.covariance = Eigen::Matrix3d::Identity() * accuracy;
-    prior.weight = weights.count(image) ? weights.at(image) : 1.0;
-    return true;
-  }
-  void setPositionWeight(const std::uint64_t& image, double weight) override { weights[image] = weight; }
-  double gpsOutlierProbability() const override { return outlier; }
-  double imuOutlierProbability() const override { return 0; }
-  std::optional<double> gpsCauchyScale() const override { return cauchy; }
-  std::optional<double> imuCauchyScale() const override { return {}; }
-  bool rotationPrior(const std::uint64_t&, Measurement3&) const override { return false; }
-  void setRotationWeight(const std::uint64_t&, double) override {}
-
-  std::map<std::uint64_t, Eigen::Vector3d> positions;
-  std::map<std::uint64_t, double> weights;
-  double accuracy = 0.03;
-  double outlier = 1e-4;
-  std::optional<double> cauchy;
-};
+using testing::FakeConstraints;
+using testing::FakePriors;
+using testing::Messages;
 
 Eigen::Vector3d gpsResidual(const Eigen::Vector3d& value, const Eigen::Vector3d& sigma, const double pose[6],
                             const double lever[3], const double bias[7], bool absolute) {
@@ -137,17 +117,6 @@ TEST(GPSErrorModel, CommonAxesOfANadirBlock) {
   // The lines fly in opposite directions: only the optical axis is shared.
   EXPECT_EQ(GPS::commonCameraAxes(entries), 4);
 }
-
-struct Messages {
-  std::vector<std::string> debug, info, warning;
-  LoggerCallbacks callbacks() {
-    LoggerCallbacks c;
-    c.debug = [this](const std::string& t) { debug.push_back(t); };
-    c.info = [this](const std::string& t) { info.push_back(t); };
-    c.warning = [this](const std::string& t) { warning.push_back(t); };
-    return c;
-  }
-};
 
 FakePriors gpsOf(const testing::Scene& scene, double noise, unsigned seed) {
   FakePriors priors;

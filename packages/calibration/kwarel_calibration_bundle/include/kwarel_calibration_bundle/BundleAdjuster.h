@@ -10,6 +10,7 @@
 
 #include "kwarel_calibration_bundle/BundleTypes.h"
 #include "kwarel_calibration_bundle/Providers.h"
+#include "kwarel_calibration_types/CovarianceData.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 
 namespace kwarel::calibration::bundle {
@@ -32,6 +33,14 @@ class BundleAdjuster {
   BundleResult solve(const AdjustmentControl& control, const AdjustmentParameters& parameters,
                      const BundleSolverSettings& settings, const ProgressFunction& progress,
                      const LoggerCallbacks& logger);
+
+  // Covariances of the adjusted parameters at the current values: absolute when the settings
+  // weigh both GPS and control points, else relative (seven free datum directions). The track
+  // ids of the free and of the constrained points name the positions of the point records.
+  bool computeUncertainties(const AdjustmentControl& control, const AdjustmentParameters& parameters,
+                            const BundleSolverSettings& settings, const ProgressFunction& progress,
+                            const LoggerCallbacks& logger, CovarianceDataContainer& covariances,
+                            std::vector<std::uint64_t>& freePoints, std::vector<std::uint64_t>& constrainedPoints);
 
   const SensorGrouping& sensorGrouping() const { return sensorGrouping_; }
 
