@@ -8,6 +8,7 @@
 #include "BundleAdjusterCeresImpl.h"
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/GPSErrorModel.h"
+#include "kwarel_calibration_bundle/OrientationErrorModels.h"
 #include "kwarel_calibration_bundle/ProjectionErrorModel.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 #include "kwarel_calibration_optimization/EMSolver.h"
@@ -86,8 +87,8 @@ void BundleAdjusterCeresImpl::setCallbacks(ProgressFunction progress, LoggerCall
   logger_ = std::move(logger);
 }
 
-std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scaleValue,
-                                                   double /*orientationValue*/, bool em) {
+std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scaleValue, double orientationValue,
+                                                   bool em) {
   if (bearingVectors_ && !adjustStructure_)
     throw std::runtime_error("Bearing vector error requires adjusting the structure");
   if (bearingVectors_) throw std::runtime_error("Bearing vector errors are not available in this build");
@@ -108,7 +109,6 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   const int imuGroup = gpsGroup + 1;
   const int scaleGroup = imuGroup + 1;
   const int orientationGroup = scaleGroup + 1;
-  (void)orientationGroup;
   const bool constraints = constraints_ != nullptr && settings_.controlWeight > 0;
   std::shared_ptr<GCP::GCPErrorModel> gcp;
   if (constraints) {
@@ -123,11 +123,23 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     gps->setName("gps");
     models_[gpsGroup] = gps;
   }
+  std::shared_ptr<IMU::IMUErrorModel> imu;
+  if (externalsPriors_ != nullptr && settings_.imuWeight > 0) {
+    imu = std::make_shared<IMU::IMUErrorModel>(adjusted_, externalsType_, &entries_, &translationBias_, &rotationBias_,
+                                               1.0, externalsPriors_);
+    imu->setName("imu");
+    models_[imuGroup] = imu;
+  }
   std::shared_ptr<scale::ScaleErrorModel> scaleModel;
+  std::shared_ptr<orientation::OrientationErrorModel> orientationModel;
   if (constraints) {
     scaleModel = std::make_shared<scale::ScaleErrorModel>(constraints_, &tracks_, 1.0, scaleValue);
     scaleModel->setName("scale");
     models_[scaleGroup] = scaleModel;
+    orientationModel =
+        std::make_shared<orientation::OrientationErrorModel>(constraints_, &tracks_, 1.0, orientationValue);
+    orientationModel->setName("ori");
+    models_[orientationGroup] = orientationModel;
   }
 
   for (auto& [g, model] : models_) {
@@ -153,7 +165,8 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   if (gps) counts_.gps = 3 * static_cast<std::uint64_t>(gps->residualCount());
   if (gcp) counts_.controlPoints = 3 * static_cast<std::uint64_t>(gcp->residualCount());
   if (scaleModel) counts_.scales = static_cast<std::uint64_t>(scaleModel->residualCount());
-  (void)imuGroup;
+  if (imu) counts_.imu = 3 * static_cast<std::uint64_t>(imu->residualCount());
+  if (orientationModel) counts_.orientations = static_cast<std::uint64_t>(orientationModel->residualCount());
 
   double gpsFactor = 1.0;
   if (em && !noReweighting_ && gps && gps->residualCount() > 0 &&
@@ -163,9 +176,19 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     std::snprintf(factor, sizeof factor, "%f", gpsFactor);
     log(20, std::string("[BundleAdjuster][solve]\tbad GPS detected ! down-weigthing error to ") + factor);
   }
-  weights_ = computeModelWeights(counts_, settings_, adjusted_.size(), gpsFactor, 1.0);
+  double imuFactor = 1.0;
+  if (em && !noReweighting_ && imu && imu->residualCount() > 0 &&
+      hasWrongMeasurement(models_, imuGroup, 0.6168502750680849, problem_, logger_)) {
+    imuFactor = 1e-6;
+    char factor[64];
+    std::snprintf(factor, sizeof factor, "%f", imuFactor);
+    log(20, std::string("[BundleAdjuster][solve]\tbad IMU detected ! down-weigthing error to ") + factor);
+  }
+  weights_ = computeModelWeights(counts_, settings_, adjusted_.size(), gpsFactor, imuFactor);
   if (gps) gps->setWeight(weights_.gps);
+  if (imu) imu->setWeight(weights_.imu);
   if (gcp) gcp->setWeight(weights_.controlPoints);
+  if (orientationModel) orientationModel->setWeight(weights_.orientation);
   if (scaleModel) scaleModel->setWeight(weights_.scale);
 
   int priors = 0;

@@ -10,13 +10,6 @@
 
 namespace kwarel::calibration::bundle {
 
-namespace {
-// The problem owns this holder, never the model's wrapper inside it.
-ceres::LossFunction* wrapperHolder(const common::ErrorModel& model) {
-  return new ceres::ScaledLoss(model.lossWrapper(), 1.0, ceres::DO_NOT_TAKE_OWNERSHIP);
-}
-}  // namespace
-
 namespace GCP {
 
 bool ProbabilityCallbackGCP::operator()(optimization::ErrorDistribution* distribution) {

@@ -22,6 +22,10 @@ void rescaleForWeight(const char* model, double oldWeight, double newWeight, dou
   distribution.setOutlierDensity(distribution.outlierDensity() * std::pow(newWeight / oldWeight, densityPower));
 }
 
+ceres::LossFunction* wrapperHolder(const common::ErrorModel& model) {
+  return new ceres::ScaledLoss(model.lossWrapper(), 1.0, ceres::DO_NOT_TAKE_OWNERSHIP);
+}
+
 namespace common {
 
 ErrorModel::ErrorModel(double weight)

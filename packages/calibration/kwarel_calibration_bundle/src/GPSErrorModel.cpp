@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_bundle/CostFunctions.h"
+#include "kwarel_calibration_bundle/OrientationErrorModels.h"
 #include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
 
 namespace kwarel::calibration::bundle {
@@ -38,14 +39,8 @@ bool ProbabilityCallbackGPS::operator()(optimization::ErrorDistribution* distrib
     const double* blocks[3] = {entry.externalsBlock, leverArm_->data(), bias_->data()};
     double r[3];
     f(blocks, r);
-    double b = 1.0;
-    if (cauchy) b = cauchyWeight(*cauchy, r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-    if (outlier > 0) {
-      const Eigen::VectorXd residual = Eigen::Map<const Eigen::Vector3d>(r);
-      const double p = distribution->inlierProbability(residual);
-      b *= p * p;
-    }
-    priors_->setPositionWeight(id, b);
+    const Eigen::VectorXd residual = Eigen::Map<const Eigen::Vector3d>(r);
+    priors_->setPositionWeight(id, priorResidualWeight(cauchy.get(), outlier, *distribution, residual));
   }
   return false;
 }
@@ -82,8 +77,7 @@ int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
   if (cauchyScale && priors_->gpsOutlierProbability() > 0)
     throw std::invalid_argument("we don't support Cauchy loss and EM at the same time for GPS");
   if (!(weight_ > 0) || extType_ == OptimExtType::None || extType_ == OptimExtType::Orientation) return 0;
-  // The problem owns this holder, never the model's wrapper inside it.
-  auto* holder = new ceres::ScaledLoss(lossWrapper(), 1.0, ceres::DO_NOT_TAKE_OWNERSHIP);
+  ceres::LossFunction* holder = wrapperHolder(*this);
   bool holderUsed = false;
   bool barrierHandled = false;
   int count = 0;
@@ -115,8 +109,7 @@ int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
         upper.emplace_back(i, 1.0);
       }
       if (!lower.empty()) {
-        auto* barrierHolder = new ceres::ScaledLoss(lossWrapper(), 1.0, ceres::DO_NOT_TAKE_OWNERSHIP);
-        problem.addResidualBlock(new CostFunctionParameterBarrier(lower, upper, leverArm_->size()), barrierHolder, -1,
+        problem.addResidualBlock(new CostFunctionParameterBarrier(lower, upper, leverArm_->size()), wrapperHolder(*this), -1,
                                  1.0, std::vector<double*>{leverArm_->data()});
       }
     }
@@ -179,13 +172,19 @@ int commonCameraAxes(const CameraEntryMap& cameras) {
 
 bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& models, int group, double threshold,
                          optimization::EMProblem& problem, const LoggerCallbacks& logger) {
-  auto* model = dynamic_cast<GPS::GPSErrorModel*>(models.at(group).get());
-  if (model == nullptr) return false;
-  model->setAbsoluteResiduals(true);
+  common::ErrorModel* model = models.at(group).get();
+  auto* gps = dynamic_cast<GPS::GPSErrorModel*>(model);
+  auto* imu = dynamic_cast<IMU::IMUErrorModel*>(model);
+  if (gps == nullptr && imu == nullptr) return false;
+  const auto setAbsolute = [&](bool on) {
+    if (gps != nullptr) gps->setAbsoluteResiduals(on);
+    if (imu != nullptr) imu->setAbsoluteResiduals(on);
+  };
+  setAbsolute(true);
   std::vector<double> residuals;
   problem.evaluateGroupResiduals(group, false, &residuals);
-  model->setAbsoluteResiduals(false);
-  auto& distribution = model->distribution();
+  setAbsolute(false);
+  auto& distribution = gps != nullptr ? gps->distribution() : imu->distribution();
   distribution.reset();
   for (std::size_t k = 0; k + 2 < residuals.size(); k += 3)
     distribution.accumulate(Eigen::Map<const Eigen::Vector3d>(residuals.data() + k), 1.0);

@@ -26,14 +26,26 @@ class FakePriors : public IExternalsPriorProvider {
   }
   void setPositionWeight(const std::uint64_t& image, double weight) override { weights[image] = weight; }
   double gpsOutlierProbability() const override { return outlier; }
-  double imuOutlierProbability() const override { return 0; }
+  double imuOutlierProbability() const override { return imuOutlier; }
   std::optional<double> gpsCauchyScale() const override { return cauchy; }
-  std::optional<double> imuCauchyScale() const override { return {}; }
-  bool rotationPrior(const std::uint64_t&, Measurement3&) const override { return false; }
-  void setRotationWeight(const std::uint64_t&, double) override {}
+  std::optional<double> imuCauchyScale() const override { return imuCauchy; }
+  bool rotationPrior(const std::uint64_t& image, Measurement3& prior) const override {
+    const auto it = rotations.find(image);
+    if (it == rotations.end()) return false;
+    prior.mean = it->second;
+    prior.covariance = Eigen::Matrix3d::Identity() * angleAccuracy;
+    prior.weight = 1.0;
+    return true;
+  }
+  void setRotationWeight(const std::uint64_t& image, double weight) override { rotationWeights[image] = weight; }
 
   std::map<std::uint64_t, Eigen::Vector3d> positions;
   std::map<std::uint64_t, double> weights;
+  std::map<std::uint64_t, Eigen::Vector3d> rotations;
+  std::map<std::uint64_t, double> rotationWeights;
+  double angleAccuracy = 0.002;
+  double imuOutlier = 1e-4;
+  std::optional<double> imuCauchy;
   double accuracy = 0.03;
   double outlier = 1e-4;
   std::optional<double> cauchy;
@@ -53,13 +65,16 @@ class FakeConstraints : public ITrackConstraintProvider {
   void setControlPointWeight(const std::uint64_t& track, double weight) override { pointWeights[track] = weight; }
   std::vector<ScaleConstraintRecord> scaleConstraints() const override { return scales; }
   void setScaleConstraintWeight(const std::uint64_t& index, double weight) override { scaleWeights[index] = weight; }
-  std::vector<OrientationConstraintRecord> orientationConstraints() const override { return {}; }
-  void setOrientationConstraintWeight(const std::uint64_t&, double) override {}
+  std::vector<OrientationConstraintRecord> orientationConstraints() const override { return orientations; }
+  void setOrientationConstraintWeight(const std::uint64_t& index, double weight) override {
+    orientationWeights[index] = weight;
+  }
 
   std::map<std::uint64_t, Eigen::Vector3d> points;
   std::map<std::uint64_t, int> masks;
   std::vector<ScaleConstraintRecord> scales;
-  std::map<std::uint64_t, double> pointWeights, scaleWeights;
+  std::vector<OrientationConstraintRecord> orientations;
+  std::map<std::uint64_t, double> pointWeights, scaleWeights, orientationWeights;
 };
 
 struct Messages {

@@ -34,6 +34,13 @@ void rescaleForWeight(const char* model, double oldWeight, double newWeight, dou
                       optimization::ErrorDistribution& distribution, int densityPower);
 
 namespace common {
+class ErrorModel;
+}
+
+// A loss the problem may own around a model's shared wrapper, which it must never own.
+ceres::LossFunction* wrapperHolder(const common::ErrorModel& model);
+
+namespace common {
 
 class ErrorModel {
  public:

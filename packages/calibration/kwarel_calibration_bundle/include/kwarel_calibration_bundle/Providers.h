@@ -108,11 +108,11 @@ struct ScaleConstraintRecord {
 };
 
 struct OrientationConstraintRecord {
+  Eigen::Vector3d direction = Eigen::Vector3d::UnitZ();
+  double accuracy = 0;  // standard deviation
+  double weight = 1;
   std::uint64_t first = 0;
   std::uint64_t second = 0;
-  std::int32_t axis = 0;
-  double accuracy = 0;
-  double weight = 1;
 };
 
 class ITrackConstraintProvider {
