@@ -7,6 +7,7 @@
 
 #include "BundleAdjusterCeresImpl.h"
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
+#include "kwarel_calibration_bundle/DepthErrorModel.h"
 #include "kwarel_calibration_bundle/GPSErrorModel.h"
 #include "kwarel_calibration_bundle/OrientationErrorModels.h"
 #include "kwarel_calibration_bundle/ProjectionErrorModel.h"
@@ -103,6 +104,18 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     models_[static_cast<int>(g)] = model;
     projectionGroups_.push_back(static_cast<int>(g));
   }
+  std::vector<int> depthGroups;
+  if (useDepth_) {
+    const int base = models_.empty() ? 0 : models_.rbegin()->first + 1;
+    for (auto& [g, model] : createDepthErrorModels(logger_, externalsType_, adjustStructure_, 1.0, rigs_, provider,
+                                                   &entries_, &tracks_)) {
+      const int index = base + static_cast<int>(g);
+      model->setName("depth-" + provider.groupName(g));
+      model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
+      models_[index] = model;
+      depthGroups.push_back(index);
+    }
+  }
 
   const int gcpGroup = models_.empty() ? 0 : models_.rbegin()->first + 1;
   const int gpsGroup = gcpGroup + 1;
@@ -162,6 +175,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   }
   parameterCount_ += static_cast<std::uint32_t>(structure);
   counts_.projections *= 2;
+  for (const int g : depthGroups) counts_.depths += static_cast<std::uint64_t>(models_.at(g)->residualCount());
   if (gps) counts_.gps = 3 * static_cast<std::uint64_t>(gps->residualCount());
   if (gcp) counts_.controlPoints = 3 * static_cast<std::uint64_t>(gcp->residualCount());
   if (scaleModel) counts_.scales = static_cast<std::uint64_t>(scaleModel->residualCount());

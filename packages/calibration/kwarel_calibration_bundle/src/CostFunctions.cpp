@@ -137,3 +137,69 @@ bool CostFunctionParameterPrior::Evaluate(double const* const* parameters, doubl
 }
 
 }  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+
+namespace {
+
+// Third row of Rx(ω) Ry(φ) Rz(κ) and its derivatives by the three angles.
+void depthRow(const double* a, Eigen::Vector3d& row, Eigen::Matrix3d* derivatives) {
+  const double so = std::sin(a[0]), co = std::cos(a[0]), sp = std::sin(a[1]), cp = std::cos(a[1]),
+               sk = std::sin(a[2]), ck = std::cos(a[2]);
+  row << so * sk - co * sp * ck, so * ck + co * sp * sk, co * cp;
+  if (derivatives == nullptr) return;
+  derivatives->col(0) << co * sk + so * sp * ck, co * ck - so * sp * sk, -so * cp;
+  derivatives->col(1) << -co * cp * ck, co * cp * sk, -co * sp;
+  derivatives->col(2) << so * ck + co * sp * sk, -so * sk + co * sp * ck, 0.0;
+}
+
+}  // namespace
+
+CostFunctionDepth::CostFunctionDepth(const BundleCameraEntry& entry, const DepthMeasurement& depth, OptimExtType type,
+                                     std::optional<int> positionIndex, std::optional<int> rotationIndex)
+    : entry_(entry), depth_(depth), positionIndex_(positionIndex), rotationIndex_(rotationIndex) {
+  set_num_residuals(1);
+  mutable_parameter_block_sizes()->push_back(3);
+  if (positionIndex_ || rotationIndex_) {
+    poseSize_ = externalsBlockSize(entry.camera, type);
+    mutable_parameter_block_sizes()->push_back(poseSize_);
+  }
+}
+
+double CostFunctionDepth::storedResidual(const CalibCamera& camera, const DepthMeasurement& depth,
+                                         const Eigen::Vector3d& x) {
+  const Eigen::Vector3d angles = camera.externals().rotation().angles();
+  Eigen::Vector3d row;
+  depthRow(angles.data(), row, nullptr);
+  return (row.dot(x - camera.externals().position()) - depth.depth) / depth.standardDeviation;
+}
+
+bool CostFunctionDepth::Evaluate(double const* const* parameters, double* residuals, double** jacobians) const {
+  const Eigen::Vector3d storedAngles = entry_.camera.externals().rotation().angles();
+  const Eigen::Vector3d storedCentre = entry_.camera.externals().position();
+  const double* pose = poseSize_ > 0 ? parameters[1] : nullptr;
+  const double* angles = rotationIndex_ ? pose + *rotationIndex_ : storedAngles.data();
+  const double* centre = positionIndex_ ? pose + *positionIndex_ : storedCentre.data();
+  const Eigen::Vector3d x(parameters[0][0], parameters[0][1], parameters[0][2]);
+  const Eigen::Vector3d offset = x - Eigen::Vector3d(centre[0], centre[1], centre[2]);
+  Eigen::Vector3d row;
+  Eigen::Matrix3d derivatives;
+  const bool want = jacobians != nullptr;
+  depthRow(angles, row, want ? &derivatives : nullptr);
+  const double sigma = depth_.standardDeviation;
+  residuals[0] = (row.dot(offset) - depth_.depth) / sigma;
+  if (!want) return true;
+  if (jacobians[0] != nullptr)
+    for (int k = 0; k < 3; ++k) jacobians[0][k] = row[k] / sigma;
+  if (poseSize_ > 0 && jacobians[1] != nullptr) {
+    double* j = jacobians[1];
+    std::fill(j, j + poseSize_, 0.0);
+    if (rotationIndex_)
+      for (int k = 0; k < 3; ++k) j[*rotationIndex_ + k] = derivatives.col(k).dot(offset) / sigma;
+    if (positionIndex_)
+      for (int k = 0; k < 3; ++k) j[*positionIndex_ + k] = -row[k] / sigma;
+  }
+  return true;
+}
+
+}  // namespace kwarel::calibration::bundle

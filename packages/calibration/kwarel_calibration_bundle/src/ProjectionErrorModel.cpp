@@ -17,6 +17,14 @@ std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap
                                                             const IRigProvider* rigs,
                                                             const IProjectionInfoProvider& provider) {
   const CameraFreedomCheck check(&cameras, externalsType, internalsTypes, rigs);
+  return groupObservations(
+      cameras, tracks, [&check](std::uint64_t id) { return check.hasFreeParameters(id); }, optimisePoints, provider);
+}
+
+std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap& cameras, const TrackMap& tracks,
+                                                            const std::function<bool(std::uint64_t)>& optimised,
+                                                            bool includeFixed,
+                                                            const IProjectionInfoProvider& provider) {
   std::map<std::uint64_t, ObservationGroup> groups;
   std::map<std::uint64_t, double> densitySums;
   std::vector<std::uint64_t> included;
@@ -24,10 +32,10 @@ std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap
     included.clear();
     bool anyOptimised = false;
     for (const auto& [cameraId, observation] : track.observations) {
-      if (check.hasFreeParameters(cameraId)) {
+      if (optimised(cameraId)) {
         anyOptimised = true;
         included.push_back(cameraId);
-      } else if (optimisePoints && cameras.count(cameraId) != 0) {
+      } else if (includeFixed && cameras.count(cameraId) != 0) {
         included.push_back(cameraId);
       }
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,29 @@ class CostFunctionParameterPrior : public ceres::CostFunction {
   Eigen::VectorXd divisors_;
   int size_;
   int first_;
+};
+
+}  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+
+// ((R (X − C))_z − depth) / σ of a measured depth, R = Rx(ω) Ry(φ) Rz(κ). Blocks: the point,
+// then the pose block when an index is set; angles and centre come from the pose block at the
+// given indices, or from the camera's stored pose.
+class CostFunctionDepth : public ceres::CostFunction {
+ public:
+  CostFunctionDepth(const BundleCameraEntry& entry, const DepthMeasurement& depth, OptimExtType type,
+                    std::optional<int> positionIndex, std::optional<int> rotationIndex);
+  bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
+  // The depth residual at the camera's stored pose.
+  static double storedResidual(const CalibCamera& camera, const DepthMeasurement& depth, const Eigen::Vector3d& x);
+
+ private:
+  const BundleCameraEntry& entry_;
+  DepthMeasurement depth_;
+  std::optional<int> positionIndex_;
+  std::optional<int> rotationIndex_;
+  int poseSize_ = 0;
 };
 
 }  // namespace kwarel::calibration::bundle

@@ -6,6 +6,7 @@
 #include <ceres/loss_function.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,11 @@ std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap
                                                             OptimExtType externalsType,
                                                             const InternalsTypes& internalsTypes, bool optimisePoints,
                                                             const IRigProvider* rigs,
+                                                            const IProjectionInfoProvider& provider);
+// The same grouping with another test of an optimised camera.
+std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap& cameras, const TrackMap& tracks,
+                                                            const std::function<bool(std::uint64_t)>& optimised,
+                                                            bool includeFixed,
                                                             const IProjectionInfoProvider& provider);
 
 namespace projection {
