@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "BundleAdjusterCeresImpl.h"
+#include "kwarel_calibration_bundle/BearingVectorErrorModel.h"
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/DepthErrorModel.h"
 #include "kwarel_calibration_bundle/GPSErrorModel.h"
@@ -92,17 +93,26 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
                                                    bool em) {
   if (bearingVectors_ && !adjustStructure_)
     throw std::runtime_error("Bearing vector error requires adjusting the structure");
-  if (bearingVectors_) throw std::runtime_error("Bearing vector errors are not available in this build");
   const DefaultProjectionProvider defaultProvider;
   const IProjectionInfoProvider& provider =
       projectionInfo_ != nullptr ? *projectionInfo_ : static_cast<const IProjectionInfoProvider&>(defaultProvider);
   projectionGroups_.clear();
-  for (auto& [g, model] : projection::createProjectionErrorModels(externalsType_, internalsTypes_, adjustStructure_,
-                                                                   &entries_, &tracks_, rigs_, provider)) {
-    model->setName("proj-" + provider.groupName(g));
-    model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
-    models_[static_cast<int>(g)] = model;
-    projectionGroups_.push_back(static_cast<int>(g));
+  if (bearingVectors_) {
+    for (auto& [g, model] :
+         createBearingVectorErrorModels(externalsType_, internalsTypes_, &entries_, &tracks_, rigs_, provider)) {
+      model->setName("ray-" + provider.groupName(g));
+      model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
+      models_[static_cast<int>(g)] = model;
+      projectionGroups_.push_back(static_cast<int>(g));
+    }
+  } else {
+    for (auto& [g, model] : projection::createProjectionErrorModels(externalsType_, internalsTypes_, adjustStructure_,
+                                                                     &entries_, &tracks_, rigs_, provider)) {
+      model->setName("proj-" + provider.groupName(g));
+      model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
+      models_[static_cast<int>(g)] = model;
+      projectionGroups_.push_back(static_cast<int>(g));
+    }
   }
   std::vector<int> depthGroups;
   if (useDepth_) {

@@ -203,3 +203,27 @@ bool CostFunctionDepth::Evaluate(double const* const* parameters, double* residu
 }
 
 }  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+
+bool CameraExternalsError::Evaluate(double const* const* parameters, double* residuals, double** jacobians) const {
+  const Eigen::Vector3d x(parameters[1][0], parameters[1][1], parameters[1][2]);
+  Jacobian3xN dPose;
+  Eigen::Matrix3d dPoint;
+  Eigen::Vector3d cameraPoint;
+  const bool want = jacobians != nullptr;
+  externals_.worldToCamera(parameters[0], OptimExtType::PositionAndOrientation, x, 0.0, want ? &dPose : nullptr,
+                           want ? &dPoint : nullptr, cameraPoint);
+  if (!cameraPoint.allFinite()) return false;
+  for (int i = 0; i < 3; ++i) residuals[i] = cameraPoint[i];
+  if (!want) return true;
+  if (jacobians[0] != nullptr)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 6; ++j) jacobians[0][i * 6 + j] = dPose(i, j);
+  if (jacobians[1] != nullptr)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) jacobians[1][i * 3 + j] = dPoint(i, j);
+  return true;
+}
+
+}  // namespace kwarel::calibration::bundle

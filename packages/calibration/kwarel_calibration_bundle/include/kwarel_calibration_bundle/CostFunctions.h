@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ceres/cost_function.h>
+#include <ceres/sized_cost_function.h>
 
 #include <Eigen/Core>
 
@@ -100,6 +101,21 @@ class CostFunctionDepth : public ceres::CostFunction {
   std::optional<int> positionIndex_;
   std::optional<int> rotationIndex_;
   int poseSize_ = 0;
+};
+
+}  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+
+// The point in the camera frame from a pose block (6 values) and a point (3 values), through the
+// camera's own externals model.
+class CameraExternalsError : public ceres::SizedCostFunction<3, 6, 3> {
+ public:
+  explicit CameraExternalsError(const CameraExternals& externals) : externals_(externals) {}
+  bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
+
+ private:
+  const CameraExternals& externals_;
 };
 
 }  // namespace kwarel::calibration::bundle
