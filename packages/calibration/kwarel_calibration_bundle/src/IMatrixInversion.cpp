@@ -3,9 +3,12 @@
 #include <Eigen/Dense>
 #include <Eigen/QR>
 #include <Eigen/SparseCholesky>
+#include <Eigen/SparseQR>
+#include <Eigen/OrderingMethods>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -13,16 +16,58 @@ namespace kwarel::calibration {
 
 std::unique_ptr<IMatrixInversion> IMatrixInversion::create(const std::string& name) {
   if (name == "DenseCOD") return std::make_unique<DenseCODInversion>();
+  if (name == "SparseCOD") return std::make_unique<SparseCODInversion>();
   if (name == "DiagonalOnly") return std::make_unique<DiagonalOnlyInversion>();
   if (name == "Takahashi") return std::make_unique<TakahashiInversion>();
   throw std::runtime_error("Unknown type " + name + " for class IMatrixInversion");
 }
 
-std::string IMatrixInversion::chooseType(std::uint64_t nullDirections, double /*density*/) {
-  // The sparse rank-revealing strategy is not part of this build: rank-deficient matrices go to
-  // the dense decomposition whatever their density.
-  return nullDirections == 0 ? "Takahashi" : "DenseCOD";
+std::string IMatrixInversion::chooseType(std::uint64_t nullDirections, double density) {
+  if (nullDirections == 0) return "Takahashi";
+  return density < 0.05 ? "SparseCOD" : "DenseCOD";
 }
+
+namespace {
+
+// Columns of the (pseudo-)inverse in blocks of right-hand sides, kept at the wanted positions
+// where they are not exactly zero.
+template <class Solve>
+void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const Solve& solve, SparseMatrixD& result) {
+  const int columns = static_cast<int>(pattern.cols());
+  const int w = DenseCODInversion::blockWidth(columns);
+  const int blocks = static_cast<int>(std::ceil(static_cast<double>(columns) / w));
+  std::vector<std::vector<Eigen::Triplet<double>>> parts(static_cast<std::size_t>(blocks));
+  std::exception_ptr failure;
+#pragma omp parallel for schedule(static)
+  for (int b = 0; b < blocks; ++b) {
+    try {
+      const int first = b * w;
+      const int width = std::min(w, columns - first);
+      bool wanted = false;
+      for (int c = first; c < first + width && !wanted; ++c)
+        for (SparsePattern::InnerIterator it(pattern, c); it; ++it) wanted |= it.value();
+      if (!wanted) continue;
+      Eigen::MatrixXd e = Eigen::MatrixXd::Zero(n, width);
+      for (int k = 0; k < width; ++k) e(first + k, k) = 1.0;
+      const Eigen::MatrixXd x = solve(e);
+      for (int k = 0; k < width; ++k)
+        for (SparsePattern::InnerIterator it(pattern, first + k); it; ++it) {
+          const double v = x(it.row(), k);
+          if (it.value() && v != 0.0) parts[static_cast<std::size_t>(b)].emplace_back(it.row(), first + k, v);
+        }
+    } catch (...) {
+#pragma omp critical(kwarel_inversion_failure)
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+  std::vector<Eigen::Triplet<double>> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  result.resize(n, n);
+  result.setFromTriplets(all.begin(), all.end());
+}
+
+}  // namespace
 
 int DenseCODInversion::blockWidth(int columns) { return std::max(4, 30000 / std::max(1, columns)); }
 
@@ -37,31 +82,65 @@ bool DenseCODInversion::invert(const SparseMatrixD& a, std::uint64_t, const Spar
   Eigen::CompleteOrthogonalDecomposition<Eigen::MatrixXd> cod;
   cod.setThreshold(static_cast<double>(n) * std::ldexp(1.0, -51));
   cod.compute(m);
-  const int columns = static_cast<int>(pattern.cols());
-  const int w = blockWidth(columns);
-  const int blocks = static_cast<int>(std::ceil(static_cast<double>(columns) / w));
-  std::vector<std::vector<Eigen::Triplet<double>>> parts(static_cast<std::size_t>(blocks));
-#pragma omp parallel for schedule(static)
-  for (int b = 0; b < blocks; ++b) {
-    const int first = b * w;
-    const int width = std::min(w, columns - first);
-    bool wanted = false;
-    for (int c = first; c < first + width && !wanted; ++c)
-      for (SparsePattern::InnerIterator it(pattern, c); it; ++it) wanted |= it.value();
-    if (!wanted) continue;
-    Eigen::MatrixXd e = Eigen::MatrixXd::Zero(n, width);
-    for (int k = 0; k < width; ++k) e(first + k, k) = 1.0;
-    const Eigen::MatrixXd x = cod.solve(e);
-    for (int k = 0; k < width; ++k)
-      for (SparsePattern::InnerIterator it(pattern, first + k); it; ++it) {
-        const double v = x(it.row(), k);
-        if (it.value() && v != 0.0) parts[static_cast<std::size_t>(b)].emplace_back(it.row(), first + k, v);
-      }
+  invertByColumnBlocks(n, pattern, [&cod](const Eigen::MatrixXd& e) { return Eigen::MatrixXd(cod.solve(e)); }, result);
+  return true;
+}
+
+bool SparseCODInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
+                                SparseMatrixD& result) const {
+  using QR = Eigen::SparseQR<SparseMatrixD, Eigen::COLAMDOrdering<int>>;
+  const int n = static_cast<int>(a.cols());
+  QR first;
+  first.compute(a);
+  if (first.info() != Eigen::Success) return false;
+  const int rank = std::min(n - static_cast<int>(nullDirections), static_cast<int>(first.rank()));
+  const auto& p1 = first.colsPermutation().indices();
+  QR second;
+  SparseMatrixD t;
+  std::vector<int> q;
+  if (rank < n) {
+    // M = J_n R1ᵀ J_rank, R1 the leading rank rows of R.
+    const SparseMatrixD r = first.matrixR();
+    std::vector<Eigen::Triplet<double>> entries;
+    for (int c = 0; c < r.outerSize(); ++c)
+      for (SparseMatrixD::InnerIterator it(r, c); it; ++it)
+        if (it.row() < rank) entries.emplace_back(n - 1 - c, rank - 1 - static_cast<int>(it.row()), it.value());
+    SparseMatrixD m(n, std::max(rank, 0));
+    m.setFromTriplets(entries.begin(), entries.end());
+    m.makeCompressed();
+    second.setPivotThreshold(0.0);
+    second.compute(m);
+    if (second.info() != Eigen::Success) return false;
+    t = SparseMatrixD(second.matrixR()).topRows(rank);
+    t.makeCompressed();
+    const auto& p2 = second.colsPermutation().indices();
+    q.assign(static_cast<std::size_t>(rank), 0);
+    for (int k = 0; k < rank; ++k) q[static_cast<std::size_t>(p2[k])] = k;
   }
-  std::vector<Eigen::Triplet<double>> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  result.resize(n, n);
-  result.setFromTriplets(all.begin(), all.end());
+  const auto solve = [&](const Eigen::MatrixXd& b) -> Eigen::MatrixXd {
+    if (rank >= n) return first.solve(b);
+    const Eigen::MatrixXd y = first.matrixQ().transpose() * b;
+    Eigen::MatrixXd g(rank, b.cols());
+    for (int i = 0; i < rank; ++i) g.row(q[static_cast<std::size_t>(rank - 1 - i)]) = y.row(i);
+    // Tᵀ W = G by forward substitution over T's stored columns.
+    Eigen::MatrixXd w = Eigen::MatrixXd::Zero(n, b.cols());
+    for (int j = 0; j < rank; ++j) {
+      Eigen::RowVectorXd sum = g.row(j);
+      double diagonal = 0.0;
+      for (SparseMatrixD::InnerIterator it(t, j); it; ++it) {
+        if (it.row() < j)
+          sum -= it.value() * w.row(it.row());
+        else if (it.row() == j)
+          diagonal = it.value();
+      }
+      w.row(j) = sum / diagonal;
+    }
+    const Eigen::MatrixXd v = second.matrixQ() * w;
+    Eigen::MatrixXd x(n, b.cols());
+    for (int i = 0; i < n; ++i) x.row(p1[n - 1 - i]) = v.row(i);
+    return x;
+  };
+  invertByColumnBlocks(n, pattern, solve, result);
   return true;
 }
 

@@ -30,6 +30,8 @@ TEST(MatrixInversion, ChooserAndFactory) {
   EXPECT_EQ(IMatrixInversion::chooseType(0, 0.01), "Takahashi");
   EXPECT_EQ(IMatrixInversion::chooseType(0, std::nan("")), "Takahashi");
   EXPECT_EQ(IMatrixInversion::chooseType(7, 0.5), "DenseCOD");
+  EXPECT_EQ(IMatrixInversion::chooseType(7, 0.05), "DenseCOD");
+  EXPECT_EQ(IMatrixInversion::chooseType(7, 0.049), "SparseCOD");
   EXPECT_EQ(IMatrixInversion::chooseType(7, std::nan("")), "DenseCOD");
   EXPECT_NE(dynamic_cast<DiagonalOnlyInversion*>(IMatrixInversion::create("DiagonalOnly").get()), nullptr);
   for (const std::string bad : {"densecod", "DenseCOD "}) {
@@ -70,6 +72,34 @@ TEST(MatrixInversion, SmallCases) {
   EXPECT_FALSE(DiagonalOnlyInversion().invert(singular, 0, fullPattern(2), r));
   EXPECT_FALSE(TakahashiInversion().invert(singular, 0, fullPattern(2), r));
   EXPECT_FALSE(TakahashiInversion().invert(regular, 7, fullPattern(2), r));
+}
+
+TEST(MatrixInversion, SparseCODGivesThePseudoInverse) {
+  const SparseMatrixD singular = sparse((Eigen::Matrix2d() << 1, 1, 1, 1).finished());
+  SparseMatrixD r(2, 2);
+  ASSERT_TRUE(SparseCODInversion().invert(singular, 1, fullPattern(2), r));
+  EXPECT_TRUE(Eigen::MatrixXd(r).isApprox(Eigen::MatrixXd::Constant(2, 2, 0.25), 1e-12));
+  // A sparse symmetric matrix of rank n − 3 (a Gram matrix of sparse columns).
+  std::mt19937 random(8);
+  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+  for (const int n : {6, 30}) {
+    Eigen::MatrixXd f = Eigen::MatrixXd::Zero(n, n - 3);
+    for (int c = 0; c < n - 3; ++c)
+      for (const int row : {c, c + 1, c + 3, (c * 7) % n}) f(row, c) = uniform(random);
+    const Eigen::MatrixXd a = f * f.transpose();
+    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(a, Eigen::ComputeFullU | Eigen::ComputeFullV);
+    Eigen::VectorXd inverted = svd.singularValues();
+    for (int i = 0; i < n; ++i) inverted[i] = i < n - 3 ? 1.0 / inverted[i] : 0.0;
+    const Eigen::MatrixXd pseudo = svd.matrixV() * inverted.asDiagonal() * svd.matrixU().transpose();
+    const SparseMatrixD s = sparse(a);
+    for (const char* name : {"SparseCOD", "DenseCOD"}) {
+      ASSERT_TRUE(IMatrixInversion::create(name)->invert(s, 3, fullPattern(n), r)) << name;
+      EXPECT_TRUE(Eigen::MatrixXd(r).isApprox(pseudo, 1e-8)) << name << " " << n;
+    }
+  }
+  const SparseMatrixD regular = sparse((Eigen::Matrix2d() << 2, 1, 1, 2).finished());
+  ASSERT_TRUE(SparseCODInversion().invert(regular, 0, fullPattern(2), r));
+  EXPECT_TRUE(Eigen::MatrixXd(r).isApprox((Eigen::Matrix2d() << 2, -1, -1, 2).finished() / 3.0, 1e-12));
 }
 
 TEST(MatrixInversion, TakahashiMatchesTheDenseInverseOnItsPattern) {

@@ -21,10 +21,11 @@ class IMatrixInversion {
   virtual bool invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
                       SparseMatrixD& result) const = 0;
 
-  // "DenseCOD", "DiagonalOnly", "Takahashi"; any other name throws
+  // "DenseCOD", "SparseCOD", "DiagonalOnly", "Takahashi"; any other name throws
   // "Unknown type <name> for class IMatrixInversion".
   static std::unique_ptr<IMatrixInversion> create(const std::string& name);
-  // Takahashi for a regular matrix; DenseCOD for a rank-deficient one.
+  // Takahashi for a regular matrix; for a rank-deficient one SparseCOD below 5 % stored entries,
+  // else DenseCOD.
   static std::string chooseType(std::uint64_t nullDirections, double density);
 };
 
@@ -36,6 +37,14 @@ class DenseCODInversion : public IMatrixInversion {
               SparseMatrixD& result) const override;
   // Width of a block of right-hand sides for N columns.
   static int blockWidth(int columns);
+};
+
+// The pseudo-inverse from a sparse complete orthogonal decomposition built of two sparse QR
+// factorisations; the rank is at most n less the null directions.
+class SparseCODInversion : public IMatrixInversion {
+ public:
+  bool invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
+              SparseMatrixD& result) const override;
 };
 
 // The diagonal of A⁻¹ from an LDLᵀ factorisation; refuses a singular matrix.
