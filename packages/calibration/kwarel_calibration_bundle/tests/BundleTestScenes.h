@@ -123,4 +123,54 @@ inline Scene makeBrightonScene(const SceneOptions& options = {}) {
   return scene;
 }
 
+// A larger block of the same flight: lines of 6 photos 13.6 m apart, lines 25 m apart, points
+// spread over the covered ground, 0.5 px noise, no outliers; poses 0.5 m and 0.5° off.
+inline Scene makeGridScene(int cameraCount, int pointCount, unsigned seed = 7) {
+  Scene scene;
+  std::mt19937 random(seed);
+  std::normal_distribution<double> normal(0.0, 1.0);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  const auto sensor = brightonSensor(7);
+  const int perLine = 6 * std::max(1, static_cast<int>(std::sqrt(cameraCount / 36.0)));
+  const int lines = (cameraCount + perLine - 1) / perLine;
+  for (int i = 0; i < cameraCount; ++i) {
+    const int line = i / perLine, k = i % perLine;
+    const Eigen::Vector3d centre(13.6 * k, 25.0 * line, 40.0);
+    const Eigen::Vector3d angles(M_PI, 0.0, line % 2 == 0 ? 0.0 : M_PI);
+    const auto id = static_cast<std::uint64_t>(i);
+    scene.truthCameras.emplace(id, makeCamera(*sensor, id, centre, angles));
+    const Eigen::Vector3d offset = 0.5 * Eigen::Vector3d(normal(random), normal(random), normal(random)).normalized();
+    const Eigen::Vector3d turn = (0.5 * M_PI / 180) * Eigen::Vector3d(normal(random), normal(random), normal(random)).normalized();
+    scene.cameras.emplace(id, makeCamera(*sensor, id, centre + offset, angles + turn));
+  }
+  const double width = 13.6 * (perLine - 1), depth = 25.0 * (lines - 1);
+  std::uint64_t trackId = 0;
+  for (int p = 0; p < pointCount; ++p) {
+    const double x = -10.0 + (width + 20.0) * uniform(random);
+    const double y = -10.0 + (depth + 20.0) * uniform(random);
+    BundleTrack truth, noisy;
+    truth.point = Eigen::Vector3d(x, y, groundHeight(x, y));
+    const int firstLine = std::max(0, static_cast<int>(std::floor((y - 40.0) / 25.0)));
+    const int lastLine = std::min(lines - 1, static_cast<int>(std::ceil((y + 40.0) / 25.0)));
+    for (int line = firstLine; line <= lastLine; ++line)
+      for (int k = 0; k < perLine; ++k) {
+        const auto id = static_cast<std::uint64_t>(line * perLine + k);
+        if (id >= static_cast<std::uint64_t>(cameraCount)) continue;
+        Eigen::Vector2d pixel;
+        if (!projectIfVisible(scene.truthCameras.at(id), truth.point, pixel)) continue;
+        BundleObservation o;
+        o.x = pixel.x() + 0.5 * normal(random);
+        o.y = pixel.y() + 0.5 * normal(random);
+        noisy.observations[id] = o;
+        truth.observations[id] = o;
+      }
+    if (noisy.observations.size() < 2) continue;
+    noisy.point = truth.point + 0.3 * Eigen::Vector3d(normal(random), normal(random), normal(random));
+    scene.truthTracks.emplace(trackId, truth);
+    scene.tracks.emplace(trackId, noisy);
+    ++trackId;
+  }
+  return scene;
+}
+
 }  // namespace kwarel::calibration::bundle::testing
