@@ -57,65 +57,6 @@ int GCPErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
 
 }  // namespace GCP
 
-namespace scale {
-
-bool ProbabilityCallbackScale::operator()(optimization::ErrorDistribution* distribution) {
-  const auto constraints = provider_->scaleConstraints();
-  for (std::size_t i = 0; i < constraints.size(); ++i) {
-    const auto a = tracks_->find(constraints[i].first);
-    const auto b = tracks_->find(constraints[i].second);
-    if (a == tracks_->end() || b == tracks_->end()) continue;
-    const CostFunctionScale f{constraints[i]};
-    const double* blocks[2] = {a->second.point.data(), b->second.point.data()};
-    Eigen::VectorXd r(1);
-    f(blocks, r.data());
-    const double m = distribution->inlierProbability(r);
-    provider_->setScaleConstraintWeight(i, m * m);
-  }
-  return false;
-}
-
-ScaleErrorModel::ScaleErrorModel(ITrackConstraintProvider* provider, TrackMap* tracks, double weight,
-                                 double outlierFactor)
-    : ErrorModel(weight), provider_(provider), tracks_(tracks), callback_(provider, tracks) {
-  distribution_.noise.minVariance = 0.01 / (weight * weight);
-  distribution_.noise.maxVariance = 1e20;
-  distribution_.setOutlierDensity(weight * outlierFactor);
-}
-
-void ScaleErrorModel::setWeight(double x) {
-  rescaleForWeight("ScaleErrorModel", weight_, x, distribution_.noise.minVariance, distribution_, 1);
-  weight_ = x;
-  updateLoss();
-}
-
-int ScaleErrorModel::addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) {
-  int count = 0;
-  ceres::LossFunction* holder = nullptr;
-  for (const ScaleConstraintRecord& c : provider_->scaleConstraints()) {
-    const auto a = tracks_->find(c.first);
-    const auto b = tracks_->find(c.second);
-    if (a == tracks_->end() || b == tracks_->end()) continue;
-    auto* cost = new ceres::DynamicAutoDiffCostFunction<CostFunctionScale, 4>(new CostFunctionScale{c});
-    cost->AddParameterBlock(3);
-    cost->AddParameterBlock(3);
-    cost->SetNumResiduals(1);
-    if (holder == nullptr) holder = wrapperHolder(*this);
-    double* p = a->second.point.data();
-    double* q = b->second.point.data();
-    problem.addResidualBlock(cost, holder, group, std::sqrt(c.weight), p, q);
-    // A residual linking two points must not link two eliminated blocks.
-    for (double* block : {p, q}) {
-      ordering.Remove(block);
-      ordering.AddElementToGroup(block, kCameraEliminationGroup);
-    }
-    ++count;
-  }
-  residualCount_ = count;
-  return count;
-}
-
-}  // namespace scale
 
 bool addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtType type, std::uint32_t totalResiduals,
                            CameraEntryMap& cameras, optimization::EMProblem& problem, ParameterOrdering& ordering) {

@@ -4,6 +4,7 @@
 // lever arm and rig relative translations.
 
 #include <Eigen/Core>
+#include <ceres/dynamic_autodiff_cost_function.h>
 
 #include <cmath>
 #include <cstdint>
@@ -66,6 +67,87 @@ class GCPErrorModel : public common::ErrorModel {
 
 }  // namespace GCP
 
+// Constraints between two control-point tracks (scale, orientation): one residual per constraint
+// whose two tracks are present, over both points, with one-dimensional noise; the expectation
+// step writes each constraint's weight back to the provider.
+using PointPairDistribution = common::ErrorDistributionRootSquared<GaussNoise<double, 1>>;
+
+template <class Traits>
+class PointPairCallback : public optimization::EMProblem::ExpectationCallback {
+ public:
+  PointPairCallback(ITrackConstraintProvider* provider, TrackMap* tracks) : provider_(provider), tracks_(tracks) {}
+  bool operator()(optimization::ErrorDistribution* distribution) override {
+    const auto records = Traits::records(*provider_);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const auto a = tracks_->find(records[i].first);
+      const auto b = tracks_->find(records[i].second);
+      if (a == tracks_->end() || b == tracks_->end()) continue;
+      const typename Traits::Functor f{records[i]};
+      const double* blocks[2] = {a->second.point.data(), b->second.point.data()};
+      Eigen::VectorXd r(1);
+      f(blocks, r.data());
+      const double m = distribution->inlierProbability(r);
+      Traits::setWeight(*provider_, i, m * m);
+    }
+    return false;
+  }
+
+ private:
+  ITrackConstraintProvider* provider_;
+  TrackMap* tracks_;
+};
+
+template <class Traits>
+class PointPairErrorModel : public common::ErrorModel {
+ public:
+  PointPairErrorModel(ITrackConstraintProvider* provider, TrackMap* tracks, double weight, double outlierFactor)
+      : ErrorModel(weight), provider_(provider), tracks_(tracks), callback_(provider, tracks) {
+    distribution_.noise.minVariance = 0.01 / (weight * weight);
+    distribution_.noise.maxVariance = 1e20;
+    distribution_.setOutlierDensity(weight * outlierFactor);
+  }
+  int addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) override {
+    int count = 0;
+    ceres::LossFunction* holder = nullptr;
+    for (const auto& record : Traits::records(*provider_)) {
+      const auto a = tracks_->find(record.first);
+      const auto b = tracks_->find(record.second);
+      if (a == tracks_->end() || b == tracks_->end()) continue;
+      auto* cost = new ceres::DynamicAutoDiffCostFunction<typename Traits::Functor, 4>(
+          new typename Traits::Functor{record});
+      cost->AddParameterBlock(3);
+      cost->AddParameterBlock(3);
+      cost->SetNumResiduals(1);
+      if (holder == nullptr) holder = wrapperHolder(*this);
+      double* p = a->second.point.data();
+      double* q = b->second.point.data();
+      problem.addResidualBlock(cost, holder, group, std::sqrt(record.weight), p, q);
+      // A residual linking two points must not link two eliminated blocks.
+      for (double* block : {p, q}) {
+        ordering.Remove(block);
+        ordering.AddElementToGroup(block, kCameraEliminationGroup);
+      }
+      ++count;
+    }
+    residualCount_ = count;
+    return count;
+  }
+  optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
+  optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
+  void setWeight(double x) override {
+    rescaleForWeight(Traits::kModel, weight_, x, distribution_.noise.minVariance, distribution_, 1);
+    weight_ = x;
+    updateLoss();
+  }
+  PointPairDistribution& distribution() { return distribution_; }
+
+ private:
+  ITrackConstraintProvider* provider_;
+  TrackMap* tracks_;
+  PointPairDistribution distribution_;
+  PointPairCallback<Traits> callback_;
+};
+
 namespace scale {
 
 // (|Q − P| − distance) / σ over the two points, σ at least kMinConstraintSigma.
@@ -83,33 +165,17 @@ struct CostFunctionScale {
   }
 };
 
-using ScaleDistribution = common::ErrorDistributionRootSquared<GaussNoise<double, 1>>;
-
-class ProbabilityCallbackScale : public optimization::EMProblem::ExpectationCallback {
- public:
-  ProbabilityCallbackScale(ITrackConstraintProvider* provider, TrackMap* tracks) : provider_(provider), tracks_(tracks) {}
-  bool operator()(optimization::ErrorDistribution* distribution) override;
-
- private:
-  ITrackConstraintProvider* provider_;
-  TrackMap* tracks_;
+struct ScaleTraits {
+  using Record = ScaleConstraintRecord;
+  using Functor = CostFunctionScale;
+  static constexpr const char* kModel = "ScaleErrorModel";
+  static std::vector<Record> records(const ITrackConstraintProvider& p) { return p.scaleConstraints(); }
+  static void setWeight(ITrackConstraintProvider& p, std::uint64_t i, double w) { p.setScaleConstraintWeight(i, w); }
 };
 
-class ScaleErrorModel : public common::ErrorModel {
- public:
-  ScaleErrorModel(ITrackConstraintProvider* provider, TrackMap* tracks, double weight, double outlierFactor);
-  int addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) override;
-  optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
-  optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
-  void setWeight(double weight) override;
-  ScaleDistribution& distribution() { return distribution_; }
-
- private:
-  ITrackConstraintProvider* provider_;
-  TrackMap* tracks_;
-  ScaleDistribution distribution_;
-  ProbabilityCallbackScale callback_;
-};
+using ScaleDistribution = PointPairDistribution;
+using ProbabilityCallbackScale = PointPairCallback<ScaleTraits>;
+using ScaleErrorModel = PointPairErrorModel<ScaleTraits>;
 
 }  // namespace scale
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kwarel_calibration_bundle/BundleTypes.h"
+#include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/DiagonalDistribution.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
 #include "kwarel_calibration_bundle/GPSErrorModel.h"
@@ -127,34 +128,19 @@ struct CostFunctionOrientation {
   }
 };
 
-using OrientationDistribution = common::ErrorDistributionRootSquared<GaussNoise<double, 1>>;
-
-class ProbabilityCallbackOrientation : public optimization::EMProblem::ExpectationCallback {
- public:
-  ProbabilityCallbackOrientation(ITrackConstraintProvider* provider, TrackMap* tracks)
-      : provider_(provider), tracks_(tracks) {}
-  bool operator()(optimization::ErrorDistribution* distribution) override;
-
- private:
-  ITrackConstraintProvider* provider_;
-  TrackMap* tracks_;
+struct OrientationTraits {
+  using Record = OrientationConstraintRecord;
+  using Functor = CostFunctionOrientation;
+  static constexpr const char* kModel = "OrientationErrorModel";
+  static std::vector<Record> records(const ITrackConstraintProvider& p) { return p.orientationConstraints(); }
+  static void setWeight(ITrackConstraintProvider& p, std::uint64_t i, double w) {
+    p.setOrientationConstraintWeight(i, w);
+  }
 };
 
-class OrientationErrorModel : public common::ErrorModel {
- public:
-  OrientationErrorModel(ITrackConstraintProvider* provider, TrackMap* tracks, double weight, double outlierFactor);
-  int addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) override;
-  optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
-  optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
-  void setWeight(double weight) override;
-  OrientationDistribution& distribution() { return distribution_; }
-
- private:
-  ITrackConstraintProvider* provider_;
-  TrackMap* tracks_;
-  OrientationDistribution distribution_;
-  ProbabilityCallbackOrientation callback_;
-};
+using OrientationDistribution = PointPairDistribution;
+using ProbabilityCallbackOrientation = PointPairCallback<OrientationTraits>;
+using OrientationErrorModel = PointPairErrorModel<OrientationTraits>;
 
 }  // namespace orientation
 }  // namespace kwarel::calibration::bundle
