@@ -1,7 +1,7 @@
 // Bundle adjustment and bundle uncertainties on synthetic blocks of the brighton_beach flight
 // pattern, beside COLMAP's bundle_adjuster (run as a child process on the same block, wall
-// clock) and ceres::Covariance (SPARSE_QR). Sizes are camera count × point count. Peak RSS is
-// reported as counters (MiB; the child's for COLMAP). The machine is shared: times are rough.
+// clock, peak RSS from time(1)) and ceres::Covariance (SPARSE_QR). Sizes are camera count × point count. Peak RSS is
+// reported as counters (MiB). The machine is shared: times are rough.
 
 #include <benchmark/benchmark.h>
 
@@ -96,7 +96,8 @@ void BM_Colmap(benchmark::State& state) {
   tillora::testing::TempDir dir;
   fixtures::writeColmapModel(dir / "in", s.cameras, s.tracks);
   std::filesystem::create_directories(dir / "out");
-  const std::string command = "colmap bundle_adjuster --input_path " + (dir / "in").string() + " --output_path " +
+  const std::string rssFile = (dir / "rss.txt").string();
+  const std::string command = "/usr/bin/time -f %M -o " + rssFile + " colmap bundle_adjuster --input_path " + (dir / "in").string() + " --output_path " +
                               (dir / "out").string() +
                               " --BundleAdjustment.max_num_iterations 100 --BundleAdjustment.refine_focal_length 0"
                               " --BundleAdjustment.refine_principal_point 0 --BundleAdjustment.refine_extra_params 0"
@@ -106,7 +107,8 @@ void BM_Colmap(benchmark::State& state) {
     benchmark::DoNotOptimize(tillora::testing::runCommandChecked(command));
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["child_peak_rss_MiB"] = peakMiB(RUSAGE_CHILDREN);
+  // The child's own peak (kB from time(1)); a forked shell would report the parent's pages.
+  state.counters["colmap_peak_rss_MiB"] = std::stod("0" + tillora::testing::readFile(rssFile)) / 1024.0;
 }
 
 void BM_Uncertainties(benchmark::State& state) {
