@@ -87,7 +87,7 @@ CostFunctionParameterBarrier::CostFunctionParameterBarrier(const Bounds& lower, 
     bounds_[i].lower = v;
   }
   for (const auto& [i, v] : upper) {
-    bounds_[i].hasUpper = true;
+    bounds_[i].hasUpper = true;  // creates a record without lower bound when needed
     bounds_[i].upper = v;
   }
   set_num_residuals(blockSize);
@@ -101,12 +101,30 @@ bool CostFunctionParameterBarrier::Evaluate(double const* const* parameters, dou
   std::fill(residuals, residuals + size_, 0.0);
   if (jacobian != nullptr) std::fill(jacobian, jacobian + size_ * size_, 0.0);
   for (const auto& [i, b] : bounds_) {
-    if (!b.hasLower || !b.hasUpper || static_cast<int>(i) >= size_) continue;
+    if (static_cast<int>(i) >= size_ || (!b.hasLower && !b.hasUpper)) continue;
     const double l = b.lower, u = b.upper, v = x[i];
-    if (v <= l || v >= u) return false;  // outside the barrier: no finite value
-    const double mid = 0.5 * (u + l);
-    residuals[i] = -std::log(u - v) - std::log(v - l) + std::log(u - mid) + std::log(mid - l);
-    if (jacobian != nullptr) jacobian[i * size_ + i] = -1.0 / (v - l) + 1.0 / (u - v);
+    // Outside the barrier there is no finite value: the step is refused.
+    if ((b.hasLower && v <= l) || (b.hasUpper && v >= u)) return false;
+    // The residual vanishes at the midpoint, or at 0 for a one-sided barrier.
+    double reference = 0.0;
+    if (b.hasLower && b.hasUpper) {
+      const double m = 0.5 * (u + l);
+      reference = -std::log(u - m) - std::log(m - l);
+    } else {
+      reference = b.hasUpper ? -std::log(u) : -std::log(-l);
+    }
+    double r = -reference;
+    double d = 0.0;
+    if (b.hasUpper) {
+      r -= std::log(u - v);
+      d += 1.0 / (u - v);
+    }
+    if (b.hasLower) {
+      r -= std::log(v - l);
+      d -= 1.0 / (v - l);
+    }
+    residuals[i] += r;
+    if (jacobian != nullptr) jacobian[i * size_ + i] += d;
   }
   return true;
 }

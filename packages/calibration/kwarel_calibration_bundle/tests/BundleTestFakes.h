@@ -93,4 +93,46 @@ struct Messages {
   }
 };
 
+// Rigs described by a reference image per tied image, one rig index per image and the relatives
+// of each rig's cameras.
+class FakeRigs : public IRigProvider {
+ public:
+  bool isFree(const std::uint64_t& image) const override { return reference.count(image) == 0; }
+  std::int64_t referenceImage(const std::uint64_t& image) const override {
+    const auto it = reference.find(image);
+    return it == reference.end() ? -1 : static_cast<std::int64_t>(it->second);
+  }
+  std::vector<std::uint64_t> tiedImages(const std::uint64_t& ref) const override {
+    std::vector<std::uint64_t> out;
+    for (const auto& [image, r] : reference)
+      if (r == ref) out.push_back(image);
+    return out;
+  }
+  std::int64_t rigIndex(const std::uint64_t& image) const override {
+    const auto it = rig.find(image);
+    return it == rig.end() ? -1 : it->second;
+  }
+  std::int64_t rigCameraIndex(const std::uint64_t& image) const override {
+    const auto it = index.find(image);
+    return it == index.end() ? -1 : it->second;
+  }
+  std::int32_t relativeOptimisation(const std::uint64_t&) const override { return optimisation; }
+  bool rigRelatives(const std::uint64_t& r, std::vector<RigRelative>& out) const override {
+    const auto it = relatives.find(r);
+    if (it == relatives.end()) return false;
+    out = it->second;
+    return true;
+  }
+  bool setRigRelative(const std::uint64_t& r, const std::uint64_t& i, const RigRelative& value) override {
+    written[{r, i}] = value;
+    return true;
+  }
+
+  std::map<std::uint64_t, std::uint64_t> reference;
+  std::map<std::uint64_t, std::int64_t> rig, index;
+  std::map<std::uint64_t, std::vector<RigRelative>> relatives;
+  std::map<std::pair<std::uint64_t, std::uint64_t>, RigRelative> written;
+  std::int32_t optimisation = 1;
+};
+
 }  // namespace kwarel::calibration::bundle::testing

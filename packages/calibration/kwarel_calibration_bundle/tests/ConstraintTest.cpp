@@ -113,6 +113,29 @@ TEST(ParameterConstraints, PriorAndBarrier) {
   // Outside the bounds there is no finite value.
   x[0] = 1.0;
   EXPECT_FALSE(barrier.Evaluate(xb, rb, nullptr));
+
+  // One-sided barriers vanish at 0; the later lower value of an index wins.
+  CostFunctionParameterBarrier oneSided({{0, -5.0}, {0, -2.0}}, {{1, 3.0}}, 2);
+  double y[2] = {0.0, 0.0};
+  const double* yb[1] = {y};
+  double ry[2];
+  double jy[4];
+  double* jb[1] = {jy};
+  ASSERT_TRUE(oneSided.Evaluate(yb, ry, jb));
+  EXPECT_NEAR(ry[0], 0.0, 1e-15);
+  EXPECT_NEAR(ry[1], 0.0, 1e-15);
+  EXPECT_NEAR(jy[0], -0.5, 1e-15);
+  EXPECT_NEAR(jy[3], 1.0 / 3.0, 1e-15);
+  y[0] = -1.0;
+  ASSERT_TRUE(oneSided.Evaluate(yb, ry, nullptr));
+  EXPECT_NEAR(ry[0], -std::log(1.0) + std::log(2.0), 1e-15);
+  double at[3] = {0.5, 0, 0};
+  const double* atb[1] = {at};
+  double ra[3], ja[9];
+  double* jab[1] = {ja};
+  ASSERT_TRUE(barrier.Evaluate(atb, ra, jab));
+  EXPECT_NEAR(ra[0], -std::log(0.5) - std::log(1.5), 1e-15);
+  EXPECT_NEAR(ja[0], 1 / 0.5 - 1 / 1.5, 1e-15);
 }
 
 TEST(ScaleGauge, ResidualOfTheCameraDistance) {

@@ -2,7 +2,9 @@
 
 #include <ceres/gradient_checker.h>
 
+#include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
+#include "kwarel_calibration_bundle/Callbacks.h"
 #include "kwarel_calibration_bundle/CostFunctions.h"
 #include "kwarel_calibration_bundle/ProjectionErrorModel.h"
 #include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
@@ -140,6 +142,88 @@ TEST(CostFunctionMotionStructure, JacobiansMatchNumericDerivatives) {
     ceres::GradientChecker::ProbeResults results;
     EXPECT_TRUE(checker.Probe(blocks.data(), 1e-6, &results)) << results.error_log;
   }
+}
+
+// Images 3 (or 7) and 5 form a rig: 5 is the reference, the other is tied to it.
+struct RigCase {
+  std::uint64_t tied;
+  int referenceBlockSize;  // All (6 for a global shutter) or the externals type's layout
+};
+
+TEST(RigCollection, TheFirstPairNamingTheReferenceDecidesItsLayout) {
+  for (const RigCase c : {RigCase{3, 6}, RigCase{7, 3}}) {
+    const auto sensor = brightonSensor(7);
+    CameraEntryMap entries;
+    for (const std::uint64_t id : {c.tied, std::uint64_t{5}})
+      entries.emplace(id, BundleCameraEntry(makeCamera(*sensor, id, {double(id), 0, 40}, {M_PI, 0, 0})));
+    testing::FakeRigs rigs;
+    rigs.reference[c.tied] = 5;
+    rigs.rig = {{c.tied, 0}, {5, 0}};
+    rigs.index = {{c.tied, 1}, {5, 0}};
+    rigs.relatives[0] = {RigRelative(), RigRelative{{0.01, 0.02, 0.03}, {0.1, 0, 0}, {}, {}}};
+    BlockStorage storage;
+    std::uint32_t count = 0;
+    ParameterIds internalsIds, externalsIds;
+    BiasBlock translation, leverArm, rotation;
+    ASSERT_TRUE(collectParameters({{7, OptimIntType::None}}, OptimExtType::Orientation, {{7, {c.tied, 5}}},
+                                  {c.tied, 5}, &rigs, nullptr, entries, storage, count, internalsIds, externalsIds,
+                                  translation, leverArm, rotation));
+    EXPECT_EQ(entries.at(c.tied).externalsBlock, entries.at(5).externalsBlock);
+    ASSERT_NE(entries.at(c.tied).rigBlock, nullptr);
+    EXPECT_DOUBLE_EQ(entries.at(c.tied).rigBlock[3], 0.1);
+    EXPECT_EQ(entries.at(5).rigBlock, nullptr);
+    EXPECT_EQ(externalsIds.at(5).size(), static_cast<std::size_t>(c.referenceBlockSize)) << c.tied;
+    // Rig relatives of the two rig cameras (12) and the shared pose block.
+    EXPECT_EQ(count, 12u + static_cast<std::uint32_t>(c.referenceBlockSize));
+
+    // A tied camera is free through its relative or its reference.
+    const CameraFreedomCheck check(&entries, OptimExtType::Orientation, {{7, OptimIntType::None}}, &rigs);
+    EXPECT_TRUE(check.hasFreeParameters(c.tied));
+    rigs.optimisation = 0;
+    EXPECT_TRUE(check.hasFreeParameters(c.tied));  // through the free reference
+    const CameraFreedomCheck fixed(&entries, OptimExtType::None, {{7, OptimIntType::None}}, &rigs);
+    EXPECT_FALSE(fixed.hasFreeParameters(c.tied));
+
+    // Position-only blocks cannot carry a rig.
+    CameraEntryMap fresh;
+    for (const std::uint64_t id : {c.tied, std::uint64_t{5}})
+      fresh.emplace(id, BundleCameraEntry(makeCamera(*sensor, id, {double(id), 0, 40}, {M_PI, 0, 0})));
+    BlockStorage other;
+    std::uint32_t otherCount = 0;
+    EXPECT_FALSE(collectParameters({{7, OptimIntType::None}}, OptimExtType::Position, {{7, {c.tied, 5}}}, {c.tied, 5},
+                                   &rigs, nullptr, fresh, other, otherCount, internalsIds, externalsIds, translation,
+                                   leverArm, rotation));
+    EXPECT_EQ(otherCount, 0u);
+  }
+}
+
+TEST(CameraUpdate, RigCamerasFollowTheirReference) {
+  const auto sensor = brightonSensor(7);
+  CameraEntryMap entries;
+  entries.emplace(1, BundleCameraEntry(makeCamera(*sensor, 1, {0, 0, 40}, {M_PI, 0, 0})));
+  entries.emplace(2, BundleCameraEntry(makeCamera(*sensor, 2, {5, 5, 40}, {M_PI, 0, 0.3})));
+  entries.emplace(3, BundleCameraEntry(makeCamera(*sensor, 3, {9, 9, 40}, {M_PI, 0, 0.6})));
+  std::vector<double> pose{M_PI, 0.01, 0.02, 1, 2, 41};
+  std::vector<double> relative{0.0, 0.0, 0.0, 0.5, 0.0, 0.0};
+  entries.at(1).externalsBlock = pose.data();
+  entries.at(2).externalsBlock = pose.data();
+  entries.at(2).rigBlock = relative.data();
+  testing::FakeRigs rigs;
+  rigs.reference[2] = 1;
+  rigs.rig = {{1, 0}, {2, 0}};
+  rigs.index = {{1, 0}, {2, 1}};
+  rigs.reference[3] = 99;  // a tied camera whose reference is missing...
+  rigs.reference.erase(3);  // ...is not tied: it keeps its own pose
+  CameraUpdateCallBack update(entries, {{7, OptimIntType::None}}, OptimExtType::PositionAndOrientation, &rigs);
+  update();
+  EXPECT_TRUE(entries.at(1).camera.externals().position().isApprox(Eigen::Vector3d(1, 2, 41)));
+  // No relative rotation: the tied camera sits 0.5 m along the reference's camera x axis.
+  const Eigen::Matrix3d toWorld = entries.at(1).camera.externals().rotation().matrix();
+  EXPECT_TRUE(entries.at(2).camera.externals().position().isApprox(
+      Eigen::Vector3d(1, 2, 41) - toWorld * Eigen::Vector3d(0.5, 0, 0), 1e-12));
+  EXPECT_TRUE(entries.at(3).camera.externals().position().isApprox(Eigen::Vector3d(9, 9, 40)));
+  ASSERT_EQ(rigs.written.count({0, 1}), 1u);
+  EXPECT_DOUBLE_EQ(rigs.written.at({0, 1}).translation.x(), 0.5);
 }
 
 }  // namespace

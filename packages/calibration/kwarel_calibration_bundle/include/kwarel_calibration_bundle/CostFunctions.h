@@ -44,8 +44,9 @@ class CostFunctionMotionStructure : public ceres::CostFunction {
 
 namespace kwarel::calibration::bundle {
 
-// A logarithmic barrier keeping chosen entries of one block strictly between bounds: residual i
-// is −ln(u − x) − ln(x − l) less its value at the midpoint; entries without both bounds give 0.
+// A logarithmic barrier keeping chosen entries of one block strictly within bounds: residual i is
+// −ln(u − x) − ln(x − l) less its value at the midpoint; a one-sided barrier vanishes at 0;
+// entries without a bound give 0.
 class CostFunctionParameterBarrier : public ceres::CostFunction {
  public:
   using Bounds = std::vector<std::pair<std::uint32_t, double>>;
