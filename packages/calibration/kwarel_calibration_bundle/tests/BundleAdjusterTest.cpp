@@ -95,6 +95,39 @@ TEST(BundleAdjuster, RecoversTruthFromPerturbedStartWithOutliers) {
   EXPECT_TRUE(timing);
 }
 
+// Without any noise the fitted determinant falls below the double epsilon under the default
+// bound of 1e-20, the normaliser becomes 0 and every observation's weight with it; a bound of
+// 0.01 keeps the weights. Synthetic blocks therefore carry noise. (The start is 2 m and 2° off.)
+TEST(BundleAdjuster, NoiseFreeDataNeedsANoiseBound) {
+  testing::SceneOptions options;
+  options.pointsPerSide = 8;
+  options.pixelNoise = 0.0;
+  options.outlierShare = 0.0;
+  const Scene scene = anchoredScene(options);
+  AdjustmentControl control;
+  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
+  for (const double bound : {1e-20, 0.01}) {
+    BundleAdjuster adjuster(scene.cameras, scene.tracks);
+    BundleSolverSettings settings;
+    settings.minNoiseDeterminant = bound;
+    const BundleResult result = adjuster.solve(control, poseParameters(), settings, nullptr, LoggerCallbacks());
+    ASSERT_TRUE(result.success);
+    double largest = 0, smallest = 1;
+    for (const auto& [id, track] : result.tracks)
+      for (const auto& [camera, o] : track.observations) {
+        largest = std::max(largest, o.weight);
+        smallest = std::min(smallest, o.weight);
+      }
+    if (bound < 1e-10) {
+      // Once every weight has collapsed the next fit has no weight at all and falls back to the
+      // upper bound, which leaves the weights near zero.
+      EXPECT_LT(largest, 1e-3);
+    } else {
+      EXPECT_GT(smallest, 0.99);
+    }
+  }
+}
+
 TEST(BundleAdjuster, NothingToAdjustIsReportedNotSolved) {
   const Scene scene = anchoredScene();
   BundleAdjuster adjuster(scene.cameras, scene.tracks);
