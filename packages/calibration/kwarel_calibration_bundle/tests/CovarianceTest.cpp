@@ -203,6 +203,10 @@ TEST(BundleCovariance, AbsoluteCovariancesAreTheVarianceFactorTimesCeres) {
   testing::FakeConstraints constraints;
   for (const auto& [id, track] : scene.truthTracks)
     if (constraints.points.size() < 3 && track.observations.size() >= 4) constraints.points[id] = track.point;
+  // A control point that is also the end of a scale constraint stands twice in the list.
+  const std::uint64_t first = constraints.points.begin()->first, last = constraints.points.rbegin()->first;
+  constraints.scales = {{(scene.truthTracks.at(last).point - scene.truthTracks.at(first).point).norm(), 0.01, 1.0,
+                         first, last}};
 
   AdjustmentControl control;
   for (std::uint64_t i = 0; i < 18; ++i) control.cameraIds.push_back(i);
@@ -220,7 +224,11 @@ TEST(BundleCovariance, AbsoluteCovariancesAreTheVarianceFactorTimesCeres) {
   std::vector<std::uint64_t> freePoints, constrainedPoints;
   ASSERT_TRUE(impl.computeCovariance(true, data, freePoints, constrainedPoints));
   ASSERT_EQ(data.externalsCovariances.size(), 18u);
-  EXPECT_EQ(constrainedPoints.size(), 3u);
+  ASSERT_EQ(constrainedPoints.size(), 5u);
+  EXPECT_EQ(constrainedPoints[3], first);
+  EXPECT_EQ(constrainedPoints[4], last);
+  ASSERT_EQ(data.constrainedPointCovariances.size(), 5u);
+  EXPECT_TRUE(data.constrainedPointCovariances[3].covariance.isApprox(data.constrainedPointCovariances[0].covariance));
 
   // The same problem through Ceres.
   ceres::Problem& problem = impl.problem().ceresProblem();
