@@ -144,17 +144,37 @@ bool SparseCODInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirect
   return true;
 }
 
+namespace {
+
+// P A Pᵀ = L D Lᵀ of a regular matrix: L (unit diagonal not relied on), D and the permutation
+// (index i of A is index perm[i] of the factor). False for declared null directions or a zero
+// pivot.
+struct LdltFactor {
+  SparseMatrixD l;
+  Eigen::VectorXd d;
+  Eigen::VectorXi perm;
+  bool compute(const SparseMatrixD& a, std::uint64_t nullDirections) {
+    if (nullDirections != 0) return false;
+    Eigen::SimplicialLDLT<SparseMatrixD> ldlt(a);
+    if (ldlt.info() != Eigen::Success) return false;
+    l = ldlt.matrixL();
+    d = ldlt.vectorD();
+    perm = ldlt.permutationP().indices();
+    return true;
+  }
+};
+
+}  // namespace
+
 bool DiagonalOnlyInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
                                    SparseMatrixD& result) const {
-  if (nullDirections != 0) return false;
-  Eigen::SimplicialLDLT<SparseMatrixD> ldlt(a);
-  if (ldlt.info() != Eigen::Success) return false;
+  LdltFactor factor;
+  if (!factor.compute(a, nullDirections)) return false;
   const int n = static_cast<int>(a.rows());
-  const SparseMatrixD l = ldlt.matrixL();
-  const Eigen::VectorXd d = ldlt.vectorD();
-  const auto& p = ldlt.permutationP();
+  const SparseMatrixD& l = factor.l;
+  const Eigen::VectorXd& d = factor.d;
   Eigen::VectorXi inverse(n);
-  for (int i = 0; i < n; ++i) inverse[p.indices()[i]] = i;
+  for (int i = 0; i < n; ++i) inverse[factor.perm[i]] = i;
   Eigen::VectorXd v = Eigen::VectorXd::Zero(n);
 #pragma omp parallel for schedule(dynamic, 1)
   for (int k = 0; k < n; ++k) {
@@ -207,13 +227,12 @@ struct Column {
 
 bool TakahashiInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
                                 SparseMatrixD& result) const {
-  if (nullDirections != 0) return false;
-  Eigen::SimplicialLDLT<SparseMatrixD> ldlt(a);
-  if (ldlt.info() != Eigen::Success) return false;
+  LdltFactor factor;
+  if (!factor.compute(a, nullDirections)) return false;
   const int n = static_cast<int>(a.rows());
-  const SparseMatrixD l = ldlt.matrixL();
-  const Eigen::VectorXd d = ldlt.vectorD();
-  const auto& perm = ldlt.permutationP();  // index i of A is index perm(i) of the factor
+  const SparseMatrixD& l = factor.l;
+  const Eigen::VectorXd& d = factor.d;
+  const Eigen::VectorXi& perm = factor.perm;
   // Strictly lower columns of L.
   std::vector<std::vector<std::pair<int, double>>> ls(static_cast<std::size_t>(n));
   std::vector<std::vector<int>> upperRows(static_cast<std::size_t>(n));  // rows j < i with L(i, j) stored
@@ -254,8 +273,8 @@ bool TakahashiInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirect
   std::vector<Eigen::Triplet<double>> entries;
   for (int c = 0; c < pattern.outerSize(); ++c)
     for (SparsePattern::InnerIterator it(pattern, c); it; ++it) {
-      const int pr = perm.indices()[it.row()];
-      const int pc = perm.indices()[c];
+      const int pr = perm[it.row()];
+      const int pc = perm[c];
       Column& zc = z[static_cast<std::size_t>(pc)];
       double value = 0.0;
       if (const double* stored = zc.find(pr)) {
