@@ -8,12 +8,34 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kwarel::calibration {
 
+struct PointCovariance {
+  uint64_t position = 0;  // in the caller's list of point track ids
+  Eigen::Matrix3d covariance = Eigen::Matrix3d::Zero();
+};
+
 // One uncertainty block, keyed by camera, sensor or track identifiers.
 struct CovarianceData {
+  // The bundle's uncertainties: internals by sensor, the parameter ids of each sensor block,
+  // externals by camera, the parameter ids of each camera block, lever arm and IMU bias by
+  // sensor, rig relatives by (rig, index), free and constrained points, and sensor-camera
+  // cross-covariances (rows internals, columns externals).
+  std::map<uint64_t, Eigen::MatrixXd> internalsCovariances;
+  std::map<uint64_t, std::vector<int>> internalsParameterIds;
+  std::map<uint64_t, Eigen::MatrixXd> externalsCovariances;
+  std::map<uint64_t, std::vector<int>> externalsParameterIds;
+  std::map<uint64_t, Eigen::MatrixXd> leverArmCovariances;
+  std::map<uint64_t, Eigen::MatrixXd> imuBiasCovariances;
+  std::map<std::pair<uint64_t, uint64_t>, Eigen::MatrixXd> rigCovariances;
+  std::vector<PointCovariance> freePointCovariances;
+  std::vector<PointCovariance> constrainedPointCovariances;
+  std::map<std::pair<uint64_t, uint64_t>, Eigen::MatrixXd> sensorCameraCovariances;
+
+  // Summaries kept by the calibration records.
   std::map<uint64_t, Eigen::MatrixXd> cameraPoseCovariances;
   std::map<uint64_t, Eigen::Vector3d> cameraPositionDeviations;
   std::map<uint64_t, Eigen::Vector3d> cameraOrientationDeviations;

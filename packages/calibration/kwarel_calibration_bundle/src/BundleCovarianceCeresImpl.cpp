@@ -1,0 +1,228 @@
+// Covariances of the adjusted parameters: the Jacobian at the current values, the normal matrix
+// scaled by the a-posteriori variance factor, and its inverse through the Schur structure.
+
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include "BundleAdjusterCeresImpl.h"
+#include "kwarel_calibration_bundle/ConstraintErrorModels.h"
+#include "kwarel_calibration_bundle/SchurStructureCameraMatrixInverse.h"
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
+#include "kwarel_calibration_ioutils/ResourceProbes.h"
+
+namespace kwarel::calibration::bundle {
+
+namespace {
+
+enum BlockKind : std::uint64_t {
+  kFreePoint = 0,
+  kInternals = 1,
+  kRigRelative = 2,
+  kLeverArm = 3,
+  kImuBias = 4,
+  kGpsBias = 5,
+  kConstrainedPoint = 6,
+  kExternals = 7
+};
+
+// The dense block of `cov` at a block's columns; empty when it is not a valid covariance.
+Eigen::MatrixXd covarianceBlock(const SparseMatrixD& cov, const std::pair<int, int>& position, bool requirePositive) {
+  const Eigen::MatrixXd block = Eigen::MatrixXd(cov.block(position.first, position.first, position.second, position.second));
+  if (!block.allFinite()) return {};
+  if (requirePositive)
+    for (Eigen::Index i = 0; i < block.rows(); ++i)
+      if (!(block(i, i) > 0)) return {};
+  return block;
+}
+
+}  // namespace
+
+bool BundleAdjuster::computeUncertainties(const AdjustmentControl& control, const AdjustmentParameters& parameters,
+                                          const BundleSolverSettings& settings, const ProgressFunction& progress,
+                                          const LoggerCallbacks& logger, CovarianceDataContainer& covariances,
+                                          std::vector<std::uint64_t>& freePoints,
+                                          std::vector<std::uint64_t>& constrainedPoints) {
+  const OmpThreadCountScope threadScope(static_cast<int>(threads_));
+  AdjustmentControl structure = control;
+  structure.adjustStructure = true;
+  AdjustmentParameters noRays = parameters;
+  noRays.useBearingVectors = false;
+  BundleAdjusterCeresImpl impl(cameras_, tracks_, sensorGrouping_, structure, noRays, settings);
+  impl.setProviders(projectionInfo_, rigs_, constraints_, sensorPriors_, externalsPriors_, bias_);
+  impl.setCallbacks(progress, logger);
+  const bool absolute = settings.gpsWeight > 0 && settings.controlWeight > 0;
+  CovarianceData data;
+  const bool ok = impl.computeCovariance(absolute, data, freePoints, constrainedPoints);
+  if (ok || !data.externalsCovariances.empty() || !data.internalsCovariances.empty()) {
+    std::optional<CovarianceData> filled(std::move(data));
+    std::optional<CovarianceData> none;
+    covariances = absolute ? CovarianceDataContainer(std::move(none), std::move(filled))
+                           : CovarianceDataContainer(std::move(filled), std::move(none));
+  }
+  return ok;
+}
+
+bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& out,
+                                                std::vector<std::uint64_t>& freePoints,
+                                                std::vector<std::uint64_t>& constrainedPoints) {
+  if (!collectParameters(internalsTypes_, externalsType_, grouping_, adjusted_, rigs_, bias_, entries_, blocks_,
+                         parameterCount_, internalsIds_, externalsIds_, translationBias_, leverArm_, rotationBias_)) {
+    log(40, "[BundleAdjuster][minimize]\tfailure while collecting parameters ! aborting.");
+    return false;
+  }
+  if (buildModels(1e-8, 0.001, 0.001, false) == 0) {
+    log(40, "[BundleAdjuster][covariance]\tno projections errors ! aborting.");
+    return false;
+  }
+  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem_.ceresProblem());
+
+  std::map<std::uint64_t, double*> internals, externals, leverArms, imuBiases;
+  std::map<std::pair<std::uint64_t, std::uint64_t>, double*> rigBlocks;
+  std::vector<double*> gpsBias;
+  for (const std::uint64_t id : adjusted_) {
+    const BundleCameraEntry& entry = lookup(entries_, id);
+    if (entry.internalsBlock != nullptr) internals[entry.camera.internals().id()] = entry.internalsBlock;
+  }
+  for (const auto& [id, ids] : externalsIds_) {
+    const BundleCameraEntry& entry = lookup(entries_, id);
+    if (entry.externalsBlock != nullptr) externals[id] = entry.externalsBlock;
+  }
+  for (const auto& [id, entry] : entries_) {
+    std::int64_t rig = 0, index = 0;
+    if (entry.rigBlock != nullptr && rigOptimisationType(rigs_, id) != 0 && rigs_->rigPosition(id, rig, index))
+      rigBlocks[{static_cast<std::uint64_t>(rig), static_cast<std::uint64_t>(index)}] = entry.rigBlock;
+  }
+  if (bias_ != nullptr && !entries_.empty()) {
+    const std::uint64_t sensor = entries_.begin()->second.camera.internals().id();
+    if (leverArm_.size() > 0 && bias_->leverArmOptimised(sensor)) leverArms[sensor] = leverArm_.data();
+    if (rotationBias_.size() > 0 && bias_->blockRotationOptimised(sensor)) imuBiases[sensor] = rotationBias_.data();
+    int mask = 0;
+    if (translationBias_.size() > 0 && bias_->translationMask(~std::uint64_t{0}, mask) && mask != 0)
+      gpsBias.push_back(translationBias_.data());
+  }
+  std::vector<double*> freeBlocks, constrainedBlocks;
+  freePoints.clear();
+  constrainedPoints.clear();
+  for (auto& [id, track] : tracks_) {
+    Measurement3 prior;
+    int mask = 0;
+    if (constraints_ != nullptr && constraints_->controlPointPrior(id, prior, mask)) {
+      constrainedBlocks.push_back(track.point.data());
+      constrainedPoints.push_back(id);
+    } else {
+      freeBlocks.push_back(track.point.data());
+      freePoints.push_back(id);
+    }
+  }
+  if (constraints_ != nullptr) {
+    const auto addPair = [&](std::uint64_t a, std::uint64_t b) {
+      for (const std::uint64_t id : {a, b}) {
+        const auto it = tracks_.find(id);
+        if (it == tracks_.end()) continue;
+        constrainedBlocks.push_back(it->second.point.data());
+        constrainedPoints.push_back(id);
+      }
+    };
+    for (const auto& c : constraints_->scaleConstraints()) addPair(c.first, c.second);
+    for (const auto& c : constraints_->orientationConstraints()) addPair(c.first, c.second);
+  }
+
+  // Roles: the points first (their own ordering key), then every camera-side block.
+  std::unordered_map<double*, optimization::EMProblem::Role> roles;
+  std::unordered_map<double*, int> primaryKeys;
+  const auto addRole = [&](double* block, std::uint64_t kind, std::uint64_t index) {
+    roles[block] = {kind, index};
+    primaryKeys[block] = kind == kFreePoint ? 0 : 1;
+  };
+  for (std::size_t i = 0; i < freeBlocks.size(); ++i) addRole(freeBlocks[i], kFreePoint, i);
+  std::uint64_t k = 0;
+  for (const auto& [id, b] : internals) addRole(b, kInternals, k++);
+  k = 0;
+  for (const auto& [id, b] : rigBlocks) addRole(b, kRigRelative, k++);
+  k = 0;
+  for (const auto& [id, b] : leverArms) addRole(b, kLeverArm, k++);
+  k = 0;
+  for (const auto& [id, b] : imuBiases) addRole(b, kImuBias, k++);
+  for (double* b : gpsBias) addRole(b, kGpsBias, 0);
+  for (std::size_t i = 0; i < constrainedBlocks.size(); ++i) addRole(constrainedBlocks[i], kConstrainedPoint, i);
+  k = 0;
+  for (const auto& [id, b] : externals) addRole(b, kExternals, k++);
+
+  std::unordered_map<double*, optimization::EMProblem::BlockColumn> columns;
+  Eigen::SparseMatrix<double> jacobian;
+  Eigen::VectorXd residuals;
+  if (!problem_.evaluateJacobian(roles, primaryKeys, columns, jacobian, residuals)) {
+    logWarning() << "Failed to compute Jacobian and residuals, uncertainties will NOT be computed.";
+    return false;
+  }
+  BlockPositions positions;
+  int pointSize = 0;
+  for (const auto& [block, column] : columns) {
+    positions[block] = {column.offset, column.tangentSize};
+    if (column.primaryKey == 0) pointSize += column.tangentSize;
+  }
+  const double m = static_cast<double>(jacobian.rows());
+  const double n = static_cast<double>(jacobian.cols());
+  const double gauge = absolute ? 0.0 : 7.0;
+  const double s2 = residuals.squaredNorm() / (m - n + gauge);
+  const SparseMatrixD normal = SparseMatrixD(jacobian.transpose() * jacobian) / s2;
+
+  const std::vector<const double*> freeList(freeBlocks.begin(), freeBlocks.end());
+  const std::vector<const double*> constrainedList(constrainedBlocks.begin(), constrainedBlocks.end());
+  const auto cov = schurStructureCameraMatrixInverse(normal, pointSize, absolute ? 0 : 7, false, freeList,
+                                                     constrainedList, positions);
+  if (!cov) return false;
+
+  const auto extract = [&](const auto& blocks, auto& target) {
+    for (const auto& [id, block] : blocks) {
+      const auto it = positions.find(block);
+      if (it == positions.end()) continue;
+      Eigen::MatrixXd c = covarianceBlock(*cov, it->second, true);
+      if (c.size() > 0) target[id] = std::move(c);
+    }
+  };
+  extract(externals, out.externalsCovariances);
+  extract(internals, out.internalsCovariances);
+  extract(leverArms, out.leverArmCovariances);
+  extract(imuBiases, out.imuBiasCovariances);
+  extract(rigBlocks, out.rigCovariances);
+  out.internalsParameterIds = internalsIds_;
+  out.externalsParameterIds = externalsIds_;
+  for (const auto& [sensor, ib] : internals) {
+    const auto ip = positions.find(ib);
+    if (ip == positions.end()) continue;
+    for (const auto& [camera, eb] : externals) {
+      const auto ep = positions.find(eb);
+      if (ep == positions.end()) continue;
+      const Eigen::MatrixXd block =
+          Eigen::MatrixXd(cov->block(ip->second.first, ep->second.first, ip->second.second, ep->second.second));
+      if (block.size() > 0) out.sensorCameraCovariances[{sensor, camera}] = block;
+    }
+  }
+  const auto points = [&](const std::vector<double*>& list, std::vector<PointCovariance>& target) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto it = positions.find(list[i]);
+      if (it == positions.end()) continue;
+      const Eigen::MatrixXd c = covarianceBlock(*cov, it->second, true);
+      if (c.rows() == 3) target.push_back({i, c});
+    }
+  };
+  points(freeBlocks, out.freePointCovariances);
+  points(constrainedBlocks, out.constrainedPointCovariances);
+
+  const auto valid = [](const auto& map) {
+    for (const auto& [id, c] : map)
+      for (Eigen::Index i = 0; i < c.rows(); ++i)
+        if (!(c(i, i) > 0) || !std::isfinite(c(i, i))) return false;
+    return true;
+  };
+  if (!valid(out.internalsCovariances) || !valid(out.externalsCovariances) || !valid(out.rigCovariances)) {
+    log(30, std::string("NaNs and/or negative values found: ") + (absolute ? "Absolute" : "Relative") +
+                " uncertainties computation failed");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kwarel::calibration::bundle

@@ -1,0 +1,202 @@
+#include "kwarel_calibration_bundle/GPSErrorModel.h"
+
+#include <ceres/dynamic_autodiff_cost_function.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "kwarel_calibration_bundle/CostFunctions.h"
+#include "kwarel_calibration_bundle/OrientationErrorModels.h"
+#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+
+namespace kwarel::calibration::bundle {
+namespace GPS {
+namespace {
+
+CostFunctionGPS makeFunctor(const Measurement3& m, const bool* absolute, const BundleCameraEntry& entry,
+                            OptimExtType type) {
+  CostFunctionGPS f;
+  f.measurement = m;
+  f.absoluteResiduals = absolute;
+  f.centreOnly = type == OptimExtType::Position;
+  f.storedAngles = entry.camera.externals().rotation().angles();
+  return f;
+}
+
+}  // namespace
+
+bool ProbabilityCallbackGPS::operator()(optimization::ErrorDistribution* distribution) {
+  const std::optional<double> cauchyScale = priors_->gpsCauchyScale();
+  const double outlier = priors_->gpsOutlierProbability();
+  std::unique_ptr<ceres::CauchyLoss> cauchy = cauchyScale ? std::make_unique<ceres::CauchyLoss>(*cauchyScale) : nullptr;
+  for (const auto& [id, entry] : *cameras_) {
+    if (entry.externalsBlock == nullptr) continue;
+    Measurement3 m;
+    if (!priors_->positionPrior(id, m)) continue;
+    const CostFunctionGPS f = makeFunctor(m, nullptr, entry, extType_);
+    const double* blocks[3] = {entry.externalsBlock, leverArm_->data(), bias_->data()};
+    double r[3];
+    f(blocks, r);
+    const Eigen::VectorXd residual = Eigen::Map<const Eigen::Vector3d>(r);
+    priors_->setPositionWeight(id, priorResidualWeight(cauchy.get(), outlier, *distribution, residual));
+  }
+  return false;
+}
+
+GPSErrorModel::GPSErrorModel(std::vector<std::uint64_t> cameraIds, OptimExtType extType, CameraEntryMap* cameras,
+                             BiasBlock* bias, BiasBlock* leverArm, double weight, IExternalsPriorProvider* priors,
+                             IExternalsBiasProvider* biasProvider)
+    : ErrorModel(weight),
+      cameras_(cameras),
+      cameraIds_(std::move(cameraIds)),
+      extType_(extType),
+      bias_(bias),
+      leverArm_(leverArm),
+      priors_(priors),
+      biasProvider_(biasProvider),
+      callback_(priors, cameras, extType, bias, leverArm) {
+  distribution_.noise.minDeterminant = 1e-12 / (weight * weight);
+  distribution_.noise.maxDeterminant = 1e256;
+  distribution_.setOutlierDensity(priors_->gpsOutlierProbability() * weight * weight * weight);
+  if (const auto c = priors_->gpsCauchyScale()) {
+    loss_ = std::make_shared<ceres::CauchyLoss>(*c);
+    updateLoss();
+  }
+}
+
+void GPSErrorModel::setWeight(double x) {
+  rescaleForWeight("GPSErrorModel", weight_, x, distribution_.noise.minDeterminant, distribution_, 3);
+  weight_ = x;
+  updateLoss();
+}
+
+int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) {
+  const std::optional<double> cauchyScale = priors_->gpsCauchyScale();
+  if (cauchyScale && priors_->gpsOutlierProbability() > 0)
+    throw std::invalid_argument("we don't support Cauchy loss and EM at the same time for GPS");
+  if (!(weight_ > 0) || extType_ == OptimExtType::None || extType_ == OptimExtType::Orientation) return 0;
+  ceres::LossFunction* holder = wrapperHolder(*this);
+  bool holderUsed = false;
+  bool barrierHandled = false;
+  int count = 0;
+  for (const std::uint64_t id : cameraIds_) {
+    Measurement3 m;
+    if (!priors_->positionPrior(id, m)) continue;
+    BundleCameraEntry& entry = lookup(*cameras_, id);
+    if (entry.externalsBlock == nullptr) continue;  // a fixed camera has no pose to tie
+    auto* cost = new ceres::DynamicAutoDiffCostFunction<CostFunctionGPS, 4>(
+        new CostFunctionGPS(makeFunctor(m, &absoluteResiduals_, entry, extType_)));
+    cost->AddParameterBlock(externalsBlockSize(entry.camera, extType_));
+    cost->AddParameterBlock(leverArm_->size());
+    cost->AddParameterBlock(bias_->size());
+    cost->SetNumResiduals(3);
+    const std::vector<double*> blocks{entry.externalsBlock, leverArm_->data(), bias_->data()};
+    for (double* b : blocks) ordering.AddElementToGroup(b, kCameraEliminationGroup);
+    const double initial = cauchyScale ? 1.0 : std::sqrt(m.weight);
+    problem.addResidualBlock(cost, holder, group, initial, blocks);
+    holderUsed = true;
+    int mask = 0;
+    if (biasProvider_ != nullptr && !barrierHandled &&
+        biasProvider_->rotationMask(entry.camera.internals().id(), mask) && (mask & 0x7) != 0) {
+      barrierHandled = true;
+      const int axes = commonCameraAxes(*cameras_);
+      CostFunctionParameterBarrier::Bounds lower, upper;
+      for (std::uint32_t i = 0; i < 3; ++i) {
+        if ((axes & (1 << i)) != 0) continue;
+        lower.emplace_back(i, -1.0);
+        upper.emplace_back(i, 1.0);
+      }
+      if (!lower.empty()) {
+        problem.addResidualBlock(new CostFunctionParameterBarrier(lower, upper, leverArm_->size()), wrapperHolder(*this), -1,
+                                 1.0, std::vector<double*>{leverArm_->data()});
+      }
+    }
+    ++count;
+  }
+  if (!holderUsed) delete holder;
+  residualCount_ = count;
+  return count;
+}
+
+BiasUpdateCallBack::BiasUpdateCallBack(IExternalsBiasProvider* provider, const CameraEntryMap& cameras,
+                                       BiasBlock* bias, BiasBlock* leverArm, BiasBlock* boresight)
+    : provider_(provider), bias_(bias), leverArm_(leverArm), boresight_(boresight) {
+  for (const auto& [id, entry] : cameras) sensors_.push_back(entry.camera.internals().id());
+}
+
+void BiasUpdateCallBack::operator()() {
+  for (const std::uint64_t s : sensors_) {
+    int mask = 0;
+    if (provider_->translationMask(s, mask) && mask != 0) {
+      if (bias_->size() != 7)
+        throw std::runtime_error("parameters vector has incorrect size (7 expected rotation/translation/scale");
+      provider_->setTranslationBias(s, RigidTransform::fromParameters(Eigen::Map<const Eigen::VectorXd>(
+                                           bias_->values.data(), 7)));
+    }
+    mask = 0;
+    if (provider_->rotationMask(s, mask) && mask != 0) {
+      const Rotation rotation(boresight_->values[0], boresight_->values[1], boresight_->values[2]);
+      provider_->setRotationBias(
+          s, RigidTransform(rotation, Eigen::Vector3d(leverArm_->values[0], leverArm_->values[1], leverArm_->values[2]),
+                            1.0));
+    }
+  }
+}
+
+int commonCameraAxes(const CameraEntryMap& cameras) {
+  const std::size_t n = cameras.size();
+  const auto limit = static_cast<std::size_t>(std::llround(0.1 * static_cast<double>(n)));
+  int mask = 0;
+  for (int i = 0; i < 3; ++i) {
+    Eigen::Vector3d m = Eigen::Vector3d::Zero();
+    for (const auto& [id, entry] : cameras)
+      m += entry.camera.externals().rotation().matrix().col(i);  // row i of the world-to-camera matrix
+    if (n > 0) m /= static_cast<double>(n);
+    if (m.cwiseAbs().maxCoeff() <= 0.1) continue;
+    if (m.squaredNorm() > 0) m.normalize();
+    std::size_t count = 0;
+    for (const auto& [id, entry] : cameras) {
+      if (count >= limit) break;
+      Eigen::Vector3d row = entry.camera.externals().rotation().matrix().col(i);
+      if (row.squaredNorm() > 0) row.normalize();
+      if (std::acos(std::clamp(row.dot(m), -1.0, 1.0)) > 15.0 * M_PI / 180.0) ++count;
+    }
+    if (count < limit) mask |= 1 << i;
+  }
+  return mask;
+}
+
+}  // namespace GPS
+
+bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& models, int group, double threshold,
+                         optimization::EMProblem& problem, const LoggerCallbacks& logger) {
+  common::ErrorModel* model = models.at(group).get();
+  auto* gps = dynamic_cast<GPS::GPSErrorModel*>(model);
+  auto* imu = dynamic_cast<IMU::IMUErrorModel*>(model);
+  if (gps == nullptr && imu == nullptr) return false;
+  const auto setAbsolute = [&](bool on) {
+    if (gps != nullptr) gps->setAbsoluteResiduals(on);
+    if (imu != nullptr) imu->setAbsoluteResiduals(on);
+  };
+  setAbsolute(true);
+  std::vector<double> residuals;
+  problem.evaluateGroupResiduals(group, false, &residuals);
+  setAbsolute(false);
+  auto& distribution = gps != nullptr ? gps->distribution() : imu->distribution();
+  distribution.reset();
+  for (std::size_t k = 0; k + 2 < residuals.size(); k += 3)
+    distribution.accumulate(Eigen::Map<const Eigen::Vector3d>(residuals.data() + k), 1.0);
+  distribution.update();
+  const Eigen::Vector3d variances = distribution.noise.variance;
+  const double largest = variances.maxCoeff();
+  std::ostringstream text;
+  text << "hasWrongMeasurement: group " << group << " absolute " << "True" << " max variance " << largest
+       << " (variance threshold: " << threshold << ") \n"
+       << "                     covariance diagonal: " << variances;
+  logger.log(10, text.str());
+  return threshold < largest;
+}
+
+}  // namespace kwarel::calibration::bundle

@@ -1,0 +1,293 @@
+#include "kwarel_calibration_bundle/IMatrixInversion.h"
+
+#include <Eigen/Dense>
+#include <Eigen/QR>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseQR>
+#include <Eigen/OrderingMethods>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+namespace kwarel::calibration {
+
+std::unique_ptr<IMatrixInversion> IMatrixInversion::create(const std::string& name) {
+  if (name == "DenseCOD") return std::make_unique<DenseCODInversion>();
+  if (name == "SparseCOD") return std::make_unique<SparseCODInversion>();
+  if (name == "DiagonalOnly") return std::make_unique<DiagonalOnlyInversion>();
+  if (name == "Takahashi") return std::make_unique<TakahashiInversion>();
+  throw std::runtime_error("Unknown type " + name + " for class IMatrixInversion");
+}
+
+std::string IMatrixInversion::chooseType(std::uint64_t nullDirections, double density) {
+  if (nullDirections == 0) return "Takahashi";
+  return density < 0.05 ? "SparseCOD" : "DenseCOD";
+}
+
+namespace {
+
+// Columns of the (pseudo-)inverse in blocks of right-hand sides, kept at the wanted positions
+// where they are not exactly zero.
+template <class Solve>
+void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const Solve& solve, SparseMatrixD& result) {
+  const int columns = static_cast<int>(pattern.cols());
+  const int w = DenseCODInversion::blockWidth(columns);
+  const int blocks = static_cast<int>(std::ceil(static_cast<double>(columns) / w));
+  std::vector<std::vector<Eigen::Triplet<double>>> parts(static_cast<std::size_t>(blocks));
+  std::exception_ptr failure;
+#pragma omp parallel for schedule(static)
+  for (int b = 0; b < blocks; ++b) {
+    try {
+      const int first = b * w;
+      const int width = std::min(w, columns - first);
+      bool wanted = false;
+      for (int c = first; c < first + width && !wanted; ++c)
+        for (SparsePattern::InnerIterator it(pattern, c); it; ++it) wanted |= it.value();
+      if (!wanted) continue;
+      Eigen::MatrixXd e = Eigen::MatrixXd::Zero(n, width);
+      for (int k = 0; k < width; ++k) e(first + k, k) = 1.0;
+      const Eigen::MatrixXd x = solve(e);
+      for (int k = 0; k < width; ++k)
+        for (SparsePattern::InnerIterator it(pattern, first + k); it; ++it) {
+          const double v = x(it.row(), k);
+          if (it.value() && v != 0.0) parts[static_cast<std::size_t>(b)].emplace_back(it.row(), first + k, v);
+        }
+    } catch (...) {
+#pragma omp critical(kwarel_inversion_failure)
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+  std::vector<Eigen::Triplet<double>> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  result.resize(n, n);
+  result.setFromTriplets(all.begin(), all.end());
+}
+
+}  // namespace
+
+int DenseCODInversion::blockWidth(int columns) { return std::max(4, 30000 / std::max(1, columns)); }
+
+bool DenseCODInversion::invert(const SparseMatrixD& a, std::uint64_t, const SparsePattern& pattern,
+                               SparseMatrixD& result) const {
+  const Eigen::Index n = a.rows();
+  if (n == 0) {
+    result.resize(0, 0);
+    return true;
+  }
+  const Eigen::MatrixXd m = Eigen::MatrixXd(a);
+  Eigen::CompleteOrthogonalDecomposition<Eigen::MatrixXd> cod;
+  cod.setThreshold(static_cast<double>(n) * std::ldexp(1.0, -51));
+  cod.compute(m);
+  invertByColumnBlocks(n, pattern, [&cod](const Eigen::MatrixXd& e) { return Eigen::MatrixXd(cod.solve(e)); }, result);
+  return true;
+}
+
+bool SparseCODInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
+                                SparseMatrixD& result) const {
+  using QR = Eigen::SparseQR<SparseMatrixD, Eigen::COLAMDOrdering<int>>;
+  const int n = static_cast<int>(a.cols());
+  QR first;
+  first.compute(a);
+  if (first.info() != Eigen::Success) return false;
+  const int rank = std::min(n - static_cast<int>(nullDirections), static_cast<int>(first.rank()));
+  const auto& p1 = first.colsPermutation().indices();
+  QR second;
+  SparseMatrixD t;
+  std::vector<int> q;
+  if (rank < n) {
+    // M = J_n R1ᵀ J_rank, R1 the leading rank rows of R.
+    const SparseMatrixD r = first.matrixR();
+    std::vector<Eigen::Triplet<double>> entries;
+    for (int c = 0; c < r.outerSize(); ++c)
+      for (SparseMatrixD::InnerIterator it(r, c); it; ++it)
+        if (it.row() < rank) entries.emplace_back(n - 1 - c, rank - 1 - static_cast<int>(it.row()), it.value());
+    SparseMatrixD m(n, std::max(rank, 0));
+    m.setFromTriplets(entries.begin(), entries.end());
+    m.makeCompressed();
+    second.setPivotThreshold(0.0);
+    second.compute(m);
+    if (second.info() != Eigen::Success) return false;
+    t = SparseMatrixD(second.matrixR()).topRows(rank);
+    t.makeCompressed();
+    const auto& p2 = second.colsPermutation().indices();
+    q.assign(static_cast<std::size_t>(rank), 0);
+    for (int k = 0; k < rank; ++k) q[static_cast<std::size_t>(p2[k])] = k;
+  }
+  const auto solve = [&](const Eigen::MatrixXd& b) -> Eigen::MatrixXd {
+    if (rank >= n) return first.solve(b);
+    const Eigen::MatrixXd y = first.matrixQ().transpose() * b;
+    Eigen::MatrixXd g(rank, b.cols());
+    for (int i = 0; i < rank; ++i) g.row(q[static_cast<std::size_t>(rank - 1 - i)]) = y.row(i);
+    // Tᵀ W = G by forward substitution over T's stored columns.
+    Eigen::MatrixXd w = Eigen::MatrixXd::Zero(n, b.cols());
+    for (int j = 0; j < rank; ++j) {
+      Eigen::RowVectorXd sum = g.row(j);
+      double diagonal = 0.0;
+      for (SparseMatrixD::InnerIterator it(t, j); it; ++it) {
+        if (it.row() < j)
+          sum -= it.value() * w.row(it.row());
+        else if (it.row() == j)
+          diagonal = it.value();
+      }
+      w.row(j) = sum / diagonal;
+    }
+    const Eigen::MatrixXd v = second.matrixQ() * w;
+    Eigen::MatrixXd x(n, b.cols());
+    for (int i = 0; i < n; ++i) x.row(p1[n - 1 - i]) = v.row(i);
+    return x;
+  };
+  invertByColumnBlocks(n, pattern, solve, result);
+  return true;
+}
+
+namespace {
+
+// P A Pᵀ = L D Lᵀ of a regular matrix: L (unit diagonal not relied on), D and the permutation
+// (index i of A is index perm[i] of the factor). False for declared null directions or a zero
+// pivot.
+struct LdltFactor {
+  SparseMatrixD l;
+  Eigen::VectorXd d;
+  Eigen::VectorXi perm;
+  bool compute(const SparseMatrixD& a, std::uint64_t nullDirections) {
+    if (nullDirections != 0) return false;
+    Eigen::SimplicialLDLT<SparseMatrixD> ldlt(a);
+    if (ldlt.info() != Eigen::Success) return false;
+    l = ldlt.matrixL();
+    d = ldlt.vectorD();
+    perm = ldlt.permutationP().indices();
+    return true;
+  }
+};
+
+}  // namespace
+
+bool DiagonalOnlyInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
+                                   SparseMatrixD& result) const {
+  LdltFactor factor;
+  if (!factor.compute(a, nullDirections)) return false;
+  const int n = static_cast<int>(a.rows());
+  const SparseMatrixD& l = factor.l;
+  const Eigen::VectorXd& d = factor.d;
+  Eigen::VectorXi inverse(n);
+  for (int i = 0; i < n; ++i) inverse[factor.perm[i]] = i;
+  Eigen::VectorXd v = Eigen::VectorXd::Zero(n);
+#pragma omp parallel for schedule(dynamic, 1)
+  for (int k = 0; k < n; ++k) {
+    const int i = inverse[k];
+    if (i >= pattern.rows() || i >= pattern.cols() || !pattern.coeff(i, i)) continue;
+    Eigen::VectorXd y = Eigen::VectorXd::Zero(n);
+    y[k] = 1.0;
+    for (int c = k; c < n; ++c) {
+      if (y[c] == 0.0) continue;
+      for (SparseMatrixD::InnerIterator it(l, c); it; ++it)
+        if (it.row() > c) y[it.row()] -= it.value() * y[c];
+    }
+    v[i] = (y.array().square() / d.array()).sum();
+  }
+  result.resize(n, n);
+  std::vector<Eigen::Triplet<double>> diagonal;
+  for (int i = 0; i < n; ++i) diagonal.emplace_back(i, i, v[i]);
+  result.setFromTriplets(diagonal.begin(), diagonal.end());
+  return true;
+}
+
+namespace {
+
+// One column of Z: rows ascending with their values.
+struct Column {
+  std::vector<int> rows;
+  std::vector<double> values;
+  double* find(int row) {
+    const auto it = std::lower_bound(rows.begin(), rows.end(), row);
+    if (it == rows.end() || *it != row) return nullptr;
+    return &values[static_cast<std::size_t>(it - rows.begin())];
+  }
+  double at(int row) const {
+    const auto it = std::lower_bound(rows.begin(), rows.end(), row);
+    return it == rows.end() || *it != row ? 0.0 : values[static_cast<std::size_t>(it - rows.begin())];
+  }
+  void set(int row, double value) {
+    const auto it = std::lower_bound(rows.begin(), rows.end(), row);
+    const auto k = static_cast<std::size_t>(it - rows.begin());
+    if (it != rows.end() && *it == row) {
+      values[k] = value;
+    } else {
+      rows.insert(it, row);
+      values.insert(values.begin() + static_cast<std::ptrdiff_t>(k), value);
+    }
+  }
+};
+
+}  // namespace
+
+bool TakahashiInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
+                                SparseMatrixD& result) const {
+  LdltFactor factor;
+  if (!factor.compute(a, nullDirections)) return false;
+  const int n = static_cast<int>(a.rows());
+  const SparseMatrixD& l = factor.l;
+  const Eigen::VectorXd& d = factor.d;
+  const Eigen::VectorXi& perm = factor.perm;
+  // Strictly lower columns of L.
+  std::vector<std::vector<std::pair<int, double>>> ls(static_cast<std::size_t>(n));
+  std::vector<std::vector<int>> upperRows(static_cast<std::size_t>(n));  // rows j < i with L(i, j) stored
+  for (int c = 0; c < n; ++c)
+    for (SparseMatrixD::InnerIterator it(l, c); it; ++it)
+      if (it.row() > c) {
+        ls[static_cast<std::size_t>(c)].emplace_back(static_cast<int>(it.row()), it.value());
+        upperRows[static_cast<std::size_t>(it.row())].push_back(c);
+      }
+  std::vector<Column> z(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    Column& col = z[static_cast<std::size_t>(i)];
+    for (const int j : upperRows[static_cast<std::size_t>(i)]) col.rows.push_back(j);
+    col.rows.push_back(i);
+    for (const auto& [r, v] : ls[static_cast<std::size_t>(i)]) col.rows.push_back(r);
+    std::sort(col.rows.begin(), col.rows.end());
+    col.values.assign(col.rows.size(), 0.0);
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    const auto& lcol = ls[static_cast<std::size_t>(i)];
+    const auto m = static_cast<int>(lcol.size());
+    std::vector<double> t(static_cast<std::size_t>(m), 0.0);
+#pragma omp parallel for schedule(static) if (m > 120)
+    for (int k = 0; k < m; ++k) {
+      const Column& zj = z[static_cast<std::size_t>(lcol[static_cast<std::size_t>(k)].first)];
+      double sum = 0.0;
+      for (const auto& [r, v] : lcol) sum += v * zj.at(r);
+      t[static_cast<std::size_t>(k)] = -sum;
+    }
+    Column& zi = z[static_cast<std::size_t>(i)];
+    for (int k = 0; k < m; ++k) *zi.find(lcol[static_cast<std::size_t>(k)].first) = t[static_cast<std::size_t>(k)];
+    double sum = 0.0;
+    for (int k = 0; k < m; ++k) sum += lcol[static_cast<std::size_t>(k)].second * t[static_cast<std::size_t>(k)];
+    *zi.find(i) = 1.0 / d[i] - sum;
+    for (int k = 0; k < m; ++k) z[static_cast<std::size_t>(lcol[static_cast<std::size_t>(k)].first)].set(i, t[static_cast<std::size_t>(k)]);
+  }
+  // Values at the wanted positions, mapped back to the indices of A.
+  std::vector<Eigen::Triplet<double>> entries;
+  for (int c = 0; c < pattern.outerSize(); ++c)
+    for (SparsePattern::InnerIterator it(pattern, c); it; ++it) {
+      const int pr = perm[it.row()];
+      const int pc = perm[c];
+      Column& zc = z[static_cast<std::size_t>(pc)];
+      double value = 0.0;
+      if (const double* stored = zc.find(pr)) {
+        value = *stored;
+      } else {
+        // Outside the filled structure: one step of the recurrence over the stored entries.
+        for (const auto& [r, v] : ls[static_cast<std::size_t>(pr)]) value -= v * zc.at(r);
+      }
+      entries.emplace_back(static_cast<int>(it.row()), c, value);
+    }
+  result.resize(n, n);
+  result.setFromTriplets(entries.begin(), entries.end());
+  return true;
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BundleTestFakes.h"
+#include "BundleTestScenes.h"
+#include "kwarel_calibration_bundle/BundleAdjuster.h"
+
+namespace kwarel::calibration::bundle {
+namespace {
+
+using testing::FakeConstraints;
+using testing::FakePriors;
+using testing::Messages;
+
+using testing::Scene;
+
+// Cameras 0 and 1 stay at the truth and fix the datum; the others start 2 m and 2° off.
+Scene anchoredScene(const testing::SceneOptions& options = {}) {
+  Scene scene = testing::makeBrightonScene(options);
+  for (const std::uint64_t id : {0u, 1u}) {
+    scene.cameras.erase(id);
+    scene.cameras.emplace(id, scene.truthCameras.at(id));
+  }
+  return scene;
+}
+
+AdjustmentParameters poseParameters() {
+  AdjustmentParameters p;
+  p.externalsType = OptimExtType::PositionAndOrientation;
+  p.internalsTypes = {{7, OptimIntType::None}};
+  return p;
+}
+
+TEST(BundleAdjuster, RecoversTruthFromPerturbedStartWithOutliers) {
+  const Scene scene = anchoredScene();
+  BundleAdjuster adjuster(scene.cameras, scene.tracks);
+  adjuster.setThreadCount(2);
+  AdjustmentControl control;
+  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
+  BundleSolverSettings settings;
+  Messages messages;
+  const BundleResult result = adjuster.solve(control, poseParameters(), settings, nullptr, messages.callbacks());
+  ASSERT_TRUE(result.success);
+  ASSERT_EQ(result.cameras.size(), 18u);
+  double worstPosition = 0, worstAngle = 0;
+  for (const auto& [id, camera] : result.cameras) {
+    const auto& truth = scene.truthCameras.at(id);
+    worstPosition = std::max(worstPosition, (camera.externals().position() - truth.externals().position()).norm());
+    worstAngle = std::max(worstAngle,
+                          (camera.externals().rotation().angles() - truth.externals().rotation().angles()).norm());
+  }
+  EXPECT_LT(worstPosition, 0.05);
+  EXPECT_LT(worstAngle, 0.001);
+  // Points seen from four or more images are well determined (two-view points on the short
+  // baseline of neighbouring photos are not, nor can their outliers be told apart).
+  double squared = 0;
+  std::size_t wellSeen = 0, observations = 0;
+  for (const auto& [id, track] : result.tracks) {
+    observations += track.observations.size();
+    if (track.observations.size() < 4) continue;
+    squared += (track.point - scene.truthTracks.at(id).point).squaredNorm();
+    ++wellSeen;
+  }
+  ASSERT_GT(wellSeen, 100u);
+  EXPECT_LT(std::sqrt(squared / wellSeen), 0.1);
+
+  // The projection noise is re-estimated close to (0.5 px)² per axis, less the share of the
+  // residual that the adjusted parameters absorb: σ² (N − P) / N.
+  ASSERT_EQ(result.projectionNoise.count(0), 1u);
+  const Eigen::Matrix2d noise = result.projectionNoise.at(0).variance;
+  const double n = 2.0 * observations;
+  const double p = 3.0 * result.tracks.size() + 6.0 * 16;
+  const double expected = 0.25 * (n - p) / n;
+  EXPECT_NEAR(noise(0, 0), expected, 0.15 * expected);
+  EXPECT_NEAR(noise(1, 1), expected, 0.15 * expected);
+  EXPECT_NEAR(noise(0, 1), 0.0, 0.05 * expected);
+
+  // Outliers end with small weights, inliers with weights near 1.
+  std::size_t lowOutliers = 0;
+  for (const std::uint64_t key : scene.outlierObservations) {
+    const auto& o = result.tracks.at(key / 1000).observations.at(key % 1000);
+    if (o.weight < 0.1) ++lowOutliers;
+  }
+  EXPECT_GT(scene.outlierObservations.size(), 20u);
+  EXPECT_GE(lowOutliers, scene.outlierObservations.size() * 9 / 10);
+
+  bool statistics = false, timing = false;
+  for (const auto& line : messages.debug) {
+    statistics |= line.rfind("[BundleAdjuster][collectParameters]\t# structure=", 0) == 0;
+    timing |= line.rfind("[BundleAdjusterCeresImpl][minimize] ceres-threads=", 0) == 0;
+  }
+  EXPECT_TRUE(statistics);
+  EXPECT_TRUE(timing);
+}
+
+// Without any noise the fitted determinant falls below the double epsilon under the default
+// bound of 1e-20, the normaliser becomes 0 and every observation's weight with it; a bound of
+// 0.01 keeps the weights. Synthetic blocks therefore carry noise. (The start is 2 m and 2° off.)
+TEST(BundleAdjuster, NoiseFreeDataNeedsANoiseBound) {
+  testing::SceneOptions options;
+  options.pointsPerSide = 8;
+  options.pixelNoise = 0.0;
+  options.outlierShare = 0.0;
+  const Scene scene = anchoredScene(options);
+  AdjustmentControl control;
+  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
+  for (const double bound : {1e-20, 0.01}) {
+    BundleAdjuster adjuster(scene.cameras, scene.tracks);
+    BundleSolverSettings settings;
+    settings.minNoiseDeterminant = bound;
+    const BundleResult result = adjuster.solve(control, poseParameters(), settings, nullptr, LoggerCallbacks());
+    ASSERT_TRUE(result.success);
+    double largest = 0, smallest = 1;
+    for (const auto& [id, track] : result.tracks)
+      for (const auto& [camera, o] : track.observations) {
+        largest = std::max(largest, o.weight);
+        smallest = std::min(smallest, o.weight);
+      }
+    if (bound < 1e-10) {
+      // Once every weight has collapsed the next fit has no weight at all and falls back to the
+      // upper bound, which leaves the weights near zero.
+      EXPECT_LT(largest, 1e-3);
+    } else {
+      EXPECT_GT(smallest, 0.99);
+    }
+  }
+}
+
+TEST(BundleAdjuster, NothingToAdjustIsReportedNotSolved) {
+  const Scene scene = anchoredScene();
+  BundleAdjuster adjuster(scene.cameras, scene.tracks);
+  Messages messages;
+  const BundleResult result =
+      adjuster.solve(AdjustmentControl{{}, false}, poseParameters(), BundleSolverSettings(), nullptr,
+                     messages.callbacks());
+  EXPECT_FALSE(result.success);
+  EXPECT_TRUE(result.cameras.empty());
+  ASSERT_EQ(messages.warning.size(), 1u);
+  EXPECT_EQ(messages.warning[0], "[BundleAdjuster][minimize]\tNo projections errors! Aborting.");
+}
+
+TEST(BundleAdjuster, SensorGroupingFollowsInternals) {
+  const Scene scene = testing::makeBrightonScene({.pointsPerSide = 3});
+  BundleAdjuster adjuster(scene.cameras, scene.tracks);
+  ASSERT_EQ(adjuster.sensorGrouping().size(), 1u);
+  EXPECT_EQ(adjuster.sensorGrouping().at(7).size(), 18u);
+}
+
+TEST(BundleAdjuster, BearingVectorsNeedStructure) {
+  const Scene scene = anchoredScene({.pointsPerSide = 3});
+  BundleAdjuster adjuster(scene.cameras, scene.tracks);
+  AdjustmentParameters p = poseParameters();
+  p.useBearingVectors = true;
+  try {
+    adjuster.solve(AdjustmentControl{{2, 3}, false}, p, BundleSolverSettings(), nullptr, LoggerCallbacks());
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Bearing vector error requires adjusting the structure");
+  }
+}
+
+}  // namespace
+}  // namespace kwarel::calibration::bundle

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <ceres/gradient_checker.h>
+
+#include "BundleTestFakes.h"
+#include "BundleTestScenes.h"
+#include "kwarel_calibration_bundle/BundleAdjuster.h"
+#include "kwarel_calibration_bundle/CostFunctions.h"
+#include "kwarel_calibration_bundle/DepthErrorModel.h"
+#include "kwarel_calibration_types/Rotation.h"
+
+namespace kwarel::calibration::bundle {
+namespace {
+
+using testing::Messages;
+
+TEST(DepthResidual, StoredPoseUsesTheCameraAxis) {
+  const auto sensor = testing::brightonSensor(7);
+  const Eigen::Vector3d angles(M_PI - 0.1, 0.05, 0.7), centre(1, 2, 40);
+  const CalibCamera camera = testing::makeCamera(*sensor, 1, centre, angles);
+  const Eigen::Vector3d x(3, -1, 0.5);
+  const DepthMeasurement depth{35.0, 0.5, 1.0};
+  const Eigen::Matrix3d r = Rotation::worldToCameraMatrix(angles[0], angles[1], angles[2]);
+  EXPECT_NEAR(CostFunctionDepth::storedResidual(camera, depth, x), ((r * (x - centre)).z() - 35.0) / 0.5, 1e-10);
+}
+
+TEST(DepthResidual, JacobiansForEveryPoseLayout) {
+  const auto sensor = testing::brightonSensor(7);
+  BundleCameraEntry entry(testing::makeCamera(*sensor, 1, {1, 2, 40}, {M_PI - 0.1, 0.05, 0.7}));
+  const DepthMeasurement depth{35.0, 0.5, 1.0};
+  struct Case {
+    OptimExtType type;
+    std::optional<int> position, rotation;
+  };
+  for (const Case& c : {Case{OptimExtType::Orientation, {}, 0}, Case{OptimExtType::Position, 0, {}},
+                        Case{OptimExtType::PositionAndOrientation, 3, 0}}) {
+    std::vector<double> pose(6);
+    entry.camera.externals().getParameters(pose.data(), c.type);
+    double point[3] = {3, -1, 0.5};
+    CostFunctionDepth cost(entry, depth, c.type, c.position, c.rotation);
+    double* blocks[2] = {point, pose.data()};
+    double r = 0;
+    ASSERT_TRUE(cost.Evaluate(blocks, &r, nullptr));
+    EXPECT_NEAR(r, CostFunctionDepth::storedResidual(entry.camera, depth, Eigen::Vector3d(3, -1, 0.5)), 1e-10);
+    ceres::NumericDiffOptions numeric;
+    ceres::GradientChecker checker(&cost, static_cast<const std::vector<const ceres::Manifold*>*>(nullptr), numeric);
+    ceres::GradientChecker::ProbeResults results;
+    EXPECT_TRUE(checker.Probe(blocks, 1e-7, &results)) << static_cast<int>(c.type) << results.error_log;
+  }
+}
+
+TEST(DepthErrorModel, RefusesWeightsAndOtherDimensions) {
+  CameraEntryMap cameras;
+  TrackMap tracks;
+  DepthErrorModel model({}, 1.0, 0.0, &cameras, OptimExtType::PositionAndOrientation, true, nullptr, &tracks,
+                        LoggerCallbacks());
+  try {
+    model.setWeight(2.0);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "DepthErrorModel does not support weight update");
+  }
+  EXPECT_DOUBLE_EQ(model.distribution().outlierDensity(), 0.0);
+  optimization::ErrorDistributionGeneric<GaussNoise<double, 2>> twoDimensional;
+  EXPECT_THROW((*model.expectationCallback())(&twoDimensional), std::runtime_error);
+}
+
+TEST(BundleWithDepth, MeasuredDepthsJoinTheAdjustment) {
+  testing::Scene scene = testing::makeBrightonScene({.pointsPerSide = 12});
+  for (const std::uint64_t id : {0u, 1u}) {
+    scene.cameras.erase(id);
+    scene.cameras.emplace(id, scene.truthCameras.at(id));
+  }
+  std::size_t withDepth = 0;
+  for (auto& [trackId, track] : scene.tracks)
+    for (auto& [cameraId, observation] : track.observations) {
+      const CalibCamera& truth = scene.truthCameras.at(cameraId);
+      const Eigen::Vector3d angles = truth.externals().rotation().angles();
+      const Eigen::Matrix3d r = Rotation::worldToCameraMatrix(angles[0], angles[1], angles[2]);
+      const double z = (r * (scene.truthTracks.at(trackId).point - truth.externals().position())).z();
+      if ((trackId + cameraId) % 3 == 0) {
+        observation.depth = DepthMeasurement{z, 0.1, 1.0};
+        ++withDepth;
+      }
+    }
+  ASSERT_GT(withDepth, 100u);
+  BundleAdjuster adjuster(scene.cameras, scene.tracks);
+  AdjustmentControl control;
+  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
+  AdjustmentParameters p;
+  p.internalsTypes = {{7, OptimIntType::None}};
+  p.useDepth = true;
+  Messages messages;
+  const BundleResult result = adjuster.solve(control, p, BundleSolverSettings(), nullptr, messages.callbacks());
+  ASSERT_TRUE(result.success);
+  for (const auto& [id, camera] : result.cameras)
+    EXPECT_LT((camera.externals().position() - scene.truthCameras.at(id).externals().position()).norm(), 0.05) << id;
+  bool counted = false;
+  for (const auto& line : messages.debug) counted |= line.find("# depth=" + std::to_string(0)) == std::string::npos &&
+                                                     line.find("# depth=") != std::string::npos;
+  EXPECT_TRUE(counted);
+  // Exact depths end with weights near 1.
+  std::size_t high = 0, total = 0;
+  for (const auto& [trackId, track] : result.tracks)
+    for (const auto& [cameraId, observation] : track.observations)
+      if (observation.depth) {
+        ++total;
+        if (observation.depth->weight > 0.9) ++high;
+      }
+  EXPECT_GT(high, total * 9 / 10);
+}
+
+}  // namespace
+}  // namespace kwarel::calibration::bundle

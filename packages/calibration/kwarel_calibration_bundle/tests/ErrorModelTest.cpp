@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <ceres/loss_function.h>
+
+#include <cmath>
+
+#include "kwarel_calibration_bundle/Callbacks.h"
+#include "kwarel_calibration_bundle/ErrorModel.h"
+#include "kwarel_calibration_types/GaussNoise.h"
+
+namespace kwarel::calibration::bundle {
+namespace {
+
+class PlainModel : public common::ErrorModel {
+ public:
+  using ErrorModel::ErrorModel;
+  int addToProblem(int, optimization::EMProblem&, ParameterOrdering&) override { return 0; }
+  optimization::ErrorDistribution* errorDistribution() override { return nullptr; }
+  optimization::EMProblem::ExpectationCallback* expectationCallback() override { return nullptr; }
+};
+
+double wrapped(const common::ErrorModel& model, double s) {
+  double rho[3];
+  model.lossWrapper()->Evaluate(s, rho);
+  return rho[0];
+}
+
+TEST(ErrorModel, WeightScalesTheWrappedLossWithoutReAdding) {
+  PlainModel model(2.0);
+  EXPECT_DOUBLE_EQ(wrapped(model, 1.5), 6.0);
+  ceres::LossFunctionWrapper* wrapper = model.lossWrapper();
+  model.setWeight(3.0);
+  EXPECT_EQ(model.lossWrapper(), wrapper);
+  EXPECT_DOUBLE_EQ(wrapped(model, 1.5), 13.5);
+}
+
+TEST(ErrorModel, LossIsScaledAndCanBeRemoved) {
+  PlainModel model(2.0);
+  model.setLoss(std::make_shared<ceres::CauchyLoss>(0.5));
+  const ceres::CauchyLoss cauchy(0.5);
+  double rho[3];
+  cauchy.Evaluate(3.0, rho);
+  EXPECT_NEAR(wrapped(model, 3.0), 4.0 * rho[0], 1e-12);
+  model.setLoss(nullptr);
+  EXPECT_DOUBLE_EQ(wrapped(model, 3.0), 12.0);
+}
+
+TEST(ErrorDistribution, RootSquaredCountsSquaredWeights) {
+  common::ErrorDistributionRootSquared<GaussNoise<double, 1>> root(GaussNoise<double, 1>(), 0.0);
+  Eigen::VectorXd r(1);
+  r << 2.0;
+  root.accumulate(r, 0.5);
+  EXPECT_DOUBLE_EQ(root.noise.weightSum, 0.25);
+  root.update();
+  EXPECT_DOUBLE_EQ(root.noise.variance(0, 0), 4.0);
+
+  // Probability: the square root of the plain one.
+  optimization::ErrorDistributionGeneric<GaussNoise<double, 1>> plain(root.noise, 0.1);
+  common::ErrorDistributionRootSquared<GaussNoise<double, 1>> rooted(root.noise, 0.1);
+  Eigen::VectorXd zero = Eigen::VectorXd::Zero(1);
+  const double g0 = root.noise.normalisation;
+  EXPECT_NEAR(plain.inlierProbability(zero), g0 / (0.1 + g0), 1e-14);
+  EXPECT_NEAR(rooted.inlierProbability(zero), std::sqrt(g0 / (0.1 + g0)), 1e-14);
+  rooted.setOutlierDensity(0.0);
+  EXPECT_DOUBLE_EQ(rooted.inlierProbability(zero), 1.0);
+}
+
+TEST(ErrorModel, CauchyWeight) {
+  const ceres::CauchyLoss cauchy(2.0);
+  EXPECT_DOUBLE_EQ(cauchyWeight(cauchy, 0.0), 1.0);
+  for (const double s : {0.1, 1.0, 10.0, 1000.0}) {
+    double rho[3];
+    cauchy.Evaluate(s, rho);
+    EXPECT_DOUBLE_EQ(cauchyWeight(cauchy, s), std::min(1.0, rho[0] / s)) << s;
+  }
+}
+
+ceres::IterationSummary iteration(int i, double cost, double change, double radius, double step) {
+  ceres::IterationSummary s;
+  s.iteration = i;
+  s.step_is_successful = true;
+  s.step_is_valid = true;
+  s.cost = cost;
+  s.cost_change = change;
+  s.trust_region_radius = radius;
+  s.step_norm = step;
+  return s;
+}
+
+TEST(StoppingCallback, Table) {
+  struct Case {
+    const char* name;
+    ceres::IterationSummary summary;
+    double rms, damping, decrease;
+    ceres::CallbackReturnType expected;
+  };
+  // P = 100, R = 400: rms = sqrt(cost / 100); step test on step / 20.
+  const Case cases[] = {
+      {"first iteration", iteration(0, 1e-12, 1, 1e9, 1), 1, 1, 1, ceres::SOLVER_CONTINUE},
+      {"going on", iteration(3, 100, 100, 1e4, 1), 1e-5, 1e-6, 1e-4, ceres::SOLVER_CONTINUE},
+      {"small rms", iteration(3, 1e-9, 1, 1e4, 1), 1e-5, 1e-6, 0, ceres::SOLVER_TERMINATE_SUCCESSFULLY},
+      {"large damping", iteration(3, 100, 100, 1e4, 1), 1e-5, 1e-3, 0, ceres::SOLVER_TERMINATE_SUCCESSFULLY},
+      {"damping threshold 0", iteration(3, 100, 100, 1e-20, 1), 1e-5, 0, 0, ceres::SOLVER_CONTINUE},
+      {"tiny step", iteration(3, 100, 100, 1e4, 1e-8), 1e-5, 1e-6, 0, ceres::SOLVER_TERMINATE_SUCCESSFULLY},
+      {"small decrease", iteration(3, 100, 1e-6, 1e4, 1), 1e-5, 1e-6, 1e-4, ceres::SOLVER_TERMINATE_SUCCESSFULLY},
+      {"decrease threshold 0", iteration(3, 100, 0, 1e4, 1), 1e-5, 1e-6, 0, ceres::SOLVER_CONTINUE},
+  };
+  for (const Case& c : cases) {
+    CERESStoppingCallback callback(100, 400);
+    callback.setRmsThreshold(c.rms);
+    callback.setDampingThreshold(c.damping);
+    callback.setRelativeDecreaseThreshold(c.decrease);
+    EXPECT_EQ(callback(c.summary), c.expected) << c.name;
+  }
+  ceres::IterationSummary failed = iteration(3, 1e-12, 1, 1e9, 1);
+  failed.step_is_successful = false;
+  CERESStoppingCallback callback(100, 400);
+  EXPECT_EQ(callback(failed), ceres::SOLVER_CONTINUE);
+}
+
+TEST(SolverOptions, SchurSwitchAndSettings) {
+  BundleSolverSettings settings;
+  settings.initialDamping = 50;
+  settings.maxIterations = 17;
+  settings.emIterations = 4;
+  auto ordering = std::make_shared<ParameterOrdering>();
+  const auto dense = makeSolverOptions(settings, 3, 30000, ordering, nullptr, nullptr, nullptr);
+  EXPECT_EQ(dense.solverOptions.linear_solver_type, ceres::DENSE_SCHUR);
+  const auto sparse = makeSolverOptions(settings, 3, 30001, ordering, nullptr, nullptr, nullptr);
+  EXPECT_EQ(sparse.solverOptions.linear_solver_type, ceres::SPARSE_SCHUR);
+  EXPECT_EQ(sparse.solverOptions.sparse_linear_algebra_library_type, ceres::CX_SPARSE);
+  EXPECT_DOUBLE_EQ(dense.solverOptions.initial_trust_region_radius, 0.02);
+  EXPECT_EQ(dense.solverOptions.max_num_iterations, 17);
+  EXPECT_EQ(dense.solverOptions.max_num_consecutive_invalid_steps, 17);
+  EXPECT_EQ(dense.solverOptions.num_threads, 3);
+  EXPECT_EQ(dense.maxIterations, 4);
+  EXPECT_TRUE(dense.keepTrustRegionRadius);
+  EXPECT_EQ(dense.solverOptions.linear_solver_ordering, ordering);
+  EXPECT_TRUE(dense.solverOptions.callbacks.empty());
+}
+
+}  // namespace
+}  // namespace kwarel::calibration::bundle
