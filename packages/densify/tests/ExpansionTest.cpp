@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "SyntheticBlock.h"
+
+using namespace kwarel;
+using namespace kwarel::densify;
+using namespace kwarel::densify::testing;
+
+namespace {
+
+struct RunOutcome {
+  std::vector<detail::Float3> positions, normals;
+  std::vector<uint16_t> refs;
+  std::vector<uint8_t> levels;
+  std::vector<uint64_t> groupIds;
+  CameraGroups groups;
+  std::vector<float> scores, qualities;
+  double filledFraction = 0.0;
+  std::string log;
+  double progressSum = 0.0;
+};
+
+RunOutcome runExpansion(const SyntheticBlock& block, PreparedCluster& cluster, int threads) {
+  RunOutcome r;
+  StoreStream store = std::make_unique<std::stringstream>(std::ios::in | std::ios::out | std::ios::binary);
+  uint64_t stats[2] = {0, 0};
+  ExpansionResult result = expandScene(
+      threads, cluster.settings.exp, cluster.settings.init, cluster.settings.opt, cluster.settings.score,
+      block.cameras, block.luts, cluster.neighbours, block.imageSet, cluster.state, cluster.queue, store, stats,
+      [&](double d) {
+        EXPECT_GT(d, 0.0);
+        r.progressSum += d;
+      },
+      [&](model::LogLevel, const std::string& text) { r.log += text; });
+  EXPECT_FALSE(store);
+  result.pointProvider(*result.store, r.positions, r.normals, r.refs, r.levels, r.groupIds, r.groups, r.scores,
+                       r.qualities);
+  uint64_t filled = 0, total = 0;
+  for (const CellGrid& g : cluster.state.cellGrids) {
+    total += g.cells.size();
+    for (uint8_t c : g.cells) filled += (c & 0x80) == 0 ? 1 : 0;
+  }
+  r.filledFraction = static_cast<double>(filled) / static_cast<double>(total);
+  EXPECT_GT(stats[0], 0u);
+  return r;
+}
+
+// Depth error relative to the distance from the reference camera, and normal error in degrees.
+void checkOnSurface(const SyntheticBlock& block, const RunOutcome& r, double maxRelative, double maxMedianDegrees) {
+  ASSERT_FALSE(r.positions.empty());
+  std::vector<double> angles;
+  int off = 0;
+  for (std::size_t i = 0; i < r.positions.size(); ++i) {
+    const auto& P = r.positions[i];
+    const TexturedPlane& plane = block.surfaceAt(P[0], P[1]);
+    const Vec3f C = block.cameras.center(r.refs[i]);
+    const Eigen::Vector3d X(P[0], P[1], P[2]);
+    const Eigen::Vector3d d = (X - C.cast<double>()).normalized();
+    // Distance along the viewing ray to the surface.
+    const double t = -(C.cast<double>() - plane.point).dot(plane.normal) / d.dot(plane.normal);
+    const double depth = (X - C.cast<double>()).norm();
+    if (std::abs(depth - t) > maxRelative * t) ++off;
+    const Eigen::Vector3d n(r.normals[i][0], r.normals[i][1], r.normals[i][2]);
+    angles.push_back(std::acos(std::clamp(n.normalized().dot(plane.normal), -1.0, 1.0)) * 180.0 / M_PI);
+  }
+  std::nth_element(angles.begin(), angles.begin() + angles.size() / 2, angles.end());
+  EXPECT_LT(angles[angles.size() / 2], maxMedianDegrees);
+  // Points at a step's edge may straddle both levels; all but a few lie on their surface.
+  EXPECT_LT(static_cast<double>(off), 0.01 * static_cast<double>(r.positions.size()) + 0.5)
+      << off << " of " << r.positions.size();
+}
+
+}  // namespace
+
+TEST(ExpandScene, NadirBlockDensifiesOnItsPlane) {
+  const SyntheticBlock block({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}});
+  PreparedCluster cluster;
+  cluster.settings.exp.minProcessingPatchCount = 256;
+  prepareCluster(block, cluster, 400, 4);
+  ASSERT_GT(cluster.acceptedSeeds, 50);
+  const RunOutcome r = runExpansion(block, cluster, 4);
+  std::cout << r.log << "points " << r.positions.size() << " filled " << r.filledFraction << "\n";
+  checkOnSurface(block, r, 0.005, 5.0);
+  EXPECT_GT(r.filledFraction, 0.5);
+  EXPECT_NE(r.log.find("generated " + std::to_string(r.positions.size()) + " points, "), std::string::npos);
+  EXPECT_NEAR(r.progressSum, 1.0, 0.011);
+}
