@@ -88,7 +88,7 @@ TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
   std::vector<float> params{0.5f, 0.5f, 0.0f, -0.5f, 0.5f, 1.5f, 0.5f, -0.5f, 0.2f};
   const std::vector<float> start = params;
   OptimizationBuffers buffers;
-  std::vector<float> sigmas(3);
+  std::vector<float> sigmas(9);
   runPatchOptimizer(2, cost, tightSettings(), 3, cost.offsets, params.data(), buffers, sigmas.data());
   for (int p = 0; p < 3; ++p) {
     double x[3] = {start[3 * p], start[3 * p + 1], start[3 * p + 2]};
@@ -112,7 +112,7 @@ TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
     ceres::Solve(options, &problem, &summary);
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(params[3 * p + j], x[j], 2e-3) << "problem " << p << " parameter " << j;
     EXPECT_NEAR(buffers.finalCosts[p], summary.final_cost, 1e-4);
-    EXPECT_TRUE(std::isfinite(sigmas[p]));
+    for (int j = 0; j < 3; ++j) EXPECT_TRUE(std::isfinite(sigmas[3 * p + j]));
   }
 }
 

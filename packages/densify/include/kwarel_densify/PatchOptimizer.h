@@ -198,18 +198,19 @@ struct OptimizationBuffers {
   std::vector<uint8_t> active;
   std::vector<float> finalCosts;
   std::vector<uint8_t> statuses;
+  std::vector<float> sigmas;  // depth, theta and phi deviations per patch
 
   uint64_t memoryBytes() const {
     return states.capacity() * sizeof(PatchOptimizerState) + residuals.capacity() * 4 + jacobians.capacity() * 4 +
            scoreMask.capacity() + jacobianMask.capacity() + active.capacity() + finalCosts.capacity() * 4 +
-           statuses.capacity();
+           statuses.capacity() + sigmas.capacity() * 4;
   }
 };
 
 // The batched run: every active patch is stepped, then all patches that asked for an evaluation
 // are evaluated together, until no patch is active. `offsets` are the patches' residual ranges;
 // `parameters` hold three floats per patch and receive the results. When `sigmas` is given it
-// receives the depth uncertainty of each patch.
+// receives the standard deviations of the three parameters of each patch.
 template <typename Cost>
 void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
                        float* parameters, OptimizationBuffers& b, float* sigmas) {
@@ -226,13 +227,13 @@ void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int
   b.statuses.assign(P, 0);
   if (P == 0) return;
   cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
-  bool any = true;
-  while (any) {
+  std::vector<int32_t> active(P);
+  for (int p = 0; p < P; ++p) active[p] = p;
+  while (!active.empty()) {
+    const int A = static_cast<int>(active.size());
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
-    for (int p = 0; p < P; ++p) {
-      b.scoreMask[p] = 0;
-      b.jacobianMask[p] = 0;
-      if (b.active[p] == 0) continue;
+    for (int t = 0; t < A; ++t) {
+      const int p = active[t];
       const int first = offsets[p], K = offsets[p + 1] - offsets[p];
       Eigen::VectorXd r(K);
       PatchOptimizerState::Jacobian J(K, 3);
@@ -244,32 +245,37 @@ void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int
       bool needJacobian = false;
       const bool more = b.states[p].step(r, J, x, needJacobian);
       for (int j = 0; j < 3; ++j) parameters[3 * p + j] = static_cast<float>(x[j]);
-      if (more) {
-        b.scoreMask[p] = 1;
-        b.jacobianMask[p] = needJacobian ? 1 : 0;
-      } else {
-        b.active[p] = 0;
-      }
+      b.scoreMask[p] = more && !needJacobian ? 1 : 0;
+      b.jacobianMask[p] = more && needJacobian ? 1 : 0;
+      // An accepted trial point keeps the residuals it was evaluated with; only its Jacobian is new.
+      for (int k = 0; k < K && k < r.size(); ++k) b.residuals[first + k] = static_cast<float>(r[k]);
+      if (!more) b.active[p] = 0;
     }
-    any = false;
-    for (int p = 0; p < P && !any; ++p) any = b.active[p] != 0;
-    if (any) {
+    std::erase_if(active, [&](int p) { return b.active[p] == 0; });
+    if (!active.empty()) {
       cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
+    }
+  }
+  if (sigmas != nullptr) {
+    // Standard deviations of the three parameters from the Jacobians at the final point.
+    std::fill(b.scoreMask.begin(), b.scoreMask.end(), 0);
+    std::fill(b.jacobianMask.begin(), b.jacobianMask.end(), 1);
+    cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
+    for (int p = 0; p < P; ++p) {
+      const int first = offsets[p], K = offsets[p + 1] - offsets[p];
+      const Eigen::Map<const Eigen::Matrix<float, Eigen::Dynamic, 3>> J(b.jacobians.data() + 3 * first, K, 3);
+      const Eigen::Matrix3f A = J.transpose() * J;
+      Eigen::CompleteOrthogonalDecomposition<Eigen::Matrix3f> cod;
+      cod.setThreshold(3.5762787e-7f);
+      cod.compute(A);
+      const Eigen::Matrix3f C = cod.pseudoInverse();
+      for (int j = 0; j < 3; ++j) sigmas[3 * p + j] = std::sqrt(std::max(0.0f, C(j, j)));
     }
   }
   for (int p = 0; p < P; ++p) {
     b.finalCosts[p] = static_cast<float>(b.states[p].finalCost);
     b.statuses[p] = static_cast<uint8_t>(b.states[p].status);
-    if (sigmas != nullptr) {
-      // Depth deviation from the pseudo-inverse of the unscaled normal matrix.
-      const auto& s = b.states[p];
-      const Eigen::Matrix3f N = (s.scale.asDiagonal().inverse() * s.normalMatrix * s.scale.asDiagonal().inverse())
-                                    .cast<float>();
-      Eigen::CompleteOrthogonalDecomposition<Eigen::Matrix3f> cod(N);
-      cod.setThreshold(3.5762787e-7f);
-      const Eigen::Matrix3f C = cod.pseudoInverse();
-      sigmas[p] = std::sqrt(std::max(0.0f, C(0, 0)));
-    }
   }
 }
 
@@ -294,18 +300,20 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
                      ProjectionBuffers& projectionBuffers, JacobianBuffers& jacobianBuffers, Reference& reference,
                      OptimizationBuffers& buffers, std::vector<PatchFrame>& frames, std::vector<float>& parameters) {
   const int n = static_cast<int>(referenceCameras.size());
+  optimizationValues.resize(n);
+  cameraScores.resize(cameraIndices.size());
+  if (qualities != nullptr) qualities->resize(n);
+  parameters.resize(3 * static_cast<std::size_t>(n));
+  if (n > 0) {
+    grabPatchReferenceTextures(threads, score, images, cameras, luts, referenceCameras.data(), levels.data(),
+                               positions.data(), normals.data(), n, frames, reference, parameters.data(),
+                               projectionBuffers);
+  }
   const int method = static_cast<int>(settings.diffMethod);
   if (method < 0 || method > 2) {
     throw std::logic_error("unknown differentiation method enumeration value (" + std::to_string(method) + ")");
   }
-  optimizationValues.resize(n);
-  cameraScores.resize(cameraIndices.size());
-  if (qualities != nullptr) qualities->resize(n);
   if (n == 0) return;
-  parameters.resize(3 * static_cast<std::size_t>(n));
-  grabPatchReferenceTextures(threads, score, images, cameras, luts, referenceCameras.data(), levels.data(),
-                             positions.data(), normals.data(), n, frames, reference, parameters.data(),
-                             projectionBuffers);
   const std::vector<int32_t> offsets(cameraOffsets.begin(), cameraOffsets.begin() + n + 1);
   using Variant = PatchCostVariant<CameraSet, ImageSet, Reference>;
   auto make = [&]() -> Variant {
@@ -322,8 +330,11 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
     }
   };
   Variant cost = make();
+  buffers.sigmas.resize(qualities != nullptr ? 3 * static_cast<std::size_t>(n) : 0);
   dispatchPatchOptimizer(threads, cost, settings, n, offsets, parameters.data(), buffers,
-                         qualities != nullptr ? qualities->data() : nullptr);
+                         qualities != nullptr ? buffers.sigmas.data() : nullptr);
+  if (qualities != nullptr)
+    for (int p = 0; p < n; ++p) (*qualities)[p] = buffers.sigmas[3 * p];
   for (int p = 0; p < n; ++p) optimizationValues[p] = buffers.finalCosts[p];
   std::vector<int32_t> ids(n);
   for (int p = 0; p < n; ++p) ids[p] = p;
