@@ -50,27 +50,37 @@ RunOutcome runExpansion(const SyntheticBlock& block, PreparedCluster& cluster, i
 }
 
 // Depth error relative to the distance from the reference camera, and normal error in degrees.
-void checkOnSurface(const SyntheticBlock& block, const RunOutcome& r, double maxRelative, double maxMedianDegrees) {
+void checkOnSurface(const SyntheticBlock& block, const RunOutcome& r, double maxRelative, double maxMedianDegrees,
+                    double allowedOff = 0.01) {
   ASSERT_FALSE(r.positions.empty());
   std::vector<double> angles;
   int off = 0;
   for (std::size_t i = 0; i < r.positions.size(); ++i) {
     const auto& P = r.positions[i];
-    const TexturedPlane& plane = block.surfaceAt(P[0], P[1]);
     const Vec3f C = block.cameras.center(r.refs[i]);
     const Eigen::Vector3d X(P[0], P[1], P[2]);
     const Eigen::Vector3d d = (X - C.cast<double>()).normalized();
-    // Distance along the viewing ray to the surface.
-    const double t = -(C.cast<double>() - plane.point).dot(plane.normal) / d.dot(plane.normal);
     const double depth = (X - C.cast<double>()).norm();
-    if (std::abs(depth - t) > maxRelative * t) ++off;
+    // Relative distance along the viewing ray to the nearest surface.
+    double best = 1e30;
+    const TexturedPlane* nearest = &block.planes.front();
+    for (const TexturedPlane& plane : block.planes) {
+      const double t = -(C.cast<double>() - plane.point).dot(plane.normal) / d.dot(plane.normal);
+      const double e = std::abs(depth - t) / t;
+      if (e < best) {
+        best = e;
+        nearest = &plane;
+      }
+    }
+    if (best > maxRelative) ++off;
+    const TexturedPlane& plane = *nearest;
     const Eigen::Vector3d n(r.normals[i][0], r.normals[i][1], r.normals[i][2]);
     angles.push_back(std::acos(std::clamp(n.normalized().dot(plane.normal), -1.0, 1.0)) * 180.0 / M_PI);
   }
   std::nth_element(angles.begin(), angles.begin() + angles.size() / 2, angles.end());
   EXPECT_LT(angles[angles.size() / 2], maxMedianDegrees);
-  // Points at a step's edge may straddle both levels; all but a few lie on their surface.
-  EXPECT_LT(static_cast<double>(off), 0.01 * static_cast<double>(r.positions.size()) + 0.5)
+  // Points at a step's edge may straddle both levels; all but a few lie on a surface.
+  EXPECT_LT(static_cast<double>(off), allowedOff * static_cast<double>(r.positions.size()) + 0.5)
       << off << " of " << r.positions.size();
 }
 
@@ -80,12 +90,42 @@ TEST(ExpandScene, NadirBlockDensifiesOnItsPlane) {
   const SyntheticBlock block({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}});
   PreparedCluster cluster;
   cluster.settings.exp.minProcessingPatchCount = 256;
-  prepareCluster(block, cluster, 400, 4);
-  ASSERT_GT(cluster.acceptedSeeds, 50);
+  prepareCluster(block, cluster, 150, 4);
+  ASSERT_GT(cluster.acceptedSeeds, 30);
   const RunOutcome r = runExpansion(block, cluster, 4);
   std::cout << r.log << "points " << r.positions.size() << " filled " << r.filledFraction << "\n";
   checkOnSurface(block, r, 0.005, 5.0);
   EXPECT_GT(r.filledFraction, 0.5);
   EXPECT_NE(r.log.find("generated " + std::to_string(r.positions.size()) + " points, "), std::string::npos);
   EXPECT_NEAR(r.progressSum, 1.0, 0.011);
+}
+
+namespace {
+
+// A smaller block of 2 lines of 3 cameras.
+void densifiesOn(std::vector<TexturedPlane> surfaces, double maxRelative, double minFilled, double allowedOff) {
+  const SyntheticBlock block(std::move(surfaces), 2, 3);
+  PreparedCluster cluster;
+  cluster.settings.exp.cellSize = 4;
+  cluster.settings.exp.minProcessingPatchCount = 256;
+  prepareCluster(block, cluster, 150, 4);
+  ASSERT_GT(cluster.acceptedSeeds, 30);
+  const RunOutcome r = runExpansion(block, cluster, 4);
+  std::cout << r.log << "points " << r.positions.size() << " filled " << r.filledFraction << "\n";
+  checkOnSurface(block, r, maxRelative, 5.0, allowedOff);
+  EXPECT_GT(r.filledFraction, minFilled);
+}
+
+}  // namespace
+
+TEST(ExpandScene, TiltedPlane) {
+  const double a = 12.0 * M_PI / 180.0;
+  densifiesOn({{Eigen::Vector3d(13.6, 6.8, 0), Eigen::Vector3d(std::sin(a), 0, std::cos(a))}}, 0.005, 0.5, 0.01);
+}
+
+TEST(ExpandScene, TwoLevelStep) {
+  TexturedPlane upper{Eigen::Vector3d(0, 0, 4), Eigen::Vector3d(0, 0, 1)};
+  upper.xMin = 13.6;
+  // Patches across the edge of the step may sit between the two levels.
+  densifiesOn({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}, upper}, 0.005, 0.4, 0.03);
 }

@@ -38,11 +38,14 @@ struct SyntheticBlock {
   std::vector<cv::Mat> images;
   patchscores::CpuImageSet imageSet;
 
-  explicit SyntheticBlock(std::vector<TexturedPlane> surfaces, int levels = 2, uint8_t imageLevel = 1)
-      : planes(std::move(surfaces)) {
+  int lines = 3, perLine = 6;
+
+  explicit SyntheticBlock(std::vector<TexturedPlane> surfaces, int lineCount = 3, int camerasPerLine = 6,
+                          int levels = 2, uint8_t imageLevel = 1)
+      : lines(lineCount), perLine(camerasPerLine), planes(std::move(surfaces)) {
     const PerspectiveCamera0 lens(kFocal, kWidth / 2.0, kHeight / 2.0, kWidth, kHeight);
-    for (int line = 0; line < 3; ++line) {
-      for (int k = 0; k < 6; ++k) {
+    for (int line = 0; line < lines; ++line) {
+      for (int k = 0; k < perLine; ++k) {
         CalibCamera camera(lens, 5, ShutterModel::GlobalShutter);
         const std::vector<double> pose{M_PI, 0.0, 0.0, kSpacing * k, kSpacing * line, kHeightAbove};
         camera.externals().setParameters(pose.data(), OptimExtType::All, true);
@@ -147,7 +150,8 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
   const std::size_t N = block.cameras.size();
   auto& cp = out.state.candidates;
   std::mt19937 rng(3);
-  std::uniform_real_distribution<double> ux(-5.0, 73.0), uy(-5.0, 32.0), noise(-1.0, 1.0);
+  std::uniform_real_distribution<double> ux(-5.0, SyntheticBlock::kSpacing * (block.perLine - 1) + 5.0),
+      uy(-5.0, SyntheticBlock::kSpacing * (block.lines - 1) + 5.0), noise(-1.0, 1.0);
   cp = CandidatePatches();
   for (int i = 0; i < seedCount; ++i) {
     const double x = ux(rng), y = uy(rng);
