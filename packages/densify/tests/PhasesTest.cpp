@@ -224,19 +224,7 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
   Parameters p;
   auto evaluate = [&](const InitSettings& init, int count) {
     std::iota(cp.acceptedIndices.begin(), cp.acceptedIndices.end(), 0);
-    CandidateEvaluationArrays a;
-    a.positions = cp.positions.data();
-    a.normals = cp.normals.data();
-    a.count = count;
-    a.indices = cp.acceptedIndices.data();
-    a.referenceCameras = cp.referenceCameras.data();
-    a.levels = cp.levels.data();
-    a.cameraOffsets = cp.cameraOffsets.data();
-    a.statuses = cp.statuses.data();
-    a.cameraCounts = cp.cameraCounts.data();
-    a.cameraIndices = cp.cameraIndices.data();
-    a.cameraLevels = cp.cameraLevels.data();
-    a.cameraScores = cp.cameraScores.data();
+    const CandidateEvaluationArrays a = evaluationArrays(cp, count);
     return evaluateCandidatePatches(2, init, p.score, block.cameras, block.luts, all, block.imageSet, a,
                                     state.projectionBuffers, state.referenceData, state.evaluationWorkspace);
   };

@@ -187,19 +187,7 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
                   out.state.patchFrames.parameters);
   layoutPatchViewArrays(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                         cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
-  CandidateEvaluationArrays a;
-  a.positions = cp.positions.data();
-  a.normals = cp.normals.data();
-  a.count = m;
-  a.indices = cp.acceptedIndices.data();
-  a.referenceCameras = cp.referenceCameras.data();
-  a.levels = cp.levels.data();
-  a.cameraOffsets = cp.cameraOffsets.data();
-  a.statuses = cp.statuses.data();
-  a.cameraCounts = cp.cameraCounts.data();
-  a.cameraIndices = cp.cameraIndices.data();
-  a.cameraLevels = cp.cameraLevels.data();
-  a.cameraScores = cp.cameraScores.data();
+  const CandidateEvaluationArrays a = evaluationArrays(cp, m);
   const int K = evaluateCandidatePatches(threads, s.init, s.score, block.cameras, block.luts, initial,
                                          block.imageSet, a, out.state.projectionBuffers, out.state.referenceData,
                                          out.state.evaluationWorkspace);

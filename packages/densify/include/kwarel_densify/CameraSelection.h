@@ -232,19 +232,10 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     }
   };
   auto evaluate = [&](int begin, int end) {
-    CandidateEvaluationArrays a;
-    a.positions = cp.positions.data();
-    a.normals = cp.normals.data();
-    a.count = end - begin;
+    CandidateEvaluationArrays a = evaluationArrays(cp, end - begin);
     a.indices = w.indices.data() + begin;
-    a.referenceCameras = cp.referenceCameras.data();
-    a.levels = cp.levels.data();
-    a.cameraOffsets = cp.cameraOffsets.data();
     a.statuses = w.status.data();
     a.cameraCounts = w.acceptedCount.data();
-    a.cameraIndices = cp.cameraIndices.data();
-    a.cameraLevels = cp.cameraLevels.data();
-    a.cameraScores = cp.cameraScores.data();
     return evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a,
                                     state.projectionBuffers, state.referenceData, state.evaluationWorkspace);
   };

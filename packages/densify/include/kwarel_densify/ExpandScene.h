@@ -75,20 +75,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
                             cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
       const bool entropy = settings.qualityMetrics == QualityMethod::EntropyLevel;
       if (entropy) cp.qualities.assign(m, 0.0f);
-      CandidateEvaluationArrays a;
-      a.positions = cp.positions.data();
-      a.normals = cp.normals.data();
-      a.count = m;
-      a.indices = cp.acceptedIndices.data();
-      a.referenceCameras = cp.referenceCameras.data();
-      a.levels = cp.levels.data();
-      a.cameraOffsets = cp.cameraOffsets.data();
-      a.statuses = cp.statuses.data();
-      a.cameraCounts = cp.cameraCounts.data();
-      a.cameraIndices = cp.cameraIndices.data();
-      a.cameraLevels = cp.cameraLevels.data();
-      a.cameraScores = cp.cameraScores.data();
-      a.dispersions = entropy ? cp.qualities.data() : nullptr;
+      const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);
       K1 = evaluateCandidatePatches(threads, init, score, cameras, luts, neighbours, images, a,
                                     state.projectionBuffers, state.referenceData, state.evaluationWorkspace);
       if (settings.qualityMetrics == QualityMethod::Score) {

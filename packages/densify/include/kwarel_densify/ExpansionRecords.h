@@ -211,6 +211,26 @@ struct CandidatePatches {
   }
 };
 
+// The candidate arrays as candidate evaluation sees them, judging the first `count` entries of
+// `acceptedIndices`.
+inline CandidateEvaluationArrays evaluationArrays(CandidatePatches& cp, int count, float* dispersions = nullptr) {
+  CandidateEvaluationArrays a;
+  a.positions = cp.positions.data();
+  a.normals = cp.normals.data();
+  a.count = count;
+  a.indices = cp.acceptedIndices.data();
+  a.referenceCameras = cp.referenceCameras.data();
+  a.levels = cp.levels.data();
+  a.cameraOffsets = cp.cameraOffsets.data();
+  a.statuses = cp.statuses.data();
+  a.cameraCounts = cp.cameraCounts.data();
+  a.cameraIndices = cp.cameraIndices.data();
+  a.cameraLevels = cp.cameraLevels.data();
+  a.cameraScores = cp.cameraScores.data();
+  a.dispersions = dispersions;
+  return a;
+}
+
 // The frames and parameters of the patches being optimised.
 struct PatchFrameBuffers {
   std::vector<PatchFrame> frames;
