@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "FakeDevice.h"
 #include "SyntheticBlock.h"
 
 using namespace kwarel;
@@ -128,4 +129,32 @@ TEST(ExpandScene, TwoLevelStep) {
   upper.xMin = 13.6;
   // Patches across the edge of the step may sit between the two levels.
   densifiesOn({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}, upper}, 0.005, 0.4, 0.03);
+}
+
+// The run over the GPU back end, on a device emulated on the host, grows the same surface.
+TEST(ExpandScene, GpuBackEndOnTheFakeDevice) {
+  const SyntheticBlock block({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 2, 3);
+  PreparedCluster cluster;
+  cluster.settings.exp.cellSize = 4;
+  prepareCluster(block, cluster, 150, 4);
+  patchscores::testing::FakeDevice device;
+  patchscores::GpuImageSetPtr images = patchscores::createGpuImageSet(device);
+  patchscores::loadImages(*images, block.providers);
+  ExpansionState<patchscores::GpuScoreWorkspace> state;
+  // A threshold of 1 sends every batch to the device kernels.
+  state.referenceData = patchscores::createGpuScoreWorkspace(1, device);
+  state.cellGrids = cluster.state.cellGrids;
+  StoreStream store = std::make_unique<std::stringstream>();
+  uint64_t stats[2] = {0, 0};
+  const Parameters& s = cluster.settings;
+  ExpansionResult result = expandScene(4, s.exp, s.init, s.opt, s.score, block.cameras, block.luts, cluster.neighbours,
+                                       *images, state, cluster.queue, store, stats, {}, {});
+  RunOutcome r;
+  result.pointProvider(*result.store, r.positions, r.normals, r.refs, r.levels, r.groupIds, r.groups, r.scores,
+                       r.qualities);
+  EXPECT_GT(device.launches, 0);
+  EXPECT_GT(stats[1], 0u);  // device bytes are counted
+  EXPECT_GT(r.positions.size(), 1000u);
+  // The texture unit interpolates with 8-bit weights: a few more points stray.
+  checkOnSurface(block, r, 0.005, 5.0, 0.02);
 }

@@ -226,7 +226,7 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
     std::iota(cp.acceptedIndices.begin(), cp.acceptedIndices.end(), 0);
     const CandidateEvaluationArrays a = evaluationArrays(cp, count);
     return evaluateCandidatePatches(2, init, p.score, block.cameras, block.luts, all, block.imageSet, a,
-                                    state.projectionBuffers, state.referenceData, state.evaluationWorkspace);
+                                    state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
   };
   EXPECT_EQ(evaluate(p.init, 0), 0);
   // The third point is outside camera 7: rejected and put last; the others are accepted.

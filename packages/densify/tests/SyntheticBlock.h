@@ -37,6 +37,7 @@ struct SyntheticBlock {
   std::vector<TexturedPlane> planes;
   std::vector<cv::Mat> images;
   patchscores::CpuImageSet imageSet;
+  std::vector<patchscores::CameraImageProvider> providers;  // the pyramids of the cameras
 
   int lines = 3, perLine = 6;
 
@@ -55,7 +56,6 @@ struct SyntheticBlock {
     cameras = *makePerspectiveCameraSet(calib);
     luts = computeLuts(4, calib);
     const cv::Mat texture = noiseTexture();
-    std::vector<patchscores::CameraImageProvider> providers;
     for (std::size_t i = 0; i < cameras.size(); ++i) {
       images.push_back(render(i, texture));
       const cv::Mat image = images.back();
@@ -183,13 +183,13 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
   optimizePatches(threads, s.opt, stdScore, block.imageSet, block.cameras, block.luts, cp.referenceCameras, cp.levels,
                   cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals, cp.cameraScores,
                   cp.optimizationValues, nullptr, out.state.projectionBuffers, out.state.jacobianBuffers,
-                  out.state.referenceData, out.state.optimizationBuffers, out.state.patchFrames.frames,
+                  *out.state.referenceData, out.state.optimizationBuffers, out.state.patchFrames.frames,
                   out.state.patchFrames.parameters);
   layoutPatchViewArrays(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                         cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   const CandidateEvaluationArrays a = evaluationArrays(cp, m);
   const int K = evaluateCandidatePatches(threads, s.init, s.score, block.cameras, block.luts, initial,
-                                         block.imageSet, a, out.state.projectionBuffers, out.state.referenceData,
+                                         block.imageSet, a, out.state.projectionBuffers, *out.state.referenceData,
                                          out.state.evaluationWorkspace);
   out.acceptedSeeds = K;
   std::vector<int32_t> offsets{0};

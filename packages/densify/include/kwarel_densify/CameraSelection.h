@@ -237,7 +237,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     a.statuses = w.status.data();
     a.cameraCounts = w.acceptedCount.data();
     return evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a,
-                                    state.projectionBuffers, state.referenceData, state.evaluationWorkspace);
+                                    state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
   };
   auto admissible = [&](int i, int e, int level) {
     const uint16_t c = cp.seedCameras[e];

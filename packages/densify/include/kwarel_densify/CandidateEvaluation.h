@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kwarel_densify/CameraLut.h"
+#include "kwarel_patchscores/GpuBackend.h"
 #include "kwarel_patchscores/ParallelErrors.h"
 #include "kwarel_patchscores/ScoreDrivers.h"
 
@@ -94,9 +95,11 @@ struct CandidateEvaluationArrays {
   float* dispersions = nullptr;  // optional, per candidate
 };
 
-template <typename ImageSet>
-int levelCountOf(const ImageSet& images, std::size_t camera) {
+inline int levelCountOf(const patchscores::CpuImageSet& images, std::size_t camera) {
   return std::max<int>(1, images.imageCounts[camera]);
+}
+inline int levelCountOf(const patchscores::GpuImageSet& images, std::size_t camera) {
+  return levelCountOf(images.host, camera);
 }
 
 // The dispersion a texture needs at level l of a camera with L levels.

@@ -66,7 +66,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
                       cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals,
                       cp.cameraScores, cp.optimizationValues,
                       settings.qualityMetrics == QualityMethod::Uncertainty ? &cp.qualities : nullptr,
-                      state.projectionBuffers, state.jacobianBuffers, state.referenceData,
+                      state.projectionBuffers, state.jacobianBuffers, *state.referenceData,
                       state.optimizationBuffers, state.patchFrames.frames, state.patchFrames.parameters);
     });
     int K1 = 0;
@@ -77,7 +77,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
       if (entropy) cp.qualities.assign(m, 0.0f);
       const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);
       K1 = evaluateCandidatePatches(threads, init, score, cameras, luts, neighbours, images, a,
-                                    state.projectionBuffers, state.referenceData, state.evaluationWorkspace);
+                                    state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
       if (settings.qualityMetrics == QualityMethod::Score) {
         cp.qualities.resize(m);
 #pragma omp parallel for schedule(dynamic, 32) num_threads(resolveThreadCount(threads))

@@ -246,11 +246,21 @@ inline uint64_t namedBytes(const std::vector<std::pair<std::string, uint64_t>>& 
 
 // The state of one run: the cell grids (one per camera), the candidates, the reference data of
 // the score back end and the phases' work buffers.
+// The CPU reference data is made with the state; a GPU workspace comes from its factory.
+template <typename Reference>
+std::unique_ptr<Reference> defaultReferenceData() {
+  if constexpr (std::is_default_constructible_v<Reference>) {
+    return std::make_unique<Reference>();
+  } else {
+    return nullptr;
+  }
+}
+
 template <typename Reference>
 struct ExpansionState {
   std::vector<CellGrid> cellGrids;
   CandidatePatches candidates;
-  Reference referenceData;
+  std::unique_ptr<Reference> referenceData = defaultReferenceData<Reference>();
   ProjectionBuffers projectionBuffers;
   OptimizationBuffers optimizationBuffers;
   CandidateEvaluationWorkspace evaluationWorkspace;
@@ -264,7 +274,8 @@ struct ExpansionState {
     host += candidates.memoryBytes() + namedBytes(projectionBuffers.namedCapacities()) +
             optimizationBuffers.memoryBytes() + evaluationWorkspace.memoryBytes() + patchFrames.memoryBytes() +
             namedBytes(jacobianBuffers.namedCapacities());
-    const auto reference = patchscores::memoryUsage(referenceData);
+    const auto reference =
+        referenceData ? patchscores::memoryUsage(*referenceData) : patchscores::MemoryFootprint{0, 0};
     return {host + reference.first, reference.second};
   }
 };
