@@ -336,3 +336,46 @@ TEST(ExpandScene, EmptyQueueAndMissingStore) {
   EXPECT_EQ(r.pointProvider.totalPoints(), 0u);
   EXPECT_TRUE(r.store);
 }
+
+TEST(CameraSelection, BestKeepsOnlyCandidatesWithABestTrial) {
+  const SyntheticBlock& block = flatBlock();
+  const CameraNeighbours all = buildCameraNeighbours(block.cameras.size(), 1, {0, 18},
+                                                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  State state;
+  CandidatePatches& cp = state.candidates;
+  cp.positions = {10, 5, 0};
+  cp.normals = {0, 0, 1};
+  for (uint16_t c = 0; c < block.cameras.size(); ++c) {
+    Vec2f px;
+    if (block.cameras.project(c, Vec3f(10, 5, 0), px)) cp.seedCameras.push_back(c);
+  }
+  cp.seedCameraOffsets = {0, static_cast<int32_t>(cp.seedCameras.size())};
+  cp.seedReferenceCameras = {0xFFFF};
+  cp.seedLevels = {255};
+  Parameters p;
+  p.init.camSelectionMethod = CamSelectionMethod::Best;
+  p.init.minProjectionsCount = 1;
+  // No trial is ever accepted: nothing is kept, instead of a candidate without a camera.
+  p.init.entropyThreshold = p.init.entropyThresholdUpperBound = 10.0f;
+  EXPECT_EQ(initializePatches(2, p.init, p.score, block.cameras, block.luts, all, block.imageSet, state), 0);
+  EXPECT_EQ(state.candidates.size(), 0);
+}
+
+TEST(ExpandScene, AnIterationWithoutCandidatesHasRateZero) {
+  const SyntheticBlock& block = flatBlock();
+  State state;
+  makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
+  // Two seeds no camera sees: camera selection drops each, so nothing grows.
+  SeedQueue queue(3, 3);
+  addSeed(queue.buckets[0], {500, 500, 0}, 0, {1, 1}, {{1, {1, 1}}, {2, {1, 1}}});
+  addSeed(queue.buckets[0], {600, 500, 0}, 0, {2, 2}, {{1, {2, 2}}, {2, {2, 2}}});
+  Parameters p;
+  p.exp.maxProcessingPatchCount = 1;
+  p.exp.minExpansionRate = 0.0;
+  const CameraNeighbours neighbours = buildCameraNeighbours(block.cameras.size(), 1, {0, 3}, {0, 1, 2});
+  StoreStream store = std::make_unique<std::stringstream>();
+  ExpansionResult r = expandScene(2, p.exp, p.init, p.opt, p.score, block.cameras, block.luts, neighbours,
+                                  block.imageSet, state, queue, store, nullptr, {}, {});
+  EXPECT_EQ(queue.size(), 1u);  // the run stopped after the first iteration
+  EXPECT_EQ(r.pointProvider.totalPoints(), 0u);
+}
