@@ -13,6 +13,9 @@ using namespace kwarel::densify::testing;
 
 namespace {
 
+// Few workers: the runs open many short parallel regions, which crawl on an oversubscribed host.
+constexpr int kThreads = 2;
+
 struct RunOutcome {
   std::vector<detail::Float3> positions, normals;
   std::vector<uint16_t> refs;
@@ -90,10 +93,9 @@ void checkOnSurface(const SyntheticBlock& block, const RunOutcome& r, double max
 TEST(ExpandScene, NadirBlockDensifiesOnItsPlane) {
   const SyntheticBlock block({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}});
   PreparedCluster cluster;
-  cluster.settings.exp.minProcessingPatchCount = 256;
-  prepareCluster(block, cluster, 150, 4);
+  prepareCluster(block, cluster, 150, kThreads);
   ASSERT_GT(cluster.acceptedSeeds, 30);
-  const RunOutcome r = runExpansion(block, cluster, 4);
+  const RunOutcome r = runExpansion(block, cluster, kThreads);
   std::cout << r.log << "points " << r.positions.size() << " filled " << r.filledFraction << "\n";
   checkOnSurface(block, r, 0.005, 5.0);
   EXPECT_GT(r.filledFraction, 0.5);
@@ -108,10 +110,9 @@ void densifiesOn(std::vector<TexturedPlane> surfaces, double maxRelative, double
   const SyntheticBlock block(std::move(surfaces), 2, 3);
   PreparedCluster cluster;
   cluster.settings.exp.cellSize = 4;
-  cluster.settings.exp.minProcessingPatchCount = 256;
-  prepareCluster(block, cluster, 150, 4);
+  prepareCluster(block, cluster, 150, kThreads);
   ASSERT_GT(cluster.acceptedSeeds, 30);
-  const RunOutcome r = runExpansion(block, cluster, 4);
+  const RunOutcome r = runExpansion(block, cluster, kThreads);
   std::cout << r.log << "points " << r.positions.size() << " filled " << r.filledFraction << "\n";
   checkOnSurface(block, r, maxRelative, 5.0, allowedOff);
   EXPECT_GT(r.filledFraction, minFilled);
@@ -136,7 +137,7 @@ TEST(ExpandScene, GpuBackEndOnTheFakeDevice) {
   const SyntheticBlock block({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 2, 3);
   PreparedCluster cluster;
   cluster.settings.exp.cellSize = 4;
-  prepareCluster(block, cluster, 150, 4);
+  prepareCluster(block, cluster, 150, kThreads);
   patchscores::testing::FakeDevice device;
   patchscores::GpuImageSetPtr images = patchscores::createGpuImageSet(device);
   patchscores::loadImages(*images, block.providers);
@@ -147,7 +148,7 @@ TEST(ExpandScene, GpuBackEndOnTheFakeDevice) {
   StoreStream store = std::make_unique<std::stringstream>();
   uint64_t stats[2] = {0, 0};
   const Parameters& s = cluster.settings;
-  ExpansionResult result = expandScene(4, s.exp, s.init, s.opt, s.score, block.cameras, block.luts, cluster.neighbours,
+  ExpansionResult result = expandScene(kThreads, s.exp, s.init, s.opt, s.score, block.cameras, block.luts, cluster.neighbours,
                                        *images, state, cluster.queue, store, stats, {}, {});
   RunOutcome r;
   result.pointProvider(*result.store, r.positions, r.normals, r.refs, r.levels, r.groupIds, r.groups, r.scores,
