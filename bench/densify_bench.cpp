@@ -302,7 +302,13 @@ const std::filesystem::path& storePath() {
 
 void StoreWriteRead(benchmark::State& state) {
   const PointBatch input = storeBatch(nullptr);
+  std::vector<detail::Float3> points;
+  std::vector<int32_t> offsets;
+  std::vector<uint16_t> cameras;
+  std::vector<uint8_t> levels;
+  std::vector<float> values;
   for (auto _ : state) {
+    state.PauseTiming();  // the batch's arrays are made by the run, not by the store
     StoreStream store = std::make_unique<std::fstream>(storePath(), std::ios::in | std::ios::out | std::ios::trunc |
                                                                         std::ios::binary);
     PointBatch b;
@@ -310,22 +316,44 @@ void StoreWriteRead(benchmark::State& state) {
     b.positions = input.positions, b.normals = input.normals, b.cameraListOffsets = input.cameraListOffsets;
     b.cameraLists = input.cameraLists, b.levels = input.levels, b.meanScores = input.meanScores;
     b.qualities = input.qualities;
+    state.ResumeTiming();
     ReaderLists lists;
     PendingBatch pending = std::async(std::launch::async, writeBatch, std::move(b));
     store = collectBatch(lists, pending);
     store->flush();
-    std::vector<detail::Float3> positions, normals;
-    std::vector<uint16_t> refs;
-    std::vector<uint8_t> levels;
-    std::vector<uint64_t> ids;
-    CameraGroups groups;
-    std::vector<float> scores, qualities;
-    PointProvider(lists, kStorePoints)(*store, positions, normals, refs, levels, ids, groups, scores, qualities);
+    // The seven blocks back through their readers (the camera groups are the provider's own work).
+    lists.positions[0](*store, points);
+    lists.normals[0](*store, points);
+    lists.cameraListOffsets[0](*store, offsets);
+    lists.cameraLists[0](*store, cameras);
+    lists.levels[0](*store, levels);
+    lists.meanScores[0](*store, values);
+    lists.qualities[0](*store, values);
+    benchmark::DoNotOptimize(values.data());
   }
   state.counters["MB/s"] = benchmark::Counter(2.0 * kStoreBytes * state.iterations() / 1e6, benchmark::Counter::kIsRate);
   std::filesystem::remove(storePath());
 }
 BENCHMARK(StoreWriteRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole read-back with camera groups, in points per second.
+void PointProviderReadBack(benchmark::State& state) {
+  StoreStream store = std::make_unique<std::stringstream>();
+  ReaderLists lists;
+  PendingBatch pending = std::async(std::launch::async, writeBatch, storeBatch(std::move(store)));
+  store = collectBatch(lists, pending);
+  const PointProvider provider(lists, kStorePoints);
+  std::vector<detail::Float3> positions, normals;
+  std::vector<uint16_t> refs;
+  std::vector<uint8_t> levels;
+  std::vector<uint64_t> ids;
+  CameraGroups groups;
+  std::vector<float> scores, qualities;
+  for (auto _ : state) provider(*store, positions, normals, refs, levels, ids, groups, scores, qualities);
+  state.counters["points/s"] =
+      benchmark::Counter(static_cast<double>(kStorePoints * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PointProviderReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PlainStreamWriteRead(benchmark::State& state) {
   const std::vector<char> bytes(static_cast<std::size_t>(kStoreBytes), 7);
