@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "FakeDevice.h"
+#include "ReadBack.h"
 #include "SyntheticBlock.h"
 
 using namespace kwarel;
@@ -16,13 +17,7 @@ namespace {
 // Few workers: the runs open many short parallel regions, which crawl on an oversubscribed host.
 constexpr int kThreads = 2;
 
-struct RunOutcome {
-  std::vector<detail::Float3> positions, normals;
-  std::vector<uint16_t> refs;
-  std::vector<uint8_t> levels;
-  std::vector<uint64_t> groupIds;
-  CameraGroups groups;
-  std::vector<float> scores, qualities;
+struct RunOutcome : ReadBack {
   double filledFraction = 0.0;
   std::string log;
   double progressSum = 0.0;
@@ -41,8 +36,7 @@ RunOutcome runExpansion(const SyntheticBlock& block, PreparedCluster& cluster, i
       },
       [&](model::LogLevel, const std::string& text) { r.log += text; });
   EXPECT_FALSE(store);
-  result.pointProvider(*result.store, r.positions, r.normals, r.refs, r.levels, r.groupIds, r.groups, r.scores,
-                       r.qualities);
+  r.read(result.pointProvider, *result.store);
   uint64_t filled = 0, total = 0;
   for (const CellGrid& g : cluster.state.cellGrids) {
     total += g.cells.size();
@@ -151,8 +145,7 @@ TEST(ExpandScene, GpuBackEndOnTheFakeDevice) {
   ExpansionResult result = expandScene(kThreads, s.exp, s.init, s.opt, s.score, block.cameras, block.luts, cluster.neighbours,
                                        *images, state, cluster.queue, store, stats, {}, {});
   RunOutcome r;
-  result.pointProvider(*result.store, r.positions, r.normals, r.refs, r.levels, r.groupIds, r.groups, r.scores,
-                       r.qualities);
+  r.read(result.pointProvider, *result.store);
   EXPECT_GT(device.launches, 0);
   EXPECT_GT(stats[1], 0u);  // device bytes are counted
   EXPECT_GT(r.positions.size(), 1000u);

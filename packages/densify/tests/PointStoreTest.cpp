@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "ReadBack.h"
 #include "kwarel_densify/PointStore.h"
 
 using namespace kwarel::densify;
+using kwarel::densify::testing::ReadBack;
 
 namespace {
 
@@ -28,17 +30,6 @@ PointBatch makeBatch(StoreStream store, const std::vector<std::vector<uint16_t>>
   return b;
 }
 
-struct ReadBack {
-  std::vector<detail::Float3> positions, normals;
-  std::vector<uint16_t> refs;
-  std::vector<uint8_t> levels;
-  std::vector<uint64_t> groupIds;
-  CameraGroups groups;
-  std::vector<float> scores, qualities;
-  void read(const PointProvider& provider, std::istream& in) {
-    provider(in, positions, normals, refs, levels, groupIds, groups, scores, qualities);
-  }
-};
 
 
 }  // namespace
