@@ -1,0 +1,407 @@
+#pragma once
+
+// Judging candidate patches for a given reference camera and level: reference test, dispersion
+// filter, view search and batched view scoring.
+#include <boost/container/small_vector.hpp>
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "kwarel_densify/CameraLut.h"
+#include "kwarel_patchscores/GpuBackend.h"
+#include "kwarel_patchscores/ParallelErrors.h"
+#include "kwarel_patchscores/ScoreDrivers.h"
+
+namespace kwarel::densify {
+
+using InitSettings = InitParameters;
+
+enum class CandidateStatus : uint8_t { Pending = 0, Accepted = 1, LowDispersion = 2, Rejected = 3 };
+
+using ViewCameraList = boost::container::small_vector<uint16_t, 32>;
+using ViewLevelList = boost::container::small_vector<uint8_t, 40>;
+
+// For every camera the cameras it may be paired with, in increasing index.
+struct CameraNeighbours {
+  std::vector<int32_t> offsets{0};
+  std::vector<uint16_t> neighbours;
+  int count(std::size_t c) const { return offsets[c + 1] - offsets[c]; }
+};
+
+// The ray table of a sensor; a missing one is a caller's error.
+inline const CameraLut& rayGridOf(const CameraLuts& luts, uint64_t key) {
+  const auto found = luts.find(key);
+  if (found == luts.end()) throw std::out_of_range("invalid map<K, T> key");
+  return found->second;
+}
+
+struct CandidateEvaluationWorkspace {
+  std::vector<int32_t> kept;  // candidate indices that fit their reference image
+  std::vector<uint8_t> flags;
+  std::vector<PatchFrame> frames;
+  std::vector<float> parameters;
+  std::vector<uint16_t> refCams;
+  std::vector<uint8_t> refLevels;
+  std::vector<float> centres;
+  std::vector<float> normals;
+  std::vector<float> dispersions;
+  std::vector<int32_t> viewOffsets;
+  std::vector<int32_t> viewCounts;
+  std::vector<uint16_t> viewCameras;
+  std::vector<uint8_t> viewLevels;
+  std::vector<float> viewScores;
+  std::vector<float> viewDispersions;
+  std::vector<float> weights;
+  std::vector<int32_t> pending;
+  std::vector<int32_t> next;
+  std::vector<int32_t> batch;
+  std::vector<int32_t> remaining;
+  std::vector<int32_t> accepted;
+  std::vector<ViewCameraList> searchCameras;
+  std::vector<ViewLevelList> searchLevels;
+  std::vector<float> refRays;  // camera selection: 3 floats per listed entry
+
+  uint64_t memoryBytes() const {
+    return kept.capacity() * 4 + flags.capacity() + frames.capacity() * sizeof(PatchFrame) +
+           (parameters.capacity() + centres.capacity() + normals.capacity() + dispersions.capacity()) * 4 +
+           refCams.capacity() * 2 + refLevels.capacity() + (viewOffsets.capacity() + viewCounts.capacity()) * 4 +
+           viewCameras.capacity() * 2 + viewLevels.capacity() +
+           (viewScores.capacity() + viewDispersions.capacity() + weights.capacity()) * 4 +
+           (pending.capacity() + next.capacity() + batch.capacity() + remaining.capacity() + accepted.capacity()) * 4 +
+           searchCameras.capacity() * sizeof(ViewCameraList) + searchLevels.capacity() * sizeof(ViewLevelList) +
+           refRays.capacity() * 4;
+  }
+};
+
+// The arrays of the candidates being judged. The first `count` entries of `indices` are judged
+// and reordered; the other arrays are indexed by candidate.
+struct CandidateEvaluationArrays {
+  const float* positions = nullptr;
+  const float* normals = nullptr;
+  int count = 0;
+  int32_t* indices = nullptr;
+  const uint16_t* referenceCameras = nullptr;
+  const uint8_t* levels = nullptr;
+  const int32_t* cameraOffsets = nullptr;
+  CandidateStatus* statuses = nullptr;
+  int32_t* cameraCounts = nullptr;
+  uint16_t* cameraIndices = nullptr;
+  uint8_t* cameraLevels = nullptr;
+  float* cameraScores = nullptr;
+  float* dispersions = nullptr;  // optional, per candidate
+};
+
+inline int levelCountOf(const patchscores::CpuImageSet& images, std::size_t camera) {
+  return std::max<int>(1, images.imageCounts[camera]);
+}
+inline int levelCountOf(const patchscores::GpuImageSet& images, std::size_t camera) {
+  return levelCountOf(images.host, camera);
+}
+
+// The dispersion a texture needs at level l of a camera with L levels.
+inline float dispersionThreshold(float low, float high, int l, int L) {
+  if (L == 1) return low;
+  return (static_cast<float>(l) * (high - low)) / static_cast<float>(L - 1) + low;
+}
+
+// The level of a view at which one of its pixels covers about as much surface as a reference
+// pixel at the patch's level.
+inline bool matchViewLevel(int levelCount, float referenceFocal, int patchLevel, float referenceDistance,
+                           float viewFocal, float viewDistance, uint8_t& level) {
+  const float ref = (1.0f / referenceFocal) * referenceDistance;
+  float other = (1.0f / viewFocal) * viewDistance;
+  int l = patchLevel;
+  for (;;) {
+    if (other < 0.5f * ref) {
+      if (l >= levelCount - 1) return false;
+      ++l;
+      other = other + other;
+    } else if (other > 2.0f * ref) {
+      if (l == 0) return false;
+      --l;
+      other = other * 0.5f;
+    } else {
+      break;
+    }
+  }
+  level = static_cast<uint8_t>(std::min(l, levelCount - 1));
+  return true;
+}
+
+// Stages 1 and 2: returns the number of candidates that fit their reference image, moved to the
+// front of the index list; flags[j] tells whether candidate j of that list has enough texture.
+template <typename CameraSet, typename ImageSet, typename Reference>
+int applyDispersionFilter(int threads, const ScoreSettings& score, float low, float high, const CameraSet& cameras,
+                          const CameraLuts& luts, const ImageSet& images, CandidateEvaluationArrays& a,
+                          Reference& reference, ProjectionBuffers& buffers, CandidateEvaluationWorkspace& w) {
+  const int count = a.count;
+  if (count == 0) return 0;
+  std::vector<uint8_t> pass(count, 0);
+  ParallelErrors errors;
+#pragma omp parallel for schedule(static) num_threads(threads)
+  for (int i = 0; i < count; ++i) {
+    errors.run([&] {
+      const int p = a.indices[i];
+      const uint16_t c = a.referenceCameras[p];
+      Vec3f out;
+      const bool ok = checkReferenceProjection(score, a.levels[p], cameras, c, rayGridOf(luts, cameras.sensorId(c)),
+                                               a.positions + 3 * p, out);
+      pass[i] = ok ? 1 : 0;
+      if (!ok) a.statuses[p] = CandidateStatus::Rejected;
+    });
+  }
+  errors.rethrow();
+  int front = 0, back = count - 1;
+  while (true) {
+    while (front <= back && pass[front] != 0) ++front;
+    while (back >= front && pass[back] == 0) --back;
+    if (front >= back) break;
+    std::swap(a.indices[front], a.indices[back]);
+    std::swap(pass[front], pass[back]);
+  }
+  const int n = front;
+  w.refCams.resize(n), w.refLevels.resize(n), w.centres.resize(3 * n), w.normals.resize(3 * n);
+#pragma omp parallel for schedule(static) num_threads(threads)
+  for (int j = 0; j < n; ++j) {
+    const int p = a.indices[j];
+    w.refCams[j] = a.referenceCameras[p];
+    w.refLevels[j] = a.levels[p];
+    for (int k = 0; k < 3; ++k) {
+      w.centres[3 * j + k] = a.positions[3 * p + k];
+      w.normals[3 * j + k] = a.normals[3 * p + k];
+    }
+  }
+  if (n == 0) return 0;
+  w.parameters.resize(3 * static_cast<std::size_t>(n));
+  grabPatchReferenceTextures(threads, score, images, cameras, luts, w.refCams.data(), w.refLevels.data(),
+                             w.centres.data(), w.normals.data(), n, w.frames, reference, w.parameters.data(), buffers);
+  if (score.dMethod == DispersionMethod::Std) {
+    patchscores::copyReferenceDeviations(reference, w.dispersions);
+  } else if (score.dMethod == DispersionMethod::Mad) {
+    patchscores::copyReferenceMads(reference, w.dispersions);
+  } else {
+    throw std::runtime_error("Unknown dispersion measure method");
+  }
+  w.flags.resize(n);
+#pragma omp parallel for schedule(static) num_threads(threads)
+  for (int j = 0; j < n; ++j) {
+    const int p = a.indices[j];
+    const float d = w.dispersions[j];
+    if (a.dispersions != nullptr) {
+      a.dispersions[p] = score.dMethod == DispersionMethod::Std ? d : d / 0.67449075f;
+    }
+    const float t = dispersionThreshold(low, high, a.levels[p], levelCountOf(images, a.referenceCameras[p]));
+    const bool ok = d >= t;
+    w.flags[j] = ok ? 1 : 0;
+    if (!ok) a.statuses[p] = CandidateStatus::LowDispersion;
+  }
+  return n;
+}
+
+// Stage 3: the usable views of the n kept candidates, searched among the reference camera's
+// neighbours; candidates with too few lose their flag.
+template <typename CameraSet, typename ImageSet>
+void findCandidateViews(int threads, float cosMaxAngle, float cosMinAngle, int minViews, int maxViews,
+                        const CameraSet& cameras, const ImageSet& images, const CameraNeighbours& neighbours, int n,
+                        CandidateEvaluationWorkspace& w) {
+  w.searchCameras.resize(n);
+  w.searchLevels.resize(n);
+#pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
+  for (int j = 0; j < n; ++j) {
+    w.searchCameras[j].clear();
+    w.searchLevels[j].clear();
+    if (w.flags[j] == 0) continue;
+    const uint16_t c = w.refCams[j];
+    const Vec3f x(w.centres[3 * j], w.centres[3 * j + 1], w.centres[3 * j + 2]);
+    const Vec3f m(w.normals[3 * j], w.normals[3 * j + 1], w.normals[3 * j + 2]);
+    Vec2f pixel;
+    if (!cameras.project(c, x, pixel)) {
+      w.flags[j] = 0;
+      continue;
+    }
+    Vec3f r = x - Vec3f(cameras.centerAtPixel(c, pixel));
+    const float dRef = r.norm();
+    if (r.squaredNorm() > 0.0f) r /= dRef;
+    for (int e = neighbours.offsets[c]; e < neighbours.offsets[c + 1]; ++e) {
+      const uint16_t k = neighbours.neighbours[e];
+      Vec2f px;
+      if (!cameras.project(k, x, px)) continue;
+      Vec3f v = x - Vec3f(cameras.centerAtPixel(k, px));
+      const float dk = v.norm();
+      if (v.squaredNorm() > 0.0f) v /= dk;
+      if (cosMaxAngle > -v.dot(m) || v.dot(r) > cosMinAngle) continue;
+      uint8_t level = 0;
+      if (matchViewLevel(levelCountOf(images, k), cameras.focalLength(c), w.refLevels[j], dRef,
+                         cameras.focalLength(k), dk, level)) {
+        w.searchCameras[j].push_back(k);
+        w.searchLevels[j].push_back(level);
+      }
+    }
+    w.flags[j] = static_cast<int>(w.searchCameras[j].size()) >= minViews ? 1 : 0;
+  }
+  w.viewOffsets.resize(n + 1);
+  w.viewOffsets[0] = 0;
+  for (int j = 0; j < n; ++j) w.viewOffsets[j + 1] = w.viewOffsets[j] + static_cast<int32_t>(w.searchCameras[j].size());
+  const std::size_t total = static_cast<std::size_t>(w.viewOffsets[n]);
+  w.viewCameras.resize(total);
+  w.viewLevels.resize(total);
+#pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
+  for (int j = 0; j < n; ++j) {
+    std::copy(w.searchCameras[j].begin(), w.searchCameras[j].end(), w.viewCameras.begin() + w.viewOffsets[j]);
+    std::copy(w.searchLevels[j].begin(), w.searchLevels[j].end(), w.viewLevels.begin() + w.viewOffsets[j]);
+  }
+  w.weights.resize(total);
+  if (n > 0) {
+    computeViewWeights(threads, w.centres.data(), cameras, w.refCams.data(), n, w.viewOffsets.data(),
+                       w.viewCameras.data(), w.viewLevels.data(), w.weights.data());
+  }
+#pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
+  for (int j = 0; j < n; ++j) {
+    const int first = w.viewOffsets[j], K = w.viewOffsets[j + 1] - first;
+    if (K <= maxViews) continue;
+    std::vector<int> order(K);
+    for (int k = 0; k < K; ++k) order[k] = k;
+    std::nth_element(order.begin(), order.begin() + maxViews, order.end(),
+                     [&](int u, int v) { return w.weights[first + u] > w.weights[first + v]; });
+    std::vector<uint16_t> cams(K);
+    std::vector<uint8_t> levels(K);
+    for (int k = 0; k < K; ++k) {
+      cams[k] = w.viewCameras[first + order[k]];
+      levels[k] = w.viewLevels[first + order[k]];
+    }
+    std::copy(cams.begin(), cams.end(), w.viewCameras.begin() + first);
+    std::copy(levels.begin(), levels.end(), w.viewLevels.begin() + first);
+  }
+}
+
+// Stage 4: scores the views of the flagged candidates in batches and keeps, per candidate, up to
+// maxViews views whose texture varies enough and whose ZNCC beats the threshold.
+template <typename CameraSet, typename ImageSet, typename Reference>
+void scoreCandidateViews(int threads, ScoreSettings score, float low, float high, float zncc, int batchSize,
+                         int maxViews, int minViews, const CameraSet& cameras, const ImageSet& images,
+                         Reference& reference, int n, ProjectionBuffers& buffers, CandidateEvaluationWorkspace& w) {
+  w.next.resize(n), w.batch.resize(n), w.remaining.resize(n), w.accepted.resize(n);
+  w.viewScores.resize(w.viewCameras.size());
+  w.viewDispersions.resize(w.viewCameras.size());
+  w.pending.clear();
+  for (int j = 0; j < n; ++j) {
+    w.remaining[j] = w.viewOffsets[j + 1] - w.viewOffsets[j];
+    w.accepted[j] = 0;
+    w.next[j] = w.viewOffsets[j];
+    w.batch[j] = std::min({w.remaining[j], batchSize, maxViews});
+    if (w.flags[j] != 0 && w.batch[j] >= 1) w.pending.push_back(j);
+  }
+  while (!w.pending.empty()) {
+    const int P = static_cast<int>(w.pending.size());
+    evaluatePatchScores(threads, score, images, cameras, reference, P, w.pending.data(), w.frames.data(),
+                        w.parameters.data(), w.next.data(), w.batch.data(), w.viewCameras.data(), w.viewLevels.data(),
+                        w.viewScores.data(), w.viewDispersions.data(), buffers);
+#pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
+    for (int i = 0; i < P; ++i) {
+      const int j = w.pending[i];
+      const int start = w.next[j], B = w.batch[j];
+      int kept = start;
+      for (int s = start; s < start + B; ++s) {
+        const uint16_t k = w.viewCameras[s];
+        const float t = dispersionThreshold(low, high, w.viewLevels[s], levelCountOf(images, k));
+        if (!(w.viewDispersions[s] >= t) || !(w.viewScores[s] > zncc)) continue;
+        w.viewCameras[kept] = k;
+        w.viewLevels[kept] = w.viewLevels[s];
+        w.viewScores[kept] = w.viewScores[s];
+        w.viewDispersions[kept] = w.viewDispersions[s];
+        ++kept;
+      }
+      const int t = std::min(maxViews - w.accepted[j], kept - start);
+      w.accepted[j] += t;
+      w.remaining[j] -= B;
+      const int to = w.viewOffsets[j] + w.accepted[j];
+      const int from = start + B;
+      for (int s = 0; s < w.remaining[j]; ++s) {
+        w.viewCameras[to + s] = w.viewCameras[from + s];
+        w.viewLevels[to + s] = w.viewLevels[from + s];
+      }
+      w.next[j] = to;
+      w.batch[j] = std::min({w.remaining[j], batchSize, maxViews - w.accepted[j]});
+    }
+    std::vector<int32_t> still;
+    for (int j : w.pending)
+      if (w.batch[j] >= 1 && w.accepted[j] < maxViews) still.push_back(j);
+    w.pending.swap(still);
+  }
+  // A candidate that lost its flag earlier stays rejected even when no views are required.
+#pragma omp parallel for schedule(static) num_threads(threads)
+  for (int j = 0; j < n; ++j) w.flags[j] = (w.flags[j] != 0 && w.accepted[j] >= minViews) ? 1 : 0;
+}
+
+// Judges the first a.count candidates of the index list; returns the number accepted, which lead
+// the list afterwards, followed by the other candidates that fit (in reverse order) and then by
+// those that did not fit.
+template <typename CameraSet, typename ImageSet, typename Reference>
+int evaluateCandidatePatches(int threads, const InitSettings& init, const ScoreSettings& score,
+                             const CameraSet& cameras, const CameraLuts& luts, const CameraNeighbours& neighbours,
+                             const ImageSet& images, CandidateEvaluationArrays a, ProjectionBuffers& buffers,
+                             Reference& reference, CandidateEvaluationWorkspace& w) {
+  const int workers = resolveThreadCount(threads);
+  const int count = a.count;
+  w.flags.resize(count);
+  w.viewOffsets.resize(count + 1);
+  if (count == 0) return 0;
+  const float low = scaleForDispersionMethod(init.entropyThreshold, score.dMethod);
+  const float high = scaleForDispersionMethod(init.entropyThresholdUpperBound, score.dMethod);
+  const int n = applyDispersionFilter(workers, score, low, high, cameras, luts, images, a, reference, buffers, w);
+  w.kept.assign(a.indices, a.indices + n);
+  const int minViews = init.minProjectionsCount - 1;
+  findCandidateViews(workers, init.cosMaxAngle, init.cosMinAngle, minViews, init.maxProjectionsCount, cameras,
+                     images, neighbours, n, w);
+  ScoreSettings stdScore = score;
+  stdScore.dMethod = DispersionMethod::Std;
+  scoreCandidateViews(workers, stdScore, init.entropyThreshold, init.entropyThresholdUpperBound, init.znccThreshold,
+                      init.cameraSelectionBatchSize, init.maxProjectionsCount, minViews, cameras, images, reference,
+                      n, buffers, w);
+  int accepted = 0, rejected = 0;
+  for (int j = 0; j < n; ++j) {
+    const int p = w.kept[j];
+    if (w.flags[j] != 0) {
+      a.indices[accepted++] = p;
+      const int k = w.accepted[j], from = w.viewOffsets[j], to = a.cameraOffsets[p];
+      std::copy(w.viewCameras.begin() + from, w.viewCameras.begin() + from + k, a.cameraIndices + to);
+      std::copy(w.viewLevels.begin() + from, w.viewLevels.begin() + from + k, a.cameraLevels + to);
+      std::copy(w.viewScores.begin() + from, w.viewScores.begin() + from + k, a.cameraScores + to);
+      a.cameraCounts[p] = k;
+      a.statuses[p] = CandidateStatus::Accepted;
+    } else {
+      a.indices[n - 1 - rejected++] = p;
+      a.cameraCounts[p] = 0;
+      if (a.statuses[p] != CandidateStatus::LowDispersion) a.statuses[p] = CandidateStatus::Rejected;
+    }
+  }
+  return accepted;
+}
+
+// View slots for the final evaluation: each candidate gets as many as its reference camera has
+// neighbours (at most maxViews).
+inline void layoutPatchViewArrays(int maxViews, const CameraNeighbours& neighbours, int count,
+                                  const std::vector<uint16_t>& referenceCameras, std::vector<int32_t>& indices,
+                                  std::vector<CandidateStatus>& statuses, std::vector<int32_t>& cameraOffsets,
+                                  std::vector<int32_t>& cameraCounts, std::vector<uint16_t>& cameraIndices,
+                                  std::vector<uint8_t>& cameraLevels, std::vector<float>& cameraScores) {
+  cameraOffsets.resize(count + 1);
+  cameraCounts.resize(count);
+  cameraOffsets[0] = 0;
+  for (int p = 0; p < count; ++p) {
+    cameraCounts[p] = std::min(neighbours.count(referenceCameras[p]), maxViews);
+    cameraOffsets[p + 1] = cameraOffsets[p] + cameraCounts[p];
+  }
+  cameraIndices.resize(cameraOffsets[count]);
+  cameraLevels.resize(cameraOffsets[count]);
+  cameraScores.resize(cameraOffsets[count]);
+  indices.resize(count);
+  for (int p = 0; p < count; ++p) indices[p] = p;
+  statuses.assign(count, CandidateStatus::Pending);
+}
+
+}  // namespace kwarel::densify

@@ -1,0 +1,137 @@
+#pragma once
+
+// The scene expansion run: grows a cluster's dense point cloud from its seed queue, iteration by
+// iteration, until the cells are filled or the queue is empty.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "kwarel_densify/CameraSelection.h"
+#include "kwarel_densify/ExpansionPhases.h"
+#include "kwarel_model/LogLevel.h"
+
+namespace kwarel::densify {
+
+struct ExpansionResult {
+  StoreStream store;
+  PointProvider pointProvider;
+};
+
+using ProgressFunction = std::function<void(double)>;
+
+template <typename CameraSet, typename ImageSet, typename Reference>
+ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitSettings& init,
+                            const OptSettings& opt, const ScoreSettings& score, const CameraSet& cameras,
+                            const CameraLuts& luts, const CameraNeighbours& neighbours, const ImageSet& images,
+                            ExpansionState<Reference>& state, SeedQueue& queue, StoreStream& store,
+                            uint64_t* statistics, ProgressFunction progress, model::LogFunction log) {
+  if (!store) throw std::logic_error("unexpected: invalid densification store");
+  if (!progress) progress = [](double) {};
+  if (!log) log = [](model::LogLevel, const std::string&) {};
+  PhaseTimers timers;
+  ReaderLists readers;
+  PendingBatch pending;
+  uint64_t totalPoints = 0, maxQueueSize = 0, peakHostBytes = 0, expansions = 0, filledCells = 0, totalCells = 0;
+  int64_t lastPercent = 0;
+  for (const CellGrid& g : state.cellGrids) totalCells += static_cast<uint64_t>(g.cols * g.rows);
+  double expansionRate = static_cast<double>(settings.neighborOffsets.size());
+  CandidatePatches& cp = state.candidates;
+  auto timed = [&](const char* name, auto&& body) {
+    startPhase(timers, name);
+    body();
+    stopPhase(timers, name);
+  };
+  ScoreSettings selectionScore = score;
+  selectionScore.marginPixels += 1;
+  ScoreSettings optimizationScore = score;
+  optimizationScore.dMethod = DispersionMethod::Std;
+
+  while (!queue.empty()) {
+    if (settings.minExpansionRate && expansionRate <= *settings.minExpansionRate) break;
+    peakHostBytes = std::max(peakHostBytes, patchscores::memoryUsage(images).first + state.memoryUsage().first +
+                                                queue.memoryBytes());
+    timed("selectCandidatePatches", [&] { selectCandidatePatches(threads, settings, state, queue); });
+    const int n = cp.size();
+    if (n == 0) continue;
+    cp.referenceCameras.assign(n, 0);
+    int m = 0;
+    timed("initializePatches",
+          [&] { m = initializePatches(threads, init, selectionScore, cameras, luts, neighbours, images, state); });
+    timed("optimizePatches", [&] {
+      optimizePatches(threads, opt, optimizationScore, images, cameras, luts, cp.referenceCameras, cp.levels,
+                      cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals,
+                      cp.cameraScores, cp.optimizationValues,
+                      settings.qualityMetrics == QualityMethod::Uncertainty ? &cp.qualities : nullptr,
+                      state.projectionBuffers, state.jacobianBuffers, *state.referenceData,
+                      state.optimizationBuffers, state.patchFrames.frames, state.patchFrames.parameters);
+    });
+    int K1 = 0;
+    timed("finalizePatches", [&] {
+      layoutPatchViewArrays(2147483647, neighbours, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
+                            cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+      const bool entropy = settings.qualityMetrics == QualityMethod::EntropyLevel;
+      if (entropy) cp.qualities.assign(m, 0.0f);
+      const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);
+      K1 = evaluateCandidatePatches(threads, init, score, cameras, luts, neighbours, images, a,
+                                    state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
+      if (settings.qualityMetrics == QualityMethod::Score) {
+        cp.qualities.resize(m);
+#pragma omp parallel for schedule(dynamic, 32) num_threads(resolveThreadCount(threads))
+        for (int t = 0; t < K1; ++t) {
+          const int p = cp.acceptedIndices[t];
+          float sum = 0.0f;
+          for (int k = 0; k < cp.cameraCounts[p]; ++k) sum += cp.cameraScores[cp.cameraOffsets[p] + k];
+          cp.qualities[p] = sum;
+        }
+      }
+    });
+    int K = 0;
+    timed("filterPatches",
+          [&] { K = filterPatches(threads, settings.minFilledCells, cameras, state, K1, filledCells); });
+    timed("outputPatches", [&] {
+      if (pending.valid()) store = collectBatch(readers, pending);
+      pending = outputPatches(threads, cp, K, store);
+    });
+    totalPoints += static_cast<uint64_t>(K);
+    if (expansions >= settings.maxExpansionIterations) break;
+    int G = 0;
+    timed("makeNeighborCandidatePatches", [&] {
+      G = makeNeighborCandidatePatches(threads, settings, score.imageLevel, cameras, luts, state, K, queue);
+    });
+    // With no candidate left after camera selection nothing grows.
+    expansionRate = m == 0 ? 0.0 : static_cast<double>(G) / static_cast<double>(m);
+    const uint64_t q = queue.size();
+    maxQueueSize = std::max(maxQueueSize, q);
+    if (maxQueueSize > 0) {
+      const double x = totalCells == 0 ? 0.0 : static_cast<double>(filledCells) / static_cast<double>(totalCells);
+      const double p = expansionProgress(x, static_cast<double>(q), static_cast<double>(maxQueueSize));
+      const int64_t percent = std::llround(100.0 * p);
+      if (percent > lastPercent) {
+        progress(static_cast<double>(percent - lastPercent) * 0.01);
+        lastPercent = percent;
+      }
+    }
+    ++expansions;
+  }
+  if (pending.valid()) store = collectBatch(readers, pending);
+  uint64_t filledNow = 0;
+  for (const CellGrid& g : state.cellGrids)
+    for (uint8_t c : g.cells) filledNow += (c & 0x80) == 0 ? 1 : 0;
+  std::ostringstream text;
+  text << "generated " << totalPoints << " points, "
+       << (totalCells == 0 ? 0.0 : static_cast<double>(filledNow) / static_cast<double>(totalCells) * 100.0)
+       << "% cells filled\n"
+       << timingSummary(timers) << "\nmaximum number of seeds in queue: " << maxQueueSize << "\n";
+  log(model::LogLevel::Debug, text.str());
+  if (statistics != nullptr) {
+    statistics[0] = peakHostBytes;
+    statistics[1] = state.memoryUsage().second + patchscores::memoryUsage(images).second;
+  }
+  return {std::move(store), PointProvider(std::move(readers), totalPoints)};
+}
+
+}  // namespace kwarel::densify

@@ -1,0 +1,316 @@
+#pragma once
+
+// The phases of an expansion iteration around camera selection and optimisation: taking seeds
+// from the queue, the cell filter, the neighbour seeds and the output of the kept points.
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <future>
+#include <stdexcept>
+#include <vector>
+
+#include "kwarel_densify/ExpansionRecords.h"
+
+namespace kwarel::densify {
+
+using ExpansionSettings = ExpansionParameters;
+
+// Takes the iteration's seeds from the queue, highest view count first: a seed whose cells are
+// covered is dropped, one that overlaps the seeds taken in this selection stays queued.
+template <typename Reference>
+void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionState<Reference>& state,
+                            SeedQueue& queue) {
+  CandidatePatches& cp = state.candidates;
+  cp.positions.clear(), cp.normals.clear(), cp.seedCameras.clear(), cp.seedReferenceCameras.clear();
+  cp.seedLevels.clear();
+  cp.seedCameraOffsets.assign(1, 0);
+  cp.positions.reserve(3 * settings.maxProcessingPatchCount);
+  cp.normals.reserve(3 * settings.maxProcessingPatchCount);
+  for (CellGrid& g : state.cellGrids) g.advanceStamp(threads);
+  const uint64_t Q = queue.size();
+  const uint64_t planned = static_cast<uint64_t>((1.0 - settings.selectionPercentile) * static_cast<double>(Q));
+  const uint64_t Z = std::max(planned, settings.minProcessingPatchCount);
+  const int m = static_cast<int>(queue.buckets.size()) - 1;
+  int e = m;
+  if (m > 0) {
+    uint64_t sum = 0;
+    e = 0;
+    for (int b = m; b > 0; --b) {
+      sum += queue.buckets[b].size();
+      if (sum > Z) {
+        e = b;
+        break;
+      }
+    }
+  }
+  // A cell outside its grid is neither empty nor stamped.
+  auto cellByte = [&](uint16_t camera, SeedCell cell) -> const uint8_t* {
+    const CellGrid& g = state.cellGrids[camera];
+    if (!g.inside(cell.x, cell.y)) return nullptr;
+    return &g.cells[static_cast<std::size_t>(cell.x * g.rows + cell.y)];
+  };
+  uint64_t taken = 0;
+  for (int b = m; b >= e && b >= 0; --b) {
+    SeedBucket& bucket = queue.buckets[b];
+    const std::size_t B = bucket.size();
+    cp.poppedSeedFlags.clear();
+    std::size_t removed = 0;
+    for (std::size_t q = B; q-- > 0;) {
+      int empty = 0, stamped = 0;
+      auto count = [&](uint16_t camera, SeedCell cell) {
+        const uint8_t* byte = cellByte(camera, cell);
+        if (byte == nullptr) return;
+        empty += (*byte >> 7) & 1;
+        stamped += ((*byte & 0x7F) == state.cellGrids[camera].stamp) ? 1 : 0;
+      };
+      count(bucket.referenceCameras[q], bucket.referenceCells[q]);
+      for (std::size_t k = 0; k < bucket.cameras[q].size(); ++k) count(bucket.cameras[q][k], bucket.cameraCells[q][k]);
+      const bool useful = empty >= settings.minFilledCells;
+      if (useful && stamped <= settings.maxSelectionOverlap) {
+        auto stamp = [&](uint16_t camera, SeedCell cell) {
+          CellGrid& g = state.cellGrids[camera];
+          if (!g.inside(cell.x, cell.y)) return;
+          uint8_t& byte = g.at(cell.x, cell.y);
+          byte = static_cast<uint8_t>((byte & 0x80) | g.stamp);
+        };
+        stamp(bucket.referenceCameras[q], bucket.referenceCells[q]);
+        for (std::size_t k = 0; k < bucket.cameras[q].size(); ++k)
+          stamp(bucket.cameras[q][k], bucket.cameraCells[q][k]);
+      }
+      if (!useful || stamped <= settings.maxSelectionOverlap) {
+        bucket.swapSeeds(q, B - 1 - removed);
+        cp.poppedSeedFlags.push_back(useful ? 1 : 0);
+        ++removed;
+        taken += useful ? 1 : 0;
+      }
+      if (taken == settings.maxProcessingPatchCount) break;
+    }
+    for (std::size_t q = B - removed; q < B; ++q) {
+      if (cp.poppedSeedFlags[B - 1 - q] == 0) continue;
+      for (int a = 0; a < 3; ++a) {
+        cp.positions.push_back(bucket.positions[q][a]);
+      }
+      for (int a = 0; a < 3; ++a) cp.normals.push_back(bucket.normals[q][a]);
+      cp.seedCameras.push_back(bucket.referenceCameras[q]);
+      cp.seedCameras.insert(cp.seedCameras.end(), bucket.cameras[q].begin(), bucket.cameras[q].end());
+      cp.seedCameraOffsets.push_back(static_cast<int32_t>(cp.seedCameras.size()));
+      cp.seedReferenceCameras.push_back(bucket.referenceCameras[q]);
+      cp.seedLevels.push_back(bucket.levels[q]);
+    }
+    bucket.resize(B - removed);
+    if (taken == settings.maxProcessingPatchCount) break;
+    if (e > 0 && e == b && taken < Z) --e;
+  }
+}
+
+// The cell of a pixel, clamped to the grid.
+inline PatchCell cellOfPixel(const CellGrid& g, const Vec2f& pixel, uint16_t camera) {
+  const uint16_t x = static_cast<uint16_t>(static_cast<int>(pixel.x() / static_cast<float>(g.cellPixels)));
+  const uint16_t y = static_cast<uint16_t>(static_cast<int>(pixel.y() / static_cast<float>(g.cellPixels)));
+  return {static_cast<uint16_t>(std::min<int64_t>(g.cols - 1, x)),
+          static_cast<uint16_t>(std::min<int64_t>(g.rows - 1, y)), camera};
+}
+
+// Keeps the K1 accepted candidates that still cover at least minFilledCells empty cells, best
+// first (more views, then higher score sum), and marks their cells filled.
+template <typename CameraSet, typename Reference>
+int filterPatches(int threads, int minFilledCells, const CameraSet& cameras, ExpansionState<Reference>& state,
+                  int K1, uint64_t& filledCells) {
+  const int workers = resolveThreadCount(threads);
+  CandidatePatches& cp = state.candidates;
+  std::vector<float> sums(cp.size(), 0.0f);
+  for (int t = 0; t < K1; ++t) {
+    const int p = cp.acceptedIndices[t];
+    for (int k = 0; k < cp.cameraCounts[p]; ++k) sums[p] += cp.cameraScores[cp.cameraOffsets[p] + k];
+  }
+  std::sort(cp.acceptedIndices.begin(), cp.acceptedIndices.begin() + K1, [&](int a, int b) {
+    if (cp.cameraCounts[a] != cp.cameraCounts[b]) return cp.cameraCounts[a] > cp.cameraCounts[b];
+    return sums[a] > sums[b];
+  });
+  cp.patchCells.resize(K1);
+  ParallelErrors errors;
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
+  for (int i = 0; i < K1; ++i) {
+    errors.run([&] {
+      const int p = cp.acceptedIndices[i];
+      PatchCellList& cells = cp.patchCells[i];
+      cells.clear();
+      const Vec3f X(cp.positions[3 * p], cp.positions[3 * p + 1], cp.positions[3 * p + 2]);
+      Vec2f px;
+      const uint16_t r = cp.referenceCameras[p];
+      if (!cameras.project(r, X, px)) throw std::runtime_error("invalid reference camera projection, should not happen");
+      // A camera whose grid has no cell adds none.
+      auto add = [&](uint16_t c) {
+        const CellGrid& g = state.cellGrids[c];
+        if (g.cols > 0 && g.rows > 0) cells.push_back(cellOfPixel(g, px, c));
+      };
+      add(r);
+      for (int k = 0; k < cp.cameraCounts[p]; ++k) {
+        const uint16_t c = cp.cameraIndices[cp.cameraOffsets[p] + k];
+        if (cameras.project(c, X, px)) add(c);
+      }
+    });
+  }
+  errors.rethrow();
+  int K = 0;
+  for (int i = 0; i < K1; ++i) {
+    const int p = cp.acceptedIndices[i];
+    int empty = 0;
+    for (const PatchCell& c : cp.patchCells[i]) empty += (state.cellGrids[c.camera].at(c.x, c.y) >> 7) & 1;
+    if (empty < minFilledCells) continue;
+    for (const PatchCell& c : cp.patchCells[i]) {
+      uint8_t& byte = state.cellGrids[c.camera].at(c.x, c.y);
+      if ((byte & 0x80) != 0) {
+        byte &= 0x7F;
+        ++filledCells;
+      }
+    }
+    cp.acceptedIndices[K++] = p;
+  }
+  return K;
+}
+
+// New seeds for the neighbouring cells of the K kept candidates: the ray through each
+// neighbouring cell centre meets the parent's plane. Returns the number of seeds queued.
+template <typename CameraSet, typename Reference>
+int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_t imageLevel,
+                                 const CameraSet& cameras, const CameraLuts& luts, ExpansionState<Reference>& state,
+                                 int K, SeedQueue& queue) {
+  if (K == 0) return 0;
+  const int workers = resolveThreadCount(threads);
+  CandidatePatches& cp = state.candidates;
+  const int cellPixels = settings.cellSize << imageLevel;
+  int largest = 0;
+  for (int t = 0; t < K; ++t) largest = std::max(largest, cp.cameraCounts[cp.acceptedIndices[t]]);
+  queue.reserveViewCount(largest + 1);
+  const std::size_t bucketCount = queue.buckets.size();
+  std::vector<int64_t> made;
+  std::vector<std::vector<std::size_t>> starts;  // [thread][bucket]
+  ParallelErrors errors;
+  const float tiny = std::ldexp(1.0f, -23);
+  const float cp_ = static_cast<float>(cellPixels);
+#pragma omp parallel num_threads(workers)
+  {
+    const int T = omp_get_num_threads();
+    const int tid = omp_get_thread_num();
+#pragma omp single
+    {
+      if (cp.threadSeeds.size() < static_cast<std::size_t>(T)) cp.threadSeeds.resize(T);
+      made.assign(T, 0);
+      starts.assign(T, std::vector<std::size_t>(bucketCount, 0));
+    }
+    SeedScratch& scratch = cp.threadSeeds[tid];
+    scratch.minViewCount = queue.minViewCount;
+    scratch.buckets.resize(bucketCount);
+    for (SeedBucket& b : scratch.buckets) b.clear();
+#pragma omp for schedule(static, 32)
+    for (int t = 0; t < K; ++t) {
+      errors.run([&] {
+        const int p = cp.acceptedIndices[t];
+        const uint16_t r = cp.referenceCameras[p];
+        const Vec3f c(cp.positions[3 * p], cp.positions[3 * p + 1], cp.positions[3 * p + 2]);
+        const Vec3f n(cp.normals[3 * p], cp.normals[3 * p + 1], cp.normals[3 * p + 2]);
+        Vec2f px;
+        if (!cameras.project(r, c, px)) return;
+        const int viewCount = cp.cameraCounts[p] + 1;
+        const int cx = static_cast<int>(px.x() / cp_), cy = static_cast<int>(px.y() / cp_);
+        const int colsR = cameras.width(r) / cellPixels, rowsR = cameras.height(r) / cellPixels;
+        SeedBucket& bucket = scratch.bucket(viewCount);
+        for (const auto& [dx, dy] : settings.neighborOffsets) {
+          const float x = std::floor((static_cast<float>(cx + dx) + 0.5f) * cp_);
+          const float y = std::floor((static_cast<float>(cy + dy) + 0.5f) * cp_);
+          Vec3f o, d;
+          if (!rayGridOf(luts, cameras.sensorId(r)).rayThroughPixel(cameras, r, x, y, o, d)) continue;
+          const float den = d.dot(n);
+          if (den > -tiny && den < tiny) continue;
+          const float tt = (c - o).dot(n) / den;
+          const Vec3f X = o + tt * d;
+          const int gx = static_cast<int>(x / cp_), gy = static_cast<int>(y / cp_);
+          if (!(gy >= 0 && gy < rowsR && gx >= 0 && gx < colsR)) continue;
+          bucket.positions.push_back({X.x(), X.y(), X.z()});
+          bucket.normals.push_back({n.x(), n.y(), n.z()});
+          bucket.cameras.emplace_back();
+          bucket.cameraCells.emplace_back();
+          bucket.referenceCameras.push_back(r);
+          bucket.levels.push_back(cp.levels[p]);
+          bucket.referenceCells.push_back({static_cast<int16_t>(gx), static_cast<int16_t>(gy)});
+          int empty = (state.cellGrids[r].at(gx, gy) >> 7) & 1;
+          for (int k = 0; k < cp.cameraCounts[p]; ++k) {
+            const uint16_t v = cp.cameraIndices[cp.cameraOffsets[p] + k];
+            Vec2f vp;
+            if (!cameras.projectToImage(v, X, vp)) continue;
+            const int vx = static_cast<int>(vp.x() / cp_), vy = static_cast<int>(vp.y() / cp_);
+            if (vy >= 0 && vy < cameras.height(v) / cellPixels && vx >= 0 && vx < cameras.width(v) / cellPixels) {
+              bucket.cameras.back().push_back(v);
+              bucket.cameraCells.back().push_back({static_cast<int16_t>(vx), static_cast<int16_t>(vy)});
+              empty += (state.cellGrids[v].at(vx, vy) >> 7) & 1;
+            }
+          }
+          if (empty < settings.minFilledCells) {
+            bucket.popBack();
+          } else {
+            ++made[tid];
+          }
+        }
+      });
+    }
+#pragma omp barrier
+#pragma omp single
+    {
+      for (std::size_t k = 0; k < bucketCount; ++k) {
+        std::size_t at = queue.buckets[k].size();
+        for (int u = 0; u < T; ++u) {
+          starts[u][k] = at;
+          at += cp.threadSeeds[u].buckets[k].size();
+        }
+        queue.buckets[k].resize(at);
+      }
+    }
+    for (std::size_t k = 0; k < bucketCount; ++k) {
+      const SeedBucket& mine = scratch.buckets[k];
+      for (std::size_t s = 0; s < mine.size(); ++s) queue.buckets[k].copySeed(mine, s, starts[tid][k] + s);
+    }
+  }
+  errors.rethrow();
+  int64_t G = 0;
+  for (int64_t g : made) G += g;
+  return static_cast<int>(G);
+}
+
+// Gathers the K kept candidates into a point batch and starts its write; the store moves into
+// the task and comes back through the future.
+inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K, StoreStream& store) {
+  if (!store) throw std::logic_error("unexpected: invalid densification store in generated points output");
+  const int workers = resolveThreadCount(threads);
+  PointBatch batch;
+  batch.cameraListOffsets.resize(K + 1);
+  batch.cameraListOffsets[0] = 0;
+  for (int i = 0; i < K; ++i) {
+    batch.cameraListOffsets[i + 1] = batch.cameraListOffsets[i] + cp.cameraCounts[cp.acceptedIndices[i]] + 1;
+  }
+  batch.positions.resize(K), batch.normals.resize(K), batch.levels.resize(K);
+  batch.meanScores.resize(K), batch.qualities.resize(K);
+  batch.cameraLists.assign(batch.cameraListOffsets[K], 0);
+#pragma omp parallel for schedule(static) num_threads(workers)
+  for (int i = 0; i < K; ++i) {
+    const int c = cp.acceptedIndices[i];
+    batch.positions[i] = {cp.positions[3 * c], cp.positions[3 * c + 1], cp.positions[3 * c + 2]};
+    batch.normals[i] = {cp.normals[3 * c], cp.normals[3 * c + 1], cp.normals[3 * c + 2]};
+    const int at = batch.cameraListOffsets[i], count = cp.cameraCounts[c], from = cp.cameraOffsets[c];
+    batch.cameraLists[at] = cp.referenceCameras[c];
+    float sum = 0.0f;
+    for (int k = 0; k < count; ++k) {
+      batch.cameraLists[at + 1 + k] = cp.cameraIndices[from + k];
+      sum += cp.cameraScores[from + k];
+    }
+    batch.levels[i] = cp.levels[c];
+    batch.meanScores[i] = sum / static_cast<float>(count);
+    batch.qualities[i] = cp.qualities.size() > static_cast<std::size_t>(c) ? cp.qualities[c] : 0.0f;
+  }
+  batch.store = std::move(store);
+  return std::async(std::launch::async, writeBatch, std::move(batch));
+}
+
+}  // namespace kwarel::densify

@@ -1,0 +1,356 @@
+#pragma once
+
+// The per-patch trust-region Levenberg-Marquardt optimiser over (depth, theta, phi), driven by
+// reverse communication so that the residuals and Jacobians of all patches are evaluated in
+// batches, and the optimisation step of a batch of candidates.
+#include <Eigen/Core>
+#include <Eigen/Dense>
+#include <omp.h>
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "kwarel_densify/CameraLut.h"
+#include "kwarel_patchscores/ParallelErrors.h"
+#include "kwarel_patchscores/PatchCosts.h"
+
+namespace kwarel::densify {
+
+using OptSettings = OptimizerParameters;
+
+enum class PatchOptimizerStatus : uint8_t {
+  GradientTolerance = 0,
+  ParameterTolerance = 1,
+  CostBelowEpsilon = 2,
+  NoConvergence = 3,
+  FunctionTolerance = 4,
+};
+
+enum class PatchOptimizerPhase : int32_t { Start = 0, TrialEvaluated = 1, AcceptedPointEvaluated = 2 };
+
+// The optimiser of one patch. `step` consumes an evaluation and says whether, and what, to
+// evaluate next.
+struct PatchOptimizerState {
+  using Vec3 = Eigen::Vector3d;
+  using Mat3 = Eigen::Matrix3d;
+  using VecX = Eigen::VectorXd;
+  using Jacobian = Eigen::Matrix<double, Eigen::Dynamic, 3>;
+
+  double gradientTolerance = 0.0;
+  Vec3 parameterTolerances[2] = {Vec3::Zero(), Vec3::Zero()};
+  double functionTolerance = 0.0;
+  double costThreshold = 0.0;
+  double initialTrustRegion = 1.0;
+  int32_t maxIterations = 0;
+  double finalCost = 0.0;
+  double gradientNorm = 0.0;
+  int32_t iteration = -1;
+  PatchOptimizerStatus status = PatchOptimizerStatus::NoConvergence;
+  PatchOptimizerPhase phase = PatchOptimizerPhase::Start;
+  double mu = 0.0;
+  double nu = 2.0;
+  Vec3 acceptedParameters = Vec3::Zero();
+  VecX acceptedResiduals;
+  double rho = 0.0;
+  Eigen::LDLT<Mat3> factorisation;
+  double cost = 0.0;
+  Vec3 lastStep = Vec3::Zero();
+  Vec3 gradient = Vec3::Zero();
+  Vec3 scale = Vec3::Ones();
+  Vec3 scaledStep = Vec3::Zero();
+  Mat3 normalMatrix = Mat3::Zero();
+  Mat3 dampedMatrix = Mat3::Zero();
+
+  EIGEN_MAKE_ALIGNED_OPERATOR_NEW
+
+  void configure(const OptSettings& s) {
+    *this = PatchOptimizerState();
+    gradientTolerance = s.gradTolerance;
+    parameterTolerances[0] = Vec3(s.paramDepthTolerance, 0.0, 0.0);
+    parameterTolerances[1] = Vec3(0.0, s.paramAngleTolerance, s.paramAngleTolerance);
+    functionTolerance = s.functionTolerance;
+    costThreshold = s.epsilon;
+    initialTrustRegion = s.initialTrustRegion;
+    maxIterations = static_cast<int32_t>(std::min<uint64_t>(s.maxIterations, INT32_MAX));
+  }
+
+  void linearize(VecX& r, Jacobian& J) {
+    r = -r;
+    if (iteration == 0) {
+      for (int i = 0; i < 3; ++i) scale[i] = 1.0 / (J.col(i).norm() + 1.0);
+    }
+    for (int i = 0; i < 3; ++i) J.col(i) *= scale[i];
+    normalMatrix = J.transpose() * J;
+    gradient = J.transpose() * r;
+    gradientNorm = gradient.cwiseAbs().maxCoeff();
+    cost = 0.5 * r.squaredNorm();
+  }
+
+  bool computeStep(Vec3& parameters, VecX& residuals, bool& needJacobian) {
+    ++iteration;
+    if (iteration >= maxIterations) return finish(parameters, residuals, PatchOptimizerStatus::NoConvergence);
+    dampedMatrix = normalMatrix;
+    for (int i = 0; i < 3; ++i) dampedMatrix(i, i) += mu * std::min(std::max(normalMatrix(i, i), 1e-6), 1e32);
+    factorisation.compute(dampedMatrix);
+    scaledStep = factorisation.solve(gradient);
+    lastStep = scale.cwiseProduct(scaledStep);
+    const Vec3& A = parameterTolerances[0];
+    const Vec3& B = parameterTolerances[1];
+    bool negligible = true;
+    for (int i = 0; i < 3; ++i) {
+      const double s = std::abs(lastStep[i]);
+      negligible = negligible && (B[i] > s || (std::abs(acceptedParameters[i]) + A[i]) * A[i] > s);
+    }
+    if (negligible) return finish(parameters, residuals, PatchOptimizerStatus::ParameterTolerance);
+    parameters = acceptedParameters + lastStep;
+    needJacobian = false;
+    return true;
+  }
+
+  bool step(VecX& residuals, Jacobian& J, Vec3& parameters, bool& needJacobian) {
+    switch (phase) {
+      case PatchOptimizerPhase::Start: {
+        phase = PatchOptimizerPhase::TrialEvaluated;
+        nu = 2.0;
+        status = PatchOptimizerStatus::NoConvergence;
+        mu = 1.0 / initialTrustRegion;
+        acceptedParameters = parameters;
+        acceptedResiduals = residuals;
+        iteration = 0;
+        linearize(residuals, J);
+        finalCost = cost;
+        if (converged()) return false;
+        return computeStep(parameters, residuals, needJacobian);
+      }
+      case PatchOptimizerPhase::TrialEvaluated: {
+        const double a = 2.0 * cost - residuals.squaredNorm();
+        const double predicted = (2.0 * gradient - normalMatrix * scaledStep).dot(scaledStep);
+        rho = a / predicted;
+        const bool significant = std::abs(a) >= functionTolerance;
+        if (rho > 0.0) {
+          if (significant) {
+            phase = PatchOptimizerPhase::AcceptedPointEvaluated;
+            acceptedParameters = parameters;
+            acceptedResiduals = residuals;
+            needJacobian = true;
+            return true;
+          }
+          status = PatchOptimizerStatus::FunctionTolerance;
+          phase = PatchOptimizerPhase::Start;
+          cost = finalCost = 0.5 * residuals.squaredNorm();
+          return false;
+        }
+        if (!significant) return finish(parameters, residuals, PatchOptimizerStatus::FunctionTolerance);
+        mu *= nu;
+        nu *= 2.0;
+        return computeStep(parameters, residuals, needJacobian);
+      }
+      case PatchOptimizerPhase::AcceptedPointEvaluated: {
+        phase = PatchOptimizerPhase::TrialEvaluated;
+        linearize(residuals, J);
+        if (converged()) {
+          finalCost = cost;
+          return false;
+        }
+        nu = 2.0;
+        const double t = 2.0 * rho - 1.0;
+        mu *= std::max(1.0 - t * t * t, 1.0 / 3.0);
+        return computeStep(parameters, residuals, needJacobian);
+      }
+    }
+    return false;
+  }
+
+ private:
+  // The gradient and cost tests at an accepted point; ends the run when one holds.
+  bool converged() {
+    if (gradientTolerance > gradientNorm) {
+      status = PatchOptimizerStatus::GradientTolerance;
+    } else if (cost < costThreshold) {
+      status = PatchOptimizerStatus::CostBelowEpsilon;
+    } else {
+      return false;
+    }
+    phase = PatchOptimizerPhase::Start;
+    return true;
+  }
+  bool finish(Vec3& parameters, VecX& residuals, PatchOptimizerStatus s) {
+    finalCost = cost;
+    phase = PatchOptimizerPhase::Start;
+    status = s;
+    parameters = acceptedParameters;
+    residuals = acceptedResiduals;
+    return false;
+  }
+};
+
+// Work record of the optimisation step, reused from batch to batch.
+struct OptimizationBuffers {
+  std::vector<PatchOptimizerState, Eigen::aligned_allocator<PatchOptimizerState>> states;
+  std::vector<float> residuals;
+  std::vector<float> jacobians;
+  std::vector<uint8_t> scoreMask;
+  std::vector<uint8_t> jacobianMask;
+  std::vector<uint8_t> active;
+  std::vector<float> finalCosts;
+  std::vector<uint8_t> statuses;
+  std::vector<float> sigmas;  // depth, theta and phi deviations per patch
+
+  uint64_t memoryBytes() const {
+    return states.capacity() * sizeof(PatchOptimizerState) + residuals.capacity() * 4 + jacobians.capacity() * 4 +
+           scoreMask.capacity() + jacobianMask.capacity() + active.capacity() + finalCosts.capacity() * 4 +
+           statuses.capacity() + sigmas.capacity() * 4;
+  }
+};
+
+// The batched run: every active patch is stepped, then all patches that asked for an evaluation
+// are evaluated together, until no patch is active. `offsets` are the patches' residual ranges;
+// `parameters` hold three floats per patch and receive the results. When `sigmas` is given it
+// receives the standard deviations of the three parameters of each patch.
+template <typename Cost>
+void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
+                       float* parameters, OptimizationBuffers& b, float* sigmas) {
+  const int workers = resolveThreadCount(threads);
+  const std::size_t E = static_cast<std::size_t>(offsets[P]);
+  b.states.resize(P);
+  for (auto& s : b.states) s.configure(settings);
+  b.residuals.assign(E, 0.0f);
+  b.jacobians.assign(3 * E, 0.0f);
+  b.scoreMask.assign(P, 1);
+  b.jacobianMask.assign(P, 1);
+  b.active.assign(P, 1);
+  b.finalCosts.assign(P, 0.0f);
+  b.statuses.assign(P, 0);
+  if (P == 0) return;
+  cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
+  std::vector<int32_t> active(P);
+  for (int p = 0; p < P; ++p) active[p] = p;
+  while (!active.empty()) {
+    const int A = static_cast<int>(active.size());
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
+    for (int t = 0; t < A; ++t) {
+      const int p = active[t];
+      const int first = offsets[p], K = offsets[p + 1] - offsets[p];
+      Eigen::VectorXd r(K);
+      PatchOptimizerState::Jacobian J(K, 3);
+      for (int k = 0; k < K; ++k) {
+        r[k] = b.residuals[first + k];
+        for (int j = 0; j < 3; ++j) J(k, j) = b.jacobians[3 * first + j * K + k];
+      }
+      Eigen::Vector3d x(parameters[3 * p], parameters[3 * p + 1], parameters[3 * p + 2]);
+      bool needJacobian = false;
+      const bool more = b.states[p].step(r, J, x, needJacobian);
+      for (int j = 0; j < 3; ++j) parameters[3 * p + j] = static_cast<float>(x[j]);
+      b.scoreMask[p] = more && !needJacobian ? 1 : 0;
+      b.jacobianMask[p] = more && needJacobian ? 1 : 0;
+      // An accepted trial point keeps the residuals it was evaluated with; only its Jacobian is new.
+      for (int k = 0; k < K && k < r.size(); ++k) b.residuals[first + k] = static_cast<float>(r[k]);
+      if (!more) b.active[p] = 0;
+    }
+    std::erase_if(active, [&](int p) { return b.active[p] == 0; });
+    if (!active.empty()) {
+      cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
+    }
+  }
+  if (sigmas != nullptr) {
+    // Standard deviations of the three parameters from the Jacobians at the final point.
+    std::fill(b.scoreMask.begin(), b.scoreMask.end(), 0);
+    std::fill(b.jacobianMask.begin(), b.jacobianMask.end(), 1);
+    cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
+    for (int p = 0; p < P; ++p) {
+      const int first = offsets[p], K = offsets[p + 1] - offsets[p];
+      const Eigen::Map<const Eigen::Matrix<float, Eigen::Dynamic, 3>> J(b.jacobians.data() + 3 * first, K, 3);
+      const Eigen::Matrix3f A = J.transpose() * J;
+      Eigen::CompleteOrthogonalDecomposition<Eigen::Matrix3f> cod;
+      cod.setThreshold(3.5762787e-7f);
+      cod.compute(A);
+      const Eigen::Matrix3f C = cod.pseudoInverse();
+      for (int j = 0; j < 3; ++j) sigmas[3 * p + j] = std::sqrt(std::max(0.0f, C(j, j)));
+    }
+  }
+  for (int p = 0; p < P; ++p) {
+    b.finalCosts[p] = static_cast<float>(b.states[p].finalCost);
+    b.statuses[p] = static_cast<uint8_t>(b.states[p].status);
+  }
+}
+
+template <typename CameraSet, typename ImageSet, typename Reference>
+void dispatchPatchOptimizer(int threads, PatchCostVariant<CameraSet, ImageSet, Reference>& cost,
+                            const OptSettings& settings, int P, const std::vector<int32_t>& offsets, float* parameters,
+                            OptimizationBuffers& buffers, float* sigmas) {
+  std::visit([&](auto& c) { runPatchOptimizer(threads, c, settings, P, offsets, parameters, buffers, sigmas); },
+             cost);
+}
+
+// Refines the planes of n candidates against their views: grabs the reference textures, runs the
+// optimiser with the configured derivative form and scores every view once more. Positions and
+// normals (3 floats per candidate) receive the refined planes, cameraScores one score per view.
+template <typename CameraSet, typename ImageSet, typename Reference>
+void optimizePatches(int threads, const OptSettings& settings, ScoreSettings score, const ImageSet& images,
+                     const CameraSet& cameras, const CameraLuts& luts, const std::vector<uint16_t>& referenceCameras,
+                     const std::vector<uint8_t>& levels, const std::vector<int32_t>& cameraOffsets,
+                     const std::vector<uint16_t>& cameraIndices, const std::vector<uint8_t>& cameraLevels,
+                     std::vector<float>& positions, std::vector<float>& normals, std::vector<float>& cameraScores,
+                     std::vector<float>& optimizationValues, std::vector<float>* qualities,
+                     ProjectionBuffers& projectionBuffers, JacobianBuffers& jacobianBuffers, Reference& reference,
+                     OptimizationBuffers& buffers, std::vector<PatchFrame>& frames, std::vector<float>& parameters) {
+  const int n = static_cast<int>(referenceCameras.size());
+  optimizationValues.resize(n);
+  cameraScores.resize(cameraIndices.size());
+  if (qualities != nullptr) qualities->resize(n);
+  parameters.resize(3 * static_cast<std::size_t>(n));
+  if (n > 0) {
+    grabPatchReferenceTextures(threads, score, images, cameras, luts, referenceCameras.data(), levels.data(),
+                               positions.data(), normals.data(), n, frames, reference, parameters.data(),
+                               projectionBuffers);
+  }
+  const int method = static_cast<int>(settings.diffMethod);
+  if (method < 0 || method > 2) {
+    throw std::logic_error("unknown differentiation method enumeration value (" + std::to_string(method) + ")");
+  }
+  if (n == 0) return;
+  const std::vector<int32_t> offsets(cameraOffsets.begin(), cameraOffsets.begin() + n + 1);
+  using Variant = PatchCostVariant<CameraSet, ImageSet, Reference>;
+  auto make = [&]() -> Variant {
+    switch (settings.diffMethod) {
+      case DiffMethod::ForwardDifference:
+        return Variant(std::in_place_index<0>, threads, score, settings.finiteDiffEpsilon, images, cameras, frames,
+                       reference, offsets, cameraIndices, cameraLevels, projectionBuffers);
+      case DiffMethod::CentralDifference:
+        return Variant(std::in_place_index<1>, threads, score, settings.finiteDiffEpsilon, images, cameras, frames,
+                       reference, offsets, cameraIndices, cameraLevels, projectionBuffers);
+      default:
+        return Variant(std::in_place_index<2>, threads, score, images, cameras, frames, reference, offsets,
+                       cameraIndices, cameraLevels, projectionBuffers, jacobianBuffers);
+    }
+  };
+  Variant cost = make();
+  buffers.sigmas.resize(qualities != nullptr ? 3 * static_cast<std::size_t>(n) : 0);
+  dispatchPatchOptimizer(threads, cost, settings, n, offsets, parameters.data(), buffers,
+                         qualities != nullptr ? buffers.sigmas.data() : nullptr);
+  if (qualities != nullptr)
+    for (int p = 0; p < n; ++p) (*qualities)[p] = buffers.sigmas[3 * p];
+  for (int p = 0; p < n; ++p) optimizationValues[p] = buffers.finalCosts[p];
+  std::vector<int32_t> ids(n);
+  for (int p = 0; p < n; ++p) ids[p] = p;
+  evaluatePatchScores(threads, score, images, cameras, reference, n, ids.data(), frames.data(), parameters.data(),
+                      offsets.data(), nullptr, cameraIndices.data(), cameraLevels.data(), cameraScores.data(),
+                      nullptr, projectionBuffers);
+  const int workers = resolveThreadCount(threads);
+#pragma omp parallel for schedule(static) num_threads(workers)
+  for (int p = 0; p < n; ++p) {
+    float P[3], N[3];
+    patchPlane(frames[p], parameters.data() + 3 * p, P, N);
+    for (int a = 0; a < 3; ++a) {
+      positions[3 * p + a] = P[a];
+      normals[3 * p + a] = N[a];
+    }
+  }
+}
+
+}  // namespace kwarel::densify

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <ceres/ceres.h>
+
+#include <cmath>
+
+#include "kwarel_densify/PatchOptimizer.h"
+
+using namespace kwarel::densify;
+
+namespace {
+
+// r_k = a exp(b t_k) + c - y_k: three parameters, a few residuals per problem.
+struct Curve {
+  std::vector<double> t, y;
+  template <typename T>
+  T residual(const T* p, int k) const {
+    return p[0] * exp(p[1] * T(t[k])) + p[2] - T(y[k]);
+  }
+};
+
+struct CurveResidual {
+  const Curve* curve;
+  int k;
+  template <typename T>
+  bool operator()(const T* p, T* r) const {
+    using std::exp;
+    using ceres::exp;
+    r[0] = curve->residual(p, k);
+    return true;
+  }
+};
+
+// The batched cost over several curves, in the optimiser's layout.
+struct CurveCost {
+  std::vector<Curve> curves;
+  std::vector<int32_t> offsets;
+  int evaluations = 0;
+  void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* params, float* residuals,
+                float* derivatives) {
+    ++evaluations;
+    for (std::size_t p = 0; p < curves.size(); ++p) {
+      const int K = offsets[p + 1] - offsets[p];
+      const double x[3] = {params[3 * p], params[3 * p + 1], params[3 * p + 2]};
+      for (int k = 0; k < K; ++k) {
+        const double t = curves[p].t[k];
+        const double e = std::exp(x[1] * t);
+        if (scoreMask[p] != 0) residuals[offsets[p] + k] = static_cast<float>(curves[p].residual(x, k));
+        if (jacobianMask[p] != 0) {
+          float* J = derivatives + 3 * offsets[p];
+          J[0 * K + k] = static_cast<float>(e);
+          J[1 * K + k] = static_cast<float>(x[0] * t * e);
+          J[2 * K + k] = 1.0f;
+        }
+      }
+    }
+  }
+};
+
+Curve makeCurve(double a, double b, double c, int n, double noise) {
+  Curve curve;
+  for (int k = 0; k < n; ++k) {
+    const double t = 0.1 * k;
+    curve.t.push_back(t);
+    curve.y.push_back(a * std::exp(b * t) + c + noise * std::sin(3.0 * k));
+  }
+  return curve;
+}
+
+OptSettings tightSettings() {
+  OptSettings s;
+  s.maxIterations = 200;
+  s.gradTolerance = 1e-9;
+  s.epsilon = 1e-12;
+  s.functionTolerance = 1e-10;
+  s.paramDepthTolerance = 1e-9;
+  s.paramAngleTolerance = 1e-9;
+  return s;
+}
+
+}  // namespace
+
+TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
+  CurveCost cost;
+  cost.curves = {makeCurve(1.0, 0.8, 0.5, 9, 0.01), makeCurve(-0.7, 0.3, 2.0, 7, 0.02),
+                 makeCurve(0.4, -1.2, 0.0, 12, 0.0)};
+  cost.offsets = {0, 9, 16, 28};
+  std::vector<float> params{0.5f, 0.5f, 0.0f, -0.5f, 0.5f, 1.5f, 0.5f, -0.5f, 0.2f};
+  const std::vector<float> start = params;
+  OptimizationBuffers buffers;
+  std::vector<float> sigmas(9);
+  runPatchOptimizer(2, cost, tightSettings(), 3, cost.offsets, params.data(), buffers, sigmas.data());
+  for (int p = 0; p < 3; ++p) {
+    double x[3] = {start[3 * p], start[3 * p + 1], start[3 * p + 2]};
+    ceres::Problem problem;
+    for (std::size_t k = 0; k < cost.curves[p].t.size(); ++k) {
+      problem.AddResidualBlock(new ceres::AutoDiffCostFunction<CurveResidual, 1, 3>(
+                                   new CurveResidual{&cost.curves[p], static_cast<int>(k)}),
+                               nullptr, x);
+    }
+    ceres::Solver::Options options;
+    options.minimizer_type = ceres::TRUST_REGION;
+    options.trust_region_strategy_type = ceres::LEVENBERG_MARQUARDT;
+    options.linear_solver_type = ceres::DENSE_QR;
+    options.jacobi_scaling = true;
+    options.initial_trust_region_radius = 0.1;
+    options.max_num_iterations = 200;
+    options.function_tolerance = 1e-14;
+    options.gradient_tolerance = 1e-14;
+    options.parameter_tolerance = 1e-12;
+    ceres::Solver::Summary summary;
+    ceres::Solve(options, &problem, &summary);
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(params[3 * p + j], x[j], 2e-3) << "problem " << p << " parameter " << j;
+    EXPECT_NEAR(buffers.finalCosts[p], summary.final_cost, 1e-4);
+    for (int j = 0; j < 3; ++j) EXPECT_TRUE(std::isfinite(sigmas[3 * p + j]));
+  }
+}
+
+TEST(PatchOptimizer, StepMachineEdgeCases) {
+  using State = PatchOptimizerState;
+  // One iteration allowed: no step is tried and the start parameters come back.
+  {
+    State s;
+    OptSettings o = tightSettings();
+    o.maxIterations = 1;
+    s.configure(o);
+    Eigen::VectorXd r(2);
+    r << 1.0, -2.0;
+    State::Jacobian J(2, 3);
+    J << 1, 0, 0, 0, 1, 1;
+    Eigen::Vector3d x(3, 4, 5);
+    bool jac = false;
+    EXPECT_FALSE(s.step(r, J, x, jac));
+    EXPECT_EQ(s.status, PatchOptimizerStatus::NoConvergence);
+    EXPECT_EQ(x, Eigen::Vector3d(3, 4, 5));
+    EXPECT_DOUBLE_EQ(s.finalCost, 2.5);
+  }
+  // No residuals: cost and gradient 0, ending at the start by the gradient test, else the cost test.
+  for (const auto& [grad, eps, expected] :
+       std::vector<std::tuple<double, double, PatchOptimizerStatus>>{
+           {1e-3, 1e-5, PatchOptimizerStatus::GradientTolerance},
+           {0.0, 1e-5, PatchOptimizerStatus::CostBelowEpsilon}}) {
+    State s;
+    OptSettings o;
+    o.gradTolerance = grad;
+    o.epsilon = eps;
+    s.configure(o);
+    Eigen::VectorXd r(0);
+    State::Jacobian J(0, 3);
+    Eigen::Vector3d x(1, 2, 3);
+    bool jac = false;
+    EXPECT_FALSE(s.step(r, J, x, jac));
+    EXPECT_EQ(s.status, expected);
+  }
+  // Damping after an accepted step: rho 1 divides mu by 3, rho 0.5 keeps it, rho near 0 doubles it.
+  for (const auto& [rho, factor] : std::vector<std::pair<double, double>>{{1.0, 1.0 / 3.0}, {0.5, 1.0}, {1e-9, 2.0}}) {
+    State s;
+    s.configure(tightSettings());
+    s.phase = PatchOptimizerPhase::AcceptedPointEvaluated;
+    s.iteration = 1;
+    s.mu = 8.0;
+    s.rho = rho;
+    s.acceptedParameters = Eigen::Vector3d(10, 0, 0);
+    Eigen::VectorXd r(3);
+    r << 1, 2, 3;
+    State::Jacobian J = State::Jacobian::Identity(3, 3);
+    Eigen::Vector3d x = s.acceptedParameters;
+    bool jac = true;
+    s.step(r, J, x, jac);
+    EXPECT_NEAR(s.mu, 8.0 * factor, 1e-6);
+  }
+}
+
+TEST(PatchOptimizer, UnknownDifferentiationMethodIsRejected) {
+  struct NoImages {};
+  OptSettings o;
+  o.diffMethod = static_cast<DiffMethod>(5);
+  std::vector<float> v;
+  std::vector<uint16_t> c;
+  std::vector<uint8_t> l;
+  std::vector<int32_t> off{0};
+  ProjectionBuffers pb;
+  JacobianBuffers jb;
+  kwarel::patchscores::ReferenceTextures ref;
+  OptimizationBuffers ob;
+  std::vector<PatchFrame> frames;
+  kwarel::patchscores::CpuImageSet images;
+  PerspectiveCameraSet cameras;
+  try {
+    optimizePatches(1, o, ScoreSettings{}, images, cameras, CameraLuts{}, c, l, off, c, l, v, v, v, v, nullptr, pb, jb,
+                    ref, ob, frames, v);
+    FAIL();
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "unknown differentiation method enumeration value (5)");
+  }
+}

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "SyntheticBlock.h"
+
+using namespace kwarel;
+using namespace kwarel::densify;
+using namespace kwarel::densify::testing;
+
+namespace {
+
+const SyntheticBlock& flatBlock() {
+  static const SyntheticBlock block({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}});
+  return block;
+}
+
+using State = ExpansionState<patchscores::ReferenceTextures>;
+
+void makeGrids(State& state, std::size_t cameras, int cellPixels, int width, int height) {
+  state.cellGrids.assign(cameras, CellGrid::make(cellPixels, width, height));
+}
+
+void addSeed(SeedBucket& b, Float3 position, uint16_t reference, SeedCell refCell,
+             std::vector<std::pair<uint16_t, SeedCell>> views) {
+  b.positions.push_back(position);
+  b.normals.push_back({0, 0, 1});
+  b.cameras.emplace_back();
+  b.cameraCells.emplace_back();
+  for (const auto& [c, cell] : views) {
+    b.cameras.back().push_back(c);
+    b.cameraCells.back().push_back(cell);
+  }
+  b.referenceCameras.push_back(reference);
+  b.levels.push_back(0);
+  b.referenceCells.push_back(refCell);
+}
+
+// Candidates on the ground at the given points, each seen from `reference` with the views that
+// see it, laid out as after evaluation.
+void layoutCandidates(const SyntheticBlock& block, State& state, const std::vector<Vec3f>& points, uint16_t reference) {
+  CandidatePatches& cp = state.candidates;
+  cp = CandidatePatches();
+  cp.cameraOffsets.assign(1, 0);
+  for (const Vec3f& X : points) {
+    for (int a = 0; a < 3; ++a) {
+      cp.positions.push_back(X[a]);
+      cp.normals.push_back(a == 2 ? 1.0f : 0.0f);
+    }
+    cp.referenceCameras.push_back(reference);
+    cp.levels.push_back(0);
+    int count = 0;
+    for (std::size_t c = 0; c < block.cameras.size(); ++c) {
+      Vec2f px;
+      if (c == reference || !block.cameras.project(c, X, px)) continue;
+      cp.cameraIndices.push_back(static_cast<uint16_t>(c));
+      cp.cameraLevels.push_back(0);
+      cp.cameraScores.push_back(0.9f);
+      ++count;
+    }
+    cp.cameraCounts.push_back(count);
+    cp.cameraOffsets.push_back(cp.cameraOffsets.back() + count);
+    cp.acceptedIndices.push_back(static_cast<int32_t>(cp.acceptedIndices.size()));
+  }
+}
+
+}  // namespace
+
+TEST(ExpansionRecords, StampsBucketsAndMemory) {
+  CellGrid g = CellGrid::make(4, 41, 30);
+  EXPECT_EQ(g.cols, 10);
+  EXPECT_EQ(g.rows, 7);
+  g.at(3, 2) = 0x05;
+  g.advanceStamp(2);
+  EXPECT_EQ(g.stamp, 2);
+  EXPECT_EQ(g.at(3, 2), 0x05);
+  g.stamp = 127;
+  g.at(4, 4) = 0x80 | 0x11;
+  g.advanceStamp(2);
+  EXPECT_EQ(g.stamp, 1);
+  EXPECT_EQ(g.at(3, 2), 0x00);
+  EXPECT_EQ(g.at(4, 4), 0x80);
+
+  SeedQueue q(3, 9);
+  EXPECT_EQ(q.buckets.size(), 7u);
+  EXPECT_EQ(&q.bucket(1), &q.buckets[0]);
+  EXPECT_EQ(&q.bucket(20), &q.buckets[6]);
+  q.reserveViewCount(5);
+  EXPECT_EQ(q.buckets.size(), 7u);
+  q.reserveViewCount(11);
+  EXPECT_EQ(q.buckets.size(), 9u);
+
+  // A list within its inline storage adds nothing of its own.
+  SeedBucket b;
+  addSeed(b, {0, 0, 0}, 0, {0, 0}, {{1, {0, 0}}, {2, {0, 0}}});
+  const uint64_t small = b.memoryBytes();
+  for (uint16_t c = 3; c < 40; ++c) b.cameras[0].push_back(c);
+  EXPECT_GT(b.memoryBytes(), small);
+  // Inline room of the small vectors: 10 seed cameras and cells, 10 patch cells, 30 views.
+  EXPECT_GE(SeedCameraList().capacity(), 10u);
+  EXPECT_GE(SeedCellList().capacity(), 10u);
+  EXPECT_GE(PatchCellList().capacity(), 10u);
+  EXPECT_GE(ViewCameraList().capacity(), 30u);
+  EXPECT_GE(ViewLevelList().capacity(), 30u);
+}
+
+TEST(SelectCandidatePatches, TakesUsefulSeedsAndKeepsOverlappingOnes) {
+  State state;
+  makeGrids(state, 3, 4, 40, 40);
+  ExpansionSettings s;
+  s.minFilledCells = 1;
+  s.minProcessingPatchCount = 100;
+  SeedQueue q(3, 4);
+  SeedBucket& top = q.buckets[1];
+  // Position 0: cells already filled (dropped); 1 and 2 cover the same cells (2 is met first).
+  state.cellGrids[0].at(1, 1) = 0x00;
+  state.cellGrids[1].at(1, 1) = 0x00;
+  addSeed(top, {0, 0, 0}, 0, {1, 1}, {{1, {1, 1}}});
+  addSeed(top, {1, 0, 0}, 0, {2, 2}, {{1, {2, 2}}});
+  addSeed(top, {2, 0, 0}, 0, {2, 2}, {{1, {2, 2}}, {2, {3, 3}}});
+  // A seed with a cell outside its grid counts only its cells inside.
+  addSeed(q.buckets[0], {3, 0, 0}, 2, {50, 1}, {{1, {5, 5}}});
+  selectCandidatePatches(2, s, state, q);
+  const CandidatePatches& cp = state.candidates;
+  ASSERT_EQ(cp.size(), 2);
+  EXPECT_FLOAT_EQ(cp.positions[0], 2.0f);
+  EXPECT_FLOAT_EQ(cp.positions[3], 3.0f);
+  EXPECT_EQ(cp.seedCameraOffsets, (std::vector<int32_t>{0, 3, 5}));
+  EXPECT_EQ(cp.seedCameras, (std::vector<uint16_t>{0, 1, 2, 2, 1}));
+  ASSERT_EQ(top.size(), 1u);  // the overlapping seed stays queued
+  EXPECT_FLOAT_EQ(top.positions[0][0], 1.0f);
+  EXPECT_TRUE(q.buckets[0].empty());
+  EXPECT_EQ(state.cellGrids[0].at(2, 2), 0x80 | state.cellGrids[0].stamp);
+  // The next selection takes it: earlier stamps no longer count.
+  selectCandidatePatches(2, s, state, q);
+  EXPECT_EQ(state.candidates.size(), 1);
+
+  // At most maxProcessingPatchCount seeds are taken; the others stay.
+  SeedQueue many(3, 3);
+  for (int i = 0; i < 10; ++i)
+    addSeed(many.buckets[0], {float(i), 0, 0}, 0, {int16_t(i), 0}, {{1, {int16_t(i), 0}}});
+  s.maxProcessingPatchCount = 5;
+  selectCandidatePatches(2, s, state, many);
+  EXPECT_EQ(state.candidates.size(), 5);
+  EXPECT_EQ(many.size(), 5u);
+}
+
+TEST(FilterPatches, BetterCandidatesClaimCellsFirst) {
+  const SyntheticBlock& block = flatBlock();
+  State state;
+  makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
+  // Two candidates on the same cells; the one with the better scores wins, a third elsewhere.
+  layoutCandidates(block, state, {Vec3f(10, 5, 0), Vec3f(10.01f, 5, 0), Vec3f(20, 20, 0)}, 7);
+  state.candidates.cameraScores[state.candidates.cameraOffsets[1]] = 1.0f;
+  uint64_t filled = 0;
+  const int K = filterPatches(2, 3, block.cameras, state, 3, filled);
+  ASSERT_EQ(K, 2);
+  const auto& idx = state.candidates.acceptedIndices;
+  EXPECT_TRUE((idx[0] == 1 && idx[1] == 2) || (idx[0] == 2 && idx[1] == 1));
+  EXPECT_EQ(filled, static_cast<uint64_t>(state.candidates.cameraCounts[1] + 1 + state.candidates.cameraCounts[2] + 1));
+  // Cells once filled count no more; with minFilledCells 0 every candidate stays.
+  uint64_t again = 0;
+  EXPECT_EQ(filterPatches(2, 1, block.cameras, state, 3, again), 0);
+  EXPECT_EQ(filterPatches(2, 0, block.cameras, state, 3, again), 3);
+  EXPECT_EQ(again, 0u);
+}
+
+TEST(MakeNeighborCandidatePatches, SeedsLieOnTheParentPlane) {
+  const SyntheticBlock& block = flatBlock();
+  State state;
+  makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
+  layoutCandidates(block, state, {Vec3f(10, 5, 0), Vec3f(30, 12, 0)}, 7);
+  ExpansionSettings s;
+  SeedQueue q(3, 9);
+  EXPECT_EQ(makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 0, q), 0);
+  const int G = makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 2, q);
+  EXPECT_EQ(G, 8);
+  EXPECT_EQ(q.size(), 8u);
+  for (const SeedBucket& b : q.buckets) {
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      EXPECT_NEAR(b.positions[i][2], 0.0f, 1e-3f);
+      EXPECT_EQ(b.referenceCameras[i], 7);
+      EXPECT_EQ(b.cameras[i].size(), b.cameraCells[i].size());
+    }
+  }
+  // Neighbours of filled cells make no seeds.
+  for (CellGrid& g : state.cellGrids) std::fill(g.cells.begin(), g.cells.end(), 0);
+  SeedQueue none(3, 9);
+  EXPECT_EQ(makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 2, none), 0);
+  // A missing ray table is a caller's error.
+  EXPECT_THROW(makeNeighborCandidatePatches(2, s, 1, block.cameras, CameraLuts{}, state, 2, none), std::out_of_range);
+}
+
+TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
+  struct LevelCase {
+    int levels, patchLevel;
+    float refDistance, viewDistance;
+    bool ok;
+    int level;
+  };
+  for (const LevelCase& c : std::vector<LevelCase>{{3, 0, 10, 10, true, 0},
+                                                   {3, 0, 10, 20, true, 0},   // exactly twice
+                                                   {3, 1, 10, 5, true, 1},    // exactly half
+                                                   {3, 0, 10, 41, false, 0},  // would need a level below 0
+                                                   {3, 0, 10, 4.9f, true, 1},
+                                                   {2, 1, 10, 2, false, 0}}) {
+    uint8_t level = 99;
+    EXPECT_EQ(matchViewLevel(c.levels, 500, c.patchLevel, c.refDistance, 500, c.viewDistance, level), c.ok);
+    if (c.ok) EXPECT_EQ(level, c.level);
+  }
+  EXPECT_FLOAT_EQ(dispersionThreshold(0.1f, 0.2f, 3, 1), 0.1f);
+  EXPECT_NEAR(dispersionThreshold(0.1f, 0.2f, 3, 4), 0.2f, 1e-7f);
+  EXPECT_NEAR(scaleForDispersionMethod(0.1f, DispersionMethod::Mad), 0.067449078f, 1e-8f);
+
+  const SyntheticBlock& block = flatBlock();
+  State state;
+  layoutCandidates(block, state, {Vec3f(10, 5, 0), Vec3f(20, 20, 0), Vec3f(-40, 5, 0)}, 7);
+  CandidatePatches& cp = state.candidates;
+  const CameraNeighbours all = buildCameraNeighbours(block.cameras.size(), 1, {0, 18},
+                                                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  layoutPatchViewArrays(9, all, 3, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
+                        cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+  EXPECT_EQ(cp.cameraOffsets, (std::vector<int32_t>{0, 9, 18, 27}));
+  Parameters p;
+  auto evaluate = [&](const InitSettings& init, int count) {
+    std::iota(cp.acceptedIndices.begin(), cp.acceptedIndices.end(), 0);
+    const CandidateEvaluationArrays a = evaluationArrays(cp, count);
+    return evaluateCandidatePatches(2, init, p.score, block.cameras, block.luts, all, block.imageSet, a,
+                                    state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
+  };
+  EXPECT_EQ(evaluate(p.init, 0), 0);
+  // The third point is outside camera 7: rejected and put last; the others are accepted.
+  EXPECT_EQ(evaluate(p.init, 3), 2);
+  EXPECT_EQ(cp.acceptedIndices[2], 2);
+  EXPECT_EQ(cp.statuses[2], CandidateStatus::Rejected);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(cp.statuses[i], CandidateStatus::Accepted);
+    EXPECT_GE(cp.cameraCounts[i], 2);
+    EXPECT_LE(cp.cameraCounts[i], 9);
+    for (int k = 0; k < cp.cameraCounts[i]; ++k) EXPECT_GT(cp.cameraScores[cp.cameraOffsets[i] + k], 0.7f);
+  }
+  // No views scored, or too little texture.
+  InitSettings none = p.init;
+  none.cameraSelectionBatchSize = 0;
+  EXPECT_EQ(evaluate(none, 2), 0);
+  EXPECT_EQ(cp.statuses[0], CandidateStatus::Rejected);
+  InitSettings flat = p.init;
+  flat.entropyThreshold = flat.entropyThresholdUpperBound = 10.0f;
+  cp.statuses.assign(3, CandidateStatus::Pending);
+  EXPECT_EQ(evaluate(flat, 2), 0);
+  EXPECT_EQ(cp.statuses[0], CandidateStatus::LowDispersion);
+}
+
+TEST(CameraSelection, MethodsNeighboursAndErrors) {
+  EXPECT_EQ(buildCameraNeighbours(4, 1, {0, 3, 5}, {2, 0, 1, 3, 0}).neighbours,
+            (std::vector<uint16_t>{1, 2, 3, 0, 2, 0, 1, 0}));
+  EXPECT_THROW(buildCameraNeighbours(2, 1, {0, 2}, {0, 2}), std::out_of_range);
+
+  const SyntheticBlock& block = flatBlock();
+  const CameraNeighbours all = buildCameraNeighbours(block.cameras.size(), 1, {0, 18},
+                                                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  auto prepare = [&](State& state, const std::vector<Vec3f>& points, uint16_t inherited) {
+    CandidatePatches& cp = state.candidates;
+    cp = CandidatePatches();
+    for (const Vec3f& X : points) {
+      for (int a = 0; a < 3; ++a) {
+        cp.positions.push_back(X[a]);
+        cp.normals.push_back(a == 2 ? 1.0f : 0.0f);
+      }
+      for (std::size_t c = 0; c < block.cameras.size(); ++c) {
+        Vec2f px;
+        if (block.cameras.project(c, X, px)) cp.seedCameras.push_back(static_cast<uint16_t>(c));
+      }
+      cp.seedCameraOffsets.push_back(static_cast<int32_t>(cp.seedCameras.size()));
+      cp.seedReferenceCameras.push_back(inherited);
+      cp.seedLevels.push_back(inherited == 0xFFFF ? 255 : 0);
+    }
+  };
+  Parameters p;
+  for (CamSelectionMethod method : {CamSelectionMethod::First, CamSelectionMethod::Best}) {
+    State state;
+    // The last point is seen by no camera: dropped before any trial.
+    prepare(state, {Vec3f(10, 5, 0), Vec3f(40, 15, 0), Vec3f(500, 500, 0)}, 0xFFFF);
+    InitSettings init = p.init;
+    init.camSelectionMethod = method;
+    const int K = initializePatches(2, init, p.score, block.cameras, block.luts, all, block.imageSet, state);
+    ASSERT_EQ(K, 2);
+    const CandidatePatches& cp = state.candidates;
+    EXPECT_EQ(cp.size(), 2);
+    EXPECT_EQ(cp.cameraOffsets.size(), 3u);
+    for (int i = 0; i < K; ++i) {
+      const int views = cp.cameraOffsets[i + 1] - cp.cameraOffsets[i];
+      EXPECT_GE(views, 2);
+      for (int k = cp.cameraOffsets[i]; k < cp.cameraOffsets[i + 1]; ++k) EXPECT_NE(cp.cameraIndices[k], cp.referenceCameras[i]);
+    }
+  }
+  // "first" keeps an inherited camera that accepts at level 0.
+  {
+    State state;
+    prepare(state, {Vec3f(10, 5, 0)}, 7);
+    ASSERT_EQ(initializePatches(2, p.init, p.score, block.cameras, block.luts, all, block.imageSet, state), 1);
+    EXPECT_EQ(state.candidates.referenceCameras[0], 7);
+    EXPECT_EQ(state.candidates.levels[0], 0);
+  }
+  State state;
+  prepare(state, {Vec3f(10, 5, 0)}, 0xFFFF);
+  InitSettings bad = p.init;
+  bad.camSelectionMethod = static_cast<CamSelectionMethod>(2);
+  try {
+    initializePatches(2, bad, p.score, block.cameras, block.luts, all, block.imageSet, state);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "invalid camera selection enum value");
+  }
+}
+
+TEST(ExpandScene, EmptyQueueAndMissingStore) {
+  const SyntheticBlock& block = flatBlock();
+  State state;
+  makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
+  SeedQueue queue(3, 9);
+  Parameters p;
+  CameraNeighbours neighbours;
+  StoreStream missing;
+  EXPECT_THROW(expandScene(2, p.exp, p.init, p.opt, p.score, block.cameras, block.luts, neighbours, block.imageSet,
+                           state, queue, missing, nullptr, {}, {}),
+               std::logic_error);
+  StoreStream store = std::make_unique<std::stringstream>();
+  std::string log;
+  uint64_t stats[2] = {7, 7};
+  ExpansionResult r = expandScene(2, p.exp, p.init, p.opt, p.score, block.cameras, block.luts, neighbours,
+                                  block.imageSet, state, queue, store, stats, {},
+                                  [&](model::LogLevel, const std::string& t) { log += t; });
+  EXPECT_EQ(log, "generated 0 points, 0% cells filled\n\nmaximum number of seeds in queue: 0\n");
+  EXPECT_EQ(stats[1], 0u);
+  EXPECT_EQ(r.pointProvider.totalPoints(), 0u);
+  EXPECT_TRUE(r.store);
+}
+
+TEST(CameraSelection, BestKeepsOnlyCandidatesWithABestTrial) {
+  const SyntheticBlock& block = flatBlock();
+  const CameraNeighbours all = buildCameraNeighbours(block.cameras.size(), 1, {0, 18},
+                                                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  State state;
+  CandidatePatches& cp = state.candidates;
+  cp.positions = {10, 5, 0};
+  cp.normals = {0, 0, 1};
+  for (uint16_t c = 0; c < block.cameras.size(); ++c) {
+    Vec2f px;
+    if (block.cameras.project(c, Vec3f(10, 5, 0), px)) cp.seedCameras.push_back(c);
+  }
+  cp.seedCameraOffsets = {0, static_cast<int32_t>(cp.seedCameras.size())};
+  cp.seedReferenceCameras = {0xFFFF};
+  cp.seedLevels = {255};
+  Parameters p;
+  p.init.camSelectionMethod = CamSelectionMethod::Best;
+  p.init.minProjectionsCount = 1;
+  // No trial is ever accepted: nothing is kept, instead of a candidate without a camera.
+  p.init.entropyThreshold = p.init.entropyThresholdUpperBound = 10.0f;
+  EXPECT_EQ(initializePatches(2, p.init, p.score, block.cameras, block.luts, all, block.imageSet, state), 0);
+  EXPECT_EQ(state.candidates.size(), 0);
+}
+
+TEST(ExpandScene, AnIterationWithoutCandidatesHasRateZero) {
+  const SyntheticBlock& block = flatBlock();
+  State state;
+  makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
+  // Two seeds no camera sees: camera selection drops each, so nothing grows.
+  SeedQueue queue(3, 3);
+  addSeed(queue.buckets[0], {500, 500, 0}, 0, {1, 1}, {{1, {1, 1}}, {2, {1, 1}}});
+  addSeed(queue.buckets[0], {600, 500, 0}, 0, {2, 2}, {{1, {2, 2}}, {2, {2, 2}}});
+  Parameters p;
+  p.exp.maxProcessingPatchCount = 1;
+  p.exp.minExpansionRate = 0.0;
+  const CameraNeighbours neighbours = buildCameraNeighbours(block.cameras.size(), 1, {0, 3}, {0, 1, 2});
+  StoreStream store = std::make_unique<std::stringstream>();
+  ExpansionResult r = expandScene(2, p.exp, p.init, p.opt, p.score, block.cameras, block.luts, neighbours,
+                                  block.imageSet, state, queue, store, nullptr, {}, {});
+  EXPECT_EQ(queue.size(), 1u);  // the run stopped after the first iteration
+  EXPECT_EQ(r.pointProvider.totalPoints(), 0u);
+}
