@@ -18,6 +18,9 @@ for n in $(seq 90 120); do
 done
 
 cd "$BUILD_DIR"
+# Tests run side by side on every core: OpenMP threads that spin while they wait would take the
+# cores from the other test programs.
+export OMP_WAIT_POLICY=${OMP_WAIT_POLICY:-passive}
 # A test that fails is run once more: a GL or timing test can lose a frame on a loaded machine;
 # one that fails twice fails the run.
 ctest --output-on-failure --timeout 600 -j "$(nproc)" --repeat until-pass:2 "$@"
