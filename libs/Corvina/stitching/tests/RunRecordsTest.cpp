@@ -1,0 +1,69 @@
+#include "stitching/RunRecords.h"
+#include "stitching/Status.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace corv::stitching;
+
+TEST(ThreadSafeProgressHelper, ThreeTilesReachOneAndStayThere)
+{
+    std::vector<float> reported;
+    ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return true; }, 3, 4);
+    EXPECT_FLOAT_EQ(helper.increment(), 1.0f / 12.0f);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_TRUE(helper.step());
+    ASSERT_EQ(reported.size(), 15u);
+    EXPECT_NEAR(reported[11], 1.0f, 1e-6f);
+    EXPECT_EQ(reported[12], 1.0f);
+    EXPECT_EQ(reported[14], 1.0f);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+}
+
+TEST(ThreadSafeProgressHelper, StopAnswerAndForwarderPassTheCurrentValue)
+{
+    std::vector<float> reported;
+    ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return false; }, 2, 4);
+    EXPECT_FALSE(helper.step());
+    EXPECT_FALSE(helper.threadSafeProgress()(0.9f));
+    EXPECT_EQ(reported, (std::vector<float>{0.125f, 0.125f}));
+}
+
+TEST(ThreadSafeProgressHelper, ConcurrentStepsAreMonotoneAndNeverOverlap)
+{
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    std::vector<float> reported;
+    ThreadSafeProgressHelper helper(
+        [&](float v) {
+            if (inside.fetch_add(1) != 0)
+                overlapped = true;
+            reported.push_back(v);
+            inside.fetch_sub(1);
+            return true;
+        },
+        100, 4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 100; ++i)
+                helper.step();
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_FALSE(overlapped);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_NEAR(helper.accumulated(), 1.0f, 1e-4f);
+}
+
+TEST(InvalidInputError, IsAStandardExceptionWithItsMessage)
+{
+    try {
+        throw InvalidInputError("Missing path to write orthomosaic");
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Missing path to write orthomosaic");
+    }
+}
