@@ -36,8 +36,9 @@ void collectSamples(const std::vector<image::Image<T>>& layers, const std::vecto
         if (w == 0)
             continue;
         bool valid = true;
+        const auto& layerBands = layers[k].bands();
         for (std::size_t b = 0; b < bands; ++b) {
-            const float v = static_cast<float>(layers[k].band(b).pixels(row, col));
+            const float v = static_cast<float>(layerBands[b].pixels(row, col));
             if (std::isnan(v)) {
                 valid = false;
                 break;
@@ -81,17 +82,32 @@ bool runRows(std::int64_t rows, std::size_t numThreads, RowWork rowWork)
 
 } // namespace
 
-Eigen::VectorXf rowMedians(ObservationMatrix& values, std::size_t n)
+namespace {
+
+// Median (rank n / 2) of each of the first `rows` rows into medians; no allocation for n <= 64.
+void rowMediansInto(const ObservationMatrix& values, std::size_t n, float* medians)
 {
-    Eigen::VectorXf medians(values.rows());
-    std::vector<float> row(n);
+    float stack[64];
+    std::vector<float> heap;
+    float* row = stack;
+    if (n > 64) {
+        heap.resize(n);
+        row = heap.data();
+    }
     for (Eigen::Index b = 0; b < values.rows(); ++b) {
         for (std::size_t j = 0; j < n; ++j)
             row[j] = values(b, static_cast<Eigen::Index>(j));
-        const auto middle = row.begin() + static_cast<std::ptrdiff_t>(n / 2);
-        std::nth_element(row.begin(), middle, row.end());
-        medians[b] = *middle;
+        std::nth_element(row, row + n / 2, row + n);
+        medians[b] = row[n / 2];
     }
+}
+
+} // namespace
+
+Eigen::VectorXf rowMedians(ObservationMatrix& values, std::size_t n)
+{
+    Eigen::VectorXf medians(values.rows());
+    rowMediansInto(values, n, medians.data());
     return medians;
 }
 
@@ -101,12 +117,21 @@ void markInliers(const ObservationMatrix& observations, ObservationMatrix& scrat
     std::fill(mask.begin(), mask.begin() + static_cast<std::ptrdiff_t>(n), std::uint8_t(1));
     const auto bands = observations.rows();
     const auto columns = static_cast<Eigen::Index>(n);
-    scratch.topLeftCorner(bands, columns) = observations.topLeftCorner(bands, columns);
-    const Eigen::VectorXf medians = rowMedians(scratch, n);
+    float medianStack[16], deviationStack[16];
+    std::vector<float> medianHeap, deviationHeap;
+    float* medians = medianStack;
+    float* deviations = deviationStack;
+    if (bands > 16) {
+        medianHeap.resize(static_cast<std::size_t>(bands));
+        deviationHeap.resize(static_cast<std::size_t>(bands));
+        medians = medianHeap.data();
+        deviations = deviationHeap.data();
+    }
+    rowMediansInto(observations, n, medians);
     for (Eigen::Index b = 0; b < bands; ++b)
         for (Eigen::Index j = 0; j < columns; ++j)
             scratch(b, j) = std::abs(observations(b, j) - medians[b]);
-    const Eigen::VectorXf deviations = rowMedians(scratch, n);
+    rowMediansInto(scratch, n, deviations);
     for (Eigen::Index b = 0; b < bands; ++b) {
         const float lo = medians[b] - threshold * deviations[b];
         const float hi = medians[b] + threshold * deviations[b];
