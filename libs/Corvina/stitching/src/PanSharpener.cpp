@@ -1,5 +1,7 @@
 #include "stitching/PanSharpener.h"
 
+#include "PixelStore.h"
+
 #include "image/BandType.h"
 #include "utils/Log.h"
 #include "utils/Stopwatch.h"
@@ -30,24 +32,6 @@ struct SharpenTraits<std::int32_t> {
     using Acc = double;
     static constexpr Acc epsilon = std::numeric_limits<double>::epsilon();
 };
-
-template <class T, class Acc>
-T storeProduct(Acc value)
-{
-    if constexpr (std::is_floating_point_v<T>) {
-        return static_cast<T>(value);
-    } else {
-        if (std::isnan(value))
-            return T(0);
-        constexpr auto lo = static_cast<Acc>(std::numeric_limits<T>::lowest());
-        constexpr auto hi = static_cast<Acc>(std::numeric_limits<T>::max());
-        if (value >= hi)
-            return std::numeric_limits<T>::max();
-        if (value <= lo)
-            return std::numeric_limits<T>::lowest();
-        return static_cast<T>(value); // truncation toward zero
-    }
-}
 
 } // namespace
 
@@ -144,7 +128,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
         T* p = band->pixels.data();
         const Acc* a = ratio.data();
         for (std::size_t k = 0; k < n; ++k)
-            p[k] = storeProduct<T>(static_cast<Acc>(p[k]) * a[k]);
+            p[k] = detail::storeClamped<T>(static_cast<Acc>(p[k]) * a[k]);
     }
     applied_.exchange(true);
 }

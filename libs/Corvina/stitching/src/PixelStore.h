@@ -6,23 +6,32 @@
 
 namespace corv::stitching::detail {
 
-// A blended value stored in the pixel type: integers round halves away from zero and clamp to
-// their range (two full weights can sum to 65536), NaN becomes 0; floats are stored as computed.
-template <class T>
-T storeRounded(float value)
+// A computed value stored in the pixel type: integers truncate toward zero and clamp to their
+// range (products and sums can leave it), NaN becomes 0; floats are stored as computed.
+template <class T, class Acc>
+T storeClamped(Acc value)
 {
     if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(value);
     } else {
         if (std::isnan(value))
             return T(0);
-        const float rounded = std::round(value);
-        if (rounded <= static_cast<float>(std::numeric_limits<T>::lowest()))
+        if (value <= static_cast<Acc>(std::numeric_limits<T>::lowest()))
             return std::numeric_limits<T>::lowest();
-        if (rounded >= static_cast<float>(std::numeric_limits<T>::max()))
+        if (value >= static_cast<Acc>(std::numeric_limits<T>::max()))
             return std::numeric_limits<T>::max();
-        return static_cast<T>(rounded);
+        return static_cast<T>(value);
     }
+}
+
+// A blended value: integers round halves away from zero first (two full weights can sum to 65536).
+template <class T>
+T storeRounded(float value)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return static_cast<T>(value);
+    else
+        return storeClamped<T>(std::round(value));
 }
 
 } // namespace corv::stitching::detail

@@ -143,13 +143,13 @@ void markInliers(const ObservationMatrix& observations, ObservationMatrix& scrat
     }
 }
 
-template <class T>
-bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
-                  image::Image<T>& output, std::size_t numThreads)
+namespace {
+
+// Runs pixelRule(samples, row, col) for every pixel with usable samples, rows spread over threads.
+template <class T, class PixelRule>
+bool forEachSampledPixel(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                         std::size_t bands, std::size_t numThreads, PixelRule pixelRule)
 {
-    if (layers.empty())
-        return true;
-    const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
     const std::int64_t cols = layers[0].cols();
     return runRows(layers[0].rows(), numThreads, [&](TileIndexQueue& queue) {
         PixelSamples s(bands, layers.size());
@@ -158,28 +158,42 @@ bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<
             const auto r = static_cast<std::int64_t>(row);
             for (std::int64_t c = 0; c < cols; ++c) {
                 collectSamples(layers, weightPlanes, bands, r, c, s);
-                if (s.count == 0)
-                    continue;
-                if (s.count < 3) {
-                    for (std::size_t b = 0; b < bands; ++b)
-                        output.band(b).pixels(r, c) = detail::storeRounded<T>(s.values(static_cast<Eigen::Index>(b), 0));
-                    continue;
-                }
-                markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
-                if (countFlags(s.flags, s.count) > 0)
-                    for (std::size_t j = 0; j < s.count; ++j)
-                        if (s.flags[j] == 0)
-                            s.weights[j] = 0.0f;
-                float total = 0.0f;
-                for (std::size_t j = 0; j < s.count; ++j)
-                    total += s.weights[j];
-                for (std::size_t b = 0; b < bands; ++b) {
-                    float sum = 0.0f;
-                    for (std::size_t j = 0; j < s.count; ++j)
-                        sum += s.values(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(j)) * s.weights[j];
-                    output.band(b).pixels(r, c) = detail::storeRounded<T>(sum / total);
-                }
+                if (s.count > 0)
+                    pixelRule(s, r, c);
             }
+        }
+    });
+}
+
+} // namespace
+
+template <class T>
+bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                  image::Image<T>& output, std::size_t numThreads)
+{
+    if (layers.empty())
+        return true;
+    const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
+    return forEachSampledPixel(layers, weightPlanes, bands, numThreads, [&](PixelSamples& s, std::int64_t r,
+                                                                            std::int64_t c) {
+        if (s.count < 3) {
+            for (std::size_t b = 0; b < bands; ++b)
+                output.band(b).pixels(r, c) = detail::storeRounded<T>(s.values(static_cast<Eigen::Index>(b), 0));
+            return;
+        }
+        markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
+        if (countFlags(s.flags, s.count) > 0)
+            for (std::size_t j = 0; j < s.count; ++j)
+                if (s.flags[j] == 0)
+                    s.weights[j] = 0.0f;
+        float total = 0.0f;
+        for (std::size_t j = 0; j < s.count; ++j)
+            total += s.weights[j];
+        for (std::size_t b = 0; b < bands; ++b) {
+            float sum = 0.0f;
+            for (std::size_t j = 0; j < s.count; ++j)
+                sum += s.values(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(j)) * s.weights[j];
+            output.band(b).pixels(r, c) = detail::storeRounded<T>(sum / total);
         }
     });
 }
@@ -191,25 +205,15 @@ void generateDebugImage(const std::vector<image::Image<T>>& layers, const std::v
     if (layers.empty() || output.bandCount() < 2)
         return;
     const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
-    const std::int64_t cols = layers[0].cols();
-    runRows(layers[0].rows(), numThreads, [&](TileIndexQueue& queue) {
-        PixelSamples s(bands, layers.size());
-        std::uint64_t row = 0;
-        while (queue.next(row)) {
-            const auto r = static_cast<std::int64_t>(row);
-            for (std::int64_t c = 0; c < cols; ++c) {
-                collectSamples(layers, weightPlanes, bands, r, c, s);
-                if (s.count == 0)
-                    continue;
-                std::size_t inliers = 1;
-                if (s.count >= 3) {
-                    markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
-                    inliers = countFlags(s.flags, s.count);
-                }
-                output.band(0).pixels(r, c) = static_cast<T>(s.count);
-                output.band(1).pixels(r, c) = static_cast<T>(inliers);
-            }
+    forEachSampledPixel(layers, weightPlanes, bands, numThreads, [&](PixelSamples& s, std::int64_t r,
+                                                                     std::int64_t c) {
+        std::size_t inliers = 1;
+        if (s.count >= 3) {
+            markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
+            inliers = countFlags(s.flags, s.count);
         }
+        output.band(0).pixels(r, c) = static_cast<T>(s.count);
+        output.band(1).pixels(r, c) = static_cast<T>(inliers);
     });
 }
 

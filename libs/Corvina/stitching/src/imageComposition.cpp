@@ -18,6 +18,17 @@ std::uint16_t roundedWeight(double value)
     return static_cast<std::uint16_t>(std::clamp(std::round(value), 0.0, kFullWeight));
 }
 
+// Square roots of the two nearest distances and their sum; false when the weights cannot be set.
+bool twoCameraDistances(const std::vector<double>& distances, double& s0, double& s1, double& sum)
+{
+    if (distances.size() < 2)
+        return false;
+    s0 = std::sqrt(distances[0]);
+    s1 = std::sqrt(distances[1]);
+    sum = s0 + s1;
+    return sum > 0.0;
+}
+
 template <class Band>
 void sizeLike(Band& band, std::int64_t rows, std::int64_t cols)
 {
@@ -93,12 +104,8 @@ template <class T>
 void BlenderLinear<T>::computePixelWeights(std::size_t row, std::size_t col, const std::vector<double>& distances,
                                            const std::vector<double>&, const std::vector<double>&)
 {
-    if (distances.size() < 2)
-        return;
-    const double s0 = std::sqrt(distances[0]);
-    const double s1 = std::sqrt(distances[1]);
-    const double sum = s0 + s1;
-    if (!(sum > 0.0))
+    double s0 = 0.0, s1 = 0.0, sum = 0.0;
+    if (!twoCameraDistances(distances, s0, s1, sum))
         return;
     auto& planes = this->weightPlanes_;
     planes[0](row, col) = roundedWeight(s1 * kFullWeight / sum);
@@ -124,12 +131,8 @@ template <class T>
 void BlenderWindow<T>::computePixelWeights(std::size_t row, std::size_t col, const std::vector<double>& distances,
                                            const std::vector<double>&, const std::vector<double>& borderWeights)
 {
-    if (distances.size() < 2)
-        return;
-    const double s0 = std::sqrt(distances[0]);
-    const double s1 = std::sqrt(distances[1]);
-    const double sum = s0 + s1;
-    if (!(sum > 0.0))
+    double s0 = 0.0, s1 = 0.0, sum = 0.0;
+    if (!twoCameraDistances(distances, s0, s1, sum))
         return;
     const double edge = borderWeights.empty() ? std::numeric_limits<double>::max() : gsd_ * borderWeights[0];
     double h = 0.0;

@@ -1,5 +1,6 @@
 #include "stitching/groundModelDsm.h"
 
+#include "LogCapture.h"
 #include "utils/Log.h"
 
 #include <gtest/gtest.h>
@@ -39,24 +40,6 @@ surface::Mesh slope()
     return mesh;
 }
 
-class LogCapture {
-public:
-    LogCapture() : previous_(utils::logLevel())
-    {
-        utils::setLogLevel(log::Debug);
-        utils::setLogConsoleStream(&stream_);
-    }
-    ~LogCapture()
-    {
-        utils::setLogConsoleStream(nullptr);
-        utils::setLogLevel(previous_);
-    }
-    std::string text() const { return stream_.str(); }
-
-private:
-    int previous_;
-    std::ostringstream stream_;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "stitching/PanSharpener.h"
 
 #include "image/BandType.h"
+#include "LogCapture.h"
 #include "utils/Log.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +16,6 @@ using image::BandType;
 
 namespace {
 
-// Captures the log lines written during its lifetime.
-class LogCapture {
-public:
-    explicit LogCapture(int level = log::Debug) : previous_(utils::logLevel())
-    {
-        utils::setLogLevel(level);
-        utils::setLogConsoleStream(&stream_);
-    }
-    ~LogCapture()
-    {
-        utils::setLogConsoleStream(nullptr);
-        utils::setLogLevel(previous_);
-    }
-    std::string text() const { return stream_.str(); }
-
-private:
-    int previous_;
-    std::ostringstream stream_;
-};
 
 std::size_t count(const std::string& text, const std::string& what)
 {
