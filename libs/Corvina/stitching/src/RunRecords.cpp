@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace corv::stitching {
 
@@ -36,6 +37,8 @@ std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::strin
     std::vector<std::string> written;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const std::string path = directory + "/" + name + "_" + std::to_string(i) + ".vrt";
+        std::error_code error;
+        std::filesystem::remove(path, error); // a file that cannot be deleted does not stop the build
         if (imageio::writeVirtualRaster(path, lists[i]))
             written.push_back(path);
         else
@@ -68,6 +71,26 @@ void writeGpuRunVrts(const TileOutputFiles& files, const std::string& debugDirec
     writeDebugVrts(files.accumulatedWeights, debugDirectory, "gpu_accumulated_weights");
     writeDebugVrts(files.nearest, debugDirectory, "gpu_nearest");
     writeDebugVrts(files.occlusion, debugDirectory, "gpu_occlusion");
+}
+
+void CameraSelectionHistogram::record(std::size_t found, std::size_t selected, bool countPixel)
+{
+    if (countPixel)
+        ++processedPixels;
+    if (found == 0)
+        return;
+    if (found >= bins.size())
+        throw std::runtime_error("Count of found cameras exceeds histogram bounds.");
+    if (selected >= bins.size())
+        throw std::runtime_error("Count of selected cameras exceeds histogram bounds.");
+    ++bins[found].foundPixels;
+    ++bins[selected].selectedPixels;
+}
+
+void appendTimings(const utils::StopwatchCollection& stopwatches, std::vector<TimingEntry>& timings)
+{
+    for (const auto& [key, milliseconds] : stopwatches.entries())
+        timings.push_back({key, milliseconds / 60000.0});
 }
 
 } // namespace corv::stitching

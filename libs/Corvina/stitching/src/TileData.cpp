@@ -2,39 +2,50 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace corv::stitching {
 
-void CameraFootprint::record(std::int64_t row, std::int64_t col, double distanceToCentre)
+void TileFootprint::record(std::int64_t row, std::int64_t col, double distanceToCentre)
 {
     minCol = std::min(minCol, col);
     minRow = std::min(minRow, row);
     maxCol = std::max(maxCol, col);
     maxRow = std::max(maxRow, row);
-    if (std::isfinite(distanceToCentre) && distanceToCentre < smallestDistance) {
-        smallestDistance = distanceToCentre;
+    if (std::isfinite(distanceToCentre) && distanceToCentre < nearestDistance) {
+        nearestDistance = distanceToCentre;
         nearestRow = row;
         nearestCol = col;
     }
 }
 
-void CameraFootprint::merge(const CameraFootprint& other)
+void TileFootprint::update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
+                           const Eigen::Vector2f& imageCentre)
+{
+    const double distance = imagePoint.allFinite()
+                                ? std::hypot(imagePoint.y() - static_cast<double>(imageCentre.y()),
+                                             imagePoint.x() - static_cast<double>(imageCentre.x()))
+                                : std::numeric_limits<double>::quiet_NaN();
+    record(row, col, distance);
+}
+
+void TileFootprint::merge(const TileFootprint& other)
 {
     minCol = std::min(minCol, other.minCol);
     minRow = std::min(minRow, other.minRow);
     maxCol = std::max(maxCol, other.maxCol);
     maxRow = std::max(maxRow, other.maxRow);
-    if (other.smallestDistance < smallestDistance) {
-        smallestDistance = other.smallestDistance;
+    if (other.nearestDistance < nearestDistance) {
+        nearestDistance = other.nearestDistance;
         nearestRow = other.nearestRow;
         nearestCol = other.nearestCol;
     }
 }
 
-void CameraFootprint::resetNearest()
+void TileFootprint::resetNearest()
 {
-    const CameraFootprint empty;
-    smallestDistance = empty.smallestDistance;
+    const TileFootprint empty;
+    nearestDistance = empty.nearestDistance;
     nearestRow = empty.nearestRow;
     nearestCol = empty.nearestCol;
 }
@@ -46,7 +57,7 @@ void CameraTileFootprints::merge(const FootprintMap& partial)
         footprints_[id].merge(footprint);
 }
 
-void CameraTileFootprints::resetNearest()
+void CameraTileFootprints::reset()
 {
     std::lock_guard lock(mutex_);
     for (auto& [id, footprint] : footprints_)

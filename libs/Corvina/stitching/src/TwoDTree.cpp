@@ -42,20 +42,33 @@ void TwoDTree::splitLeaf(std::size_t n)
 {
     if (nodes_[n].entries.size() < kLeafSize)
         return;
+    // The wider axis (y only when its extent exceeds x's); a leaf of one point position stays.
     const Eigen::Vector2d extent = nodes_[n].max - nodes_[n].min;
-    const int axis = extent.x() >= extent.y() ? 0 : 1;
-    auto entries = std::move(nodes_[n].entries);
-    const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(entries.size() / 2);
-    std::nth_element(entries.begin(), middle, entries.end(),
-                     [axis](const Entry& a, const Entry& b) { return a.point[axis] < b.point[axis]; });
-    const double split = middle->point[axis];
-    std::vector<Entry> low, high;
-    for (auto& e : entries)
-        (e.point[axis] < split ? low : high).push_back(e);
-    if (low.empty()) { // all points share the coordinate: nothing to split on
-        nodes_[n].entries = std::move(entries);
+    const double xExtent = extent.x() > 0.0 ? extent.x() : 0.0;
+    int axis = -1;
+    if (extent.y() > xExtent)
+        axis = 1;
+    else if (xExtent > 0.0)
+        axis = 0;
+    if (axis < 0)
         return;
-    }
+    // Split value: the mean of the values of rank n / 2 and n / 2 + 1; points below it go left.
+    std::vector<double> values;
+    values.reserve(nodes_[n].entries.size());
+    for (const auto& e : nodes_[n].entries)
+        values.push_back(e.point[axis]);
+    const std::size_t half = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half), values.end());
+    const double a = values[half];
+    const double b = half + 1 < values.size()
+                         ? *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(half + 1), values.end())
+                         : a;
+    const double split = (a + b) / 2.0;
+    std::vector<Entry> low, high;
+    for (const auto& e : nodes_[n].entries)
+        (split > e.point[axis] ? low : high).push_back(e);
+    if (low.empty() || high.empty())
+        return; // the leaf keeps its points until it can be split
     const std::size_t children[2] = {nodes_.size(), nodes_.size() + 1};
     nodes_.emplace_back();
     nodes_.emplace_back();
@@ -64,6 +77,8 @@ void TwoDTree::splitLeaf(std::size_t n)
     node.split = split;
     node.children[0] = children[0];
     node.children[1] = children[1];
+    node.entries.clear();
+    node.entries.shrink_to_fit();
     std::vector<Entry>* parts[2] = {&low, &high};
     for (int c = 0; c < 2; ++c) {
         Node& child = nodes_[children[c]];
@@ -76,6 +91,22 @@ void TwoDTree::splitLeaf(std::size_t n)
     }
     for (const auto c : children)
         splitLeaf(c);
+}
+
+std::vector<std::size_t> TwoDTree::leafSizes() const
+{
+    std::vector<std::size_t> sizes;
+    for (const auto& node : nodes_)
+        if (node.axis < 0)
+            sizes.push_back(node.entries.size());
+    return sizes;
+}
+
+std::optional<std::pair<int, double>> TwoDTree::rootSplit() const
+{
+    if (nodes_[0].axis < 0)
+        return std::nullopt;
+    return std::make_pair(nodes_[0].axis, nodes_[0].split);
 }
 
 double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const

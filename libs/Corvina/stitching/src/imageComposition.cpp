@@ -71,19 +71,35 @@ void blendTwoLayers(const std::vector<image::Image<T>>& layers, const std::vecto
 
 } // namespace
 
-std::string toString(BlenderType type)
+namespace {
+constexpr std::array<const char*, 5> kBlenderNames = {"None", "Linear", "Window", "Nadirs", "NadirsRobust"};
+constexpr std::array<const char*, 3> kWindowNames = {"Meter", "Pixel", "Ratio"};
+
+template <std::size_t N>
+std::string nameOf(const std::array<const char*, N>& names, int value)
 {
-    static const std::array<const char*, 5> names = {"None", "Linear", "Window", "Nadirs", "NadirsRobust"};
-    const auto i = static_cast<int>(type);
-    return i >= 0 && i < 5 ? names[static_cast<std::size_t>(i)] : "";
+    return value >= 0 && value < static_cast<int>(N) ? names[static_cast<std::size_t>(value)] : "UNKNOWN!";
 }
 
-std::optional<BlenderType> parseBlenderType(const std::string& text)
+template <class E, std::size_t N>
+E parseName(const std::array<const char*, N>& names, const std::string& text, E fallback)
 {
-    for (int i = 0; i < 5; ++i)
-        if (toString(static_cast<BlenderType>(i)) == text)
-            return static_cast<BlenderType>(i);
-    return std::nullopt;
+    for (std::size_t i = 0; i < N; ++i)
+        if (text == names[i])
+            return static_cast<E>(i);
+    return fallback;
+}
+} // namespace
+
+std::string toString(BlenderType type) { return nameOf(kBlenderNames, static_cast<int>(type)); }
+std::string toString(WindowType type) { return nameOf(kWindowNames, static_cast<int>(type)); }
+BlenderType parseBlenderType(const std::string& text, BlenderType fallback)
+{
+    return parseName(kBlenderNames, text, fallback);
+}
+WindowType parseWindowType(const std::string& text, WindowType fallback)
+{
+    return parseName(kWindowNames, text, fallback);
 }
 
 template <class T>

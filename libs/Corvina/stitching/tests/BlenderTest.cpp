@@ -33,9 +33,13 @@ std::pair<int, int> planes(Blender<T>& blender)
 TEST(BlenderType, NamesRoundTrip)
 {
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(parseBlenderType(toString(static_cast<BlenderType>(i))), static_cast<BlenderType>(i));
-    EXPECT_EQ(toString(BlenderType::NadirsRobust), "NadirsRobust");
-    EXPECT_FALSE(parseBlenderType("nadirs"));
+        EXPECT_EQ(parseBlenderType(toString(static_cast<BlenderType>(i)), BlenderType::None), static_cast<BlenderType>(i));
+    EXPECT_EQ(parseBlenderType("nadirs", BlenderType::Linear), BlenderType::Linear); // no case folding
+    EXPECT_EQ(parseBlenderType("NadirsRobust", BlenderType::None), BlenderType::NadirsRobust);
+    EXPECT_EQ(toString(static_cast<BlenderType>(5)), "UNKNOWN!");
+    EXPECT_EQ(toString(static_cast<WindowType>(3)), "UNKNOWN!");
+    EXPECT_EQ(parseWindowType("Pixel", WindowType::Meter), WindowType::Pixel);
+    EXPECT_EQ(parseWindowType("pixel", WindowType::Ratio), WindowType::Ratio);
 }
 
 TEST(Blender, PlanesStartWithLayerZeroAlone)

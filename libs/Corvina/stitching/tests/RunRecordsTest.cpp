@@ -1,7 +1,12 @@
 #include "stitching/RunRecords.h"
 #include "stitching/Status.h"
 
+#include "testing/Command.h"
+#include "testing/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <atomic>
 #include <thread>
@@ -66,4 +71,41 @@ TEST(InvalidInputError, IsAStandardExceptionWithItsMessage)
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Missing path to write orthomosaic");
     }
+}
+
+TEST(CameraSelectionHistogram, CountsWithinItsBins)
+{
+    CameraSelectionHistogram histogram;
+    histogram.bins.resize(3);
+    histogram.record(2, 2, true);
+    EXPECT_EQ(histogram.bins[2].foundPixels, 1u);
+    EXPECT_EQ(histogram.bins[2].selectedPixels, 1u);
+    histogram.record(0, 0, true);
+    EXPECT_EQ(histogram.processedPixels, 2u);
+    EXPECT_EQ(histogram.bins[0].foundPixels, 0u);
+    try {
+        histogram.record(3, 5, false);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Count of found cameras exceeds histogram bounds.");
+    }
+    EXPECT_THROW(histogram.record(1, 3, false), std::runtime_error);
+    EXPECT_EQ(histogram.bins[1].foundPixels, 0u);
+}
+
+TEST(DebugVrts, OneMosaicPerImageIndex)
+{
+    tillora::testing::TempDir dir;
+    const auto tile = (dir / "tile.tif").string();
+    ASSERT_TRUE(tillora::testing::runCommandChecked("gdal_create -of GTiff -outsize 4 4 -bands 1 -a_srs EPSG:32633 "
+                                                    "-a_ullr 0 4 4 0 '" + tile + "' 2>/dev/null") ||
+                !tillora::testing::hasCommand("gdal_create"));
+    if (!std::filesystem::exists(tile))
+        GTEST_SKIP() << "gdal_create missing";
+    dir.writeFile("nearest_1.vrt", "stale");
+    const auto written = writeDebugVrts({{tile}, {tile}, {tile}}, dir.path().string(), "nearest");
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[2], dir.path().string() + "/nearest_2.vrt");
+    EXPECT_NE(tillora::testing::readFile(dir.path() / "nearest_1.vrt").find("VRTDataset"), std::string::npos);
+    EXPECT_TRUE(writeDebugVrts({}, dir.path().string(), "none").empty());
 }

@@ -9,9 +9,9 @@
 using namespace corv;
 using namespace corv::stitching;
 
-TEST(CameraFootprint, RecordsBoundsAndNearestPixel)
+TEST(TileFootprint, RecordsBoundsAndNearestPixel)
 {
-    CameraFootprint f;
+    TileFootprint f;
     EXPECT_TRUE(f.empty());
     f.record(10, 20, 5.0);
     f.record(12, 15, std::numeric_limits<double>::quiet_NaN()); // bounds only
@@ -20,9 +20,22 @@ TEST(CameraFootprint, RecordsBoundsAndNearestPixel)
     EXPECT_EQ(f.maxCol, 30);
     EXPECT_EQ(f.minRow, 10);
     EXPECT_EQ(f.maxRow, 12);
-    EXPECT_DOUBLE_EQ(f.smallestDistance, 3.0);
+    EXPECT_DOUBLE_EQ(f.nearestDistance, 3.0);
     EXPECT_EQ(f.nearestRow, 11);
     EXPECT_EQ(f.nearestCol, 30);
+}
+
+TEST(TileFootprint, UpdateMeasuresFromTheImageCentre)
+{
+    TileFootprint f;
+    f.update(5, 6, {103, 204}, {100.0f, 200.0f}); // 5 px from the centre
+    f.update(7, 8, {96, 197}, {100.0f, 200.0f});  // also 5 px: the first stays
+    f.update(1, 9, {NAN, 1}, {100.0f, 200.0f});   // bounds only
+    EXPECT_DOUBLE_EQ(f.nearestDistance, 5.0);
+    EXPECT_EQ(f.nearestRow, 5);
+    EXPECT_EQ(f.nearestCol, 6);
+    EXPECT_EQ(f.minRow, 1);
+    EXPECT_EQ(f.maxCol, 9);
 }
 
 TEST(CameraTileFootprints, MergesFromWorkersAndDropsOnlyEmptyEntries)
@@ -38,7 +51,7 @@ TEST(CameraTileFootprints, MergesFromWorkersAndDropsOnlyEmptyEntries)
         });
     for (auto& w : workers)
         w.join();
-    table.resetNearest();
+    table.reset();
     table.removeEmpty();
     const auto map = table.take();
     ASSERT_EQ(map.size(), 1u); // camera 2 stayed empty; camera 1 keeps its bounds with nearest -1

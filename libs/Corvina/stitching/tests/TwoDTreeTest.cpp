@@ -107,3 +107,43 @@ TEST(FarTileFinder, KeepsOnlyTilesNearAFootprint)
     EXPECT_TRUE(finder.keepsTile(t, 2, 5.0));
     EXPECT_FALSE(finder.keepsTile(t, 15, 5.0));
 }
+
+TEST(TwoDTree, SplitRules)
+{
+    struct Case {
+        std::vector<Eigen::Vector2d> points;
+        bool defer;
+        std::vector<std::size_t> leaves; // sorted leaf sizes after build()
+        std::optional<std::pair<int, double>> split;
+    };
+    auto line = [](int n, double x, double y0, double dy) {
+        std::vector<Eigen::Vector2d> points;
+        for (int i = 0; i < n; ++i)
+            points.emplace_back(x, y0 + dy * i);
+        return points;
+    };
+    auto join = [](std::vector<Eigen::Vector2d> a, const std::vector<Eigen::Vector2d>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {line(31, 0, 0, 1), false, {31}, std::nullopt},
+        {line(32, 0, 0, 1), true, {15, 17}, std::make_pair(1, 16.5)}, // one x, distinct y: split on y between ranks 16 and 17
+        {line(32, 2, 2, 0), false, {32}, std::nullopt},                     // identical points stay
+        {join(line(18, 3, 0, 0), line(14, 5, 0, 0)), false, {32}, std::nullopt}, // value 3: left empty
+        {join(line(16, 3, 0, 0), line(16, 5, 0, 0)), false, {16, 16}, std::make_pair(0, 5.0)},
+    };
+    for (const auto& c : cases) {
+        TwoDTree tree;
+        for (const auto& p : c.points)
+            tree.insert(p, 0.0, c.defer);
+        if (c.defer) {
+            EXPECT_EQ(tree.leafSizes().size(), 1u); // the split waits for build()
+        }
+        tree.build();
+        auto leaves = tree.leafSizes();
+        std::sort(leaves.begin(), leaves.end());
+        EXPECT_EQ(leaves, c.leaves) << c.points.size();
+        EXPECT_EQ(tree.rootSplit(), c.split);
+    }
+}

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,12 @@ enum class BlenderType : int { None = 0, Linear = 1, Window = 2, Nadirs = 3, Nad
 // "window_type"
 enum class WindowType : int { Meter = 0, Pixel = 1, Ratio = 2 };
 
+// Configuration and log names; "UNKNOWN!" for values outside the kinds.
 std::string toString(BlenderType type);
-std::optional<BlenderType> parseBlenderType(const std::string& text);
+std::string toString(WindowType type);
+// The value whose name is the whole text (case-sensitive), else the fallback.
+BlenderType parseBlenderType(const std::string& text, BlenderType fallback);
+WindowType parseWindowType(const std::string& text, WindowType fallback);
 
 // 16-bit layer weights of a tile, row-major; 65535 is the full weight.
 using WeightPlane = image::Matrix<std::uint16_t>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/Stopwatch.h"
+
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -46,7 +48,28 @@ struct TileOutputFiles {
     std::vector<std::string> movingObjects;
 };
 
-// One virtual raster per inner list at directory/name_<i>.vrt; the paths written.
+// Per mapping worker: how many cameras the finder found and the blender used, per pixel count.
+struct CameraSelectionHistogram {
+    struct Bin {
+        std::uint64_t foundPixels = 0;
+        std::uint64_t selectedPixels = 0;
+    };
+    std::vector<Bin> bins;
+    std::uint64_t processedPixels = 0;
+
+    // std::runtime_error when a count has no bin (the histogram is then unchanged).
+    void record(std::size_t found, std::size_t selected, bool countPixel);
+};
+
+// An entry of the run report's timing list.
+struct TimingEntry {
+    std::string key;
+    double minutes = 0.0;
+};
+// One entry per lap key of the collection, in first-use order.
+void appendTimings(const utils::StopwatchCollection& stopwatches, std::vector<TimingEntry>& timings);
+
+// One virtual raster per inner list at directory/name_<i>.vrt, replacing earlier files; the paths written.
 std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& lists,
                                         const std::string& directory, const std::string& name);
 // End of a CPU run: the five debug kinds and, when there are any, the moving-objects tiles at

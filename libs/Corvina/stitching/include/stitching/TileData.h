@@ -20,34 +20,36 @@
 
 namespace corv::stitching {
 
-// Where one camera is used in a tile, in output raster pixels.
-struct CameraFootprint {
+// Where one camera is used in a tile, in pixels of the whole output raster.
+struct TileFootprint {
     std::int64_t minCol = std::numeric_limits<std::int64_t>::max();
     std::int64_t minRow = std::numeric_limits<std::int64_t>::max();
     std::int64_t maxCol = std::numeric_limits<std::int64_t>::min();
     std::int64_t maxRow = std::numeric_limits<std::int64_t>::min();
     // Smallest distance, in camera pixels, of a recorded pixel's projection to the image centre.
-    double smallestDistance = std::numeric_limits<double>::max();
+    double nearestDistance = std::numeric_limits<double>::max();
     std::int64_t nearestRow = -1;
     std::int64_t nearestCol = -1;
 
     // Widens the bounds to the pixel; takes it as the nearest when its finite projection is closer
-    // to the image centre.
+    // to the image centre (a tie keeps the earlier pixel).
     void record(std::int64_t row, std::int64_t col, double distanceToCentre);
+    void update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
+                const Eigen::Vector2f& imageCentre);
     // Combines another footprint of the same camera.
-    void merge(const CameraFootprint& other);
+    void merge(const TileFootprint& other);
     void resetNearest();
-    bool empty() const { return *this == CameraFootprint{}; }
-    friend bool operator==(const CameraFootprint&, const CameraFootprint&) = default;
+    bool empty() const { return *this == TileFootprint{}; }
+    friend bool operator==(const TileFootprint&, const TileFootprint&) = default;
 };
 
-using FootprintMap = std::unordered_map<std::uint64_t, CameraFootprint>;
+using FootprintMap = std::unordered_map<std::uint64_t, TileFootprint>;
 
 // The footprints the mapping workers of one tile collect; every operation holds the mutex.
 class CameraTileFootprints {
 public:
     void merge(const FootprintMap& partial);
-    void resetNearest();
+    void reset();
     void removeEmpty();
     FootprintMap take();
     FootprintMap snapshot() const;

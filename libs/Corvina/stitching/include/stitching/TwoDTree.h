@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace corv::stitching {
@@ -28,6 +30,9 @@ public:
     void insert(const Eigen::Vector2d& point, double payload, bool deferSplit = false);
     void build();
     std::size_t size() const { return size_; }
+    // Points per leaf, in node order; the root's split (axis 0 = x, 1 = y, value) once it has one.
+    std::vector<std::size_t> leafSizes() const;
+    std::optional<std::pair<int, double>> rootSplit() const;
     bool empty() const { return size_ == 0; }
 
     // Points whose squared distance to p is strictly below squaredRadius, at most maxCount.
