@@ -40,6 +40,13 @@ public:
     const ElevationGrid& elevation() const { return elevation_; }
     MultiTileOcclusionChecker* occlusionChecker() const { return occlusionChecker_; }
     bool empty() const { return elevation_.rows() == 0 || elevation_.cols() == 0; }
+    // Ground (x, y) of the centre of tile pixel (row, col).
+    Eigen::Vector2d pixelCenterToWorld(std::int64_t row, std::int64_t col) const
+    {
+        return plane_.pixelToWorld(tile_.colOffset + col, tile_.rowOffset + row).head<2>();
+    }
+    // The height under tile pixel (row, col); NaN where there is none.
+    float height(std::int64_t row, std::int64_t col) const { return elevation_(row, col); }
 
 private:
     const surface::Mesh* mesh_;

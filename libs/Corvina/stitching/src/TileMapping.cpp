@@ -1,0 +1,197 @@
+#include "stitching/TileMapping.h"
+
+#include "bundle/CameraProjection.h"
+#include "geocamera/GeolocatedCamera.h"
+#include "stitching/Status.h"
+#include "stitching/TileIndexQueue.h"
+
+#include <cmath>
+#include <thread>
+
+namespace corv::stitching {
+namespace {
+
+Eigen::Vector4d rotationOf(const geocamera::GeolocatedCamera& camera)
+{
+    const auto& q = camera.orientation();
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+template <class T>
+bool recordObservation(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+                       const Eigen::Vector3d& groundPoint, const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
+                       const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue,
+                       PixelObservations<T>& observations, FootprintMap& footprints)
+{
+    Eigen::Vector3d view = camera.position() - groundPoint;
+    const double length2 = view.squaredNorm();
+    if (length2 > 0.0)
+        view /= std::sqrt(length2);
+    const auto [cx, cy] = camera.imageCenter();
+    footprints[cameraId].update(row + ground.tile().rowOffset, col + ground.tile().colOffset, imagePoint,
+                                Eigen::Vector2f(cx, cy));
+    return observations.addObservation(static_cast<std::size_t>(row), static_cast<std::size_t>(col), imagePoint,
+                                       camera, view, static_cast<int>(cameraId), distance, maskValue);
+}
+
+template <class T>
+void mapRows(TileIndexQueue& queue, const DsmGroundModel& ground, const AxialCameraFinder* axialFinder,
+             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
+             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints)
+{
+    const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
+    const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
+    PixelObservations<T> observations(planes, blender, k, inputs.candidates.set, mode);
+    const std::size_t request =
+        candidateRequestSize(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
+    FootprintMap footprints;
+    CameraCandidates candidates;
+    const std::int64_t cols = ground.tile().cols;
+    std::uint64_t next = 0;
+    while (queue.next(next)) {
+        const auto row = static_cast<std::int64_t>(next);
+        for (std::int64_t col = 0; col < cols; ++col) {
+            const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
+            const CameraCandidates* list = nullptr;
+            if (axialFinder != nullptr) {
+                const double z = ground.height(row, col);
+                if (std::isfinite(z)) {
+                    axialFinder->find({xy.x(), xy.y(), z}, request, candidates);
+                    list = &candidates;
+                }
+            } else if (twoDFinder != nullptr) {
+                candidates = twoDFinder->nearestCameras(xy, k);
+                list = &candidates;
+            }
+            const auto selection = selectObservations(list, row, col, ground, inputs, observations, footprints);
+            if (selection.accepted == 0) {
+                // Hole fill-in: a pixel that every camera sees only through the terrain still
+                // gets the kept occluded cameras, so the mosaic has no hole there.
+                for (const auto& o : selection.occluded) {
+                    Eigen::Vector3d point(xy.x(), xy.y(), ground.height(row, col));
+                    Eigen::Vector2d pixel;
+                    projectPinhole(*o.camera, point, pixel);
+                    if (recordObservation(row, col, ground, point, pixel, o.cameraId, *o.camera, o.distance, 255,
+                                          observations, footprints))
+                        break;
+                }
+            }
+            observations.finishPixel(static_cast<std::size_t>(row), static_cast<std::size_t>(col));
+        }
+    }
+    sharedFootprints.merge(footprints);
+}
+
+} // namespace
+
+bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& ground, Eigen::Vector2d& pixel)
+{
+    const Eigen::Vector3d c = geocamera::toCameraFrame(ground, camera.position(), rotationOf(camera));
+    const auto [cx, cy] = camera.imageCenter();
+    pixel = Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * camera.focalLength() + Eigen::Vector2d(cx, cy);
+    return !(c.z() < 0.0);
+}
+
+template <class T>
+ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                        const DsmGroundModel& ground, const TileMappingInputs& inputs,
+                                        PixelObservations<T>& observations, FootprintMap& footprints)
+{
+    ObservationSelection selection;
+    selection.candidatesGiven = candidates != nullptr;
+    if (candidates == nullptr)
+        return selection;
+    const int mode = observations.mappingMode();
+    const float z = ground.height(row, col);
+    for (const auto& [id, distance] : *candidates) {
+        const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
+        if (!camera->hasPose() || std::isnan(z))
+            continue;
+        const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
+        const Eigen::Vector3d point(xy.x(), xy.y(), z);
+        Eigen::Vector2d pixel;
+        if (!projectPinhole(*camera, point, pixel))
+            continue;
+        const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
+        const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
+        if (px < 0 || px >= camera->cols() || py < 0 || py >= camera->rows())
+            continue;
+        std::uint8_t maskValue = 255;
+        if (inputs.fuzzyMasks != nullptr) {
+            if (const auto mask = inputs.fuzzyMasks->find(id); mask != inputs.fuzzyMasks->end() && mask->second) {
+                const auto qx = static_cast<std::int64_t>(pixel.x());
+                const auto qy = static_cast<std::int64_t>(pixel.y());
+                if (qx < 0 || qx >= camera->cols() || qy < 0 || qy >= camera->rows())
+                    continue;
+                maskValue = (*mask->second)(qy, qx);
+                if (maskValue == 0)
+                    continue;
+            }
+        }
+        if (inputs.occlusion && inputs.occlusion(camera->position(), point)) {
+            if (mode == 2 || (mode == 1 && selection.occluded.empty()))
+                selection.occluded.push_back({id, camera, distance});
+            continue;
+        }
+        ++selection.accepted;
+        if (recordObservation(row, col, ground, point, pixel, id, *camera, distance, maskValue, observations,
+                              footprints))
+            break;
+    }
+    return selection;
+}
+
+template <class T>
+bool mapTile(const DsmGroundModel& ground, const AxialCameraFinder* axialFinder,
+             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
+             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
+             const std::function<bool(float)>& progress)
+{
+    const auto& tile = ground.tile();
+    planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
+    TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
+    auto worker = [&] {
+        try {
+            mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints);
+        } catch (...) {
+            queue.fail(std::current_exception());
+        }
+    };
+    if (inputs.threads <= 1) {
+        worker();
+    } else {
+        std::vector<std::thread> team;
+        for (std::size_t t = 0; t < inputs.threads; ++t)
+            team.emplace_back(worker);
+        for (auto& t : team)
+            t.join();
+    }
+    queue.rethrowIfFailed();
+    footprints.removeEmpty();
+    return !queue.cancelled();
+}
+
+std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter)
+{
+    if (!verticalCenter)
+        throw InvalidInputError("Image center projection not supported for DSM model");
+    std::vector<TwoDTreeCameraFinder::GroundPoint> points;
+    for (const auto& [id, camera] : cameras)
+        if (camera != nullptr && camera->isEnabled())
+            points.push_back({id, camera->position().head<2>()});
+    return points;
+}
+
+#define CORV_TILE_MAPPING_INSTANCE(T)                                                                                  \
+    template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
+                                                     const DsmGroundModel&, const TileMappingInputs&,                 \
+                                                     PixelObservations<T>&, FootprintMap&);                           \
+    template bool mapTile(const DsmGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,               \
+                          const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
+                          CameraTileFootprints&, const std::function<bool(float)>&);
+CORV_TILE_MAPPING_INSTANCE(std::uint8_t)
+CORV_TILE_MAPPING_INSTANCE(std::uint16_t)
+CORV_TILE_MAPPING_INSTANCE(std::int32_t)
+CORV_TILE_MAPPING_INSTANCE(float)
+
+} // namespace corv::stitching

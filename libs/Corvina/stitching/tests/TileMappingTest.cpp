@@ -1,0 +1,145 @@
+#include "stitching/TileMapping.h"
+
+#include "geocamera/GeolocatedCamera.h"
+#include "stitching/Status.h"
+
+#include <Eigen/Geometry>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace corv;
+using namespace corv::stitching;
+
+namespace {
+
+// A nadir camera 100 above (x, y): 200 x 200 pixels, focal 100, so it sees ±100 ground units.
+std::unique_ptr<geocamera::GeolocatedCamera> nadirCamera(double x, double y)
+{
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+        std::vector<std::unique_ptr<image::ImageBase>>{}, std::vector<geocamera::PlacedRigCamera>(1), 100.0, 200, 200,
+        Eigen::Vector3d(x, y, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{"f.tif"},
+        std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red)}, 0, 0, 0, 0, 0, "", "camera");
+    camera->setPose(true, Eigen::Vector3d(x, y, 100),
+                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+    return camera;
+}
+
+struct Scene {
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
+    CameraMap cameras;
+    DsmTileSource source;
+    std::unique_ptr<DsmGroundModel> ground;
+
+    Scene()
+    {
+        owned.push_back(nadirCamera(5, 15));
+        owned.push_back(nadirCamera(15, 5));
+        cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
+        source.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+            grid.setZero(tile.rows, tile.cols);
+            grid(0, 0) = NAN; // no height at the top-left pixel
+            return true;
+        };
+        Eigen::Matrix3d m;
+        m << 1, 0, 0, 0, -1, 20, 0, 0, 1; // 1 unit per pixel, rows going south from y = 20
+        ground = std::make_unique<DsmGroundModel>(source, &cameras, OrthoPlane::fromGeoTransform(m),
+                                                  Tiler::TileInfo{0, 0, 20, 20});
+    }
+};
+
+} // namespace
+
+TEST(TileMapping, EveryPixelGetsTheCamerasThatSeeIt)
+{
+    Scene scene;
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    const TwoDTreeCameraFinder twoD(cameraFinderPositions(scene.cameras, true));
+    for (const bool useAxial : {true, false}) {
+        BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+        std::vector<CameraIndexPlane> planes;
+        CameraTileFootprints footprints;
+        TileMappingInputs inputs;
+        inputs.cameras = &scene.cameras;
+        inputs.threads = 3;
+        ASSERT_TRUE(mapTile(*scene.ground, useAxial ? &axial : nullptr, useAxial ? nullptr : &twoD, inputs, blender,
+                            planes, footprints, {}));
+        ASSERT_EQ(planes.size(), 2u);
+        // pixel (row 2, col 3) lies at (3.5, 17.5): camera 1 at (5, 15) is nearer
+        EXPECT_EQ(planes[0](2, 3), 1);
+        EXPECT_EQ(planes[1](2, 3), 2);
+        EXPECT_EQ(planes[0](17, 16), 2);
+        // no height: the 2-D finder still finds cameras, but none can project the pixel
+        EXPECT_EQ(planes[0](0, 0), -1);
+        const auto map = footprints.snapshot();
+        ASSERT_EQ(map.size(), 2u);
+        EXPECT_EQ(map.at(1).minRow, 0);
+        EXPECT_EQ(map.at(1).maxCol, 19);
+        // camera 1 stands above the corner shared by pixels (4..5, 4..5): one of them is nearest,
+        // half a pixel diagonal from the image centre
+        EXPECT_NEAR(map.at(1).nearestDistance, std::sqrt(0.5), 1e-9);
+        EXPECT_TRUE(map.at(1).nearestRow == 4 || map.at(1).nearestRow == 5);
+        EXPECT_TRUE(map.at(1).nearestCol == 4 || map.at(1).nearestCol == 5);
+        EXPECT_GT(blender.weightPlanes()[1](2, 3), 0);
+    }
+}
+
+TEST(TileMapping, OcclusionHolesAreFilledOnlyWhenAsked)
+{
+    Scene scene;
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    for (const bool fill : {false, true}) {
+        BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+        std::vector<CameraIndexPlane> planes;
+        CameraTileFootprints footprints;
+        TileMappingInputs inputs;
+        inputs.cameras = &scene.cameras;
+        inputs.fillOcclusionHoles = fill;
+        // every camera is blocked for ground points west of x = 10
+        inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d& p) { return p.x() < 10.0; };
+        ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+        EXPECT_EQ(planes[0](10, 15), 2); // visible side
+        EXPECT_EQ(planes[0](10, 2), fill ? 1 : -1);
+        EXPECT_EQ(planes[1](10, 2), fill ? 2 : -1); // Nadirs keeps every occluded camera
+    }
+}
+
+TEST(TileMapping, SelectionStopsWhenTheObservationsAreFull)
+{
+    Scene scene;
+    BlenderLinear<std::uint8_t> blender(20, 20); // two layers
+    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+    PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 1);
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    FootprintMap footprints;
+    const CameraCandidates three = {{1, 0.5}, {2, 1.0}, {7, 2.0}}; // 7 is unknown but never reached
+    const auto selection = selectObservations(&three, 5, 5, *scene.ground, inputs, observations, footprints);
+    EXPECT_TRUE(selection.candidatesGiven);
+    EXPECT_EQ(selection.accepted, 2);
+    const auto none = selectObservations<std::uint8_t>(nullptr, 5, 5, *scene.ground, inputs, observations, footprints);
+    EXPECT_FALSE(none.candidatesGiven);
+    const CameraCandidates unknown = {{7, 1.0}};
+    EXPECT_THROW(selectObservations(&unknown, 5, 5, *scene.ground, inputs, observations, footprints),
+                 std::out_of_range);
+}
+
+TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
+{
+    Scene scene;
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes;
+    CameraTileFootprints footprints;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    EXPECT_FALSE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints,
+                         [](float) { return false; }));
+    inputs.threads = 2;
+    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) -> bool {
+        throw std::runtime_error("occlusion failed");
+    };
+    EXPECT_THROW(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}), std::runtime_error);
+    EXPECT_THROW(cameraFinderPositions(scene.cameras, false), InvalidInputError);
+}
