@@ -100,3 +100,60 @@ TEST_F(ElevationWriterFile, ReproducesARealSurfaceModel)
     EXPECT_NE(info.find("Minimum=330.902, Maximum=331.187"), std::string::npos) << info;
     std::remove((path + ".aux.xml").c_str());
 }
+
+TEST(ElevationTiles, MaskResamplingAndTileSizes)
+{
+    image::MaskMatrix source(2, 2);
+    source << 1, 0, 1, 1;
+    const auto mask = stitching::resampleMask(source, 4, 4);
+    EXPECT_EQ(mask(0, 0), 1);
+    EXPECT_EQ(mask(0, 2), 0); // source (0, 1)
+    EXPECT_EQ(mask(2, 2), 1); // source (1, 1)
+    EXPECT_EQ(mask(3, 0), 0); // source row 2 lies outside
+    image::Matrix<std::int32_t> plane(2, 2);
+    plane << -1, 3, 0, -1;
+    const auto valid = stitching::resampleValidMask(plane, 2, 2);
+    EXPECT_EQ(valid(0, 0), 0);
+    EXPECT_EQ(valid(1, 0), 1);
+
+    const Tiler tiler(1001, 777, 512, 512, matrix(0.02), "EPSG:32616");
+    const surface::Mesh mesh;
+    const ElevationWriter writer("", tiler, &mesh, 0.5, true);
+    const auto last = writer.tileSize(tiler.tileInfo(3)); // rows 512.., cols 512..: 489 x 265
+    EXPECT_EQ(last.rowOffset, 256);
+    EXPECT_EQ(last.colOffset, 256);
+    EXPECT_EQ(last.rows, 501 - 256); // clipped to the scaled raster (round(1001 × 0.5) = 501)
+    EXPECT_EQ(last.cols, 389 - 256);
+}
+
+TEST_F(ElevationWriterFile, MeshTilesWrittenWhereCamerasServe)
+{
+    // a plane z = x over the whole raster: four pixels of 1 unit, origin (0, 4)
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 4, 0, 0, 1;
+    const Tiler tiler(4, 4, 2, 2, m, "EPSG:32633");
+    surface::Mesh mesh;
+    mesh.addVertex({0, 0, 0});
+    mesh.addVertex({4, 0, 4});
+    mesh.addVertex({4, 4, 4});
+    mesh.addVertex({0, 4, 0});
+    mesh.addFace(0, 1, 2);
+    mesh.addFace(0, 2, 3);
+    mesh.linkNeighbours();
+    const auto path = (tempDir / "elevation.tif").string();
+    {
+        ElevationWriter writer(path, tiler, &mesh, 1.0, false);
+        image::Matrix<std::int32_t> cameras = image::Matrix<std::int32_t>::Constant(2, 2, 5);
+        cameras(1, 1) = -1;
+        for (std::uint64_t i = 0; i < 4; ++i)
+            writer.writeTile(tiler.tileInfo(i), cameras);
+    }
+    GDALAllRegister();
+    std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(dataset);
+    float values[16];
+    ASSERT_EQ(dataset->GetRasterBand(1)->RasterIO(GF_Read, 0, 0, 4, 4, values, 4, 4, GDT_Float32, 0, 0), CE_None);
+    EXPECT_FLOAT_EQ(values[0], 0.5f);  // (0.5, 3.5): z = x
+    EXPECT_FLOAT_EQ(values[2], 2.5f);
+    EXPECT_FLOAT_EQ(values[5], -10000.0f); // no camera there: no data
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bundle/Mesh.h"
+#include "image/Image.h"
 #include "stitching/Tiler.h"
 #include "stitching/groundModelDsm.h"
 
@@ -15,6 +16,15 @@ class GeoTiffWriter;
 }
 
 namespace corv::stitching {
+
+// Nearest-neighbour resampling of a mask to rows × cols: target (i, j) takes source
+// (round(i × source rows / rows), round(j × source cols / cols)) when inside, 0 otherwise.
+image::MaskMatrix resampleMask(const image::MaskMatrix& mask, std::int64_t rows, std::int64_t cols);
+// 1 where a camera-index plane holds a camera (>= 0), resampled the same way.
+image::MaskMatrix resampleValidMask(const image::Matrix<std::int32_t>& plane, std::int64_t rows, std::int64_t cols);
+// Heights of the mesh at the centres of the masked pixels of a tile (NaN elsewhere and off the mesh).
+image::Image<float> meshElevationImage(const image::MaskMatrix& mask, const surface::Mesh& mesh,
+                                       const OrthoPlane& plane, const Tiler::TileInfo& tile, std::uint64_t& faceHint);
 
 // The run's ground: surface model tiles or the scene mesh; borrowed.
 using GroundSource = std::variant<const DsmTileSource*, const surface::Mesh*>;
@@ -40,7 +50,25 @@ public:
     std::int64_t elevationRows() const;
     std::int64_t elevationCols() const;
 
+    // The tile's part of the elevation raster: its scaled origin and its size clipped to the raster.
+    struct ScaledTile {
+        std::int64_t rowOffset = 0;
+        std::int64_t colOffset = 0;
+        std::int64_t rows = 0;
+        std::int64_t cols = 0;
+    };
+    ScaledTile tileSize(const Tiler::TileInfo& tile) const;
+    // Heights of the scaled tile where the mask is set, NaN elsewhere (one DSM band).
+    image::Image<float> dsmElevationTile(const ScaledTile& size, const image::MaskMatrix& mask,
+                                         const OrthoPlane& plane) const;
+    // Writes the tile's heights where its first camera-index plane has a camera; nothing without a
+    // file, or when the scaled tile does not fit into the raster.
+    void writeTile(const Tiler::TileInfo& tile, const image::Matrix<std::int32_t>& cameraPlane);
+    // The same with a byte mask of the tile (non-zero: valid).
+    void writeTile(const Tiler::TileInfo& tile, const image::MaskMatrix& mask);
 private:
+    void writeScaled(const ScaledTile& size, const image::MaskMatrix& mask);
+
     std::int64_t rows_;
     std::int64_t cols_;
     GroundSource groundSource_;
