@@ -3,9 +3,12 @@
 #include "bundle/CameraProjection.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/Status.h"
+#include "stitching/FaceMapping.h"
 #include "stitching/TileIndexQueue.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <type_traits>
 #include <thread>
 
 namespace corv::stitching {
@@ -17,8 +20,71 @@ Eigen::Vector4d rotationOf(const geocamera::GeolocatedCamera& camera)
     return {q.x(), q.y(), q.z(), q.w()};
 }
 
-template <class T>
-bool recordObservation(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+// Per-worker view of a ground model: the pixel's height and its projection into a camera.
+struct DsmProjector {
+    const DsmGroundModel& ground;
+    static constexpr bool testsOcclusion = true;
+    double height(std::int64_t row, std::int64_t col) { return ground.height(row, col); }
+    bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t,
+                 const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
+    {
+        const float z = ground.height(row, col);
+        if (std::isnan(z))
+            return false;
+        point = {xy.x(), xy.y(), z};
+        return projectPinhole(camera, point, pixel);
+    }
+};
+
+struct MeshProjector {
+    const MeshGroundModel& ground;
+    std::uint64_t hint = 0;
+    MeshTileCache cache;
+    static constexpr bool testsOcclusion = false;
+    double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, hint); }
+    bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
+                 const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
+    {
+        const auto face = ground.faceAt(row, col, hint);
+        if (face <= 0)
+            return false;
+        const auto faceId = static_cast<std::uint64_t>(face);
+        point = {xy.x(), xy.y(), ground.mesh()->faceHeight(faceId, xy.x(), xy.y())};
+        auto [entry, inserted] = cache.faceProjections.try_emplace({cameraId, faceId});
+        if (inserted) {
+            const auto found = ground.mesh()->faces().find(faceId);
+            if (found == ground.mesh()->faces().end()) {
+                cache.faceProjections.erase(entry);
+                throw std::runtime_error("Mapping failed. Could not find face");
+            }
+            const auto [cx, cy] = camera.imageCenter();
+            // the plane of the face's shared vertices, where its heights come from
+            const auto& f = found->second;
+            const auto& v = ground.mesh()->vertices();
+            entry->second = computeFaceMapping(Eigen::Vector2f(cx, cy), camera.focalLength(), camera.position(),
+                                               rotationOf(camera),
+                                               FacePlane::throughPoints(v.at(f.vertices[0]).position,
+                                                                        v.at(f.vertices[1]).position,
+                                                                        v.at(f.vertices[2]).position),
+                                               Eigen::Matrix3d::Identity());
+        }
+        const Eigen::Vector3d mapped = entry->second * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
+        pixel = mapped.head<2>() / mapped.z();
+        return true;
+    }
+};
+
+template <class Ground>
+auto projectorFor(const Ground& ground)
+{
+    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
+        return DsmProjector{ground};
+    else
+        return MeshProjector{ground};
+}
+
+template <class T, class Ground>
+bool recordObservation(std::int64_t row, std::int64_t col, const Ground& ground,
                        const Eigen::Vector3d& groundPoint, const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
                        const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue,
                        PixelObservations<T>& observations, FootprintMap& footprints)
@@ -34,8 +100,58 @@ bool recordObservation(std::int64_t row, std::int64_t col, const DsmGroundModel&
                                        camera, view, static_cast<int>(cameraId), distance, maskValue);
 }
 
-template <class T>
-void mapRows(TileIndexQueue& queue, const DsmGroundModel& ground, const AxialCameraFinder* axialFinder,
+template <class T, class Ground, class Projector>
+ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                const Ground& ground, Projector& projector, const TileMappingInputs& inputs,
+                                PixelObservations<T>& observations, FootprintMap& footprints)
+{
+    ObservationSelection selection;
+    selection.candidatesGiven = candidates != nullptr;
+    if (candidates == nullptr)
+        return selection;
+    const int mode = observations.mappingMode();
+    const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
+    for (const auto& [id, distance] : *candidates) {
+        const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
+        if (!camera->hasPose())
+            continue;
+        Eigen::Vector3d point;
+        Eigen::Vector2d pixel;
+        if (!projector.project(row, col, xy, id, *camera, point, pixel))
+            continue;
+        const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
+        const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
+        if (px < 0 || px >= camera->cols() || py < 0 || py >= camera->rows())
+            continue;
+        std::uint8_t maskValue = 255;
+        if (inputs.fuzzyMasks != nullptr) {
+            if (const auto mask = inputs.fuzzyMasks->find(id); mask != inputs.fuzzyMasks->end() && mask->second) {
+                Eigen::Vector2d q;
+                projectPinhole(*camera, point, q);
+                const auto qx = static_cast<std::int64_t>(q.x());
+                const auto qy = static_cast<std::int64_t>(q.y());
+                if (qx < 0 || qx >= camera->cols() || qy < 0 || qy >= camera->rows())
+                    continue;
+                maskValue = (*mask->second)(qy, qx);
+                if (maskValue == 0)
+                    continue;
+            }
+        }
+        if (Projector::testsOcclusion && inputs.occlusion && inputs.occlusion(camera->position(), point)) {
+            if (mode == 2 || (mode == 1 && selection.occluded.empty()))
+                selection.occluded.push_back({id, camera, distance});
+            continue;
+        }
+        ++selection.accepted;
+        if (recordObservation(row, col, ground, point, pixel, id, *camera, distance, maskValue, observations,
+                              footprints))
+            break;
+    }
+    return selection;
+}
+
+template <class T, class Ground>
+void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints)
 {
@@ -46,6 +162,7 @@ void mapRows(TileIndexQueue& queue, const DsmGroundModel& ground, const AxialCam
         candidateRequestSize(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
     FootprintMap footprints;
     CameraCandidates candidates;
+    auto projector = projectorFor(ground);
     const std::int64_t cols = ground.tile().cols;
     std::uint64_t next = 0;
     while (queue.next(next)) {
@@ -54,7 +171,7 @@ void mapRows(TileIndexQueue& queue, const DsmGroundModel& ground, const AxialCam
             const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
             const CameraCandidates* list = nullptr;
             if (axialFinder != nullptr) {
-                const double z = ground.height(row, col);
+                const double z = projector.height(row, col);
                 if (std::isfinite(z)) {
                     axialFinder->find({xy.x(), xy.y(), z}, request, candidates);
                     list = &candidates;
@@ -63,12 +180,13 @@ void mapRows(TileIndexQueue& queue, const DsmGroundModel& ground, const AxialCam
                 candidates = twoDFinder->nearestCameras(xy, k);
                 list = &candidates;
             }
-            const auto selection = selectObservations(list, row, col, ground, inputs, observations, footprints);
+            const auto selection =
+                selectWith(list, row, col, ground, projector, inputs, observations, footprints);
             if (selection.accepted == 0) {
                 // Hole fill-in: a pixel that every camera sees only through the terrain still
                 // gets the kept occluded cameras, so the mosaic has no hole there.
                 for (const auto& o : selection.occluded) {
-                    Eigen::Vector3d point(xy.x(), xy.y(), ground.height(row, col));
+                    Eigen::Vector3d point(xy.x(), xy.y(), projector.height(row, col));
                     Eigen::Vector2d pixel;
                     projectPinhole(*o.camera, point, pixel);
                     if (recordObservation(row, col, ground, point, pixel, o.cameraId, *o.camera, o.distance, 255,
@@ -97,52 +215,12 @@ ObservationSelection selectObservations(const CameraCandidates* candidates, std:
                                         const DsmGroundModel& ground, const TileMappingInputs& inputs,
                                         PixelObservations<T>& observations, FootprintMap& footprints)
 {
-    ObservationSelection selection;
-    selection.candidatesGiven = candidates != nullptr;
-    if (candidates == nullptr)
-        return selection;
-    const int mode = observations.mappingMode();
-    const float z = ground.height(row, col);
-    for (const auto& [id, distance] : *candidates) {
-        const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
-        if (!camera->hasPose() || std::isnan(z))
-            continue;
-        const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
-        const Eigen::Vector3d point(xy.x(), xy.y(), z);
-        Eigen::Vector2d pixel;
-        if (!projectPinhole(*camera, point, pixel))
-            continue;
-        const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
-        const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
-        if (px < 0 || px >= camera->cols() || py < 0 || py >= camera->rows())
-            continue;
-        std::uint8_t maskValue = 255;
-        if (inputs.fuzzyMasks != nullptr) {
-            if (const auto mask = inputs.fuzzyMasks->find(id); mask != inputs.fuzzyMasks->end() && mask->second) {
-                const auto qx = static_cast<std::int64_t>(pixel.x());
-                const auto qy = static_cast<std::int64_t>(pixel.y());
-                if (qx < 0 || qx >= camera->cols() || qy < 0 || qy >= camera->rows())
-                    continue;
-                maskValue = (*mask->second)(qy, qx);
-                if (maskValue == 0)
-                    continue;
-            }
-        }
-        if (inputs.occlusion && inputs.occlusion(camera->position(), point)) {
-            if (mode == 2 || (mode == 1 && selection.occluded.empty()))
-                selection.occluded.push_back({id, camera, distance});
-            continue;
-        }
-        ++selection.accepted;
-        if (recordObservation(row, col, ground, point, pixel, id, *camera, distance, maskValue, observations,
-                              footprints))
-            break;
-    }
-    return selection;
+    DsmProjector projector{ground};
+    return selectWith(candidates, row, col, ground, projector, inputs, observations, footprints);
 }
 
-template <class T>
-bool mapTile(const DsmGroundModel& ground, const AxialCameraFinder* axialFinder,
+template <class T, class Ground>
+bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
              const std::function<bool(float)>& progress)
@@ -187,6 +265,9 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
                                                      const DsmGroundModel&, const TileMappingInputs&,                 \
                                                      PixelObservations<T>&, FootprintMap&);                           \
     template bool mapTile(const DsmGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,               \
+                          const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
+                          CameraTileFootprints&, const std::function<bool(float)>&);                                  \
+    template bool mapTile(const MeshGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,              \
                           const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
                           CameraTileFootprints&, const std::function<bool(float)>&);
 CORV_TILE_MAPPING_INSTANCE(std::uint8_t)

@@ -76,7 +76,16 @@ MeshGroundModel::MeshGroundModel(const surface::Mesh* mesh, const CameraMap* cam
     faceCache_.setConstant(tile.rows, tile.cols, -1);
 }
 
-std::int32_t MeshGroundModel::faceAt(std::int64_t row, std::int64_t col, std::uint64_t& hint)
+double MeshGroundModel::elevationAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const
+{
+    const auto face = faceAt(row, col, hint);
+    if (face <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const auto p = pixelCenterToWorld(row, col);
+    return mesh_->faceHeight(static_cast<std::uint64_t>(face), p.x(), p.y());
+}
+
+std::int32_t MeshGroundModel::faceAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const
 {
     auto& cell = faceCache_(row, col);
     if (cell < 0) {

@@ -143,3 +143,36 @@ TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
     EXPECT_THROW(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}), std::runtime_error);
     EXPECT_THROW(cameraFinderPositions(scene.cameras, false), InvalidInputError);
 }
+
+TEST(TileMapping, MeshTilesMapThroughFacePlanes)
+{
+    Scene scene;
+    // a sloped mesh over the tile: z = x / 10, the top-left pixel's centre outside it
+    surface::Mesh mesh;
+    mesh.addVertex({0.6, 0, 0.06});
+    mesh.addVertex({20, 0, 2});
+    mesh.addVertex({20, 20, 2});
+    mesh.addVertex({0.6, 20, 0.06});
+    mesh.addFace(0, 1, 2);
+    mesh.addFace(0, 2, 3);
+    mesh.linkNeighbours();
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes;
+    CameraTileFootprints footprints;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.threads = 2;
+    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; }; // not asked for meshes
+    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    EXPECT_EQ(planes[0](2, 3), 1);
+    EXPECT_EQ(planes[1](2, 3), 2);
+    EXPECT_EQ(planes[0](2, 0), -1); // x = 0.5 lies off the mesh
+    EXPECT_EQ(ground.faceCache()(2, 0), 0);
+    // the face mapping agrees with the pinhole projection of the face point
+    const auto map = footprints.snapshot();
+    EXPECT_LT(map.at(1).nearestDistance, 1.0);
+}

@@ -62,9 +62,10 @@ ObservationSelection selectObservations(const CameraCandidates* candidates, std:
 
 // Maps every pixel of the tile to the cameras that serve its layers: fills the camera-index
 // planes (one per blender layer, -1 where none), the blender's weights and the tile's footprints.
-// False when the progress callback cancelled it; the first worker exception is rethrown.
-template <class T>
-bool mapTile(const DsmGroundModel& ground, const AxialCameraFinder* axialFinder,
+// False when the progress callback cancelled it; the first worker exception is rethrown. Ground:
+// DsmGroundModel (with occlusion and hole fill-in) or MeshGroundModel (face-plane mappings).
+template <class T, class Ground>
+bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
              const std::function<bool(float)>& progress);

@@ -68,8 +68,15 @@ public:
     const CameraMap* cameras() const { return cameras_; }
     const OrthoPlane& plane() const { return plane_; }
     const Tiler::TileInfo& tile() const { return tile_; }
-    // Face id under tile pixel (row, col): 0 when none; looked up once, then cached.
-    std::int32_t faceAt(std::int64_t row, std::int64_t col, std::uint64_t& hint);
+    // Face id under tile pixel (row, col): 0 when none; looked up once, then cached. Workers
+    // mapping different rows may call it at the same time: each writes only its rows' cells.
+    std::int32_t faceAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
+    Eigen::Vector2d pixelCenterToWorld(std::int64_t row, std::int64_t col) const
+    {
+        return plane_.pixelToWorld(tile_.colOffset + col, tile_.rowOffset + row).head<2>();
+    }
+    // Height of the face plane under the pixel centre; NaN off the mesh.
+    double elevationAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
     const image::Matrix<std::int32_t>& faceCache() const { return faceCache_; }
     bool empty() const { return faceCache_.rows() == 0 || faceCache_.cols() == 0; }
 
@@ -78,7 +85,7 @@ private:
     const CameraMap* cameras_;
     OrthoPlane plane_;
     Tiler::TileInfo tile_;
-    image::Matrix<std::int32_t> faceCache_;
+    mutable image::Matrix<std::int32_t> faceCache_;
 };
 
 // Heights of the mesh at the centres of the tile's cells (NaN where no face), on all hardware threads.
