@@ -5,11 +5,17 @@
 #include "stitching/HalfResolution.h"
 #include "stitching/PanSharpener.h"
 #include "stitching/RobustBlending.h"
+#include "stitching/TileMapping.h"
+
+#include "geocamera/GeolocatedCamera.h"
 
 #include <benchmark/benchmark.h>
 #include <gdal_priv.h>
 #include <gdal_vrt.h>
+#include <Eigen/Geometry>
+#include <opencv2/calib3d.hpp>
 #include <opencv2/core.hpp>
+#include <opencv2/core/eigen.hpp>
 #include <opencv2/stitching/detail/blenders.hpp>
 
 #include <memory>
@@ -206,8 +212,98 @@ void BM_GdalWeightedBrovey(benchmark::State& state)
     state.counters["MP/s"] = benchmark::Counter(static_cast<double>(size) * size * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// A 512 x 512 DSM tile under a 4 x 4 grid of nadir cameras, each seeing the whole tile.
+struct MappingScene {
+    static constexpr int kTile = 512;
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
+    CameraMap cameras;
+    DsmTileSource source;
+    std::unique_ptr<DsmGroundModel> ground;
+    MappingScene()
+    {
+        std::uint64_t id = 1;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const Eigen::Vector3d position(64.0 + 128.0 * i, 64.0 + 128.0 * j, 400.0);
+                auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+                    std::vector<std::unique_ptr<image::ImageBase>>{}, std::vector<geocamera::PlacedRigCamera>(1),
+                    1000.0, 4000, 4000, position, Eigen::Quaterniond::Identity(), std::vector<std::string>{"f.tif"},
+                    std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red)}, 0, 0, 0, 0, 0, "", "");
+                camera->setPose(true, position, Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+                cameras.emplace(id++, camera.get());
+                owned.push_back(std::move(camera));
+            }
+        source.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+            grid.setZero(tile.rows, tile.cols);
+            return true;
+        };
+        Eigen::Matrix3d m;
+        m << 1, 0, 0, 0, -1, kTile, 0, 0, 1;
+        ground = std::make_unique<DsmGroundModel>(source, &cameras, OrthoPlane::fromGeoTransform(m),
+                                                  Tiler::TileInfo{0, 0, kTile, kTile});
+    }
+};
+
+void mapTileWith(benchmark::State& state, bool axial)
+{
+    MappingScene scene;
+    const AxialCameraFinder axialFinder(buildCameraFinderRecords(scene.cameras), false);
+    const TwoDTreeCameraFinder twoD(cameraFinderPositions(scene.cameras, true));
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.candidates = {3, true}; // three candidates per pixel, as the projection reference below
+    inputs.threads = kThreads;
+    for (auto _ : state) {
+        BlenderNadirs<std::uint8_t> blender(MappingScene::kTile, MappingScene::kTile, 3);
+        std::vector<CameraIndexPlane> planes;
+        CameraTileFootprints footprints;
+        mapTile(*scene.ground, axial ? &axialFinder : nullptr, axial ? nullptr : &twoD, inputs, blender, planes,
+                footprints, {});
+        benchmark::DoNotOptimize(planes.data());
+    }
+    state.counters["Mpx/s"] = benchmark::Counter(MappingScene::kTile * MappingScene::kTile * 1e-6,
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+void BM_MapTileAxial(benchmark::State& state) { mapTileWith(state, true); }
+void BM_MapTileTwoDTree(benchmark::State& state) { mapTileWith(state, false); }
+
+// The projection alone: every ground point of the tile into three cameras with OpenCV, 8 threads.
+void BM_OpenCvProjectPoints(benchmark::State& state)
+{
+    MappingScene scene;
+    std::vector<cv::Point3d> points;
+    for (int r = 0; r < MappingScene::kTile; ++r)
+        for (int c = 0; c < MappingScene::kTile; ++c)
+            points.emplace_back(c + 0.5, MappingScene::kTile - r - 0.5, 0.0);
+    const cv::Mat k = (cv::Mat_<double>(3, 3) << 1000, 0, 2000, 0, 1000, 2000, 0, 0, 1);
+    cv::setNumThreads(kThreads);
+    for (auto _ : state) {
+        cv::parallel_for_(cv::Range(0, 3 * 8), [&](const cv::Range& range) {
+            for (int job = range.start; job < range.end; ++job) {
+                const auto* camera = std::next(scene.cameras.begin(), job / 8)->second;
+                const Eigen::Matrix3d worldToCamera = camera->orientation().conjugate().toRotationMatrix();
+                cv::Mat rotation, rvec;
+                cv::eigen2cv(worldToCamera, rotation);
+                cv::Rodrigues(rotation, rvec);
+                const Eigen::Vector3d t = -worldToCamera * camera->position();
+                const cv::Mat tvec = (cv::Mat_<double>(3, 1) << t.x(), t.y(), t.z());
+                const std::size_t chunk = points.size() / 8, first = chunk * (job % 8);
+                std::vector<cv::Point3d> part(points.begin() + first, points.begin() + first + chunk);
+                std::vector<cv::Point2d> projected;
+                cv::projectPoints(part, rvec, tvec, k, cv::noArray(), projected);
+                benchmark::DoNotOptimize(projected.data());
+            }
+        });
+    }
+    state.counters["Mpx/s"] = benchmark::Counter(MappingScene::kTile * MappingScene::kTile * 1e-6,
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+
 } // namespace
 
+BENCHMARK(BM_MapTileAxial)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapTileTwoDTree)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCvProjectPoints)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlendLinear)->Apply(blendArguments);
 BENCHMARK(BM_BlendWindow)->Apply(blendArguments);
 BENCHMARK(BM_BlendNadirs)->Apply(blendArguments);
