@@ -132,22 +132,23 @@ image::Image<float> ElevationWriter::dsmElevationTile(const ScaledTile& size, co
 
 void ElevationWriter::writeTile(const Tiler::TileInfo& tile, const image::Matrix<std::int32_t>& cameraPlane)
 {
-    if (!writer_)
-        return;
-    const auto size = tileSize(tile);
-    if (size.rows < 1 || size.cols < 1)
-        return;
-    writeScaled(size, resampleValidMask(cameraPlane, size.rows, size.cols));
+    writeMasked(tile, [&](std::int64_t rows, std::int64_t cols) { return resampleValidMask(cameraPlane, rows, cols); });
 }
 
 void ElevationWriter::writeTile(const Tiler::TileInfo& tile, const image::MaskMatrix& mask)
+{
+    writeMasked(tile, [&](std::int64_t rows, std::int64_t cols) { return resampleMask(mask, rows, cols); });
+}
+
+void ElevationWriter::writeMasked(const Tiler::TileInfo& tile,
+                                  const std::function<image::MaskMatrix(std::int64_t, std::int64_t)>& maskOfSize)
 {
     if (!writer_)
         return;
     const auto size = tileSize(tile);
     if (size.rows < 1 || size.cols < 1)
         return;
-    writeScaled(size, resampleMask(mask, size.rows, size.cols));
+    writeScaled(size, maskOfSize(size.rows, size.cols));
 }
 
 void ElevationWriter::writeScaled(const ScaledTile& size, const image::MaskMatrix& mask)

@@ -7,6 +7,7 @@
 
 #include <Eigen/Core>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -67,6 +68,8 @@ public:
     // The same with a byte mask of the tile (non-zero: valid).
     void writeTile(const Tiler::TileInfo& tile, const image::MaskMatrix& mask);
 private:
+    void writeMasked(const Tiler::TileInfo& tile,
+                     const std::function<image::MaskMatrix(std::int64_t, std::int64_t)>& maskOfSize);
     void writeScaled(const ScaledTile& size, const image::MaskMatrix& mask);
 
     std::int64_t rows_;
