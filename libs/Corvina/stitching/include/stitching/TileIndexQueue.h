@@ -1,42 +1,59 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <numeric>
+#include <vector>
 
 namespace corv::stitching {
 
-// Hands the indices 0 .. count - 1 (tiles, rows or grid points) to worker threads under a mutex.
-// The first exception a worker reports is kept and cancels the queue; the caller rethrows it
-// after joining the workers.
+// Hands work items (tiles, rows, grid points) to worker threads under a mutex, from the highest
+// down. Every reportEvery-th pop reports the done fraction; a false answer, or the first worker
+// exception, cancels the queue; the owner rethrows that exception after joining the workers.
 class TileIndexQueue {
 public:
-    // progress(fraction done) is asked at every pop; false cancels the queue.
-    explicit TileIndexQueue(std::uint64_t count, std::function<bool(float)> progress = {})
-        : count_(count), progress_(std::move(progress))
+    // The indices first .. first + count - 1; progress may be empty only when never asked.
+    explicit TileIndexQueue(std::uint64_t count, std::function<bool(float)> progress = {}, std::uint64_t first = 0)
+        : progress_(std::move(progress))
     {
+        items_.resize(count);
+        std::iota(items_.begin(), items_.end(), first);
+        total_ = items_.size();
+        reportEvery_ = std::max<std::size_t>(1, total_ / 500);
     }
 
-    // The next index; false when none is left or the queue was cancelled.
-    bool next(std::uint64_t& index)
+    // The next item; false when none is left, the queue was cancelled, or progress said stop
+    // (the item is then taken but left unprocessed).
+    bool next(std::uint64_t& item)
     {
         std::lock_guard lock(mutex_);
-        if (cancelled_ || next_ >= count_)
+        if (cancelled_ || items_.empty())
             return false;
-        if (progress_ && !progress_(static_cast<float>(next_) / static_cast<float>(count_))) {
+        item = items_.back();
+        items_.pop_back();
+        const std::size_t remaining = items_.size();
+        if (remaining % reportEvery_ != 0 || !progress_)
+            return true;
+        try {
+            const bool go = progress_(static_cast<float>(total_ - remaining) / static_cast<float>(total_));
+            cancelled_ = !go;
+            return go;
+        } catch (...) {
+            if (!failure_)
+                failure_ = std::current_exception();
             cancelled_ = true;
             return false;
         }
-        index = next_++;
-        return true;
     }
     // Keeps the first exception and cancels the queue.
     void fail(std::exception_ptr error)
     {
         std::lock_guard lock(mutex_);
-        if (!error_)
-            error_ = std::move(error);
+        if (!failure_)
+            failure_ = std::move(error);
         cancelled_ = true;
     }
     bool cancelled() const
@@ -47,17 +64,18 @@ public:
     void rethrowIfFailed() const
     {
         std::lock_guard lock(mutex_);
-        if (error_)
-            std::rethrow_exception(error_);
+        if (failure_)
+            std::rethrow_exception(failure_);
     }
 
 private:
-    mutable std::mutex mutex_;
-    std::uint64_t count_;
-    std::uint64_t next_ = 0;
-    std::function<bool(float)> progress_;
+    std::size_t total_ = 0;
+    std::size_t reportEvery_ = 1;
     bool cancelled_ = false;
-    std::exception_ptr error_;
+    mutable std::mutex mutex_;
+    std::vector<std::uint64_t> items_;
+    std::function<bool(float)> progress_;
+    std::exception_ptr failure_;
 };
 
 } // namespace corv::stitching
