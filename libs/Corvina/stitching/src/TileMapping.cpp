@@ -260,6 +260,28 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
     return points;
 }
 
+Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
+                                  bool verticalCenter)
+{
+    const auto& q = camera.orientation();
+    const Eigen::Vector3d direction =
+        verticalCenter ? Eigen::Vector3d(0, 0, -1)
+                       : Eigen::Vector3d(2.0 * (q.w() * q.y() + q.x() * q.z()), 2.0 * (q.y() * q.z() - q.w() * q.x()),
+                                         1.0 - 2.0 * (q.x() * q.x() + q.y() * q.y()));
+    const auto hit = mesh.closestIntersection({camera.position(), direction});
+    return hit.found ? Eigen::Vector3d(camera.position() + hit.distance * direction) : Eigen::Vector3d::Zero();
+}
+
+std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter,
+                                                                     const surface::Mesh& mesh)
+{
+    std::vector<TwoDTreeCameraFinder::GroundPoint> points;
+    for (const auto& [id, camera] : cameras)
+        if (camera != nullptr && camera->isEnabled())
+            points.push_back({id, imageCenterOnMesh(*camera, mesh, verticalCenter).head<2>()});
+    return points;
+}
+
 #define CORV_TILE_MAPPING_INSTANCE(T)                                                                                  \
     template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
                                                      const DsmGroundModel&, const TileMappingInputs&,                 \

@@ -176,3 +176,32 @@ TEST(TileMapping, MeshTilesMapThroughFacePlanes)
     const auto map = footprints.snapshot();
     EXPECT_LT(map.at(1).nearestDistance, 1.0);
 }
+
+TEST(TileMapping, ImageCentresOnTheMesh)
+{
+    surface::Mesh mesh;
+    mesh.addVertex({0, 0, 0});
+    mesh.addVertex({100, 0, 10});
+    mesh.addVertex({100, 100, 10});
+    mesh.addVertex({0, 100, 0});
+    mesh.addFace(0, 1, 2);
+    mesh.addFace(0, 2, 3);
+    mesh.linkNeighbours();
+    auto nadir = nadirCamera(50, 40); // axis straight down
+    EXPECT_TRUE(imageCenterOnMesh(*nadir, mesh, false).isApprox(Eigen::Vector3d(50, 40, 5)));
+    // tilted 45 degrees towards +y: the vertical centre ignores the tilt
+    auto tilted = nadirCamera(50, 10);
+    tilted->setPose(true, Eigen::Vector3d(50, 10, 60),
+                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI * 1.25, Eigen::Vector3d::UnitX())));
+    EXPECT_TRUE(imageCenterOnMesh(*tilted, mesh, true).isApprox(Eigen::Vector3d(50, 10, 5)));
+    const auto along = imageCenterOnMesh(*tilted, mesh, false);
+    EXPECT_NEAR(along.z(), 5.0, 1e-9);
+    EXPECT_NEAR(along.y(), 10 + (60 - along.z()), 1e-9); // a 45-degree ray
+    auto outside = nadirCamera(500, 500);
+    EXPECT_TRUE(imageCenterOnMesh(*outside, mesh, false).isZero());
+    const CameraMap cameras = {{3, nadir.get()}, {4, outside.get()}};
+    const auto positions = cameraFinderPositions(cameras, true, mesh);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_TRUE(positions[0].point.isApprox(Eigen::Vector2d(50, 40)));
+    EXPECT_TRUE(positions[1].point.isZero());
+}

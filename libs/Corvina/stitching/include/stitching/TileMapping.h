@@ -73,5 +73,13 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
 // Planar positions of the enabled cameras for the 2-D finder over a DSM: their centres.
 // InvalidInputError unless verticalCenter is set.
 std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter);
+// Over a mesh: where each enabled camera's ray (straight down, or along its axis) meets the mesh,
+// (0, 0) when it misses.
+std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter,
+                                                                     const surface::Mesh& mesh);
+// The mesh point that the camera's image centre looks at (straight down with verticalCenter);
+// (0, 0, 0) when the ray misses the mesh.
+Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
+                                  bool verticalCenter);
 
 } // namespace corv::stitching
