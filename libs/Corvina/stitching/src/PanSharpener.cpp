@@ -6,6 +6,7 @@
 #include "utils/Log.h"
 #include "utils/Stopwatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -103,32 +104,40 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
     using Acc = typename SharpenTraits<T>::Acc;
     constexpr Acc epsilon = SharpenTraits<T>::epsilon;
     const auto n = static_cast<std::size_t>(layers.pan->pixels.size());
-    std::vector<Acc> ratio(n, Acc(0));
 
+    std::vector<Acc> bandWeights(weights.size());
     for (std::size_t i = 0; i < layers.sharpen.size(); ++i) {
-        if (weights[i] == 0.0)
-            continue;
-        const auto* band = layers.sharpen[i];
-        CORV_LOG(log::Debug) << "pan sharpening accumulate " << image::bandTypeName(band->type) << " with weight "
-                             << weights[i];
-        const auto w = static_cast<Acc>(weights[i]);
-        const T* p = band->pixels.data();
-        Acc* a = ratio.data();
-        for (std::size_t k = 0; k < n; ++k)
-            a[k] += static_cast<Acc>(p[k]) * w;
+        bandWeights[i] = static_cast<Acc>(weights[i]);
+        if (weights[i] != 0.0)
+            CORV_LOG(log::Debug) << "pan sharpening accumulate " << image::bandTypeName(layers.sharpen[i]->type)
+                                 << " with weight " << weights[i];
     }
 
-    // A weighted sum of at most ε (all weighted bands 0, or a negative sum) says nothing about
-    // the pixel's brightness: its ratio is 1 so the pixel keeps its values.
+    // Worked through in cache-sized runs of pixels: accumulate, turn into the ratio, multiply.
+    constexpr std::size_t kRun = 4096;
+    std::vector<Acc> ratio(std::min(n, kRun));
     const T* pan = layers.pan->pixels.data();
-    for (std::size_t k = 0; k < n; ++k)
-        ratio[k] = ratio[k] > epsilon ? static_cast<Acc>(pan[k]) / ratio[k] : Acc(1);
-
-    for (auto* band : layers.sharpen) {
-        T* p = band->pixels.data();
-        const Acc* a = ratio.data();
-        for (std::size_t k = 0; k < n; ++k)
-            p[k] = detail::storeClamped<T>(static_cast<Acc>(p[k]) * a[k]);
+    for (std::size_t first = 0; first < n; first += kRun) {
+        const std::size_t count = std::min(kRun, n - first);
+        Acc* a = ratio.data();
+        std::fill(a, a + count, Acc(0));
+        for (std::size_t i = 0; i < layers.sharpen.size(); ++i) {
+            if (weights[i] == 0.0)
+                continue;
+            const Acc w = bandWeights[i];
+            const T* p = layers.sharpen[i]->pixels.data() + first;
+            for (std::size_t k = 0; k < count; ++k)
+                a[k] += static_cast<Acc>(p[k]) * w;
+        }
+        // A weighted sum of at most ε (all weighted bands 0, or a negative sum) says nothing about
+        // the pixel's brightness: its ratio is 1 so the pixel keeps its values.
+        for (std::size_t k = 0; k < count; ++k)
+            a[k] = a[k] > epsilon ? static_cast<Acc>(pan[first + k]) / a[k] : Acc(1);
+        for (auto* band : layers.sharpen) {
+            T* p = band->pixels.data() + first;
+            for (std::size_t k = 0; k < count; ++k)
+                p[k] = detail::storeClamped<T>(static_cast<Acc>(p[k]) * a[k]);
+        }
     }
     applied_.exchange(true);
 }

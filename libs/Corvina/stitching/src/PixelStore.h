@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -13,6 +14,10 @@ T storeClamped(Acc value)
 {
     if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(value);
+    } else if constexpr (std::is_unsigned_v<T>) {
+        // branch-free so that the pixel loops vectorise: NaN and negatives fail "> 0"
+        const Acc positive = value > Acc(0) ? value : Acc(0);
+        return static_cast<T>(std::min(positive, static_cast<Acc>(std::numeric_limits<T>::max())));
     } else {
         if (std::isnan(value))
             return T(0);
