@@ -260,6 +260,29 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
     return points;
 }
 
+template <class T>
+void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+                                const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
+                                FootprintMap& coverage)
+{
+    DsmProjector projector{ground};
+    const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
+    for (const auto& candidate : candidates) {
+        const auto& camera = *candidate.camera;
+        Eigen::Vector3d point;
+        Eigen::Vector2d pixel;
+        if (!camera.isEnabled() || !projector.project(row, col, xy, candidate.cameraId, camera, point, pixel))
+            continue;
+        const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
+        const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
+        if (px < 0 || px >= camera.cols() || py < 0 || py >= camera.rows())
+            continue;
+        if (recordObservation(row, col, ground, point, pixel, candidate.cameraId, camera,
+                              static_cast<double>(candidate.value), 255, recorder, coverage))
+            return;
+    }
+}
+
 Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
                                   bool verticalCenter)
 {
@@ -291,7 +314,10 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
                           CameraTileFootprints&, const std::function<bool(float)>&);                                  \
     template bool mapTile(const MeshGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,              \
                           const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
-                          CameraTileFootprints&, const std::function<bool(float)>&);
+                          CameraTileFootprints&, const std::function<bool(float)>&);                                  \
+    template void searchFallbackObservations(std::int64_t, std::int64_t, const DsmGroundModel&,                       \
+                                             const std::vector<SampleCandidate>&, PixelObservations<T>&,             \
+                                             FootprintMap&);
 CORV_TILE_MAPPING_INSTANCE(std::uint8_t)
 CORV_TILE_MAPPING_INSTANCE(std::uint16_t)
 CORV_TILE_MAPPING_INSTANCE(std::int32_t)

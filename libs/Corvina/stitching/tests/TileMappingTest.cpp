@@ -205,3 +205,28 @@ TEST(TileMapping, ImageCentresOnTheMesh)
     EXPECT_TRUE(positions[0].point.isApprox(Eigen::Vector2d(50, 40)));
     EXPECT_TRUE(positions[1].point.isZero());
 }
+
+TEST(TileMapping, FallbackSearchRecordsOnlyCamerasThatSeeThePoint)
+{
+    Scene scene;
+    auto disabled = nadirCamera(10, 10);
+    disabled->disable();
+    auto far = nadirCamera(500, 500); // the point lies outside its image
+    auto third = nadirCamera(12, 8);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+    PixelObservations<std::uint8_t> recorder(planes, blender, 2, false, 0);
+    FootprintMap coverage;
+    const std::vector<SampleCandidate> candidates = {
+        {5, disabled.get(), 1}, {6, far.get(), 2}, {1, scene.owned[0].get(), 3}, {7, third.get(), 4},
+        {2, scene.owned[1].get(), 5}};
+    searchFallbackObservations(4, 6, *scene.ground, candidates, recorder, coverage);
+    EXPECT_EQ(planes[0](4, 6), 1); // the first visible candidate
+    EXPECT_EQ(planes[1](4, 6), 7); // full after the second: camera 2 is not reached
+    EXPECT_EQ(coverage.count(5) + coverage.count(6) + coverage.count(2), 0u);
+    EXPECT_EQ(coverage.size(), 2u);
+    // no height at the top-left pixel: nothing visible
+    PixelObservations<std::uint8_t> empty(planes, blender, 2, false, 0);
+    searchFallbackObservations(0, 0, *scene.ground, candidates, empty, coverage);
+    EXPECT_EQ(empty.count(), 0u);
+}

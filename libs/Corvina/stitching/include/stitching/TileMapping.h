@@ -70,6 +70,21 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
              const std::function<bool(float)>& progress);
 
+// A camera offered by the primary selection of a colour-balance sample point.
+struct SampleCandidate {
+    std::uint64_t cameraId = 0;
+    const geocamera::GeolocatedCamera* camera = nullptr;
+    std::int64_t value = 0;
+};
+
+// Fallback when the primary selection recorded nothing for a sample point: every enabled candidate
+// whose plain pinhole projection lands inside its image is recorded (coverage and observation)
+// until the recorder is full. Candidates that do not see the point are not recorded.
+template <class T>
+void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+                                const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
+                                FootprintMap& coverage);
+
 // Planar positions of the enabled cameras for the 2-D finder over a DSM: their centres.
 // InvalidInputError unless verticalCenter is set.
 std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter);
