@@ -6,6 +6,8 @@
 #include "testing/TempDir.h"
 
 #include <gdal_priv.h>
+#include "TestMeshes.h"
+
 #include <gtest/gtest.h>
 
 using namespace corv;
@@ -132,14 +134,7 @@ TEST_F(ElevationWriterFile, MeshTilesWrittenWhereCamerasServe)
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 4, 0, 0, 1;
     const Tiler tiler(4, 4, 2, 2, m, "EPSG:32633");
-    surface::Mesh mesh;
-    mesh.addVertex({0, 0, 0});
-    mesh.addVertex({4, 0, 4});
-    mesh.addVertex({4, 4, 4});
-    mesh.addVertex({0, 4, 0});
-    mesh.addFace(0, 1, 2);
-    mesh.addFace(0, 2, 3);
-    mesh.linkNeighbours();
+    const auto mesh = planeMesh(0, 0, 4, 4, 0, 4);
     const auto path = (tempDir / "elevation.tif").string();
     {
         ElevationWriter writer(path, tiler, &mesh, 1.0, false);

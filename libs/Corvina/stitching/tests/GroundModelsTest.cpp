@@ -3,6 +3,8 @@
 #include "LogCapture.h"
 #include "utils/Log.h"
 
+#include "TestMeshes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,18 +29,7 @@ OrthoPlane plane()
 }
 
 // A sloped square covering x in [0, 4], y in [6, 10]: z = x.
-surface::Mesh slope()
-{
-    surface::Mesh mesh;
-    mesh.addVertex({0, 6, 0});
-    mesh.addVertex({4, 6, 4});
-    mesh.addVertex({4, 10, 4});
-    mesh.addVertex({0, 10, 0});
-    mesh.addFace(0, 1, 2);
-    mesh.addFace(0, 2, 3);
-    mesh.linkNeighbours();
-    return mesh;
-}
+surface::Mesh slope() { return planeMesh(0, 6, 4, 10, 0, 4); }
 
 
 } // namespace

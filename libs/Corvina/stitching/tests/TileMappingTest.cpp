@@ -4,6 +4,8 @@
 #include "stitching/Status.h"
 
 #include <Eigen/Geometry>
+#include "TestMeshes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,14 +150,7 @@ TEST(TileMapping, MeshTilesMapThroughFacePlanes)
 {
     Scene scene;
     // a sloped mesh over the tile: z = x / 10, the top-left pixel's centre outside it
-    surface::Mesh mesh;
-    mesh.addVertex({0.6, 0, 0.06});
-    mesh.addVertex({20, 0, 2});
-    mesh.addVertex({20, 20, 2});
-    mesh.addVertex({0.6, 20, 0.06});
-    mesh.addFace(0, 1, 2);
-    mesh.addFace(0, 2, 3);
-    mesh.linkNeighbours();
+    const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2);
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
     const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
@@ -179,14 +174,7 @@ TEST(TileMapping, MeshTilesMapThroughFacePlanes)
 
 TEST(TileMapping, ImageCentresOnTheMesh)
 {
-    surface::Mesh mesh;
-    mesh.addVertex({0, 0, 0});
-    mesh.addVertex({100, 0, 10});
-    mesh.addVertex({100, 100, 10});
-    mesh.addVertex({0, 100, 0});
-    mesh.addFace(0, 1, 2);
-    mesh.addFace(0, 2, 3);
-    mesh.linkNeighbours();
+    const auto mesh = planeMesh(0, 0, 100, 100, 0, 10);
     auto nadir = nadirCamera(50, 40); // axis straight down
     EXPECT_TRUE(imageCenterOnMesh(*nadir, mesh, false).isApprox(Eigen::Vector3d(50, 40, 5)));
     // tilted 45 degrees towards +y: the vertical centre ignores the tilt
