@@ -1,5 +1,7 @@
 #include "bundle/CameraProjection.h"
 
+#include <Eigen/Geometry>
+
 #include <Eigen/LU>
 
 #include <cmath>
@@ -40,6 +42,20 @@ Eigen::Vector2d normalizedCoordinates(const Eigen::Vector3d& d, CameraKind kind)
     case CameraKind::Spherical: return {std::atan2(d.x(), d.z()), std::asin(d.y() / d.norm())};
     }
     return {std::nan(""), std::nan("")};
+}
+
+Eigen::Vector3d rotateByQuaternion(const Eigen::Vector4d& q, const Eigen::Vector3d& v)
+{
+    const Eigen::Vector3d axis = q.head<3>();
+    const Eigen::Vector3d u = 2.0 * axis.cross(v);
+    return v + q.w() * u + axis.cross(u);
+}
+
+Eigen::Vector3d toCameraFrame(const Eigen::Vector3d& point, const Eigen::Vector3d& centre,
+                              const Eigen::Vector4d& rotation)
+{
+    const Eigen::Vector4d conjugate(-rotation.x(), -rotation.y(), -rotation.z(), rotation.w());
+    return rotateByQuaternion(conjugate, point - centre);
 }
 
 Eigen::Vector2d projectCameraPoint(CameraKind kind, const CameraInternals& in, const Eigen::Vector3d& direction)

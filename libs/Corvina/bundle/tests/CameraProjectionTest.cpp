@@ -1,5 +1,6 @@
 #include "bundle/CameraProjection.h"
 
+#include <Eigen/Geometry>
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
 
@@ -103,4 +104,14 @@ TEST(CameraProjection, NormalisedCoordinatesByKind)
     EXPECT_NEAR(fisheye.x(), 1.0, 1e-12);  // 90 degrees off axis
     const auto spherical = normalizedCoordinates({0, -1, 1}, CameraKind::Spherical);
     EXPECT_NEAR(spherical.y(), -M_PI / 4, 1e-12);
+}
+
+TEST(CameraFrame, RotatesByTheConjugate)
+{
+    const Eigen::Quaterniond q(Eigen::AngleAxisd(0.7, Eigen::Vector3d(1, 2, 3).normalized()));
+    const Eigen::Vector4d rotation(q.x(), q.y(), q.z(), q.w());
+    const Eigen::Vector3d centre(10, 20, 30), point(13, 17, 40);
+    const Eigen::Vector3d expected = q.conjugate() * (point - centre);
+    EXPECT_TRUE(corv::geocamera::toCameraFrame(point, centre, rotation).isApprox(expected, 1e-12));
+    EXPECT_TRUE(corv::geocamera::rotateByQuaternion(rotation, expected).isApprox(point - centre, 1e-12));
 }

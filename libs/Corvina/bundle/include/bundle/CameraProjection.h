@@ -13,6 +13,13 @@ namespace corv::geocamera {
 // Normalised coordinates of a camera-frame direction: perspective (x/z, y/z); fisheye the incidence
 // angle scaled by 2/pi along (x, y); spherical (atan2(x, z), asin(y / |p|)).
 Eigen::Vector2d normalizedCoordinates(const Eigen::Vector3d& direction, CameraKind kind);
+// Camera-frame point of a ground point: (point - centre) rotated by the conjugate of the rotation
+// (x, y, z, w: camera frame to ground frame). The rotation is used as given, not normalised.
+Eigen::Vector3d toCameraFrame(const Eigen::Vector3d& point, const Eigen::Vector3d& centre,
+                              const Eigen::Vector4d& rotation);
+// Rotation of v by the quaternion (x, y, z, w) as given: v + w u + q.xyz × u with u = 2 (q.xyz × v).
+Eigen::Vector3d rotateByQuaternion(const Eigen::Vector4d& rotation, const Eigen::Vector3d& v);
+
 // Pixel (column, row) of a camera-frame direction.
 Eigen::Vector2d projectCameraPoint(CameraKind kind, const CameraInternals& internals, const Eigen::Vector3d& direction);
 

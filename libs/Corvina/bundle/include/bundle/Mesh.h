@@ -1,0 +1,97 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corv::surface {
+
+// A keypoint match assigned to the face under its point's (x, y).
+struct FaceMeasurement {
+    std::uint64_t edge = 0;
+    std::uint64_t firstKeypoint = 0;
+    std::uint64_t secondKeypoint = 0;
+    Eigen::Vector3d point = Eigen::Vector3d::Zero();
+};
+
+struct VertexPayload {
+    Eigen::Vector3d position = Eigen::Vector3d::Zero();
+};
+
+struct FacePayload {
+    std::uint64_t id = 0;
+    std::array<std::uint64_t, 3> vertices{};
+    // Neighbour k lies across the edge opposite vertex k; 0 for none.
+    std::array<std::uint64_t, 3> neighbours{};
+    std::vector<FaceMeasurement> measurements;
+    std::array<double, 3> cornerHeights{};
+    bool enabled = false;
+    bool disconnected = false;
+
+    // Appends the other's measurements; enabled when either is.
+    void merge(const FacePayload& other);
+};
+
+struct Ray {
+    Eigen::Vector3d origin = Eigen::Vector3d::Zero();
+    Eigen::Vector3d direction = Eigen::Vector3d::Zero(); // need not be of unit length
+};
+
+using Triangle = std::array<Eigen::Vector3d, 3>;
+
+enum class RayTriangleResult : int { Parallel = 0, Miss = 1, Hit = 2, BackFaceCulled = 3 };
+
+// Möller-Trumbore; distance in units of |direction|, written only on a hit, may be negative.
+RayTriangleResult intersectRayTriangle(const Ray& ray, const Triangle& triangle, bool cull, double& distance);
+RayTriangleResult intersectRayTriangle(const Ray& ray, const Triangle& triangle, bool cull);
+
+struct MeshHit {
+    std::uint64_t face = 0;
+    double distance = 0.0;
+    bool found = false;
+};
+
+// A triangulated height field: faces are located by the (x, y) of a point and are
+// counter-clockwise seen from above. Face ids start at 1; 0 means "no face".
+class Mesh {
+public:
+    std::vector<VertexPayload>& vertices() { return vertices_; }
+    const std::vector<VertexPayload>& vertices() const { return vertices_; }
+    std::map<std::uint64_t, FacePayload>& faces() { return faces_; }
+    const std::map<std::uint64_t, FacePayload>& faces() const { return faces_; }
+
+    std::uint64_t addVertex(const Eigen::Vector3d& position);
+    // Adds a face with the next free id; neighbours are set by linkNeighbours().
+    std::uint64_t addFace(std::uint64_t v0, std::uint64_t v1, std::uint64_t v2);
+    // Fills every face's neighbours from shared edges.
+    void linkNeighbours();
+
+    // Corners of a face; a disconnected face's own corner heights replace the vertices' z.
+    Triangle faceCorners(std::uint64_t face) const;
+    // The face containing (x, y) (edges included), walking from start (0: the first face); 0 when none.
+    std::uint64_t locateFace(const Eigen::Vector3d& point, std::uint64_t start = 0,
+                             const std::function<void(std::uint64_t)>& visitor = {}) const;
+    // Height of the face's plane (shared vertex positions) at (x, y).
+    double faceHeight(std::uint64_t face, double x, double y) const;
+
+    std::uint64_t addMeasurement(const FaceMeasurement& measurement, std::uint64_t hint);
+    void clearFaceMeasurements();
+    // Nearest front-facing hit over all faces in ascending id (ties: lowest id).
+    MeshHit closestIntersection(const Ray& ray) const;
+    void initCornerHeights();
+    // Averages the corner heights of disconnected faces into their vertices and reconnects all faces.
+    void mergeCornerHeights();
+    // One "v" triple per face corner and one "f" line per face; an unopenable path is skipped.
+    void writeObj(const std::string& path) const;
+
+private:
+    std::vector<VertexPayload> vertices_;
+    std::map<std::uint64_t, FacePayload> faces_;
+};
+
+} // namespace corv::surface

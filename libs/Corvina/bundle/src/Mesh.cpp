@@ -1,0 +1,215 @@
+#include "bundle/Mesh.h"
+
+#include "sys/file/Path.h"
+
+#include <Eigen/Geometry>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <utility>
+
+namespace corv::surface {
+namespace {
+
+constexpr double kParallelDeterminant = 1.4210854715202004e-14; // 2^-46
+
+double cross2(const Eigen::Vector3d& a, const Eigen::Vector3d& b, const Eigen::Vector3d& p)
+{
+    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+}
+
+} // namespace
+
+void FacePayload::merge(const FacePayload& other)
+{
+    measurements.insert(measurements.end(), other.measurements.begin(), other.measurements.end());
+    enabled = enabled || other.enabled;
+}
+
+RayTriangleResult intersectRayTriangle(const Ray& ray, const Triangle& triangle, bool cull, double& distance)
+{
+    const Eigen::Vector3d e1 = triangle[1] - triangle[0];
+    const Eigen::Vector3d e2 = triangle[2] - triangle[0];
+    const Eigen::Vector3d s = ray.direction.cross(e2);
+    const double det = e1.dot(s);
+    if (std::abs(det) < kParallelDeterminant)
+        return RayTriangleResult::Parallel;
+    if (cull && det < 0.0)
+        return RayTriangleResult::BackFaceCulled;
+    const Eigen::Vector3d t = ray.origin - triangle[0];
+    const double u = t.dot(s) / det;
+    if (u < 0.0 || u > 1.0)
+        return RayTriangleResult::Miss;
+    const Eigen::Vector3d q = t.cross(e1);
+    const double v = ray.direction.dot(q) / det;
+    if (v < 0.0 || u + v > 1.0)
+        return RayTriangleResult::Miss;
+    distance = e2.dot(q) / det;
+    return RayTriangleResult::Hit;
+}
+
+RayTriangleResult intersectRayTriangle(const Ray& ray, const Triangle& triangle, bool cull)
+{
+    double distance = 0.0;
+    return intersectRayTriangle(ray, triangle, cull, distance);
+}
+
+std::uint64_t Mesh::addVertex(const Eigen::Vector3d& position)
+{
+    vertices_.push_back({position});
+    return vertices_.size() - 1;
+}
+
+std::uint64_t Mesh::addFace(std::uint64_t v0, std::uint64_t v1, std::uint64_t v2)
+{
+    const std::uint64_t id = faces_.empty() ? 1 : faces_.rbegin()->first + 1;
+    FacePayload face;
+    face.id = id;
+    face.vertices = {v0, v1, v2};
+    faces_.emplace(id, std::move(face));
+    return id;
+}
+
+void Mesh::linkNeighbours()
+{
+    // Edge (a, b) of one face is (b, a) of its neighbour.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> edges;
+    for (const auto& [id, face] : faces_)
+        for (int k = 0; k < 3; ++k)
+            edges[{face.vertices[(k + 1) % 3], face.vertices[(k + 2) % 3]}] = id;
+    for (auto& [id, face] : faces_)
+        for (int k = 0; k < 3; ++k) {
+            const auto it = edges.find({face.vertices[(k + 2) % 3], face.vertices[(k + 1) % 3]});
+            face.neighbours[k] = it == edges.end() ? 0 : it->second;
+        }
+}
+
+Triangle Mesh::faceCorners(std::uint64_t id) const
+{
+    const auto& face = faces_.at(id);
+    Triangle corners;
+    for (int k = 0; k < 3; ++k) {
+        corners[k] = vertices_.at(face.vertices[k]).position;
+        if (face.disconnected)
+            corners[k].z() = face.cornerHeights[k];
+    }
+    return corners;
+}
+
+std::uint64_t Mesh::locateFace(const Eigen::Vector3d& point, std::uint64_t start,
+                               const std::function<void(std::uint64_t)>& visitor) const
+{
+    if (faces_.empty())
+        return 0;
+    std::uint64_t current = start == 0 ? faces_.begin()->first : start;
+    for (std::size_t visited = 0; visited <= faces_.size(); ++visited) {
+        const auto& face = faces_.at(current);
+        if (visitor)
+            visitor(current);
+        int failed = -1;
+        for (int k = 0; k < 3 && failed < 0; ++k) {
+            const auto& a = vertices_.at(face.vertices[k]).position;
+            const auto& b = vertices_.at(face.vertices[(k + 1) % 3]).position;
+            if (cross2(a, b, point) < 0.0)
+                failed = k;
+        }
+        if (failed < 0)
+            return current;
+        // edge k -> k+1 lies opposite vertex k+2
+        const std::uint64_t next = face.neighbours[(failed + 2) % 3];
+        if (next == 0)
+            return 0;
+        current = next;
+    }
+    return 0;
+}
+
+double Mesh::faceHeight(std::uint64_t id, double x, double y) const
+{
+    const auto& face = faces_.at(id);
+    const auto& p0 = vertices_.at(face.vertices[0]).position;
+    const auto& p1 = vertices_.at(face.vertices[1]).position;
+    const auto& p2 = vertices_.at(face.vertices[2]).position;
+    const Eigen::Vector3d n = (p1 - p0).cross(p2 - p0);
+    if (n.z() == 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return p0.z() - (n.x() * (x - p0.x()) + n.y() * (y - p0.y())) / n.z();
+}
+
+std::uint64_t Mesh::addMeasurement(const FaceMeasurement& measurement, std::uint64_t hint)
+{
+    const std::uint64_t id = locateFace(measurement.point, hint);
+    if (id == 0)
+        return 0;
+    auto& face = faces_.at(id);
+    face.measurements.push_back(measurement);
+    face.enabled = true;
+    return id;
+}
+
+void Mesh::clearFaceMeasurements()
+{
+    for (auto& [id, face] : faces_)
+        face.measurements.clear();
+}
+
+MeshHit Mesh::closestIntersection(const Ray& ray) const
+{
+    MeshHit best;
+    best.distance = std::numeric_limits<double>::max();
+    for (const auto& [id, face] : faces_) {
+        const Triangle triangle = {vertices_.at(face.vertices[0]).position, vertices_.at(face.vertices[1]).position,
+                                   vertices_.at(face.vertices[2]).position};
+        double distance = std::numeric_limits<double>::max();
+        if (intersectRayTriangle(ray, triangle, true, distance) == RayTriangleResult::Hit && distance < best.distance) {
+            best.face = id;
+            best.distance = distance;
+            best.found = true;
+        }
+    }
+    return best;
+}
+
+void Mesh::initCornerHeights()
+{
+    for (auto& [id, face] : faces_)
+        if (!face.disconnected)
+            for (int k = 0; k < 3; ++k)
+                face.cornerHeights[k] = vertices_.at(face.vertices[k]).position.z();
+}
+
+void Mesh::mergeCornerHeights()
+{
+    std::vector<double> sums(vertices_.size(), 0.0);
+    std::vector<int> counts(vertices_.size(), 0);
+    for (auto& [id, face] : faces_) {
+        if (face.disconnected)
+            for (int k = 0; k < 3; ++k) {
+                sums.at(face.vertices[k]) += face.cornerHeights[k];
+                ++counts.at(face.vertices[k]);
+            }
+        face.disconnected = false;
+    }
+    for (std::size_t i = 0; i < vertices_.size(); ++i)
+        if (counts[i] > 0)
+            vertices_[i].position.z() = sums[i] / counts[i];
+}
+
+void Mesh::writeObj(const std::string& path) const
+{
+    std::ofstream out(kwarel::sys::file::toPath(path).native(), std::ios::out | std::ios::trunc);
+    if (!out)
+        return;
+    const Eigen::IOFormat format(Eigen::FullPrecision, 0, " ", " ");
+    out << "# " << faces_.size() << " faces" << std::endl;
+    std::uint64_t j = 0;
+    for (const auto& [id, face] : faces_) {
+        for (const auto& corner : faceCorners(id))
+            out << "v " << corner.transpose().format(format) << std::endl;
+        out << "f " << 3 * j + 1 << " " << 3 * j + 2 << " " << 3 * j + 3 << std::endl;
+        ++j;
+    }
+}
+
+} // namespace corv::surface

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "stitching/CaptureSummary.h"
+
+#include <Eigen/Core>
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace corv::stitching {
+
+// What the axial finder knows of a camera: its centre, viewing axis (the camera's +z in ground
+// coordinates) and the four side planes of its view (rows: normal, offset; inside is >= 0).
+struct CameraFinderRecord {
+    std::uint64_t cameraId = 0;
+    Eigen::Vector3d position = Eigen::Vector3d::Zero();
+    Eigen::Vector3d axis = Eigen::Vector3d::UnitZ();
+    Eigen::Matrix4d planes = Eigen::Matrix4d::Zero();
+};
+
+// One record per camera with a pose, in map order.
+std::vector<CameraFinderRecord> buildCameraFinderRecords(const CameraMap& cameras);
+
+// Which cameras see a ground point, ranked by the point's distance from each camera's axis
+// (flat facades: the path via the camera's height, for oblique views of walls).
+class AxialCameraFinder {
+public:
+    AxialCameraFinder(std::vector<CameraFinderRecord> records, bool flatFacade)
+        : records_(std::move(records)), flatFacade_(flatFacade)
+    {
+    }
+    bool flatFacade() const { return flatFacade_; }
+    const std::vector<CameraFinderRecord>& records() const { return records_; }
+    // At most k (camera id, distance) pairs, smallest distance first; result storage is the caller's.
+    void find(const Eigen::Vector3d& point, std::size_t k, std::vector<std::pair<std::uint64_t, double>>& result) const;
+
+private:
+    std::vector<CameraFinderRecord> records_;
+    bool flatFacade_;
+};
+
+} // namespace corv::stitching

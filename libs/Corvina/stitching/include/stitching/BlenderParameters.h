@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace corv::stitching {
+
+// Blending configuration of a stitching run; members carry the configuration keys' names.
+struct BlenderParameters {
+    std::int32_t blender_type = 0;
+    std::int32_t window_type = 0;
+    double window_amount = 0.0;
+    std::int32_t num_images = 0;
+    bool write_blocky_tiff = true;
+    bool precreate_ovr1 = false;
+    double far_tiles_margin_factor = 1.0;
+    bool pan_sharpening = false;
+    bool pan_sharpening_calculate_weights = false;
+    bool pan_sharpening_allow_negative_weights = false;
+};
+
+} // namespace corv::stitching

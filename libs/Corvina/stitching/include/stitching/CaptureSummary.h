@@ -1,0 +1,31 @@
+#pragma once
+
+#include "geocamera/GeolocatedCamera.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corv::stitching {
+
+using CameraMap = std::map<std::uint64_t, const geocamera::GeolocatedCamera*>;
+
+struct MiddleCaptureTime {
+    std::int64_t middle = 0; // seconds since 1970 UTC, 0 when no camera has a timestamp
+    float span = 0.0f;       // seconds between the first and the last capture
+};
+struct MiddleCaptureTimeText {
+    std::string text; // "%F %T" of unknown zone, empty when no date-time text parses
+    float span = 0.0f;
+};
+
+// Over the enabled cameras with a capture timestamp above 0.
+MiddleCaptureTime middleCaptureTime(const CameraMap& cameras);
+// Over the enabled cameras' date-time texts ("%Y:%m:%d %T", only texts beginning with "2").
+MiddleCaptureTimeText middleCaptureTimeText(const CameraMap& cameras);
+// Sorted, duplicate-free model texts of the enabled cameras.
+std::vector<std::string> cameraModelList(const CameraMap& cameras);
+
+} // namespace corv::stitching

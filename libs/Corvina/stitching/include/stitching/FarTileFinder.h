@@ -1,0 +1,36 @@
+#pragma once
+
+#include "stitching/Tiler.h"
+#include "stitching/TwoDTree.h"
+
+#include <array>
+#include <vector>
+
+namespace corv::stitching {
+
+// Ground corners (x, y, z) of one camera's image on the mesh.
+using CameraFootprintQuad = std::array<Eigen::Vector3d, 4>;
+
+// Tells which output tiles lie far from every camera footprint: the footprints are sampled about
+// once per half tile diagonal into a point tree of raster pixel positions.
+class FarTileFinder {
+public:
+    FarTileFinder(const std::vector<CameraFootprintQuad>& footprints, const Tiler& tiler);
+
+    bool nonEmpty() const { return nonEmpty_; }
+    // Square of half a full tile's diagonal, in pixels.
+    double squaredSearchScale() const { return squaredSearchScale_; }
+    const TwoDTree& tree() const { return tree_; }
+    // True when the tile is to be processed: no footprint at all, or a sample within
+    // √marginFactor half tile diagonals of the tile's nominal centre (strictly).
+    bool keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const;
+
+private:
+    TwoDTree tree_;
+    double squaredSearchScale_;
+    std::int64_t maxTileRows_;
+    std::int64_t maxTileCols_;
+    bool nonEmpty_;
+};
+
+} // namespace corv::stitching

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "image/Image.h"
+
+#include <Eigen/Core>
+
+#include <cstddef>
+#include <vector>
+
+namespace corv::stitching {
+
+// Where a ground point falls in one band image of a capture, with the kernel radius there.
+struct BandImageSample {
+    Eigen::Vector2d position; // (x, y) in the band image's pixels
+    float radius = 1.0f;      // below 1 counts as 1
+};
+
+// Reads every band of every band image of a capture around its projected position with a
+// normalised radial kernel, in band-image then band order, into bands 0, 1, ... of
+// layers[target] at (row, col). Integer bands truncate toward zero to 32 bits and keep their low bits.
+template <class T>
+void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
+                        const std::vector<BandImageSample>& samples, std::vector<image::Image<T>>& layers,
+                        std::size_t target, std::int64_t row, std::int64_t col);
+// The same into consecutive entries of values (sized by the caller).
+template <class T>
+void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
+                        const std::vector<BandImageSample>& samples, std::vector<float>& values);
+
+} // namespace corv::stitching

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "image/Image.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace corv::stitching {
+
+// Transfers the detail of a panchromatic band to the colour and near-infrared bands of each
+// finished orthomosaic tile. One object per stitching run, shared by its tile tasks: the weight
+// lists are filled before the tiles are written and only read afterwards.
+class PanSharpener {
+public:
+    PanSharpener(bool enabled, bool calculateWeights, bool allowNegativeWeights)
+        : enabled_(enabled), calculateWeights_(calculateWeights), allowNegativeWeights_(allowNegativeWeights)
+    {
+    }
+
+    bool enabled() const { return enabled_; }
+    bool calculateWeights() const { return calculateWeights_; }
+    bool allowNegativeWeights() const { return allowNegativeWeights_; }
+    bool applied() const { return applied_.load(); }
+
+    // The weighted layers in weight order and one weight per layer.
+    void setWeights(std::vector<image::BandInfo> layers, std::vector<double> weights);
+    const std::vector<image::BandInfo>& weightLayers() const { return weightLayers_; }
+    const std::vector<double>& weights() const { return weights_; }
+
+    // Panchromatic band (the last one, null when none) and the bands to sharpen, in band order.
+    template <class T>
+    struct Layers {
+        image::Band<T>* pan = nullptr;
+        std::vector<image::Band<T>*> sharpen;
+    };
+    template <class T>
+    static Layers<T> selectLayers(image::Image<T>& image);
+
+    // One weight per band to sharpen: the calculated ones (std::logic_error when they were
+    // calculated for other layers) or 1 / n, warned about once per run.
+    std::vector<double> layerWeights(const std::vector<image::BandInfo>& layers);
+
+    // Multiplies every band to sharpen by pan / max(Σ weight × band, ε), in place. Pixels whose
+    // weighted sum is at most ε keep their values.
+    template <class T>
+    void sharpenTile(std::uint64_t index, image::Image<T>& image);
+
+private:
+    bool enabled_;
+    bool calculateWeights_;
+    bool allowNegativeWeights_;
+    std::atomic<bool> applied_{false};
+    std::vector<image::BandInfo> weightLayers_;
+    std::vector<double> weights_;
+    std::atomic<bool> warnedWithoutWeights_{false};
+};
+
+extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint8_t>&);
+extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint16_t>&);
+extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::int32_t>&);
+extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<float>&);
+
+} // namespace corv::stitching

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "image/Image.h"
+#include "stitching/BlenderParameters.h"
+#include "stitching/CaptureSummary.h"
+#include "stitching/PanSharpener.h"
+#include "stitching/Tiler.h"
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corv::imageio {
+class GeoTiffWriter;
+}
+
+namespace corv::stitching {
+
+// Receives finished tiles instead of the mosaic file: (column offset, row offset, tile).
+using TileCallback = std::function<void(std::int64_t, std::int64_t, const image::ImageBase&)>;
+
+// Name of the first overview level written beside the mosaic while its tiles are written.
+inline std::string halfResolutionLevelPath(const std::string& mosaicPath) { return mosaicPath + ".ovr1"; }
+
+// Pan-sharpens a finished tile and hands it to the callback, or writes it into the run's mosaic
+// (created on the first tile, with the ".ovr1" half-resolution level for 8-bit RGB mosaics when
+// asked). 0 when handed over or written, 4 when the mosaic write failed (both files are then
+// discarded when closed). Calls of one run must not overlap.
+template <class T>
+int writeResults(const std::string& outputPath, image::Image<T>& tile, const Tiler& tiler, std::uint64_t tileIndex,
+                 std::unique_ptr<imageio::GeoTiffWriter>& mosaicWriter,
+                 std::unique_ptr<imageio::GeoTiffWriter>& halfResolutionWriter, PanSharpener& panSharpener,
+                 const CameraMap& cameras, const TileCallback& tileCallback, const BlenderParameters& parameters,
+                 const std::vector<std::string>& radiometricCorrections);
+
+// Debug images of one tile, each to directory/name_<image>_<column>_<row>.tif; appends each path
+// to outputs[image]. matrices: none (the tile's own) or one per image.
+template <class T>
+void writeTileImages(const Tiler& tiler, std::uint64_t tileIndex, std::vector<image::BandInfo> bands,
+                     const std::vector<image::Image<T>>& images, const std::string& directory, const std::string& name,
+                     std::vector<std::vector<std::string>>& outputs, const std::vector<Eigen::Matrix3d>& matrices);
+
+void writeWeightPlanes(const Tiler& tiler, std::uint64_t tileIndex, const std::vector<image::BandInfo>& bands,
+                       const std::vector<image::Matrix<std::uint16_t>>& planes, const std::string& directory,
+                       const std::string& name, std::vector<std::vector<std::string>>& outputs);
+void writeCameraPlanes(const Tiler& tiler, std::uint64_t tileIndex, const std::vector<image::BandInfo>& bands,
+                       const std::vector<image::Matrix<std::int32_t>>& planes, const std::string& directory,
+                       const std::string& name, std::vector<std::vector<std::string>>& outputs);
+
+} // namespace corv::stitching

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "utils/Stopwatch.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace corv::stitching {
+
+using ProgressFunction = std::function<bool(float)>;
+
+// Joins the per-tile steps of the concurrently running pipeline steps into one monotone progress
+// value capped at 1, reported through the run's callback under a mutex.
+class ThreadSafeProgressHelper {
+public:
+    // Every step adds 1 / (a × b): the driver passes the tile count and the four steps per tile.
+    ThreadSafeProgressHelper(ProgressFunction progress, std::uint64_t a, std::uint64_t b);
+    ThreadSafeProgressHelper(const ThreadSafeProgressHelper&) = delete;
+    ThreadSafeProgressHelper& operator=(const ThreadSafeProgressHelper&) = delete;
+
+    // Adds one increment and reports it; false asks the run to stop.
+    bool step();
+    float increment() const { return increment_; }
+    float accumulated() const;
+    // Stop check for parallel loops: reports the current value, ignoring its argument.
+    const ProgressFunction& threadSafeProgress() const { return threadSafeProgress_; }
+
+private:
+    ProgressFunction progress_;
+    float increment_;
+    float accumulated_ = 0.0f;
+    mutable std::mutex mutex_;
+    ProgressFunction threadSafeProgress_;
+};
+
+// Paths of the debug tile files of a run, one inner list per image index.
+struct TileOutputFiles {
+    std::vector<std::string> tiles;
+    std::vector<std::vector<std::string>> nonBalancedNearest;
+    std::vector<std::vector<std::string>> mapping;
+    std::vector<std::vector<std::string>> weights;
+    std::vector<std::vector<std::string>> nearest;
+    std::vector<std::vector<std::string>> occlusion;
+    std::vector<std::vector<std::string>> accumulatedWeights;
+    std::vector<std::string> movingObjects;
+};
+
+// Per mapping worker: how many cameras the finder found and the blender used, per pixel count.
+struct CameraSelectionHistogram {
+    struct Bin {
+        std::uint64_t foundPixels = 0;
+        std::uint64_t selectedPixels = 0;
+    };
+    std::vector<Bin> bins;
+    std::uint64_t processedPixels = 0;
+
+    // std::runtime_error when a count has no bin (the histogram is then unchanged).
+    void record(std::size_t found, std::size_t selected, bool countPixel);
+};
+
+// An entry of the run report's timing list.
+struct TimingEntry {
+    std::string key;
+    double minutes = 0.0;
+};
+// One entry per lap key of the collection, in first-use order.
+void appendTimings(const utils::StopwatchCollection& stopwatches, std::vector<TimingEntry>& timings);
+
+// One virtual raster per inner list at directory/name_<i>.vrt, replacing earlier files; the paths written.
+std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& lists,
+                                        const std::string& directory, const std::string& name);
+// End of a CPU run: the five debug kinds and, when there are any, the moving-objects tiles at
+// movingObjectsDirectory/moving_objects_debug.vrt (replacing an earlier one).
+void writeCpuRunVrts(const TileOutputFiles& files, const std::string& debugDirectory,
+                     const std::string& movingObjectsDirectory);
+// End of a GPU run: its five debug kinds under their "gpu_" names.
+void writeGpuRunVrts(const TileOutputFiles& files, const std::string& debugDirectory);
+
+} // namespace corv::stitching

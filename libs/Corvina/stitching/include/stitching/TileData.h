@@ -1,0 +1,112 @@
+#pragma once
+
+#include "image/Image.h"
+#include "stitching/Blender.h"
+#include "stitching/PixelObservations.h"
+#include "stitching/Status.h"
+#include "stitching/Tiler.h"
+#include "stitching/groundModelDsm.h"
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace corv::stitching {
+
+// Where one camera is used in a tile, in pixels of the whole output raster.
+struct TileFootprint {
+    std::int64_t minCol = std::numeric_limits<std::int64_t>::max();
+    std::int64_t minRow = std::numeric_limits<std::int64_t>::max();
+    std::int64_t maxCol = std::numeric_limits<std::int64_t>::min();
+    std::int64_t maxRow = std::numeric_limits<std::int64_t>::min();
+    // Smallest distance, in camera pixels, of a recorded pixel's projection to the image centre.
+    double nearestDistance = std::numeric_limits<double>::max();
+    std::int64_t nearestRow = -1;
+    std::int64_t nearestCol = -1;
+
+    // Widens the bounds to the pixel; takes it as the nearest when its finite projection is closer
+    // to the image centre (a tie keeps the earlier pixel).
+    void record(std::int64_t row, std::int64_t col, double distanceToCentre);
+    void update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
+                const Eigen::Vector2f& imageCentre);
+    // Combines another footprint of the same camera.
+    void merge(const TileFootprint& other);
+    void resetNearest();
+    bool empty() const { return *this == TileFootprint{}; }
+    friend bool operator==(const TileFootprint&, const TileFootprint&) = default;
+};
+
+using FootprintMap = std::unordered_map<std::uint64_t, TileFootprint>;
+
+// The footprints the mapping workers of one tile collect; every operation holds the mutex.
+class CameraTileFootprints {
+public:
+    void merge(const FootprintMap& partial);
+    void reset();
+    void removeEmpty();
+    FootprintMap take();
+    FootprintMap snapshot() const;
+
+private:
+    mutable std::mutex mutex_;
+    FootprintMap footprints_;
+};
+
+struct IdPairHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& key) const noexcept
+    {
+        return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+    }
+};
+
+struct DsmTileCache {};
+
+struct MeshTileCache {
+    std::uint64_t faceHint = 0; // 0: start at the first face
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Eigen::Matrix3d, IdPairHash> faceProjections;
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<Eigen::Matrix3d>, IdPairHash> faceBandData;
+};
+
+template <class GroundModel>
+struct GroundModelCacheOf {
+    using type = DsmTileCache;
+};
+template <>
+struct GroundModelCacheOf<MeshGroundModel> {
+    using type = MeshTileCache;
+};
+
+// One output tile on its way through the CPU pipeline (load, map, sample, blend). Moved between
+// steps, never copied; a record belongs to one step at a time.
+template <class T, class GroundModel>
+struct TileData {
+    std::uint64_t index = 0;
+    Tiler::TileInfo tileInfo;
+    std::unique_ptr<GroundModel> groundModel;
+    std::unique_ptr<Blender<T>> blender;
+    std::vector<CameraIndexPlane> layerCameras;
+    std::vector<image::Image<T>> layerImages;
+    image::Image<T> image;
+    FootprintMap footprints;
+    std::map<std::uint64_t, std::vector<double>> cameraGsd;
+    typename GroundModelCacheOf<GroundModel>::type groundModelCache;
+    Status status = Status::Success;
+
+    TileData() = default;
+    TileData(TileData&&) noexcept = default;
+    TileData& operator=(TileData&&) noexcept = default;
+    TileData(const TileData&) = delete;
+    TileData& operator=(const TileData&) = delete;
+
+    // A tile without ground passes every step untouched.
+    bool hasGround() const { return groundModel && !groundModel->empty(); }
+};
+
+} // namespace corv::stitching

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <numeric>
+#include <vector>
+
+namespace corv::stitching {
+
+// Hands work items (tiles, rows, grid points) to worker threads under a mutex, from the highest
+// down. Every reportEvery-th pop reports the done fraction; a false answer, or the first worker
+// exception, cancels the queue; the owner rethrows that exception after joining the workers.
+class TileIndexQueue {
+public:
+    // The indices first .. first + count - 1; progress may be empty only when never asked.
+    explicit TileIndexQueue(std::uint64_t count, std::function<bool(float)> progress = {}, std::uint64_t first = 0)
+        : progress_(std::move(progress))
+    {
+        items_.resize(count);
+        std::iota(items_.begin(), items_.end(), first);
+        total_ = items_.size();
+        reportEvery_ = std::max<std::size_t>(1, total_ / 500);
+    }
+
+    // The next item; false when none is left, the queue was cancelled, or progress said stop
+    // (the item is then taken but left unprocessed).
+    bool next(std::uint64_t& item)
+    {
+        std::lock_guard lock(mutex_);
+        if (cancelled_ || items_.empty())
+            return false;
+        item = items_.back();
+        items_.pop_back();
+        const std::size_t remaining = items_.size();
+        if (remaining % reportEvery_ != 0 || !progress_)
+            return true;
+        try {
+            const bool go = progress_(static_cast<float>(total_ - remaining) / static_cast<float>(total_));
+            cancelled_ = !go;
+            return go;
+        } catch (...) {
+            if (!failure_)
+                failure_ = std::current_exception();
+            cancelled_ = true;
+            return false;
+        }
+    }
+    // Keeps the first exception and cancels the queue.
+    void fail(std::exception_ptr error)
+    {
+        std::lock_guard lock(mutex_);
+        if (!failure_)
+            failure_ = std::move(error);
+        cancelled_ = true;
+    }
+    bool cancelled() const
+    {
+        std::lock_guard lock(mutex_);
+        return cancelled_;
+    }
+    void rethrowIfFailed() const
+    {
+        std::lock_guard lock(mutex_);
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+private:
+    std::size_t total_ = 0;
+    std::size_t reportEvery_ = 1;
+    bool cancelled_ = false;
+    mutable std::mutex mutex_;
+    std::vector<std::uint64_t> items_;
+    std::function<bool(float)> progress_;
+    std::exception_ptr failure_;
+};
+
+} // namespace corv::stitching

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "image/FuzzyMaskRows.h"
+#include "stitching/AxialCameraFinder.h"
+#include "stitching/Blender.h"
+#include "stitching/CameraMappingSetup.h"
+#include "stitching/PixelObservations.h"
+#include "stitching/TileData.h"
+#include "stitching/TwoDTree.h"
+#include "stitching/groundModelDsm.h"
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace corv::stitching {
+
+// (camera id, distance) as ranked by a camera finder, nearest first.
+using CameraCandidates = std::vector<std::pair<std::uint64_t, double>>;
+
+struct OccludedCandidate {
+    std::uint64_t cameraId = 0;
+    const geocamera::GeolocatedCamera* camera = nullptr;
+    double distance = 0.0;
+};
+
+struct ObservationSelection {
+    bool candidatesGiven = false;
+    std::int64_t accepted = 0;
+    std::vector<OccludedCandidate> occluded;
+};
+
+// True when the ray from the camera centre to the ground point is blocked by the terrain.
+using OcclusionTest = std::function<bool(const Eigen::Vector3d& cameraCentre, const Eigen::Vector3d& groundPoint)>;
+// Fuzzy masks of the cameras that have one.
+using FuzzyMasks = std::map<std::uint64_t, const PLRows*>;
+
+// Run-wide inputs of the tile mapping besides the ground model and the finder.
+struct TileMappingInputs {
+    const CameraMap* cameras = nullptr;
+    const FuzzyMasks* fuzzyMasks = nullptr; // may be null
+    OcclusionTest occlusion;                // empty: nothing is occluded
+    bool fillOcclusionHoles = false;
+    CandidateOption candidates;
+    std::size_t threads = 1;
+};
+
+// Pixel (column, row) of a ground point in a pinhole camera; false behind the camera.
+bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& ground, Eigen::Vector2d& pixel);
+
+// Which of the ranked candidates see the pixel's ground point (pose, projection, image bounds,
+// fuzzy mask, occlusion), each handed to the pixel's observations until they are full. Mode 1
+// keeps the first occluded candidate, mode 2 all of them, for the hole fill-in.
+template <class T>
+ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                        const DsmGroundModel& ground, const TileMappingInputs& inputs,
+                                        PixelObservations<T>& observations, FootprintMap& footprints);
+
+// Maps every pixel of the tile to the cameras that serve its layers: fills the camera-index
+// planes (one per blender layer, -1 where none), the blender's weights and the tile's footprints.
+// False when the progress callback cancelled it; the first worker exception is rethrown. Ground:
+// DsmGroundModel (with occlusion and hole fill-in) or MeshGroundModel (face-plane mappings).
+template <class T, class Ground>
+bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
+             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
+             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
+             const std::function<bool(float)>& progress);
+
+// A camera offered by the primary selection of a colour-balance sample point.
+struct SampleCandidate {
+    std::uint64_t cameraId = 0;
+    const geocamera::GeolocatedCamera* camera = nullptr;
+    std::int64_t value = 0;
+};
+
+// Fallback when the primary selection recorded nothing for a sample point: every enabled candidate
+// whose plain pinhole projection lands inside its image is recorded (coverage and observation)
+// until the recorder is full. Candidates that do not see the point are not recorded.
+template <class T>
+void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+                                const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
+                                FootprintMap& coverage);
+
+// Planar positions of the enabled cameras for the 2-D finder over a DSM: their centres.
+// InvalidInputError unless verticalCenter is set.
+std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter);
+// Over a mesh: where each enabled camera's ray (straight down, or along its axis) meets the mesh,
+// (0, 0) when it misses.
+std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter,
+                                                                     const surface::Mesh& mesh);
+// The mesh point that the camera's image centre looks at (straight down with verticalCenter);
+// (0, 0, 0) when the ray misses the mesh.
+Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
+                                  bool verticalCenter);
+
+} // namespace corv::stitching

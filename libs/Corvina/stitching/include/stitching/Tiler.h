@@ -1,0 +1,53 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace corv::stitching {
+
+// Cuts the output raster of a stitching run into tiles of at most maxRows x maxCols pixels,
+// numbered row by row from the top-left tile.
+class Tiler {
+public:
+    struct TileInfo {
+        std::int64_t rowOffset = 0;
+        std::int64_t colOffset = 0;
+        std::int64_t rows = 0;
+        std::int64_t cols = 0;
+        friend bool operator==(const TileInfo&, const TileInfo&) = default;
+    };
+
+    // matrix: 3 x 3 pixel-to-unit matrix of the whole raster; crs: its reference system text.
+    Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxTileRows, std::int64_t maxTileCols,
+          const Eigen::Matrix3d& matrix, std::string crs);
+
+    std::int64_t rows() const { return rows_; }
+    std::int64_t cols() const { return cols_; }
+    std::int64_t height() const { return rows_; }
+    std::int64_t width() const { return cols_; }
+    std::int64_t maxTileRows() const { return maxTileRows_; }
+    std::int64_t maxTileCols() const { return maxTileCols_; }
+    std::int64_t tilesPerRow() const;
+    std::int64_t tileCount() const;
+    // All four values 0 when index is not below the tile count.
+    TileInfo tileInfo(std::uint64_t index) const;
+    // 1-based (column, row) of the tile in the tile grid.
+    std::pair<std::int64_t, std::int64_t> tilePosition(std::uint64_t index) const;
+    const Eigen::Matrix3d& geoTransform() const { return matrix_; }
+    const std::string& crs() const { return crs_; }
+    // The raster's matrix moved to the tile's pixel offset, its linear part multiplied by scale.
+    Eigen::Matrix3d tileGeoTransform(std::uint64_t index, double scale) const;
+
+private:
+    std::int64_t rows_;
+    std::int64_t cols_;
+    std::int64_t maxTileRows_;
+    std::int64_t maxTileCols_;
+    Eigen::Matrix3d matrix_;
+    std::string crs_;
+};
+
+} // namespace corv::stitching

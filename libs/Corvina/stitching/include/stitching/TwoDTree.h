@@ -1,0 +1,81 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace corv::stitching {
+
+// A 2-D point tree with a 64-bit float payload per point. Leaves split at the median of their
+// wider axis when they reach 32 points (or a multiple of 32), at once or in build().
+class TwoDTree {
+public:
+    struct Entry {
+        Eigen::Vector2d point;
+        double payload = 0.0;
+    };
+    struct Neighbour {
+        Entry entry;
+        double squaredDistance = 0.0;
+    };
+
+    TwoDTree();
+
+    // deferSplit: record a full leaf for build() instead of splitting it now.
+    void insert(const Eigen::Vector2d& point, double payload, bool deferSplit = false);
+    void build();
+    std::size_t size() const { return size_; }
+    // Points per leaf, in node order; the root's split (axis 0 = x, 1 = y, value) once it has one.
+    std::vector<std::size_t> leafSizes() const;
+    std::optional<std::pair<int, double>> rootSplit() const;
+    bool empty() const { return size_ == 0; }
+
+    // Points whose squared distance to p is strictly below squaredRadius, at most maxCount.
+    std::vector<Entry> radiusSearch(const Eigen::Vector2d& p, double squaredRadius, std::size_t maxCount) const;
+    // The k nearest points within radius (unlimited by default), nearest first.
+    std::vector<Neighbour> nearest(const Eigen::Vector2d& p, std::size_t k,
+                                   double radius = std::numeric_limits<double>::infinity()) const;
+
+private:
+    static constexpr std::size_t kLeafSize = 32;
+    struct Node {
+        Eigen::Vector2d min = Eigen::Vector2d::Constant(std::numeric_limits<double>::max());
+        Eigen::Vector2d max = Eigen::Vector2d::Constant(-std::numeric_limits<double>::max());
+        std::size_t count = 0;
+        int axis = -1; // -1: leaf
+        double split = 0.0;
+        std::size_t children[2] = {0, 0};
+        std::vector<Entry> entries;
+    };
+    void splitLeaf(std::size_t node);
+    double boxDistance(const Node& node, const Eigen::Vector2d& p) const;
+
+    std::vector<Node> nodes_;
+    std::vector<std::size_t> pendingSplits_;
+    std::size_t size_ = 0;
+};
+
+// The k cameras whose ground reference points lie nearest in the plane; payload: the camera id.
+class TwoDTreeCameraFinder {
+public:
+    struct GroundPoint {
+        std::uint64_t cameraId = 0;
+        Eigen::Vector2d point;
+    };
+    explicit TwoDTreeCameraFinder(const std::vector<GroundPoint>& points);
+    // Camera ids with their squared distances, nearest first.
+    std::vector<std::pair<std::uint64_t, double>> nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const;
+    const TwoDTree& tree() const { return tree_; }
+    const std::vector<GroundPoint>& points() const { return points_; }
+
+private:
+    std::vector<GroundPoint> points_;
+    TwoDTree tree_;
+};
+
+} // namespace corv::stitching

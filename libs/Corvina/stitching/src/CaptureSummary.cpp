@@ -1,0 +1,70 @@
+#include "stitching/CaptureSummary.h"
+
+#include "utils/Log.h"
+#include "utils/TimeText.h"
+
+#include <algorithm>
+#include <set>
+
+namespace corv::stitching {
+namespace {
+
+struct Range {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    bool any = false;
+    void add(std::int64_t t)
+    {
+        first = any ? std::min(first, t) : t;
+        last = any ? std::max(last, t) : t;
+        any = true;
+    }
+    std::int64_t middle() const { return first + (last - first) / 2; }
+    float span() const { return static_cast<float>(last - first); }
+};
+
+} // namespace
+
+MiddleCaptureTime middleCaptureTime(const CameraMap& cameras)
+{
+    Range range;
+    for (const auto& [id, camera] : cameras)
+        if (camera != nullptr && camera->isEnabled() && camera->captureTimestamp() > 0)
+            range.add(camera->captureTimestamp());
+    if (!range.any)
+        return {};
+    CORV_LOG(log::Info) << "First valid capture at " << utils::formatTime(range.first, "%F %T UTC", true);
+    CORV_LOG(log::Info) << "Last  valid capture at " << utils::formatTime(range.last, "%F %T UTC", true);
+    CORV_LOG(log::Notice) << "Middle valid capture at " << utils::formatTime(range.middle(), "%F %T UTC", true);
+    return {range.middle(), range.span()};
+}
+
+MiddleCaptureTimeText middleCaptureTimeText(const CameraMap& cameras)
+{
+    Range range;
+    for (const auto& [id, camera] : cameras) {
+        if (camera == nullptr || !camera->isEnabled())
+            continue;
+        const auto& text = camera->captureTimeText();
+        if (text.empty() || text.front() != '2')
+            continue;
+        // Read as UTC only to compare and average: the zone stays unknown.
+        const auto t = utils::parseTime(text, "%Y:%m:%d %T", true);
+        if (t >= 0)
+            range.add(t);
+    }
+    if (!range.any)
+        return {};
+    return {utils::formatTime(range.middle(), "%F %T", true), range.span()};
+}
+
+std::vector<std::string> cameraModelList(const CameraMap& cameras)
+{
+    std::set<std::string> models;
+    for (const auto& [id, camera] : cameras)
+        if (camera != nullptr && camera->isEnabled())
+            models.insert(camera->cameraName());
+    return {models.begin(), models.end()};
+}
+
+} // namespace corv::stitching

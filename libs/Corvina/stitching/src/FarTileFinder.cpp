@@ -1,0 +1,53 @@
+#include "stitching/FarTileFinder.h"
+
+#include "coordinates/GeoImageTransform.h"
+#include "utils/Log.h"
+
+#include <Eigen/LU>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corv::stitching {
+
+FarTileFinder::FarTileFinder(const std::vector<CameraFootprintQuad>& footprints, const Tiler& tiler)
+    : squaredSearchScale_(0.25 * static_cast<double>(tiler.maxTileRows() * tiler.maxTileRows() +
+                                                      tiler.maxTileCols() * tiler.maxTileCols())),
+      maxTileRows_(tiler.maxTileRows()), maxTileCols_(tiler.maxTileCols()), nonEmpty_(!footprints.empty())
+{
+    CORV_LOG(log::Info) << "Creating FarTileFinder";
+    const Eigen::Matrix3d& matrix = tiler.geoTransform();
+    const double pixel = geoimage::pixelSizeOfMatrix(matrix);
+    const Eigen::Matrix3d toPixel = matrix.inverse();
+    CORV_LOG(log::Info) << "FarTileFinder using " << footprints.size() << " images";
+    const double halfDiagonal = std::sqrt(squaredSearchScale_);
+    for (const auto& p : footprints) {
+        auto edge = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return (a - b).head<2>().norm(); };
+        const double shortest = std::min({edge(p[3], p[0]), edge(p[0], p[1]), edge(p[1], p[2]), edge(p[2], p[3])});
+        const auto n = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(shortest / pixel / halfDiagonal)));
+        for (std::int64_t i = 0; i <= n; ++i)
+            for (std::int64_t j = 0; j <= n; ++j) {
+                const double o = static_cast<double>(i) / static_cast<double>(n);
+                const double u = static_cast<double>(j) / static_cast<double>(n);
+                const Eigen::Vector2d q = ((1 - o) * (1 - u) * p[2] + (1 - o) * u * p[1] + o * u * p[0] +
+                                           o * (1 - u) * p[3])
+                                              .head<2>();
+                const Eigen::Vector3d h = toPixel * Eigen::Vector3d(q.x(), q.y(), 1.0);
+                tree_.insert(h.head<2>() / h.z(), 0.0, true);
+            }
+    }
+    tree_.build();
+    CORV_LOG(log::Info) << "FarTileFinder created " << tree_.size() << " points";
+}
+
+bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const
+{
+    if (!nonEmpty_)
+        return true;
+    const auto info = tiler.tileInfo(index);
+    const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxTileCols_ / 2),
+                                 static_cast<double>(info.rowOffset + maxTileRows_ / 2));
+    return !tree_.radiusSearch(centre, marginFactor * squaredSearchScale_, 1).empty();
+}
+
+} // namespace corv::stitching

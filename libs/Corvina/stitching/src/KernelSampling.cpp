@@ -1,0 +1,76 @@
+#include "stitching/KernelSampling.h"
+
+#include "image/RadialWeights.h"
+
+#include <stdexcept>
+#include <type_traits>
+
+namespace corv::stitching {
+namespace {
+
+// Calls store(value) once per band of every band image, in order.
+template <class T, class Store>
+void sampleBands(const std::vector<const image::Image<T>*>& bandImages, const std::vector<BandImageSample>& samples,
+                 Store store)
+{
+    if (samples.size() < bandImages.size())
+        throw std::invalid_argument("sampleCaptureBands : one position per band image expected");
+    std::vector<float> buffer;
+    for (std::size_t i = 0; i < bandImages.size(); ++i) {
+        const auto& image = *bandImages[i];
+        const float r = samples[i].radius >= 1.0f ? samples[i].radius : 1.0f;
+        const auto x = static_cast<float>(samples[i].position.x());
+        const auto y = static_cast<float>(samples[i].position.y());
+        const auto window = image::samplingWindow(image.rows(), image.cols(), x, y, r);
+        auto kernel = image::radialWeightKernel(buffer, window, x, y, r);
+        // A position farther than the radius outside the image leaves the kernel without weight
+        // (0 / 0): the border window is then averaged evenly instead of giving NaN.
+        if (!kernel.allFinite())
+            kernel.setConstant(1.0f / static_cast<float>(kernel.size()));
+        for (const auto& band : image.bands()) {
+            float v = 0.0f;
+            for (std::int64_t wr = 0; wr < window.rows(); ++wr)
+                for (std::int64_t wc = 0; wc < window.cols(); ++wc)
+                    v += static_cast<float>(band.pixels(window.y0 + wr, window.x0 + wc)) * kernel(wr, wc);
+            store(v);
+        }
+    }
+}
+
+} // namespace
+
+template <class T>
+void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
+                        const std::vector<BandImageSample>& samples, std::vector<image::Image<T>>& layers,
+                        std::size_t target, std::int64_t row, std::int64_t col)
+{
+    auto& layer = layers.at(target);
+    std::size_t band = 0;
+    sampleBands(bandImages, samples, [&](float v) {
+        T& pixel = layer.band(band++).pixels(row, col);
+        if constexpr (std::is_floating_point_v<T>)
+            pixel = v;
+        else
+            pixel = static_cast<T>(static_cast<std::int32_t>(v)); // low bits kept, as the stored type wraps
+    });
+}
+
+template <class T>
+void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
+                        const std::vector<BandImageSample>& samples, std::vector<float>& values)
+{
+    std::size_t next = 0;
+    sampleBands(bandImages, samples, [&](float v) { values.at(next++) = v; });
+}
+
+#define CORV_KERNEL_SAMPLING_INSTANCE(T)                                                                               \
+    template void sampleCaptureBands(const std::vector<const image::Image<T>*>&, const std::vector<BandImageSample>&, \
+                                     std::vector<image::Image<T>>&, std::size_t, std::int64_t, std::int64_t);         \
+    template void sampleCaptureBands(const std::vector<const image::Image<T>*>&, const std::vector<BandImageSample>&, \
+                                     std::vector<float>&);
+CORV_KERNEL_SAMPLING_INSTANCE(std::uint8_t)
+CORV_KERNEL_SAMPLING_INSTANCE(std::uint16_t)
+CORV_KERNEL_SAMPLING_INSTANCE(std::int32_t)
+CORV_KERNEL_SAMPLING_INSTANCE(float)
+
+} // namespace corv::stitching

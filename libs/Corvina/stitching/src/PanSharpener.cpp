@@ -1,0 +1,153 @@
+#include "stitching/PanSharpener.h"
+
+#include "PixelStore.h"
+
+#include "image/BandType.h"
+#include "utils/Log.h"
+#include "utils/Stopwatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace corv::stitching {
+namespace {
+
+bool isSharpenedType(image::BandType type)
+{
+    const auto code = static_cast<std::int32_t>(type);
+    return (code >= 1 && code <= 8) || type == image::BandType::Custom;
+}
+
+// Arithmetic type, epsilon and stored range of each pixel type.
+template <class T>
+struct SharpenTraits {
+    using Acc = float;
+    static constexpr Acc epsilon = std::numeric_limits<float>::epsilon();
+};
+template <>
+struct SharpenTraits<std::int32_t> {
+    using Acc = double;
+    static constexpr Acc epsilon = std::numeric_limits<double>::epsilon();
+};
+
+} // namespace
+
+void PanSharpener::setWeights(std::vector<image::BandInfo> layers, std::vector<double> weights)
+{
+    if (layers.size() != weights.size())
+        throw std::invalid_argument("PanSharpener::setWeights : one weight per layer expected");
+    weightLayers_ = std::move(layers);
+    weights_ = std::move(weights);
+}
+
+template <class T>
+PanSharpener::Layers<T> PanSharpener::selectLayers(image::Image<T>& image)
+{
+    Layers<T> layers;
+    for (auto& band : image.bands()) {
+        if (band.type == image::BandType::Panchromatic)
+            layers.pan = &band;
+        else if (isSharpenedType(band.type))
+            layers.sharpen.push_back(&band);
+    }
+    return layers;
+}
+
+std::vector<double> PanSharpener::layerWeights(const std::vector<image::BandInfo>& layers)
+{
+    if (weights_.empty()) {
+        if (!warnedWithoutWeights_.exchange(true))
+            CORV_LOG(log::Warning)
+                << "Using pan sharpening without weight calculation, absolute pixel values will be meaningless.";
+        return std::vector<double>(layers.size(), layers.empty() ? 0.0 : 1.0 / static_cast<double>(layers.size()));
+    }
+    if (layers.size() != weightLayers_.size())
+        throw std::logic_error("mismatch in number of layers between weight calculation and pan sharpening");
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const auto& a = layers[i];
+        const auto& b = weightLayers_[i];
+        if (a.type != b.type || a.centralWavelength != b.centralWavelength || a.wavelengthFwhm != b.wavelengthFwhm)
+            throw std::logic_error("mismatch in band type or order between weight calculation and pan sharpening");
+    }
+    return weights_;
+}
+
+template <class T>
+void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
+{
+    if (!enabled_)
+        return;
+    auto layers = selectLayers(image);
+    if (layers.pan == nullptr) {
+        CORV_LOG(log::Info) << "pan sharpening enabled but no panchromatic layer";
+        return;
+    }
+    if (layers.sharpen.empty()) {
+        CORV_LOG(log::Warning) << "want to pan sharpen, but no layers to sharpen";
+        return;
+    }
+    utils::ScopedStopwatch stopwatch("pan sharpening tile " + std::to_string(index), false);
+
+    std::vector<image::BandInfo> infos;
+    infos.reserve(layers.sharpen.size());
+    for (const auto* band : layers.sharpen)
+        infos.push_back(band->info());
+    const auto weights = layerWeights(infos);
+
+    if constexpr (std::is_same_v<T, std::int32_t>)
+        CORV_LOG(log::Error) << "pan sharpening is used on higher resolution data than anticipated";
+
+    using Acc = typename SharpenTraits<T>::Acc;
+    constexpr Acc epsilon = SharpenTraits<T>::epsilon;
+    const auto n = static_cast<std::size_t>(layers.pan->pixels.size());
+
+    std::vector<Acc> bandWeights(weights.size());
+    for (std::size_t i = 0; i < layers.sharpen.size(); ++i) {
+        bandWeights[i] = static_cast<Acc>(weights[i]);
+        if (weights[i] != 0.0)
+            CORV_LOG(log::Debug) << "pan sharpening accumulate " << image::bandTypeName(layers.sharpen[i]->type)
+                                 << " with weight " << weights[i];
+    }
+
+    // Worked through in cache-sized runs of pixels: accumulate, turn into the ratio, multiply.
+    constexpr std::size_t kRun = 4096;
+    std::vector<Acc> ratio(std::min(n, kRun));
+    const T* pan = layers.pan->pixels.data();
+    for (std::size_t first = 0; first < n; first += kRun) {
+        const std::size_t count = std::min(kRun, n - first);
+        Acc* a = ratio.data();
+        std::fill(a, a + count, Acc(0));
+        for (std::size_t i = 0; i < layers.sharpen.size(); ++i) {
+            if (weights[i] == 0.0)
+                continue;
+            const Acc w = bandWeights[i];
+            const T* p = layers.sharpen[i]->pixels.data() + first;
+            for (std::size_t k = 0; k < count; ++k)
+                a[k] += static_cast<Acc>(p[k]) * w;
+        }
+        // A weighted sum of at most ε (all weighted bands 0, or a negative sum) says nothing about
+        // the pixel's brightness: its ratio is 1 so the pixel keeps its values.
+        for (std::size_t k = 0; k < count; ++k)
+            a[k] = a[k] > epsilon ? static_cast<Acc>(pan[first + k]) / a[k] : Acc(1);
+        for (auto* band : layers.sharpen) {
+            T* p = band->pixels.data() + first;
+            for (std::size_t k = 0; k < count; ++k)
+                p[k] = detail::storeClamped<T>(static_cast<Acc>(p[k]) * a[k]);
+        }
+    }
+    applied_.exchange(true);
+}
+
+#define CORV_PAN_SHARPENER_INSTANCE(T)                                                                                 \
+    template PanSharpener::Layers<T> PanSharpener::selectLayers(image::Image<T>&);                                     \
+    template void PanSharpener::sharpenTile(std::uint64_t, image::Image<T>&);
+CORV_PAN_SHARPENER_INSTANCE(std::uint8_t)
+CORV_PAN_SHARPENER_INSTANCE(std::uint16_t)
+CORV_PAN_SHARPENER_INSTANCE(std::int32_t)
+CORV_PAN_SHARPENER_INSTANCE(float)
+
+} // namespace corv::stitching

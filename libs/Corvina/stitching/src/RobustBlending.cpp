@@ -1,0 +1,258 @@
+#include "stitching/RobustBlending.h"
+
+#include "PixelStore.h"
+#include "imageio/TiffWriter.h"
+#include "stitching/TileIndexQueue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace corv::stitching {
+namespace {
+
+// Per-thread scratch of the row work, allocated once at its largest size.
+struct PixelSamples {
+    PixelSamples(std::size_t bands, std::size_t layers)
+        : values(bands, layers), scratch(bands, layers), weights(layers), flags(layers)
+    {
+    }
+    ObservationMatrix values;
+    ObservationMatrix scratch;
+    std::vector<float> weights;
+    std::vector<std::uint8_t> flags;
+    std::size_t count = 0;
+};
+
+// Usable samples at (row, col): non-zero weight and no NaN among the first `bands` values.
+template <class T>
+void collectSamples(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& planes,
+                    std::size_t bands, std::int64_t row, std::int64_t col, PixelSamples& samples)
+{
+    samples.count = 0;
+    const std::size_t count = std::min(layers.size(), planes.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint16_t w = planes[k](row, col);
+        if (w == 0)
+            continue;
+        bool valid = true;
+        const auto& layerBands = layers[k].bands();
+        for (std::size_t b = 0; b < bands; ++b) {
+            const float v = static_cast<float>(layerBands[b].pixels(row, col));
+            if (std::isnan(v)) {
+                valid = false;
+                break;
+            }
+            samples.values(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(samples.count)) = v;
+        }
+        if (valid)
+            samples.weights[samples.count++] = static_cast<float>(w);
+    }
+}
+
+std::size_t countFlags(const std::vector<std::uint8_t>& flags, std::size_t n)
+{
+    return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<std::ptrdiff_t>(n), 1));
+}
+
+// Runs rowWork(queue) on numThreads threads (the caller's thread alone for 1); rethrows the first error.
+template <class RowWork>
+bool runRows(std::int64_t rows, std::size_t numThreads, RowWork rowWork)
+{
+    TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)), [](float) { return true; });
+    auto worker = [&] {
+        try {
+            rowWork(queue);
+        } catch (...) {
+            queue.fail(std::current_exception());
+        }
+    };
+    if (numThreads <= 1) {
+        worker();
+    } else {
+        std::vector<std::thread> team;
+        for (std::size_t t = 0; t < numThreads; ++t)
+            team.emplace_back(worker);
+        for (auto& t : team)
+            t.join();
+    }
+    queue.rethrowIfFailed();
+    return !queue.cancelled();
+}
+
+} // namespace
+
+namespace {
+
+// Median (rank n / 2) of each of the first `rows` rows into medians; no allocation for n <= 64.
+void rowMediansInto(const ObservationMatrix& values, std::size_t n, float* medians)
+{
+    float stack[64];
+    std::vector<float> heap;
+    float* row = stack;
+    if (n > 64) {
+        heap.resize(n);
+        row = heap.data();
+    }
+    for (Eigen::Index b = 0; b < values.rows(); ++b) {
+        for (std::size_t j = 0; j < n; ++j)
+            row[j] = values(b, static_cast<Eigen::Index>(j));
+        std::nth_element(row, row + n / 2, row + n);
+        medians[b] = row[n / 2];
+    }
+}
+
+} // namespace
+
+Eigen::VectorXf rowMedians(ObservationMatrix& values, std::size_t n)
+{
+    Eigen::VectorXf medians(values.rows());
+    rowMediansInto(values, n, medians.data());
+    return medians;
+}
+
+void markInliers(const ObservationMatrix& observations, ObservationMatrix& scratch, std::size_t n,
+                 std::vector<std::uint8_t>& mask, float threshold)
+{
+    std::fill(mask.begin(), mask.begin() + static_cast<std::ptrdiff_t>(n), std::uint8_t(1));
+    const auto bands = observations.rows();
+    const auto columns = static_cast<Eigen::Index>(n);
+    float medianStack[16], deviationStack[16];
+    std::vector<float> medianHeap, deviationHeap;
+    float* medians = medianStack;
+    float* deviations = deviationStack;
+    if (bands > 16) {
+        medianHeap.resize(static_cast<std::size_t>(bands));
+        deviationHeap.resize(static_cast<std::size_t>(bands));
+        medians = medianHeap.data();
+        deviations = deviationHeap.data();
+    }
+    rowMediansInto(observations, n, medians);
+    for (Eigen::Index b = 0; b < bands; ++b)
+        for (Eigen::Index j = 0; j < columns; ++j)
+            scratch(b, j) = std::abs(observations(b, j) - medians[b]);
+    rowMediansInto(scratch, n, deviations);
+    for (Eigen::Index b = 0; b < bands; ++b) {
+        const float lo = medians[b] - threshold * deviations[b];
+        const float hi = medians[b] + threshold * deviations[b];
+        for (Eigen::Index j = 0; j < columns; ++j) {
+            const float v = observations(b, j);
+            if (!(lo < v && v < hi))
+                mask[static_cast<std::size_t>(j)] = 0;
+        }
+    }
+}
+
+namespace {
+
+// Runs pixelRule(samples, row, col) for every pixel with usable samples, rows spread over threads.
+template <class T, class PixelRule>
+bool forEachSampledPixel(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                         std::size_t bands, std::size_t numThreads, PixelRule pixelRule)
+{
+    const std::int64_t cols = layers[0].cols();
+    return runRows(layers[0].rows(), numThreads, [&](TileIndexQueue& queue) {
+        PixelSamples s(bands, layers.size());
+        std::uint64_t row = 0;
+        while (queue.next(row)) {
+            const auto r = static_cast<std::int64_t>(row);
+            for (std::int64_t c = 0; c < cols; ++c) {
+                collectSamples(layers, weightPlanes, bands, r, c, s);
+                if (s.count > 0)
+                    pixelRule(s, r, c);
+            }
+        }
+    });
+}
+
+} // namespace
+
+template <class T>
+bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                  image::Image<T>& output, std::size_t numThreads)
+{
+    if (layers.empty())
+        return true;
+    const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
+    return forEachSampledPixel(layers, weightPlanes, bands, numThreads, [&](PixelSamples& s, std::int64_t r,
+                                                                            std::int64_t c) {
+        if (s.count < 3) {
+            for (std::size_t b = 0; b < bands; ++b)
+                output.band(b).pixels(r, c) = detail::storeRounded<T>(s.values(static_cast<Eigen::Index>(b), 0));
+            return;
+        }
+        markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
+        if (countFlags(s.flags, s.count) > 0)
+            for (std::size_t j = 0; j < s.count; ++j)
+                if (s.flags[j] == 0)
+                    s.weights[j] = 0.0f;
+        float total = 0.0f;
+        for (std::size_t j = 0; j < s.count; ++j)
+            total += s.weights[j];
+        for (std::size_t b = 0; b < bands; ++b) {
+            float sum = 0.0f;
+            for (std::size_t j = 0; j < s.count; ++j)
+                sum += s.values(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(j)) * s.weights[j];
+            output.band(b).pixels(r, c) = detail::storeRounded<T>(sum / total);
+        }
+    });
+}
+
+template <class T>
+void generateDebugImage(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                        image::Image<T>& output, std::size_t numThreads)
+{
+    if (layers.empty() || output.bandCount() < 2)
+        return;
+    const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
+    forEachSampledPixel(layers, weightPlanes, bands, numThreads, [&](PixelSamples& s, std::int64_t r,
+                                                                     std::int64_t c) {
+        std::size_t inliers = 1;
+        if (s.count >= 3) {
+            markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
+            inliers = countFlags(s.flags, s.count);
+        }
+        output.band(0).pixels(r, c) = static_cast<T>(s.count);
+        output.band(1).pixels(r, c) = static_cast<T>(inliers);
+    });
+}
+
+template <class T>
+void writeMovingObjectsDebug(const Tiler& tiler, std::uint64_t tileIndex, const Blender<T>& tileBlender,
+                             const std::vector<image::Image<T>>& layers, const std::string& directory,
+                             std::vector<std::string>& outputs, std::size_t numThreads)
+{
+    const auto info = tiler.tileInfo(tileIndex);
+    image::Image<T> debug;
+    debug.resize(2, info.rows, info.cols, true);
+    DebugBlenderNadirsRobust<T> blender(info.rows, info.cols, layers.size(), numThreads);
+    blender.weightPlanes() = tileBlender.weightPlanes();
+    blender.blend(layers, debug);
+    const auto [column, row] = tiler.tilePosition(tileIndex);
+    const std::string path =
+        directory + "/moving_objects_debug_" + std::to_string(column) + "_" + std::to_string(row) + ".tif";
+    imageio::TiffWriterOptions options;
+    options.compression = imageio::TiffCompression::Default;
+    options.tiled = true;
+    imageio::GeoTiffWriter writer(path, tiler.crs(), tiler.tileGeoTransform(tileIndex, 1.0), info.rows, info.cols,
+                                  {image::BandInfo(), image::BandInfo()}, static_cast<int>(debug.pixelType()),
+                                  options);
+    if (!writer.write(debug, 0, 0))
+        writer.discardOnClose();
+    outputs.push_back(path);
+}
+
+#define CORV_ROBUST_BLENDING_INSTANCE(T)                                                                               \
+    template bool blendInliers(const std::vector<image::Image<T>>&, const std::vector<WeightPlane>&,                  \
+                               image::Image<T>&, std::size_t);                                                        \
+    template void generateDebugImage(const std::vector<image::Image<T>>&, const std::vector<WeightPlane>&,            \
+                                     image::Image<T>&, std::size_t);                                                  \
+    template void writeMovingObjectsDebug(const Tiler&, std::uint64_t, const Blender<T>&,                             \
+                                          const std::vector<image::Image<T>>&, const std::string&,                    \
+                                          std::vector<std::string>&, std::size_t);
+CORV_ROBUST_BLENDING_INSTANCE(std::uint8_t)
+CORV_ROBUST_BLENDING_INSTANCE(std::uint16_t)
+CORV_ROBUST_BLENDING_INSTANCE(std::int32_t)
+CORV_ROBUST_BLENDING_INSTANCE(float)
+
+} // namespace corv::stitching

@@ -1,0 +1,96 @@
+#include "stitching/RunRecords.h"
+
+#include "imageio/TiffWriter.h"
+#include "utils/Log.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace corv::stitching {
+
+ThreadSafeProgressHelper::ThreadSafeProgressHelper(ProgressFunction progress, std::uint64_t a, std::uint64_t b)
+    : progress_(std::move(progress)), increment_(1.0f / static_cast<float>(a * b))
+{
+    threadSafeProgress_ = [this](float) {
+        std::lock_guard lock(mutex_);
+        return progress_(accumulated_);
+    };
+}
+
+bool ThreadSafeProgressHelper::step()
+{
+    std::lock_guard lock(mutex_);
+    accumulated_ = std::min(1.0f, accumulated_ + increment_);
+    return progress_(accumulated_);
+}
+
+float ThreadSafeProgressHelper::accumulated() const
+{
+    std::lock_guard lock(mutex_);
+    return accumulated_;
+}
+
+std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& lists,
+                                        const std::string& directory, const std::string& name)
+{
+    std::vector<std::string> written;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const std::string path = directory + "/" + name + "_" + std::to_string(i) + ".vrt";
+        std::error_code error;
+        std::filesystem::remove(path, error); // a file that cannot be deleted does not stop the build
+        if (imageio::writeVirtualRaster(path, lists[i]))
+            written.push_back(path);
+        else
+            CORV_LOG(log::Warning) << "Could not write the debug mosaic " << path;
+    }
+    return written;
+}
+
+void writeCpuRunVrts(const TileOutputFiles& files, const std::string& debugDirectory,
+                     const std::string& movingObjectsDirectory)
+{
+    writeDebugVrts(files.nonBalancedNearest, debugDirectory, "non_balanced_nearest");
+    writeDebugVrts(files.mapping, debugDirectory, "mapping");
+    writeDebugVrts(files.weights, debugDirectory, "weights");
+    writeDebugVrts(files.nearest, debugDirectory, "nearest");
+    writeDebugVrts(files.occlusion, debugDirectory, "occlusion");
+    if (!files.movingObjects.empty()) {
+        const std::string path = movingObjectsDirectory + "/moving_objects_debug.vrt";
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        if (!imageio::writeVirtualRaster(path, files.movingObjects))
+            CORV_LOG(log::Warning) << "Could not write the debug mosaic " << path;
+    }
+}
+
+void writeGpuRunVrts(const TileOutputFiles& files, const std::string& debugDirectory)
+{
+    writeDebugVrts(files.mapping, debugDirectory, "gpu_mapping");
+    writeDebugVrts(files.weights, debugDirectory, "gpu_weights");
+    writeDebugVrts(files.accumulatedWeights, debugDirectory, "gpu_accumulated_weights");
+    writeDebugVrts(files.nearest, debugDirectory, "gpu_nearest");
+    writeDebugVrts(files.occlusion, debugDirectory, "gpu_occlusion");
+}
+
+void CameraSelectionHistogram::record(std::size_t found, std::size_t selected, bool countPixel)
+{
+    if (countPixel)
+        ++processedPixels;
+    if (found == 0)
+        return;
+    if (found >= bins.size())
+        throw std::runtime_error("Count of found cameras exceeds histogram bounds.");
+    if (selected >= bins.size())
+        throw std::runtime_error("Count of selected cameras exceeds histogram bounds.");
+    ++bins[found].foundPixels;
+    ++bins[selected].selectedPixels;
+}
+
+void appendTimings(const utils::StopwatchCollection& stopwatches, std::vector<TimingEntry>& timings)
+{
+    for (const auto& [key, milliseconds] : stopwatches.entries())
+        timings.push_back({key, milliseconds / 60000.0});
+}
+
+} // namespace corv::stitching

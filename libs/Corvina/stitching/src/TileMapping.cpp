@@ -1,0 +1,326 @@
+#include "stitching/TileMapping.h"
+
+#include "bundle/CameraProjection.h"
+#include "geocamera/GeolocatedCamera.h"
+#include "stitching/Status.h"
+#include "stitching/FaceMapping.h"
+#include "stitching/TileIndexQueue.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <type_traits>
+#include <thread>
+
+namespace corv::stitching {
+namespace {
+
+Eigen::Vector4d rotationOf(const geocamera::GeolocatedCamera& camera)
+{
+    const auto& q = camera.orientation();
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+// Per-worker view of a ground model: the pixel's height and its projection into a camera.
+struct DsmProjector {
+    const DsmGroundModel& ground;
+    static constexpr bool testsOcclusion = true;
+    double height(std::int64_t row, std::int64_t col) { return ground.height(row, col); }
+    bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t,
+                 const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
+    {
+        const float z = ground.height(row, col);
+        if (std::isnan(z))
+            return false;
+        point = {xy.x(), xy.y(), z};
+        return projectPinhole(camera, point, pixel);
+    }
+};
+
+struct MeshProjector {
+    const MeshGroundModel& ground;
+    std::uint64_t hint = 0;
+    MeshTileCache cache;
+    static constexpr bool testsOcclusion = false;
+    double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, hint); }
+    bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
+                 const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
+    {
+        const auto face = ground.faceAt(row, col, hint);
+        if (face <= 0)
+            return false;
+        const auto faceId = static_cast<std::uint64_t>(face);
+        point = {xy.x(), xy.y(), ground.mesh()->faceHeight(faceId, xy.x(), xy.y())};
+        auto [entry, inserted] = cache.faceProjections.try_emplace({cameraId, faceId});
+        if (inserted) {
+            const auto found = ground.mesh()->faces().find(faceId);
+            if (found == ground.mesh()->faces().end()) {
+                cache.faceProjections.erase(entry);
+                throw std::runtime_error("Mapping failed. Could not find face");
+            }
+            const auto [cx, cy] = camera.imageCenter();
+            // the plane of the face's shared vertices, where its heights come from
+            const auto& f = found->second;
+            const auto& v = ground.mesh()->vertices();
+            entry->second = computeFaceMapping(Eigen::Vector2f(cx, cy), camera.focalLength(), camera.position(),
+                                               rotationOf(camera),
+                                               FacePlane::throughPoints(v.at(f.vertices[0]).position,
+                                                                        v.at(f.vertices[1]).position,
+                                                                        v.at(f.vertices[2]).position),
+                                               Eigen::Matrix3d::Identity());
+        }
+        const Eigen::Vector3d mapped = entry->second * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
+        pixel = mapped.head<2>() / mapped.z();
+        return true;
+    }
+};
+
+template <class Ground>
+auto projectorFor(const Ground& ground)
+{
+    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
+        return DsmProjector{ground};
+    else
+        return MeshProjector{ground};
+}
+
+template <class T, class Ground>
+bool recordObservation(std::int64_t row, std::int64_t col, const Ground& ground,
+                       const Eigen::Vector3d& groundPoint, const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
+                       const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue,
+                       PixelObservations<T>& observations, FootprintMap& footprints)
+{
+    Eigen::Vector3d view = camera.position() - groundPoint;
+    const double length2 = view.squaredNorm();
+    if (length2 > 0.0)
+        view /= std::sqrt(length2);
+    const auto [cx, cy] = camera.imageCenter();
+    footprints[cameraId].update(row + ground.tile().rowOffset, col + ground.tile().colOffset, imagePoint,
+                                Eigen::Vector2f(cx, cy));
+    return observations.addObservation(static_cast<std::size_t>(row), static_cast<std::size_t>(col), imagePoint,
+                                       camera, view, static_cast<int>(cameraId), distance, maskValue);
+}
+
+template <class T, class Ground, class Projector>
+ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                const Ground& ground, Projector& projector, const TileMappingInputs& inputs,
+                                PixelObservations<T>& observations, FootprintMap& footprints)
+{
+    ObservationSelection selection;
+    selection.candidatesGiven = candidates != nullptr;
+    if (candidates == nullptr)
+        return selection;
+    const int mode = observations.mappingMode();
+    const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
+    for (const auto& [id, distance] : *candidates) {
+        const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
+        if (!camera->hasPose())
+            continue;
+        Eigen::Vector3d point;
+        Eigen::Vector2d pixel;
+        if (!projector.project(row, col, xy, id, *camera, point, pixel))
+            continue;
+        const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
+        const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
+        if (px < 0 || px >= camera->cols() || py < 0 || py >= camera->rows())
+            continue;
+        std::uint8_t maskValue = 255;
+        if (inputs.fuzzyMasks != nullptr) {
+            if (const auto mask = inputs.fuzzyMasks->find(id); mask != inputs.fuzzyMasks->end() && mask->second) {
+                Eigen::Vector2d q;
+                projectPinhole(*camera, point, q);
+                const auto qx = static_cast<std::int64_t>(q.x());
+                const auto qy = static_cast<std::int64_t>(q.y());
+                if (qx < 0 || qx >= camera->cols() || qy < 0 || qy >= camera->rows())
+                    continue;
+                maskValue = (*mask->second)(qy, qx);
+                if (maskValue == 0)
+                    continue;
+            }
+        }
+        if (Projector::testsOcclusion && inputs.occlusion && inputs.occlusion(camera->position(), point)) {
+            if (mode == 2 || (mode == 1 && selection.occluded.empty()))
+                selection.occluded.push_back({id, camera, distance});
+            continue;
+        }
+        ++selection.accepted;
+        if (recordObservation(row, col, ground, point, pixel, id, *camera, distance, maskValue, observations,
+                              footprints))
+            break;
+    }
+    return selection;
+}
+
+template <class T, class Ground>
+void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
+             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
+             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints)
+{
+    const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
+    const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
+    PixelObservations<T> observations(planes, blender, k, inputs.candidates.set, mode);
+    const std::size_t request =
+        candidateRequestSize(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
+    FootprintMap footprints;
+    CameraCandidates candidates;
+    auto projector = projectorFor(ground);
+    const std::int64_t cols = ground.tile().cols;
+    std::uint64_t next = 0;
+    while (queue.next(next)) {
+        const auto row = static_cast<std::int64_t>(next);
+        for (std::int64_t col = 0; col < cols; ++col) {
+            const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
+            const CameraCandidates* list = nullptr;
+            if (axialFinder != nullptr) {
+                const double z = projector.height(row, col);
+                if (std::isfinite(z)) {
+                    axialFinder->find({xy.x(), xy.y(), z}, request, candidates);
+                    list = &candidates;
+                }
+            } else if (twoDFinder != nullptr) {
+                candidates = twoDFinder->nearestCameras(xy, k);
+                list = &candidates;
+            }
+            const auto selection =
+                selectWith(list, row, col, ground, projector, inputs, observations, footprints);
+            if (selection.accepted == 0) {
+                // Hole fill-in: a pixel that every camera sees only through the terrain still
+                // gets the kept occluded cameras, so the mosaic has no hole there.
+                for (const auto& o : selection.occluded) {
+                    Eigen::Vector3d point(xy.x(), xy.y(), projector.height(row, col));
+                    Eigen::Vector2d pixel;
+                    projectPinhole(*o.camera, point, pixel);
+                    if (recordObservation(row, col, ground, point, pixel, o.cameraId, *o.camera, o.distance, 255,
+                                          observations, footprints))
+                        break;
+                }
+            }
+            observations.finishPixel(static_cast<std::size_t>(row), static_cast<std::size_t>(col));
+        }
+    }
+    sharedFootprints.merge(footprints);
+}
+
+} // namespace
+
+bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& ground, Eigen::Vector2d& pixel)
+{
+    const Eigen::Vector3d c = geocamera::toCameraFrame(ground, camera.position(), rotationOf(camera));
+    const auto [cx, cy] = camera.imageCenter();
+    pixel = Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * camera.focalLength() + Eigen::Vector2d(cx, cy);
+    return !(c.z() < 0.0);
+}
+
+template <class T>
+ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                        const DsmGroundModel& ground, const TileMappingInputs& inputs,
+                                        PixelObservations<T>& observations, FootprintMap& footprints)
+{
+    DsmProjector projector{ground};
+    return selectWith(candidates, row, col, ground, projector, inputs, observations, footprints);
+}
+
+template <class T, class Ground>
+bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
+             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
+             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
+             const std::function<bool(float)>& progress)
+{
+    const auto& tile = ground.tile();
+    planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
+    TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
+    auto worker = [&] {
+        try {
+            mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints);
+        } catch (...) {
+            queue.fail(std::current_exception());
+        }
+    };
+    if (inputs.threads <= 1) {
+        worker();
+    } else {
+        std::vector<std::thread> team;
+        for (std::size_t t = 0; t < inputs.threads; ++t)
+            team.emplace_back(worker);
+        for (auto& t : team)
+            t.join();
+    }
+    queue.rethrowIfFailed();
+    footprints.removeEmpty();
+    return !queue.cancelled();
+}
+
+std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter)
+{
+    if (!verticalCenter)
+        throw InvalidInputError("Image center projection not supported for DSM model");
+    std::vector<TwoDTreeCameraFinder::GroundPoint> points;
+    for (const auto& [id, camera] : cameras)
+        if (camera != nullptr && camera->isEnabled())
+            points.push_back({id, camera->position().head<2>()});
+    return points;
+}
+
+template <class T>
+void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+                                const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
+                                FootprintMap& coverage)
+{
+    DsmProjector projector{ground};
+    const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
+    for (const auto& candidate : candidates) {
+        const auto& camera = *candidate.camera;
+        Eigen::Vector3d point;
+        Eigen::Vector2d pixel;
+        if (!camera.isEnabled() || !projector.project(row, col, xy, candidate.cameraId, camera, point, pixel))
+            continue;
+        const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
+        const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
+        if (px < 0 || px >= camera.cols() || py < 0 || py >= camera.rows())
+            continue;
+        if (recordObservation(row, col, ground, point, pixel, candidate.cameraId, camera,
+                              static_cast<double>(candidate.value), 255, recorder, coverage))
+            return;
+    }
+}
+
+Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
+                                  bool verticalCenter)
+{
+    const auto& q = camera.orientation();
+    const Eigen::Vector3d direction =
+        verticalCenter ? Eigen::Vector3d(0, 0, -1)
+                       : Eigen::Vector3d(2.0 * (q.w() * q.y() + q.x() * q.z()), 2.0 * (q.y() * q.z() - q.w() * q.x()),
+                                         1.0 - 2.0 * (q.x() * q.x() + q.y() * q.y()));
+    const auto hit = mesh.closestIntersection({camera.position(), direction});
+    return hit.found ? Eigen::Vector3d(camera.position() + hit.distance * direction) : Eigen::Vector3d::Zero();
+}
+
+std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter,
+                                                                     const surface::Mesh& mesh)
+{
+    std::vector<TwoDTreeCameraFinder::GroundPoint> points;
+    for (const auto& [id, camera] : cameras)
+        if (camera != nullptr && camera->isEnabled())
+            points.push_back({id, imageCenterOnMesh(*camera, mesh, verticalCenter).head<2>()});
+    return points;
+}
+
+#define CORV_TILE_MAPPING_INSTANCE(T)                                                                                  \
+    template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
+                                                     const DsmGroundModel&, const TileMappingInputs&,                 \
+                                                     PixelObservations<T>&, FootprintMap&);                           \
+    template bool mapTile(const DsmGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,               \
+                          const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
+                          CameraTileFootprints&, const std::function<bool(float)>&);                                  \
+    template bool mapTile(const MeshGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,              \
+                          const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
+                          CameraTileFootprints&, const std::function<bool(float)>&);                                  \
+    template void searchFallbackObservations(std::int64_t, std::int64_t, const DsmGroundModel&,                       \
+                                             const std::vector<SampleCandidate>&, PixelObservations<T>&,             \
+                                             FootprintMap&);
+CORV_TILE_MAPPING_INSTANCE(std::uint8_t)
+CORV_TILE_MAPPING_INSTANCE(std::uint16_t)
+CORV_TILE_MAPPING_INSTANCE(std::int32_t)
+CORV_TILE_MAPPING_INSTANCE(float)
+
+} // namespace corv::stitching

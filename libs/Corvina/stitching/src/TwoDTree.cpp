@@ -1,0 +1,198 @@
+#include "stitching/TwoDTree.h"
+
+#include <algorithm>
+#include <queue>
+
+namespace corv::stitching {
+
+TwoDTree::TwoDTree() { nodes_.emplace_back(); }
+
+void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSplit)
+{
+    std::size_t n = 0;
+    for (;;) {
+        Node& node = nodes_[n];
+        node.min = node.min.cwiseMin(point);
+        node.max = node.max.cwiseMax(point);
+        ++node.count;
+        if (node.axis < 0)
+            break;
+        n = node.children[point[node.axis] < node.split ? 0 : 1];
+    }
+    nodes_[n].entries.push_back({point, payload});
+    ++size_;
+    if (nodes_[n].entries.size() % kLeafSize == 0) {
+        if (deferSplit)
+            pendingSplits_.push_back(n);
+        else
+            splitLeaf(n);
+    }
+}
+
+void TwoDTree::build()
+{
+    auto pending = std::move(pendingSplits_);
+    pendingSplits_.clear();
+    for (const auto n : pending)
+        if (nodes_[n].axis < 0)
+            splitLeaf(n);
+}
+
+void TwoDTree::splitLeaf(std::size_t n)
+{
+    if (nodes_[n].entries.size() < kLeafSize)
+        return;
+    // The wider axis (y only when its extent exceeds x's); a leaf of one point position stays.
+    const Eigen::Vector2d extent = nodes_[n].max - nodes_[n].min;
+    const double xExtent = extent.x() > 0.0 ? extent.x() : 0.0;
+    int axis = -1;
+    if (extent.y() > xExtent)
+        axis = 1;
+    else if (xExtent > 0.0)
+        axis = 0;
+    if (axis < 0)
+        return;
+    // Split value: the mean of the values of rank n / 2 and n / 2 + 1; points below it go left.
+    std::vector<double> values;
+    values.reserve(nodes_[n].entries.size());
+    for (const auto& e : nodes_[n].entries)
+        values.push_back(e.point[axis]);
+    const std::size_t half = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half), values.end());
+    const double a = values[half];
+    const double b = half + 1 < values.size()
+                         ? *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(half + 1), values.end())
+                         : a;
+    const double split = (a + b) / 2.0;
+    std::vector<Entry> low, high;
+    for (const auto& e : nodes_[n].entries)
+        (split > e.point[axis] ? low : high).push_back(e);
+    if (low.empty() || high.empty())
+        return; // the leaf keeps its points until it can be split
+    const std::size_t children[2] = {nodes_.size(), nodes_.size() + 1};
+    nodes_.emplace_back();
+    nodes_.emplace_back();
+    Node& node = nodes_[n];
+    node.axis = axis;
+    node.split = split;
+    node.children[0] = children[0];
+    node.children[1] = children[1];
+    node.entries.clear();
+    node.entries.shrink_to_fit();
+    std::vector<Entry>* parts[2] = {&low, &high};
+    for (int c = 0; c < 2; ++c) {
+        Node& child = nodes_[children[c]];
+        for (const auto& e : *parts[c]) {
+            child.min = child.min.cwiseMin(e.point);
+            child.max = child.max.cwiseMax(e.point);
+        }
+        child.count = parts[c]->size();
+        child.entries = std::move(*parts[c]);
+    }
+    for (const auto c : children)
+        splitLeaf(c);
+}
+
+std::vector<std::size_t> TwoDTree::leafSizes() const
+{
+    std::vector<std::size_t> sizes;
+    for (const auto& node : nodes_)
+        if (node.axis < 0)
+            sizes.push_back(node.entries.size());
+    return sizes;
+}
+
+std::optional<std::pair<int, double>> TwoDTree::rootSplit() const
+{
+    if (nodes_[0].axis < 0)
+        return std::nullopt;
+    return std::make_pair(nodes_[0].axis, nodes_[0].split);
+}
+
+double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const
+{
+    if (node.count == 0)
+        return std::numeric_limits<double>::infinity();
+    const Eigen::Vector2d d = (node.min - p).cwiseMax(p - node.max).cwiseMax(0.0);
+    return d.squaredNorm();
+}
+
+std::vector<TwoDTree::Entry> TwoDTree::radiusSearch(const Eigen::Vector2d& p, double squaredRadius,
+                                                    std::size_t maxCount) const
+{
+    std::vector<Entry> found;
+    std::vector<std::size_t> stack = {0};
+    while (!stack.empty() && found.size() < maxCount) {
+        const Node& node = nodes_[stack.back()];
+        stack.pop_back();
+        if (!(boxDistance(node, p) < squaredRadius))
+            continue;
+        if (node.axis < 0) {
+            for (const auto& e : node.entries)
+                if ((e.point - p).squaredNorm() < squaredRadius && found.size() < maxCount)
+                    found.push_back(e);
+        } else {
+            stack.push_back(node.children[0]);
+            stack.push_back(node.children[1]);
+        }
+    }
+    return found;
+}
+
+std::vector<TwoDTree::Neighbour> TwoDTree::nearest(const Eigen::Vector2d& p, std::size_t k, double radius) const
+{
+    const double limit = radius * radius;
+    auto farther = [](const Neighbour& a, const Neighbour& b) { return a.squaredDistance < b.squaredDistance; };
+    std::priority_queue<Neighbour, std::vector<Neighbour>, decltype(farther)> best(farther);
+    using Item = std::pair<double, std::size_t>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    open.push({boxDistance(nodes_[0], p), 0});
+    while (!open.empty() && k > 0) {
+        const auto [distance, n] = open.top();
+        open.pop();
+        if (distance > limit || (best.size() == k && distance >= best.top().squaredDistance))
+            break;
+        const Node& node = nodes_[n];
+        if (node.axis < 0) {
+            for (const auto& e : node.entries) {
+                const double d = (e.point - p).squaredNorm();
+                if (d > limit)
+                    continue;
+                if (best.size() < k)
+                    best.push({e, d});
+                else if (d < best.top().squaredDistance) {
+                    best.pop();
+                    best.push({e, d});
+                }
+            }
+        } else {
+            for (const auto c : node.children)
+                open.push({boxDistance(nodes_[c], p), c});
+        }
+    }
+    std::vector<Neighbour> result;
+    while (!best.empty()) {
+        result.push_back(best.top());
+        best.pop();
+    }
+    std::reverse(result.begin(), result.end());
+    return result;
+}
+
+TwoDTreeCameraFinder::TwoDTreeCameraFinder(const std::vector<GroundPoint>& points) : points_(points)
+{
+    for (const auto& p : points_)
+        tree_.insert(p.point, static_cast<double>(p.cameraId), true);
+    tree_.build();
+}
+
+std::vector<std::pair<std::uint64_t, double>> TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground,
+                                                                                   std::size_t k) const
+{
+    std::vector<std::pair<std::uint64_t, double>> cameras;
+    for (const auto& n : tree_.nearest(ground, k))
+        cameras.emplace_back(static_cast<std::uint64_t>(n.entry.payload), n.squaredDistance);
+    return cameras;
+}
+
+} // namespace corv::stitching

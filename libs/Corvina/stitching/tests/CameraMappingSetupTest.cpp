@@ -1,0 +1,53 @@
+#include "stitching/CameraMappingSetup.h"
+
+#include <gtest/gtest.h>
+
+using namespace corv::stitching;
+
+namespace {
+// A blender that reports any type code.
+class OddBlender final : public Blender<std::uint8_t> {
+public:
+    explicit OddBlender(int type) : Blender<std::uint8_t>(2, 1, 1), type_(type) {}
+    BlenderType blenderType() const override { return static_cast<BlenderType>(type_); }
+    std::size_t layerCount() const override { return 2; }
+    void computePixelWeights(std::size_t, std::size_t, const std::vector<double>&, const std::vector<double>&,
+                             const std::vector<double>&) override
+    {
+    }
+    void blend(const std::vector<corv::image::Image<std::uint8_t>>&, corv::image::Image<std::uint8_t>&) override {}
+
+private:
+    int type_;
+};
+} // namespace
+
+TEST(CameraMappingSetup, ModesByBlenderType)
+{
+    EXPECT_EQ(mappingModeOf(3), 2);
+    for (int type : {0, 1, 2, 4})
+        EXPECT_EQ(mappingModeOf(type), 1);
+    try {
+        CameraMappingConfig<std::uint8_t>(nullptr, OddBlender(7), true, {});
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Unknown BlenderType with value: 7 encountered during mapping.");
+    }
+    EXPECT_EQ(CameraMappingConfig<std::uint8_t>(nullptr, OddBlender(7), false, {}).mappingMode, 0);
+}
+
+TEST(CameraMappingSetup, CandidateCountsAndRequestSizes)
+{
+    const BlenderLinear<std::uint8_t> blender(1, 1);
+    const CameraMappingConfig<std::uint8_t> unset(nullptr, blender, true, {0, false});
+    EXPECT_EQ(unset.candidateCount, 2u);
+    EXPECT_EQ(candidateRequestSize(2, false, true, false), 20u);
+    EXPECT_EQ(candidateRequestSize(2, false, true, true), 6u);
+    EXPECT_EQ(candidateRequestSize(2, false, false, false), 2u);
+    const CameraMappingConfig<std::uint8_t> five(nullptr, blender, true, {5, true});
+    EXPECT_EQ(five.candidateCount, 5u);
+    for (const bool axial : {false, true})
+        for (const bool facade : {false, true})
+            EXPECT_EQ(candidateRequestSize(5, true, axial, facade), 5u);
+    EXPECT_EQ(five.statistics[9], 0u);
+}

@@ -1,0 +1,115 @@
+#include "stitching/groundModelDsm.h"
+
+#include "LogCapture.h"
+#include "utils/Log.h"
+
+#include "TestMeshes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+using namespace corv;
+using stitching::DsmGroundModel;
+using stitching::DsmTileSource;
+using stitching::ElevationGrid;
+using stitching::MeshGroundModel;
+using stitching::OrthoPlane;
+using stitching::Tiler;
+
+namespace {
+
+// Pixels of 1 x 1 ground units, the grid's origin at (0, 10), rows going south.
+OrthoPlane plane()
+{
+    Eigen::Matrix3d m;
+    m << 1.0, 0.0, 0.0, 0.0, -1.0, 10.0, 0.0, 0.0, 1.0;
+    return OrthoPlane::fromGeoTransform(m);
+}
+
+// A sloped square covering x in [0, 4], y in [6, 10]: z = x.
+surface::Mesh slope() { return planeMesh(0, 6, 4, 10, 0, 4); }
+
+
+} // namespace
+
+TEST(DsmGroundModel, FailedLoadLeavesTileWithoutGround)
+{
+    const surface::Mesh noMesh;
+    struct Case {
+        bool sizeBeforeFailing;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        LogCapture capture;
+        int calls = 0;
+        DsmTileSource source{nullptr, &noMesh, [&](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+                                 ++calls;
+                                 if (c.sizeBeforeFailing)
+                                     grid.setConstant(tile.rows, tile.cols, 7.0f); // partly filled
+                                 return false;
+                             }};
+        const DsmGroundModel model(source, nullptr, plane(), Tiler::TileInfo{20, 30, 4, 5});
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(model.empty());
+        EXPECT_NE(capture.text().find("Could not load DSM at 30 20"), std::string::npos);
+    }
+}
+
+TEST(DsmGroundModel, LoadedElevationIsKept)
+{
+    DsmTileSource source{nullptr, nullptr, [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+                             grid.setConstant(tile.rows, tile.cols, 331.0f);
+                             return true;
+                         }};
+    const DsmGroundModel model(source, nullptr, plane(), Tiler::TileInfo{0, 0, 3, 2});
+    ASSERT_FALSE(model.empty());
+    EXPECT_EQ(model.elevation().rows(), 3);
+    EXPECT_FLOAT_EQ(model.elevation()(2, 1), 331.0f);
+}
+
+TEST(DsmGroundModel, MeshWithVerticesReplacesTheLoadedElevation)
+{
+    const auto mesh = slope();
+    DsmTileSource source{nullptr, &mesh, [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+                             grid.setConstant(tile.rows, tile.cols, 100.0f);
+                             return true;
+                         }};
+    // columns 2..5: cell centres at x = 2.5 .. 5.5, the last two beyond the mesh
+    const DsmGroundModel model(source, nullptr, plane(), Tiler::TileInfo{1, 2, 2, 4});
+    const auto& e = model.elevation();
+    ASSERT_EQ(e.rows(), 2);
+    ASSERT_EQ(e.cols(), 4);
+    EXPECT_FLOAT_EQ(e(0, 0), 2.5f);
+    EXPECT_FLOAT_EQ(e(1, 1), 3.5f);
+    EXPECT_TRUE(std::isnan(e(0, 2)));
+    EXPECT_TRUE(std::isnan(e(1, 3)));
+}
+
+TEST(DsmGroundModel, EmptyTileIsNotLoaded)
+{
+    LogCapture capture;
+    int calls = 0;
+    DsmTileSource source{nullptr, nullptr, [&](const Tiler::TileInfo&, ElevationGrid&) { return ++calls, false; }};
+    const DsmGroundModel model(source, nullptr, plane(), Tiler::TileInfo{});
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(model.empty());
+    EXPECT_TRUE(capture.text().empty());
+    DsmTileSource withoutLoader;
+    EXPECT_THROW(DsmGroundModel(withoutLoader, nullptr, plane(), Tiler::TileInfo{0, 0, 1, 1}), std::bad_function_call);
+}
+
+TEST(MeshGroundModel, FaceCacheFillsOnDemand)
+{
+    const auto mesh = slope();
+    MeshGroundModel model(&mesh, nullptr, plane(), Tiler::TileInfo{0, 2, 3, 4});
+    ASSERT_EQ(model.faceCache().size(), 12);
+    EXPECT_TRUE((model.faceCache().array() == -1).all());
+    std::uint64_t hint = 0;
+    EXPECT_EQ(model.faceAt(0, 0, hint), 2); // (2.5, 9.5): above the diagonal
+    EXPECT_EQ(model.faceAt(2, 1, hint), 1); // (3.5, 7.5)
+    EXPECT_EQ(model.faceAt(0, 3, hint), 0); // beyond the mesh
+    EXPECT_EQ(model.faceCache()(0, 3), 0);
+    EXPECT_EQ(model.faceCache()(1, 1), -1);
+    EXPECT_TRUE(MeshGroundModel(&mesh, nullptr, plane(), Tiler::TileInfo{}).empty());
+}

@@ -1,0 +1,207 @@
+#include "stitching/PanSharpener.h"
+
+#include "image/BandType.h"
+#include "LogCapture.h"
+#include "utils/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+using namespace corv;
+using image::BandInfo;
+using image::BandType;
+
+namespace {
+
+
+std::size_t count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1))
+        ++n;
+    return n;
+}
+
+// A 1 x 1 tile with one pixel value per band.
+template <class T>
+image::Image<T> pixelTile(const std::vector<BandType>& types, const std::vector<T>& values)
+{
+    image::Image<T> tile;
+    tile.resize(types.size(), 1, 1, true);
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        tile.band(i).type = types[i];
+        tile.band(i).pixels(0, 0) = values[i];
+    }
+    return tile;
+}
+
+template <class T>
+std::vector<double> sharpened(const std::vector<BandType>& types, const std::vector<T>& values,
+                              const std::vector<double>& weights)
+{
+    stitching::PanSharpener sharpener(true, false, false);
+    std::vector<BandInfo> layers;
+    for (auto t : types)
+        if (t != BandType::Panchromatic && t != BandType::Alpha)
+            layers.emplace_back(t);
+    if (!weights.empty())
+        sharpener.setWeights(layers, weights);
+    auto tile = pixelTile(types, values);
+    sharpener.sharpenTile(0, tile);
+    std::vector<double> out;
+    for (const auto& b : tile.bands())
+        out.push_back(static_cast<double>(b.pixels(0, 0)));
+    return out;
+}
+
+const std::vector<BandType> kRgPan = {BandType::Red, BandType::Green, BandType::Panchromatic};
+
+} // namespace
+
+TEST(PanSharpener, EightBitPixels)
+{
+    struct Case {
+        std::vector<std::uint8_t> values;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {{100, 50, 150}, {200, 100, 150}},  // ratio 2
+        {{200, 100, 255}, {255, 170, 255}}, // 340 clamped to 255
+        {{0, 0, 80}, {0, 0, 80}},           // weighted sum 0: values kept
+        {{127, 1, 64}, {127, 1, 64}},       // ratio 1 exactly
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sharpened<std::uint8_t>(kRgPan, c.values, {0.5, 0.5}), c.expected);
+}
+
+TEST(PanSharpener, ProductsTruncateTowardZero)
+{
+    // sum 100, ratio 1.279: 100 * 1.279 = 127.9 -> 127
+    const auto out = sharpened<float>(kRgPan, {100.0f, 100.0f, 127.9f}, {0.5, 0.5});
+    EXPECT_NEAR(out[0], 127.9, 1e-4); // float keeps the fraction
+    // Red 10 alone weighted, pan 13: ratio 1.3, Green 99 becomes 128.7 -> 128
+    EXPECT_EQ(sharpened<std::uint16_t>(kRgPan, {10, 99, 13}, {1.0, 0.0})[1], 128);
+    EXPECT_EQ(sharpened<std::uint8_t>(kRgPan, {10, 99, 13}, {1.0, 0.0})[1], 128);
+}
+
+TEST(PanSharpener, NegativeWeightedSumKeepsValuesInsteadOfSaturating)
+{
+    // weighted sum 100 * 0.5 + 200 * -1 < 0
+    EXPECT_EQ(sharpened<std::uint8_t>(kRgPan, {100, 200, 90}, {0.5, -1.0}), (std::vector<double>{100, 200, 90}));
+    const auto f = sharpened<float>(kRgPan, {100.0f, 200.0f, 90.0f}, {0.5, -1.0});
+    EXPECT_EQ(f, (std::vector<double>{100, 200, 90}));
+}
+
+TEST(PanSharpener, Int32ClampsAtBothEndsAndLogsEveryTile)
+{
+    LogCapture capture(log::Info);
+    const auto high = sharpened<std::int32_t>({BandType::Red, BandType::Panchromatic}, {2000000000, 2100000000}, {0.5});
+    EXPECT_EQ(high[0], 2147483647.0); // ratio 2.1
+    const auto low = sharpened<std::int32_t>({BandType::Red, BandType::Green, BandType::Panchromatic},
+                                             {-2000000000, 10, 2000000000}, {-1.0, 1.0});
+    // sum 2e9 + 10, ratio ~1: -2e9 * ~1 stays in range
+    EXPECT_NEAR(low[0], -2000000000.0, 100.0);
+    EXPECT_EQ(count(capture.text(), "pan sharpening is used on higher resolution data than anticipated"), 2u);
+}
+
+TEST(PanSharpener, FloatProductsAreNotClamped)
+{
+    EXPECT_EQ(sharpened<float>({BandType::Nir, BandType::Panchromatic}, {300.0f, 600.0f}, {1.0})[0], 600.0);
+}
+
+TEST(PanSharpener, LayerSelection)
+{
+    image::Image<std::uint8_t> tile;
+    tile.resize(6, 1, 1, true);
+    const BandType types[] = {BandType::Panchromatic, BandType::Red, BandType::Gray, BandType::Custom,
+                              BandType::Panchromatic, BandType::Alpha};
+    for (int i = 0; i < 6; ++i)
+        tile.band(i).type = types[i];
+    const auto layers = stitching::PanSharpener::selectLayers(tile);
+    EXPECT_EQ(layers.pan, &tile.band(4)); // the later panchromatic band
+    ASSERT_EQ(layers.sharpen.size(), 2u);
+    EXPECT_EQ(layers.sharpen[0], &tile.band(1));
+    EXPECT_EQ(layers.sharpen[1], &tile.band(3));
+}
+
+TEST(PanSharpener, ZeroWeightBandIsNotAccumulatedButIsMultiplied)
+{
+    LogCapture capture;
+    // Red 100 and Green 50 (weights 0.5) sum to 75, pan 150: Blue 30 becomes 60
+    const auto out = sharpened<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue, BandType::Panchromatic},
+                                             {100, 50, 30, 150}, {0.5, 0.5, 0.0});
+    EXPECT_EQ(out, (std::vector<double>{200, 100, 60, 150}));
+    EXPECT_EQ(count(capture.text(), "pan sharpening accumulate Red"), 1u);
+    EXPECT_EQ(count(capture.text(), "pan sharpening accumulate Blue"), 0u);
+}
+
+TEST(PanSharpener, TilesLeftUnchanged)
+{
+    struct Case {
+        bool enabled;
+        std::vector<BandType> types;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, {BandType::Red, BandType::Panchromatic}, nullptr},
+        {true, {BandType::Red, BandType::Green, BandType::Blue}, "pan sharpening enabled but no panchromatic layer"},
+        {true, {BandType::Panchromatic, BandType::Alpha}, "want to pan sharpen, but no layers to sharpen"},
+    };
+    for (const auto& c : cases) {
+        LogCapture capture;
+        stitching::PanSharpener sharpener(c.enabled, false, false);
+        auto tile = pixelTile<std::uint8_t>(c.types, std::vector<std::uint8_t>(c.types.size(), 40));
+        tile.band(0).pixels(0, 0) = 10;
+        sharpener.sharpenTile(3, tile);
+        EXPECT_EQ(tile.band(0).pixels(0, 0), 10);
+        EXPECT_FALSE(sharpener.applied());
+        if (c.message)
+            EXPECT_EQ(count(capture.text(), c.message), 1u);
+        else
+            EXPECT_TRUE(capture.text().empty());
+    }
+}
+
+TEST(PanSharpener, EqualWeightsWarnOncePerRun)
+{
+    LogCapture capture;
+    stitching::PanSharpener sharpener(true, false, false);
+    for (int i = 0; i < 3; ++i) {
+        auto tile = pixelTile<std::uint8_t>(kRgPan, {100, 50, 150});
+        sharpener.sharpenTile(i, tile);
+        EXPECT_EQ(tile.band(0).pixels(0, 0), 200); // 1/2 each: sum 75, ratio 2
+    }
+    EXPECT_TRUE(sharpener.applied());
+    EXPECT_EQ(count(capture.text(), "Using pan sharpening without weight calculation"), 1u);
+}
+
+TEST(PanSharpener, MismatchingWeightLayersFailBeforeAnyPixelChanges)
+{
+    struct Case {
+        std::vector<BandInfo> layers;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)},
+         "mismatch in number of layers between weight calculation and pan sharpening"},
+        {{BandInfo(BandType::Red), BandInfo(BandType::Nir)},
+         "mismatch in band type or order between weight calculation and pan sharpening"},
+        {{BandInfo(BandType::Red), BandInfo(BandType::Green, 560)},
+         "mismatch in band type or order between weight calculation and pan sharpening"},
+    };
+    for (const auto& c : cases) {
+        stitching::PanSharpener sharpener(true, true, false);
+        sharpener.setWeights(c.layers, std::vector<double>(c.layers.size(), 0.5));
+        auto tile = pixelTile<std::uint8_t>(kRgPan, {100, 50, 150});
+        try {
+            sharpener.sharpenTile(0, tile);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(tile.band(0).pixels(0, 0), 100);
+    }
+}

@@ -1,0 +1,103 @@
+#include "stitching/RigSensorProjection.h"
+
+#include <Eigen/Geometry>
+#include <gtest/gtest.h>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core/eigen.hpp>
+
+#include <cmath>
+
+using namespace corv;
+using namespace corv::stitching;
+using geocamera::CameraKind;
+
+namespace {
+
+geocamera::CameraInternals pinhole(double f, double cx, double cy)
+{
+    geocamera::CameraInternals in;
+    in.radial = {1, 0, 0, 0, 0, 0, 0};
+    in.tangential = {0, 0};
+    in.principalPoint = {cx, cy};
+    in.skewU = in.skewV = 0.0;
+    in.focalLength = f;
+    in.aspectRatio = 1.0;
+    return in;
+}
+
+Eigen::Vector4d coeffs(const Eigen::Quaterniond& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// A nadir camera: camera z points down, x east, y south.
+const Eigen::Quaterniond kNadir(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
+
+} // namespace
+
+TEST(RigSensorProjection, MatchesOpenCvForUndistortedSensors)
+{
+    const auto internals = pinhole(1000, 640, 480);
+    const Eigen::Vector3d centre(100, 200, 120);
+    const Eigen::Quaterniond relative(Eigen::AngleAxisd(0.05, Eigen::Vector3d(0.3, 1, 0.2).normalized()));
+    const Eigen::Vector3d lever(0.1, -0.05, 0.02);
+    const Eigen::Vector3d ground(110, 190, 3);
+
+    // sensor pose as a rigid transform: rotation R_ref R_rel^-1, centre O - R_ref t
+    const Eigen::Matrix3d rotation = (kNadir * relative.inverse()).toRotationMatrix();
+    const Eigen::Vector3d sensorCentre = centre - kNadir * lever;
+    const Eigen::Matrix3d worldToCamera = rotation.transpose();
+    cv::Mat R, rvec, K = (cv::Mat_<double>(3, 3) << 1000, 0, 640, 0, 1000, 480, 0, 0, 1);
+    cv::eigen2cv(worldToCamera, R);
+    cv::Rodrigues(R, rvec);
+    const Eigen::Vector3d t = -worldToCamera * sensorCentre;
+    const cv::Mat tvec = (cv::Mat_<double>(3, 1) << t.x(), t.y(), t.z());
+    std::vector<cv::Point3d> points = {{ground.x(), ground.y(), ground.z()}};
+    std::vector<cv::Point2d> projected;
+    cv::projectPoints(points, rvec, tvec, K, cv::noArray(), projected);
+
+    const auto pixel = projectThroughRigSensor(ground, centre, coeffs(kNadir), CameraKind::Perspective, internals,
+                                               lever, coeffs(relative));
+    EXPECT_NEAR(pixel.x(), projected[0].x, 1e-6);
+    EXPECT_NEAR(pixel.y(), projected[0].y, 1e-6);
+}
+
+TEST(RigSensorProjection, SensorPoseCases)
+{
+    const Eigen::Vector4d reference = coeffs(kNadir);
+    auto same = rigSensorPose({1, 2, 3}, reference, Eigen::Vector3d::Zero(), {0, 0, 0, 1});
+    EXPECT_TRUE(same.centre.isApprox(Eigen::Vector3d(1, 2, 3)));
+    EXPECT_TRUE(same.rotation.isApprox(reference));
+    auto scaled = rigSensorPose({1, 2, 3}, reference, Eigen::Vector3d::Zero(), {0, 0, 0, 2});
+    EXPECT_TRUE(scaled.rotation.isApprox(0.5 * reference));
+    auto shifted = rigSensorPose({1, 2, 3}, {0, 0, 0, 1}, {0.1, 0, 0}, {0, 0, 0, 1});
+    EXPECT_TRUE(shifted.centre.isApprox(Eigen::Vector3d(0.9, 2, 3)));
+    const auto internals = pinhole(500, 320, 240);
+    // behind the camera: still a finite pixel
+    const auto behind = projectWorldPoint({3, 4, 100}, {0, 0, 50}, reference, CameraKind::Perspective, internals);
+    EXPECT_TRUE(behind.allFinite());
+}
+
+TEST(RigSensorProjection, RollingShutter)
+{
+    const auto internals = pinhole(1000, 640, 480);
+    const Eigen::Vector3d centre(0, 0, 100), ground(5, -3, 0);
+    const auto still = projectWorldPoint(ground, centre, coeffs(kNadir), CameraKind::Perspective, internals);
+    // no motion: the pixel of the still camera
+    const auto rs = projectThroughRigSensorRollingShutter(ground, centre, coeffs(kNadir), CameraKind::Perspective,
+                                                          internals, Eigen::Vector3d::Zero(), {0, 0, 0, 1},
+                                                          Eigen::Vector3d::Zero(), 960);
+    EXPECT_TRUE(rs.isApprox(still));
+    // a small motion settles near the still pixel; the settled pixel is consistent with its own row
+    const Eigen::Vector3d motion(0, 0.5, 0); // along the image rows
+    const auto moved = projectRollingShutter(ground, centre, coeffs(kNadir), CameraKind::Perspective, internals,
+                                             motion, 960);
+    EXPECT_TRUE(moved.settled);
+    const double d = moved.pixel.y() * 2.0 / 959.0 - 1.0;
+    const auto check = projectWorldPoint(ground, centre + d * motion, coeffs(kNadir), CameraKind::Perspective,
+                                         internals);
+    EXPECT_NEAR(check.y(), moved.pixel.y(), 1e-3);
+    EXPECT_GT(std::abs(moved.pixel.y() - still.y()), 0.1);
+    // a motion along the row direction larger than the rows can follow never settles
+    const auto wild = projectRollingShutter(ground, centre, coeffs(kNadir), CameraKind::Perspective, internals,
+                                            {0, 400, 0}, 960);
+    EXPECT_FALSE(wild.settled);
+    EXPECT_TRUE(std::isnan(wild.pixel.x()));
+}

@@ -1,0 +1,145 @@
+#include "stitching/RobustBlending.h"
+
+#include "testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+using namespace corv;
+using namespace corv::stitching;
+
+namespace {
+
+// One pixel, one layer per value (band 0), all weights 100 unless given.
+template <class T>
+struct Pixel {
+    std::vector<image::Image<T>> layers;
+    std::vector<WeightPlane> planes;
+
+    Pixel(const std::vector<double>& values, std::vector<std::uint16_t> weights = {}, std::size_t bands = 1)
+    {
+        if (weights.empty())
+            weights.assign(values.size(), 100);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            image::Image<T> layer;
+            layer.resize(bands, 1, 1, true, values[k]);
+            layers.push_back(std::move(layer));
+            planes.push_back(WeightPlane::Constant(1, 1, weights[k]));
+        }
+    }
+    double blend(std::size_t threads = 1)
+    {
+        image::Image<T> output;
+        output.resize(layers.empty() ? 1 : layers[0].bandCount(), 1, 1, true, 77.0);
+        EXPECT_TRUE(blendInliers(layers, planes, output, threads));
+        return static_cast<double>(output.band(0).pixels(0, 0));
+    }
+    std::pair<double, double> counts()
+    {
+        image::Image<T> output;
+        output.resize(2, 1, 1, true);
+        generateDebugImage(layers, planes, output, 1);
+        return {static_cast<double>(output.band(0).pixels(0, 0)), static_cast<double>(output.band(1).pixels(0, 0))};
+    }
+};
+
+} // namespace
+
+TEST(MarkInliers, MedianOfRankHalfN)
+{
+    ObservationMatrix values(1, 4);
+    values << 4, 1, 3, 2;
+    EXPECT_FLOAT_EQ(rowMedians(values, 4)[0], 3.0f); // the third-smallest for n = 4
+    ObservationMatrix observations(1, 5), scratch(1, 5);
+    observations.setConstant(7.0f);
+    std::vector<std::uint8_t> mask(5);
+    markInliers(observations, scratch, 5, mask, 3.0f);
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), 1), 0); // strict bounds with zero deviation
+}
+
+TEST(BlendInliers, PixelRules)
+{
+    struct Case {
+        std::vector<double> values;
+        std::vector<std::uint16_t> weights;
+        double expected;
+    };
+    const Case cases[] = {
+        {{10, 11, 200}, {}, 11},           // 200 dropped, (10 + 11) / 2 = 10.5 -> 11
+        {{50, 50, 50, 50}, {}, 50},        // no inlier: all weights kept
+        {{10, 200}, {}, 10},               // fewer than three: the first sample
+        {{90, 10, 200}, {0, 100, 100}, 10}, // a zero weight drops the sample
+        {{}, {}, 77},                       // nothing usable: pixel unchanged
+    };
+    for (const auto& c : cases) {
+        Pixel<std::uint8_t> pixel(c.values, c.weights);
+        if (c.values.empty()) {
+            pixel.layers.resize(1);
+            pixel.layers[0].resize(1, 1, 1, true);
+            pixel.planes.push_back(WeightPlane::Constant(1, 1, 0));
+        }
+        EXPECT_EQ(pixel.blend(), c.expected);
+    }
+}
+
+TEST(BlendInliers, PixelTypes)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FLOAT_EQ(Pixel<float>({10, 11, 200}).blend(), 10.5f);
+    EXPECT_FLOAT_EQ(Pixel<float>({nan, 4, 8}).blend(), 4.0f); // NaN sample ignored, two left
+    EXPECT_EQ(Pixel<std::int32_t>({16777217}).blend(), 16777216);
+    EXPECT_EQ(Pixel<std::uint16_t>({65535, 65535, 65535}, {65535, 65535, 65535}).blend(), 65535);
+}
+
+TEST(BlendInliers, ThreadsGiveTheSameRows)
+{
+    const int rows = 64, cols = 33, layers = 5;
+    std::vector<image::Image<std::uint8_t>> images(layers);
+    std::vector<WeightPlane> planes;
+    for (int k = 0; k < layers; ++k) {
+        images[k].resize(3, rows, cols, true);
+        for (std::size_t b = 0; b < 3; ++b)
+            for (int i = 0; i < rows * cols; ++i)
+                images[k].band(b).pixels.data()[i] = static_cast<std::uint8_t>((i * 7 + k * 31 + b * 13) % 251);
+        planes.push_back(WeightPlane::Constant(rows, cols, static_cast<std::uint16_t>(1000 * (k + 1))));
+    }
+    image::Image<std::uint8_t> one, four;
+    one.resize(3, rows, cols, true);
+    four.resize(3, rows, cols, true);
+    ASSERT_TRUE(blendInliers(images, planes, one, 1));
+    ASSERT_TRUE(blendInliers(images, planes, four, 4));
+    for (std::size_t b = 0; b < 3; ++b)
+        EXPECT_EQ(one.band(b).pixels, four.band(b).pixels);
+}
+
+TEST(GenerateDebugImage, CountsUsableAndInlierSamples)
+{
+    EXPECT_EQ(Pixel<std::uint8_t>({10, 11, 200}).counts(), (std::pair<double, double>{3, 2}));
+    EXPECT_EQ(Pixel<std::uint8_t>({10, 200}).counts(), (std::pair<double, double>{2, 1}));
+    EXPECT_EQ(Pixel<std::uint8_t>({10}).counts(), (std::pair<double, double>{1, 1}));
+    EXPECT_EQ(Pixel<std::uint8_t>({10}, {0}).counts(), (std::pair<double, double>{0, 0}));
+    // only the first two bands are looked at: a sample differing in band 3 stays an inlier
+    Pixel<std::uint8_t> bands({10, 11, 12}, {}, 3);
+    bands.layers[2].band(2).pixels(0, 0) = 250;
+    EXPECT_EQ(bands.counts(), (std::pair<double, double>{3, 3}));
+}
+
+TEST(MovingObjectsDebug, WritesTileNamedByGridPosition)
+{
+    tillora::testing::TempDir dir;
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 0, 0, 0, 1;
+    const Tiler tiler(40, 60, 20, 20, m, "EPSG:32633");
+    BlenderNadirsRobust<std::uint8_t> blender(20, 20, 3, 1);
+    std::vector<image::Image<std::uint8_t>> layers(3);
+    for (auto& layer : layers)
+        layer.resize(3, 20, 20, true, 9.0);
+    std::vector<std::string> outputs;
+    writeMovingObjectsDebug(tiler, 5, blender, layers, dir.path().string(), outputs, 2);
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0], dir.path().string() + "/moving_objects_debug_3_2.tif");
+    EXPECT_TRUE(std::filesystem::exists(outputs[0]));
+}

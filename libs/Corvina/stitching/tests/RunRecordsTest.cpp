@@ -1,0 +1,111 @@
+#include "stitching/RunRecords.h"
+#include "stitching/Status.h"
+
+#include "testing/Command.h"
+#include "testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace corv::stitching;
+
+TEST(ThreadSafeProgressHelper, ThreeTilesReachOneAndStayThere)
+{
+    std::vector<float> reported;
+    ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return true; }, 3, 4);
+    EXPECT_FLOAT_EQ(helper.increment(), 1.0f / 12.0f);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_TRUE(helper.step());
+    ASSERT_EQ(reported.size(), 15u);
+    EXPECT_NEAR(reported[11], 1.0f, 1e-6f);
+    EXPECT_EQ(reported[12], 1.0f);
+    EXPECT_EQ(reported[14], 1.0f);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+}
+
+TEST(ThreadSafeProgressHelper, StopAnswerAndForwarderPassTheCurrentValue)
+{
+    std::vector<float> reported;
+    ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return false; }, 2, 4);
+    EXPECT_FALSE(helper.step());
+    EXPECT_FALSE(helper.threadSafeProgress()(0.9f));
+    EXPECT_EQ(reported, (std::vector<float>{0.125f, 0.125f}));
+}
+
+TEST(ThreadSafeProgressHelper, ConcurrentStepsAreMonotoneAndNeverOverlap)
+{
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    std::vector<float> reported;
+    ThreadSafeProgressHelper helper(
+        [&](float v) {
+            if (inside.fetch_add(1) != 0)
+                overlapped = true;
+            reported.push_back(v);
+            inside.fetch_sub(1);
+            return true;
+        },
+        100, 4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 100; ++i)
+                helper.step();
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_FALSE(overlapped);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_NEAR(helper.accumulated(), 1.0f, 1e-4f);
+}
+
+TEST(InvalidInputError, IsAStandardExceptionWithItsMessage)
+{
+    try {
+        throw InvalidInputError("Missing path to write orthomosaic");
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Missing path to write orthomosaic");
+    }
+}
+
+TEST(CameraSelectionHistogram, CountsWithinItsBins)
+{
+    CameraSelectionHistogram histogram;
+    histogram.bins.resize(3);
+    histogram.record(2, 2, true);
+    EXPECT_EQ(histogram.bins[2].foundPixels, 1u);
+    EXPECT_EQ(histogram.bins[2].selectedPixels, 1u);
+    histogram.record(0, 0, true);
+    EXPECT_EQ(histogram.processedPixels, 2u);
+    EXPECT_EQ(histogram.bins[0].foundPixels, 0u);
+    try {
+        histogram.record(3, 5, false);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Count of found cameras exceeds histogram bounds.");
+    }
+    EXPECT_THROW(histogram.record(1, 3, false), std::runtime_error);
+    EXPECT_EQ(histogram.bins[1].foundPixels, 0u);
+}
+
+TEST(DebugVrts, OneMosaicPerImageIndex)
+{
+    tillora::testing::TempDir dir;
+    const auto tile = (dir / "tile.tif").string();
+    ASSERT_TRUE(tillora::testing::runCommandChecked("gdal_create -of GTiff -outsize 4 4 -bands 1 -a_srs EPSG:32633 "
+                                                    "-a_ullr 0 4 4 0 '" + tile + "' 2>/dev/null") ||
+                !tillora::testing::hasCommand("gdal_create"));
+    if (!std::filesystem::exists(tile))
+        GTEST_SKIP() << "gdal_create missing";
+    dir.writeFile("nearest_1.vrt", "stale");
+    const auto written = writeDebugVrts({{tile}, {tile}, {tile}}, dir.path().string(), "nearest");
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[2], dir.path().string() + "/nearest_2.vrt");
+    EXPECT_NE(tillora::testing::readFile(dir.path() / "nearest_1.vrt").find("VRTDataset"), std::string::npos);
+    EXPECT_TRUE(writeDebugVrts({}, dir.path().string(), "none").empty());
+}

@@ -1,0 +1,50 @@
+#include "stitching/TileIndexQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using corv::stitching::TileIndexQueue;
+
+TEST(TileIndexQueue, HandsOutFromTheTopAndReportsEveryFiveHundredth)
+{
+    std::vector<float> reported;
+    TileIndexQueue rows(1200, [&](float v) { reported.push_back(v); return true; });
+    std::uint64_t item = 0;
+    ASSERT_TRUE(rows.next(item));
+    EXPECT_EQ(item, 1199u);
+    EXPECT_TRUE(reported.empty()); // 1199 remain: not a multiple of 2
+    ASSERT_TRUE(rows.next(item));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FLOAT_EQ(reported[0], 2.0f / 1200.0f);
+    while (rows.next(item)) {
+    }
+    EXPECT_EQ(item, 0u);
+    EXPECT_FLOAT_EQ(reported.back(), 1.0f);
+    EXPECT_EQ(reported.size(), 600u);
+
+    reported.clear();
+    TileIndexQueue three(3, [&](float v) { reported.push_back(v); return true; });
+    while (three.next(item)) {
+    }
+    EXPECT_EQ(reported, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+}
+
+TEST(TileIndexQueue, StopAndFailuresCancel)
+{
+    std::uint64_t item = 0;
+    TileIndexQueue stopped(5, [](float) { return false; });
+    EXPECT_FALSE(stopped.next(item));
+    EXPECT_FALSE(stopped.next(item));
+    EXPECT_TRUE(stopped.cancelled());
+
+    TileIndexQueue throwing(5, [](float) -> bool { throw std::runtime_error("progress failed"); });
+    EXPECT_FALSE(throwing.next(item));
+    EXPECT_THROW(throwing.rethrowIfFailed(), std::runtime_error);
+
+    TileIndexQueue failed(5);
+    failed.fail(std::make_exception_ptr(std::logic_error("first")));
+    failed.fail(std::make_exception_ptr(std::runtime_error("second")));
+    EXPECT_FALSE(failed.next(item));
+    EXPECT_THROW(failed.rethrowIfFailed(), std::logic_error);
+}

@@ -1,0 +1,220 @@
+#include "stitching/TileMapping.h"
+
+#include "geocamera/GeolocatedCamera.h"
+#include "stitching/Status.h"
+
+#include <Eigen/Geometry>
+#include "TestMeshes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace corv;
+using namespace corv::stitching;
+
+namespace {
+
+// A nadir camera 100 above (x, y): 200 x 200 pixels, focal 100, so it sees ±100 ground units.
+std::unique_ptr<geocamera::GeolocatedCamera> nadirCamera(double x, double y)
+{
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+        std::vector<std::unique_ptr<image::ImageBase>>{}, std::vector<geocamera::PlacedRigCamera>(1), 100.0, 200, 200,
+        Eigen::Vector3d(x, y, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{"f.tif"},
+        std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red)}, 0, 0, 0, 0, 0, "", "camera");
+    camera->setPose(true, Eigen::Vector3d(x, y, 100),
+                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+    return camera;
+}
+
+struct Scene {
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
+    CameraMap cameras;
+    DsmTileSource source;
+    std::unique_ptr<DsmGroundModel> ground;
+
+    Scene()
+    {
+        owned.push_back(nadirCamera(5, 15));
+        owned.push_back(nadirCamera(15, 5));
+        cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
+        source.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+            grid.setZero(tile.rows, tile.cols);
+            grid(0, 0) = NAN; // no height at the top-left pixel
+            return true;
+        };
+        Eigen::Matrix3d m;
+        m << 1, 0, 0, 0, -1, 20, 0, 0, 1; // 1 unit per pixel, rows going south from y = 20
+        ground = std::make_unique<DsmGroundModel>(source, &cameras, OrthoPlane::fromGeoTransform(m),
+                                                  Tiler::TileInfo{0, 0, 20, 20});
+    }
+};
+
+} // namespace
+
+TEST(TileMapping, EveryPixelGetsTheCamerasThatSeeIt)
+{
+    Scene scene;
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    const TwoDTreeCameraFinder twoD(cameraFinderPositions(scene.cameras, true));
+    for (const bool useAxial : {true, false}) {
+        BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+        std::vector<CameraIndexPlane> planes;
+        CameraTileFootprints footprints;
+        TileMappingInputs inputs;
+        inputs.cameras = &scene.cameras;
+        inputs.threads = 3;
+        ASSERT_TRUE(mapTile(*scene.ground, useAxial ? &axial : nullptr, useAxial ? nullptr : &twoD, inputs, blender,
+                            planes, footprints, {}));
+        ASSERT_EQ(planes.size(), 2u);
+        // pixel (row 2, col 3) lies at (3.5, 17.5): camera 1 at (5, 15) is nearer
+        EXPECT_EQ(planes[0](2, 3), 1);
+        EXPECT_EQ(planes[1](2, 3), 2);
+        EXPECT_EQ(planes[0](17, 16), 2);
+        // no height: the 2-D finder still finds cameras, but none can project the pixel
+        EXPECT_EQ(planes[0](0, 0), -1);
+        const auto map = footprints.snapshot();
+        ASSERT_EQ(map.size(), 2u);
+        EXPECT_EQ(map.at(1).minRow, 0);
+        EXPECT_EQ(map.at(1).maxCol, 19);
+        // camera 1 stands above the corner shared by pixels (4..5, 4..5): one of them is nearest,
+        // half a pixel diagonal from the image centre
+        EXPECT_NEAR(map.at(1).nearestDistance, std::sqrt(0.5), 1e-9);
+        EXPECT_TRUE(map.at(1).nearestRow == 4 || map.at(1).nearestRow == 5);
+        EXPECT_TRUE(map.at(1).nearestCol == 4 || map.at(1).nearestCol == 5);
+        EXPECT_GT(blender.weightPlanes()[1](2, 3), 0);
+    }
+}
+
+TEST(TileMapping, OcclusionHolesAreFilledOnlyWhenAsked)
+{
+    Scene scene;
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    for (const bool fill : {false, true}) {
+        BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+        std::vector<CameraIndexPlane> planes;
+        CameraTileFootprints footprints;
+        TileMappingInputs inputs;
+        inputs.cameras = &scene.cameras;
+        inputs.fillOcclusionHoles = fill;
+        // every camera is blocked for ground points west of x = 10
+        inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d& p) { return p.x() < 10.0; };
+        ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+        EXPECT_EQ(planes[0](10, 15), 2); // visible side
+        EXPECT_EQ(planes[0](10, 2), fill ? 1 : -1);
+        EXPECT_EQ(planes[1](10, 2), fill ? 2 : -1); // Nadirs keeps every occluded camera
+    }
+}
+
+TEST(TileMapping, SelectionStopsWhenTheObservationsAreFull)
+{
+    Scene scene;
+    BlenderLinear<std::uint8_t> blender(20, 20); // two layers
+    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+    PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 1);
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    FootprintMap footprints;
+    const CameraCandidates three = {{1, 0.5}, {2, 1.0}, {7, 2.0}}; // 7 is unknown but never reached
+    const auto selection = selectObservations(&three, 5, 5, *scene.ground, inputs, observations, footprints);
+    EXPECT_TRUE(selection.candidatesGiven);
+    EXPECT_EQ(selection.accepted, 2);
+    const auto none = selectObservations<std::uint8_t>(nullptr, 5, 5, *scene.ground, inputs, observations, footprints);
+    EXPECT_FALSE(none.candidatesGiven);
+    const CameraCandidates unknown = {{7, 1.0}};
+    EXPECT_THROW(selectObservations(&unknown, 5, 5, *scene.ground, inputs, observations, footprints),
+                 std::out_of_range);
+}
+
+TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
+{
+    Scene scene;
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes;
+    CameraTileFootprints footprints;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    EXPECT_FALSE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints,
+                         [](float) { return false; }));
+    inputs.threads = 2;
+    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) -> bool {
+        throw std::runtime_error("occlusion failed");
+    };
+    EXPECT_THROW(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}), std::runtime_error);
+    EXPECT_THROW(cameraFinderPositions(scene.cameras, false), InvalidInputError);
+}
+
+TEST(TileMapping, MeshTilesMapThroughFacePlanes)
+{
+    Scene scene;
+    // a sloped mesh over the tile: z = x / 10, the top-left pixel's centre outside it
+    const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2);
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes;
+    CameraTileFootprints footprints;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.threads = 2;
+    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; }; // not asked for meshes
+    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    EXPECT_EQ(planes[0](2, 3), 1);
+    EXPECT_EQ(planes[1](2, 3), 2);
+    EXPECT_EQ(planes[0](2, 0), -1); // x = 0.5 lies off the mesh
+    EXPECT_EQ(ground.faceCache()(2, 0), 0);
+    // the face mapping agrees with the pinhole projection of the face point
+    const auto map = footprints.snapshot();
+    EXPECT_LT(map.at(1).nearestDistance, 1.0);
+}
+
+TEST(TileMapping, ImageCentresOnTheMesh)
+{
+    const auto mesh = planeMesh(0, 0, 100, 100, 0, 10);
+    auto nadir = nadirCamera(50, 40); // axis straight down
+    EXPECT_TRUE(imageCenterOnMesh(*nadir, mesh, false).isApprox(Eigen::Vector3d(50, 40, 5)));
+    // tilted 45 degrees towards +y: the vertical centre ignores the tilt
+    auto tilted = nadirCamera(50, 10);
+    tilted->setPose(true, Eigen::Vector3d(50, 10, 60),
+                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI * 1.25, Eigen::Vector3d::UnitX())));
+    EXPECT_TRUE(imageCenterOnMesh(*tilted, mesh, true).isApprox(Eigen::Vector3d(50, 10, 5)));
+    const auto along = imageCenterOnMesh(*tilted, mesh, false);
+    EXPECT_NEAR(along.z(), 5.0, 1e-9);
+    EXPECT_NEAR(along.y(), 10 + (60 - along.z()), 1e-9); // a 45-degree ray
+    auto outside = nadirCamera(500, 500);
+    EXPECT_TRUE(imageCenterOnMesh(*outside, mesh, false).isZero());
+    const CameraMap cameras = {{3, nadir.get()}, {4, outside.get()}};
+    const auto positions = cameraFinderPositions(cameras, true, mesh);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_TRUE(positions[0].point.isApprox(Eigen::Vector2d(50, 40)));
+    EXPECT_TRUE(positions[1].point.isZero());
+}
+
+TEST(TileMapping, FallbackSearchRecordsOnlyCamerasThatSeeThePoint)
+{
+    Scene scene;
+    auto disabled = nadirCamera(10, 10);
+    disabled->disable();
+    auto far = nadirCamera(500, 500); // the point lies outside its image
+    auto third = nadirCamera(12, 8);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+    PixelObservations<std::uint8_t> recorder(planes, blender, 2, false, 0);
+    FootprintMap coverage;
+    const std::vector<SampleCandidate> candidates = {
+        {5, disabled.get(), 1}, {6, far.get(), 2}, {1, scene.owned[0].get(), 3}, {7, third.get(), 4},
+        {2, scene.owned[1].get(), 5}};
+    searchFallbackObservations(4, 6, *scene.ground, candidates, recorder, coverage);
+    EXPECT_EQ(planes[0](4, 6), 1); // the first visible candidate
+    EXPECT_EQ(planes[1](4, 6), 7); // full after the second: camera 2 is not reached
+    EXPECT_EQ(coverage.count(5) + coverage.count(6) + coverage.count(2), 0u);
+    EXPECT_EQ(coverage.size(), 2u);
+    // no height at the top-left pixel: nothing visible
+    PixelObservations<std::uint8_t> empty(planes, blender, 2, false, 0);
+    searchFallbackObservations(0, 0, *scene.ground, candidates, empty, coverage);
+    EXPECT_EQ(empty.count(), 0u);
+}

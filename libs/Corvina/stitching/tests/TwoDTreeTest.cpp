@@ -1,0 +1,149 @@
+#include "stitching/FarTileFinder.h"
+#include "stitching/TwoDTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+using namespace corv::stitching;
+
+TEST(TwoDTree, QueriesAgreeWithBruteForce)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(0.0, 1000.0);
+    for (const bool defer : {false, true}) {
+        TwoDTree tree;
+        std::vector<Eigen::Vector2d> points;
+        for (int i = 0; i < 3000; ++i) {
+            // clusters of duplicates as well as spread points
+            const Eigen::Vector2d p = i % 10 == 0 ? Eigen::Vector2d(500.0, 500.0)
+                                                  : Eigen::Vector2d(coordinate(random), coordinate(random));
+            points.push_back(p);
+            tree.insert(p, i, defer);
+        }
+        tree.build();
+        EXPECT_EQ(tree.size(), points.size());
+        for (int q = 0; q < 50; ++q) {
+            const Eigen::Vector2d p(coordinate(random), coordinate(random));
+            std::vector<double> distances;
+            for (const auto& x : points)
+                distances.push_back((x - p).squaredNorm());
+            std::sort(distances.begin(), distances.end());
+            const auto found = tree.nearest(p, 5);
+            ASSERT_EQ(found.size(), 5u);
+            for (int k = 0; k < 5; ++k)
+                EXPECT_DOUBLE_EQ(found[k].squaredDistance, distances[k]);
+            const double r2 = 40.0 * 40.0;
+            const auto inside = static_cast<std::size_t>(
+                std::lower_bound(distances.begin(), distances.end(), r2) - distances.begin());
+            EXPECT_EQ(tree.radiusSearch(p, r2, 100000).size(), inside);
+            EXPECT_EQ(tree.radiusSearch(p, r2, 1).size(), std::min<std::size_t>(inside, 1));
+        }
+    }
+    EXPECT_TRUE(TwoDTree().nearest({0, 0}, 3).empty());
+}
+
+TEST(TwoDTree, RadiusIsStrict)
+{
+    TwoDTree tree;
+    tree.insert({3, 4}, 1.0);
+    EXPECT_TRUE(tree.radiusSearch({0, 0}, 25.0, 1).empty());
+    EXPECT_EQ(tree.radiusSearch({0, 0}, 25.0001, 1).size(), 1u);
+}
+
+TEST(TwoDTreeCameraFinder, NearestCamerasFirst)
+{
+    const TwoDTreeCameraFinder finder({{11, {0, 0}}, {12, {10, 0}}, {13, {0, 3}}});
+    const auto cameras = finder.nearestCameras({0, 1}, 2);
+    ASSERT_EQ(cameras.size(), 2u);
+    EXPECT_EQ(cameras[0].first, 11u);
+    EXPECT_EQ(cameras[1].first, 13u);
+    EXPECT_DOUBLE_EQ(cameras[1].second, 4.0);
+}
+
+namespace {
+// 1 ground unit per pixel, origin (0, 0) at the top-left corner, rows going south.
+Tiler tiler(std::int64_t maxTile)
+{
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 0, 0, 0, 1;
+    return Tiler(4 * maxTile, 4 * maxTile, maxTile, maxTile, m, "");
+}
+CameraFootprintQuad square(double x0, double y0, double size)
+{
+    return {Eigen::Vector3d(x0, y0, 0), Eigen::Vector3d(x0 + size, y0, 0), Eigen::Vector3d(x0 + size, y0 - size, 0),
+            Eigen::Vector3d(x0, y0 - size, 0)};
+}
+} // namespace
+
+TEST(FarTileFinder, SamplesFootprintsPerHalfTileDiagonal)
+{
+    const auto t = tiler(100); // half diagonal 70.71
+    EXPECT_DOUBLE_EQ(FarTileFinder({}, t).squaredSearchScale(), 5000.0);
+    EXPECT_EQ(FarTileFinder({square(10, -10, 70)}, t).tree().size(), 4u);  // n = 1: corners only
+    EXPECT_EQ(FarTileFinder({square(10, -10, 106)}, t).tree().size(), 9u); // 1.5 half diagonals: n = 2
+    const auto big = tiler(4096);
+    EXPECT_DOUBLE_EQ(FarTileFinder({}, big).squaredSearchScale(), 8388608.0);
+}
+
+TEST(FarTileFinder, KeepsOnlyTilesNearAFootprint)
+{
+    const auto t = tiler(100);
+    const FarTileFinder none({}, t);
+    EXPECT_FALSE(none.nonEmpty());
+    EXPECT_TRUE(none.keepsTile(t, 15, 1.0));
+    // one footprint over the top-left tile
+    const FarTileFinder finder({square(0, 0, 100)}, t);
+    std::vector<std::uint64_t> kept;
+    for (std::uint64_t i = 0; i < 16; ++i)
+        if (finder.keepsTile(t, i, 1.0))
+            kept.push_back(i);
+    // centres (150, 50) and (50, 150) lie 50 from the footprint's edge; the corner (100, 100) lies
+    // exactly one half diagonal from tile 5's centre (150, 150), which the strict test excludes
+    EXPECT_EQ(kept, (std::vector<std::uint64_t>{0, 1, 4}));
+    // tile 2's centre (250, 50) is 150 from the nearest sample: 22500 against 5 × 5000
+    EXPECT_FALSE(finder.keepsTile(t, 2, 4.0));
+    EXPECT_TRUE(finder.keepsTile(t, 2, 5.0));
+    EXPECT_FALSE(finder.keepsTile(t, 15, 5.0));
+}
+
+TEST(TwoDTree, SplitRules)
+{
+    struct Case {
+        std::vector<Eigen::Vector2d> points;
+        bool defer;
+        std::vector<std::size_t> leaves; // sorted leaf sizes after build()
+        std::optional<std::pair<int, double>> split;
+    };
+    auto line = [](int n, double x, double y0, double dy) {
+        std::vector<Eigen::Vector2d> points;
+        for (int i = 0; i < n; ++i)
+            points.emplace_back(x, y0 + dy * i);
+        return points;
+    };
+    auto join = [](std::vector<Eigen::Vector2d> a, const std::vector<Eigen::Vector2d>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {line(31, 0, 0, 1), false, {31}, std::nullopt},
+        {line(32, 0, 0, 1), true, {15, 17}, std::make_pair(1, 16.5)}, // one x, distinct y: split on y between ranks 16 and 17
+        {line(32, 2, 2, 0), false, {32}, std::nullopt},                     // identical points stay
+        {join(line(18, 3, 0, 0), line(14, 5, 0, 0)), false, {32}, std::nullopt}, // value 3: left empty
+        {join(line(16, 3, 0, 0), line(16, 5, 0, 0)), false, {16, 16}, std::make_pair(0, 5.0)},
+    };
+    for (const auto& c : cases) {
+        TwoDTree tree;
+        for (const auto& p : c.points)
+            tree.insert(p, 0.0, c.defer);
+        if (c.defer) {
+            EXPECT_EQ(tree.leafSizes().size(), 1u); // the split waits for build()
+        }
+        tree.build();
+        auto leaves = tree.leafSizes();
+        std::sort(leaves.begin(), leaves.end());
+        EXPECT_EQ(leaves, c.leaves) << c.points.size();
+        EXPECT_EQ(tree.rootSplit(), c.split);
+    }
+}
