@@ -10,7 +10,9 @@
 # COLMAP's CPU extraction holds about 2.5 GB per thread on these 4000 x 2250 photos (8 threads took
 # 20 GB and were ended by the kernel on a 24 GB machine shared with builds): the default is two
 # threads, and the run is refused memory past 12 GB (ulimit) rather than pressing on the machine.
-# Prints wall and CPU seconds per stage (from /usr/bin/time), per photo and per pair.
+# Prints wall and CPU seconds per stage (from /usr/bin/time), per photo and per pair. COLMAP stops
+# adding octaves once past the cap and keeps up to two orientations per point, so 8,000 gives about
+# 11,600 features per photo here; its exhaustive matcher's time includes the geometric verification.
 set -euo pipefail
 
 photos="${1:-${TILLORA_SHARED_DATA:-/work/shared/data}/brighton_beach}"
