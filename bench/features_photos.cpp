@@ -3,6 +3,9 @@
 //
 //   build/bench/features_photos_bench --benchmark_filter=Extract
 //   build/bench/features_photos_bench --benchmark_filter=Match
+//
+// COLMAP's CPU extraction and exhaustive matching on the same photos (full resolution, 8,000
+// features) run from bench/features_colmap.sh (COLMAP 3.8 from Debian: apt-get install colmap).
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/Detectors.h"
 #include "kwarel_calibration_features/FeaturesController.h"

@@ -68,9 +68,12 @@ struct QueryState {
     float first = std::numeric_limits<float>::infinity();
     float second = std::numeric_limits<float>::infinity();
     float margin = 0.0f; // twice the rounding bound
+    // The larger computed distance of two rows seen ahead of the scan, which the second-smallest
+    // distance over all rows cannot exceed: the limit starts from it.
+    float seed = std::numeric_limits<float>::infinity();
     std::vector<std::pair<std::uint32_t, float>> kept;
 
-    float limit() const { return second + margin; }
+    float limit() const { return std::min(second, seed) + margin; }
     void consider(std::uint32_t row, float d)
     {
         if (!(d <= limit()))
@@ -487,6 +490,48 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
                     q.slack = kProjectionBound * length * length + bound;
                 }
                 alignas(32) float dots[kTile][kPanel];
+                // Seeds: the two rows of the first chunk nearest each query in projection, by their
+                // full distances, so that the first chunk is screened about as tightly as the later ones.
+                for (std::size_t tile = firstTile; tile < endTile; ++tile) {
+                    const float* q[kTile];
+                    float nearest[kTile][2];
+                    std::uint32_t nearestRows[kTile][2];
+                    for (int i = 0; i < kTile; ++i) {
+                        const std::size_t t = std::min(tile * kTile + static_cast<std::size_t>(i), endQuery - 1);
+                        q[i] = projectedQueries.data() + t * kDirections;
+                        nearest[i][0] = nearest[i][1] = std::numeric_limits<float>::infinity();
+                        nearestRows[i][0] = nearestRows[i][1] = std::numeric_limits<std::uint32_t>::max();
+                    }
+                    for (std::size_t p = 0; p < std::min(panels, kScreenChunkPanels); ++p) {
+                        dotTile<kDirections>(q, reinterpret_cast<const float*>(base + p * panelBytes), dots);
+                        for (int i = 0; i < kTile; ++i)
+                            for (int l = 0; l < kPanel; ++l) {
+                                const std::size_t row = p * kPanel + static_cast<std::size_t>(l);
+                                const float d = projectedNorms[row] - (dots[i][l] + dots[i][l]); // NaN past the end
+                                if (d < nearest[i][1]) {
+                                    const bool first = d < nearest[i][0];
+                                    nearest[i][1] = first ? nearest[i][0] : d;
+                                    nearestRows[i][1] = first ? nearestRows[i][0] : static_cast<std::uint32_t>(row);
+                                    if (first) {
+                                        nearest[i][0] = d;
+                                        nearestRows[i][0] = static_cast<std::uint32_t>(row);
+                                    }
+                                }
+                            }
+                    }
+                    for (int i = 0; i < kTile; ++i) {
+                        const std::size_t t = tile * kTile + static_cast<std::size_t>(i);
+                        if (t >= endQuery || nearestRows[i][1] == std::numeric_limits<std::uint32_t>::max())
+                            continue;
+                        const ScreenedQuery& sq = screened[t - firstQuery];
+                        float seed = 0.0f;
+                        for (const std::uint32_t row : nearestRows[i]) {
+                            const float dot = fullDot(sq.values, candidates[row]);
+                            seed = std::max(seed, (sq.norm + candidateNorms[row]) - (dot + dot));
+                        }
+                        states[t - firstQuery].seed = seed;
+                    }
+                }
                 for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
                     const std::size_t firstPanel = chunk * kScreenChunkPanels;
                     const std::size_t endPanel = std::min(panels, firstPanel + kScreenChunkPanels);
