@@ -365,14 +365,14 @@ void BM_Peer_GdalwarpRotate(benchmark::State& state)
 
 BENCHMARK(BM_VisibleWindowReadAndConvert)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Peer_GdalRasterIO)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ToQImage_Rgb8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Peer_OpenCV_CvtColorRgbToRgba)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToQImage_Gray16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Peer_OpenCV_ConvertScaleAbs16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToQImage_FloatColourMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Peer_OpenCV_ScaleLutMerge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToQImage_Composite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Peer_OpenCV_MixChannelsLut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToQImage_Rgb8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Peer_OpenCV_CvtColorRgbToRgba)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ToQImage_Gray16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Peer_OpenCV_ConvertScaleAbs16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ToQImage_FloatColourMap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Peer_OpenCV_ScaleLutMerge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ToQImage_Composite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Peer_OpenCV_MixChannelsLut)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OverviewBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_Peer_Gdaladdo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_RotatedGridStatistics)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
