@@ -227,50 +227,6 @@ QImage compositeRgbToQImage(const image::Image<std::uint8_t>& source, const Fals
     return out;
 }
 
-// 8-bit bands: max 0 or 255 copies the values, any other max m maps v above m to 255 and the
-// rest to trunc(v * 255 / m) in single precision.
-void stretchRow(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, std::int64_t cols,
-                const std::array<std::uint8_t, 256>& table)
-{
-    for (std::int64_t x = 0; x < cols; ++x)
-        out[x] = table[in[x]];
-}
-
-// 16-bit bands: shifted right by n; values above max become 255.
-void stretchRow(const std::uint16_t* __restrict in, std::uint8_t* __restrict out, std::int64_t cols,
-                std::uint16_t max, int n)
-{
-    for (std::int64_t x = 0; x < cols; ++x) {
-        const std::uint16_t v = in[x];
-        const std::uint16_t shifted = static_cast<std::uint16_t>(v >> n);
-        out[x] = v > max ? std::uint8_t(255) : static_cast<std::uint8_t>(shifted);
-    }
-}
-
-// 32-bit bands: divided by 2^n truncating toward zero, low 8 bits kept; with saturate, values
-// above max become 255.
-void stretchRow(const std::int32_t* __restrict in, std::uint8_t* __restrict out, std::int64_t cols,
-                std::int32_t max, int n, bool saturate)
-{
-    const std::int32_t bias = (std::int32_t(1) << n) - 1;
-    for (std::int64_t x = 0; x < cols; ++x) {
-        const std::int32_t v = in[x];
-        const std::int32_t q = (v + ((v >> 31) & bias)) >> n;
-        const auto low = static_cast<std::uint8_t>(static_cast<std::uint32_t>(q) & 0xFFu);
-        out[x] = saturate && v > max ? std::uint8_t(255) : low;
-    }
-}
-
-// Smallest n with (max >> n) <= 255.
-template <class I>
-int shiftFor(I max)
-{
-    int n = 0;
-    while ((max >> n) > 255)
-        ++n;
-    return n;
-}
-
 template <class T>
 QImage greyToQImage(const image::Image<T>& image, float maxValue)
 {
@@ -285,34 +241,9 @@ QImage greyToQImage(const image::Image<T>& image, float maxValue)
     const auto rows = image.rows(), cols = image.cols();
     const auto& band = image.band(0).pixels;
     QImage out = newImage(rows, cols, QImage::Format_Grayscale8);
-    const auto line = [&](std::int64_t y) { return out.scanLine(static_cast<int>(y)); };
-    if constexpr (std::is_same_v<T, std::uint8_t>) {
-        std::array<std::uint8_t, 256> table{};
-        const float scale = 255.0f / static_cast<float>(max);
-        for (int v = 0; v < 256; ++v) {
-            const float scaled = static_cast<float>(v) * scale;
-            table[v] = max == 0 || max == 255 ? static_cast<std::uint8_t>(v)
-                       : v > max              ? std::uint8_t(255)
-                       : !(scaled > 0.0f)     ? std::uint8_t(0)
-                       : scaled >= 255.0f     ? std::uint8_t(255)
-                                              : static_cast<std::uint8_t>(scaled);
-        }
-        for (std::int64_t y = 0; y < rows; ++y)
-            stretchRow(band.data() + y * cols, line(y), cols, table);
-    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
-        // Without a given maximum the band's own is used, which no value exceeds.
-        const std::uint16_t m = max != 0 ? max : (band.size() ? band.maxCoeff() : std::uint16_t(0));
-        const int n = shiftFor<unsigned>(m);
-        for (std::int64_t y = 0; y < rows; ++y)
-            stretchRow(band.data() + y * cols, line(y), cols, m, n);
-    } else {
-        std::int32_t m = max;
-        if (m == 0)
-            m = band.size() ? std::max<std::int32_t>(band.maxCoeff(), 0) : 0;
-        const int n = shiftFor<std::int32_t>(m);
-        for (std::int64_t y = 0; y < rows; ++y)
-            stretchRow(band.data() + y * cols, line(y), cols, m, n, max >= 1);
-    }
+    const image::IntegerStretch<T> stretch(band, max);
+    for (std::int64_t y = 0; y < rows; ++y)
+        stretch.apply(band.data() + y * cols, out.scanLine(static_cast<int>(y)), cols);
     return out;
 }
 

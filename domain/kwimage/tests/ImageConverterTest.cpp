@@ -220,14 +220,33 @@ void expectSame(const QImage& actual, const QImage& expected)
         ASSERT_EQ(std::memcmp(actual.constScanLine(y), expected.constScanLine(y), bytes), 0) << "row " << y;
 }
 
+// The grey stretch value by value: 8-bit through 255 / max in single precision, 16-bit and 32-bit
+// through a division by a power of two.
 template <class T>
 QImage referenceGrey(const image::Image<T>& img, T max)
 {
-    const auto grey = image::stretchTo8Bit<T>(img.band(0).pixels, max);
+    const auto& band = img.band(0).pixels;
+    std::int64_t m = max;
+    if (!std::is_same_v<T, std::uint8_t> && m == 0)
+        m = std::max<std::int64_t>(band.maxCoeff(), 0);
+    std::int64_t divisor = 1;
+    while (m / divisor > 255)
+        divisor *= 2;
+    const auto value = [&](T v) -> int {
+        if constexpr (std::is_same_v<T, std::uint8_t>) {
+            if (max == 0 || max == 255)
+                return v;
+            return v > max ? 255 : std::clamp(static_cast<int>(static_cast<float>(v) * (255.0f / max)), 0, 255);
+        } else {
+            if (max >= 1 && v > m)
+                return 255;
+            return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::int64_t>(v) / divisor) & 0xFFu);
+        }
+    };
     QImage out(static_cast<int>(img.cols()), static_cast<int>(img.rows()), QImage::Format_Grayscale8);
     for (std::int64_t y = 0; y < img.rows(); ++y)
         for (std::int64_t x = 0; x < img.cols(); ++x)
-            out.scanLine(static_cast<int>(y))[x] = grey(y, x);
+            out.scanLine(static_cast<int>(y))[x] = static_cast<uchar>(value(band(y, x)));
     return out;
 }
 
