@@ -102,20 +102,6 @@ void forRowBlocks(std::int64_t rows, std::int64_t cols, RowTask&& task)
                            });
 }
 
-// int((value - 128) * 1.6 + 128) in single precision, clamped to 0..255, for every byte.
-const std::array<std::uint8_t, 256>& contrastTable()
-{
-    static const auto table = [] {
-        std::array<std::uint8_t, 256> t{};
-        for (int i = 0; i < 256; ++i) {
-            const float v = (static_cast<float>(i) - 128.0f) * 1.6f + 128.0f;
-            t[i] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(v), 0, 255));
-        }
-        return t;
-    }();
-    return table;
-}
-
 using PixelFunction = std::function<std::uint8_t(std::uint8_t, std::uint8_t, std::uint8_t)>;
 
 // The functions of the red, green and blue display channels; null where a channel is absent.
@@ -133,7 +119,7 @@ std::array<const PixelFunction*, 3> channelFunctions(const FalseColorCompositeDa
 void recolourPackedRow(const std::uint32_t* __restrict in, std::uint32_t* __restrict out, std::int64_t cols,
                        const std::array<const PixelFunction*, 3>& channels)
 {
-    const auto& stretch = contrastTable();
+    const auto& stretch = image::compositeContrast();
     for (std::int64_t x = 0; x < cols; ++x) {
         const std::uint32_t p = in[x];
         if ((p >> 24) != 255) {
@@ -195,7 +181,7 @@ QImage compositeRgbToQImage(const image::Image<std::uint8_t>& source, const Fals
         throw image::NonExistentBandError();
     const auto rows = source.rows(), cols = source.cols();
     QImage out = newImage(rows, cols, QImage::Format_RGBA8888);
-    const auto& stretch = contrastTable();
+    const auto& stretch = image::compositeContrast();
     uchar* bits = out.bits();
     const qsizetype bytesPerLine = out.bytesPerLine();
     forRowBlocks(rows, cols, [&](std::int64_t first, std::int64_t end) {
