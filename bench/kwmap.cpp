@@ -2,7 +2,8 @@
 // - visible-window read plus conversion for a 1920 x 1080 view of a raster with overviews,
 //   against GDAL RasterIO of the same window and output size;
 // - ImageConverter::toQImage per path (8-bit RGB, 16-bit grey, float through a colour map,
-//   false-colour composite) against OpenCV (cvtColor, convertScaleAbs, LUT) on the same buffer;
+//   false-colour composite) against OpenCV (cvtColor, convertScaleAbs, LUT) on the same buffer,
+//   in wall time, since both sides may spread large images over threads;
 // - overview builds against gdaladdo -r average on a copy of the same file;
 // - cell statistics along a rotated grid against gdalwarp resampling the same raster.
 // The raster is SIZE x SIZE pixels (environment TILLORA_BENCH_SIZE, default 8192). Figures on a
