@@ -2,7 +2,8 @@
 // - visible-window read plus conversion for a 1920 x 1080 view of a raster with overviews,
 //   against GDAL RasterIO of the same window and output size;
 // - ImageConverter::toQImage per path (8-bit RGB, 16-bit grey, float through a colour map,
-//   false-colour composite) against OpenCV (cvtColor, convertScaleAbs, LUT) on the same buffer;
+//   false-colour composite) against OpenCV (cvtColor, convertScaleAbs, LUT) on the same buffer,
+//   in wall time, since both sides may spread large images over threads;
 // - overview builds against gdaladdo -r average on a copy of the same file;
 // - cell statistics along a rotated grid against gdalwarp resampling the same raster.
 // The raster is SIZE x SIZE pixels (environment TILLORA_BENCH_SIZE, default 8192). Figures on a
@@ -365,14 +366,14 @@ void BM_Peer_GdalwarpRotate(benchmark::State& state)
 
 BENCHMARK(BM_VisibleWindowReadAndConvert)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Peer_GdalRasterIO)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ToQImage_Rgb8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Peer_OpenCV_CvtColorRgbToRgba)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToQImage_Gray16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Peer_OpenCV_ConvertScaleAbs16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToQImage_FloatColourMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Peer_OpenCV_ScaleLutMerge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToQImage_Composite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Peer_OpenCV_MixChannelsLut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToQImage_Rgb8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Peer_OpenCV_CvtColorRgbToRgba)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ToQImage_Gray16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Peer_OpenCV_ConvertScaleAbs16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ToQImage_FloatColourMap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Peer_OpenCV_ScaleLutMerge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ToQImage_Composite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Peer_OpenCV_MixChannelsLut)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OverviewBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_Peer_Gdaladdo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_RotatedGridStatistics)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -3,6 +3,7 @@
 #include "image/DisplayBandOrder.h"
 #include "kwimage/BandTo8Bit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,18 +23,20 @@ std::size_t resolveChannel(const std::vector<BandInfo>& infos, const ChannelSour
     return firstBandOfTypes(infos, channel.bandTypes);
 }
 
-// (r - 128) * 1.6 + 128, truncated and clipped to 0..255.
-std::uint8_t contrast(std::uint8_t r)
-{
-    const float v = (static_cast<float>(r) - 128.0f) * 1.6f + 128.0f;
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 255.0f)
-        return 255;
-    return static_cast<std::uint8_t>(v);
-}
-
 } // namespace
+
+const std::array<std::uint8_t, 256>& compositeContrast()
+{
+    static const auto table = [] {
+        std::array<std::uint8_t, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const float v = (static_cast<float>(i) - 128.0f) * 1.6f + 128.0f;
+            t[i] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(v), 0, 255));
+        }
+        return t;
+    }();
+    return table;
+}
 
 bool isCompositeAvailable(const ImageBase& source, const FalseColorCompositeData& composite)
 {
@@ -67,8 +70,9 @@ void applyFalseColorComposite(const Image<T>& source, Image<std::uint8_t>& previ
                 const auto& b2 = source.band(1).pixels;
                 const auto& b3 = source.band(2).pixels;
                 out.resize(source.rows(), source.cols());
+                const auto& contrast = compositeContrast();
                 for (Eigen::Index i = 0; i < out.size(); ++i)
-                    out.data()[i] = contrast(data.pixelFunction(b1.data()[i], b2.data()[i], b3.data()[i]));
+                    out.data()[i] = contrast[data.pixelFunction(b1.data()[i], b2.data()[i], b3.data()[i])];
                 continue;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "image/Matrix.h"
 
+#include <array>
 #include <cstdint>
 #include <type_traits>
 
@@ -25,6 +26,36 @@ Matrix<std::uint8_t> bandTo8Bit(const Matrix<T>& band, std::type_identity_t<T> m
 template <class T>
     requires(std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::int32_t>)
 Matrix<std::uint8_t> bandTo8Bit(const Matrix<T>& band, std::type_identity_t<T> max);
+
+// The integer stretches above, prepared once for a band and then applied to runs of its values,
+// so that callers can write straight into memory of their own (rows of a picture).
+template <class T>
+    requires(std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::int32_t>)
+class IntegerStretch {
+public:
+    // A max of 0 for 16-bit and 32-bit bands takes the band's largest value.
+    IntegerStretch(const Matrix<T>& band, T max);
+    void apply(const T* in, std::uint8_t* out, std::int64_t count) const;
+
+private:
+    T max_ = 0;
+    int shift_ = 0;
+    bool saturate_ = false;
+    std::array<std::uint8_t, 256> table_{};
+};
+
+template <>
+IntegerStretch<std::uint8_t>::IntegerStretch(const Matrix<std::uint8_t>&, std::uint8_t);
+template <>
+void IntegerStretch<std::uint8_t>::apply(const std::uint8_t*, std::uint8_t*, std::int64_t) const;
+template <>
+IntegerStretch<std::uint16_t>::IntegerStretch(const Matrix<std::uint16_t>&, std::uint16_t);
+template <>
+void IntegerStretch<std::uint16_t>::apply(const std::uint16_t*, std::uint8_t*, std::int64_t) const;
+template <>
+IntegerStretch<std::int32_t>::IntegerStretch(const Matrix<std::int32_t>&, std::int32_t);
+template <>
+void IntegerStretch<std::int32_t>::apply(const std::int32_t*, std::uint8_t*, std::int64_t) const;
 
 // The integer stretches used for grey display.
 template <class T>

@@ -3,11 +3,18 @@
 #include "agIndex/FalseColorComposite.h"
 #include "image/Image.h"
 
+#include <array>
+#include <cstdint>
+
 namespace corv::image {
 
 // True when every channel can be fed: one of its band types occurs, or its band index is
 // below the band count. An empty composite is always available.
 bool isCompositeAvailable(const ImageBase& source, const falseColorComposite::FalseColorCompositeData& composite);
+
+// The contrast applied to the results of pixel functions, indexed by the result:
+// int((v - 128) * 1.6 + 128) in single precision, clamped to 0..255.
+const std::array<std::uint8_t, 256>& compositeContrast();
 
 // Fills the Red, Green and Blue bands of the 8-bit preview from the source as the composite
 // defines them: 8-bit RGB sources through the channels' pixel functions (contrast 1.6 around
