@@ -1,0 +1,65 @@
+#include "corvvulkan/shaderTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+
+using namespace corv::vulkan;
+
+TEST(ShaderTable, ModulesAreWholeSpirvWordsWithTheMagicNumberAndVersion10)
+{
+    ASSERT_FALSE(shaderBinaries.empty());
+    for (const auto& [name, bytes] : shaderBinaries) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(name.ends_with(".spv"));
+        ASSERT_GE(bytes.size(), 20u);
+        EXPECT_EQ(bytes.size() % 4, 0u);
+        EXPECT_EQ(bytes[0], 0x03);
+        EXPECT_EQ(bytes[1], 0x02);
+        EXPECT_EQ(bytes[2], 0x23);
+        EXPECT_EQ(bytes[3], 0x07);
+        // Version word: 0x00010000 is SPIR-V 1.0.
+        EXPECT_EQ(bytes[5], 0x00);
+        EXPECT_EQ(bytes[6], 0x01);
+    }
+}
+
+TEST(ShaderTable, LookupIsExactAndCaseSensitive)
+{
+    EXPECT_NO_THROW(shaderModuleBytes("matching.comp.spv"));
+    for (const std::string name : {"matching.comp", "Matching.comp.spv", "MATCHING.COMP.SPV", "", "shaders/matching.comp.spv"}) {
+        try {
+            shaderModuleBytes(name);
+            ADD_FAILURE() << name << " was found";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
+        }
+    }
+}
+
+TEST(ShaderTable, ConcurrentLookupsSeeTheSameBytes)
+{
+    std::vector<std::future<const std::vector<uint8_t>*>> lookups;
+    for (int i = 0; i < 8; ++i)
+        lookups.push_back(std::async(std::launch::async, [] { return &shaderModuleBytes("matching.comp.spv"); }));
+    const auto* first = lookups.front().get();
+    for (size_t i = 1; i < lookups.size(); ++i) EXPECT_EQ(lookups[i].get(), first);
+}
+
+// The embedded modules pass the SPIR-V validator of the Khronos tools, when it is installed.
+TEST(ShaderTable, ModulesPassSpirvVal)
+{
+    if (std::system("command -v spirv-val >/dev/null 2>&1") != 0) GTEST_SKIP() << "spirv-val not installed";
+    const auto dir = std::filesystem::temp_directory_path() / ("corvvulkan-spv-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const auto& [name, bytes] : shaderBinaries) {
+        const auto path = dir / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        EXPECT_EQ(std::system(("spirv-val --target-env vulkan1.0 '" + path.string() + "'").c_str()), 0) << name;
+    }
+    std::filesystem::remove_all(dir);
+}
