@@ -64,6 +64,46 @@ uint32_t findMemoryType(vk::PhysicalDevice physicalDevice, uint32_t typeBits, vk
 
 const std::vector<uint8_t>& shaderModuleBytes(const std::string& name) { return lookup(shaderBinaries, name); }
 
+OneShotCommands::OneShotCommands(VulkanBase& context, QueueKind kind) : m_device(context.device())
+{
+    m_pool = m_device.createCommandPoolUnique(
+        {vk::CommandPoolCreateFlagBits::eTransient | vk::CommandPoolCreateFlagBits::eResetCommandBuffer,
+         context.queueFamilyIndex(kind)});
+    m_commandBuffer = std::move(m_device.allocateCommandBuffersUnique({*m_pool, vk::CommandBufferLevel::ePrimary, 1}).front());
+    m_fence = m_device.createFenceUnique({});
+}
+
+namespace {
+constexpr uint64_t fenceTimeoutNs = 60'000'000'000ull;
+}
+
+vk::CommandBuffer OneShotCommands::begin()
+{
+    if (m_inFlight) {
+        if (m_device.waitForFences(*m_fence, VK_TRUE, fenceTimeoutNs) != vk::Result::eSuccess)
+            throw std::runtime_error("Time out");
+        m_inFlight = false;
+    }
+    m_commandBuffer->reset();
+    m_commandBuffer->begin(vk::CommandBufferBeginInfo(vk::CommandBufferUsageFlagBits::eOneTimeSubmit));
+    return *m_commandBuffer;
+}
+
+void OneShotCommands::submitAndWait(vk::Queue queue, std::mutex& queueMutex)
+{
+    m_commandBuffer->end();
+    m_device.resetFences(*m_fence);
+    {
+        std::lock_guard lock(queueMutex);
+        const vk::CommandBuffer cb = *m_commandBuffer;
+        queue.submit(vk::SubmitInfo({}, {}, cb), *m_fence);
+    }
+    if (m_device.waitForFences(*m_fence, VK_TRUE, fenceTimeoutNs) != vk::Result::eSuccess) {
+        m_inFlight = true;
+        throw std::runtime_error("Time out");
+    }
+}
+
 Buffer::Buffer(VulkanBase& context, uint64_t size, vk::BufferUsageFlags usage, vk::MemoryPropertyFlags memoryFlags)
 {
     const vk::Device device = context.device();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -71,6 +72,24 @@ private:
     MemoryReservation m_reservation;
     vk::UniqueBuffer m_buffer;
     uint64_t m_size = 0;
+};
+
+// One command buffer with its pool and fence for work that is recorded, submitted alone and
+// waited for (60 s). A timed-out wait leaves the job unusable until its fence has signalled.
+class OneShotCommands {
+public:
+    OneShotCommands(VulkanBase& context, QueueKind kind);
+    vk::CommandBuffer begin();
+    // Ends, submits under the given mutex and waits; throws std::runtime_error "Time out" when
+    // the fence does not signal in time.
+    void submitAndWait(vk::Queue queue, std::mutex& queueMutex);
+
+private:
+    vk::Device m_device;
+    vk::UniqueCommandPool m_pool;
+    vk::UniqueCommandBuffer m_commandBuffer;
+    vk::UniqueFence m_fence;
+    bool m_inFlight = false;
 };
 
 // A Buffer holding an array of T with a host-side mirror of the elements last set.
