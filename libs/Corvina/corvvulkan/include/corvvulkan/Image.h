@@ -83,6 +83,7 @@ public:
     ImageTransferBuffers() = default;
     ImageTransferBuffers(const Image& image, VulkanBase& context, bool allMips = false);
     vk::Buffer buffer(uint64_t layer) const { return *m_buffers.at(layer); }
+    size_t bufferCount() const { return m_buffers.size(); }
     vk::DeviceMemory memory() const { return *m_memory; }
     uint64_t stride() const { return m_stride; }
     vk::Extent2D extent() const { return m_extent; }
