@@ -77,6 +77,16 @@ namespace {
 constexpr uint64_t fenceTimeoutNs = 60'000'000'000ull;
 }
 
+OneShotCommands::~OneShotCommands()
+{
+    if (!m_inFlight) return;
+    try {
+        if (m_device.waitForFences(*m_fence, VK_TRUE, fenceTimeoutNs) != vk::Result::eSuccess) m_device.waitIdle();
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Warning) << "Waiting for GPU work to finish failed: " << e.what();
+    }
+}
+
 vk::CommandBuffer OneShotCommands::begin()
 {
     if (m_inFlight) {

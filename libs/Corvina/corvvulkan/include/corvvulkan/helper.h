@@ -79,6 +79,10 @@ private:
 class OneShotCommands {
 public:
     OneShotCommands(VulkanBase& context, QueueKind kind);
+    // Waits once more for work whose wait timed out before the pool and fence go.
+    ~OneShotCommands();
+    OneShotCommands(const OneShotCommands&) = delete;
+    OneShotCommands& operator=(const OneShotCommands&) = delete;
     vk::CommandBuffer begin();
     // Ends, submits under the given mutex and waits; throws std::runtime_error "Time out" when
     // the fence does not signal in time.
