@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
+#include <set>
 #include <string>
+#include <cstring>
 
 using namespace corv::vulkan;
 
@@ -62,4 +65,48 @@ TEST(ShaderTable, ModulesPassSpirvVal)
         EXPECT_EQ(std::system(("spirv-val --target-env vulkan1.0 '" + path.string() + "'").c_str()), 0) << name;
     }
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+struct ModuleFacts {
+    std::set<uint32_t> capabilities;
+    std::vector<uint32_t> localSize;
+};
+
+// Reads the capabilities and the compute work-group size out of a module's instructions.
+ModuleFacts readFacts(const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint32_t> words(bytes.size() / 4);
+    std::memcpy(words.data(), bytes.data(), words.size() * 4);
+    ModuleFacts facts;
+    for (size_t i = 5; i < words.size();) {
+        const uint32_t count = words[i] >> 16, opcode = words[i] & 0xFFFF;
+        if (count == 0) break;
+        if (opcode == 17) facts.capabilities.insert(words[i + 1]);                      // OpCapability
+        if (opcode == 16 && words[i + 2] == 17) facts.localSize = {words[i + 3], words[i + 4], words[i + 5]}; // LocalSize
+        i += count;
+    }
+    return facts;
+}
+
+} // namespace
+
+TEST(ShaderTable, CapabilitiesAndWorkGroupSizes)
+{
+    const uint32_t shader = 1, inputAttachment = 40, dynamicIndexing = 5303;
+    const std::map<std::string, std::set<uint32_t>> expected{
+        {"blend.vert.spv", {shader}},
+        {"blend.frag.spv", {shader, inputAttachment}},
+        {"blend.full.frag.spv", {shader, inputAttachment}},
+        {"blend.deghost.frag.spv", {shader, inputAttachment, dynamicIndexing}},
+        {"matching.comp.spv", {shader}},
+        {"occlusion_pyramid.comp.spv", {shader}},
+    };
+    for (const auto& [name, capabilities] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readFacts(shaderModuleBytes(name)).capabilities, capabilities);
+    }
+    EXPECT_EQ(readFacts(shaderModuleBytes("matching.comp.spv")).localSize, (std::vector<uint32_t>{8, 16, 1}));
+    EXPECT_EQ(readFacts(shaderModuleBytes("occlusion_pyramid.comp.spv")).localSize, (std::vector<uint32_t>{32, 32, 1}));
 }
