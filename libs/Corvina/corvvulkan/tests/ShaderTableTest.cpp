@@ -1,3 +1,4 @@
+#include "corvvulkan/shaderInterface.h"
 #include "corvvulkan/shaderTable.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,7 @@ TEST(ShaderTable, CapabilitiesAndWorkGroupSizes)
         {"blend.deghost.frag.spv", {shader, inputAttachment, dynamicIndexing}},
         {"matching.comp.spv", {shader}},
         {"occlusion_pyramid.comp.spv", {shader}},
+        {"sample.frag.spv", {shader, inputAttachment}},
     };
     for (const auto& [name, capabilities] : expected) {
         SCOPED_TRACE(name);
