@@ -32,6 +32,16 @@ TEST(ShaderTable, ModulesAreWholeSpirvWordsWithTheMagicNumberAndVersion10)
     }
 }
 
+TEST(ShaderTable, HoldsTheThirteenModules)
+{
+    EXPECT_EQ(shaderBinaries.size(), 13u);
+    for (const char* name : {"blend.vert.spv", "blend.deghost.frag.spv", "blend.frag.spv", "blend.full.frag.spv",
+                             "map.vert.spv", "map.dsm.frag.spv", "map.dsm.occ.frag.spv", "matching.comp.spv",
+                             "occlusion_pyramid.comp.spv", "sample.vert.spv", "sample.frag.spv", "mesh.vert.spv",
+                             "map.mesh.frag.spv"})
+        EXPECT_EQ(shaderBinaries.count(name), 1u) << name;
+}
+
 TEST(ShaderTable, LookupIsExactAndCaseSensitive)
 {
     EXPECT_NO_THROW(shaderModuleBytes("matching.comp.spv"));
@@ -95,7 +105,8 @@ ModuleFacts readFacts(const std::vector<uint8_t>& bytes)
 
 TEST(ShaderTable, CapabilitiesAndWorkGroupSizes)
 {
-    const uint32_t shader = 1, inputAttachment = 40, dynamicIndexing = 5303;
+    const uint32_t shader = 1, int16 = 22, inputAttachment = 40, imageQuery = 50, storage16 = 4433,
+                   storage8 = 4449, dynamicIndexing = 5303;
     const std::map<std::string, std::set<uint32_t>> expected{
         {"blend.vert.spv", {shader}},
         {"blend.frag.spv", {shader, inputAttachment}},
@@ -104,6 +115,12 @@ TEST(ShaderTable, CapabilitiesAndWorkGroupSizes)
         {"matching.comp.spv", {shader}},
         {"occlusion_pyramid.comp.spv", {shader}},
         {"sample.frag.spv", {shader, inputAttachment}},
+        {"sample.vert.spv", {shader}},
+        {"mesh.vert.spv", {shader}},
+        {"map.vert.spv", {shader, int16, storage16}},
+        {"map.dsm.frag.spv", {shader, inputAttachment, imageQuery, storage16, storage8}},
+        {"map.dsm.occ.frag.spv", {shader, inputAttachment, imageQuery}},
+        {"map.mesh.frag.spv", {shader, inputAttachment}},
     };
     for (const auto& [name, capabilities] : expected) {
         SCOPED_TRACE(name);
