@@ -6,6 +6,7 @@
 #include "corvvulkan/Image.h"
 #include "corvvulkan/shaderInterface.h"
 #include "corvvulkan/shaderTable.h"
+#include "corvvulkan/Vertex.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
@@ -18,14 +19,6 @@ using namespace corv::vulkan;
 
 namespace {
 
-struct SampleVertex {
-    uint32_t indexToCameraInBuffer;
-    float center[3];
-    float thisRay[3];
-    int32_t cameraIndex;
-    float prevRay[3];
-    float nextRay[3];
-};
 
 vk::UniqueShaderModule module(vk::Device device, const std::string& name)
 {
@@ -101,17 +94,12 @@ std::vector<float> runSampling(VulkanBase& context, const CameraSamplingData& ca
     const auto hostFlags = vk::MemoryPropertyFlagBits::eHostVisible | vk::MemoryPropertyFlagBits::eHostCoherent;
     Buffer uniform(context, sizeof(CameraSamplingData), vk::BufferUsageFlagBits::eUniformBuffer, hostFlags);
     uniform.writeStaging(context, uniform, &camera);
-    const float r = 0.5f;
-    const float corners[4][3] = {{-r, -r, -1}, {r, -r, -1}, {r, r, -1}, {-r, r, -1}};
-    std::vector<SampleVertex> vertices;
-    for (int k : {0, 1, 2, 0, 2, 3}) {
-        SampleVertex v{0, {0, 0, cameraHeight}, {}, 0, {}, {}};
-        std::memcpy(v.thisRay, corners[k], 12);
-        std::memcpy(v.prevRay, corners[(k + 3) % 4], 12);
-        std::memcpy(v.nextRay, corners[(k + 1) % 4], 12);
-        vertices.push_back(v);
-    }
-    Buffer vertexBuffer(context, vertices.size() * sizeof(SampleVertex), vk::BufferUsageFlagBits::eVertexBuffer, hostFlags);
+    // The camera's own quad: a 1 x 1 image at focal length 1, turned half a turn about x to look down.
+    std::array<CameraVertex, 4> quad{};
+    makeCameraQuad(quad, 0, 0, {0, 0, cameraHeight}, {1, 0, 0, 0}, 1.0, 1.0, 1.0);
+    std::vector<CameraVertex> vertices;
+    for (const uint32_t k : quadIndices) vertices.push_back(quad[k]);
+    Buffer vertexBuffer(context, vertices.size() * sizeof(CameraVertex), vk::BufferUsageFlagBits::eVertexBuffer, hostFlags);
     vertexBuffer.writeStaging(context, vertexBuffer, vertices.data());
 
     const vk::DescriptorBufferInfo uniformInfo(uniform.handle(), 0, sizeof(CameraSamplingData));
@@ -128,14 +116,8 @@ std::vector<float> runSampling(VulkanBase& context, const CameraSamplingData& ca
     const std::array<vk::PipelineShaderStageCreateInfo, 2> stages{
         vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eVertex, *vert, "main"),
         vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eFragment, *frag, "main")};
-    const vk::VertexInputBindingDescription binding(0, sizeof(SampleVertex));
-    const std::array<vk::VertexInputAttributeDescription, 6> attributes{
-        vk::VertexInputAttributeDescription(0, 0, vk::Format::eR32Uint, offsetof(SampleVertex, indexToCameraInBuffer)),
-        vk::VertexInputAttributeDescription(1, 0, vk::Format::eR32G32B32Sfloat, offsetof(SampleVertex, center)),
-        vk::VertexInputAttributeDescription(2, 0, vk::Format::eR32G32B32Sfloat, offsetof(SampleVertex, thisRay)),
-        vk::VertexInputAttributeDescription(3, 0, vk::Format::eR32Sint, offsetof(SampleVertex, cameraIndex)),
-        vk::VertexInputAttributeDescription(4, 0, vk::Format::eR32G32B32Sfloat, offsetof(SampleVertex, prevRay)),
-        vk::VertexInputAttributeDescription(5, 0, vk::Format::eR32G32B32Sfloat, offsetof(SampleVertex, nextRay))};
+    const vk::VertexInputBindingDescription binding(0, sizeof(CameraVertex));
+    const auto attributes = samplingVertexAttributes();
     const vk::PipelineVertexInputStateCreateInfo vertexInput({}, binding, attributes);
     const vk::PipelineInputAssemblyStateCreateInfo assembly({}, vk::PrimitiveTopology::eTriangleList);
     const vk::Viewport viewport(0, 0, float(side), float(side), 0, 1);
