@@ -15,10 +15,7 @@ constexpr uint64_t fenceTimeoutNs = 60'000'000'000ull;
 
 vk::UniquePipeline createComputePipeline(vk::Device device, const std::string& moduleName, vk::PipelineLayout layout)
 {
-    const auto& bytes = shaderModuleBytes(moduleName);
-    std::vector<uint32_t> words(bytes.size() / 4);
-    std::memcpy(words.data(), bytes.data(), words.size() * 4);
-    const vk::UniqueShaderModule module = device.createShaderModuleUnique({{}, words.size() * 4, words.data()});
+    const vk::UniqueShaderModule module = createShaderModule(device, moduleName);
     const vk::PipelineShaderStageCreateInfo stage({}, vk::ShaderStageFlagBits::eCompute, *module, "main");
     const vk::ComputePipelineCreateInfo info({}, stage, layout, nullptr, 0);
     auto result = device.createComputePipelineUnique(nullptr, info);

@@ -64,6 +64,14 @@ uint32_t findMemoryType(vk::PhysicalDevice physicalDevice, uint32_t typeBits, vk
 
 const std::vector<uint8_t>& shaderModuleBytes(const std::string& name) { return lookup(shaderBinaries, name); }
 
+vk::UniqueShaderModule createShaderModule(vk::Device device, const std::string& moduleName)
+{
+    const auto& bytes = shaderModuleBytes(moduleName);
+    std::vector<uint32_t> words(bytes.size() / 4);
+    std::memcpy(words.data(), bytes.data(), words.size() * 4);
+    return device.createShaderModuleUnique({{}, words.size() * 4, words.data()});
+}
+
 OneShotCommands::OneShotCommands(VulkanBase& context, QueueKind kind) : m_device(context.device())
 {
     m_pool = m_device.createCommandPoolUnique(

@@ -29,13 +29,6 @@ InputPlane plane(vk::Format format, const std::vector<T>& values)
     return p;
 }
 
-vk::UniqueShaderModule module(vk::Device device, const std::string& name)
-{
-    const auto& bytes = shaderModuleBytes(name);
-    std::vector<uint32_t> words(bytes.size() / 4);
-    std::memcpy(words.data(), bytes.data(), bytes.size());
-    return device.createShaderModuleUnique({{}, bytes.size(), words.data()});
-}
 
 // Draws `fragment` over width x 1 pixels with the planes as input attachments 0..n-1 (one
 // descriptor binding per plane, binding = attachment index) and returns the RGBA float output.
@@ -92,27 +85,14 @@ std::vector<float> runBlend(VulkanBase& context, const std::string& fragment, ui
         writes.push_back({set, i, 0, 1, vk::DescriptorType::eInputAttachment, &infos[i]});
     device.updateDescriptorSets(writes, nullptr);
 
-    const auto vert = module(device, "blend.vert.spv");
-    const auto frag = module(device, fragment);
-    const std::array<vk::PipelineShaderStageCreateInfo, 2> stages{
+    const auto vert = createShaderModule(device, "blend.vert.spv");
+    const auto frag = createShaderModule(device, fragment);
+    const std::vector<vk::PipelineShaderStageCreateInfo> stages{
         vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eVertex, *vert, "main"),
         vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eFragment, *frag, "main")};
     const vk::PipelineVertexInputStateCreateInfo vertexInput;
-    const vk::PipelineInputAssemblyStateCreateInfo assembly({}, vk::PrimitiveTopology::eTriangleList);
-    const vk::Viewport viewport(0, 0, float(width), 1, 0, 1);
-    const vk::Rect2D scissor({0, 0}, extent);
-    const vk::PipelineViewportStateCreateInfo viewportState({}, viewport, scissor);
-    vk::PipelineRasterizationStateCreateInfo raster;
-    raster.lineWidth = 1.0f;
-    const vk::PipelineMultisampleStateCreateInfo multisample;
-    vk::PipelineColorBlendAttachmentState blend;
-    blend.colorWriteMask = vk::ColorComponentFlagBits::eR | vk::ColorComponentFlagBits::eG |
-                           vk::ColorComponentFlagBits::eB | vk::ColorComponentFlagBits::eA;
-    const vk::PipelineColorBlendStateCreateInfo blendState({}, VK_FALSE, vk::LogicOp::eCopy, blend);
-    const vk::GraphicsPipelineCreateInfo info({}, stages, &vertexInput, &assembly, nullptr, &viewportState, &raster,
-                                              &multisample, nullptr, &blendState, nullptr, *pipelineLayout,
-                                              *renderPass, 0);
-    const auto pipeline = device.createGraphicsPipelineUnique(nullptr, info).value;
+    const corv::vulkan::testing::SimpleGraphicsStates states(extent);
+    const auto pipeline = states.create(device, stages, vertexInput, *pipelineLayout, *renderPass);
 
     // Staging: every input plane, then the output.
     std::vector<ImageTransferBuffers> transfers;
@@ -137,7 +117,7 @@ std::vector<float> runBlend(VulkanBase& context, const std::string& fragment, ui
     }
     std::vector<vk::ClearValue> clears(n + 1);
     clears[n] = vk::ClearColorValue(std::array<float, 4>{-7.0f, -7.0f, -7.0f, -7.0f});
-    cb.beginRenderPass({*renderPass, *framebuffer, scissor, clears}, vk::SubpassContents::eInline);
+    cb.beginRenderPass({*renderPass, *framebuffer, states.scissor, clears}, vk::SubpassContents::eInline);
     cb.bindPipeline(vk::PipelineBindPoint::eGraphics, *pipeline);
     cb.bindDescriptorSets(vk::PipelineBindPoint::eGraphics, *pipelineLayout, 0, set, nullptr);
     cb.draw(3, 1, 0, 0);

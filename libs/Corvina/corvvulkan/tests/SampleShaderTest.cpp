@@ -20,13 +20,6 @@ using namespace corv::vulkan;
 namespace {
 
 
-vk::UniqueShaderModule module(vk::Device device, const std::string& name)
-{
-    const auto& bytes = shaderModuleBytes(name);
-    std::vector<uint32_t> words(bytes.size() / 4);
-    std::memcpy(words.data(), bytes.data(), bytes.size());
-    return device.createShaderModuleUnique({{}, bytes.size(), words.data()});
-}
 
 constexpr uint32_t side = 64;          // framebuffer pixels
 constexpr float groundHalf = 40.0f;    // the framebuffer covers [-40, 40]^2 on the ground
@@ -111,29 +104,16 @@ std::vector<float> runSampling(VulkanBase& context, const CameraSamplingData& ca
     writes.push_back({set, 4, 0, 1, vk::DescriptorType::eCombinedImageSampler, &imageInfo});
     device.updateDescriptorSets(writes, nullptr);
 
-    const auto vert = module(device, "sample.vert.spv");
-    const auto frag = module(device, "sample.frag.spv");
-    const std::array<vk::PipelineShaderStageCreateInfo, 2> stages{
+    const auto vert = createShaderModule(device, "sample.vert.spv");
+    const auto frag = createShaderModule(device, "sample.frag.spv");
+    const std::vector<vk::PipelineShaderStageCreateInfo> stages{
         vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eVertex, *vert, "main"),
         vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eFragment, *frag, "main")};
     const vk::VertexInputBindingDescription binding(0, sizeof(CameraVertex));
     const auto attributes = samplingVertexAttributes();
     const vk::PipelineVertexInputStateCreateInfo vertexInput({}, binding, attributes);
-    const vk::PipelineInputAssemblyStateCreateInfo assembly({}, vk::PrimitiveTopology::eTriangleList);
-    const vk::Viewport viewport(0, 0, float(side), float(side), 0, 1);
-    const vk::Rect2D scissor({0, 0}, extent);
-    const vk::PipelineViewportStateCreateInfo viewportState({}, viewport, scissor);
-    vk::PipelineRasterizationStateCreateInfo raster;
-    raster.lineWidth = 1.0f;
-    raster.cullMode = vk::CullModeFlagBits::eNone;
-    const vk::PipelineMultisampleStateCreateInfo multisample;
-    vk::PipelineColorBlendAttachmentState blend;
-    blend.colorWriteMask = vk::ColorComponentFlagBits::eR | vk::ColorComponentFlagBits::eG |
-                           vk::ColorComponentFlagBits::eB | vk::ColorComponentFlagBits::eA;
-    const vk::PipelineColorBlendStateCreateInfo blendState({}, VK_FALSE, vk::LogicOp::eCopy, blend);
-    const vk::GraphicsPipelineCreateInfo info({}, stages, &vertexInput, &assembly, nullptr, &viewportState, &raster,
-                                              &multisample, nullptr, &blendState, nullptr, *pipelineLayout, *renderPass, 0);
-    const auto pipeline = device.createGraphicsPipelineUnique(nullptr, info).value;
+    const corv::vulkan::testing::SimpleGraphicsStates states(extent);
+    const auto pipeline = states.create(device, stages, vertexInput, *pipelineLayout, *renderPass);
 
     // Inputs: camera 0 everywhere, ground altitude 0, weight 0; the image holds its texel centres.
     std::vector<ImageTransferBuffers> transfers;
@@ -169,7 +149,7 @@ std::vector<float> runSampling(VulkanBase& context, const CameraSamplingData& ca
     upload(cameraImage, imageTransfer, A::eShaderRead, S::eFragmentShader);
     std::vector<vk::ClearValue> clears(4);
     clears[3] = vk::ClearColorValue(std::array<float, 4>{-7.0f, -7.0f, -7.0f, -7.0f});
-    cb.beginRenderPass({*renderPass, *framebuffer, scissor, clears}, vk::SubpassContents::eInline);
+    cb.beginRenderPass({*renderPass, *framebuffer, states.scissor, clears}, vk::SubpassContents::eInline);
     cb.bindPipeline(vk::PipelineBindPoint::eGraphics, *pipeline);
     cb.bindDescriptorSets(vk::PipelineBindPoint::eGraphics, *pipelineLayout, 0, set, nullptr);
     cb.pushConstants(*pipelineLayout, vk::ShaderStageFlagBits::eVertex | vk::ShaderStageFlagBits::eFragment, 0, sizeof(push), &push);

@@ -45,6 +45,39 @@ inline std::unique_ptr<VulkanBase> softwareContext(uint64_t blockedMemoryMiB = 0
     return context;
 }
 
+// Fixed states of the test pipelines: one colour attachment written whole, no culling.
+struct SimpleGraphicsStates {
+    explicit SimpleGraphicsStates(vk::Extent2D extent)
+        : viewport(0, 0, float(extent.width), float(extent.height), 0, 1), scissor({0, 0}, extent),
+          viewportState({}, viewport, scissor)
+    {
+        raster.lineWidth = 1.0f;
+        raster.cullMode = vk::CullModeFlagBits::eNone;
+        blend.colorWriteMask = vk::ColorComponentFlagBits::eR | vk::ColorComponentFlagBits::eG |
+                               vk::ColorComponentFlagBits::eB | vk::ColorComponentFlagBits::eA;
+        blendState = vk::PipelineColorBlendStateCreateInfo({}, VK_FALSE, vk::LogicOp::eCopy, blend);
+    }
+    SimpleGraphicsStates(const SimpleGraphicsStates&) = delete;
+
+    vk::UniquePipeline create(vk::Device device, const std::vector<vk::PipelineShaderStageCreateInfo>& stages,
+                              const vk::PipelineVertexInputStateCreateInfo& vertexInput, vk::PipelineLayout layout,
+                              vk::RenderPass renderPass) const
+    {
+        const vk::PipelineInputAssemblyStateCreateInfo assembly({}, vk::PrimitiveTopology::eTriangleList);
+        const vk::PipelineMultisampleStateCreateInfo multisample;
+        const vk::GraphicsPipelineCreateInfo info({}, stages, &vertexInput, &assembly, nullptr, &viewportState, &raster,
+                                                  &multisample, nullptr, &blendState, nullptr, layout, renderPass, 0);
+        return device.createGraphicsPipelineUnique(nullptr, info).value;
+    }
+
+    vk::Viewport viewport;
+    vk::Rect2D scissor;
+    vk::PipelineViewportStateCreateInfo viewportState;
+    vk::PipelineRasterizationStateCreateInfo raster;
+    vk::PipelineColorBlendAttachmentState blend;
+    vk::PipelineColorBlendStateCreateInfo blendState;
+};
+
 } // namespace corv::vulkan::testing
 
 #define CORVVULKAN_REQUIRE_CONTEXT(var, ...)                                                   \

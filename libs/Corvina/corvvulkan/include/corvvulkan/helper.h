@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,9 @@ uint32_t findMemoryType(vk::PhysicalDevice physicalDevice, uint32_t typeBits, vk
 // The same rule over given memory properties (the device query above feeds it).
 uint32_t findMemoryType(const vk::PhysicalDeviceMemoryProperties& properties, uint32_t typeBits,
                         vk::MemoryPropertyFlags required);
+
+// A shader module from the bytes of one module of the shader table.
+vk::UniqueShaderModule createShaderModule(vk::Device device, const std::string& moduleName);
 
 // Checked lookups that throw the engine's fixed texts instead of the library's own.
 template <typename K, typename T, typename... Rest>
