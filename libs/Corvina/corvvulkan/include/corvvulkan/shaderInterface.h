@@ -19,6 +19,24 @@ struct PushConsts {
 static_assert(sizeof(PushConsts) == 48 && offsetof(PushConsts, pixelSize) == 32 &&
               offsetof(PushConsts, blendWindow) == 44);
 
+// One camera of the mapping pass's storage buffer (std140, array stride 128 bytes).
+struct CameraMappingData {
+    int32_t cameraIndex;
+    float focalLength;
+    uint32_t maskRowBeginsOffset;
+    int16_t maskRowBegin;
+    int16_t maskRowEnd;
+    float bounds[2];
+    float padding[2];
+    float center[4];
+    float proj[16]; // column-major; rows 0-2 are used
+    float searchPosOrRay[4];
+};
+static_assert(offsetof(CameraMappingData, maskRowBegin) == 12 && offsetof(CameraMappingData, maskRowEnd) == 14);
+static_assert(offsetof(CameraMappingData, bounds) == 16 && offsetof(CameraMappingData, center) == 32);
+static_assert(offsetof(CameraMappingData, proj) == 48 && offsetof(CameraMappingData, searchPosOrRay) == 112);
+static_assert(sizeof(CameraMappingData) == 128);
+
 // The sampled camera, as the sampling shader's uniform block reads it (std140, 368 bytes).
 // Matrices are column-major; mat3x4 members are three columns of four floats.
 struct CameraSamplingData {
