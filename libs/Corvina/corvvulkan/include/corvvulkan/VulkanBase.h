@@ -1,0 +1,135 @@
+#pragma once
+
+#include <vulkan/vulkan.hpp>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corv::vulkan {
+
+enum class QueueKind : uint32_t { Graphics = 0, Compute = 1, Transfer = 2 };
+using QueueCounts = std::array<uint32_t, 3>;
+
+enum DeviceSelectionMode : int { PreferDiscrete = 0, DiscreteOnly = 1, PreferIntegrated = 2 };
+
+// Guarded narrowing of counts and sizes into 32-bit Vulkan fields.
+uint32_t asU32(uint64_t value);
+// The name of a Vulkan error's result ("ErrorDeviceLost"), never the wrapper's call text.
+std::string resultName(const vk::SystemError& error);
+
+// Bytes counted against one heap and one memory type; released when destroyed.
+class MemoryReservation {
+public:
+    MemoryReservation() = default;
+    MemoryReservation(uint64_t size, std::atomic<uint64_t>* heapCounter, std::atomic<uint64_t>* typeCounter);
+    MemoryReservation(MemoryReservation&& other) noexcept;
+    MemoryReservation& operator=(MemoryReservation&& other) noexcept;
+    MemoryReservation(const MemoryReservation&) = delete;
+    MemoryReservation& operator=(const MemoryReservation&) = delete;
+    ~MemoryReservation();
+    uint64_t size() const { return m_size; }
+
+private:
+    void release();
+    uint64_t m_size = 0;
+    std::atomic<uint64_t>* m_heapCounter = nullptr;
+    std::atomic<uint64_t>* m_typeCounter = nullptr;
+};
+
+// Facts of one physical device that selection looks at.
+struct DeviceSummary {
+    std::string name;
+    vk::PhysicalDeviceType type = vk::PhysicalDeviceType::eOther;
+};
+
+// Chooses a device by type preference, optionally skipping one known-bad laptop driver.
+struct StandardDeviceSelector {
+    int mode = PreferDiscrete;
+    bool excludeKnownBuggyDevices = false;
+    size_t operator()(const std::vector<vk::PhysicalDevice>& devices) const;
+    size_t select(const std::vector<DeviceSummary>& devices) const;
+};
+using DeviceSelector = std::function<size_t(const std::vector<vk::PhysicalDevice>&)>;
+
+// True for the device names of the known-bad driver (GTX 1050 Ti Max-Q).
+bool isKnownBuggyDevice(std::string_view name);
+
+// Version texts of the device inventory lines.
+std::string apiVersionText(uint32_t version);
+std::string driverVersionText(uint32_t vendorId, uint32_t version);
+
+// Chosen queue families for a list of family flags and counts (index order, later replaces).
+struct QueueFamilyChoice {
+    std::array<uint32_t, 3> familyIndex{};
+    QueueCounts counts{};
+};
+QueueFamilyChoice chooseQueueFamilies(const std::vector<vk::QueueFamilyProperties>& families,
+                                      const QueueCounts& requested);
+
+// The Vulkan context: one instance and logical device with the requested queues.
+class VulkanBase {
+public:
+    explicit VulkanBase(uint64_t blockedMemoryMiB);
+    VulkanBase(const VulkanBase&) = delete;
+    VulkanBase& operator=(const VulkanBase&) = delete;
+    ~VulkanBase();
+
+    void initialize(const QueueCounts& requested, int mode, bool excludeKnownBuggyDevices);
+    // The steps of initialize, for callers that choose the device themselves.
+    void createInstance();
+    void pickPhysicalDevice(const DeviceSelector& selector);
+    void createDevice(const QueueCounts& requested);
+    void findDeviceLocalHeap();
+
+    vk::Queue getQueue(QueueKind kind, uint32_t index) const;
+    uint32_t queueFamilyIndex(QueueKind kind) const;
+    uint32_t queueCount(QueueKind kind) const;
+    std::string_view deviceName() const;
+    uint32_t maxInputAttachments() const;
+    // Whether dynamic indexing of input-attachment arrays (GPU deghosting) was enabled.
+    bool inputAttachmentArrayIndexing() const { return m_inputAttachmentArrayIndexing; }
+
+    vk::Instance instance() const { return *m_instance; }
+    vk::PhysicalDevice physicalDevice() const { return m_physicalDevice; }
+    vk::Device device() const { return *m_device; }
+    const vk::PhysicalDeviceProperties& properties() const { return m_properties; }
+    std::optional<uint32_t> deviceLocalHeapIndex() const { return m_deviceLocalHeapIndex; }
+    uint64_t blockedMemoryMiB() const { return m_blockedMemoryMiB; }
+
+    // Counts size bytes on the type's heap; refuses with vk::OutOfDeviceMemoryError when the
+    // device-local heap would keep less than the blocked amount free.
+    MemoryReservation reserveMemory(uint64_t size, uint32_t memoryTypeIndex);
+    // The same rule over given memory properties (reserveMemory reads them from the device).
+    MemoryReservation reserveMemory(uint64_t size, uint32_t memoryTypeIndex,
+                                    const vk::PhysicalDeviceMemoryProperties& properties);
+    std::string memoryUsageReport(const vk::PhysicalDeviceMemoryProperties& properties);
+    void logMemoryUsage();
+    uint64_t allocatedOnHeap(uint32_t heap);
+    uint64_t allocatedOfType(uint32_t type);
+    void setDeviceLocalHeapIndex(std::optional<uint32_t> index) { m_deviceLocalHeapIndex = index; }
+
+private:
+    std::atomic<uint64_t>& counter(std::map<uint32_t, std::atomic<uint64_t>>& map, uint32_t key);
+
+    vk::UniqueInstance m_instance;
+    vk::PhysicalDevice m_physicalDevice;
+    vk::PhysicalDeviceProperties m_properties;
+    vk::UniqueDevice m_device;
+    std::array<uint32_t, 3> m_queueFamilyIndices{};
+    QueueCounts m_queueCounts{};
+    bool m_inputAttachmentArrayIndexing = false;
+    std::mutex m_counterMutex;
+    std::map<uint32_t, std::atomic<uint64_t>> m_allocatedPerHeap;
+    std::map<uint32_t, std::atomic<uint64_t>> m_allocatedPerMemoryType;
+    uint64_t m_blockedMemoryMiB = 0;
+    std::optional<uint32_t> m_deviceLocalHeapIndex;
+};
+
+} // namespace corv::vulkan

@@ -1,0 +1,266 @@
+#include "VulkanTestSupport.h"
+
+#include "corvvulkan/VulkanBase.h"
+#include "corvvulkan/helper.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace corv::vulkan;
+using T = vk::PhysicalDeviceType;
+
+namespace {
+
+struct SelectionCase {
+    const char* label;
+    int mode;
+    bool exclude;
+    std::vector<DeviceSummary> devices;
+    long expected; // index, or -1 for an exception
+    const char* error;
+};
+
+const char* maxQ = "NVIDIA GeForce GTX 1050 Ti with Max-Q Design";
+
+} // namespace
+
+TEST(DeviceSelection, TableOfMachines)
+{
+    const std::vector<SelectionCase> cases{
+        {"discrete over integrated", PreferDiscrete, false, {{"igpu", T::eIntegratedGpu}, {"dgpu", T::eDiscreteGpu}}, 1, ""},
+        {"integrated preferred", PreferIntegrated, false, {{"dgpu", T::eDiscreteGpu}, {"igpu", T::eIntegratedGpu}}, 1, ""},
+        {"first of two discrete", PreferDiscrete, false, {{"a", T::eDiscreteGpu}, {"b", T::eDiscreteGpu}}, 0, ""},
+        {"fallback is the first", PreferDiscrete, false, {{"i1", T::eIntegratedGpu}, {"i2", T::eIntegratedGpu}}, 0, ""},
+        {"max-q skipped", PreferDiscrete, true, {{maxQ, T::eDiscreteGpu}, {"igpu", T::eIntegratedGpu}}, 1, ""},
+        {"max-q any case", PreferDiscrete, true, {{"nvidia geforce gtx 1050 ti with max-q design", T::eDiscreteGpu}}, -1,
+         "Could not find suitable physical device!"},
+        {"max-q used without exclusion", PreferDiscrete, false, {{maxQ, T::eDiscreteGpu}}, 0, ""},
+        {"max-q used when discrete only", DiscreteOnly, true, {{maxQ, T::eDiscreteGpu}}, 0, ""},
+        {"1050 Ti without Max-Q kept", PreferDiscrete, true, {{"GeForce GTX 1050 Ti", T::eDiscreteGpu}}, 0, ""},
+        {"cpu and virtual never", PreferDiscrete, false, {{"llvmpipe", T::eCpu}, {"v", T::eVirtualGpu}}, -1,
+         "Could not find suitable physical device!"},
+        {"discrete only without one", DiscreteOnly, false, {{"igpu", T::eIntegratedGpu}}, -1,
+         "Could not find discrete physical device!"},
+        {"unknown mode", 7, false, {{"dgpu", T::eDiscreteGpu}}, -1, "Invalid device selector"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const StandardDeviceSelector selector{c.mode, c.exclude};
+        if (c.expected >= 0) {
+            EXPECT_EQ(selector.select(c.devices), static_cast<size_t>(c.expected));
+        } else {
+            try {
+                selector.select(c.devices);
+                ADD_FAILURE() << "no exception";
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+        }
+    }
+}
+
+TEST(DeviceSelection, VersionTexts)
+{
+    EXPECT_EQ(driverVersionText(0x10DE, (537u << 22) | (42u << 14)), "537.42.0.0");
+    EXPECT_EQ(driverVersionText(0x8086, (101u << 14) | 4972u), "101.4972");
+    EXPECT_EQ(driverVersionText(0x1002, VK_MAKE_API_VERSION(0, 2, 0, 241)), "2.0.241");
+    EXPECT_EQ(apiVersionText(VK_API_VERSION_1_3 | 230), "1.3.230");
+}
+
+TEST(QueueFamilies, ChoiceByClass)
+{
+    using F = vk::QueueFlagBits;
+    const std::vector<vk::QueueFamilyProperties> families{
+        {F::eGraphics | F::eCompute | F::eTransfer, 1},
+        {F::eCompute | F::eTransfer, 2},
+        {F::eTransfer, 2},
+    };
+    const auto choice = chooseQueueFamilies(families, {4, 1, 0});
+    EXPECT_EQ(choice.familyIndex[0], 0u);
+    EXPECT_EQ(choice.counts[0], 1u); // clamped to the family's count
+    EXPECT_EQ(choice.familyIndex[1], 1u);
+    EXPECT_EQ(choice.counts[1], 1u);
+    EXPECT_EQ(choice.counts[2], 0u);
+
+    // A graphics and compute family that leaves the implied transfer bit out is still chosen.
+    const auto implied = chooseQueueFamilies({{F::eGraphics | F::eCompute, 1}}, {1, 0, 0});
+    EXPECT_EQ(implied.counts[0], 1u);
+    // No compute-only family: no compute queue.
+    EXPECT_EQ(chooseQueueFamilies({{F::eGraphics | F::eCompute, 1}}, {1, 1, 0}).counts[1], 0u);
+}
+
+TEST(Helpers, AsU32AndLookups)
+{
+    EXPECT_EQ(asU32(0xFFFFFFFFull), 0xFFFFFFFFu);
+    try {
+        asU32(0x100000000ull);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "asU32: value out of range: 4294967296");
+    }
+    const std::unordered_map<int, int> u{{1, 2}};
+    const std::map<int, int> m{{1, 2}};
+    const std::vector<int> v{5};
+    EXPECT_EQ(lookup(u, 1), 2);
+    EXPECT_EQ(lookup(m, 1), 2);
+    EXPECT_EQ(lookup(v, size_t(0)), 5);
+    auto message = [](auto f) {
+        try {
+            f();
+        } catch (const std::out_of_range& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message([&] { lookup(u, 3); }), "invalid unordered_map<K, T> key");
+    EXPECT_EQ(message([&] { lookup(m, 3); }), "invalid map<K, T> key");
+    EXPECT_EQ(message([&] { lookup(v, size_t(1)); }), "invalid vector subscript");
+    EXPECT_EQ(resultName(vk::OutOfDeviceMemoryError("")), "ErrorOutOfDeviceMemory");
+    EXPECT_EQ(resultName(vk::DeviceLostError("vk::Queue::submit")), "ErrorDeviceLost");
+}
+
+namespace {
+
+// Heap 0: 1 GiB device-local with type 0 (device local) and type 2 (host visible);
+// heap 1: 256 MiB host with type 1.
+vk::PhysicalDeviceMemoryProperties twoHeaps()
+{
+    using P = vk::MemoryPropertyFlagBits;
+    vk::PhysicalDeviceMemoryProperties m;
+    m.memoryHeapCount = 2;
+    m.memoryHeaps[0] = vk::MemoryHeap(1ull << 30, vk::MemoryHeapFlagBits::eDeviceLocal);
+    m.memoryHeaps[1] = vk::MemoryHeap(256ull << 20, {});
+    m.memoryTypeCount = 3;
+    m.memoryTypes[0] = vk::MemoryType(P::eDeviceLocal, 0);
+    m.memoryTypes[1] = vk::MemoryType(P::eHostVisible | P::eHostCoherent | P::eHostCached, 1);
+    m.memoryTypes[2] = vk::MemoryType(P::eHostVisible | P::eHostCoherent, 0);
+    return m;
+}
+
+} // namespace
+
+TEST(MemoryTypes, FirstQualifyingTypeWins)
+{
+    using P = vk::MemoryPropertyFlagBits;
+    const auto m = twoHeaps();
+    EXPECT_EQ(findMemoryType(m, 0b111, P::eHostVisible | P::eHostCoherent), 1u);
+    EXPECT_EQ(findMemoryType(m, 0b111, P::eDeviceLocal), 0u);
+    EXPECT_EQ(findMemoryType(m, 0b100, P::eHostVisible), 2u);
+    for (uint32_t bits : {0u, 0b010u}) {
+        try {
+            findMemoryType(m, bits, P::eDeviceLocal);
+            ADD_FAILURE();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Could not find compatible memory type!");
+        }
+    }
+}
+
+TEST(MemoryBudget, RefusesOnlyDeviceLocalTypesOnTheDeviceLocalHeap)
+{
+    const auto m = twoHeaps();
+    VulkanBase context(256); // 256 MiB of the 1 GiB heap must stay free
+    context.setDeviceLocalHeapIndex(0);
+    {
+        auto a = context.reserveMemory(512ull << 20, 0, m);
+        auto exact = context.reserveMemory(256ull << 20, 0, m); // total + blocked == heap size
+        EXPECT_EQ(context.allocatedOnHeap(0), 768ull << 20);
+        EXPECT_THROW(context.reserveMemory(1, 0, m), vk::OutOfDeviceMemoryError);
+        EXPECT_EQ(context.allocatedOnHeap(0), 768ull << 20);
+        EXPECT_EQ(context.allocatedOfType(0), 768ull << 20);
+        // Host-visible type on the same heap, and the other heap, are counted but never refused.
+        auto host = context.reserveMemory(2ull << 30, 2, m);
+        auto other = context.reserveMemory(2ull << 30, 1, m);
+        MemoryReservation moved = std::move(a);
+        MemoryReservation empty = std::move(a);
+        EXPECT_EQ(empty.size(), 0u);
+        const std::string report = context.memoryUsageReport(m);
+        EXPECT_NE(report.find("Allocated GPU memory by heap:\n0 { DeviceLocal } 2816 of 1024 MB\n1 {} 2048 of 256 MB\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("heap 0: { DeviceLocal } 768 MB\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("heap 0: { HostVisible | HostCoherent } 2048 MB\n"), std::string::npos) << report;
+    }
+    EXPECT_EQ(context.allocatedOnHeap(0), 0u);
+    EXPECT_EQ(context.allocatedOnHeap(1), 0u);
+    EXPECT_THROW(context.reserveMemory(1, 32, m), std::out_of_range);
+
+    VulkanBase noDeviceLocal(0);
+    EXPECT_NO_THROW(noDeviceLocal.reserveMemory(4ull << 30, 0, m));
+    try {
+        VulkanBase zero(0);
+        zero.setDeviceLocalHeapIndex(0);
+        zero.reserveMemory((1ull << 30) + 1, 0, m);
+        ADD_FAILURE();
+    } catch (const vk::OutOfDeviceMemoryError& e) {
+        EXPECT_EQ(resultName(e), "ErrorOutOfDeviceMemory");
+    }
+}
+
+TEST(SoftwareDevice, ContextReportsTheDeviceAndRoundTripsABuffer)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    EXPECT_FALSE(context->deviceName().empty());
+    EXPECT_EQ(context->queueCount(QueueKind::Graphics), 1u);
+    EXPECT_EQ(context->queueCount(QueueKind::Compute), 0u);
+    EXPECT_NO_THROW(context->getQueue(QueueKind::Graphics, 0));
+    EXPECT_THROW(context->getQueue(QueueKind::Compute, 0), std::out_of_range);
+    EXPECT_GE(context->maxInputAttachments(), 4u);
+    ASSERT_TRUE(context->deviceLocalHeapIndex().has_value());
+
+    const uint32_t heap = *context->deviceLocalHeapIndex();
+    const uint64_t before = context->allocatedOnHeap(heap);
+    {
+        Buffer device(*context, 1000, vk::BufferUsageFlagBits::eStorageBuffer | vk::BufferUsageFlagBits::eTransferDst,
+                      vk::MemoryPropertyFlagBits::eDeviceLocal);
+        EXPECT_GE(context->allocatedOnHeap(heap), before + 1000);
+        Buffer staging = device.createStaging(*context, vk::BufferUsageFlagBits::eTransferSrc);
+        std::vector<uint8_t> in(1000), out(1000, 0);
+        std::iota(in.begin(), in.end(), uint8_t(3));
+        device.writeStaging(*context, staging, in.data());
+        device.readStaging(*context, staging, out.data());
+        EXPECT_EQ(in, out);
+        Buffer larger(*context, 1001, vk::BufferUsageFlagBits::eTransferSrc,
+                      vk::MemoryPropertyFlagBits::eHostVisible | vk::MemoryPropertyFlagBits::eHostCoherent);
+        try {
+            device.writeStaging(*context, larger, in.data());
+            ADD_FAILURE();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Incompatible staging buffer");
+        }
+        VectorBuffer<uint32_t> vb(*context, 10, vk::BufferUsageFlagBits::eStorageBuffer,
+                                  vk::MemoryPropertyFlagBits::eDeviceLocal);
+        const std::vector<uint32_t> ten(10, 1), eleven(11, 1);
+        EXPECT_NO_THROW(vb.set(ten.data(), ten.size()));
+        EXPECT_THROW(vb.set(eleven.data(), eleven.size()), std::domain_error);
+    }
+    EXPECT_EQ(context->allocatedOnHeap(heap), before);
+}
+
+TEST(SoftwareDevice, RefusedBudgetLeavesNothingBehind)
+{
+    // Block nearly the whole heap: the first device-local buffer is refused.
+    CORVVULKAN_REQUIRE_CONTEXT(context, 1ull << 40);
+    const uint32_t heap = *context->deviceLocalHeapIndex();
+    EXPECT_THROW(Buffer(*context, 4096, vk::BufferUsageFlagBits::eStorageBuffer, vk::MemoryPropertyFlagBits::eDeviceLocal),
+                 vk::OutOfDeviceMemoryError);
+    EXPECT_EQ(context->allocatedOnHeap(heap), 0u);
+}
+
+TEST(SoftwareDevice, StandardSelectorNeverTakesTheSoftwareDevice)
+{
+    if (!isVulkanLibraryAvailable()) GTEST_SKIP() << "no Vulkan loader";
+    VulkanBase context(0);
+    context.createInstance();
+    const auto devices = context.instance().enumeratePhysicalDevices();
+    bool onlyCpu = !devices.empty();
+    for (const auto& d : devices) onlyCpu = onlyCpu && d.getProperties().deviceType == T::eCpu;
+    if (!onlyCpu) GTEST_SKIP() << "a hardware device is present";
+    try {
+        context.pickPhysicalDevice(StandardDeviceSelector{PreferDiscrete, false});
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Could not find suitable physical device!");
+    }
+}
