@@ -53,6 +53,7 @@ void MixpanelService::resetForTests()
     m_replyHandle.reset();
     m_provider = nullptr;
     m_sendingEnabled = false;
+    m_loadPending = false;
     m_eventsFolder.clear();
     m_eventNamePrefix = QCoreApplication::applicationName() + QStringLiteral(" app ");
 }
@@ -181,6 +182,7 @@ void MixpanelService::sendNextMixpanelEvents()
         m_loadWatcher.disconnect();
         connect(&m_loadWatcher, &QFutureWatcher<std::deque<QJsonArray>>::finished, this, &MixpanelService::onEventsLoaded);
         const QString folder = m_eventsFolder;
+        m_loadPending = true;
         m_loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
                                                   [folder] { return MixpanelEventsStorage::loadEvents(folder); }));
         return;
@@ -243,6 +245,9 @@ void MixpanelService::saveEventsInFile()
 
 void MixpanelService::onEventsLoaded()
 {
+    if (!m_loadPending)
+        return;
+    m_loadPending = false;
     const std::deque<QJsonArray> loaded = m_loadWatcher.future().result();
     CORV_LOG(5) << kLog << "Done loading events from file, " << loaded.size() << " bulks loaded.";
     if (loaded.empty())
@@ -258,6 +263,15 @@ void MixpanelService::onCloseCleanup()
     CORV_LOG(5) << kLog << "Closing Mixpanel service.";
     if (m_replyHandle)
         m_replyHandle->cancel();
+    // A load still on its way empties the store it read: after this save it would take the saved
+    // events with it. Wait for it and keep what it read.
+    if (m_loadPending) {
+        m_loadPending = false;
+        m_loadWatcher.waitForFinished();
+        for (const QJsonArray& bulk : m_loadWatcher.future().result())
+            if (!bulk.isEmpty())
+                m_unsentBulks.push_back(bulk);
+    }
     // What was in flight goes back to its queue so that the save keeps it.
     if (!m_eventInFlight.isEmpty()) {
         m_unsentEvents.push_back(m_eventInFlight);

@@ -14,6 +14,9 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include <QSemaphore>
+#include <QThreadPool>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using application::mixpanel::MixpanelEventType;
@@ -182,6 +185,30 @@ TEST_F(MixpanelTest, CloseCleanupKeepsTheUploadInFlight)
     ASSERT_EQ(loaded.size(), 1u);
     ASSERT_EQ(loaded[0].size(), 2);
     EXPECT_EQ(loaded[0].at(0).toObject().value("event_name").toString(), "Tillora app SESSION_ENDED");
+}
+
+TEST_F(MixpanelTest, CloseCleanupBeforeTheStartupLoadRanKeepsTheSavedEvents)
+{
+    // The load that enabling starts has not run yet when the program closes (a busy machine):
+    // it must not empty the store after the closing save.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore release;
+    std::atomic<int> blocked{0};
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([&] { ++blocked; release.acquire(); });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return blocked.load() == pool->maxThreadCount(); }));
+
+    auto* service = MixpanelService::instance();
+    service->enableSending();
+    service->addEvent("PROJECT_CREATED", {});
+    service->addEvent("SESSION_ENDED", {});
+    service->onCloseCleanup();
+    release.release(pool->maxThreadCount());
+    pool->waitForDone();
+    waitForBackground();
+    const auto loaded = MixpanelEventsStorage::loadEvents(folderOf(*events));
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].size(), 2);
 }
 
 TEST_F(MixpanelTest, LocalizationPageEventCarriesTheChoices)

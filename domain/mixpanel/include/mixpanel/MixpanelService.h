@@ -78,6 +78,7 @@ private:
     std::shared_ptr<cloud::entities::CloudReplyHandle> m_replyHandle;
     cloud::interfaces::CloudAPIProviderInterface* m_provider = nullptr;
     bool m_sendingEnabled = false;
+    bool m_loadPending = false; // a load started whose bulks have not been taken yet
     QString m_eventsFolder;
 };
 
