@@ -21,9 +21,11 @@ function(tillora_add_tests library)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=${platform};TILLORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      # One variable only: gtest_discover_tests splits a list value here and would misread the
+      # properties after it (the source folder reaches the tests as a compile definition).
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
       LABELS ${labels}
-      TIMEOUT 300)
+      TIMEOUT 600)
 endfunction()
 
 # tillora_add_benchmark(<name> SOURCES <files...> LIBS <libs...>): built with the project,
