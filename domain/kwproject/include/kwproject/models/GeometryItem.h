@@ -96,6 +96,8 @@ signals:
 
 protected:
     void setGeometryTypeSilently(application::GeometryType type) { geometryType = type; }
+    void setSizeSilently(double value) { size = value; }
+    void setVisualTypeSilently(geometry::VisualGeometryType type) { visual = type; }
     static MetricCalculator metricCalculator(application::GeometryType type);
 
 private:
