@@ -4,6 +4,11 @@
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
 
+#include "geometryio/ShapeFileWrapper.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -37,8 +42,9 @@ private:
 class FakeImporter : public LayerItemsImporter {
 public:
     explicit FakeImporter(BoundaryLayer& target) : layer(target) {}
-    void importItems(const QUrl&, VisualGeometryType type, ItemCallback perItem, FinishedCallback finished) override
+    void importItems(const QUrl& url, VisualGeometryType type, ItemCallback perItem, FinishedCallback finished) override
     {
+        urls.append(url);
         for (int i = 0; i < itemsToAdd; ++i) {
             auto* item = new LayerItem;
             item->setDisplayName(QStringLiteral("Imported %1").arg(i));
@@ -56,6 +62,7 @@ public:
     }
     BoundaryLayer& layer;
     int itemsToAdd = 0;
+    QList<QUrl> urls;
 };
 
 class BoundaryBackendTest : public ::testing::Test {
@@ -87,6 +94,18 @@ protected:
     MapService map;
     BoundaryBackend backend;
     NotificationRecorder notifications;
+    // A GeoJSON file (always WGS 84) in a temporary folder.
+    QString writePointFile()
+    {
+        const QString path = QString::fromStdString((temp.path() / "points.geojson").string());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
+                   R"("geometry":{"type":"Point","coordinates":[9.5,55.5]}}]})");
+        return path;
+    }
+
+    tillora::testing::TempDir temp;
     int saves = 0;
     bool saveSucceeds = true;
 };
@@ -240,15 +259,42 @@ TEST_F(BoundaryBackendTest, ImportBlocksTheApplicationAndReportsNewItems)
     QSignalSpy created(&backend, &BoundaryBackend::boundaryCreated);
     QSignalSpy imported(&backend, &BoundaryBackend::boundaryImported);
 
-    backend.importBoundaries(QUrl::fromLocalFile(QStringLiteral("/nowhere/empty.shp")));
+    const QString file = writePointFile();
+    backend.importBoundaries(QUrl::fromLocalFile(file));
+    EXPECT_TRUE(notifications.published.isEmpty());
     EXPECT_EQ(created.count(), 0);
     EXPECT_EQ(busy.handleCount(), 0);
 
     importer.itemsToAdd = 2;
-    backend.importBoundaries(QUrl::fromLocalFile(QStringLiteral("/nowhere/fields.shp")));
+    backend.importBoundaries(QUrl::fromLocalFile(file));
     ASSERT_EQ(created.count(), 1);
     EXPECT_EQ(created.at(0).at(0).toInt(), 2);
     EXPECT_EQ(imported.count(), 2);
     EXPECT_EQ(busy.handleCount(), 0);
     EXPECT_FALSE(busy.isBlocked());
+}
+
+TEST_F(BoundaryBackendTest, FilesWithoutCoordinateSystemAreReadAsWgs84OnlyWhenTheUserAgrees)
+{
+    TILLORA_REQUIRE_SHARED_DATA(source, "fiboa_fields/de_nrw_example.geojson");
+    const std::string shapefile = (temp.path() / "Fields & Crops.shp").string();
+    ASSERT_TRUE(corv::geometryio::writeShapeFile(shapefile, corv::geometryio::readVectorFile(source.string())));
+    QFile::remove(QString::fromStdString((temp.path() / "Fields & Crops.prj").string()));
+
+    FakeImporter importer(layer);
+    layer.setItemsImporter(&importer);
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(shapefile));
+    backend.importBoundaries(url);
+    ASSERT_EQ(notifications.published.size(), 1);
+    EXPECT_EQ(notifications.published.last()->code, notification::Code::CONFIRM_WGS84_VECTOR_DATA_SRS);
+    EXPECT_TRUE(importer.urls.isEmpty());
+    EXPECT_EQ(busy.handleCount(), 0);
+
+    notifications.answer(notification::OK);
+    ASSERT_EQ(importer.urls.size(), 1);
+    EXPECT_TRUE(importer.urls.first().toLocalFile().endsWith(QStringLiteral("/Fields & Crops.vrt")));
+    // The virtual file goes with the finished import and the answered question.
+    notifications.published.clear();
+    NotificationService::clear();
+    EXPECT_FALSE(QFile::exists(importer.urls.first().toLocalFile()));
 }

@@ -3,6 +3,7 @@
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
+#include "kwproject/helpers/VectorFileSrsResolver.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "utils/Log.h"
@@ -371,12 +372,24 @@ void BoundaryBackend::centerOnBoundary(const QUuid& id)
 
 void BoundaryBackend::importBoundaries(const QUrl& fileUrl, VisualGeometryType type, bool centerOnImported)
 {
-    // Files without a coordinate system are not assumed to be WGS 84 here yet: they go to the
-    // importer as they are, which reports them.
-    importUrl(fileUrl, type, centerOnImported);
+    auto resolver = std::make_shared<kwproject::VectorFileSrsResolver>(fileUrl);
+    if (resolver->hasSrs()) {
+        importUrl(fileUrl, type, centerOnImported, resolver);
+        return;
+    }
+    // Without a coordinate system the file is read as WGS 84 only when the user agrees.
+    NotificationData question = NotificationService::composeNotification(notification::Type::QUESTION,
+                                                                          Code::CONFIRM_WGS84_VECTOR_DATA_SRS, 0);
+    QPointer<BoundaryBackend> self(this);
+    question.optionCallbacks[notification::OK] = [self, resolver, type, centerOnImported]() {
+        if (self)
+            self->importUrl(resolver->urlWithWgs84(), type, centerOnImported, resolver);
+    };
+    NotificationService::publish(question);
 }
 
-void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bool centerOnImported)
+void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bool centerOnImported,
+                                std::shared_ptr<kwproject::VectorFileSrsResolver> resolver)
 {
     if (!layer || !layer->itemsImporter())
         return;
@@ -391,7 +404,7 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
             if (self && item)
                 emit self->boundaryImported(item->id());
         },
-        [self, busy, countBefore, centerOnImported](int /*ioErrorFlags*/) {
+        [self, busy, countBefore, centerOnImported, resolver](int /*ioErrorFlags*/) {
             if (self && self->layer) {
                 self->layer->saveItems();
                 const int countAfter = self->layer->numBoundaries();

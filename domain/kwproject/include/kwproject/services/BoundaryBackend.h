@@ -11,9 +11,13 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
 class BusyStateController;
 class MapService;
+namespace kwproject {
+class VectorFileSrsResolver;
+}
 
 // The controller with which the user draws, edits, imports, selects, centres on and deletes the
 // boundaries and obstacles of a project. Adding and editing work on a working copy; the layer's
@@ -92,7 +96,9 @@ private:
     void replaceWorkingCopy(EditableLayerItem* item);
     notification::Code discardCode() const;
     void beginEdit(const QUuid& id);
-    void importUrl(const QUrl& fileUrl, geometry::VisualGeometryType type, bool centerOn);
+    // The resolver (and its temporary file) lives until the import has finished.
+    void importUrl(const QUrl& fileUrl, geometry::VisualGeometryType type, bool centerOn,
+                   std::shared_ptr<kwproject::VectorFileSrsResolver> resolver);
     void onBoundaryImported(const QUuid& id);
     void centerOn(LayerItem* item);
     void updateCursor();
