@@ -261,7 +261,8 @@ TEST_F(BoundaryBackendTest, ImportBlocksTheApplicationAndReportsNewItems)
 
     const QString file = writePointFile();
     backend.importBoundaries(QUrl::fromLocalFile(file));
-    EXPECT_TRUE(notifications.published.isEmpty());
+    ASSERT_EQ(notifications.published.size(), 1); // the importer's failure is reported
+    EXPECT_EQ(notifications.published.last()->code, notification::Code::FAILED_TO_LOAD_FILE);
     EXPECT_EQ(created.count(), 0);
     EXPECT_EQ(busy.handleCount(), 0);
 

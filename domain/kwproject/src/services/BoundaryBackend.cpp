@@ -3,6 +3,7 @@
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
+#include "kwproject/helpers/ImportResult.h"
 #include "kwproject/helpers/VectorFileSrsResolver.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -404,7 +405,8 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
             if (self && item)
                 emit self->boundaryImported(item->id());
         },
-        [self, busy, countBefore, centerOnImported, resolver](int /*ioErrorFlags*/) {
+        [self, busy, countBefore, centerOnImported, resolver, fileUrl, type](int ioErrorFlags) {
+            reportImportResult({ioErrorFlags, static_cast<int>(type)}, fileUrl);
             if (self && self->layer) {
                 self->layer->saveItems();
                 const int countAfter = self->layer->numBoundaries();
