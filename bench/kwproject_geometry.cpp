@@ -3,6 +3,7 @@
 #include "geometryio/ShapeFileWrapper.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/models/GeometryItem.h"
+#include "OgrPolygons.h"
 #include "testing/SharedData.h"
 
 #include <benchmark/benchmark.h>
@@ -29,25 +30,7 @@ const QList<GeometryRecord>& fields()
     return list;
 }
 
-std::unique_ptr<OGRMultiPolygon> toOgr(const GeometryRecord& record)
-{
-    auto multi = std::make_unique<OGRMultiPolygon>();
-    for (const auto& part : record.parts) {
-        OGRPolygon polygon;
-        auto ringOf = [](const std::vector<LatLng>& points) {
-            auto* ring = new OGRLinearRing;
-            for (const LatLng& p : points)
-                ring->addPoint(p.longitude, p.latitude);
-            ring->closeRings();
-            return ring;
-        };
-        polygon.addRingDirectly(ringOf(part.outer));
-        for (const auto& hole : part.holes)
-            polygon.addRingDirectly(ringOf(hole));
-        multi->addGeometry(&polygon);
-    }
-    return multi;
-}
+std::unique_ptr<OGRMultiPolygon> toOgr(const GeometryRecord& record) { return toOgrMultiPolygon(record); }
 
 // Half of the fields against the other half.
 GeometryRecord merged(int from, int to)

@@ -2,6 +2,7 @@
 
 #include "common/helpers/CoordinatesHelpers.h"
 #include "geometryio/ShapeFileWrapper.h"
+#include "OgrPolygons.h"
 #include "testing/SharedData.h"
 
 #include <boost/geometry.hpp>
@@ -142,24 +143,7 @@ TEST(PolygonHelpersTest, DanishFieldsAgreeWithGeos)
     const auto fields = corv::geometryio::readVectorFile(file.string());
     ASSERT_EQ(fields.size(), 100u);
 
-    auto toOgr = [](const GeometryRecord& record) {
-        auto multi = std::make_unique<OGRMultiPolygon>();
-        for (const auto& part : record.parts) {
-            OGRPolygon poly;
-            auto ringOf = [](const std::vector<LatLng>& points) {
-                auto* ring = new OGRLinearRing;
-                for (const LatLng& p : points)
-                    ring->addPoint(p.longitude, p.latitude);
-                ring->closeRings();
-                return ring;
-            };
-            poly.addRingDirectly(ringOf(part.outer));
-            for (const auto& hole : part.holes)
-                poly.addRingDirectly(ringOf(hole));
-            multi->addGeometry(&poly);
-        }
-        return multi;
-    };
+    const auto toOgr = [](const GeometryRecord& record) { return toOgrMultiPolygon(record); };
 
     GeometryRecord united = fields.front();
     QList<GeometryRecord> rest(fields.begin() + 1, fields.end());
