@@ -2,6 +2,7 @@
 // the size of a 99-polygon geometry item beside OGR transforming to UTM plus GEOS areas.
 #include "geometryio/ShapeFileWrapper.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
+#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
 #include "kwproject/models/GeometryItem.h"
 #include "OgrPolygons.h"
 #include "testing/SharedData.h"
@@ -139,6 +140,39 @@ void BM_SizeOf99PolygonsOgr(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SizeOf99PolygonsOgr)->Unit(benchmark::kMillisecond);
+// A 10,000-vertex ring to Web Mercator, vertex by vertex, beside one OGR transformation of the
+// whole array.
+void BM_RingToWebMercator(benchmark::State& state)
+{
+    GeometryRecord ring;
+    ring.kind = corv::geometry::POLYGON;
+    ring.parts.emplace_back();
+    for (int i = 0; i < 10000; ++i)
+        ring.parts[0].outer.push_back(LatLng{55.5 + 0.01 * std::sin(i * 1e-3), 9.5 + 0.01 * std::cos(i * 1e-3)});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::helpers::outerRingToWebMercator(ring));
+}
+BENCHMARK(BM_RingToWebMercator)->Unit(benchmark::kMicrosecond);
+
+void BM_RingToWebMercatorOgrArray(benchmark::State& state)
+{
+    std::vector<double> xs(10000), ys(10000);
+    OGRSpatialReference wgs84, mercator;
+    wgs84.SetWellKnownGeogCS("WGS84");
+    mercator.importFromEPSG(3857);
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    mercator.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    std::unique_ptr<OGRCoordinateTransformation> transform(OGRCreateCoordinateTransformation(&wgs84, &mercator));
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            xs[i] = 9.5 + 0.01 * std::cos(i * 1e-3);
+            ys[i] = 55.5 + 0.01 * std::sin(i * 1e-3);
+        }
+        transform->Transform(10000, xs.data(), ys.data());
+        benchmark::DoNotOptimize(xs.data());
+    }
+}
+BENCHMARK(BM_RingToWebMercatorOgrArray)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)
