@@ -2,13 +2,19 @@
 
 #include "common/helpers/CoordinatesHelpers.h"
 #include "common/helpers/GeometryHelpers.h"
+#include "geometryio/BoostPolygons.h"
 #include "geometryio/GeometryExtFunctions.h"
 #include "kwproject/helpers/GeometryAttributes.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
+#include <boost/geometry.hpp>
+
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
+#include <optional>
 
 using application::GeometryType;
 
@@ -48,10 +54,60 @@ GeometryType toGeometryType(corv::geometry::GeometryKind kind)
     }
 }
 
+namespace {
+// The UTM projection of a vertex, kept per thread for each cell of 3 degrees of longitude by 8 of
+// latitude (the zone is constant inside such a cell, its exceptions included): building one
+// costs far more than projecting a ring.
+const corv::coordinates::ProjectedCoordinates* cachedUtmProjection(const corv::coordinates::LatLng& vertex)
+{
+    if (!std::isfinite(vertex.latitude) || !std::isfinite(vertex.longitude) || std::abs(vertex.latitude) > 84.0)
+        return nullptr;
+    const auto column = static_cast<int>(std::floor((vertex.longitude + 180.0) / 3.0));
+    const auto row = static_cast<int>(std::floor((vertex.latitude + 80.0) / 8.0));
+    const int key = (column * 64 + row) * 2 + (vertex.latitude >= 0 ? 1 : 0);
+    thread_local std::map<int, std::unique_ptr<corv::coordinates::ProjectedCoordinates>> cache;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        std::unique_ptr<corv::coordinates::ProjectedCoordinates> projection;
+        try {
+            projection = std::make_unique<corv::coordinates::ProjectedCoordinates>(vertex, false);
+        } catch (const std::exception&) {
+            projection.reset();
+        }
+        it = cache.emplace(key, std::move(projection)).first;
+    }
+    return it->second.get();
+}
+
+// Planar area of a valid ring in the zone of its first vertex; nothing when the ring is not a
+// valid polygon there (the union of the library decides then).
+std::optional<double> simpleRingArea(const std::vector<corv::coordinates::LatLng>& points)
+{
+    const corv::coordinates::ProjectedCoordinates* projection = cachedUtmProjection(points.front());
+    if (!projection)
+        return std::nullopt;
+    corv::geometryio::BoostPolygon polygon;
+    try {
+        for (const auto& p : points) {
+            const auto m = projection->latLngToMeters(p);
+            polygon.outer().push_back(corv::geometryio::BoostPoint(m.x(), m.y()));
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    boost::geometry::correct(polygon);
+    if (!boost::geometry::is_valid(polygon))
+        return std::nullopt;
+    return std::abs(boost::geometry::area(polygon));
+}
+} // namespace
+
 double ringArea(const QList<QGeoCoordinate>& ring)
 {
     if (ring.size() < 3)
         return 0.0;
+    if (const auto area = simpleRingArea(toPoints(ring, true)))
+        return *area;
     corv::geometry::Geometry<> record;
     record.kind = corv::geometry::POLYGON;
     record.parts.push_back({toPoints(ring, true), {}});
