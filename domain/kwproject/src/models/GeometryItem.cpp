@@ -157,24 +157,14 @@ double multiPolygonArea(const QList<QGeoPolygon>& polygons)
     return total;
 }
 
-std::vector<corv::coordinates::LatLng> closedRing(const QList<QGeoCoordinate>& path)
-{
-    std::vector<corv::coordinates::LatLng> points;
-    points.reserve(static_cast<std::size_t>(path.size()) + 1);
-    for (const QGeoCoordinate& c : path)
-        points.push_back(helpers::coordinates::toPoint(c));
-    if (!points.empty() && !(points.front() == points.back()))
-        points.push_back(points.front());
-    return points;
-}
 
 corv::geometry::GeometryPart<corv::coordinates::LatLng> areaPart(const QGeoPolygon& polygon, bool withHoles)
 {
     corv::geometry::GeometryPart<corv::coordinates::LatLng> part;
-    part.outer = closedRing(polygon.perimeter());
+    part.outer = helpers::geometry::toPoints(polygon.perimeter(), true);
     if (withHoles)
         for (int i = 0; i < polygon.holesCount(); ++i)
-            part.holes.push_back(closedRing(polygon.holePath(i)));
+            part.holes.push_back(helpers::geometry::toPoints(polygon.holePath(i), true));
     return part;
 }
 } // namespace
