@@ -1,5 +1,7 @@
 #include "kwproject/helpers/geometry/OrthomosaicPolygonizeHelpers.h"
 
+#include "OrthomosaicPolygonizeDetail.h"
+
 #include "utils/Log.h"
 
 #include <boost/geometry.hpp>
@@ -22,34 +24,17 @@ namespace helpers::orthomosaic {
 
 namespace detail {
 
-struct DatasetCloser {
-    void operator()(GDALDataset* dataset) const
-    {
-        if (dataset)
-            GDALClose(dataset);
-    }
-};
-using DatasetPtr = std::unique_ptr<GDALDataset, DatasetCloser>;
 DatasetPtr createDatasetUniquePtr(GDALDataset* dataset) { return DatasetPtr(dataset); }
-
-struct TransformationDeleter {
-    void operator()(OGRCoordinateTransformation* transformation) const
-    {
-        if (transformation)
-            OGRCoordinateTransformation::DestroyCT(transformation);
-    }
-};
-using TransformationPtr = std::unique_ptr<OGRCoordinateTransformation, TransformationDeleter>;
 
 const char* const kPrefix = "OrthomosaicPolygonizeHelpers: ";
 
 bool approximatelyEqual(double a, double b) { return std::min(std::abs(a), std::abs(b)) >= std::abs(a - b) * 1e12; }
 
-GDALRasterBand* findAlphaBand(GDALDataset& dataset)
+GDALRasterBand* findAlphaBand(GDALDataset& dataset, const char* logPrefix)
 {
     for (int i = 1; i <= dataset.GetRasterCount(); ++i)
         if (dataset.GetRasterBand(i)->GetColorInterpretation() == GCI_AlphaBand) {
-            CORV_LOG(corv::log::Debug) << kPrefix << " alpha band found by using color interpretation.";
+            CORV_LOG(corv::log::Debug) << logPrefix << " alpha band found by using color interpretation.";
             return dataset.GetRasterBand(i);
         }
     return nullptr;
@@ -175,6 +160,68 @@ DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band)
     return copy;
 }
 
+GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, double maxMegapixels,
+                                const char* logPrefix)
+{
+    GDALRasterBand* alpha = findAlphaBand(dataset, logPrefix);
+    if (!alpha) {
+        CORV_LOG(corv::log::Warning) << logPrefix << "could not find alpha band for tiff " << path
+                                     << ", going to use bbox.";
+        return nullptr;
+    }
+    const double size = megapixels(dataset.GetRasterXSize(), dataset.GetRasterYSize());
+    if (size <= maxMegapixels && !approximatelyEqual(size, maxMegapixels))
+        return alpha;
+    GDALRasterBand* overview = findOverviewBand(*alpha, maxMegapixels);
+    if (!overview) {
+        std::ostringstream limit;
+        limit << maxMegapixels;
+        CORV_LOG(corv::log::Warning) << logPrefix << "could not find overview with max " << limit.str()
+                                     << " mpx for tiff " << path << ", going to use bbox.";
+    }
+    return overview;
+}
+
+OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix)
+{
+    DatasetPtr raster = bandAsMemoryDataset(source, band);
+    GDALDriver* vectorDriver = GetGDALDriverManager()->GetDriverByName("Memory");
+    vectors.reset(vectorDriver ? vectorDriver->Create("", 0, 0, 0, GDT_Unknown, nullptr) : nullptr);
+    if (!raster || !vectors) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not generate dataset in memory";
+        return nullptr;
+    }
+    OGRSpatialReference* layerSrs = source.GetSpatialRef() ? source.GetSpatialRef()->Clone() : nullptr;
+    OGRLayer* layer = vectors->CreateLayer("valid_area", layerSrs, wkbPolygon, nullptr);
+    if (layerSrs)
+        layerSrs->Release();
+    if (!layer) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not create layer!";
+        return nullptr;
+    }
+    OGRFieldDefn field("PolygonVal", OFTReal);
+    layer->CreateField(&field, TRUE);
+    GDALRasterBand* pixels = raster->GetRasterBand(1);
+    CORV_LOG(corv::log::Debug) << logPrefix << "going to run polygonize " << pixels->GetXSize() << " "
+                               << pixels->GetYSize();
+    if (GDALPolygonize(pixels, pixels, layer, 0, nullptr, nullptr, nullptr) != CE_None) {
+        CORV_LOG(corv::log::Error) << logPrefix << "polygonize operation failed!";
+        return nullptr;
+    }
+    return layer;
+}
+
+double largestPolygonArea(OGRLayer& layer)
+{
+    double largest = 0.0;
+    layer.ResetReading();
+    while (std::unique_ptr<OGRFeature> feature{layer.GetNextFeature()})
+        if (const OGRGeometry* geometry = feature->GetGeometryRef();
+            geometry && wkbFlatten(geometry->getGeometryType()) == wkbPolygon)
+            largest = std::max(largest, geometry->toPolygon()->get_Area());
+    return largest;
+}
+
 } // namespace detail
 
 BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
@@ -190,47 +237,13 @@ BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
         CORV_LOG(corv::log::Warning) << kPrefix << "no raster bands found!";
         return {};
     }
-    GDALRasterBand* alpha = findAlphaBand(*dataset);
-    if (!alpha) {
-        CORV_LOG(corv::log::Warning) << kPrefix << "could not find alpha band for tiff " << path << ", going to use bbox.";
+    GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
+    if (!band)
         return boundingBoxPolygon(*dataset);
-    }
-    const double size = megapixels(dataset->GetRasterXSize(), dataset->GetRasterYSize());
-    GDALRasterBand* band = alpha;
-    if (!(size <= maxMegapixels && !approximatelyEqual(size, maxMegapixels))) {
-        band = findOverviewBand(*alpha, maxMegapixels);
-        if (!band) {
-            std::ostringstream limit;
-            limit << maxMegapixels;
-            CORV_LOG(corv::log::Warning) << kPrefix << "could not find overview with max " << limit.str()
-                                         << " mpx for tiff " << path << ", going to use bbox.";
-            return boundingBoxPolygon(*dataset);
-        }
-    }
-    DatasetPtr raster = bandAsMemoryDataset(*dataset, *band);
-    GDALDriver* vectorDriver = GetGDALDriverManager()->GetDriverByName("Memory");
-    DatasetPtr vectors(vectorDriver ? vectorDriver->Create("", 0, 0, 0, GDT_Unknown, nullptr) : nullptr);
-    if (!raster || !vectors) {
-        CORV_LOG(corv::log::Error) << kPrefix << "could not generate dataset in memory";
+    DatasetPtr vectors;
+    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix);
+    if (!layer)
         return {};
-    }
-    OGRSpatialReference* layerSrs = dataset->GetSpatialRef() ? dataset->GetSpatialRef()->Clone() : nullptr;
-    OGRLayer* layer = vectors->CreateLayer("valid_area", layerSrs, wkbPolygon, nullptr);
-    if (layerSrs)
-        layerSrs->Release();
-    if (!layer) {
-        CORV_LOG(corv::log::Error) << kPrefix << "could not create layer!";
-        return {};
-    }
-    OGRFieldDefn field("PolygonVal", OFTReal);
-    layer->CreateField(&field, TRUE);
-    GDALRasterBand* pixels = raster->GetRasterBand(1);
-    CORV_LOG(corv::log::Debug) << kPrefix << "going to run polygonize (WGS84) " << pixels->GetXSize() << " "
-                               << pixels->GetYSize();
-    if (GDALPolygonize(pixels, pixels, layer, 0, nullptr, nullptr, nullptr) != CE_None) {
-        CORV_LOG(corv::log::Error) << kPrefix << "polygonize operation failed!";
-        return {};
-    }
     if (layer->GetFeatureCount(TRUE) == 0)
         return {};
     const TransformationPtr transformation = generateCoordinateTransformationSourceToWgs84(*dataset);
@@ -238,13 +251,7 @@ BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
         CORV_LOG(corv::log::Error) << kPrefix << "could not generate WGS84 coordinate transformation!";
         return {};
     }
-    double largest = 0.0;
-    layer->ResetReading();
-    while (std::unique_ptr<OGRFeature> feature{layer->GetNextFeature()})
-        if (const OGRGeometry* geometry = feature->GetGeometryRef();
-            geometry && wkbFlatten(geometry->getGeometryType()) == wkbPolygon)
-            largest = std::max(largest, geometry->toPolygon()->get_Area());
-    const double minimum = largest * 0.01;
+    const double minimum = largestPolygonArea(*layer) * 0.01;
 
     BoostMultiPolygon result;
     layer->ResetReading();
