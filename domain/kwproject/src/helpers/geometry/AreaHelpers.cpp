@@ -122,16 +122,9 @@ bool reproject(BoostMultiPolygon& polygons, int fromZone, int toZone, bool north
 
 UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels)
 {
-    GDALAllRegister();
-    DatasetPtr dataset(static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly)));
-    if (!dataset) {
-        CORV_LOG(corv::log::Error) << kPrefix << "could not open dataset " << path;
+    DatasetPtr dataset = openRaster(path, kPrefix);
+    if (!dataset)
         return {};
-    }
-    if (dataset->GetRasterCount() == 0) {
-        CORV_LOG(corv::log::Warning) << kPrefix << "no raster bands found!";
-        return {};
-    }
     GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
     if (!band)
         return utmBoundingBoxPolygon(*dataset);

@@ -6,6 +6,7 @@
 #include <ogrsf_frmts.h>
 
 #include <memory>
+#include <string>
 
 namespace helpers::orthomosaic::detail {
 
@@ -27,6 +28,8 @@ struct TransformationDeleter {
 };
 using TransformationPtr = std::unique_ptr<OGRCoordinateTransformation, TransformationDeleter>;
 
+// The file opened read-only; null (logged) when it cannot be opened or has no raster band.
+DatasetPtr openRaster(const std::string& path, const char* logPrefix);
 bool approximatelyEqual(double a, double b);
 double megapixels(int columns, int rows);
 GDALRasterBand* findAlphaBand(GDALDataset& dataset, const char* logPrefix);

@@ -222,21 +222,29 @@ double largestPolygonArea(OGRLayer& layer)
     return largest;
 }
 
+DatasetPtr openRaster(const std::string& path, const char* logPrefix)
+{
+    GDALAllRegister();
+    DatasetPtr dataset = createDatasetUniquePtr(static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly)));
+    if (!dataset) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not open dataset " << path;
+        return nullptr;
+    }
+    if (dataset->GetRasterCount() == 0) {
+        CORV_LOG(corv::log::Warning) << logPrefix << "no raster bands found!";
+        return nullptr;
+    }
+    return dataset;
+}
+
 } // namespace detail
 
 BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
 {
     using namespace detail;
-    GDALAllRegister();
-    DatasetPtr dataset = createDatasetUniquePtr(static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly)));
-    if (!dataset) {
-        CORV_LOG(corv::log::Error) << kPrefix << "could not open dataset " << path;
+    DatasetPtr dataset = openRaster(path, kPrefix);
+    if (!dataset)
         return {};
-    }
-    if (dataset->GetRasterCount() == 0) {
-        CORV_LOG(corv::log::Warning) << kPrefix << "no raster bands found!";
-        return {};
-    }
     GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
     if (!band)
         return boundingBoxPolygon(*dataset);
