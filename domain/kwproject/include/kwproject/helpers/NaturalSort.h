@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class NamedItemBase;
+
+namespace helpers {
+// Case-insensitive, numbers by value ("Field 2" before "Field 10"), in the default locale's
+// collation; under the C locale, whose collator ignores numbers, as en_US.
+bool naturalLessThan(const QString& left, const QString& right);
+} // namespace helpers
+
+// Sorted copies by display name; items that compare equal keep no defined order.
+QList<NamedItemBase*> sortByDisplayName(QList<NamedItemBase*> items);

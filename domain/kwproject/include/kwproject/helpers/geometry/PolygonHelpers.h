@@ -1,0 +1,43 @@
+#pragma once
+
+#include "geometryio/BoostPolygons.h"
+#include "geometryio/Geometry.h"
+
+#include <QGeoPolygon>
+#include <QList>
+
+// Planar polygon operations over vector geometries and map polygons. For WGS 84 geometries x is
+// the longitude and y the latitude, in degrees. Results have clockwise outer rings and
+// counter-clockwise holes on a north-up map, closed.
+namespace core::helpers {
+
+using BoostPoint = corv::geometryio::BoostPoint;
+using BoostPolygon = corv::geometryio::BoostPolygon;
+using BoostMultiPolygon = corv::geometryio::BoostMultiPolygon;
+using GeometryRecord = corv::geometry::Geometry<>;
+
+BoostPolygon toBoostPolygon(const corv::geometry::GeometryPart<corv::coordinates::LatLng>& part);
+corv::geometry::GeometryPart<corv::coordinates::LatLng> fromBoostPolygon(const BoostPolygon& polygon);
+GeometryRecord fromBoostGeometry(const BoostMultiPolygon& polygons);
+QGeoPolygon toGeoPolygon(const BoostPolygon& polygon, bool withHoles);
+
+// Corrects, then removes spikes; false when another defect remains. An empty set is valid.
+bool makeValid(BoostMultiPolygon& polygons);
+bool convertToBoostGeometry(const GeometryRecord& geometry, BoostMultiPolygon& output);
+bool convertToBoostGeometry(const QList<QGeoPolygon>& polygons, BoostMultiPolygon& output);
+
+// The geometry's area inside the boundary; empty when the boundary is invalid.
+GeometryRecord clipGeometry(const GeometryRecord& geometry, const GeometryRecord& boundary);
+// Empty when the geometry or any geometry to subtract is invalid.
+GeometryRecord subtractGeometries(const GeometryRecord& geometry, const QList<GeometryRecord>& others);
+// Replaces the geometry by the union; unchanged when any input is invalid.
+void uniteGeometries(GeometryRecord& geometry, const QList<GeometryRecord>& others);
+// Douglas-Peucker per ring, tolerance in coordinate units; unchanged when the result is invalid.
+void simplifyGeometry(GeometryRecord& geometry, double tolerance);
+// The union of the polygons. Inputs are repaired first; when one stays invalid the inputs come
+// back corrected but not united.
+QList<QGeoPolygon> unitePolygons(const QList<QGeoPolygon>& polygons, bool withHoles);
+bool appendToGeoPolygon(const BoostPolygon& polygon, QGeoPolygon& target, bool withHoles);
+QList<GeometryRecord> innerRingsAsPolygons(const QList<GeometryRecord>& geometries);
+
+} // namespace core::helpers

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "kwproject/models/EditableGeometryItem.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+// An object with an identifier and a display name.
+class NamedItemBase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QUuid id READ id CONSTANT)
+    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
+public:
+    explicit NamedItemBase(QObject* parent = nullptr, QUuid id = QUuid::createUuid())
+        : QObject(parent), itemId(id)
+    {
+    }
+    QUuid id() const { return itemId; }
+    QString displayName() const { return name; }
+    virtual void setDisplayName(const QString& value);
+
+signals:
+    void displayNameChanged();
+
+private:
+    QUuid itemId;
+    QString name;
+};
+
+// An item of a layer: a named, coloured shape. It owns its geometry item.
+class LayerItem : public NamedItemBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Only creatable in c++")
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
+    Q_PROPERTY(GeometryItem* geometry READ geometry NOTIFY geometryChanged)
+public:
+    explicit LayerItem(QObject* parent = nullptr, QUuid id = QUuid::createUuid());
+
+    QDateTime creationTime() const { return created; }
+    void setCreationTime(const QDateTime& value) { created = value; }
+    QColor color() const { return itemColor; }
+    void setColor(const QColor& value);
+    bool filled() const { return isFilled; }
+    void setFilled(bool value);
+    virtual GeometryItem* geometry() const { return geometryItem; }
+    // Takes ownership; the previous geometry is deleted.
+    virtual void setGeometry(GeometryItem* value);
+    application::GeometryType type() const;
+    // The geometry with holes and the item's name, creation date, colour, role and fill.
+    virtual corv::geometry::Geometry<> toFeature(bool withPointAttributes) const;
+
+signals:
+    void colorChanged();
+    void filledChanged();
+    void geometryChanged();
+
+private:
+    QDateTime created = QDateTime::currentDateTimeUtc();
+    QColor itemColor;
+    bool isFilled = false;
+    QPointer<GeometryItem> geometryItem;
+};
+
+// The working copy of a layer item, with an editable geometry.
+class EditableLayerItem : public LayerItem {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Only creatable in c++")
+public:
+    // A copy of a stored item under the same id.
+    explicit EditableLayerItem(const LayerItem& stored, QObject* parent = nullptr);
+    // A new item whose shape starts at a coordinate.
+    EditableLayerItem(const QString& name, application::GeometryType type, const QGeoCoordinate& first,
+                      QObject* parent = nullptr);
+    // A copy under a new random id (name, geometry copy, colour, fill).
+    static EditableLayerItem* copyWithNewId(const LayerItem& source, QObject* parent = nullptr);
+
+    EditableGeometryItem* editableGeometry() const { return qobject_cast<EditableGeometryItem*>(geometry()); }
+    // True when the geometry is marked modified or the display names differ.
+    bool differsFrom(const LayerItem& stored) const;
+
+private:
+    EditableLayerItem(QObject* parent, QUuid id) : LayerItem(parent, id) {}
+    void copyFrom(const LayerItem& source);
+};

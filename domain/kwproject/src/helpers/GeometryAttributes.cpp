@@ -1,0 +1,262 @@
+#include "kwproject/helpers/GeometryAttributes.h"
+
+#include "common/storage/JsonKeys.h"
+
+#include <cmath>
+#include <limits>
+
+namespace helpers::geometry {
+
+namespace {
+using corv::geometry::AttributeType;
+using corv::geometry::AttributeValue;
+using Key = data::storage::AnnotationPropertyKey;
+
+QString nameOf(Key key) { return geometryAttributeName(static_cast<int>(key)); }
+
+constexpr int kShortNameLength = 10;
+
+const AttributeValue* findExact(const GeometryRecord& record, const QString& name)
+{
+    const auto it = record.attributes.find(name.toStdString());
+    return it == record.attributes.end() ? nullptr : &it->second;
+}
+
+// The full name, else (when absent and longer than ten characters) its first ten characters.
+const AttributeValue* findWithShortName(const GeometryRecord& record, const QString& name)
+{
+    if (const AttributeValue* value = findExact(record, name))
+        return value;
+    if (name.size() > kShortNameLength)
+        return findExact(record, name.left(kShortNameLength));
+    return nullptr;
+}
+
+QStringList toStringList(const std::vector<std::string>& list)
+{
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(list.size()));
+    for (const std::string& entry : list)
+        result.append(QString::fromStdString(entry));
+    return result;
+}
+
+// Each double quote opens an item that runs to the next one; text outside quotes is skipped.
+QStringList quotedItems(const QString& text)
+{
+    QStringList items;
+    qsizetype position = 0;
+    while (true) {
+        const qsizetype open = text.indexOf(QLatin1Char('"'), position);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(QLatin1Char('"'), open + 1);
+        if (close < 0)
+            break;
+        items.append(text.mid(open + 1, close - open - 1));
+        position = close + 1;
+    }
+    return items;
+}
+} // namespace
+
+void setGeometryAttribute(GeometryRecord& record, const QString& name, const QString& value)
+{
+    record.attributes[name.toStdString()] = AttributeValue(value.toStdString());
+}
+
+void setGeometryAttribute(GeometryRecord& record, const QString& name, float value)
+{
+    record.attributes[name.toStdString()] = AttributeValue(static_cast<double>(value));
+}
+
+void setGeometryAttribute(GeometryRecord& record, const QString& name, const QStringList& value)
+{
+    std::vector<std::string> list;
+    list.reserve(static_cast<std::size_t>(value.size()));
+    for (const QString& entry : value)
+        list.push_back(entry.toStdString());
+    record.attributes[name.toStdString()] = AttributeValue(std::move(list));
+}
+
+void removeGeometryAttribute(GeometryRecord& record, const QString& name) { record.attributes.erase(name.toStdString()); }
+
+bool geometryTextAttribute(const GeometryRecord& record, const QString& name, QString& value)
+{
+    const AttributeValue* found = findWithShortName(record, name);
+    if (!found || found->type != AttributeType::TEXT)
+        return false;
+    value = QString::fromStdString(found->text);
+    return true;
+}
+
+// Integer values count as numbers: files written by other programs may store 0 and 1 as integers.
+bool geometryNumberAttribute(const GeometryRecord& record, const QString& name, double& value)
+{
+    const AttributeValue* found = findWithShortName(record, name);
+    if (!found)
+        return false;
+    if (found->type == AttributeType::NUMBER)
+        value = found->number;
+    else if (found->type == AttributeType::INTEGER)
+        value = found->integer;
+    else
+        return false;
+    return true;
+}
+
+bool geometryListAttribute(const GeometryRecord& record, const QString& name, QStringList& value)
+{
+    const AttributeValue* found = findWithShortName(record, name);
+    if (!found || found->type != AttributeType::TEXT_LIST)
+        return false;
+    value = toStringList(found->list);
+    return true;
+}
+
+bool geometryTextListAttribute(const GeometryRecord& record, const QString& name, QStringList& value)
+{
+    const AttributeValue* found = findExact(record, name);
+    if (!found)
+        return false;
+    if (found->type == AttributeType::TEXT_LIST) {
+        value = toStringList(found->list);
+        return true;
+    }
+    if (found->type == AttributeType::TEXT) {
+        value = quotedItems(QString::fromStdString(found->text));
+        return true;
+    }
+    return false;
+}
+
+void setGeometryName(GeometryRecord& record, const QString& name) { setGeometryAttribute(record, nameOf(Key::NAME), name); }
+
+QString geometryDisplayName(const GeometryRecord& record)
+{
+    QString text;
+    if (geometryTextAttribute(record, nameOf(Key::NAME), text) && !text.isEmpty())
+        return text;
+    text.clear();
+    if (geometryTextAttribute(record, nameOf(Key::TITLE), text) && !text.isEmpty())
+        return text;
+    return {};
+}
+
+void setGeometryVisualType(GeometryRecord& record, ::geometry::VisualGeometryType type)
+{
+    setGeometryAttribute(record, nameOf(Key::VISUAL_TYPE), ::geometry::visualGeometryTypeName(type));
+}
+
+::geometry::VisualGeometryType geometryVisualType(const GeometryRecord& record)
+{
+    QString text;
+    if (!geometryTextAttribute(record, nameOf(Key::VISUAL_TYPE), text))
+        return ::geometry::VisualGeometryType::UNSET;
+    return ::geometry::visualGeometryTypeFromName(text);
+}
+
+void setGeometryFilled(GeometryRecord& record, bool filled)
+{
+    setGeometryAttribute(record, nameOf(Key::FILL), filled ? 1.0f : 0.0f);
+}
+
+bool geometryFilled(const GeometryRecord& record, bool& filled)
+{
+    if (!corv::geometry::isPolygonKind(record.kind)) {
+        filled = false;
+        return true;
+    }
+    double value = 0.0;
+    if (!geometryNumberAttribute(record, nameOf(Key::FILL), value)) {
+        filled = false;
+        return false;
+    }
+    filled = std::isnan(value) || std::abs(value) > std::numeric_limits<double>::min();
+    return true;
+}
+
+void setGeometryColor(GeometryRecord& record, const QColor& color)
+{
+    setGeometryAttribute(record, nameOf(Key::COLOR), color.name(QColor::HexRgb));
+}
+
+bool geometryColor(const GeometryRecord& record, QString& color)
+{
+    return geometryTextAttribute(record, nameOf(Key::COLOR), color);
+}
+
+void setGeometryCreationDate(GeometryRecord& record, const QDateTime& time)
+{
+    setGeometryAttribute(record, nameOf(Key::CREATION_DATE), time.toUTC().toString(Qt::ISODate));
+}
+
+bool geometryCreationDate(const GeometryRecord& record, QDateTime& time)
+{
+    QString text;
+    if (!geometryTextAttribute(record, nameOf(Key::CREATION_DATE), text))
+        return false;
+    time = QDateTime::fromString(text, Qt::ISODate).toUTC();
+    return true;
+}
+
+void setGeometryCoordinate(GeometryRecord& record, const QGeoCoordinate& coordinate, const QString& name)
+{
+    setGeometryAttribute(record, name,
+                         QStringList{QString::asprintf("%f", coordinate.latitude()),
+                                     QString::asprintf("%f", coordinate.longitude())});
+}
+
+bool geometryCoordinate(const GeometryRecord& record, const QString& name, QGeoCoordinate& coordinate)
+{
+    QStringList values;
+    if (!geometryListAttribute(record, name, values) || values.size() != 2)
+        return false;
+    coordinate = QGeoCoordinate(values.at(0).toDouble(), values.at(1).toDouble());
+    return true;
+}
+
+void setGeometryHighestLowestPoints(const QGeoCoordinate& highest, const QGeoCoordinate& lowest, GeometryRecord& record)
+{
+    if (!corv::geometry::isPolygonKind(record.kind))
+        return;
+    setGeometryCoordinate(record, highest, nameOf(Key::HIGHEST_POINT));
+    setGeometryCoordinate(record, lowest, nameOf(Key::LOWEST_POINT));
+}
+
+bool geometryHighestPoint(const GeometryRecord& record, QGeoCoordinate& coordinate)
+{
+    return geometryCoordinate(record, nameOf(Key::HIGHEST_POINT), coordinate);
+}
+
+bool geometryLowestPoint(const GeometryRecord& record, QGeoCoordinate& coordinate)
+{
+    return geometryCoordinate(record, nameOf(Key::LOWEST_POINT), coordinate);
+}
+
+bool geometryAttachments(const GeometryRecord& record, QStringList& names, QStringList& paths)
+{
+    const bool namesRead = geometryTextListAttribute(record, nameOf(Key::ATTACHMENT_NAME), names);
+    const bool pathsRead = geometryTextListAttribute(record, nameOf(Key::ATTACHMENT_PATH), paths);
+    return namesRead && pathsRead;
+}
+
+bool hasGeometryAttachments(const GeometryRecord& record)
+{
+    return findExact(record, nameOf(Key::ATTACHMENT_NAME)) && findExact(record, nameOf(Key::ATTACHMENT_PATH));
+}
+
+void removeGeometryAttachments(GeometryRecord& record)
+{
+    removeGeometryAttribute(record, nameOf(Key::ATTACHMENT_PATH));
+    removeGeometryAttribute(record, nameOf(Key::ATTACHMENT_NAME));
+}
+
+void markAsTopsBoundary(GeometryRecord& record, const QString& name)
+{
+    setGeometryVisualType(record, ::geometry::VisualGeometryType::BOUNDARY_TOPS);
+    setGeometryName(record, name);
+    setGeometryFilled(record, false);
+}
+
+} // namespace helpers::geometry

@@ -1,0 +1,119 @@
+#include "kwproject/helpers/VectorFileSrsResolver.h"
+
+#include "core/ApplicationPaths.h"
+#include "utils/Archive.h"
+#include "utils/Log.h"
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace kwproject {
+
+namespace {
+const char* const kPrefix = "VectorFileSrsResolver: ";
+
+QString gdalPath(const QUrl& url)
+{
+    const std::string local = url.toLocalFile().toStdString();
+    return QString::fromStdString(corv::utils::archivePrefix(local) + local);
+}
+
+struct DatasetCloser {
+    void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
+};
+} // namespace
+
+VectorFileSrsResolver::VectorFileSrsResolver(const QUrl& fileUrl) : sourceUrl(fileUrl)
+{
+    GDALAllRegister();
+    const QString localPath = fileUrl.toLocalFile();
+    std::unique_ptr<GDALDataset, DatasetCloser> dataset(static_cast<GDALDataset*>(
+        GDALOpenEx(gdalPath(fileUrl).toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr)));
+    if (!dataset) {
+        CORV_LOG(corv::log::Warning) << kPrefix << "failed to open " << localPath.toStdString();
+        return;
+    }
+    OGRLayer* layer = dataset->GetLayer(0);
+    if (!layer) {
+        CORV_LOG(corv::log::Warning) << kPrefix << "failed to get layer from " << localPath.toStdString();
+        return;
+    }
+    firstLayerName = QString::fromUtf8(layer->GetName());
+    if (firstLayerName.isEmpty()) {
+        firstLayerName = QStringLiteral("layer_0");
+        CORV_LOG(corv::log::Warning) << kPrefix << "layer name is empty, using default name: "
+                                     << firstLayerName.toStdString();
+    }
+    const OGRSpatialReference* srs = layer->GetSpatialRef();
+    srsDeclared = srs && !srs->IsEmpty();
+}
+
+VectorFileSrsResolver::~VectorFileSrsResolver() { removeVirtualFile(); }
+
+void VectorFileSrsResolver::removeVirtualFile()
+{
+    if (!vrtFolder.isEmpty())
+        QDir(vrtFolder).removeRecursively();
+    vrtFolder.clear();
+    vrtUrl.clear();
+}
+
+QUrl VectorFileSrsResolver::urlWithWgs84()
+{
+    if (firstLayerName.isEmpty()) {
+        CORV_LOG(corv::log::Warning) << kPrefix << "cannot assign WGS84, original layer name is unknown.";
+        return {};
+    }
+    OGRSpatialReference wgs84;
+    if (wgs84.importFromEPSG(4326) != OGRERR_NONE) {
+        CORV_LOG(corv::log::Warning) << kPrefix << "failed to import EPSG:4326.";
+        return {};
+    }
+    char* wkt = nullptr;
+    wgs84.exportToWkt(&wkt);
+    const QString wktText = QString::fromUtf8(wkt ? wkt : "");
+    CPLFree(wkt);
+
+    // Written with an XML writer so that names and paths are escaped and cannot add elements.
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(QStringLiteral("OGRVRTDataSource"));
+    xml.writeStartElement(QStringLiteral("OGRVRTLayer"));
+    xml.writeAttribute(QStringLiteral("name"), firstLayerName);
+    xml.writeStartElement(QStringLiteral("SrcDataSource"));
+    xml.writeAttribute(QStringLiteral("relativeToVRT"), QStringLiteral("0"));
+    xml.writeCharacters(gdalPath(sourceUrl));
+    xml.writeEndElement();
+    xml.writeTextElement(QStringLiteral("SrcLayer"), firstLayerName);
+    xml.writeTextElement(QStringLiteral("LayerSRS"), wktText);
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    // Each resolver writes into a folder of its own, so two imports of files with the same base
+    // name never overwrite or delete each other's virtual file.
+    removeVirtualFile();
+    const QString folder = QDir(ApplicationPaths::tempPath())
+                               .filePath(QStringLiteral("vrt_%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    const QString path = QDir(folder).filePath(QFileInfo(sourceUrl.toLocalFile()).completeBaseName()
+                                               + QStringLiteral(".vrt"));
+    vrtFolder = folder;
+    vrtUrl = QUrl::fromLocalFile(path);
+    QSaveFile file(path);
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size()
+        || !file.commit()) {
+        CORV_LOG(corv::log::Error) << kPrefix << "failed to create temp VRT file at: " << path.toStdString();
+        return {};
+    }
+    return vrtUrl;
+}
+
+} // namespace kwproject

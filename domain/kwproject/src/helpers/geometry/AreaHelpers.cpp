@@ -1,0 +1,262 @@
+#include "kwproject/helpers/geometry/AreaHelpers.h"
+
+#include "OrthomosaicPolygonizeDetail.h"
+#include "kwimage/FileAccessLocks.h"
+#include "utils/Log.h"
+
+#include <boost/geometry.hpp>
+
+#include <QDir>
+#include <QString>
+
+#include <cmath>
+#include <map>
+
+namespace bg = boost::geometry;
+using core::helpers::BoostMultiPolygon;
+using core::helpers::BoostPoint;
+using core::helpers::BoostPolygon;
+using namespace helpers::orthomosaic::detail;
+
+namespace helpers::area {
+
+namespace {
+const char* const kPrefix = "AreaHelpers: ";
+
+// The transformation into the UTM zone of a reference point given in the dataset's system.
+TransformationPtr generateCoordinateTransformation(GDALDataset& dataset, double x, double y)
+{
+    const OGRSpatialReference* source = dataset.GetSpatialRef();
+    if (!source || source->IsEmpty()) {
+        CORV_LOG(corv::log::Error) << kPrefix << "input dataset spatial reference is null";
+        return nullptr;
+    }
+    OGRSpatialReference wgs84;
+    wgs84.SetWellKnownGeogCS("WGS84"); // latitude first
+    {
+        TransformationPtr toWgs84(OGRCreateCoordinateTransformation(source, &wgs84));
+        if (!toWgs84) {
+            CORV_LOG(corv::log::Error) << kPrefix << "could not create coordinate transformation to WGS84";
+            return nullptr;
+        }
+        if (!toWgs84->Transform(1, &x, &y))
+            return nullptr;
+    }
+    const double latitude = x, longitude = y;
+    OGRSpatialReference utm = wgs84;
+    utm.SetUTM(1 + static_cast<int>((longitude + 180.0) / 6.0), latitude >= 0 ? TRUE : FALSE);
+    return TransformationPtr(OGRCreateCoordinateTransformation(source, &utm));
+}
+
+// The zone number, negative in the southern hemisphere.
+int utmZoneOf(OGRCoordinateTransformation* transformation)
+{
+    const OGRSpatialReference* target = transformation ? transformation->GetTargetCS() : nullptr;
+    if (!target)
+        return 0;
+    int north = TRUE;
+    const int zone = target->GetUTMZone(&north);
+    return north ? zone : -zone;
+}
+
+UtmPolygons utmBoundingBoxPolygon(GDALDataset& dataset)
+{
+    double t[6];
+    if (dataset.GetGeoTransform(t) != CE_None)
+        return {};
+    const double x0 = t[0], y0 = t[3];
+    const double x1 = t[0] + t[1] * dataset.GetRasterXSize() + t[2] * dataset.GetRasterYSize();
+    const double y1 = t[3] + t[4] * dataset.GetRasterXSize() + t[5] * dataset.GetRasterYSize();
+    const TransformationPtr transformation = generateCoordinateTransformation(dataset, x0, y0);
+    const int zone = utmZoneOf(transformation.get());
+    if (!transformation || zone == 0)
+        return {};
+    double xs[] = {x0, x0, x1, x1}, ys[] = {y0, y1, y1, y0};
+    int ok[4] = {0, 0, 0, 0};
+    if (!transformation->Transform(4, xs, ys, nullptr, ok) || !(ok[0] && ok[1] && ok[2] && ok[3]))
+        return {};
+    BoostPolygon polygon;
+    for (int i = 0; i < 4; ++i)
+        polygon.outer().push_back(BoostPoint(xs[i], ys[i]));
+    bg::correct(polygon);
+    return {zone, BoostMultiPolygon{polygon}};
+}
+
+bool isOrthomosaic(const std::string& path)
+{
+    DatasetPtr dataset(static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly)));
+    return dataset && dataset->GetRasterCount() > 1;
+}
+
+double areaOf(const BoostMultiPolygon& polygons) { return bg::area(polygons); }
+
+// Into another zone: every vertex through WGS 84 into the target zone's metres.
+bool reproject(BoostMultiPolygon& polygons, int fromZone, int toZone, bool north)
+{
+    OGRSpatialReference from, to;
+    from.SetWellKnownGeogCS("WGS84");
+    to.SetWellKnownGeogCS("WGS84");
+    from.SetUTM(std::abs(fromZone), north);
+    to.SetUTM(std::abs(toZone), north);
+    from.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    to.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    TransformationPtr transformation(OGRCreateCoordinateTransformation(&from, &to));
+    if (!transformation)
+        return false;
+    bool ok = true;
+    auto move = [&](BoostPolygon::ring_type& ring) {
+        for (BoostPoint& p : ring) {
+            double x = p.x(), y = p.y();
+            ok = transformation->Transform(1, &x, &y) && ok;
+            p = BoostPoint(x, y);
+        }
+    };
+    for (BoostPolygon& polygon : polygons) {
+        move(polygon.outer());
+        for (auto& inner : polygon.inners())
+            move(inner);
+    }
+    return ok;
+}
+} // namespace
+
+UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels)
+{
+    DatasetPtr dataset = openRaster(path, kPrefix);
+    if (!dataset)
+        return {};
+    GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
+    if (!band)
+        return utmBoundingBoxPolygon(*dataset);
+    DatasetPtr vectors;
+    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix);
+    if (!layer || layer->GetFeatureCount(TRUE) == 0)
+        return {};
+    layer->ResetReading();
+    std::unique_ptr<OGRFeature> first(layer->GetNextFeature());
+    if (!first) {
+        CORV_LOG(corv::log::Warning) << kPrefix << "polygonize produced no retrievable feature.";
+        return {};
+    }
+    const OGRGeometry* firstGeometry = first->GetGeometryRef();
+    if (!firstGeometry || wkbFlatten(firstGeometry->getGeometryType()) != wkbPolygon
+        || !firstGeometry->toPolygon()->getExteriorRing() || firstGeometry->toPolygon()->getExteriorRing()->IsEmpty())
+        return {};
+    const OGRLinearRing* firstRing = firstGeometry->toPolygon()->getExteriorRing();
+    TransformationPtr transformation = generateCoordinateTransformation(*dataset, firstRing->getX(0), firstRing->getY(0));
+    const int zone = utmZoneOf(transformation.get());
+    if (!transformation || zone == 0) {
+        CORV_LOG(corv::log::Error) << kPrefix << "could not generate coordinate transformation!";
+        return {};
+    }
+    const double minimum = largestPolygonArea(*layer) * 0.01;
+    UtmPolygons result{zone, {}};
+    layer->ResetReading();
+    while (std::unique_ptr<OGRFeature> feature{layer->GetNextFeature()}) {
+        const OGRGeometry* geometry = feature->GetGeometryRef();
+        if (feature->GetFieldAsInteger(0) <= 0 || !geometry || wkbFlatten(geometry->getGeometryType()) != wkbPolygon
+            || geometry->toPolygon()->get_Area() < minimum)
+            continue;
+        const OGRLinearRing* ring = geometry->toPolygon()->getExteriorRing();
+        if (!ring)
+            continue;
+        BoostPolygon polygon;
+        bool failed = false;
+        for (int i = 0; i < ring->getNumPoints() && !failed; ++i) {
+            double x = ring->getX(i), y = ring->getY(i);
+            // A vertex that does not transform drops the whole feature: kept at (0, 0) it
+            // would be a spike of kilometres.
+            failed = !transformation->Transform(1, &x, &y);
+            polygon.outer().push_back(BoostPoint(x, y));
+        }
+        if (failed)
+            continue;
+        bg::correct(polygon);
+        bg::validity_failure_type failure;
+        if (!bg::is_valid(polygon, failure) && failure == bg::failure_spikes)
+            bg::remove_spikes(polygon);
+        result.polygons.push_back(std::move(polygon));
+    }
+    return result;
+}
+
+std::optional<double> calculateArea(const std::string& path, double maxMegapixels)
+{
+    try {
+        if (!isOrthomosaic(path))
+            return 0.0;
+        const auto lock = fileaccess::tryLockForReading(QDir::cleanPath(QString::fromStdString(path)));
+        if (!lock.owns_lock()) {
+            CORV_LOG(corv::log::Info) << kPrefix << "overviews are being generated for " << path
+                                      << ", skipping area calculation to avoid concurrent GDAL access.";
+            return std::nullopt;
+        }
+        const UtmPolygons polygons = polygonizeInUtm(path, maxMegapixels);
+        return polygons.polygons.empty() ? 0.0 : areaOf(polygons.polygons);
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << kPrefix << " exception while calculating area: " << error.what();
+        return 0.0;
+    }
+}
+
+double calculateUnionArea(const std::vector<std::string>& paths, const std::function<bool(double)>& progress,
+                          double maxMegapixels)
+{
+    if (paths.empty())
+        return 0.0;
+    double total = 0.0;
+    try {
+        const double step = 0.9 / static_cast<double>(paths.size());
+        // Zones as signed numbers: south zones negative, so that north and south never meet.
+        std::map<int, std::vector<BoostMultiPolygon>> zones;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const std::string& path = paths[i];
+            if (isOrthomosaic(path)) {
+                const auto lock = fileaccess::tryLockForReading(QDir::cleanPath(QString::fromStdString(path)));
+                if (lock.owns_lock()) {
+                    UtmPolygons polygons = polygonizeInUtm(path, maxMegapixels);
+                    if (polygons.utmZone != 0)
+                        zones[polygons.utmZone].push_back(std::move(polygons.polygons));
+                } else {
+                    CORV_LOG(corv::log::Info) << kPrefix << "overviews are being generated for " << path
+                                              << ", skipping it in union area calculation.";
+                }
+            }
+            if (progress && !progress(static_cast<double>(i + 1) * step))
+                return 0.0;
+        }
+        // Each zone's polygons are united in that zone; a zone that follows its neighbour is
+        // moved into the neighbour's zone before it is tested and united with it, so that
+        // shapes across a zone border count once. Every zone's area enters the total once.
+        BoostMultiPolygon accumulator;
+        int accumulatorZone = 0;
+        for (auto& [zone, sets] : zones) {
+            BoostMultiPolygon merged;
+            for (const BoostMultiPolygon& set : sets) {
+                BoostMultiPolygon united;
+                bg::union_(merged, set, united);
+                if (!united.empty())
+                    merged = std::move(united);
+            }
+            if (accumulatorZone != 0 && zone == accumulatorZone + 1 && !accumulator.empty()) {
+                BoostMultiPolygon moved = merged;
+                if (reproject(moved, zone, accumulatorZone, zone > 0) && bg::intersects(accumulator, moved)) {
+                    BoostMultiPolygon united;
+                    bg::union_(accumulator, moved, united);
+                    if (!united.empty())
+                        accumulator = std::move(united);
+                    continue;
+                }
+            }
+            total += areaOf(accumulator);
+            accumulator = std::move(merged);
+            accumulatorZone = zone;
+        }
+        total += areaOf(accumulator);
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << kPrefix << " exception while calculating area: " << error.what();
+    }
+    return total;
+}
+
+} // namespace helpers::area

@@ -1,0 +1,46 @@
+#pragma once
+
+// Steps of the valid-area polygonizing shared by the footprint and the area helpers.
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <memory>
+#include <string>
+
+namespace helpers::orthomosaic::detail {
+
+struct DatasetCloser {
+    void operator()(GDALDataset* dataset) const
+    {
+        if (dataset)
+            GDALClose(dataset);
+    }
+};
+using DatasetPtr = std::unique_ptr<GDALDataset, DatasetCloser>;
+
+struct TransformationDeleter {
+    void operator()(OGRCoordinateTransformation* transformation) const
+    {
+        if (transformation)
+            OGRCoordinateTransformation::DestroyCT(transformation);
+    }
+};
+using TransformationPtr = std::unique_ptr<OGRCoordinateTransformation, TransformationDeleter>;
+
+// The file opened read-only; null (logged) when it cannot be opened or has no raster band.
+DatasetPtr openRaster(const std::string& path, const char* logPrefix);
+bool approximatelyEqual(double a, double b);
+double megapixels(int columns, int rows);
+GDALRasterBand* findAlphaBand(GDALDataset& dataset, const char* logPrefix);
+GDALRasterBand* findOverviewBand(GDALRasterBand& band, double maxMegapixels);
+// The alpha band, or its overview within the limit; null (logged) when the extent must serve.
+GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, double maxMegapixels,
+                                const char* logPrefix);
+// Polygonizes the band (value 0 masked out) into a layer of a new in-memory vector dataset, in the
+// source's reference system; null (logged) on failure. Nothing is written to disk.
+OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix);
+// The largest polygon area of the layer, in source units.
+double largestPolygonArea(OGRLayer& layer);
+
+} // namespace helpers::orthomosaic::detail

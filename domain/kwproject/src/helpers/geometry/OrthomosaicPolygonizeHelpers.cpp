@@ -1,0 +1,296 @@
+#include "kwproject/helpers/geometry/OrthomosaicPolygonizeHelpers.h"
+
+#include "OrthomosaicPolygonizeDetail.h"
+
+#include "utils/Log.h"
+
+#include <boost/geometry.hpp>
+#include <gdal_alg.h>
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+namespace bg = boost::geometry;
+using core::helpers::BoostMultiPolygon;
+using core::helpers::BoostPoint;
+using core::helpers::BoostPolygon;
+
+namespace helpers::orthomosaic {
+
+namespace detail {
+
+DatasetPtr createDatasetUniquePtr(GDALDataset* dataset) { return DatasetPtr(dataset); }
+
+const char* const kPrefix = "OrthomosaicPolygonizeHelpers: ";
+
+bool approximatelyEqual(double a, double b) { return std::min(std::abs(a), std::abs(b)) >= std::abs(a - b) * 1e12; }
+
+GDALRasterBand* findAlphaBand(GDALDataset& dataset, const char* logPrefix)
+{
+    for (int i = 1; i <= dataset.GetRasterCount(); ++i)
+        if (dataset.GetRasterBand(i)->GetColorInterpretation() == GCI_AlphaBand) {
+            CORV_LOG(corv::log::Debug) << logPrefix << " alpha band found by using color interpretation.";
+            return dataset.GetRasterBand(i);
+        }
+    return nullptr;
+}
+
+double megapixels(int columns, int rows) { return double(columns) * double(rows) / 1e6; }
+
+GDALRasterBand* findOverviewBand(GDALRasterBand& band, double maxMegapixels)
+{
+    GDALRasterBand* best = nullptr;
+    double bestSize = -1.0;
+    for (int i = 0; i < band.GetOverviewCount(); ++i) {
+        GDALRasterBand* overview = band.GetOverview(i);
+        if (!overview)
+            continue;
+        const double size = megapixels(overview->GetXSize(), overview->GetYSize());
+        const bool fits = maxMegapixels > size || std::abs(maxMegapixels - size) <= std::numeric_limits<double>::min();
+        if (fits && size > bestSize) {
+            best = overview;
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+TransformationPtr generateCoordinateTransformationSourceToWgs84(GDALDataset& dataset)
+{
+    const OGRSpatialReference* source = dataset.GetSpatialRef();
+    if (!source || source->IsEmpty()) {
+        CORV_LOG(corv::log::Error) << kPrefix << "input dataset spatial reference is null";
+        return nullptr;
+    }
+    char* wkt = nullptr;
+    source->exportToWkt(&wkt);
+    if (!wkt || !*wkt) {
+        CPLFree(wkt);
+        CORV_LOG(corv::log::Error) << kPrefix << "could not export source spatial reference";
+        return nullptr;
+    }
+    OGRSpatialReference copy;
+    const OGRErr imported = copy.importFromWkt(wkt);
+    CPLFree(wkt);
+    if (imported != OGRERR_NONE) {
+        CORV_LOG(corv::log::Error) << kPrefix << "could not import source spatial reference";
+        return nullptr;
+    }
+    OGRSpatialReference wgs84;
+    wgs84.SetWellKnownGeogCS("WGS84");
+    copy.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    return TransformationPtr(OGRCreateCoordinateTransformation(&copy, &wgs84));
+}
+
+BoostMultiPolygon boundingBoxPolygon(GDALDataset& dataset)
+{
+    double t[6];
+    if (dataset.GetGeoTransform(t) != CE_None)
+        return {};
+    const TransformationPtr transformation = generateCoordinateTransformationSourceToWgs84(dataset);
+    if (!transformation)
+        return {};
+    const double x0 = t[0], y0 = t[3];
+    const double x1 = t[0] + t[1] * dataset.GetRasterXSize() + t[2] * dataset.GetRasterYSize();
+    const double y1 = t[3] + t[4] * dataset.GetRasterXSize() + t[5] * dataset.GetRasterYSize();
+    double xs[] = {x0, x0, x1, x1}, ys[] = {y0, y1, y1, y0};
+    int ok[4] = {0, 0, 0, 0};
+    if (!transformation->Transform(4, xs, ys, nullptr, ok) || !(ok[0] && ok[1] && ok[2] && ok[3]))
+        return {};
+    BoostPolygon polygon;
+    for (int i = 0; i < 4; ++i)
+        polygon.outer().push_back(BoostPoint(xs[i], ys[i]));
+    polygon.outer().push_back(polygon.outer().front());
+    if (bg::area(polygon) < 0)
+        std::reverse(polygon.outer().begin(), polygon.outer().end());
+    return BoostMultiPolygon{polygon};
+}
+
+bool ringToWgs84(const OGRLinearRing* ring, OGRCoordinateTransformation* transformation,
+                 BoostPolygon::ring_type& output)
+{
+    output.clear();
+    if (!ring || !transformation || ring->getNumPoints() <= 2)
+        return false;
+    for (int i = 0; i < ring->getNumPoints(); ++i) {
+        double x = ring->getX(i), y = ring->getY(i);
+        if (!transformation->Transform(1, &x, &y)) {
+            output.clear();
+            return false;
+        }
+        output.push_back(BoostPoint(x, y));
+    }
+    return true;
+}
+
+// The chosen band, or its overview, copied into an in-memory dataset with a geotransform scaled
+// to its size: the source file is opened read-only and nothing is written beside it.
+DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band)
+{
+    GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    if (!memory)
+        return nullptr;
+    const int columns = band.GetXSize(), rows = band.GetYSize();
+    DatasetPtr copy(memory->Create("", columns, rows, 1, GDT_Byte, nullptr));
+    if (!copy)
+        return nullptr;
+    std::vector<GByte> pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    if (band.RasterIO(GF_Read, 0, 0, columns, rows, pixels.data(), columns, rows, GDT_Byte, 0, 0) != CE_None
+        || copy->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, columns, rows, pixels.data(), columns, rows, GDT_Byte, 0,
+                                            0) != CE_None)
+        return nullptr;
+    double t[6];
+    if (source.GetGeoTransform(t) == CE_None) {
+        t[1] *= double(source.GetRasterXSize()) / columns;
+        t[5] *= double(source.GetRasterYSize()) / rows;
+        t[2] *= double(source.GetRasterYSize()) / rows;
+        t[4] *= double(source.GetRasterXSize()) / columns;
+        if (copy->SetGeoTransform(t) != CE_None)
+            CORV_LOG(corv::log::Warning) << kPrefix
+                                         << "could not apply input dataset geoTransform to the alpha band dataset";
+    }
+    if (const OGRSpatialReference* srs = source.GetSpatialRef())
+        copy->SetSpatialRef(srs);
+    return copy;
+}
+
+GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, double maxMegapixels,
+                                const char* logPrefix)
+{
+    GDALRasterBand* alpha = findAlphaBand(dataset, logPrefix);
+    if (!alpha) {
+        CORV_LOG(corv::log::Warning) << logPrefix << "could not find alpha band for tiff " << path
+                                     << ", going to use bbox.";
+        return nullptr;
+    }
+    const double size = megapixels(dataset.GetRasterXSize(), dataset.GetRasterYSize());
+    if (size <= maxMegapixels && !approximatelyEqual(size, maxMegapixels))
+        return alpha;
+    GDALRasterBand* overview = findOverviewBand(*alpha, maxMegapixels);
+    if (!overview) {
+        std::ostringstream limit;
+        limit << maxMegapixels;
+        CORV_LOG(corv::log::Warning) << logPrefix << "could not find overview with max " << limit.str()
+                                     << " mpx for tiff " << path << ", going to use bbox.";
+    }
+    return overview;
+}
+
+OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix)
+{
+    DatasetPtr raster = bandAsMemoryDataset(source, band);
+    GDALDriver* vectorDriver = GetGDALDriverManager()->GetDriverByName("Memory");
+    vectors.reset(vectorDriver ? vectorDriver->Create("", 0, 0, 0, GDT_Unknown, nullptr) : nullptr);
+    if (!raster || !vectors) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not generate dataset in memory";
+        return nullptr;
+    }
+    OGRSpatialReference* layerSrs = source.GetSpatialRef() ? source.GetSpatialRef()->Clone() : nullptr;
+    OGRLayer* layer = vectors->CreateLayer("valid_area", layerSrs, wkbPolygon, nullptr);
+    if (layerSrs)
+        layerSrs->Release();
+    if (!layer) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not create layer!";
+        return nullptr;
+    }
+    OGRFieldDefn field("PolygonVal", OFTReal);
+    layer->CreateField(&field, TRUE);
+    GDALRasterBand* pixels = raster->GetRasterBand(1);
+    CORV_LOG(corv::log::Debug) << logPrefix << "going to run polygonize " << pixels->GetXSize() << " "
+                               << pixels->GetYSize();
+    if (GDALPolygonize(pixels, pixels, layer, 0, nullptr, nullptr, nullptr) != CE_None) {
+        CORV_LOG(corv::log::Error) << logPrefix << "polygonize operation failed!";
+        return nullptr;
+    }
+    return layer;
+}
+
+double largestPolygonArea(OGRLayer& layer)
+{
+    double largest = 0.0;
+    layer.ResetReading();
+    while (std::unique_ptr<OGRFeature> feature{layer.GetNextFeature()})
+        if (const OGRGeometry* geometry = feature->GetGeometryRef();
+            geometry && wkbFlatten(geometry->getGeometryType()) == wkbPolygon)
+            largest = std::max(largest, geometry->toPolygon()->get_Area());
+    return largest;
+}
+
+DatasetPtr openRaster(const std::string& path, const char* logPrefix)
+{
+    GDALAllRegister();
+    DatasetPtr dataset = createDatasetUniquePtr(static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly)));
+    if (!dataset) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not open dataset " << path;
+        return nullptr;
+    }
+    if (dataset->GetRasterCount() == 0) {
+        CORV_LOG(corv::log::Warning) << logPrefix << "no raster bands found!";
+        return nullptr;
+    }
+    return dataset;
+}
+
+} // namespace detail
+
+BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
+{
+    using namespace detail;
+    DatasetPtr dataset = openRaster(path, kPrefix);
+    if (!dataset)
+        return {};
+    GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
+    if (!band)
+        return boundingBoxPolygon(*dataset);
+    DatasetPtr vectors;
+    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix);
+    if (!layer)
+        return {};
+    if (layer->GetFeatureCount(TRUE) == 0)
+        return {};
+    const TransformationPtr transformation = generateCoordinateTransformationSourceToWgs84(*dataset);
+    if (!transformation) {
+        CORV_LOG(corv::log::Error) << kPrefix << "could not generate WGS84 coordinate transformation!";
+        return {};
+    }
+    const double minimum = largestPolygonArea(*layer) * 0.01;
+
+    BoostMultiPolygon result;
+    layer->ResetReading();
+    while (std::unique_ptr<OGRFeature> feature{layer->GetNextFeature()}) {
+        const OGRGeometry* geometry = feature->GetGeometryRef();
+        if (feature->GetFieldAsInteger(0) <= 0 || !geometry || wkbFlatten(geometry->getGeometryType()) != wkbPolygon)
+            continue;
+        const OGRPolygon* polygon = geometry->toPolygon();
+        if (polygon->get_Area() < minimum)
+            continue;
+        BoostPolygon converted;
+        if (!ringToWgs84(polygon->getExteriorRing(), transformation.get(), converted.outer()))
+            continue;
+        bg::correct(converted);
+        bg::validity_failure_type failure;
+        if (!bg::is_valid(converted, failure)) {
+            if (failure != bg::failure_spikes)
+                continue;
+            bg::remove_spikes(converted);
+        }
+        for (int i = 0; i < polygon->getNumInteriorRings(); ++i) {
+            BoostPolygon::ring_type inner;
+            if (ringToWgs84(polygon->getInteriorRing(i), transformation.get(), inner))
+                converted.inners().push_back(std::move(inner));
+        }
+        bg::correct(converted);
+        if (!bg::is_valid(converted, failure) && failure == bg::failure_spikes)
+            bg::remove_spikes(converted);
+        result.push_back(std::move(converted));
+    }
+    return result;
+}
+
+} // namespace helpers::orthomosaic

@@ -1,0 +1,314 @@
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "utils/Log.h"
+
+#include <boost/geometry.hpp>
+
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <numeric>
+
+namespace bg = boost::geometry;
+using corv::coordinates::LatLng;
+using Part = corv::geometry::GeometryPart<LatLng>;
+
+namespace core::helpers {
+
+namespace {
+const char* const kPrefix = "PolygonHelper: ";
+
+void warn(const char* message) { CORV_LOG(corv::log::Warning) << kPrefix << message; }
+
+std::vector<LatLng> toLatLngRing(const BoostPolygon::ring_type& ring)
+{
+    std::vector<LatLng> points;
+    points.reserve(ring.size());
+    for (const BoostPoint& p : ring)
+        points.push_back(LatLng{p.y(), p.x()});
+    return points;
+}
+
+BoostPolygon::ring_type toBoostRing(const QList<QGeoCoordinate>& path)
+{
+    BoostPolygon::ring_type ring;
+    ring.reserve(static_cast<std::size_t>(path.size()) + 1);
+    for (const QGeoCoordinate& c : path)
+        ring.push_back(BoostPoint(c.longitude(), c.latitude()));
+    return ring;
+}
+
+BoostPolygon toCorrectedBoostPolygon(const QGeoPolygon& polygon)
+{
+    BoostPolygon result;
+    result.outer() = toBoostRing(polygon.perimeter());
+    for (int i = 0; i < polygon.holesCount(); ++i)
+        result.inners().push_back(toBoostRing(polygon.holePath(i)));
+    bg::correct(result);
+    return result;
+}
+
+QList<QGeoCoordinate> toCoordinates(const BoostPolygon::ring_type& ring)
+{
+    QList<QGeoCoordinate> path;
+    path.reserve(static_cast<qsizetype>(ring.size()));
+    for (const BoostPoint& p : ring)
+        path.append(QGeoCoordinate(p.y(), p.x()));
+    return path;
+}
+
+QList<int> indexes(std::size_t count)
+{
+    QList<int> list(static_cast<qsizetype>(count));
+    std::iota(list.begin(), list.end(), 0);
+    return list;
+}
+
+GeometryRecord recordFromPolygons(const BoostMultiPolygon& polygons)
+{
+    GeometryRecord record;
+    for (const BoostPolygon& polygon : polygons)
+        record.parts.push_back(fromBoostPolygon(polygon));
+    record.kind = record.parts.empty()         ? corv::geometry::NONE
+                  : record.parts.size() == 1 ? corv::geometry::POLYGON
+                                             : corv::geometry::MULTIPOLYGON;
+    return record;
+}
+} // namespace
+
+BoostPolygon toBoostPolygon(const Part& part)
+{
+    BoostPolygon polygon;
+    for (const LatLng& p : part.outer)
+        polygon.outer().push_back(BoostPoint(p.longitude, p.latitude));
+    for (const auto& hole : part.holes) {
+        BoostPolygon::ring_type ring;
+        for (const LatLng& p : hole)
+            ring.push_back(BoostPoint(p.longitude, p.latitude));
+        polygon.inners().push_back(std::move(ring));
+    }
+    return polygon;
+}
+
+Part fromBoostPolygon(const BoostPolygon& polygon)
+{
+    Part part;
+    part.outer = toLatLngRing(polygon.outer());
+    if (!::helpers::coordinates::isClockwise(part.outer))
+        std::reverse(part.outer.begin(), part.outer.end());
+    for (const auto& inner : polygon.inners()) {
+        std::vector<LatLng> hole = toLatLngRing(inner);
+        if (::helpers::coordinates::isClockwise(hole))
+            std::reverse(hole.begin(), hole.end());
+        part.holes.push_back(std::move(hole));
+    }
+    return part;
+}
+
+GeometryRecord fromBoostGeometry(const BoostMultiPolygon& polygons) { return recordFromPolygons(polygons); }
+
+QGeoPolygon toGeoPolygon(const BoostPolygon& polygon, bool withHoles)
+{
+    QGeoPolygon result(toCoordinates(polygon.outer()));
+    if (withHoles)
+        for (const auto& inner : polygon.inners()) {
+            BoostPolygon asOuter;
+            asOuter.outer() = inner;
+            bg::correct(asOuter);
+            result.addHole(toCoordinates(asOuter.outer()));
+        }
+    return result;
+}
+
+bool makeValid(BoostMultiPolygon& polygons)
+{
+    bg::correct(polygons);
+    if (polygons.empty())
+        return true;
+    bg::validity_failure_type failure;
+    if (bg::is_valid(polygons, failure))
+        return true;
+    if (failure == bg::failure_spikes) {
+        bg::remove_spikes(polygons);
+        return true;
+    }
+    return false;
+}
+
+bool convertToBoostGeometry(const GeometryRecord& geometry, BoostMultiPolygon& output)
+{
+    output.assign(geometry.parts.size(), BoostPolygon());
+    QtConcurrent::blockingMap(indexes(geometry.parts.size()),
+                              [&geometry, &output](int i) { output[i] = toBoostPolygon(geometry.parts[i]); });
+    return makeValid(output);
+}
+
+bool convertToBoostGeometry(const QList<QGeoPolygon>& polygons, BoostMultiPolygon& output)
+{
+    output.assign(static_cast<std::size_t>(polygons.size()), BoostPolygon());
+    QtConcurrent::blockingMap(indexes(output.size()),
+                              [&polygons, &output](int i) { output[i] = toCorrectedBoostPolygon(polygons.at(i)); });
+    return makeValid(output);
+}
+
+GeometryRecord clipGeometry(const GeometryRecord& geometry, const GeometryRecord& boundary)
+{
+    BoostMultiPolygon area;
+    if (!convertToBoostGeometry(boundary, area)) {
+        warn("cannot convert boundary into boost polygon!");
+        return {};
+    }
+    std::vector<BoostMultiPolygon> results(geometry.parts.size());
+    QtConcurrent::blockingMap(indexes(geometry.parts.size()), [&](int i) {
+        BoostMultiPolygon part{toBoostPolygon(geometry.parts[i])};
+        bg::correct(part);
+        bg::validity_failure_type failure;
+        if (!bg::is_valid(part, failure)) {
+            if (failure != bg::failure_spikes)
+                return;
+            bg::remove_spikes(part);
+        }
+        if (bg::within(part, area))
+            results[i] = part;
+        else if (bg::intersects(part, area))
+            bg::intersection(part, area, results[i]);
+    });
+    BoostMultiPolygon all;
+    for (BoostMultiPolygon& result : results)
+        for (BoostPolygon& polygon : result) {
+            bg::correct(polygon);
+            all.push_back(std::move(polygon));
+        }
+    return fromBoostGeometry(all);
+}
+
+GeometryRecord subtractGeometries(const GeometryRecord& geometry, const QList<GeometryRecord>& others)
+{
+    BoostMultiPolygon running;
+    if (!convertToBoostGeometry(geometry, running)) {
+        warn("cannot convert geometry into boost polygon!");
+        return {};
+    }
+    for (const GeometryRecord& other : others) {
+        BoostMultiPolygon element;
+        if (!convertToBoostGeometry(other, element)) {
+            warn("cannot convert subtracting geometry into boost polygon!");
+            return {};
+        }
+        BoostMultiPolygon difference;
+        bg::difference(running, element, difference);
+        running = std::move(difference);
+    }
+    return recordFromPolygons(running);
+}
+
+void uniteGeometries(GeometryRecord& geometry, const QList<GeometryRecord>& others)
+{
+    BoostMultiPolygon running;
+    if (!convertToBoostGeometry(geometry, running)) {
+        warn("cannot convert geometry into boost polygon!");
+        return;
+    }
+    for (const GeometryRecord& other : others) {
+        BoostMultiPolygon element;
+        if (!convertToBoostGeometry(other, element)) {
+            warn("cannot convert union geometry into boost polygon!");
+            return;
+        }
+        BoostMultiPolygon united;
+        bg::union_(running, element, united);
+        running = std::move(united);
+    }
+    geometry = recordFromPolygons(running);
+}
+
+void simplifyGeometry(GeometryRecord& geometry, double tolerance)
+{
+    BoostMultiPolygon polygons;
+    if (!convertToBoostGeometry(geometry, polygons)) {
+        warn("cannot convert geometry into boost polygon!");
+        return;
+    }
+    BoostMultiPolygon simplified;
+    for (const BoostPolygon& polygon : polygons) {
+        BoostPolygon result;
+        bg::simplify(polygon.outer(), result.outer(), tolerance);
+        for (const auto& inner : polygon.inners()) {
+            BoostPolygon::ring_type ring;
+            bg::simplify(inner, ring, tolerance);
+            if (!ring.empty())
+                result.inners().push_back(std::move(ring));
+        }
+        if (result.outer().empty() && result.inners().empty())
+            continue;
+        simplified.push_back(std::move(result));
+    }
+    if (!makeValid(simplified)) {
+        warn("cannot simplify geometry into a valid polygon, keeping original geometry");
+        return;
+    }
+    geometry = fromBoostGeometry(simplified);
+}
+
+QList<QGeoPolygon> unitePolygons(const QList<QGeoPolygon>& polygons, bool withHoles)
+{
+    QList<QGeoPolygon> result;
+    if (polygons.isEmpty())
+        return result;
+    // Boost's union of an invalid ring gives an empty or too small shape: repair every input first.
+    std::vector<BoostMultiPolygon> inputs;
+    bool allValid = true;
+    for (const QGeoPolygon& polygon : polygons) {
+        BoostMultiPolygon input{toCorrectedBoostPolygon(polygon)};
+        allValid = makeValid(input) && allValid;
+        inputs.push_back(std::move(input));
+    }
+    if (!allValid) {
+        warn("cannot convert union geometry into boost polygon!");
+        for (const BoostMultiPolygon& input : inputs)
+            for (const BoostPolygon& polygon : input)
+                result.append(toGeoPolygon(polygon, withHoles));
+        return result;
+    }
+    BoostMultiPolygon running = inputs.front();
+    for (std::size_t i = 1; i < inputs.size(); ++i) {
+        BoostMultiPolygon united;
+        bg::union_(running, inputs[i], united);
+        running = std::move(united);
+    }
+    for (const BoostPolygon& polygon : running)
+        result.append(toGeoPolygon(polygon, withHoles));
+    return result;
+}
+
+bool appendToGeoPolygon(const BoostPolygon& polygon, QGeoPolygon& target, bool withHoles)
+{
+    if (!target.perimeter().isEmpty())
+        return false;
+    target.setPerimeter(toCoordinates(polygon.outer()));
+    if (withHoles)
+        for (const auto& inner : polygon.inners())
+            target.addHole(toCoordinates(inner));
+    return true;
+}
+
+QList<GeometryRecord> innerRingsAsPolygons(const QList<GeometryRecord>& geometries)
+{
+    QList<GeometryRecord> result;
+    for (const GeometryRecord& geometry : geometries) {
+        if (!corv::geometry::isPolygonKind(geometry.kind))
+            continue;
+        for (const Part& part : geometry.parts)
+            for (const auto& hole : part.holes) {
+                if (hole.size() < 3)
+                    continue;
+                GeometryRecord ring;
+                ring.kind = corv::geometry::POLYGON;
+                ring.parts.push_back(Part{hole, {}});
+                result.append(std::move(ring));
+            }
+    }
+    return result;
+}
+
+} // namespace core::helpers

@@ -1,0 +1,431 @@
+#include "kwproject/models/GeometryItem.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "common/helpers/GeometryHelpers.h"
+#include "geometryio/BoostPolygons.h"
+#include "geometryio/GeometryExtFunctions.h"
+#include "kwproject/helpers/GeometryAttributes.h"
+#include "qtgenerics/services/BackgroundService.h"
+#include "utils/Log.h"
+
+#include <boost/geometry.hpp>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+
+using application::GeometryType;
+
+namespace helpers::geometry {
+
+namespace {
+bool isZero(double value) { return !std::isnan(value) && std::abs(value) <= std::numeric_limits<double>::min(); }
+
+std::vector<corv::coordinates::LatLng> toPoints(const QList<QGeoCoordinate>& coordinates, bool closed)
+{
+    std::vector<corv::coordinates::LatLng> points;
+    points.reserve(static_cast<std::size_t>(coordinates.size()) + 1);
+    for (const QGeoCoordinate& c : coordinates)
+        points.push_back(helpers::coordinates::toPoint(c));
+    if (closed && !points.empty() && !(points.front() == points.back()))
+        points.push_back(points.front());
+    return points;
+}
+} // namespace
+
+GeometryType toGeometryType(corv::geometry::GeometryKind kind)
+{
+    switch (kind) {
+    case corv::geometry::POINT:
+        return GeometryType::POINT;
+    case corv::geometry::MULTIPOINT:
+        return GeometryType::MULTIPOINT;
+    case corv::geometry::LINE:
+    case corv::geometry::MULTILINE:
+        return GeometryType::LINE;
+    case corv::geometry::POLYGON:
+        return GeometryType::POLYGON;
+    case corv::geometry::MULTIPOLYGON:
+        return GeometryType::MULTIPOLYGON;
+    default:
+        return GeometryType::INVALID;
+    }
+}
+
+namespace {
+// The UTM projection of a vertex, kept per thread for each cell of 3 degrees of longitude by 8 of
+// latitude (the zone is constant inside such a cell, its exceptions included): building one
+// costs far more than projecting a ring.
+const corv::coordinates::ProjectedCoordinates* cachedUtmProjection(const corv::coordinates::LatLng& vertex)
+{
+    if (!std::isfinite(vertex.latitude) || !std::isfinite(vertex.longitude) || std::abs(vertex.latitude) > 84.0)
+        return nullptr;
+    const auto column = static_cast<int>(std::floor((vertex.longitude + 180.0) / 3.0));
+    const auto row = static_cast<int>(std::floor((vertex.latitude + 80.0) / 8.0));
+    const int key = (column * 64 + row) * 2 + (vertex.latitude >= 0 ? 1 : 0);
+    thread_local std::map<int, std::unique_ptr<corv::coordinates::ProjectedCoordinates>> cache;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        std::unique_ptr<corv::coordinates::ProjectedCoordinates> projection;
+        try {
+            projection = std::make_unique<corv::coordinates::ProjectedCoordinates>(vertex, false);
+        } catch (const std::exception&) {
+            projection.reset();
+        }
+        it = cache.emplace(key, std::move(projection)).first;
+    }
+    return it->second.get();
+}
+
+// Planar area of a valid ring in the zone of its first vertex; nothing when the ring is not a
+// valid polygon there (the union of the library decides then).
+std::optional<double> simpleRingArea(const std::vector<corv::coordinates::LatLng>& points)
+{
+    const corv::coordinates::ProjectedCoordinates* projection = cachedUtmProjection(points.front());
+    if (!projection)
+        return std::nullopt;
+    corv::geometryio::BoostPolygon polygon;
+    try {
+        for (const auto& p : points) {
+            const auto m = projection->latLngToMeters(p);
+            polygon.outer().push_back(corv::geometryio::BoostPoint(m.x(), m.y()));
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    boost::geometry::correct(polygon);
+    if (!boost::geometry::is_valid(polygon))
+        return std::nullopt;
+    return std::abs(boost::geometry::area(polygon));
+}
+} // namespace
+
+double ringArea(const QList<QGeoCoordinate>& ring)
+{
+    if (ring.size() < 3)
+        return 0.0;
+    if (const auto area = simpleRingArea(toPoints(ring, true)))
+        return *area;
+    corv::geometry::Geometry<> record;
+    record.kind = corv::geometry::POLYGON;
+    record.parts.push_back({toPoints(ring, true), {}});
+    corv::geometry::GeometryGroup<> group;
+    group.push_back(std::move(record));
+    return corv::geometryio::totalUnionArea(group);
+}
+
+double polygonArea(const QGeoPolygon& polygon)
+{
+    const double outer = ringArea(polygon.perimeter());
+    if (isZero(outer))
+        return 0.0;
+    double result = outer;
+    for (int i = 0; i < polygon.holesCount(); ++i) {
+        const double hole = ringArea(polygon.holePath(i));
+        if (isZero(hole))
+            return 0.0;
+        result -= hole;
+    }
+    return result;
+}
+
+double pathLengthInMeters(const QList<QGeoCoordinate>& path)
+{
+    corv::geometry::GeometryGroup<> group;
+    group.appendLineGeometry(toPoints(path, false));
+    try {
+        return corv::geometryio::totalLength(group);
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Warning) << "Path length failed: " << error.what();
+        return 0.0;
+    }
+}
+
+} // namespace helpers::geometry
+
+namespace {
+double multiPolygonArea(const QList<QGeoPolygon>& polygons)
+{
+    double total = 0.0;
+    for (const QGeoPolygon& polygon : polygons) {
+        total += helpers::geometry::ringArea(polygon.perimeter());
+        for (int i = 0; i < polygon.holesCount(); ++i)
+            total -= helpers::geometry::ringArea(polygon.holePath(i));
+    }
+    return total;
+}
+
+
+corv::geometry::GeometryPart<corv::coordinates::LatLng> areaPart(const QGeoPolygon& polygon, bool withHoles)
+{
+    corv::geometry::GeometryPart<corv::coordinates::LatLng> part;
+    part.outer = helpers::geometry::toPoints(polygon.perimeter(), true);
+    if (withHoles)
+        for (int i = 0; i < polygon.holesCount(); ++i)
+            part.holes.push_back(helpers::geometry::toPoints(polygon.holePath(i), true));
+    return part;
+}
+} // namespace
+
+GeometryItem::GeometryItem(GeometryType type, QObject* parent) : QObject(parent), geometryType(type)
+{
+    setupAsyncMeasureHelper();
+}
+
+GeometryItem::~GeometryItem() = default;
+
+void GeometryItem::setupAsyncMeasureHelper()
+{
+    sizeQueue = qtgenerics::services::BackgroundService::instance()->createObjectsQueueAsyncHandler<SizeJob, double>(
+        [](SizeJob job) {
+            const MetricCalculator calculator = metricCalculator(job.type);
+            return calculator ? calculator(job.polygons) : 0.0;
+        },
+        true, -1, this);
+    connect(sizeQueue.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
+            [this]() {
+                size = sizeQueue->result();
+                emit sizeInMetricChanged();
+            });
+}
+
+GeometryItem::MetricCalculator GeometryItem::metricCalculator(GeometryType type)
+{
+    switch (type) {
+    case GeometryType::INVALID:
+        CORV_LOG(corv::log::Error) << "GeometryItem: " << "GeometryType is INVALID.";
+        return [](const QList<QGeoPolygon>&) { return -1.0; };
+    case GeometryType::POINT:
+    case GeometryType::MULTIPOINT:
+        return [](const QList<QGeoPolygon>&) { return 0.0; };
+    case GeometryType::LINE:
+        return [](const QList<QGeoPolygon>& list) {
+            return list.isEmpty() ? 0.0 : helpers::geometry::pathLengthInMeters(list.first().perimeter());
+        };
+    case GeometryType::POLYGON:
+        return [](const QList<QGeoPolygon>& list) {
+            return list.isEmpty() ? 0.0 : helpers::geometry::polygonArea(list.first());
+        };
+    case GeometryType::MULTIPOLYGON:
+        return multiPolygonArea;
+    }
+    return {};
+}
+
+GeometryItem* GeometryItem::fromGeometry(const GeometryRecord& geometry, QObject* parent)
+{
+    GeometryType type = helpers::geometry::toGeometryType(geometry.kind);
+    if (type == GeometryType::INVALID)
+        return nullptr;
+    QList<QGeoPolygon> list = helpers::coordinates::toGeoPolygons(geometry);
+    if (list.isEmpty())
+        return nullptr;
+    if (type == GeometryType::MULTIPOLYGON && list.size() == 1) {
+        CORV_LOG(corv::log::Info) << "Transforming MultiPolygon with a single entry to Polygon";
+        type = GeometryType::POLYGON;
+    }
+    auto* item = new GeometryItem(type, parent);
+    item->polygons = std::move(list);
+    item->updateSizeInMetric();
+    if (item->carriesExtremePoints()) {
+        QGeoCoordinate highestValue, lowestValue;
+        if (helpers::geometry::geometryHighestPoint(geometry, highestValue)
+            && helpers::geometry::geometryLowestPoint(geometry, lowestValue))
+            item->setExtremePoints(highestValue, lowestValue);
+        else
+            item->computeHighestLowestPoints();
+    }
+    item->setVisualType(helpers::geometry::geometryVisualType(geometry));
+    return item;
+}
+
+GeometryItem::GeometryRecord GeometryItem::toGeometry(bool withAttributes, bool withHoles)
+{
+    if (geometryType == GeometryType::POLYGON && polygons.size() > 1)
+        geometryType = GeometryType::MULTIPOLYGON;
+    GeometryRecord record;
+    const auto centreOf = [](const QGeoPolygon& polygon) {
+        return helpers::coordinates::toPoint(polygon.perimeter().isEmpty() ? polygon.center()
+                                                                            : polygon.perimeter().first());
+    };
+    switch (geometryType) {
+    case GeometryType::POINT:
+        if (!polygons.isEmpty()) {
+            record.kind = corv::geometry::POINT;
+            record.point = centreOf(polygons.first());
+        }
+        break;
+    case GeometryType::LINE:
+        if (!polygons.isEmpty()) {
+            record.kind = corv::geometry::LINE;
+            corv::geometry::GeometryPart<corv::coordinates::LatLng> part;
+            for (const QGeoCoordinate& c : polygons.first().perimeter())
+                part.outer.push_back(helpers::coordinates::toPoint(c));
+            record.parts.push_back(std::move(part));
+        }
+        break;
+    case GeometryType::MULTIPOINT:
+        record.kind = corv::geometry::MULTIPOINT;
+        for (const QGeoPolygon& polygon : polygons)
+            record.parts.push_back({{centreOf(polygon)}, {}});
+        if (withAttributes)
+            helpers::geometry::setGeometryHighestLowestPoints(highest, lowest, record);
+        break;
+    case GeometryType::POLYGON:
+    case GeometryType::MULTIPOLYGON:
+        for (const QGeoPolygon& polygon : polygons) {
+            record.parts.push_back(areaPart(polygon, withHoles));
+            if (geometryType == GeometryType::POLYGON)
+                break;
+        }
+        record.kind = record.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
+        if (withAttributes) {
+            helpers::geometry::setGeometryHighestLowestPoints(highest, lowest, record);
+            helpers::geometry::setGeometryVisualType(record, visual);
+        }
+        break;
+    default:
+        break;
+    }
+    return record;
+}
+
+QList<QGeoCoordinate> GeometryItem::geoPoints() const
+{
+    QList<QGeoCoordinate> points;
+    for (const QGeoPolygon& polygon : polygons) {
+        const QList<QGeoCoordinate> path = polygon.perimeter();
+        if (geometryType == GeometryType::MULTIPOINT) {
+            if (!path.isEmpty())
+                points.append(path.first());
+        } else {
+            points.append(path);
+        }
+    }
+    return points;
+}
+
+QGeoRectangle GeometryItem::geoBoundingBox() const
+{
+    if (polygons.isEmpty())
+        return {};
+    QGeoRectangle box = polygons.first().boundingGeoRectangle();
+    for (qsizetype i = 1; i < polygons.size(); ++i)
+        box = box.united(polygons.at(i).boundingGeoRectangle());
+    return box;
+}
+
+int GeometryItem::polygonsCount() const { return static_cast<int>(polygons.size()); }
+
+void GeometryItem::setVisualType(geometry::VisualGeometryType type)
+{
+    if (visual == type)
+        return;
+    visual = type;
+    emit visualTypeChanged();
+}
+
+void GeometryItem::updateSizeInMetric()
+{
+    if (polygons.size() > kSynchronousSizeLimit) {
+        sizeQueue->enqueue(SizeJob{geometryType, polygons});
+        return;
+    }
+    const MetricCalculator calculator = getMetricCalculator();
+    if (!calculator)
+        return;
+    size = calculator(polygons);
+    emit sizeInMetricChanged();
+}
+
+void GeometryItem::updateGeometryType()
+{
+    if (geometryType == GeometryType::MULTIPOLYGON && polygons.size() == 1)
+        geometryType = GeometryType::POLYGON;
+    else if (geometryType == GeometryType::POLYGON && polygons.size() >= 2)
+        geometryType = GeometryType::MULTIPOLYGON;
+    else
+        return;
+    emit geometryTypeChanged();
+}
+
+void GeometryItem::computeHighestLowestPoints()
+{
+    const auto [lowestValue, highestValue] = helpers::coordinates::lowestAndHighestCoordinates(geoPoints());
+    highest = highestValue;
+    lowest = lowestValue;
+}
+
+void GeometryItem::setExtremePoints(const QGeoCoordinate& highestValue, const QGeoCoordinate& lowestValue)
+{
+    highest = highestValue;
+    lowest = lowestValue;
+}
+
+bool GeometryItem::hasHoles() const
+{
+    if (geometryType != GeometryType::POLYGON && geometryType != GeometryType::MULTIPOLYGON)
+        return false;
+    for (const QGeoPolygon& polygon : polygons)
+        if (polygon.holesCount() > 0)
+            return true;
+    return false;
+}
+
+QList<QList<QGeoCoordinate>> GeometryItem::holePaths() const
+{
+    QList<QList<QGeoCoordinate>> paths;
+    for (const QGeoPolygon& polygon : polygons)
+        for (int i = 0; i < polygon.holesCount(); ++i)
+            paths.append(polygon.holePath(i));
+    return paths;
+}
+
+bool GeometryItem::carriesExtremePoints() const
+{
+    return geometryType == GeometryType::POLYGON || geometryType == GeometryType::MULTIPOINT
+        || geometryType == GeometryType::MULTIPOLYGON;
+}
+
+bool GeometryItem::hasValidSize() const
+{
+    switch (geometryType) {
+    case GeometryType::POINT:
+    case GeometryType::MULTIPOINT:
+        return true;
+    case GeometryType::LINE:
+    case GeometryType::POLYGON: {
+        const double value = getMetricCalculator()(polygons);
+        return std::isnan(value) || value != 0.0;
+    }
+    case GeometryType::MULTIPOLYGON:
+        if (polygons.isEmpty())
+            return false;
+        for (const QGeoPolygon& polygon : polygons) {
+            const double value = helpers::geometry::polygonArea(polygon);
+            if (!std::isnan(value) && value == 0.0)
+                return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GeometryItem::isWithinVertexLimit() const
+{
+    if ((geometryType != GeometryType::POLYGON && geometryType != GeometryType::MULTIPOLYGON)
+        || visual == geometry::VisualGeometryType::ANNOTATION_SAM)
+        return true;
+    int count = 0;
+    for (const QGeoPolygon& polygon : polygons) {
+        count += static_cast<int>(polygon.perimeter().size());
+        for (int i = 0; i < polygon.holesCount(); ++i)
+            count += static_cast<int>(polygon.holePath(i).size());
+        if (count > kVertexLimit)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,301 @@
+#include "kwproject/services/BoundaryBackend.h"
+
+#include "core/BusyStateController.h"
+#include "core/NotificationService.h"
+#include "kwmap/MapService.h"
+
+#include "geometryio/ShapeFileWrapper.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using geometry::VisualGeometryType;
+
+namespace {
+
+// Collects published notifications so that a test can answer them.
+class NotificationRecorder {
+public:
+    NotificationRecorder()
+    {
+        connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                      [this](NotificationDataPtr data) { published.append(data); });
+    }
+    ~NotificationRecorder() { QObject::disconnect(connection); }
+    void answer(notification::Option option)
+    {
+        ASSERT_FALSE(published.isEmpty());
+        const auto callbacks = published.last()->optionCallbacks;
+        ASSERT_TRUE(callbacks.contains(option));
+        callbacks.value(option)();
+    }
+    QList<NotificationDataPtr> published;
+
+private:
+    QMetaObject::Connection connection;
+};
+
+class FakeImporter : public LayerItemsImporter {
+public:
+    explicit FakeImporter(BoundaryLayer& target) : layer(target) {}
+    void importItems(const QUrl& url, VisualGeometryType type, ItemCallback perItem, FinishedCallback finished) override
+    {
+        urls.append(url);
+        for (int i = 0; i < itemsToAdd; ++i) {
+            auto* item = new LayerItem;
+            item->setDisplayName(QStringLiteral("Imported %1").arg(i));
+            auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+            shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.51, 9.5), QGeoCoordinate(55.51, 9.51),
+                                                        QGeoCoordinate(55.5, 9.51), QGeoCoordinate(55.5, 9.5)})});
+            shape->setVisualType(type);
+            shape->updateSizeInMetric();
+            item->setGeometry(shape);
+            layer.addBoundaryItem(item);
+            layer.selectBoundaryItem(item->id());
+            perItem(item);
+        }
+        finished(itemsToAdd ? 1 : 2);
+    }
+    BoundaryLayer& layer;
+    int itemsToAdd = 0;
+    QList<QUrl> urls;
+};
+
+class BoundaryBackendTest : public ::testing::Test {
+protected:
+    BoundaryBackendTest() : backend(&busy, &layer, &map)
+    {
+        layer.setSaver([this](const QList<LayerItem*>&) {
+            ++saves;
+            return saveSucceeds;
+        });
+    }
+
+    // Draws a square of about 1.1 km by 0.6 km and finishes it.
+    QUuid drawBoundary(VisualGeometryType type = VisualGeometryType::BOUNDARY)
+    {
+        backend.addBoundaryStart(type);
+        backend.addBoundaryGeometry(QGeoCoordinate(55.51, 9.5));
+        EditableGeometryItem* shape = backend.editableBoundary()->editableGeometry();
+        shape->addPoint(1, QGeoCoordinate(55.51, 9.51));
+        shape->addPoint(2, QGeoCoordinate(55.5, 9.51));
+        shape->addPoint(3, QGeoCoordinate(55.5, 9.5));
+        backend.editGeometryFinish();
+        backend.editBoundaryFinish();
+        return layer.boundaryItems().isEmpty() ? QUuid() : layer.boundaryItems().last()->id();
+    }
+
+    BusyStateController busy{0};
+    BoundaryLayer layer;
+    MapService map;
+    BoundaryBackend backend;
+    NotificationRecorder notifications;
+    // A GeoJSON file (always WGS 84) in a temporary folder.
+    QString writePointFile()
+    {
+        const QString path = QString::fromStdString((temp.path() / "points.geojson").string());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
+                   R"("geometry":{"type":"Point","coordinates":[9.5,55.5]}}]})");
+        return path;
+    }
+
+    tillora::testing::TempDir temp;
+    int saves = 0;
+    bool saveSucceeds = true;
+};
+} // namespace
+
+TEST_F(BoundaryBackendTest, DrawingGoesThroughTheEditStatesAndStoresTheBaseKind)
+{
+    QSignalSpy created(&backend, &BoundaryBackend::boundaryCreated);
+    QSignalSpy finished(&backend, &BoundaryBackend::editingFinished);
+    backend.addBoundaryStart(VisualGeometryType::BOUNDARY_SAM);
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+    EXPECT_EQ(map.mapCursor(), Qt::CrossCursor);
+
+    backend.addBoundaryGeometry(QGeoCoordinate(55.51, 9.5));
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding | BoundaryBackend::Geometry);
+    ASSERT_TRUE(backend.editableBoundary());
+    EXPECT_EQ(backend.editableBoundary()->displayName(), QStringLiteral("Boundary"));
+    EXPECT_EQ(backend.editableBoundary()->geometry()->visualType(), VisualGeometryType::BOUNDARY_SAM);
+    EditableGeometryItem* shape = backend.editableBoundary()->editableGeometry();
+    shape->addPoint(1, QGeoCoordinate(55.5, 9.5));
+    shape->addPoint(2, QGeoCoordinate(55.5, 9.51));
+    shape->addPoint(3, QGeoCoordinate(55.51, 9.51)); // counter-clockwise: normalised on finish
+    backend.editGeometryFinish();
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding | BoundaryBackend::Content);
+    EXPECT_EQ(map.mapCursor(), Qt::ArrowCursor);
+    EXPECT_TRUE(helpers::geometry::isClockwise(shape->polygon(0).perimeter()));
+
+    backend.editBoundaryFinish();
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+    EXPECT_EQ(backend.editableBoundary(), nullptr);
+    ASSERT_EQ(layer.numBoundaries(), 1);
+    LayerItem* stored = layer.boundaryItems().first();
+    EXPECT_EQ(stored->geometry()->visualType(), VisualGeometryType::BOUNDARY);
+    EXPECT_EQ(layer.selectedBoundaryItem(), stored);
+    EXPECT_NEAR(stored->geometry()->sizeInMetric(), 1112.0 * 630.6, 3000.0); // 0.01 degrees each way
+    EXPECT_EQ(created.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(saves, 1);
+
+    // The next one is named apart from the first.
+    backend.addBoundaryGeometry(QGeoCoordinate(55.6, 9.5));
+    EXPECT_NE(backend.editableBoundary()->displayName(), QStringLiteral("Boundary"));
+    EXPECT_TRUE(backend.editableBoundary()->displayName().startsWith(QStringLiteral("Boundary")));
+}
+
+TEST_F(BoundaryBackendTest, ExitCurrentState)
+{
+    EXPECT_FALSE(backend.exitCurrentState());
+    backend.addBoundaryStart();
+    EXPECT_TRUE(backend.exitCurrentState());
+    EXPECT_TRUE(notifications.published.isEmpty());
+
+    backend.addBoundaryGeometry(QGeoCoordinate(55.51, 9.5));
+    EXPECT_TRUE(backend.exitCurrentState());
+    ASSERT_EQ(notifications.published.size(), 1);
+    EXPECT_EQ(notifications.published.last()->code, notification::Code::CONFIRM_DISCARD_UNSAVED_BOUNDARY);
+    notifications.answer(notification::NO);
+    EXPECT_TRUE(backend.editableBoundary());
+    notifications.answer(notification::YES);
+    EXPECT_FALSE(backend.editableBoundary());
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+}
+
+TEST_F(BoundaryBackendTest, UnchangedEditNeitherAsksNorSaves)
+{
+    const QUuid id = drawBoundary();
+    const int savesBefore = saves;
+    QSignalSpy modified(&backend, &BoundaryBackend::boundaryModified);
+    backend.editBoundaryStart(id);
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Editing | BoundaryBackend::Content);
+    ASSERT_TRUE(backend.editableBoundary());
+    EXPECT_EQ(backend.editableBoundary()->id(), id);
+    backend.editBoundaryFinish();
+    EXPECT_EQ(saves, savesBefore);
+    EXPECT_EQ(modified.count(), 0);
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+
+    backend.editBoundaryStart(id);
+    backend.editBoundaryCancel();
+    EXPECT_TRUE(notifications.published.isEmpty());
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+}
+
+TEST_F(BoundaryBackendTest, RenamingSavesAndReportsAFailedSave)
+{
+    const QUuid id = drawBoundary(VisualGeometryType::OBSTACLE);
+    QSignalSpy modified(&backend, &BoundaryBackend::boundaryModified);
+    backend.editBoundaryStart(id);
+    backend.editableBoundary()->setDisplayName(QStringLiteral("Pond"));
+    saveSucceeds = false;
+    backend.editBoundaryFinish();
+    EXPECT_EQ(layer.findBoundaryItem(id)->displayName(), QStringLiteral("Pond"));
+    EXPECT_EQ(layer.findBoundaryItem(id)->geometry()->visualType(), VisualGeometryType::OBSTACLE);
+    ASSERT_EQ(modified.count(), 1);
+    ASSERT_FALSE(notifications.published.isEmpty());
+    EXPECT_EQ(notifications.published.last()->code, notification::Code::FAILED_SAVE_OBSTACLE);
+    EXPECT_EQ(notifications.published.last()->type, notification::Type::ERROR);
+}
+
+TEST_F(BoundaryBackendTest, ShapeChangesAskBeforeTheyAreReverted)
+{
+    const QUuid id = drawBoundary();
+    const double area = layer.findBoundaryItem(id)->geometry()->sizeInMetric();
+    backend.editBoundaryStart(id);
+    backend.editBoundaryGeometryStart();
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Editing | BoundaryBackend::Geometry);
+    backend.editableBoundary()->editableGeometry()->movePoint(0, QGeoCoordinate(55.52, 9.5));
+    backend.editGeometryCancel();
+    ASSERT_EQ(notifications.published.size(), 1);
+    EXPECT_EQ(notifications.published.last()->code, notification::Code::REVERT_CHANGE_OF_AREA);
+    notifications.answer(notification::YES);
+    EXPECT_EQ(backend.editStates(), BoundaryBackend::Editing | BoundaryBackend::Content);
+    EXPECT_NEAR(backend.editableBoundary()->geometry()->sizeInMetric(), area, 1.0);
+    EXPECT_EQ(layer.findBoundaryItem(id)->geometry()->sizeInMetric(), area);
+}
+
+TEST_F(BoundaryBackendTest, RemovalAsksAndSelectionToggles)
+{
+    const QUuid id = drawBoundary();
+    backend.toggleSelectBoundary(id);
+    EXPECT_EQ(layer.selectedBoundaryItem(), nullptr);
+    backend.toggleSelectBoundary(id);
+    EXPECT_EQ(layer.selectedBoundaryItem()->id(), id);
+
+    QSignalSpy removed(&backend, &BoundaryBackend::boundaryRemoved);
+    backend.askRemoveBoundary(QUuid::createUuid());
+    EXPECT_TRUE(notifications.published.isEmpty());
+    backend.askRemoveBoundary(id);
+    ASSERT_EQ(notifications.published.size(), 1);
+    EXPECT_EQ(notifications.published.last()->code, notification::Code::CONFIRM_DELETE);
+    EXPECT_TRUE(notifications.published.last()->message.contains(QStringLiteral("Boundary")));
+    notifications.answer(notification::YES);
+    EXPECT_EQ(layer.numBoundaries(), 0);
+    EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(BoundaryBackendTest, CentringMovesTheLeftMap)
+{
+    const QUuid id = drawBoundary();
+    QSignalSpy centre(&map, &MapService::requestCenterMap);
+    backend.centerOnBoundary(id);
+    ASSERT_EQ(centre.count(), 1);
+    EXPECT_EQ(centre.at(0).at(0).value<application::MapPosition>(), application::MapPosition::LEFT);
+    EXPECT_NEAR(centre.at(0).at(1).value<QGeoCoordinate>().latitude(), 55.505, 1e-6);
+}
+
+TEST_F(BoundaryBackendTest, ImportBlocksTheApplicationAndReportsNewItems)
+{
+    FakeImporter importer(layer);
+    layer.setItemsImporter(&importer);
+    QSignalSpy created(&backend, &BoundaryBackend::boundaryCreated);
+    QSignalSpy imported(&backend, &BoundaryBackend::boundaryImported);
+
+    const QString file = writePointFile();
+    backend.importBoundaries(QUrl::fromLocalFile(file));
+    ASSERT_EQ(notifications.published.size(), 1); // the importer's failure is reported
+    EXPECT_EQ(notifications.published.last()->code, notification::Code::FAILED_TO_LOAD_FILE);
+    EXPECT_EQ(created.count(), 0);
+    EXPECT_EQ(busy.handleCount(), 0);
+
+    importer.itemsToAdd = 2;
+    backend.importBoundaries(QUrl::fromLocalFile(file));
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(imported.count(), 2);
+    EXPECT_EQ(busy.handleCount(), 0);
+    EXPECT_FALSE(busy.isBlocked());
+}
+
+TEST_F(BoundaryBackendTest, FilesWithoutCoordinateSystemAreReadAsWgs84OnlyWhenTheUserAgrees)
+{
+    TILLORA_REQUIRE_SHARED_DATA(source, "fiboa_fields/de_nrw_example.geojson");
+    const std::string shapefile = (temp.path() / "Fields & Crops.shp").string();
+    ASSERT_TRUE(corv::geometryio::writeShapeFile(shapefile, corv::geometryio::readVectorFile(source.string())));
+    QFile::remove(QString::fromStdString((temp.path() / "Fields & Crops.prj").string()));
+
+    FakeImporter importer(layer);
+    layer.setItemsImporter(&importer);
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(shapefile));
+    backend.importBoundaries(url);
+    ASSERT_EQ(notifications.published.size(), 1);
+    EXPECT_EQ(notifications.published.last()->code, notification::Code::CONFIRM_WGS84_VECTOR_DATA_SRS);
+    EXPECT_TRUE(importer.urls.isEmpty());
+    EXPECT_EQ(busy.handleCount(), 0);
+
+    notifications.answer(notification::OK);
+    ASSERT_EQ(importer.urls.size(), 1);
+    EXPECT_TRUE(importer.urls.first().toLocalFile().endsWith(QStringLiteral("/Fields & Crops.vrt")));
+    // The virtual file goes with the finished import and the answered question.
+    notifications.published.clear();
+    NotificationService::clear();
+    EXPECT_FALSE(QFile::exists(importer.urls.first().toLocalFile()));
+}

@@ -1,0 +1,51 @@
+#include "kwproject/helpers/ImportResult.h"
+
+#include "core/NotificationService.h"
+
+#include <gtest/gtest.h>
+
+using namespace helpers::layerItems;
+using geometry::VisualGeometryType;
+using notification::Code;
+
+namespace {
+struct Shown {
+    QList<Code> codes;
+    QMetaObject::Connection connection;
+    Shown()
+    {
+        connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                      [this](NotificationDataPtr data) { codes.append(data->code); });
+    }
+    ~Shown() { QObject::disconnect(connection); }
+};
+} // namespace
+
+TEST(ImportResultTest, FlagsAreReportedInTheirFixedOrder)
+{
+    const QUrl url = QUrl::fromLocalFile(QStringLiteral("/data/fields.shp"));
+    const struct {
+        int flags;
+        VisualGeometryType type;
+        ImportReport report;
+        QList<Code> codes;
+    } cases[] = {
+        {NONE, VisualGeometryType::BOUNDARY, ImportReport::NOTHING, {}},
+        {NONE | INCOMPLETE | HOLES_REMOVED, VisualGeometryType::OBSTACLE, ImportReport::WARNINGS,
+         {Code::OBSTACLES_HOLES_NOT_SUPPORTED, Code::PARSE_GEOMETRY_INCOMPLETE}},
+        {FAILED | UNSUPPORTED_GEOMETRY, VisualGeometryType::BOUNDARY, ImportReport::ERROR, {Code::FAILED_TO_LOAD_FILE}},
+        {FAILED, VisualGeometryType::ANNOTATION, ImportReport::ERROR, {Code::IMPORT_ANNOTATION_FAILED}},
+        {UNSUPPORTED_GEOMETRY | INCOMPLETE, VisualGeometryType::BOUNDARY, ImportReport::ERROR,
+         {Code::PARSE_GEOMETRY_NO_SUPPORTED_GEOMETRY}},
+        {HOLES_REMOVED, VisualGeometryType::OBSTACLE, ImportReport::NOTHING, {Code::OBSTACLES_HOLES_NOT_SUPPORTED}},
+        // Obstacles with invalid areas get a text of their own, never an empty window.
+        {CONTAIN_INVALID_AREA, VisualGeometryType::OBSTACLE, ImportReport::WARNINGS,
+         {Code::CONTAIN_INVALID_AREA_OBSTACLE}},
+        {CONTAIN_INVALID_AREA, VisualGeometryType::UNSET, ImportReport::WARNINGS, {}},
+    };
+    for (const auto& c : cases) {
+        Shown shown;
+        EXPECT_EQ(reportImportResult({c.flags, static_cast<int>(c.type)}, url), c.report) << c.flags;
+        EXPECT_EQ(shown.codes, c.codes) << c.flags;
+    }
+}

@@ -1,0 +1,99 @@
+#include "kwproject/helpers/VectorFileSrsResolver.h"
+
+#include "geometryio/ShapeFileWrapper.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using kwproject::VectorFileSrsResolver;
+
+namespace {
+// A shapefile of the two North Rhine-Westphalian fields without its projection file, named with
+// characters that must be escaped in XML.
+std::string shapefileWithoutPrj(const tillora::testing::TempDir& temp, const std::filesystem::path& source)
+{
+    const std::string path = (temp.path() / "Fields & <Crops>.shp").string();
+    if (!corv::geometryio::writeShapeFile(path, corv::geometryio::readVectorFile(source.string())))
+        return {};
+    QFile::remove(QString::fromStdString((temp.path() / "Fields & <Crops>.prj").string()));
+    return path;
+}
+} // namespace
+
+TEST(VectorFileSrsResolverTest, ShapefileWithoutProjectionIsReadThroughAWgs84VirtualFile)
+{
+    TILLORA_REQUIRE_SHARED_DATA(source, "fiboa_fields/de_nrw_example.geojson");
+    tillora::testing::TempDir temp;
+    const std::string shapefile = shapefileWithoutPrj(temp, source);
+    ASSERT_FALSE(shapefile.empty());
+
+    QString vrtPath;
+    {
+        VectorFileSrsResolver resolver(QUrl::fromLocalFile(QString::fromStdString(shapefile)));
+        EXPECT_FALSE(resolver.hasSrs());
+        const QUrl vrt = resolver.urlWithWgs84();
+        ASSERT_TRUE(vrt.isLocalFile());
+        vrtPath = vrt.toLocalFile();
+        EXPECT_TRUE(vrtPath.endsWith(QStringLiteral("/Fields & <Crops>.vrt")));
+
+        GDALAllRegister();
+        std::unique_ptr<GDALDataset> dataset(static_cast<GDALDataset*>(
+            GDALOpenEx(vrtPath.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr)));
+        ASSERT_TRUE(dataset);
+        OGRLayer* layer = dataset->GetLayer(0);
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->GetFeatureCount(), 2);
+        ASSERT_TRUE(layer->GetSpatialRef());
+        EXPECT_STREQ(layer->GetSpatialRef()->GetAuthorityCode(nullptr), "4326");
+
+        // ogrinfo, when installed, reads the same file.
+        const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
+        if (!ogrinfo.isEmpty()) {
+            QProcess process;
+            process.start(ogrinfo, {QStringLiteral("-so"), QStringLiteral("-al"), vrtPath});
+            ASSERT_TRUE(process.waitForFinished(30000));
+            const QString output = QString::fromUtf8(process.readAllStandardOutput());
+            EXPECT_TRUE(output.contains(QStringLiteral("Feature Count: 2"))) << output.toStdString();
+            EXPECT_TRUE(output.contains(QStringLiteral("EPSG\",4326")) || output.contains(QStringLiteral("WGS 84")));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(vrtPath));
+}
+
+TEST(VectorFileSrsResolverTest, ZippedShapefileAndFilesWithCoordinateSystems)
+{
+    TILLORA_REQUIRE_SHARED_DATA(source, "fiboa_fields/de_nrw_example.geojson");
+    VectorFileSrsResolver geojson(QUrl::fromLocalFile(QString::fromStdString(source.string())));
+    EXPECT_TRUE(geojson.hasSrs());
+
+    tillora::testing::TempDir temp;
+    const std::string zipped = (temp.path() / "fields.zip").string();
+    ASSERT_TRUE(corv::geometryio::writeShapeFile(zipped, corv::geometryio::readVectorFile(source.string())));
+    VectorFileSrsResolver zip(QUrl::fromLocalFile(QString::fromStdString(zipped)));
+    EXPECT_FALSE(zip.layerName().isEmpty());
+    EXPECT_TRUE(zip.hasSrs());
+}
+
+TEST(VectorFileSrsResolverTest, UnreadableFileHasNoSrsAndNoVirtualFile)
+{
+    tillora::testing::TempDir temp;
+    const std::string path = (temp.path() / "broken.shp").string();
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a shapefile");
+    file.close();
+    VectorFileSrsResolver resolver(QUrl::fromLocalFile(QString::fromStdString(path)));
+    EXPECT_FALSE(resolver.hasSrs());
+    EXPECT_TRUE(resolver.urlWithWgs84().isEmpty());
+}
