@@ -1,0 +1,121 @@
+// The module as the program's screens meet it: "import KwfWidgets 1.0" finds the map type and the
+// Helpers script library from the compiled-in resources.
+
+#include "kwfwidgets/KwfMap.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+
+namespace {
+
+std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml, QString* errors)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl("qrc:/module_test.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        *errors = component.errorString();
+    return object;
+}
+
+} // namespace
+
+TEST(KwfWidgetsModule, QmldirNamesThePluginAndTheScriptLibrary)
+{
+    QFile qmldir(":/KwfWidgets/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    const QByteArray text = qmldir.readAll();
+    EXPECT_TRUE(text.startsWith("module KwfWidgets\n"));
+    EXPECT_TRUE(text.contains("classname KwfWidgetsPlugin"));
+    EXPECT_TRUE(text.contains("typeinfo KwfWidgets.qmltypes"));
+    EXPECT_TRUE(text.contains("prefer :/KwfWidgets/"));
+    EXPECT_TRUE(text.contains("Helpers 1.0 Helpers.js"));
+    EXPECT_TRUE(QFile::exists(":/KwfWidgets/Helpers.js"));
+}
+
+TEST(KwfWidgetsModule, MapIsCreatableFromQml)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto object = create(engine, R"(
+        import QtQuick
+        import KwfWidgets 1.0
+        KwfMap {
+            width: 320; height: 240
+            hoverEnabled: false
+            cursorShape: Qt.CrossCursor
+        }
+    )", &errors);
+    ASSERT_NE(object, nullptr) << errors.toStdString();
+    auto* map = qobject_cast<KwfMap*>(object.get());
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->hoverEnabled());
+    EXPECT_EQ(map->cursorShape(), Qt::CrossCursor);
+    EXPECT_EQ(map->property("mouseX").toDouble(), 0.0);
+    // The map's own properties and calls stay available.
+    EXPECT_TRUE(map->property("zoomLevel").isValid());
+    EXPECT_TRUE(map->metaObject()->indexOfMethod("fromCoordinate(QGeoCoordinate,bool)") >= 0);
+}
+
+// Each row: a Helpers expression and the number it must give (NaN: must be NaN).
+TEST(KwfWidgetsModule, HelpersFunctions)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* expression;
+        double expected;
+    };
+    const Row rows[] = {
+        {"Helpers.normalizeAngle(-90)", 270},
+        {"Helpers.normalizeAngle(370)", 10},
+        {"Helpers.normalizeAngle(-360)", 360},
+        {"Helpers.normalizeAngle(0)", 0},
+        {"Helpers.normalizeAngle(720)", 0},
+        {"Helpers.indexBefore(4, 0)", 3},
+        {"Helpers.indexBefore(4, 2)", 1},
+        {"Helpers.indexAfter(4, 3)", 0},
+        {"Helpers.indexAfter(4, 1)", 2},
+        {"Helpers.getTextVerticalCenterOffset(32, true, 14)", 1},
+        {"Helpers.getTextVerticalCenterOffset(33, true, 14)", 0},
+        {"Helpers.getTextVerticalCenterOffset(32, false, 14)", 0},
+        {"Helpers.getTextVerticalCenterOffset(32, true, 13)", 0},
+        {"Helpers.almostEquals(0, Number.EPSILON) ? 1 : 0", 1},
+        {"Helpers.almostEquals(0, 2 * Number.EPSILON) ? 1 : 0", 0},
+        {"Helpers.almostEquals(NaN, NaN) ? 1 : 0", 0},
+        {"Helpers.almostEquals(1, NaN) ? 1 : 0", 0},
+        // Clockwise from screen up: right of the centre is 90, below is 180, left is -90.
+        {"Helpers.getMouseAngle(10, 0, 0, 0)", 90},
+        {"Helpers.getMouseAngle(0, -10, 0, 0)", 0},
+        {"Helpers.getMouseAngle(0, 10, 0, 0)", 180},
+        {"Helpers.getMouseAngle(-10, 0, 0, 0)", -90},
+        {"Helpers.getMouseAngle(15, 5, 5, 15)", 45},
+        {"Helpers.getMouseAngle(NaN, 0, 0, 0)", nan},
+        {"Helpers.setAlpha(Qt.rgba(0.2, 0.4, 0.6, 1), 0.25).a", 0.25},
+        {"Helpers.setAlpha(Qt.rgba(0.2, 0.4, 0.6, 1), 0.25).g", 0.4},
+    };
+    QQmlEngine engine;
+    for (const Row& row : rows) {
+        QString errors;
+        const QByteArray qml = QByteArray(R"(
+            import QtQuick
+            import KwfWidgets 1.0
+            QtObject { property real value: )") + row.expression + "\n}\n";
+        auto object = create(engine, qml, &errors);
+        ASSERT_NE(object, nullptr) << row.expression << ": " << errors.toStdString();
+        const double value = object->property("value").toDouble();
+        if (std::isnan(row.expected))
+            EXPECT_TRUE(std::isnan(value)) << row.expression;
+        else
+            EXPECT_NEAR(value, row.expected, 1e-3) << row.expression;
+    }
+}
