@@ -2,8 +2,18 @@
 
 #include "geogestures/QQuickGeoMapGestureArea.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
+
+namespace {
+// The controls place their nodes and shapes with the map view's item types ("Tillora.MapView").
+void registerMapItemTypes()
+{
+    registerMapViewTypes();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(registerMapItemTypes)
 
 bool MapMouseKeyPressFilter::eventFilter(QObject* watched, QEvent* event)
 {
