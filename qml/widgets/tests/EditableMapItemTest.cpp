@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
@@ -292,4 +294,81 @@ TEST(EditableMapItem, HandleDragReportsDeltasThatSumToTheMovement)
     EXPECT_NEAR(latitude, to.latitude() - from.latitude(), 1e-9);
     EXPECT_NEAR(longitude, to.longitude() - from.longitude(), 1e-9);
     EXPECT_EQ(panned.count(), 0);
+}
+
+TEST(EditableMapItem, SegmentLabelsCarryTheLengthAndStayOnTheOpenGap)
+{
+    EditFixture f(square() + "\nisClosedShape: false\nshowLineDistance: true\n"
+                             "formatLineDistanceFn: function(d) { return Math.round(d) + \" m\" }");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    std::vector<QQuickItem*> labelled;
+    for (QQuickItem* child : f.map->childItems())
+        if (child->property("distanceText").isValid())
+            labelled.push_back(child);
+    ASSERT_EQ(labelled.size(), 4u);
+    int gapNodes = 0;
+    for (QQuickItem* node : labelled) {
+        const auto c = node->property("coordinate").value<QGeoCoordinate>();
+        // Find the segment this node stands for by its middle.
+        for (int i = 0; i < 4; ++i) {
+            const QGeoCoordinate b = f.coordinate((i + 3) % 4), a = f.coordinate(i);
+            const QGeoCoordinate middle = b.atDistanceAndAzimuth(b.distanceTo(a) / 2, b.azimuthTo(a));
+            if (c.distanceTo(middle) > 0.01)
+                continue;
+            EXPECT_EQ(node->property("distanceText").toString(),
+                      QString::number(qRound(b.distanceTo(a))) + " m") << i;
+            EXPECT_NEAR(node->property("angle").toDouble(), b.azimuthTo(a), 1e-9) << i;
+            EXPECT_TRUE(node->isVisible()) << i;
+            EXPECT_EQ(node->property("nodeVisible").toBool(), i > 0) << i;
+            gapNodes += i == 0;
+        }
+    }
+    EXPECT_EQ(gapNodes, 1);
+
+    // Without the gap label the closing segment's node goes away.
+    f.item->setProperty("showOpenShapeSpaceLineDistance", false);
+    int visible = 0;
+    for (QQuickItem* node : labelled)
+        visible += node->isVisible();
+    EXPECT_EQ(visible, 3);
+}
+
+TEST(EditableMapItem, RotationFollowsThePointerAroundTheCentre)
+{
+    EditFixture f("calculateRotation: true\n"
+                  "geoPolygon: QtPositioning.polygon([QtPositioning.coordinate(55.0008, 11.9986), "
+                  "QtPositioning.coordinate(55.0008, 12.0014), QtPositioning.coordinate(54.9992, 12.0014), "
+                  "QtPositioning.coordinate(54.9992, 11.9986)])");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QSignalSpy panned(f.map, &KwfMap::panStarted);
+    const QPointF centre = f.map->fromCoordinate(
+        f.item->property("geoPolygon").value<QGeoPolygon>().center(), false);
+    auto around = [&](double degrees) {
+        const double r = 45, t = qDegreesToRadians(degrees);
+        return (centre + QPointF(r * std::sin(t), -r * std::cos(t))).toPoint();
+    };
+    QTest::mousePress(f.window.get(), Qt::LeftButton, {}, around(0));
+    for (int d = 10; d <= 90; d += 10)
+        QTest::mouseMove(f.window.get(), around(d));
+    QTest::mouseRelease(f.window.get(), Qt::LeftButton, {}, around(90));
+    EXPECT_NEAR(f.item->property("angle").toDouble(), 90.0, 1.5);
+    EXPECT_EQ(panned.count(), 0);
+    // Counter-clockwise past the start wraps into (0, 360].
+    QTest::mousePress(f.window.get(), Qt::LeftButton, {}, around(90));
+    for (int d = 80; d >= -40; d -= 10)
+        QTest::mouseMove(f.window.get(), around(d));
+    QTest::mouseRelease(f.window.get(), Qt::LeftButton, {}, around(-40));
+    EXPECT_NEAR(f.item->property("angle").toDouble(), 320.0, 1.5);
+}
+
+TEST(EditableMapItem, TrackedMouseCoordinateFollowsHover)
+{
+    EditFixture f(square() + "\ntrackMouseCoordinate: true");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    EXPECT_FALSE(f.item->property("mouseCoordinate").value<QGeoCoordinate>().isValid());
+    QTest::mouseMove(f.window.get(), QPoint(60, 330));
+    const auto tracked = f.item->property("mouseCoordinate").value<QGeoCoordinate>();
+    const QGeoCoordinate expected = f.coordinateAt(QPoint(60, 330));
+    EXPECT_NEAR(tracked.latitude(), expected.latitude(), 1e-9);
+    EXPECT_NEAR(tracked.longitude(), expected.longitude(), 1e-9);
 }
