@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "testing/QmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,14 +27,7 @@ namespace {
 
 class GuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "KwfWidgets_gl_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
+    void SetUp() override { tillora::testing::guiApplication(); }
 };
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 

@@ -11,6 +11,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "testing/QmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,14 +23,7 @@ namespace {
 
 class GuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "KwfWidgets_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
+    void SetUp() override { tillora::testing::guiApplication(); }
 };
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 

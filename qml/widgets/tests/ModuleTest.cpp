@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "testing/QmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,19 +18,7 @@
 
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 
-namespace {
-
-std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml, QString* errors)
-{
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl("qrc:/module_test.qml"));
-    std::unique_ptr<QObject> object(component.create());
-    if (!object)
-        *errors = component.errorString();
-    return object;
-}
-
-} // namespace
+using tillora::testing::createQml;
 
 TEST(KwfWidgetsModule, QmldirNamesThePluginAndTheScriptLibrary)
 {
@@ -47,7 +37,7 @@ TEST(KwfWidgetsModule, MapIsCreatableFromQml)
 {
     QQmlEngine engine;
     QString errors;
-    auto object = create(engine, R"(
+    auto object = createQml(engine, R"(
         import QtQuick
         import KwfWidgets 1.0
         KwfMap {
@@ -110,7 +100,7 @@ TEST(KwfWidgetsModule, HelpersFunctions)
             import QtQuick
             import KwfWidgets 1.0
             QtObject { property real value: )") + row.expression + "\n}\n";
-        auto object = create(engine, qml, &errors);
+        auto object = createQml(engine, qml, &errors);
         ASSERT_NE(object, nullptr) << row.expression << ": " << errors.toStdString();
         const double value = object->property("value").toDouble();
         if (std::isnan(row.expected))
