@@ -114,3 +114,32 @@ TEST(EditableMapPixels, NodesAndDeletionIndicator)
     EXPECT_TRUE(near(shot.pixelColor(node0), beside)) << text(shot.pixelColor(node0)) << " vs " << text(beside);
     QTest::mouseRelease(window.get(), Qt::LeftButton, {}, target);
 }
+
+TEST(ShapePixels, ProgressCircleQuarterFillsTopLeft)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import KwfWidgets 1.0
+        Window {
+            width: 200; height: 200
+            color: "white"
+            KwfProgressCircle { x: 50; y: 50; width: 100; color: "#ff0000"; progress: 0.25 }
+        }
+    )", QUrl("qrc:/circle.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(50);
+    const QImage shot = window->grabWindow();
+    const QColor red(255, 0, 0), white(255, 255, 255);
+    // Centre (100, 100), radius 50: the quarter from 12 to 9 o'clock.
+    EXPECT_TRUE(near(shot.pixelColor(80, 80), red)) << text(shot.pixelColor(80, 80));
+    EXPECT_TRUE(near(shot.pixelColor(120, 80), white)) << text(shot.pixelColor(120, 80));
+    EXPECT_TRUE(near(shot.pixelColor(80, 120), white)) << text(shot.pixelColor(80, 120));
+    EXPECT_TRUE(near(shot.pixelColor(120, 120), white)) << text(shot.pixelColor(120, 120));
+    // Outside the disc, inside the square: white.
+    EXPECT_TRUE(near(shot.pixelColor(55, 55), white)) << text(shot.pixelColor(55, 55));
+}

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "testing/QmlTestSupport.h"
@@ -108,4 +110,53 @@ TEST(KwfWidgetsModule, HelpersFunctions)
         else
             EXPECT_NEAR(value, row.expected, 1e-3) << row.expression;
     }
+}
+
+TEST(KwfWidgetsModule, SmallShapesAndIndicatorsAreCreatable)
+{
+    const char* types[] = {"KwfCircle { width: 10 }", "KwfShape {}", "KwfTriangle {}", "KwfArrow {}", "KwfDragIcon {}",
+                           "KwfHorizontalLine {}", "KwfVerticalLine {}", "KwfLogoWithTextHorizontal {}",
+                           "KwfLogoWithTextVertical {}", "KwfRipple {}", "KwfProgressBar {}",
+                           "KwfProgressCircle { width: 10 }", "KwfBusyIndicator {}"};
+    QQmlEngine engine;
+    for (const char* type : types) {
+        QString errors;
+        auto object = createQml(engine, QByteArray("import QtQuick\nimport KwfWidgets 1.0\nItem { ") + type + " }",
+                                &errors);
+        EXPECT_NE(object, nullptr) << type << ": " << errors.toStdString();
+    }
+}
+
+TEST(KwfWidgetsModule, ArrowDefaultsGiveBodyAndHeadSizes)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto arrow = createQml(engine, "import QtQuick\nimport KwfWidgets 1.0\nKwfArrow {}", &errors);
+    ASSERT_NE(arrow, nullptr) << errors.toStdString();
+    auto* body = arrow->findChild<QQuickItem*>("body");
+    auto* head = arrow->findChild<QQuickItem*>("head");
+    ASSERT_TRUE(body && head);
+    EXPECT_EQ(body->size(), QSizeF(2, 14));
+    EXPECT_EQ(head->size(), QSizeF(8, 6));
+    EXPECT_EQ(head->y(), 0);
+    EXPECT_EQ(body->y(), 6);
+    EXPECT_EQ(body->x(), 3);
+}
+
+TEST(KwfWidgetsModule, ProgressBarLeavesItsSweepAtZero)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto bar = createQml(engine, "import QtQuick\nimport KwfWidgets 1.0\nKwfProgressBar { width: 300; height: 12; indeterminate: true }",
+                         &errors);
+    ASSERT_NE(bar, nullptr) << errors.toStdString();
+    auto* inner = bar->property("bar").value<QQuickItem*>();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_DOUBLE_EQ(inner->width(), 60);
+    QTest::qWait(200);
+    EXPECT_NE(inner->x(), 0);
+    bar->setProperty("value", 0.5);
+    bar->setProperty("indeterminate", false);
+    EXPECT_EQ(inner->x(), 0);
+    EXPECT_NEAR(inner->width(), 0.5 * bar->property("availableWidth").toDouble(), 1e-9);
 }
