@@ -143,3 +143,31 @@ TEST(ShapePixels, ProgressCircleQuarterFillsTopLeft)
     // Outside the disc, inside the square: white.
     EXPECT_TRUE(near(shot.pixelColor(55, 55), white)) << text(shot.pixelColor(55, 55));
 }
+
+TEST(ShapePixels, TintedIconShowsTheTintColour)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import KwfWidgets 1.0
+        Window {
+            width: 100; height: 100
+            color: "black"
+            KwfColorizedImage { width: 50; height: 50; source: "qrc:/images/editable_polygon_arrows.svg"; color: "#00ff00" }
+            KwfColorizedImage { x: 50; width: 50; height: 50; source: "qrc:/images/editable_polygon_arrows.svg"
+                                color: "#00ff00"; enableColorization: false }
+        }
+    )", QUrl("qrc:/tint.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(50);
+    const QImage shot = window->grabWindow();
+    // The middle of the arrows cross: tinted green, or the picture's own white.
+    EXPECT_TRUE(near(shot.pixelColor(25, 25), QColor(0, 255, 0))) << text(shot.pixelColor(25, 25));
+    EXPECT_TRUE(near(shot.pixelColor(75, 25), QColor(255, 255, 255))) << text(shot.pixelColor(75, 25));
+    // Outside the picture nothing is drawn.
+    EXPECT_TRUE(near(shot.pixelColor(2, 2), QColor(0, 0, 0))) << text(shot.pixelColor(2, 2));
+}

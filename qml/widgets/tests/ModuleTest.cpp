@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListReference>
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 
@@ -159,4 +162,69 @@ TEST(KwfWidgetsModule, ProgressBarLeavesItsSweepAtZero)
     bar->setProperty("indeterminate", false);
     EXPECT_EQ(inner->x(), 0);
     EXPECT_NEAR(inner->width(), 0.5 * bar->property("availableWidth").toDouble(), 1e-9);
+}
+
+TEST(KwfWidgetsModule, GradientStopsAreEvenlySpacedAndRebuilt)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto item = createQml(engine, "import QtQuick\nimport KwfWidgets 1.0\n"
+                                  "KwfGradientInstantiator { gradientColors: [\"red\", \"green\", \"blue\"] }", &errors);
+    ASSERT_NE(item, nullptr) << errors.toStdString();
+    auto stops = [&] {
+        std::vector<double> positions;
+        auto* gradient = item->property("gradient").value<QObject*>();
+        if (!gradient)
+            return positions;
+        QQmlListReference list(gradient, "stops");
+        for (qsizetype i = 0; i < list.count(); ++i)
+            positions.push_back(list.at(i)->property("position").toDouble());
+        return positions;
+    };
+    EXPECT_EQ(stops(), (std::vector<double>{0, 0.5, 1}));
+    struct Case {
+        QVariantList colors;
+        std::vector<double> positions;
+    };
+    const Case cases[] = {
+        {{QColor("red"), QColor("blue")}, {0, 1}},
+        {{QColor("red")}, {0}},
+        {{}, {}},
+        {{QColor("red"), QColor("green"), QColor("blue"), QColor("white"), QColor("black")}, {0, 0.25, 0.5, 0.75, 1}},
+    };
+    for (const Case& c : cases) {
+        item->setProperty("gradientColors", c.colors);
+        EXPECT_EQ(stops(), c.positions) << c.colors.size() << " colours";
+    }
+}
+
+TEST(KwfWidgetsModule, ColorizedImagesShowEitherTheTintOrTheImage)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto item = createQml(engine, R"(
+        import QtQuick
+        import KwfWidgets 1.0
+        Item {
+            property alias plain: plain
+            property alias alpha: alpha
+            KwfColorizedImage { id: plain; source: "qrc:/images/tick.svg"; color: "#ff0000" }
+            KwfColorizedAlphaImage { id: alpha; source: "qrc:/images/tick.svg"; color: Qt.rgba(0, 1, 0, 0.5) }
+        }
+    )", &errors);
+    ASSERT_NE(item, nullptr) << errors.toStdString();
+    auto* plain = item->property("plain").value<QQuickItem*>();
+    auto* overlay = plain->property("overlay").value<QQuickItem*>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->property("color").value<QColor>(), QColor("#ff0000"));
+    EXPECT_EQ(plain->implicitWidth(), 10);
+    plain->setProperty("enableColorization", false);
+    EXPECT_FALSE(overlay->isVisible());
+
+    auto* alpha = item->property("alpha").value<QQuickItem*>();
+    auto* alphaOverlay = alpha->property("overlay").value<QQuickItem*>();
+    EXPECT_NEAR(alphaOverlay->opacity(), 0.5, 1e-3);
+    EXPECT_EQ(alphaOverlay->property("color").value<QColor>().alphaF(), 1.0);
+    EXPECT_EQ(alphaOverlay->property("color").value<QColor>().green(), 255);
 }
