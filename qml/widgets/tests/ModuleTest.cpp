@@ -120,7 +120,8 @@ TEST(KwfWidgetsModule, SmallShapesAndIndicatorsAreCreatable)
     const char* types[] = {"KwfCircle { width: 10 }", "KwfShape {}", "KwfTriangle {}", "KwfArrow {}", "KwfDragIcon {}",
                            "KwfHorizontalLine {}", "KwfVerticalLine {}", "KwfLogoWithTextHorizontal {}",
                            "KwfLogoWithTextVertical {}", "KwfRipple {}", "KwfProgressBar {}",
-                           "KwfProgressCircle { width: 10 }", "KwfBusyIndicator {}"};
+                           "KwfProgressCircle { width: 10 }", "KwfBusyIndicator {}", "KwfTickIcon { width: 16 }",
+                           "KwfDashedRectangle { width: 40; height: 20; radius: 4 }", "KwfColorizedAlphaImage {}"};
     QQmlEngine engine;
     for (const char* type : types) {
         QString errors;
