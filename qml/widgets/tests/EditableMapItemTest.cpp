@@ -133,18 +133,46 @@ TEST(EditableMapItem, PlusNodeClickAsksForACoordinateInTheSegmentMiddle)
     EXPECT_NEAR(reported.longitude(), middle.longitude(), 1e-9);
 }
 
-TEST(EditableMapItem, OpenShapeHidesTheClosingPlusNode)
+// The closing segment's plus node is offered only on closed shapes that allow edge editing.
+TEST(EditableMapItem, ClosingPlusNodeFollowsTheShapeKind)
 {
-    EditFixture f(square() + "\nisClosedShape: false");
+    struct Case {
+        const char* properties;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"isClosedShape: false", false},
+        {"allowEditEdgeNodesInClosedShape: false", false},
+        {"nodesVisible: false", false},
+    };
+    for (const Case& c : cases) {
+        EditFixture f(square() + "\n" + c.properties);
+        ASSERT_TRUE(f.window) << f.errors.toStdString();
+        QSignalSpy added(f.item, SIGNAL(coordinateAdded(int, QVariant)));
+        QSignalSpy clicked(f.map, &KwfMap::clicked);
+        const QGeoCoordinate b = f.coordinate(3), a = f.coordinate(0);
+        const QGeoCoordinate middle = b.atDistanceAndAzimuth(b.distanceTo(a) / 2, b.azimuthTo(a));
+        QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, f.at(middle));
+        EXPECT_EQ(added.count(), c.offered ? 1 : 0) << c.properties;
+        if (c.offered)
+            EXPECT_EQ(added.at(0).at(0).toInt(), 0);
+        // Otherwise the click goes through to the map.
+        EXPECT_EQ(clicked.count(), c.offered ? 0 : 1) << c.properties;
+    }
+}
+
+TEST(EditableMapItem, HoverOverANodeIsReported)
+{
+    EditFixture f(square());
     ASSERT_TRUE(f.window) << f.errors.toStdString();
-    QSignalSpy added(f.item, SIGNAL(coordinateAdded(int, QVariant)));
-    QSignalSpy clicked(f.map, &KwfMap::clicked);
-    const QGeoCoordinate b = f.coordinate(3), a = f.coordinate(0);
-    const QGeoCoordinate middle = b.atDistanceAndAzimuth(b.distanceTo(a) / 2, b.azimuthTo(a));
-    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, f.at(middle));
-    EXPECT_EQ(added.count(), 0);
-    // The click went through to the map.
-    EXPECT_EQ(clicked.count(), 1);
+    QSignalSpy hovered(f.item, SIGNAL(hoveredChanged(bool)));
+    QTest::mouseMove(f.window.get(), QPoint(200, 390));
+    QTest::mouseMove(f.window.get(), f.at(f.coordinate(1)));
+    ASSERT_GE(hovered.count(), 1);
+    EXPECT_TRUE(hovered.last().at(0).toBool());
+    QTest::mouseMove(f.window.get(), QPoint(200, 390));
+    EXPECT_FALSE(hovered.last().at(0).toBool());
 }
 
 TEST(EditableMapItem, NodeDragReportsMovesAndTheReleasedCoordinate)
