@@ -42,13 +42,30 @@ std::string text(QColor c)
     return c.name().toStdString();
 }
 
+// The window of a QML document, shown and exposed, or null with the errors.
+std::unique_ptr<QQuickWindow> showWindow(QQmlEngine& engine, const QByteArray& qml, QString* errors)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl("qrc:/pixels.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window) {
+        *errors = component.errorString();
+        return window;
+    }
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        *errors = "the window was not exposed";
+    QTest::qWait(50);
+    return window;
+}
+
 } // namespace
 
 TEST(EditableMapPixels, NodesAndDeletionIndicator)
 {
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    QString errors;
+    auto window = showWindow(engine, R"(
         import QtQuick
         import QtPositioning
         import Theme 1.0
@@ -72,11 +89,8 @@ TEST(EditableMapPixels, NodesAndDeletionIndicator)
                 }
             }
         }
-    )", QUrl("qrc:/pixels.qml"));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    )", &errors);
+    ASSERT_TRUE(window && errors.isEmpty()) << errors.toStdString();
     auto* map = window->property("map").value<KwfMap*>();
     const QColor nodeColor = window->property("nodeColor").value<QColor>();
     const QColor highlight = window->property("nodeHighlightColor").value<QColor>();
@@ -118,8 +132,8 @@ TEST(EditableMapPixels, NodesAndDeletionIndicator)
 TEST(ShapePixels, ProgressCircleQuarterFillsTopLeft)
 {
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    QString errors;
+    auto window = showWindow(engine, R"(
         import QtQuick
         import KwfWidgets 1.0
         Window {
@@ -127,12 +141,8 @@ TEST(ShapePixels, ProgressCircleQuarterFillsTopLeft)
             color: "white"
             KwfProgressCircle { x: 50; y: 50; width: 100; color: "#ff0000"; progress: 0.25 }
         }
-    )", QUrl("qrc:/circle.qml"));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(50);
+    )", &errors);
+    ASSERT_TRUE(window && errors.isEmpty()) << errors.toStdString();
     const QImage shot = window->grabWindow();
     const QColor red(255, 0, 0), white(255, 255, 255);
     // Centre (100, 100), radius 50: the quarter from 12 to 9 o'clock.
@@ -147,8 +157,8 @@ TEST(ShapePixels, ProgressCircleQuarterFillsTopLeft)
 TEST(ShapePixels, TintedIconShowsTheTintColour)
 {
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    QString errors;
+    auto window = showWindow(engine, R"(
         import QtQuick
         import KwfWidgets 1.0
         Window {
@@ -158,12 +168,8 @@ TEST(ShapePixels, TintedIconShowsTheTintColour)
             KwfColorizedImage { x: 50; width: 50; height: 50; source: "qrc:/images/editable_polygon_arrows.svg"
                                 color: "#00ff00"; enableColorization: false }
         }
-    )", QUrl("qrc:/tint.qml"));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(50);
+    )", &errors);
+    ASSERT_TRUE(window && errors.isEmpty()) << errors.toStdString();
     const QImage shot = window->grabWindow();
     // The middle of the arrows cross: tinted green, or the picture's own white.
     EXPECT_TRUE(near(shot.pixelColor(25, 25), QColor(0, 255, 0))) << text(shot.pixelColor(25, 25));
