@@ -62,7 +62,9 @@ void MapQuickItem::place(const MapView& map)
     QPointF origin = p;
     if (auto* parent = parentItem(); parent && parent != &map)
         origin = parent->mapFromItem(&map, p);
+    m_placing = true;
     setPosition(origin);
+    m_placing = false;
     if (m_zoomLevel > 0.0) {
         setScale(std::exp2(map.zoomLevel() - m_zoomLevel));
         setRotation(-map.bearing());
@@ -77,6 +79,23 @@ void MapQuickItem::requestPlacement()
     for (QQuickItem* p = parentItem(); p; p = p->parentItem())
         if (auto* map = qobject_cast<MapView*>(p)) {
             place(*map);
+            return;
+        }
+}
+
+void MapQuickItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_placing || newGeometry.topLeft() == oldGeometry.topLeft())
+        return;
+    for (QQuickItem* p = parentItem(); p; p = p->parentItem())
+        if (auto* map = qobject_cast<MapView*>(p)) {
+            const QPointF onMap = parentItem() == map ? position() : map->mapFromItem(parentItem(), position());
+            const QGeoCoordinate coordinate = map->toCoordinate(onMap, false);
+            if (coordinate.isValid() && coordinate != m_coordinate) {
+                m_coordinate = coordinate;
+                emit coordinateChanged();
+            }
             return;
         }
 }

@@ -39,6 +39,8 @@ signals:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // Moved by someone else than its map (a drag): the coordinate follows the new position.
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void requestPlacement();
@@ -47,6 +49,7 @@ private:
     QPointF m_anchorPoint;
     qreal m_zoomLevel = 0.0;
     QPointer<QQuickItem> m_sourceItem;
+    bool m_placing = false;
 };
 
 // Groups map items; its children are placed like the map's own.

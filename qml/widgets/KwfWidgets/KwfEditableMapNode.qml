@@ -1,0 +1,52 @@
+import QtQuick
+import Tillora.MapView 1.0
+import Theme 1.0
+
+// A draggable node of an editable map item: dragging it moves its coordinate.
+MapQuickItem {
+    id: root
+
+    property real radius: 0
+    property color nodeColor: Theme.primaryColor
+    property color nodeHighlightColor: Theme.primaryHighlightColor
+    readonly property real interactRadius: radius
+    readonly property bool highlighted: mouseArea.containsMouse || mouseArea.drag.active
+    readonly property bool dragIsActive: mouseArea.drag.active
+    property int cursorShape: Theme.draggableMapItemCursorShape
+
+    signal clicked()
+    signal released()
+    signal positionChanged()
+    signal hoveredChanged(bool hovered)
+
+    anchorPoint.x: radius / 2
+    anchorPoint.y: radius / 2
+
+    sourceItem: Item {
+        width: root.radius
+        height: root.radius
+
+        KwfCircle {
+            id: circle
+            anchors.fill: parent
+            border.width: 2
+            border.color: Theme.overlayForegroundLightColor
+            color: root.highlighted ? root.nodeHighlightColor : root.nodeColor
+        }
+
+        MouseArea {
+            id: mouseArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: root.cursorShape
+            drag.target: root
+            drag.threshold: 0
+            // The node stays under the pointer from the first move on.
+            drag.smoothed: false
+            onClicked: root.clicked()
+            onReleased: root.released()
+            onPositionChanged: if (pressed) root.positionChanged()
+            onContainsMouseChanged: root.hoveredChanged(containsMouse)
+        }
+    }
+}

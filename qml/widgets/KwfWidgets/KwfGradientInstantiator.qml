@@ -1,0 +1,63 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// A linear gradient through `gradientColors`, evenly spaced, optionally masked by a layer effect.
+// One colour gives a single stop at 0 and no colours no stops.
+Item {
+    id: root
+
+    property var gradientColors: []
+    property real gradientWidth: width
+    property real gradientHeight: height
+    property point gradientStart: Qt.point(gradientWidth, gradientHeight)
+    property point gradientEnd: Qt.point(0, 0)
+    property Component gradientMask: null
+    readonly property var gradient: loader.item ? loader.item.gradientItem.gradient : null
+
+    implicitWidth: 20
+    implicitHeight: 20
+
+    function stopPosition(index, count) {
+        return count > 1 ? index / (count - 1) : 0
+    }
+
+    // Rebuilt from scratch whenever the colours change.
+    onGradientColorsChanged: {
+        loader.active = false
+        loader.active = true
+    }
+
+    Component {
+        id: stopComponent
+        GradientStop {}
+    }
+
+    Loader {
+        id: loader
+        anchors.centerIn: parent
+        sourceComponent: Rectangle {
+            property alias gradientItem: linear
+            width: root.gradientWidth
+            height: root.gradientHeight
+            color: "transparent"
+            layer.enabled: root.gradientMask !== null
+            layer.effect: root.gradientMask
+
+            LinearGradient {
+                id: linear
+                anchors.fill: parent
+                start: root.gradientStart
+                end: root.gradientEnd
+                gradient: Gradient {}
+                Component.onCompleted: {
+                    const colors = root.gradientColors || []
+                    const stops = []
+                    for (let i = 0; i < colors.length; ++i)
+                        stops.push(stopComponent.createObject(linear.gradient,
+                                                              { position: root.stopPosition(i, colors.length), color: colors[i] }))
+                    linear.gradient.stops = stops
+                }
+            }
+        }
+    }
+}

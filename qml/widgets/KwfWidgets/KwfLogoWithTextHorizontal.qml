@@ -1,0 +1,6 @@
+import QtQuick
+
+Image {
+    sourceSize: Qt.size(185, 54)
+    fillMode: Image.PreserveAspectFit
+}
