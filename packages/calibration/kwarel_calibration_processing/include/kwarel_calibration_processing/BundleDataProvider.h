@@ -1,0 +1,59 @@
+#pragma once
+
+// The calibration's tracks and cameras as the bundle adjuster sees them: structure and camera
+// maps built from the records, the projection groups (control, intersection, automatic tie
+// points), and the write-back of the adjusted values when the provider ends.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "kwarel_calibration_bundle/BundleTypes.h"
+#include "kwarel_calibration_bundle/Providers.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+class CameraImageVector;
+
+class BundleDataProvider : public bundle::IProjectionInfoProvider {
+ public:
+  // Structure keys: control tracks by their id, then tie tracks from the end of the control
+  // keys on (their id added when positive; a taken key moves past the largest one).
+  BundleDataProvider(CameraImageVector& cameras, PointTrackVector& tieTracks);
+  BundleDataProvider(const BundleDataProvider&) = delete;
+  BundleDataProvider& operator=(const BundleDataProvider&) = delete;
+  // Writes the structure and camera maps back into the records, which must outlive the provider.
+  ~BundleDataProvider() override;
+
+  // Adds the active control tracks and rebuilds the maps.
+  void setConstraintTracks(PointTrackControlVector* controlTracks);
+
+  bundle::TrackMap& structureMap() { return structure_; }
+  bundle::CameraMap& cameraMap() { return cameras_; }
+  int64_t tieTrackIndex(uint64_t key) const;
+  int64_t controlTrackIndex(uint64_t key) const;
+  uint64_t controlKeyEnd() const { return controlKeyEnd_; }
+  uint64_t intersectionKeyEnd() const { return intersectionKeyEnd_; }
+
+  uint64_t groupOf(const uint64_t& key) const override;
+  std::string groupName(const uint64_t& group) const override;
+  double outlierDensity(const uint64_t& key) const override;
+  double groupCauchyScale(const uint64_t& group) const override;
+
+ private:
+  void buildStructure();
+  void writeBack();
+
+  CameraImageVector* images_;
+  PointTrackVector* tieTracks_;
+  PointTrackControlVector* controlTracks_ = nullptr;
+  uint64_t controlKeyEnd_ = 0;
+  uint64_t intersectionKeyEnd_ = 0;
+  std::unordered_map<uint64_t, std::size_t> tieIndex_;
+  std::unordered_map<uint64_t, std::size_t> controlIndex_;
+  bundle::TrackMap structure_;
+  bundle::CameraMap cameras_;
+};
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,72 @@
+#pragma once
+
+// Small operations on tracks and cameras shared by the incremental calibration and the
+// strategies: reprojection statistics, viewing rays of candidate records, re-linking of tracks
+// to their records and per-sensor observation statistics. Track subsets for local work are
+// TrackSubset's (TrackFiles.h).
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+class CameraImageVector;
+
+struct SensorObservationStatistics {
+  double median = 0.0;
+  double mean = 0.0;
+  double min = 0.0;
+  double max = 0.0;
+};
+
+// RMS of the scale-normalised residuals over all projecting observations (0 when none); each
+// track's error becomes its own RMS, or -1 below two observations or when nothing projects.
+double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks);
+
+// RMS of the normalised residuals in calibrated, enabled images of the tracks that have an
+// observation in an image whose counter reaches minCount. Track errors are left alone.
+double localReprojectionError(const CameraImageVector& cameras, const PointTrackVector& tracks,
+                              const std::vector<int32_t>& counters, int32_t minCount);
+
+// The track's error becomes the mean residual length (pixels) of its counted observations in
+// calibrated, enabled images; an observation that no longer projects visibly loses its weight.
+void updateTrackMeanReprojectionError(const CameraImageVector& cameras, PointTrack& track);
+
+// Stores the viewing ray of every candidate observation; a pixel the camera cannot invert keeps
+// a zero ray.
+void invTransTracks(const CameraImageVector& cameras, PointTrackStructVector& records, const LoggerCallbacks& logger);
+
+// Sets each track's id to the candidate record of its first observation found among the
+// records' (image, feature) pairs; a pair in several records maps to the last one.
+void relinkTrackIds(const PointTrackStructVector& records, PointTrackVector& tracks);
+
+// Per sensor, ascending: median, mean, minimum and maximum of the candidate observation counts
+// of its enabled, not excluded images.
+std::map<uint64_t, SensorObservationStatistics> perSensorObservationStatistics(const CameraImageVector& cameras,
+                                                                               const PointTrackStructVector& records);
+
+// Streaming median: the P-square estimate from five samples on, the exact median (upper middle
+// for an even count) below.
+class MedianAccumulator {
+ public:
+  MedianAccumulator();
+  ~MedianAccumulator();
+  MedianAccumulator(const MedianAccumulator&) = delete;
+  MedianAccumulator& operator=(const MedianAccumulator&) = delete;
+  MedianAccumulator(MedianAccumulator&&) noexcept;
+  void add(double value);
+  std::size_t count() const { return few_.size() < 5 ? few_.size() : count_; }
+  double median() const;
+
+ private:
+  struct Estimator;
+  std::vector<double> few_;
+  std::size_t count_ = 0;
+  Estimator* estimator_ = nullptr;
+};
+
+}  // namespace kwarel::calibration

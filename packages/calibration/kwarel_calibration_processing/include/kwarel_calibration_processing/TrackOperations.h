@@ -1,0 +1,37 @@
+#pragma once
+
+// Triangulation and cleaning of tie-point tracks against the calibrated cameras.
+
+#include <optional>
+
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+class CameraImageVector;
+
+// Linear triangulation from the rays of the observations in enabled, calibrated images; a
+// missing ray is computed from the pixel, and an observation whose pixel cannot be inverted
+// loses its weight and ray. With skipLowWeights, observations weighted below 0.5 are left out.
+// The error becomes -1; false with fewer than two rays.
+bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+                          bool skipLowWeights = false);
+
+// Weighted linear triangulation followed by a damped least-squares refinement (at most 30
+// iterations, stopping at the target cost). Observations with a negative weight, or below 0.5
+// when skipping, are left out; resetWeights sets the others to 1 first. The error becomes the
+// final cost (half the mean squared weighted residual); false with fewer than two rays.
+bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
+                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
+
+// Removes the observations weighted below the value and the tracks left with fewer than two.
+void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight);
+
+// Removes every observation whose track does not project visibly into its image, or, with a
+// threshold, lies farther than it; then the tracks left with fewer than two observations.
+// Returns the fraction of tracks removed.
+double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                const LoggerCallbacks& logger, std::optional<double> threshold = std::nullopt);
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,218 @@
+#include "kwarel_calibration_processing/SceneOperations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <unordered_map>
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/median.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/container_hash/hash.hpp>
+
+#include "kwarel_calibration_types/CameraImage.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+bool validImage(const CameraImageVector& cameras, int32_t index) {
+  return index >= 0 && static_cast<std::size_t>(index) < cameras.size();
+}
+
+bool calibratedEnabled(const CameraImageVector& cameras, int32_t index) {
+  return validImage(cameras, index) && cameras[static_cast<std::size_t>(index)].isCalibratedAndEnabled();
+}
+
+// Scale-normalised squared residual of one observation; false when the point does not project.
+bool normalisedSquaredResidual(const CameraImageVector& cameras, const PointTrack& track,
+                               const PointTrackObservation& o, double& value) {
+  if (!validImage(cameras, o.imageIndex)) return false;
+  const CalibCamera& camera = *cameras[static_cast<std::size_t>(o.imageIndex)].camera;
+  Eigen::Vector2d pixel;
+  if (!projectToImage(camera.internals(), camera.externals(), track.position, pixel, false)) return false;
+  const Eigen::Vector2d r = camera.reprojectionResidual(track.position, o.pixel) / o.scale;
+  value = r.squaredNorm();
+  return true;
+}
+
+struct PairHash {
+  std::size_t operator()(const std::pair<int32_t, int32_t>& p) const {
+    std::size_t seed = 0;
+    boost::hash_combine(seed, p.first);
+    boost::hash_combine(seed, p.second);
+    return seed;
+  }
+};
+
+}  // namespace
+
+double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks) {
+  double totalSum = 0.0;
+  std::size_t totalCount = 0;
+  for (PointTrack& track : tracks) {
+    if (track.observations.size() < 2) {
+      track.error = -1.0;
+      continue;
+    }
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (const PointTrackObservation& o : track.observations) {
+      double value;
+      if (!normalisedSquaredResidual(cameras, track, o, value)) continue;
+      sum += value;
+      ++count;
+    }
+    track.error = count ? std::sqrt(sum / (2.0 * count)) : -1.0;
+    totalSum += sum;
+    totalCount += count;
+  }
+  return totalCount ? std::sqrt(totalSum / (2.0 * totalCount)) : 0.0;
+}
+
+double localReprojectionError(const CameraImageVector& cameras, const PointTrackVector& tracks,
+                              const std::vector<int32_t>& counters, int32_t minCount) {
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (const PointTrack& track : tracks) {
+    if (track.observations.size() < 2) continue;
+    bool seenByCounted = false;
+    std::size_t inCalibrated = 0;
+    for (const PointTrackObservation& o : track.observations) {
+      if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < counters.size() &&
+          counters[static_cast<std::size_t>(o.imageIndex)] >= minCount)
+        seenByCounted = true;
+      if (calibratedEnabled(cameras, o.imageIndex)) ++inCalibrated;
+    }
+    if (!seenByCounted || inCalibrated < 2) continue;
+    for (const PointTrackObservation& o : track.observations) {
+      double value;
+      if (!calibratedEnabled(cameras, o.imageIndex) || !normalisedSquaredResidual(cameras, track, o, value)) continue;
+      sum += value;
+      count += 2;
+    }
+  }
+  return count ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
+}
+
+void updateTrackMeanReprojectionError(const CameraImageVector& cameras, PointTrack& track) {
+  if (track.observations.size() < 2) {
+    track.error = -1.0;
+    return;
+  }
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (PointTrackObservation& o : track.observations) {
+    if (!calibratedEnabled(cameras, o.imageIndex) || o.reprojectionWeight < 0.0) continue;
+    const CalibCamera& camera = *cameras[static_cast<std::size_t>(o.imageIndex)].camera;
+    Eigen::Vector2d pixel;
+    if (!projectIfVisible(camera, track.position, pixel)) {
+      o.reprojectionWeight = 0.0;
+      continue;
+    }
+    if (o.reprojectionWeight > 0.5) {
+      sum += camera.reprojectionResidual(track.position, o.pixel).norm();
+      ++count;
+    }
+  }
+  track.error = count ? sum / static_cast<double>(count) : -1.0;
+}
+
+void invTransTracks(const CameraImageVector& cameras, PointTrackStructVector& records, const LoggerCallbacks& logger) {
+  const auto n = static_cast<int64_t>(records.size());
+#pragma omp parallel for schedule(static)
+  for (int64_t i = 0; i < n; ++i) {
+    for (PointTrackObservationBase& o : records[static_cast<std::size_t>(i)].observations) {
+      if (validImage(cameras, o.imageIndex) &&
+          cameras[static_cast<std::size_t>(o.imageIndex)].camera->pixelToRay(o.pixel, o.ray))
+        continue;
+      o.ray.setZero();
+      if (logger.debug) {
+        std::ostringstream text;
+        text << "invTransTracks: invalid p2h for p2 " << o.pixel;
+        logger.log(10, text.str());
+      }
+    }
+  }
+}
+
+void relinkTrackIds(const PointTrackStructVector& records, PointTrackVector& tracks) {
+  std::unordered_map<std::pair<int32_t, int32_t>, int32_t, PairHash> recordOf;
+  for (std::size_t r = 0; r < records.size(); ++r)
+    for (const PointTrackObservationBase& o : records[r].observations)
+      recordOf[{o.imageIndex, o.featureId}] = static_cast<int32_t>(r);
+  const auto n = static_cast<int64_t>(tracks.size());
+#pragma omp parallel for schedule(static)
+  for (int64_t i = 0; i < n; ++i) {
+    PointTrack& track = tracks[static_cast<std::size_t>(i)];
+    for (const PointTrackObservation& o : track.observations) {
+      const auto found = recordOf.find({o.imageIndex, o.featureId});
+      if (found != recordOf.end()) {
+        track.id = found->second;
+        break;
+      }
+    }
+  }
+}
+
+struct MedianAccumulator::Estimator {
+  boost::accumulators::accumulator_set<double, boost::accumulators::stats<boost::accumulators::tag::median>> set;
+};
+
+MedianAccumulator::MedianAccumulator() = default;
+MedianAccumulator::~MedianAccumulator() { delete estimator_; }
+MedianAccumulator::MedianAccumulator(MedianAccumulator&& other) noexcept
+    : few_(std::move(other.few_)), count_(other.count_), estimator_(other.estimator_) {
+  other.estimator_ = nullptr;
+}
+
+void MedianAccumulator::add(double value) {
+  if (!estimator_) estimator_ = new Estimator;
+  estimator_->set(value);
+  ++count_;
+  if (few_.size() < 5) few_.push_back(value);
+}
+
+double MedianAccumulator::median() const {
+  if (count_ == 0) return 0.0;
+  if (count_ < 5) {
+    std::vector<double> sorted = few_;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+  }
+  return boost::accumulators::median(estimator_->set);
+}
+
+std::map<uint64_t, SensorObservationStatistics> perSensorObservationStatistics(const CameraImageVector& cameras,
+                                                                               const PointTrackStructVector& records) {
+  std::vector<std::size_t> counts(cameras.size(), 0);
+  for (const PointTrackStruct& record : records)
+    for (const PointTrackObservationBase& o : record.observations)
+      if (validImage(cameras, o.imageIndex)) ++counts[static_cast<std::size_t>(o.imageIndex)];
+
+  struct Sums {
+    MedianAccumulator median;
+    double sum = 0.0;
+    double min = 0.0;
+    double max = 0.0;
+    std::size_t count = 0;
+  };
+  std::map<uint64_t, Sums> perSensor;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const CameraImage& image = cameras[i];
+    if (image.status != Enabled || image.excludedFromPairing) continue;
+    Sums& sums = perSensor[image.sensorId()];
+    const auto value = static_cast<double>(counts[i]);
+    sums.median.add(value);
+    sums.min = sums.count ? std::min(sums.min, value) : value;
+    sums.max = sums.count ? std::max(sums.max, value) : value;
+    sums.sum += value;
+    ++sums.count;
+  }
+  std::map<uint64_t, SensorObservationStatistics> result;
+  for (const auto& [sensor, sums] : perSensor)
+    result[sensor] = {sums.median.median(), sums.sum / static_cast<double>(sums.count), sums.min, sums.max};
+  return result;
+}
+
+}  // namespace kwarel::calibration

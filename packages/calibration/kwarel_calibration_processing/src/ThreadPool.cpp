@@ -1,0 +1,151 @@
+#include "kwarel_calibration_processing/ThreadPool.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace kwarel::calibration {
+
+ThreadPool::ThreadPool(uint64_t threadCount) {
+  const uint64_t count = std::max<uint64_t>(threadCount, 1);
+  threads_.reserve(count);
+  try {
+    for (uint64_t i = 0; i < count; ++i) threads_.emplace_back([this] { loop(); });
+  } catch (const std::system_error&) {
+    shutdown();
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                            "cannot start a calibration thread");
+  }
+}
+
+ThreadPool::~ThreadPool() {
+  try {
+    shutdown();
+  } catch (...) {
+    // Destroyed from one of its own tasks: the threads cannot be joined from here.
+    for (std::thread& thread : threads_)
+      if (thread.joinable()) thread.detach();
+  }
+}
+
+bool ThreadPool::enqueue(Task task, int32_t tag, int32_t priority) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return false;
+    const bool resort = !queue_.empty() && priority > queue_.back().priority;
+    queue_.push_back(Entry{tag, priority, std::move(task)});
+    if (resort)
+      std::stable_sort(queue_.begin(), queue_.end(),
+                       [](const Entry& a, const Entry& b) { return a.priority > b.priority; });
+  }
+  workAvailable_.notify_one();
+  return true;
+}
+
+bool ThreadPool::enqueue(Task task, int32_t tag) {
+  int32_t priority;
+  {
+    std::lock_guard lock(mutex_);
+    priority = priorityCounter_--;
+  }
+  return enqueue(std::move(task), tag, priority);
+}
+
+void ThreadPool::requestStop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  workAvailable_.notify_all();
+}
+
+void ThreadPool::shutdown() {
+  const std::thread::id self = std::this_thread::get_id();
+  for (const std::thread& thread : threads_)
+    if (thread.get_id() == self) throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
+  requestStop();
+  for (std::thread& thread : threads_)
+    if (thread.joinable()) thread.join();
+  threads_.clear();
+}
+
+std::size_t ThreadPool::queuedCount() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size();
+}
+
+std::size_t ThreadPool::runningCount() const {
+  std::lock_guard lock(mutex_);
+  return running_;
+}
+
+bool ThreadPool::waitQueueEmpty(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return taskFinished_.wait_for(lock, timeout, [this] { return queue_.empty(); });
+}
+
+void ThreadPool::waitIdle() {
+  std::unique_lock lock(mutex_);
+  // With no threads left nothing queued will ever run.
+  taskFinished_.wait(lock, [this] { return running_ == 0 && (queue_.empty() || threads_.empty()); });
+}
+
+bool ThreadPool::failed() const {
+  std::lock_guard lock(mutex_);
+  return failed_;
+}
+
+std::string ThreadPool::errorText() const {
+  std::lock_guard lock(mutex_);
+  return errorText_;
+}
+
+void ThreadPool::recordFailure(std::string text) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!failed_) {
+      failed_ = true;
+      errorText_ = std::move(text);
+    }
+    stopping_ = true;
+    // Only this task stops counting as running: the others still complete and count down.
+    --running_;
+    queue_.clear();
+  }
+  workAvailable_.notify_all();
+  taskFinished_.notify_all();
+}
+
+void ThreadPool::loop() {
+  for (;;) {
+    Entry entry;
+    {
+      std::unique_lock lock(mutex_);
+      workAvailable_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) {
+        queue_.clear();
+        lock.unlock();
+        taskFinished_.notify_all();
+        return;
+      }
+      entry = std::move(queue_.front());
+      queue_.pop_front();
+      ++running_;
+    }
+    try {
+      entry.task();
+    } catch (const std::exception& error) {
+      recordFailure(error.what());
+      return;
+    } catch (...) {
+      recordFailure({});
+      return;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      --running_;
+    }
+    taskFinished_.notify_all();
+  }
+}
+
+}  // namespace kwarel::calibration

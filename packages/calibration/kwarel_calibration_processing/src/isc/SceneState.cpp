@@ -1,0 +1,83 @@
+#include "kwarel_calibration_processing/isc/SceneState.h"
+
+#include <algorithm>
+
+#include "kwarel_calibration_types/CameraImage.h"
+
+namespace kwarel::calibration::isc {
+
+SceneState::SceneState(std::vector<std::shared_ptr<AbstractCamera>>* internals, PointTrackStructVector* initialTracks,
+                       CameraImageVector* cameras, std::vector<int32_t>* pairStatus, std::size_t enabledCountIn)
+    : internals(internals), initialTracks(initialTracks), cameras(cameras), pairStatus(pairStatus) {
+  const std::size_t n = cameras ? cameras->size() : 0;
+  trackCountPerImage.assign(n, 0);
+  trialCount.assign(n, 0);
+  processed.assign(n, false);
+  calibrated.assign(n, false);
+  std::size_t enabledUncalibrated = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CameraImage& image = (*cameras)[i];
+    if (image.status != Enabled) continue;
+    ++progressTotal;
+    if (image.calibrated)
+      ++progressOffset;
+    else
+      ++enabledUncalibrated;
+  }
+  enabledCount = enabledCountIn == SIZE_MAX ? enabledUncalibrated : enabledCountIn;
+}
+
+void SceneState::markProcessed(std::size_t image) { processed[image] = true; }
+
+void SceneState::markCalibrated(std::size_t image) {
+  calibrated[image] = true;
+  (*cameras)[image].calibrated = true;
+  calibrationOrder.push_back(image);
+  ++addedSinceBundle;
+}
+
+void SceneState::markPairCalibrated(std::size_t a, std::size_t b) {
+  for (std::size_t i : {a, b}) {
+    (*cameras)[i].calibrated = true;
+    processed[i] = true;
+    calibrated[i] = true;
+  }
+}
+
+void SceneState::unmarkPairCalibrated(std::size_t a, std::size_t b) {
+  for (std::size_t i : {a, b}) {
+    (*cameras)[i].calibrated = false;
+    processed[i] = false;
+    calibrated[i] = false;
+  }
+}
+
+std::size_t SceneState::processedCount() const {
+  return static_cast<std::size_t>(std::count(processed.begin(), processed.end(), true));
+}
+
+std::size_t SceneState::calibratedCount() const {
+  return static_cast<std::size_t>(std::count(calibrated.begin(), calibrated.end(), true));
+}
+
+void SceneState::recordTrial(std::size_t image) {
+  ++totalTrials;
+  ++trialCount[image];
+}
+
+bool SceneState::canRetryCamera(std::size_t image, std::size_t limit) const {
+  return trialCount[image] < limit && processedCount() != enabledCount;
+}
+
+bool SceneState::shouldAugmentAfterFailure(std::size_t limit) const {
+  if (totalTrials == 0) return false;
+  if (limit != 0 && totalTrials % limit == 0) return true;
+  return enabledCount >= limit && processedCount() > enabledCount - limit;
+}
+
+bool SceneState::isNextCameraCandidate(std::size_t image) const {
+  const CameraImage& record = (*cameras)[image];
+  return !record.isRigSecondary() && record.status == Enabled && !record.calibrated && !processed[image];
+}
+
+}  // namespace kwarel::calibration::isc

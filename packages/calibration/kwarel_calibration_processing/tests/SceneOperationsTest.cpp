@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SceneFixtures.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+using namespace kwarel::calibration::testing;
+
+namespace {
+
+CameraImageVector block(int count) {
+  CameraImageVector cameras;
+  for (int i = 0; i < count; ++i) cameras.images.push_back(makeImage("img" + std::to_string(i), 1, i * 1.0, 0, 0));
+  return cameras;
+}
+
+}  // namespace
+
+TEST(SceneOperations, RmsErrorNormalisesByFeatureScale) {
+  CameraImageVector cameras = block(2);
+  const Eigen::Vector3d X = visiblePoint(cameras);
+  ASSERT_NE(X, Eigen::Vector3d::Zero());
+  PointTrackVector tracks(2);
+  tracks[0].position = X;
+  // A pixel residual of (2, 0) at scale 2 counts as (1, 0).
+  tracks[0].observations = {observation(0, project(cameras[0], X) + Eigen::Vector2d(2, 0), 2.0),
+                            observation(1, project(cameras[1], X))};
+  tracks[1].position = X;
+  tracks[1].observations = {observation(0, project(cameras[0], X) + Eigen::Vector2d(9, 9))};
+  EXPECT_NEAR(rmsTrackReprojectionError(cameras, tracks), 0.5, 1e-9);
+  EXPECT_NEAR(tracks[0].error, 0.5, 1e-9);
+  EXPECT_EQ(tracks[1].error, -1.0);
+
+  tracks.erase(tracks.begin());
+  EXPECT_EQ(rmsTrackReprojectionError(cameras, tracks), 0.0);  // only one-observation tracks
+  EXPECT_EQ(tracks[0].error, -1.0);
+}
+
+TEST(SceneOperations, LocalErrorTakesTracksThroughCountedImages) {
+  CameraImageVector cameras = block(3);
+  const Eigen::Vector3d X = visiblePoint(cameras);
+  cameras[2].calibrated = false;  // counted, but not calibrated
+  PointTrackVector tracks(2);
+  for (PointTrack& t : tracks) t.position = X;
+  tracks[0].observations = {observation(0, project(cameras[0], X) + Eigen::Vector2d(3, 4)),
+                            observation(1, project(cameras[1], X)),
+                            observation(2, project(cameras[2], X) + Eigen::Vector2d(100, 0))};
+  tracks[1].observations = {observation(0, project(cameras[0], X) + Eigen::Vector2d(50, 0)),
+                            observation(1, project(cameras[1], X))};
+  const double before = tracks[0].error;
+  EXPECT_NEAR(localReprojectionError(cameras, tracks, {0, 0, 5}, 5), 2.5, 1e-9);
+  EXPECT_EQ(tracks[0].error, before);
+  EXPECT_EQ(localReprojectionError(cameras, tracks, {0, 0, 4}, 5), 0.0);
+}
+
+TEST(SceneOperations, MeanErrorSkipsLowWeightsAndZeroesInvisibleObservations) {
+  CameraImageVector cameras = block(3);
+  const Eigen::Vector3d X = visiblePoint(cameras);
+  cameras.images.push_back(makeImage("far", 1, 1000, 1000, 1000));
+  PointTrack track;
+  track.position = X;
+  track.observations = {observation(0, project(cameras[0], X) + Eigen::Vector2d(3, 4)),
+                        observation(1, project(cameras[1], X) + Eigen::Vector2d(0, 1)),
+                        observation(2, project(cameras[2], X) + Eigen::Vector2d(100, 0)),
+                        observation(3, Eigen::Vector2d(10, 10))};
+  track.observations[2].reprojectionWeight = 0.5;
+  updateTrackMeanReprojectionError(cameras, track);
+  EXPECT_NEAR(track.error, 3.0, 1e-9);  // (5 + 1) / 2
+  EXPECT_EQ(track.observations[3].reprojectionWeight, 0.0);
+  EXPECT_EQ(track.observations[2].reprojectionWeight, 0.5);
+}
+
+TEST(SceneOperations, ViewingRaysOfCandidateRecords) {
+  CameraImageVector cameras = block(2);
+  PointTrackStructVector records(1);
+  PointTrackObservationBase good;
+  good.imageIndex = 1;
+  good.pixel = Eigen::Vector2d(1200, 800);
+  PointTrackObservationBase bad = good;
+  bad.imageIndex = 7;  // no such image
+  bad.ray = Eigen::Vector3d(1, 1, 1);
+  records[0].observations = {good, bad};
+  std::vector<std::string> debug;
+  LoggerCallbacks logger;
+  logger.debug = [&](const std::string& text) { debug.push_back(text); };
+  invTransTracks(cameras, records, logger);
+  Eigen::Vector3d expected;
+  ASSERT_TRUE(cameras[1].camera->pixelToRay(good.pixel, expected));
+  EXPECT_TRUE(records[0].observations[0].ray.isApprox(expected));
+  EXPECT_EQ(records[0].observations[1].ray, Eigen::Vector3d::Zero());
+  ASSERT_EQ(debug.size(), 1u);
+  EXPECT_EQ(debug[0], "invTransTracks: invalid p2h for p2 1200\n 800");
+}
+
+TEST(SceneOperations, RelinkTakesTheLastRecordOfAPair) {
+  PointTrackStructVector records(8);
+  PointTrackObservationBase o;
+  o.imageIndex = 2;
+  o.featureId = 11;
+  records[3].observations = {o};
+  records[7].observations = {o};
+  o.imageIndex = 4;
+  o.featureId = 1;
+  records[5].observations = {o};
+  PointTrackVector tracks(3);
+  tracks[0].observations = {observation(9, {0, 0}, 1.0, 9), observation(2, {0, 0}, 1.0, 11)};
+  tracks[1].observations = {observation(4, {0, 0}, 1.0, 1), observation(2, {0, 0}, 1.0, 11)};
+  tracks[2].observations = {observation(9, {0, 0}, 1.0, 9)};
+  tracks[2].id = 42;
+  relinkTrackIds(records, tracks);
+  EXPECT_EQ(tracks[0].id, 7);
+  EXPECT_EQ(tracks[1].id, 5);  // the first observation found decides
+  EXPECT_EQ(tracks[2].id, 42);
+}
+
+TEST(SceneOperations, MedianIsExactForFewSamples) {
+  struct Case {
+    std::vector<double> samples;
+    double median;
+  };
+  const Case cases[] = {{{}, 0.0},         {{3}, 3.0},          {{1, 4}, 4.0},           {{9, 1, 2}, 2.0},
+                        {{5, 1, 4, 2}, 4.0}, {{1, 2, 3, 4, 100}, 3.0}};
+  for (const Case& c : cases) {
+    MedianAccumulator median;
+    for (double v : c.samples) median.add(v);
+    EXPECT_EQ(median.median(), c.median) << c.samples.size();
+  }
+  MedianAccumulator many;
+  for (int i = 1; i <= 1001; ++i) many.add(i);
+  EXPECT_NEAR(many.median(), 501.0, 10.0);
+}
+
+TEST(SceneOperations, PerSensorObservationStatistics) {
+  CameraImageVector cameras;
+  for (int i = 0; i < 5; ++i) cameras.images.push_back(makeImage("a" + std::to_string(i), i < 3 ? 1 : 2, i, 0, 0));
+  cameras[2].excludedFromPairing = true;
+  cameras[4].status = Disabled;
+  cameras[0].calibrated = false;  // not required
+  PointTrackStructVector records;
+  const int perImage[5] = {2, 5, 7, 3, 9};
+  for (int image = 0; image < 5; ++image)
+    for (int k = 0; k < perImage[image]; ++k) {
+      PointTrackStruct record;
+      PointTrackObservationBase o;
+      o.imageIndex = image;
+      record.observations = {o};
+      o.imageIndex = 99;  // ignored
+      record.observations.push_back(o);
+      records.push_back(record);
+    }
+  const auto stats = perSensorObservationStatistics(cameras, records);
+  ASSERT_EQ(stats.size(), 2u);
+  const SensorObservationStatistics& one = stats.at(1);
+  EXPECT_EQ(one.median, 5.0);
+  EXPECT_EQ(one.mean, 3.5);
+  EXPECT_EQ(one.min, 2.0);
+  EXPECT_EQ(one.max, 5.0);
+  const SensorObservationStatistics& two = stats.at(2);
+  EXPECT_EQ(two.median, 3.0);
+  EXPECT_EQ(two.mean, 3.0);
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "kwarel_calibration_processing/ThreadPool.h"
+
+using namespace kwarel::calibration;
+
+TEST(ThreadPool, RunsQueuedTasksInPriorityOrderOnOneThread) {
+  ThreadPool pool(0);  // at least one thread
+  EXPECT_EQ(pool.threadCount(), 1u);
+  std::mutex mutex;
+  std::vector<int> order;
+  std::atomic<bool> release{false};
+  // Hold the only thread so that the queue fills before anything else starts.
+  pool.enqueue([&] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, 0, 100);
+  while (pool.runningCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const int priorities[] = {1, 5, 3, 5, -2};
+  for (int i = 0; i < 5; ++i)
+    pool.enqueue([&, i] { std::lock_guard lock(mutex); order.push_back(i); }, 0, priorities[i]);
+  release = true;
+  pool.waitIdle();
+  // Descending priority, equal priorities in queueing order.
+  EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 0, 4}));
+  EXPECT_FALSE(pool.failed());
+}
+
+TEST(ThreadPool, CounterPrioritiesKeepQueueingOrder) {
+  ThreadPool pool(1);
+  std::vector<int> order;
+  std::atomic<bool> release{false};
+  pool.enqueue([&] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, 0);
+  for (int i = 0; i < 20; ++i) pool.enqueue([&, i] { order.push_back(i); }, 0);
+  release = true;
+  pool.waitIdle();
+  ASSERT_EQ(order.size(), 20u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(order[i], i);
+}
+
+TEST(ThreadPool, FailureDropsQueuedTasksAndLetsRunningOnesComplete) {
+  struct Case {
+    bool withText;
+    std::string expected;
+  };
+  for (const Case& c : {Case{true, "boom"}, Case{false, ""}}) {
+    ThreadPool pool(2);
+    std::atomic<bool> slowDone{false};
+    std::atomic<int> later{0};
+    std::atomic<bool> slowStarted{false};
+    pool.enqueue([&] {
+      slowStarted = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      slowDone = true;
+    }, 0);
+    while (!slowStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pool.enqueue([&] {
+      if (c.withText) throw std::runtime_error("boom");
+      throw 42;
+    }, 0);
+    for (int i = 0; i < 50; ++i) pool.enqueue([&] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); ++later; }, 0);
+    pool.waitIdle();
+    EXPECT_TRUE(slowDone);
+    EXPECT_TRUE(pool.failed());
+    EXPECT_EQ(pool.errorText(), c.expected);
+    EXPECT_EQ(pool.queuedCount(), 0u);
+    EXPECT_EQ(pool.runningCount(), 0u);
+    EXPECT_LT(later.load(), 50);
+    // A stopping pool takes no more work.
+    EXPECT_FALSE(pool.enqueue([] {}, 0));
+  }
+}
+
+TEST(ThreadPool, ShutdownFromOwnTaskIsRefused) {
+  ThreadPool pool(1);
+  std::atomic<bool> refused{false};
+  pool.enqueue([&] {
+    try {
+      pool.shutdown();
+    } catch (const std::system_error& error) {
+      refused = error.code() == std::errc::resource_deadlock_would_occur;
+    }
+  }, 0);
+  pool.waitIdle();
+  EXPECT_TRUE(refused);
+}
