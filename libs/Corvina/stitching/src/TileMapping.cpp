@@ -153,7 +153,8 @@ ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t
 template <class T, class Ground>
 void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
-             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints)
+             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
+             CameraSelectionHistogram* statistics)
 {
     const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
@@ -162,6 +163,11 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
         candidateRequestSize(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
     FootprintMap footprints;
     CameraCandidates candidates;
+    CameraSelectionHistogram histogram;
+    if (statistics != nullptr) {
+        histogram.bins.resize(std::max(request, k) + 1);
+        candidates.reserve(request);
+    }
     auto projector = projectorFor(ground);
     const std::int64_t cols = ground.tile().cols;
     std::uint64_t next = 0;
@@ -194,9 +200,14 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
                         break;
                 }
             }
+            if (statistics != nullptr)
+                histogram.record(selection.candidatesGiven ? list->size() : 0,
+                                 static_cast<std::size_t>(selection.accepted), !selection.candidatesGiven);
             observations.finishPixel(static_cast<std::size_t>(row), static_cast<std::size_t>(col));
         }
     }
+    if (statistics != nullptr)
+        *statistics = std::move(histogram);
     sharedFootprints.merge(footprints);
 }
 
@@ -228,23 +239,28 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
     const auto& tile = ground.tile();
     planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
     TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
-    auto worker = [&] {
+    const std::size_t threads = std::max<std::size_t>(inputs.threads, 1);
+    std::vector<CameraSelectionHistogram> statistics(inputs.logCameraSelectionStats ? threads : 0);
+    auto worker = [&](std::size_t t) {
         try {
-            mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints);
+            mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
+                    statistics.empty() ? nullptr : &statistics[t]);
         } catch (...) {
             queue.fail(std::current_exception());
         }
     };
-    if (inputs.threads <= 1) {
-        worker();
+    if (threads == 1) {
+        worker(0);
     } else {
         std::vector<std::thread> team;
-        for (std::size_t t = 0; t < inputs.threads; ++t)
-            team.emplace_back(worker);
+        for (std::size_t t = 0; t < threads; ++t)
+            team.emplace_back(worker, t);
         for (auto& t : team)
             t.join();
     }
     queue.rethrowIfFailed();
+    if (!statistics.empty())
+        logCameraSelectionStats(statistics, tile.rowOffset, tile.colOffset);
     footprints.removeEmpty();
     return !queue.cancelled();
 }

@@ -4,6 +4,7 @@
 #include "stitching/Status.h"
 
 #include <Eigen/Geometry>
+#include "LogCapture.h"
 #include "TestMeshes.h"
 
 #include <gtest/gtest.h>
@@ -217,4 +218,28 @@ TEST(TileMapping, FallbackSearchRecordsOnlyCamerasThatSeeThePoint)
     PixelObservations<std::uint8_t> empty(planes, blender, 2, false, 0);
     searchFallbackObservations(0, 0, *scene.ground, candidates, empty, coverage);
     EXPECT_EQ(empty.count(), 0u);
+}
+
+TEST(TileMapping, SelectionStatisticsCountEveryPixelOnce)
+{
+    Scene scene;
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes;
+    CameraTileFootprints footprints;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.threads = 3;
+    inputs.logCameraSelectionStats = true;
+    LogCapture log(log::Debug);
+    ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    const std::string text = log.text();
+    EXPECT_NE(text.find("In mapping of tile at (0, 0)"), std::string::npos);
+    // 400 pixels: the one without height is a hole, the other 399 were processed
+    auto row = [](std::string label, const std::string& value) {
+        label.resize(32, ' ');
+        return label + std::string(12 - value.size(), ' ') + value + "\n";
+    };
+    EXPECT_NE(text.find(row("Total processed px count: ", "399")), std::string::npos) << text;
+    EXPECT_NE(text.find(row("Px with holes in ground model: ", "1")), std::string::npos);
 }

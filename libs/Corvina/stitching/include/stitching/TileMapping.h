@@ -3,6 +3,7 @@
 #include "image/FuzzyMaskRows.h"
 #include "stitching/AxialCameraFinder.h"
 #include "stitching/Blender.h"
+#include "stitching/CameraSelectionStats.h"
 #include "stitching/CameraMappingSetup.h"
 #include "stitching/PixelObservations.h"
 #include "stitching/TileData.h"
@@ -47,6 +48,8 @@ struct TileMappingInputs {
     bool fillOcclusionHoles = false;
     CandidateOption candidates;
     std::size_t threads = 1;
+    // Log per tile how many cameras the finder returned and how many were used.
+    bool logCameraSelectionStats = false;
 };
 
 // Pixel (column, row) of a ground point in a pinhole camera; false behind the camera.
