@@ -80,7 +80,7 @@ auto projectorFor(const Ground& ground)
     if constexpr (std::is_same_v<Ground, DsmGroundModel>)
         return DsmProjector{ground};
     else
-        return MeshProjector{ground};
+        return MeshProjector{ground, 0, {}};
 }
 
 template <class T, class Ground>
@@ -276,12 +276,12 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
     return points;
 }
 
-template <class T>
-void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+template <class T, class Ground>
+void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground& ground,
                                 const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
                                 FootprintMap& coverage)
 {
-    DsmProjector projector{ground};
+    auto projector = projectorFor(ground);
     const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
     for (const auto& candidate : candidates) {
         const auto& camera = *candidate.camera;
@@ -289,6 +289,12 @@ void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGro
         Eigen::Vector2d pixel;
         if (!camera.isEnabled() || !projector.project(row, col, xy, candidate.cameraId, camera, point, pixel))
             continue;
+        if constexpr (!std::is_same_v<Ground, DsmGroundModel>) {
+            // the face-plane mapping does not tell the side of the camera
+            Eigen::Vector2d unused;
+            if (!projectPinhole(camera, point, unused))
+                continue;
+        }
         const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
         const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
         if (px < 0 || px >= camera.cols() || py < 0 || py >= camera.rows())
@@ -332,6 +338,9 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
                           const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
                           CameraTileFootprints&, const std::function<bool(float)>&);                                  \
     template void searchFallbackObservations(std::int64_t, std::int64_t, const DsmGroundModel&,                       \
+                                             const std::vector<SampleCandidate>&, PixelObservations<T>&,             \
+                                             FootprintMap&);                                                          \
+    template void searchFallbackObservations(std::int64_t, std::int64_t, const MeshGroundModel&,                      \
                                              const std::vector<SampleCandidate>&, PixelObservations<T>&,             \
                                              FootprintMap&);
 CORV_TILE_MAPPING_INSTANCE(std::uint8_t)

@@ -243,3 +243,31 @@ TEST(TileMapping, SelectionStatisticsCountEveryPixelOnce)
     EXPECT_NE(text.find(row("Total processed px count: ", "399")), std::string::npos) << text;
     EXPECT_NE(text.find(row("Px with holes in ground model: ", "1")), std::string::npos);
 }
+
+TEST(TileMapping, FallbackSearchOnTheMeshTakesTheFaceHeight)
+{
+    Scene scene;
+    const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2); // z = x / 10
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    auto below = nadirCamera(5, 15);
+    below->position().z() = -50; // looks down, away from the mesh above it
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+    PixelObservations<std::uint8_t> recorder(planes, blender, 2, false, 0);
+    FootprintMap coverage;
+    const std::vector<SampleCandidate> candidates = {{9, below.get(), 1}, {1, scene.owned[0].get(), 2}};
+    searchFallbackObservations(2, 3, ground, candidates, recorder, coverage);
+    EXPECT_EQ(recorder.count(), 1u);
+    EXPECT_EQ(planes[0](2, 3), 1);
+    EXPECT_EQ(coverage.count(9), 0u);
+    // the point lies 100 - 0.35 below camera 1 and 1.5 west, 2.5 north of it
+    Eigen::Vector2d expected;
+    ASSERT_TRUE(projectPinhole(*scene.owned[0], {3.5, 17.5, 0.35}, expected));
+    EXPECT_NEAR(coverage.at(1).nearestDistance, (expected - Eigen::Vector2d(100, 100)).norm(), 1e-6);
+    // off the mesh: nothing
+    PixelObservations<std::uint8_t> empty(planes, blender, 2, false, 0);
+    searchFallbackObservations(2, 0, ground, candidates, empty, coverage);
+    EXPECT_EQ(empty.count(), 0u);
+}

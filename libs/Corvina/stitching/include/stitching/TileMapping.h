@@ -82,9 +82,10 @@ struct SampleCandidate {
 
 // Fallback when the primary selection recorded nothing for a sample point: every enabled candidate
 // whose plain pinhole projection lands inside its image is recorded (coverage and observation)
-// until the recorder is full. Candidates that do not see the point are not recorded.
-template <class T>
-void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+// until the recorder is full. Candidates that do not see the point are not recorded. Ground:
+// DsmGroundModel (height of the DSM cell) or MeshGroundModel (height of the face under the point).
+template <class T, class Ground>
+void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground& ground,
                                 const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
                                 FootprintMap& coverage);
 
