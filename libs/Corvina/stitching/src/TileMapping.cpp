@@ -100,16 +100,18 @@ bool recordObservation(std::int64_t row, std::int64_t col, const Ground& ground,
                                        camera, view, static_cast<int>(cameraId), distance, maskValue);
 }
 
-template <class T, class Ground, class Projector>
+// Walks the ranked candidates and hands each that sees the pixel to record(point, pixel, id,
+// camera, distance, maskValue) until it answers full. Mode 0 drops occluded candidates, mode 1
+// keeps the first of them, mode 2 all of them.
+template <class Ground, class Projector, class Record>
 ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                const Ground& ground, Projector& projector, const TileMappingInputs& inputs,
-                                PixelObservations<T>& observations, FootprintMap& footprints)
+                                const Ground& ground, Projector& projector, const TileMappingInputs& inputs, int mode,
+                                Record&& record)
 {
     ObservationSelection selection;
     selection.candidatesGiven = candidates != nullptr;
     if (candidates == nullptr)
         return selection;
-    const int mode = observations.mappingMode();
     const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
     for (const auto& [id, distance] : *candidates) {
         const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
@@ -143,11 +145,21 @@ ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t
             continue;
         }
         ++selection.accepted;
-        if (recordObservation(row, col, ground, point, pixel, id, *camera, distance, maskValue, observations,
-                              footprints))
+        if (record(point, pixel, id, *camera, distance, maskValue))
             break;
     }
     return selection;
+}
+
+template <class T, class Ground>
+auto observationRecorder(std::int64_t row, std::int64_t col, const Ground& ground, PixelObservations<T>& observations,
+                         FootprintMap& footprints)
+{
+    return [&, row, col](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
+                         const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
+        return recordObservation(row, col, ground, point, pixel, id, camera, distance, maskValue, observations,
+                                 footprints);
+    };
 }
 
 template <class T, class Ground>
@@ -186,8 +198,8 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
                 candidates = twoDFinder->nearestCameras(xy, k);
                 list = &candidates;
             }
-            const auto selection =
-                selectWith(list, row, col, ground, projector, inputs, observations, footprints);
+            const auto selection = selectWith(list, row, col, ground, projector, inputs, mode,
+                                              observationRecorder(row, col, ground, observations, footprints));
             if (selection.accepted == 0) {
                 // Hole fill-in: a pixel that every camera sees only through the terrain still
                 // gets the kept occluded cameras, so the mosaic has no hole there.
@@ -221,14 +233,33 @@ bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vect
     return !(c.z() < 0.0);
 }
 
-template <class T>
+template <class T, class Ground>
 ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                        const DsmGroundModel& ground, const TileMappingInputs& inputs,
+                                        const Ground& ground, const TileMappingInputs& inputs,
                                         PixelObservations<T>& observations, FootprintMap& footprints)
 {
-    DsmProjector projector{ground};
-    return selectWith(candidates, row, col, ground, projector, inputs, observations, footprints);
+    auto projector = projectorFor(ground);
+    return selectWith(candidates, row, col, ground, projector, inputs, observations.mappingMode(),
+                      observationRecorder(row, col, ground, observations, footprints));
 }
+
+template <class Ground>
+ObservationSelection selectSampleObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                              const Ground& ground, const TileMappingInputs& inputs,
+                                              const SampleRecorder& record)
+{
+    auto projector = projectorFor(ground);
+    auto selection = selectWith(candidates, row, col, ground, projector, inputs, 0, record);
+    selection.occluded.clear();
+    return selection;
+}
+
+template ObservationSelection selectSampleObservations(const CameraCandidates*, std::int64_t, std::int64_t,
+                                                       const DsmGroundModel&, const TileMappingInputs&,
+                                                       const SampleRecorder&);
+template ObservationSelection selectSampleObservations(const CameraCandidates*, std::int64_t, std::int64_t,
+                                                       const MeshGroundModel&, const TileMappingInputs&,
+                                                       const SampleRecorder&);
 
 template <class T, class Ground>
 bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
@@ -330,6 +361,9 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
 #define CORV_TILE_MAPPING_INSTANCE(T)                                                                                  \
     template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
                                                      const DsmGroundModel&, const TileMappingInputs&,                 \
+                                                     PixelObservations<T>&, FootprintMap&);                           \
+    template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
+                                                     const MeshGroundModel&, const TileMappingInputs&,                \
                                                      PixelObservations<T>&, FootprintMap&);                           \
     template bool mapTile(const DsmGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,               \
                           const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \

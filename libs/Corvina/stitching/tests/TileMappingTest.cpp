@@ -271,3 +271,46 @@ TEST(TileMapping, FallbackSearchOnTheMeshTakesTheFaceHeight)
     searchFallbackObservations(2, 0, ground, candidates, empty, coverage);
     EXPECT_EQ(empty.count(), 0u);
 }
+
+TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
+{
+    Scene scene;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.occlusion = [](const Eigen::Vector3d& centre, const Eigen::Vector3d&) { return centre.x() < 10.0; };
+    const CameraCandidates both = {{1, 0.5}, {2, 1.0}};
+    std::vector<std::uint64_t> seen;
+    auto record = [&](const Eigen::Vector3d& point, const Eigen::Vector2d&, std::uint64_t id,
+                      const geocamera::GeolocatedCamera&, double, std::uint8_t mask) {
+        EXPECT_EQ(point.z(), 0.0);
+        EXPECT_EQ(mask, 255);
+        seen.push_back(id);
+        return true; // full after one
+    };
+    // camera 1 stands west of x = 10 and is occluded: dropped, not kept
+    auto selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    EXPECT_EQ(selection.accepted, 1);
+    EXPECT_TRUE(selection.occluded.empty());
+    EXPECT_EQ(seen, std::vector<std::uint64_t>{2});
+    inputs.occlusion = {};
+    seen.clear();
+    selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    EXPECT_EQ(selection.accepted, 1); // full at once: camera 2 is not examined
+    EXPECT_EQ(seen, std::vector<std::uint64_t>{1});
+    EXPECT_FALSE(selectSampleObservations(nullptr, 5, 5, *scene.ground, inputs, record).candidatesGiven);
+
+    // over the mesh nothing is tested for occlusion, whatever the mode
+    const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2);
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; };
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+    PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 2);
+    FootprintMap footprints;
+    const auto onMesh = selectObservations(&both, 2, 3, ground, inputs, observations, footprints);
+    EXPECT_EQ(onMesh.accepted, 2);
+    EXPECT_TRUE(onMesh.occluded.empty());
+    EXPECT_EQ(planes[0](2, 3), 1);
+}
