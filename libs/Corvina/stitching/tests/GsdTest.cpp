@@ -1,6 +1,7 @@
 #include "stitching/Gsd.h"
 
 #include "LogCapture.h"
+#include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/TileData.h"
 #include "stitching/groundModelDsm.h"
@@ -128,4 +129,59 @@ TEST(Gsd, TileCamerasAreMeasuredAtTheirNearestPixel)
     ASSERT_EQ(gsds.size(), 2u);
     EXPECT_NEAR(gsds.at(1)[0], 0.8, 1e-9);
     EXPECT_NEAR(gsds.at(2)[0], 0.5, 1e-9);
+}
+
+TEST(GroundModelProjection, BandPixelsOfARigCapture)
+{
+    const auto near = nadirCamera(10, 10, 100, 2);
+    const auto far = nadirCamera(500, 10, 100, 2);
+    const CameraMap cameras{{1, near.get()}, {2, far.get()}};
+    DsmTileSource source;
+    source.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+        grid.setZero(tile.rows, tile.cols);
+        grid(0, 0) = NAN;
+        return true;
+    };
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const DsmGroundModel ground(source, &cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    std::vector<Eigen::Vector2d> pixels;
+    // pixel (2, 3) lies at (3.5, 17.5, 0): 6.5 west and 7.5 north of camera 1, 1 unit per image pixel
+    ASSERT_TRUE(ground.projectToCamera(2, 3, 1, pixels));
+    ASSERT_EQ(pixels.size(), 2u);
+    EXPECT_TRUE(pixels[0].isApprox(Eigen::Vector2d(93.5, 92.5)));
+    EXPECT_TRUE(pixels[1].isApprox(pixels[0]));
+    EXPECT_FALSE(ground.projectToCamera(2, 3, 2, pixels)); // outside camera 2's images
+    EXPECT_EQ(pixels.size(), 2u);
+    EXPECT_FALSE(ground.projectToCamera(0, 0, 1, pixels)); // no height
+    EXPECT_THROW(ground.projectToCamera(2, 3, 9, pixels), std::out_of_range);
+}
+
+TEST(GroundModelProjection, NormalizedImagePoints)
+{
+    const auto nadir = nadirCamera(0, 0, 100);
+    auto tilted = nadirCamera(0, 0, 100);
+    const double t = 0.2;
+    tilted->setPose(true, Eigen::Vector3d(0, 0, 100), Eigen::Quaterniond(Eigen::AngleAxisd(M_PI - t, Eigen::Vector3d::UnitX())));
+    const CameraMap cameras{{1, nadir.get()}, {2, tilted.get()}};
+    EXPECT_TRUE(normalizedImagePoint(cameras, 1, {150, 80}, false).isApprox(Eigen::Vector2d(0.5, -0.2)));
+    EXPECT_TRUE(normalizedImagePoint(cameras, 1, {150, 80}, true).isApprox(Eigen::Vector2d(0.5, -0.2)));
+    // the vertical meets the tilted image plane tan(t) below the axis
+    const Eigen::Vector2d uv = normalizedImagePoint(cameras, 2, {150, 80}, true);
+    EXPECT_NEAR(uv.x(), 0.5, 1e-12);
+    EXPECT_NEAR(uv.y(), -0.2 - std::tan(t), 1e-12);
+    EXPECT_THROW(normalizedImagePoint(cameras, 3, {0, 0}, false), std::out_of_range);
+}
+
+TEST(GroundModelProjection, OutputGsdInMetresNeedsAProjectedSystem)
+{
+    Eigen::Matrix3d m;
+    m << 0.05, 0, 500000, 0, -0.05, 5000000, 0, 0, 1;
+    EXPECT_FALSE(outputGsdInMeters(nullptr));
+    const geoimage::GeoImageTransformUnits none("", m);
+    EXPECT_FALSE(outputGsdInMeters(&none));
+    const geoimage::GeoImageTransformUnits utm("EPSG:32633", m, 100, 100);
+    const auto gsd = outputGsdInMeters(&utm);
+    ASSERT_TRUE(gsd);
+    EXPECT_NEAR(*gsd, 0.05, 1e-9);
 }
