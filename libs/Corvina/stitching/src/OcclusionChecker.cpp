@@ -1,10 +1,13 @@
 #include "stitching/OcclusionChecker.h"
 
+#include "utils/Log.h"
+
 #include <Eigen/LU>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace corv::stitching {
 namespace {
@@ -137,6 +140,192 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
         }
     }
     return OcclusionResult::Visible;
+}
+
+} // namespace corv::stitching
+
+namespace corv::stitching {
+
+MultiTileOcclusionChecker::MultiTileOcclusionChecker(const Eigen::Matrix3d& rasterTransform, std::uint64_t tileSize,
+                                                     std::int64_t rasterWidth, const DsmLoader& loader)
+    : loader_(loader), rasterTransform_(rasterTransform / rasterTransform(2, 2)), tileSize_(tileSize)
+{
+    tileToWorld_ = rasterTransform_;
+    tileToWorld_.topLeftCorner<2, 2>() *= static_cast<double>(tileSize);
+    worldToTile_ = tileToWorld_.inverse();
+    epsilon_ = 0.001 * (std::abs(rasterTransform_(0, 0)) + std::abs(rasterTransform_(1, 1))) / 2.0;
+    tilesPerRow_ = std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(std::ceil(static_cast<float>(rasterWidth) / static_cast<float>(tileSize))));
+}
+
+void MultiTileOcclusionChecker::setEnabled(bool on)
+{
+    std::lock_guard lock(mutex_);
+    enabled_ = on;
+    if (!on) {
+        cache_.clear();
+        evictionOrder_.clear();
+    }
+}
+
+MultiTileOcclusionChecker::TileCoordinate MultiTileOcclusionChecker::tileOf(const Eigen::Vector3d& p) const
+{
+    const Eigen::Vector3d v = worldToTile_ * Eigen::Vector3d(p.x(), p.y(), 1.0);
+    return {static_cast<std::int64_t>(v.x() / v.z()), static_cast<std::int64_t>(v.y() / v.z())};
+}
+
+Eigen::Vector3d MultiTileOcclusionChecker::borderExit(const TileCoordinate& tile, const Eigen::Vector3d& p,
+                                                      const Eigen::Vector3d& d3) const
+{
+    const Eigen::Vector2d c0 =
+        (tileToWorld_ * Eigen::Vector3d(static_cast<double>(tile.x()), static_cast<double>(tile.y()), 1.0)).head<2>();
+    const Eigen::Vector2d c1 = c0 + Eigen::Vector2d(tileToWorld_(0, 0), tileToWorld_(1, 1));
+    const double candidates[] = {(c0.x() - p.x()) / d3.x(), (c0.y() - p.y()) / d3.y(), (c1.x() - p.x()) / d3.x(),
+                                 (c1.y() - p.y()) / d3.y()};
+    double m = std::numeric_limits<double>::max();
+    bool found = false;
+    for (const double t : candidates)
+        if (std::isfinite(t) && t >= 0.0 && t < m) {
+            m = t;
+            found = true;
+        }
+    if (!found)
+        CORV_LOG(log::Info) << "Could not compute valid border";
+    return p + m * d3;
+}
+
+MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::loadTile(std::int64_t index) const
+{
+    const std::int64_t col = index % tilesPerRow_;
+    const std::int64_t row = index / tilesPerRow_;
+    Heights heights;
+    loader_(col, row, heights);
+    const auto size = static_cast<std::int64_t>(tileSize_);
+    return std::make_shared<const SingleTileOcclusionChecker>(std::move(heights), rasterTransform_, col * size,
+                                                              row * size);
+}
+
+MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::getTile(std::int64_t index)
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto found = cache_.find(index);
+        if (found == cache_.end())
+            break;
+        if (found->second.tile) {
+            if (found->second.age > 0)
+                found->second.age = 0;
+            return found->second.tile;
+        }
+        // another thread is loading it
+        tileReady_.wait(lock);
+        if (!cache_.count(index))
+            throw std::runtime_error("promised tile did not appear");
+    }
+    cache_.emplace(index, CacheEntry{});
+    while (cache_.size() > highWaterMark_ && !evictionOrder_.empty()) {
+        const std::int64_t candidate = evictionOrder_.back();
+        evictionOrder_.pop_back();
+        const auto entry = cache_.find(candidate);
+        if (entry != cache_.end() && entry->second.tile && entry->second.age > 0)
+            cache_.erase(entry);
+    }
+    lock.unlock();
+    TilePointer tile;
+    try {
+        tile = loadTile(index);
+    } catch (...) {
+        lock.lock();
+        cache_.erase(index);
+        tileReady_.notify_all();
+        throw;
+    }
+    lock.lock();
+    if (const auto entry = cache_.find(index); entry != cache_.end())
+        entry->second.tile = tile; // absent when the checker was disabled meanwhile
+    tileReady_.notify_all();
+    return tile;
+}
+
+OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen::Vector3d to, TileMap& tiles)
+{
+    if (!enabled_ || from == to)
+        return OcclusionResult::Visible;
+    const Eigen::Vector3d delta = to - from;
+    const double len = delta.head<2>().norm();
+    const Eigen::Vector2d u = delta.head<2>() / len;
+    const double slope = delta.z() / len;
+    const Eigen::Vector3d d3(u.x(), u.y(), slope);
+    const auto ahead = [&] { return (to - from).head<2>().dot(u) + (to.z() - from.z()) * slope >= 0.0; };
+    const TileCoordinate endTile = tileOf(to);
+    if (!ahead()) {
+        CORV_LOG(log::Warning) << "missed the tile";
+        return OcclusionResult::Visible;
+    }
+    for (;;) {
+        const TileCoordinate tile = tileOf(from);
+        const std::int64_t index = indexOf(tile);
+        TilePointer& checker = tiles[index];
+        if (!checker)
+            checker = getTile(index);
+        if (tile == endTile)
+            return checker->checkRay(from, to);
+        const Eigen::Vector3d exit = borderExit(tile, from, d3);
+        // Tested up to just past the border: the single-tile test leaves out the cell under the
+        // lower end, which then lies in the next tile, so the last cell of this stretch is tested.
+        if (exit != from && checker->checkRay(from, exit + epsilon_ * d3) == OcclusionResult::Occluded)
+            return OcclusionResult::Occluded;
+        from = exit + epsilon_ * d3;
+        if (!ahead()) {
+            CORV_LOG(log::Warning) << "missed the tile";
+            return OcclusionResult::Visible;
+        }
+    }
+}
+
+void MultiTileOcclusionChecker::ageCache()
+{
+    std::lock_guard lock(mutex_);
+    std::uint64_t fresh = 0;
+    for (const auto& [index, entry] : cache_)
+        fresh += entry.age <= 0;
+    CORV_LOG(log::Info) << cache_.size() << " tiles in cache, " << fresh << " fresh, high water mark "
+                        << highWaterMark_;
+    if (fresh == 0)
+        return;
+    highWaterMark_ = std::max(highWaterMark_, fresh);
+    std::vector<std::pair<int, std::int64_t>> aged;
+    for (auto& [index, entry] : cache_) {
+        entry.age = entry.age < 0 ? 1 : entry.age + 1;
+        if (entry.age > 1)
+            aged.emplace_back(entry.age, index);
+    }
+    std::sort(aged.begin(), aged.end());
+    evictionOrder_.clear();
+    for (const auto& [age, index] : aged)
+        evictionOrder_.push_back(index);
+}
+
+bool MultiTileOcclusionChecker::copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const
+{
+    std::lock_guard lock(mutex_);
+    const auto found = cache_.find(row * tilesPerRow_ + col);
+    if (found == cache_.end() || !found->second.tile)
+        return false;
+    out = found->second.tile->levels()[0].heights;
+    return true;
+}
+
+std::size_t MultiTileOcclusionChecker::cachedTileCount() const
+{
+    std::lock_guard lock(mutex_);
+    return cache_.size();
+}
+
+std::uint64_t MultiTileOcclusionChecker::highWaterMark() const
+{
+    std::lock_guard lock(mutex_);
+    return highWaterMark_;
 }
 
 } // namespace corv::stitching

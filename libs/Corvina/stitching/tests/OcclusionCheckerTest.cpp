@@ -1,6 +1,13 @@
 #include "stitching/OcclusionChecker.h"
 
+#include "LogCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <cmath>
 #include <random>
@@ -102,4 +109,132 @@ TEST(OcclusionChecker, AgreesWithABruteForceMarch)
     }
     EXPECT_GT(occluded, 20);
     EXPECT_LT(occluded, 280);
+}
+
+namespace {
+
+// A 64 x 64 raster of 1 unit per pixel in 16-pixel tiles; the whole raster's heights.
+struct TiledSurface {
+    Heights all = Heights::Zero(64, 64);
+    std::atomic<int> loads{0};
+    bool failNext = false;
+    MultiTileOcclusionChecker::DsmLoader loader = [this](std::int64_t col, std::int64_t row, Heights& h) {
+        ++loads;
+        if (failNext) {
+            failNext = false;
+            throw std::runtime_error("unreadable surface");
+        }
+        h = all.block(row * 16, col * 16, 16, 16);
+        return true;
+    };
+};
+
+} // namespace
+
+TEST(MultiTileOcclusionChecker, WalksRaysAcrossTilesLikeOneLargeTile)
+{
+    TiledSurface surface;
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> height(0, 40);
+    for (Eigen::Index r = 0; r < 64; ++r)
+        for (Eigen::Index c = 0; c < 64; ++c)
+            surface.all(r, c) = (r / 8 + c / 8) % 4 == 0 ? static_cast<float>(height(random)) : 0.0f;
+    const SingleTileOcclusionChecker whole(surface.all, northUp(), 0, 0);
+    MultiTileOcclusionChecker checker(northUp(), 16, 64, surface.loader);
+    MultiTileOcclusionChecker::TileMap tiles;
+    std::uniform_real_distribution<double> coordinate(0.5, 63.5);
+    int occluded = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Eigen::Vector3d camera(coordinate(random), 100.0 - coordinate(random), 50.0 + coordinate(random));
+        const Eigen::Vector3d ground(coordinate(random), 100.0 - coordinate(random), 0.5);
+        const auto expected = bruteForceOccluded(surface.all, camera, ground);
+        occluded += expected;
+        EXPECT_EQ(checker.checkRay(camera, ground, tiles) == OcclusionResult::Occluded, expected)
+            << camera.transpose() << " -> " << ground.transpose();
+    }
+    EXPECT_GT(occluded, 10);
+    EXPECT_EQ(surface.loads.load(), 16); // each tile loaded once, kept in the worker's map
+    Heights copy;
+    EXPECT_TRUE(checker.copyCachedHeights(1, 2, copy));
+    EXPECT_TRUE(copy.isApprox(surface.all.block(32, 16, 16, 16)));
+    EXPECT_FALSE(checker.copyCachedHeights(9, 9, copy));
+}
+
+TEST(MultiTileOcclusionChecker, DegenerateRaysDisabledCheckerAndLoadFailures)
+{
+    TiledSurface surface;
+    surface.all.col(40).setConstant(60); // a wall in tile column 2
+    MultiTileOcclusionChecker checker(northUp(), 16, 64, surface.loader);
+    MultiTileOcclusionChecker::TileMap tiles;
+    const Eigen::Vector3d camera(5.5, 70.5, 50), ground(60.5, 70.5, 0);
+    {
+        LogCapture log(corv::log::Warning);
+        EXPECT_EQ(checker.checkRay(ground, ground, tiles), OcclusionResult::Visible);
+        EXPECT_TRUE(log.text().empty());
+        EXPECT_EQ(checker.checkRay({60.5, 70.5, 50}, ground, tiles), OcclusionResult::Visible);
+        EXPECT_NE(log.text().find("missed the tile"), std::string::npos);
+    }
+    surface.failNext = true;
+    EXPECT_THROW(checker.checkRay(camera, ground, tiles), std::runtime_error);
+    EXPECT_EQ(checker.cachedTileCount(), 0u); // the failed tile left no entry
+    tiles.clear();
+    EXPECT_EQ(checker.checkRay(camera, ground, tiles), OcclusionResult::Occluded); // retried
+    EXPECT_EQ(checker.checkRay({5.5, 70.5, 5000}, ground, tiles), OcclusionResult::Visible);
+    checker.setEnabled(false);
+    EXPECT_EQ(checker.cachedTileCount(), 0u);
+    tiles.clear();
+    const int loads = surface.loads.load();
+    EXPECT_EQ(checker.checkRay(camera, ground, tiles), OcclusionResult::Visible);
+    EXPECT_EQ(surface.loads.load(), loads);
+}
+
+TEST(MultiTileOcclusionChecker, CacheFollowsTheWorkingSet)
+{
+    TiledSurface surface;
+    MultiTileOcclusionChecker checker(northUp(), 16, 64, surface.loader);
+    auto touch = [&](int first, int count) {
+        MultiTileOcclusionChecker::TileMap tiles;
+        for (int t = first; t < first + count; ++t) {
+            const double x = (t % 4) * 16 + 4.5, y = 100.0 - ((t / 4) * 16 + 4.5);
+            checker.checkRay({x, y, 10}, {x + 1, y, 0}, tiles); // inside one tile
+        }
+    };
+    touch(0, 12);
+    EXPECT_EQ(checker.cachedTileCount(), 12u);
+    LogCapture log(corv::log::Info);
+    checker.ageCache();
+    EXPECT_NE(log.text().find("12 tiles in cache, 12 fresh, high water mark 10"), std::string::npos);
+    EXPECT_EQ(checker.highWaterMark(), 12u);
+    checker.ageCache(); // nothing used since: only the line, no ageing
+    EXPECT_EQ(checker.highWaterMark(), 12u);
+    touch(0, 4);
+    checker.ageCache(); // tiles 4 to 11 have now gone unused for two ticks
+    touch(12, 4);       // the cache is full: unused tiles make room, the used ones stay
+    EXPECT_EQ(checker.cachedTileCount(), 12u);
+    Heights copy;
+    for (int t = 0; t < 4; ++t)
+        EXPECT_TRUE(checker.copyCachedHeights(t, 0, copy));
+    EXPECT_TRUE(checker.copyCachedHeights(3, 3, copy));
+}
+
+TEST(MultiTileOcclusionChecker, ThreadsShareEachLoadedTile)
+{
+    TiledSurface surface;
+    surface.all.col(40).setConstant(60);
+    MultiTileOcclusionChecker checker(northUp(), 16, 64, surface.loader);
+    std::atomic<int> occluded{0};
+    std::vector<std::thread> team;
+    for (int t = 0; t < 4; ++t)
+        team.emplace_back([&, t] {
+            MultiTileOcclusionChecker::TileMap tiles;
+            for (int i = 0; i < 64; ++i) {
+                const double y = 100.0 - ((i + t * 16) % 64 + 0.5);
+                occluded += checker.checkRay({5.5, y, 50}, {60.5, y, 0}, tiles) == OcclusionResult::Occluded;
+            }
+        });
+    for (auto& thread : team)
+        thread.join();
+    EXPECT_EQ(occluded.load(), 4 * 64);
+    // each tile once; the walls stop every ray before the last tile column
+    EXPECT_EQ(surface.loads.load(), 12);
 }
