@@ -4,6 +4,7 @@
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/Status.h"
 #include "stitching/FaceMapping.h"
+#include "stitching/OcclusionChecker.h"
 #include "stitching/TileIndexQueue.h"
 
 #include <cmath>
@@ -23,7 +24,15 @@ Eigen::Vector4d rotationOf(const geocamera::GeolocatedCamera& camera)
 // Per-worker view of a ground model: the pixel's height and its projection into a camera.
 struct DsmProjector {
     const DsmGroundModel& ground;
+    MultiTileOcclusionChecker::TileMap occlusionTiles = {}; // the surface tiles this worker has met
     static constexpr bool testsOcclusion = true;
+    bool occluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point, const TileMappingInputs& inputs)
+    {
+        if (auto* checker = ground.occlusionChecker();
+            checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)
+            return true;
+        return inputs.occlusion && inputs.occlusion(centre, point);
+    }
     double height(std::int64_t row, std::int64_t col) { return ground.height(row, col); }
     bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t,
                  const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
@@ -41,6 +50,7 @@ struct MeshProjector {
     std::uint64_t hint = 0;
     MeshTileCache cache;
     static constexpr bool testsOcclusion = false;
+    bool occluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const TileMappingInputs&) { return false; }
     double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, hint); }
     bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
                  const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
@@ -78,7 +88,7 @@ template <class Ground>
 auto projectorFor(const Ground& ground)
 {
     if constexpr (std::is_same_v<Ground, DsmGroundModel>)
-        return DsmProjector{ground};
+        return DsmProjector{ground, {}};
     else
         return MeshProjector{ground, 0, {}};
 }
@@ -139,7 +149,7 @@ ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t
                     continue;
             }
         }
-        if (Projector::testsOcclusion && inputs.occlusion && inputs.occlusion(camera->position(), point)) {
+        if (Projector::testsOcclusion && projector.occluded(camera->position(), point, inputs)) {
             if (mode == 2 || (mode == 1 && selection.occluded.empty()))
                 selection.occluded.push_back({id, camera, distance});
             continue;
@@ -268,6 +278,9 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
              const std::function<bool(float)>& progress)
 {
     const auto& tile = ground.tile();
+    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
+        if (auto* checker = ground.occlusionChecker())
+            checker->ageCache(); // one tick of the surface-tile cache per output tile
     planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
     TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
     const std::size_t threads = std::max<std::size_t>(inputs.threads, 1);

@@ -1,6 +1,7 @@
 #include "stitching/TileMapping.h"
 
 #include "geocamera/GeolocatedCamera.h"
+#include "stitching/OcclusionChecker.h"
 #include "stitching/Status.h"
 
 #include <Eigen/Geometry>
@@ -313,4 +314,37 @@ TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
     EXPECT_EQ(onMesh.accepted, 2);
     EXPECT_TRUE(onMesh.occluded.empty());
     EXPECT_EQ(planes[0](2, 3), 1);
+}
+
+TEST(TileMapping, TheSurfaceOcclusionCheckerHidesCamerasBehindAWall)
+{
+    Scene scene;
+    // a wall 80 high along x in [12, 13) over the whole tile, in one 32-pixel surface tile
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t,
+                                                           MultiTileOcclusionChecker::Heights& h) {
+        h = MultiTileOcclusionChecker::Heights::Zero(32, 32);
+        h.col(12).setConstant(80);
+        return true;
+    };
+    MultiTileOcclusionChecker checker(m, 32, 20, loader);
+    scene.source.occlusionChecker = &checker;
+    const DsmGroundModel ground(scene.source, &scene.cameras, OrthoPlane::fromGeoTransform(m),
+                                Tiler::TileInfo{0, 0, 20, 20});
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes;
+    CameraTileFootprints footprints;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.threads = 2;
+    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    // pixel (10, 16) at (16.5, 9.5): camera 2 at (15, 5) sees it, camera 1 at (5, 15) looks over the wall
+    EXPECT_EQ(planes[0](10, 16), 2);
+    EXPECT_EQ(planes[1](10, 16), -1);
+    // pixel (10, 2) at (2.5, 9.5): the other way round
+    EXPECT_EQ(planes[0](10, 2), 1);
+    EXPECT_EQ(planes[1](10, 2), -1);
+    EXPECT_EQ(checker.cachedTileCount(), 1u);
 }

@@ -44,7 +44,8 @@ using FuzzyMasks = std::map<std::uint64_t, const PLRows*>;
 struct TileMappingInputs {
     const CameraMap* cameras = nullptr;
     const FuzzyMasks* fuzzyMasks = nullptr; // may be null
-    OcclusionTest occlusion;                // empty: nothing is occluded
+    // Besides the DSM ground model's occlusion checker, when it has one; empty: no further test.
+    OcclusionTest occlusion;
     bool fillOcclusionHoles = false;
     CandidateOption candidates;
     std::size_t threads = 1;
