@@ -75,10 +75,11 @@ void writeGpuRunVrts(const TileOutputFiles& files, const std::string& debugDirec
 
 void CameraSelectionHistogram::record(std::size_t found, std::size_t selected, bool countPixel)
 {
-    if (countPixel)
+    if (countPixel) {
         ++processedPixels;
-    if (found == 0)
-        return;
+        if (found == 0)
+            return;
+    }
     if (found >= bins.size())
         throw std::runtime_error("Count of found cameras exceeds histogram bounds.");
     if (selected >= bins.size())

@@ -4,6 +4,7 @@
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/Status.h"
 #include "stitching/FaceMapping.h"
+#include "stitching/OcclusionChecker.h"
 #include "stitching/TileIndexQueue.h"
 
 #include <cmath>
@@ -23,7 +24,15 @@ Eigen::Vector4d rotationOf(const geocamera::GeolocatedCamera& camera)
 // Per-worker view of a ground model: the pixel's height and its projection into a camera.
 struct DsmProjector {
     const DsmGroundModel& ground;
+    MultiTileOcclusionChecker::TileMap occlusionTiles = {}; // the surface tiles this worker has met
     static constexpr bool testsOcclusion = true;
+    bool occluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point, const TileMappingInputs& inputs)
+    {
+        if (auto* checker = ground.occlusionChecker();
+            checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)
+            return true;
+        return inputs.occlusion && inputs.occlusion(centre, point);
+    }
     double height(std::int64_t row, std::int64_t col) { return ground.height(row, col); }
     bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t,
                  const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
@@ -41,6 +50,7 @@ struct MeshProjector {
     std::uint64_t hint = 0;
     MeshTileCache cache;
     static constexpr bool testsOcclusion = false;
+    bool occluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const TileMappingInputs&) { return false; }
     double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, hint); }
     bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
                  const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
@@ -78,9 +88,9 @@ template <class Ground>
 auto projectorFor(const Ground& ground)
 {
     if constexpr (std::is_same_v<Ground, DsmGroundModel>)
-        return DsmProjector{ground};
+        return DsmProjector{ground, {}};
     else
-        return MeshProjector{ground};
+        return MeshProjector{ground, 0, {}};
 }
 
 template <class T, class Ground>
@@ -100,16 +110,18 @@ bool recordObservation(std::int64_t row, std::int64_t col, const Ground& ground,
                                        camera, view, static_cast<int>(cameraId), distance, maskValue);
 }
 
-template <class T, class Ground, class Projector>
+// Walks the ranked candidates and hands each that sees the pixel to record(point, pixel, id,
+// camera, distance, maskValue) until it answers full. Mode 0 drops occluded candidates, mode 1
+// keeps the first of them, mode 2 all of them.
+template <class Ground, class Projector, class Record>
 ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                const Ground& ground, Projector& projector, const TileMappingInputs& inputs,
-                                PixelObservations<T>& observations, FootprintMap& footprints)
+                                const Ground& ground, Projector& projector, const TileMappingInputs& inputs, int mode,
+                                Record&& record)
 {
     ObservationSelection selection;
     selection.candidatesGiven = candidates != nullptr;
     if (candidates == nullptr)
         return selection;
-    const int mode = observations.mappingMode();
     const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
     for (const auto& [id, distance] : *candidates) {
         const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
@@ -137,23 +149,34 @@ ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t
                     continue;
             }
         }
-        if (Projector::testsOcclusion && inputs.occlusion && inputs.occlusion(camera->position(), point)) {
+        if (Projector::testsOcclusion && projector.occluded(camera->position(), point, inputs)) {
             if (mode == 2 || (mode == 1 && selection.occluded.empty()))
                 selection.occluded.push_back({id, camera, distance});
             continue;
         }
         ++selection.accepted;
-        if (recordObservation(row, col, ground, point, pixel, id, *camera, distance, maskValue, observations,
-                              footprints))
+        if (record(point, pixel, id, *camera, distance, maskValue))
             break;
     }
     return selection;
 }
 
 template <class T, class Ground>
+auto observationRecorder(std::int64_t row, std::int64_t col, const Ground& ground, PixelObservations<T>& observations,
+                         FootprintMap& footprints)
+{
+    return [&, row, col](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
+                         const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
+        return recordObservation(row, col, ground, point, pixel, id, camera, distance, maskValue, observations,
+                                 footprints);
+    };
+}
+
+template <class T, class Ground>
 void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
-             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints)
+             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
+             CameraSelectionHistogram* statistics)
 {
     const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
@@ -162,6 +185,11 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
         candidateRequestSize(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
     FootprintMap footprints;
     CameraCandidates candidates;
+    CameraSelectionHistogram histogram;
+    if (statistics != nullptr) {
+        histogram.bins.resize(std::max(request, k) + 1);
+        candidates.reserve(request);
+    }
     auto projector = projectorFor(ground);
     const std::int64_t cols = ground.tile().cols;
     std::uint64_t next = 0;
@@ -180,8 +208,8 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
                 candidates = twoDFinder->nearestCameras(xy, k);
                 list = &candidates;
             }
-            const auto selection =
-                selectWith(list, row, col, ground, projector, inputs, observations, footprints);
+            const auto selection = selectWith(list, row, col, ground, projector, inputs, mode,
+                                              observationRecorder(row, col, ground, observations, footprints));
             if (selection.accepted == 0) {
                 // Hole fill-in: a pixel that every camera sees only through the terrain still
                 // gets the kept occluded cameras, so the mosaic has no hole there.
@@ -194,9 +222,14 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
                         break;
                 }
             }
+            if (statistics != nullptr)
+                histogram.record(selection.candidatesGiven ? list->size() : 0,
+                                 static_cast<std::size_t>(selection.accepted), !selection.candidatesGiven);
             observations.finishPixel(static_cast<std::size_t>(row), static_cast<std::size_t>(col));
         }
     }
+    if (statistics != nullptr)
+        *statistics = std::move(histogram);
     sharedFootprints.merge(footprints);
 }
 
@@ -210,14 +243,33 @@ bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vect
     return !(c.z() < 0.0);
 }
 
-template <class T>
+template <class T, class Ground>
 ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                        const DsmGroundModel& ground, const TileMappingInputs& inputs,
+                                        const Ground& ground, const TileMappingInputs& inputs,
                                         PixelObservations<T>& observations, FootprintMap& footprints)
 {
-    DsmProjector projector{ground};
-    return selectWith(candidates, row, col, ground, projector, inputs, observations, footprints);
+    auto projector = projectorFor(ground);
+    return selectWith(candidates, row, col, ground, projector, inputs, observations.mappingMode(),
+                      observationRecorder(row, col, ground, observations, footprints));
 }
+
+template <class Ground>
+ObservationSelection selectSampleObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                              const Ground& ground, const TileMappingInputs& inputs,
+                                              const SampleRecorder& record)
+{
+    auto projector = projectorFor(ground);
+    auto selection = selectWith(candidates, row, col, ground, projector, inputs, 0, record);
+    selection.occluded.clear();
+    return selection;
+}
+
+template ObservationSelection selectSampleObservations(const CameraCandidates*, std::int64_t, std::int64_t,
+                                                       const DsmGroundModel&, const TileMappingInputs&,
+                                                       const SampleRecorder&);
+template ObservationSelection selectSampleObservations(const CameraCandidates*, std::int64_t, std::int64_t,
+                                                       const MeshGroundModel&, const TileMappingInputs&,
+                                                       const SampleRecorder&);
 
 template <class T, class Ground>
 bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
@@ -226,25 +278,33 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
              const std::function<bool(float)>& progress)
 {
     const auto& tile = ground.tile();
+    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
+        if (auto* checker = ground.occlusionChecker())
+            checker->ageCache(); // one tick of the surface-tile cache per output tile
     planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
     TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
-    auto worker = [&] {
+    const std::size_t threads = std::max<std::size_t>(inputs.threads, 1);
+    std::vector<CameraSelectionHistogram> statistics(inputs.logCameraSelectionStats ? threads : 0);
+    auto worker = [&](std::size_t t) {
         try {
-            mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints);
+            mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
+                    statistics.empty() ? nullptr : &statistics[t]);
         } catch (...) {
             queue.fail(std::current_exception());
         }
     };
-    if (inputs.threads <= 1) {
-        worker();
+    if (threads == 1) {
+        worker(0);
     } else {
         std::vector<std::thread> team;
-        for (std::size_t t = 0; t < inputs.threads; ++t)
-            team.emplace_back(worker);
+        for (std::size_t t = 0; t < threads; ++t)
+            team.emplace_back(worker, t);
         for (auto& t : team)
             t.join();
     }
     queue.rethrowIfFailed();
+    if (!statistics.empty())
+        logCameraSelectionStats(statistics, tile.rowOffset, tile.colOffset);
     footprints.removeEmpty();
     return !queue.cancelled();
 }
@@ -260,12 +320,12 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
     return points;
 }
 
-template <class T>
-void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+template <class T, class Ground>
+void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground& ground,
                                 const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
                                 FootprintMap& coverage)
 {
-    DsmProjector projector{ground};
+    auto projector = projectorFor(ground);
     const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
     for (const auto& candidate : candidates) {
         const auto& camera = *candidate.camera;
@@ -273,6 +333,12 @@ void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGro
         Eigen::Vector2d pixel;
         if (!camera.isEnabled() || !projector.project(row, col, xy, candidate.cameraId, camera, point, pixel))
             continue;
+        if constexpr (!std::is_same_v<Ground, DsmGroundModel>) {
+            // the face-plane mapping does not tell the side of the camera
+            Eigen::Vector2d unused;
+            if (!projectPinhole(camera, point, unused))
+                continue;
+        }
         const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
         const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
         if (px < 0 || px >= camera.cols() || py < 0 || py >= camera.rows())
@@ -309,6 +375,9 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
     template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
                                                      const DsmGroundModel&, const TileMappingInputs&,                 \
                                                      PixelObservations<T>&, FootprintMap&);                           \
+    template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
+                                                     const MeshGroundModel&, const TileMappingInputs&,                \
+                                                     PixelObservations<T>&, FootprintMap&);                           \
     template bool mapTile(const DsmGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,               \
                           const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
                           CameraTileFootprints&, const std::function<bool(float)>&);                                  \
@@ -316,6 +385,9 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
                           const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
                           CameraTileFootprints&, const std::function<bool(float)>&);                                  \
     template void searchFallbackObservations(std::int64_t, std::int64_t, const DsmGroundModel&,                       \
+                                             const std::vector<SampleCandidate>&, PixelObservations<T>&,             \
+                                             FootprintMap&);                                                          \
+    template void searchFallbackObservations(std::int64_t, std::int64_t, const MeshGroundModel&,                      \
                                              const std::vector<SampleCandidate>&, PixelObservations<T>&,             \
                                              FootprintMap&);
 CORV_TILE_MAPPING_INSTANCE(std::uint8_t)

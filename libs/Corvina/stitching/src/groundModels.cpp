@@ -1,6 +1,12 @@
 #include "stitching/groundModelDsm.h"
 
+#include "bundle/CameraProjection.h"
+#include "coordinates/Coordinates.h"
+#include "coordinates/GeoImageTransform.h"
+#include "geocamera/GeolocatedCamera.h"
 #include "utils/Log.h"
+
+#include <cmath>
 
 #include <algorithm>
 #include <atomic>
@@ -93,6 +99,50 @@ std::int32_t MeshGroundModel::faceAt(std::int64_t row, std::int64_t col, std::ui
         cell = mesh_ == nullptr ? 0 : static_cast<std::int32_t>(locate(*mesh_, p, hint));
     }
     return cell;
+}
+
+bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,
+                                     std::vector<Eigen::Vector2d>& bandPixels) const
+{
+    const Eigen::Vector2d xy = pixelCenterToWorld(row, col);
+    const Eigen::Vector3d point(xy.x(), xy.y(), height(row, col));
+    const geocamera::GeolocatedCamera& camera = *cameras_->at(cameraId);
+    const auto& q = camera.orientation();
+    const Eigen::Vector3d c =
+        geocamera::toCameraFrame(point, camera.position(), Eigen::Vector4d(q.x(), q.y(), q.z(), q.w()));
+    const auto [cx, cy] = camera.imageCenter();
+    const Eigen::Vector2d reference = Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * camera.focalLength() +
+                                      Eigen::Vector2d(cx, cy);
+    bandPixels.resize(camera.bandCount());
+    bool inside = true;
+    for (std::size_t i = 0; i < bandPixels.size(); ++i) {
+        const auto& lens = camera.cameras()[i];
+        Eigen::Vector2d& p = bandPixels[i];
+        const bool projected = camera.projectToCamera(reference, i, p);
+        inside = inside && projected && p.x() >= 0.0 && p.x() <= static_cast<double>(lens.cols) && p.y() >= 0.0 &&
+                 p.y() <= static_cast<double>(lens.rows);
+    }
+    return inside;
+}
+
+Eigen::Vector2d normalizedImagePoint(const CameraMap& cameras, std::uint64_t cameraId, const Eigen::Vector2d& pixel,
+                                     bool removeAxisOffset)
+{
+    const geocamera::GeolocatedCamera& camera = *cameras.at(cameraId);
+    const auto [cx, cy] = camera.imageCenter();
+    Eigen::Vector2d uv = (pixel - Eigen::Vector2d(cx, cy)) / camera.focalLength();
+    if (removeAxisOffset) {
+        const Eigen::Vector3d a = camera.orientation() * Eigen::Vector3d(0, 0, -1);
+        uv -= Eigen::Vector2d(a.x() / a.z(), a.y() / a.z());
+    }
+    return uv;
+}
+
+std::optional<double> outputGsdInMeters(const geoimage::GeoImageTransformUnits* transform)
+{
+    if (transform == nullptr || !coordinates::isValidDefinition(transform->crs(), true))
+        return std::nullopt;
+    return geoimage::GeoImageTransform(*transform).pixelSizeInMeters();
 }
 
 } // namespace corv::stitching

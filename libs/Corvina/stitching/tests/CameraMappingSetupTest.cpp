@@ -51,3 +51,36 @@ TEST(CameraMappingSetup, CandidateCountsAndRequestSizes)
             EXPECT_EQ(candidateRequestSize(5, true, axial, facade), 5u);
     EXPECT_EQ(five.statistics[9], 0u);
 }
+
+TEST(CameraMappingSetup, CandidateBuffersHoldOneFinderRequest)
+{
+    const BlenderLinear<std::uint8_t> blender(1, 1); // two layers
+    const CameraMappingConfig<std::uint8_t> unset(nullptr, blender, true, {0, false});
+    const CameraMappingConfig<std::uint8_t> five(nullptr, blender, true, {5, true});
+    const AxialCameraFinder dense({}, false);
+    const AxialCameraFinder facade({}, true);
+    const TwoDTreeCameraFinder twoD({});
+    const std::uint64_t index = 0;
+    FootprintMap footprints;
+    struct Case {
+        const AxialCameraFinder* axial;
+        const CameraMappingConfig<std::uint8_t>* config;
+        std::size_t length;
+    };
+    for (const auto& c : {Case{&dense, &unset, 20}, Case{&facade, &unset, 6}, Case{&dense, &five, 5},
+                          Case{&facade, &five, 5}}) {
+        const CameraCandidateBuffer<std::uint8_t, AxialCameraFinder> buffer({3, 4}, &index, &footprints, c.axial,
+                                                                            c.config, true);
+        EXPECT_EQ(buffer.candidates.size(), c.length);
+        EXPECT_EQ(buffer.candidates.back().first + buffer.candidates.back().second, 0u);
+        EXPECT_EQ(buffer.offsets.second, 4u);
+    }
+    EXPECT_EQ((CameraCandidateBuffer<std::uint8_t, TwoDTreeCameraFinder>({0, 0}, &index, &footprints, &twoD, &unset,
+                                                                         true).candidates.size()),
+              2u);
+    EXPECT_EQ((CameraCandidateBuffer<std::uint8_t, TwoDTreeCameraFinder>({0, 0}, &index, &footprints, &twoD, &five,
+                                                                         true).candidates.size()),
+              5u);
+    EXPECT_TRUE((CameraCandidateBuffer<std::uint8_t, AxialCameraFinder>({0, 0}, &index, &footprints, &dense, &unset,
+                                                                        false).candidates.empty()));
+}

@@ -52,3 +52,30 @@ TEST(RadiometryInfo, LogsEveryCorrectedCameraWithItsBands)
     info.correctionTypes[{2, 0}] = static_cast<CorrectionType>(17);
     EXPECT_THROW(info.logCorrectionTypes(rigs), std::logic_error);
 }
+
+TEST(RadiometryInfo, SelectedBandsKeepTheirSensorData)
+{
+    namespace optical = kwarel::radiometry::optical;
+    optical::SensorInfo info;
+    info.bandSensitivity = {1.0f, 2.0f, 3.0f};
+    info.badPixels = {{{1, 1}}, {}, {{3, 3}, {4, 4}}};
+    info.colorTransform.resize(3, 3);
+    info.colorTransform << 0, 1, 2, 10, 11, 12, 20, 21, 22;
+    auto picked = info;
+    stitching::selectBands(picked, {2, 0});
+    EXPECT_EQ(picked.bandSensitivity, (std::vector<float>{3.0f, 1.0f}));
+    ASSERT_EQ(picked.badPixels.size(), 2u);
+    EXPECT_EQ(picked.badPixels[0].size(), 2u);
+    EXPECT_TRUE(picked.darkCurrent.empty()); // absent data stays absent
+    optical::Matrix<float> expected(2, 2);
+    expected << 22, 20, 2, 0;
+    EXPECT_EQ(picked.colorTransform, expected);
+    auto same = info;
+    stitching::selectBands(same, {});
+    EXPECT_EQ(same.bandSensitivity, info.bandSensitivity);
+    stitching::selectBands(same, {1, 1});
+    EXPECT_EQ(same.bandSensitivity, (std::vector<float>{2.0f, 2.0f}));
+    auto bad = info;
+    EXPECT_THROW(stitching::selectBands(bad, {0, 3}), std::out_of_range);
+    EXPECT_EQ(bad.bandSensitivity, info.bandSensitivity); // unchanged
+}

@@ -83,6 +83,9 @@ TEST(CameraSelectionHistogram, CountsWithinItsBins)
     histogram.record(0, 0, true);
     EXPECT_EQ(histogram.processedPixels, 2u);
     EXPECT_EQ(histogram.bins[0].foundPixels, 0u);
+    histogram.record(0, 0, false); // the finder found nothing for a pixel with ground
+    EXPECT_EQ(histogram.bins[0].foundPixels, 1u);
+    EXPECT_EQ(histogram.bins[0].selectedPixels, 1u);
     try {
         histogram.record(3, 5, false);
         ADD_FAILURE() << "no exception";

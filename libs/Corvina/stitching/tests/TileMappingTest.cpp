@@ -1,9 +1,11 @@
 #include "stitching/TileMapping.h"
 
 #include "geocamera/GeolocatedCamera.h"
+#include "stitching/OcclusionChecker.h"
 #include "stitching/Status.h"
 
 #include <Eigen/Geometry>
+#include "LogCapture.h"
 #include "TestMeshes.h"
 
 #include <gtest/gtest.h>
@@ -217,4 +219,132 @@ TEST(TileMapping, FallbackSearchRecordsOnlyCamerasThatSeeThePoint)
     PixelObservations<std::uint8_t> empty(planes, blender, 2, false, 0);
     searchFallbackObservations(0, 0, *scene.ground, candidates, empty, coverage);
     EXPECT_EQ(empty.count(), 0u);
+}
+
+TEST(TileMapping, SelectionStatisticsCountEveryPixelOnce)
+{
+    Scene scene;
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes;
+    CameraTileFootprints footprints;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.threads = 3;
+    inputs.logCameraSelectionStats = true;
+    LogCapture log(log::Debug);
+    ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    const std::string text = log.text();
+    EXPECT_NE(text.find("In mapping of tile at (0, 0)"), std::string::npos);
+    // 400 pixels: the one without height is a hole, the other 399 were processed
+    auto row = [](std::string label, const std::string& value) {
+        label.resize(32, ' ');
+        return label + std::string(12 - value.size(), ' ') + value + "\n";
+    };
+    EXPECT_NE(text.find(row("Total processed px count: ", "399")), std::string::npos) << text;
+    EXPECT_NE(text.find(row("Px with holes in ground model: ", "1")), std::string::npos);
+}
+
+TEST(TileMapping, FallbackSearchOnTheMeshTakesTheFaceHeight)
+{
+    Scene scene;
+    const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2); // z = x / 10
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    auto below = nadirCamera(5, 15);
+    below->position().z() = -50; // looks down, away from the mesh above it
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+    PixelObservations<std::uint8_t> recorder(planes, blender, 2, false, 0);
+    FootprintMap coverage;
+    const std::vector<SampleCandidate> candidates = {{9, below.get(), 1}, {1, scene.owned[0].get(), 2}};
+    searchFallbackObservations(2, 3, ground, candidates, recorder, coverage);
+    EXPECT_EQ(recorder.count(), 1u);
+    EXPECT_EQ(planes[0](2, 3), 1);
+    EXPECT_EQ(coverage.count(9), 0u);
+    // the point lies 100 - 0.35 below camera 1 and 1.5 west, 2.5 north of it
+    Eigen::Vector2d expected;
+    ASSERT_TRUE(projectPinhole(*scene.owned[0], {3.5, 17.5, 0.35}, expected));
+    EXPECT_NEAR(coverage.at(1).nearestDistance, (expected - Eigen::Vector2d(100, 100)).norm(), 1e-6);
+    // off the mesh: nothing
+    PixelObservations<std::uint8_t> empty(planes, blender, 2, false, 0);
+    searchFallbackObservations(2, 0, ground, candidates, empty, coverage);
+    EXPECT_EQ(empty.count(), 0u);
+}
+
+TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
+{
+    Scene scene;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.occlusion = [](const Eigen::Vector3d& centre, const Eigen::Vector3d&) { return centre.x() < 10.0; };
+    const CameraCandidates both = {{1, 0.5}, {2, 1.0}};
+    std::vector<std::uint64_t> seen;
+    auto record = [&](const Eigen::Vector3d& point, const Eigen::Vector2d&, std::uint64_t id,
+                      const geocamera::GeolocatedCamera&, double, std::uint8_t mask) {
+        EXPECT_EQ(point.z(), 0.0);
+        EXPECT_EQ(mask, 255);
+        seen.push_back(id);
+        return true; // full after one
+    };
+    // camera 1 stands west of x = 10 and is occluded: dropped, not kept
+    auto selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    EXPECT_EQ(selection.accepted, 1);
+    EXPECT_TRUE(selection.occluded.empty());
+    EXPECT_EQ(seen, std::vector<std::uint64_t>{2});
+    inputs.occlusion = {};
+    seen.clear();
+    selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    EXPECT_EQ(selection.accepted, 1); // full at once: camera 2 is not examined
+    EXPECT_EQ(seen, std::vector<std::uint64_t>{1});
+    EXPECT_FALSE(selectSampleObservations(nullptr, 5, 5, *scene.ground, inputs, record).candidatesGiven);
+
+    // over the mesh nothing is tested for occlusion, whatever the mode
+    const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2);
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; };
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+    PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 2);
+    FootprintMap footprints;
+    const auto onMesh = selectObservations(&both, 2, 3, ground, inputs, observations, footprints);
+    EXPECT_EQ(onMesh.accepted, 2);
+    EXPECT_TRUE(onMesh.occluded.empty());
+    EXPECT_EQ(planes[0](2, 3), 1);
+}
+
+TEST(TileMapping, TheSurfaceOcclusionCheckerHidesCamerasBehindAWall)
+{
+    Scene scene;
+    // a wall 80 high along x in [12, 13) over the whole tile, in one 32-pixel surface tile
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t,
+                                                           MultiTileOcclusionChecker::Heights& h) {
+        h = MultiTileOcclusionChecker::Heights::Zero(32, 32);
+        h.col(12).setConstant(80);
+        return true;
+    };
+    MultiTileOcclusionChecker checker(m, 32, 20, loader);
+    scene.source.occlusionChecker = &checker;
+    const DsmGroundModel ground(scene.source, &scene.cameras, OrthoPlane::fromGeoTransform(m),
+                                Tiler::TileInfo{0, 0, 20, 20});
+    const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
+    BlenderNadirs<std::uint8_t> blender(20, 20, 2);
+    std::vector<CameraIndexPlane> planes;
+    CameraTileFootprints footprints;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    inputs.threads = 2;
+    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    // pixel (10, 16) at (16.5, 9.5): camera 2 at (15, 5) sees it, camera 1 at (5, 15) looks over the wall
+    EXPECT_EQ(planes[0](10, 16), 2);
+    EXPECT_EQ(planes[1](10, 16), -1);
+    // pixel (10, 2) at (2.5, 9.5): the other way round
+    EXPECT_EQ(planes[0](10, 2), 1);
+    EXPECT_EQ(planes[1](10, 2), -1);
+    EXPECT_EQ(checker.cachedTileCount(), 1u);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "stitching/AxialCameraFinder.h"
 #include "stitching/Blender.h"
+#include "stitching/TileData.h"
+#include "stitching/TwoDTree.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -60,6 +64,41 @@ struct CameraMappingConfig {
     std::uint64_t layerCount;
     int mappingMode;
     std::array<std::uint64_t, 10> statistics{};
+};
+
+// One entry of a worker's candidate scratch list.
+struct CandidateEntry {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+};
+
+// A mapping worker's scratch for candidate cameras: its tile offsets, where it stands, its
+// footprints, finder and configuration, and (when wanted) a zeroed candidate list as long as one
+// finder request: the candidate count, or 3 or 10 times it for the axial finder (see
+// candidateRequestSize).
+template <class T, class Finder>
+struct CameraCandidateBuffer {
+    CameraCandidateBuffer(std::pair<std::uint64_t, std::uint64_t> offsets_, const std::uint64_t* currentIndex_,
+                          FootprintMap* footprints_, const Finder* finder_, const CameraMappingConfig<T>* config_,
+                          bool bufferWanted)
+        : offsets(offsets_), currentIndex(currentIndex_), footprints(footprints_), finder(finder_), config(config_)
+    {
+        if (!bufferWanted)
+            return;
+        constexpr bool axial = std::is_same_v<Finder, AxialCameraFinder>;
+        bool flatFacade = false;
+        if constexpr (axial)
+            flatFacade = finder_ != nullptr && finder_->flatFacade();
+        candidates.assign(candidateRequestSize(config_->candidateCount, config_->candidatesConfigured, axial, flatFacade),
+                          CandidateEntry{});
+    }
+
+    std::pair<std::uint64_t, std::uint64_t> offsets;
+    const std::uint64_t* currentIndex;
+    FootprintMap* footprints;
+    const Finder* finder;
+    const CameraMappingConfig<T>* config;
+    std::vector<CandidateEntry> candidates;
 };
 
 } // namespace corv::stitching

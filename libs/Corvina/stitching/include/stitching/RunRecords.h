@@ -57,7 +57,8 @@ struct CameraSelectionHistogram {
     std::vector<Bin> bins;
     std::uint64_t processedPixels = 0;
 
-    // std::runtime_error when a count has no bin (the histogram is then unchanged).
+    // A counted pixel with nothing found only raises processedPixels (the mapping counts its pixels
+    // without ground this way). std::runtime_error when a count has no bin (histogram unchanged).
     void record(std::size_t found, std::size_t selected, bool countPixel);
 };
 

@@ -3,6 +3,7 @@
 #include "image/FuzzyMaskRows.h"
 #include "stitching/AxialCameraFinder.h"
 #include "stitching/Blender.h"
+#include "stitching/CameraSelectionStats.h"
 #include "stitching/CameraMappingSetup.h"
 #include "stitching/PixelObservations.h"
 #include "stitching/TileData.h"
@@ -43,10 +44,13 @@ using FuzzyMasks = std::map<std::uint64_t, const PLRows*>;
 struct TileMappingInputs {
     const CameraMap* cameras = nullptr;
     const FuzzyMasks* fuzzyMasks = nullptr; // may be null
-    OcclusionTest occlusion;                // empty: nothing is occluded
+    // Besides the DSM ground model's occlusion checker, when it has one; empty: no further test.
+    OcclusionTest occlusion;
     bool fillOcclusionHoles = false;
     CandidateOption candidates;
     std::size_t threads = 1;
+    // Log per tile how many cameras the finder returned and how many were used.
+    bool logCameraSelectionStats = false;
 };
 
 // Pixel (column, row) of a ground point in a pinhole camera; false behind the camera.
@@ -55,10 +59,24 @@ bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vect
 // Which of the ranked candidates see the pixel's ground point (pose, projection, image bounds,
 // fuzzy mask, occlusion), each handed to the pixel's observations until they are full. Mode 1
 // keeps the first occluded candidate, mode 2 all of them, for the hole fill-in.
-template <class T>
+// Ground: DsmGroundModel or MeshGroundModel (no occlusion test over the mesh).
+template <class T, class Ground>
 ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                        const DsmGroundModel& ground, const TileMappingInputs& inputs,
+                                        const Ground& ground, const TileMappingInputs& inputs,
                                         PixelObservations<T>& observations, FootprintMap& footprints);
+
+// Receives a camera that sees a colour-balance sample point: ground point, image point, camera id,
+// camera, finder distance and fuzzy-mask value; true when the point has all its observations.
+using SampleRecorder = std::function<bool(const Eigen::Vector3d& groundPoint, const Eigen::Vector2d& imagePoint,
+                                          std::uint64_t cameraId, const geocamera::GeolocatedCamera& camera,
+                                          double distance, std::uint8_t maskValue)>;
+
+// The same selection for a colour-balance sample point (row, col) of the tile: occluded cameras
+// are dropped and the cameras that see the point go to `record` until it is full.
+template <class Ground>
+ObservationSelection selectSampleObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                              const Ground& ground, const TileMappingInputs& inputs,
+                                              const SampleRecorder& record);
 
 // Maps every pixel of the tile to the cameras that serve its layers: fills the camera-index
 // planes (one per blender layer, -1 where none), the blender's weights and the tile's footprints.
@@ -79,9 +97,10 @@ struct SampleCandidate {
 
 // Fallback when the primary selection recorded nothing for a sample point: every enabled candidate
 // whose plain pinhole projection lands inside its image is recorded (coverage and observation)
-// until the recorder is full. Candidates that do not see the point are not recorded.
-template <class T>
-void searchFallbackObservations(std::int64_t row, std::int64_t col, const DsmGroundModel& ground,
+// until the recorder is full. Candidates that do not see the point are not recorded. Ground:
+// DsmGroundModel (height of the DSM cell) or MeshGroundModel (height of the face under the point).
+template <class T, class Ground>
+void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground& ground,
                                 const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
                                 FootprintMap& coverage);
 

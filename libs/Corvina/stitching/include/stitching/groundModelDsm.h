@@ -7,6 +7,12 @@
 #include "stitching/Tiler.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
+
+namespace corv::geoimage {
+class GeoImageTransformUnits;
+}
 
 namespace corv::stitching {
 
@@ -47,6 +53,12 @@ public:
     }
     // The height under tile pixel (row, col); NaN where there is none.
     float height(std::int64_t row, std::int64_t col) const { return elevation_(row, col); }
+    // The pixel's ground point (a NaN height passes through) in every band image of the capture:
+    // the pinhole pixel in the fused frame carried into each band. True when every band pixel lies
+    // in its band image, far edges included (true without bands); all band pixels are computed.
+    // std::out_of_range for an unknown camera.
+    bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,
+                         std::vector<Eigen::Vector2d>& bandPixels) const;
 
 private:
     const surface::Mesh* mesh_;
@@ -87,6 +99,15 @@ private:
     Tiler::TileInfo tile_;
     mutable image::Matrix<std::int32_t> faceCache_;
 };
+
+// (pixel - image centre) / focal length of the camera; with removeAxisOffset, measured from the
+// point where the vertical through the camera meets its image plane. std::out_of_range for an
+// unknown camera.
+Eigen::Vector2d normalizedImagePoint(const CameraMap& cameras, std::uint64_t cameraId, const Eigen::Vector2d& pixel,
+                                     bool removeAxisOffset);
+
+// Pixel size in metres of an output raster whose reference system is valid and projected; none otherwise.
+std::optional<double> outputGsdInMeters(const geoimage::GeoImageTransformUnits* transform);
 
 // Heights of the mesh at the centres of the tile's cells (NaN where no face), on all hardware threads.
 void fillElevationFromMesh(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,

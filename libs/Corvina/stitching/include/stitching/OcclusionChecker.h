@@ -1,0 +1,115 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace corv::stitching {
+
+enum class OcclusionResult { Visible = 0, Occluded = 1 };
+
+// Visibility of straight segments over one DSM tile: a six-level maximum-height pyramid and a
+// ray march that crosses low regions in coarse cells. Immutable after construction; checkRay may
+// be called from many threads at once.
+class SingleTileOcclusionChecker {
+public:
+    using Heights = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+    struct Level {
+        Heights heights;
+        Eigen::Matrix3d pixelToWorld;
+        Eigen::Matrix3d worldToPixel;
+    };
+    static constexpr int levelCount = 6;
+
+    // heights: the tile whose top-left pixel is (colOffset, rowOffset) of the raster that
+    // rasterTransform maps from pixels (col, row, 1) to the world.
+    SingleTileOcclusionChecker(Heights heights, const Eigen::Matrix3d& rasterTransform, std::int64_t colOffset,
+                               std::int64_t rowOffset);
+
+    // Occluded when a height cell lies at or above the segment between a and b; the cell under
+    // the lower end is not tested (that end lies on the surface). Non-finite heights never block.
+    OcclusionResult checkRay(Eigen::Vector3d a, Eigen::Vector3d b) const;
+
+    const std::array<Level, levelCount>& levels() const { return levels_; }
+    std::int64_t maxSteps() const { return maxSteps_; }
+
+private:
+    std::array<Level, levelCount> levels_;
+    double meanPixelSize_ = 0.0;
+    std::int64_t maxSteps_ = 0;
+};
+
+// Maximum of each factor × factor block (partial blocks at the edges); non-finite values count as
+// the lowest finite float.
+SingleTileOcclusionChecker::Heights maxPool(const SingleTileOcclusionChecker::Heights& input, int factor);
+
+// Occlusion over the whole surface model, split into the output raster's square tiles. The tiles
+// are loaded on demand through the DSM loader and cached for all worker threads; ageCache, called
+// before each output tile, sizes the cache to the largest number of tiles used between two calls
+// (at least 10) and evicts tiles unused for two calls when a new tile would exceed that.
+class MultiTileOcclusionChecker {
+public:
+    using TileCoordinate = Eigen::Matrix<std::int64_t, 2, 1>; // (tile column, tile row)
+    using Heights = SingleTileOcclusionChecker::Heights;
+    // Fills the heights of tile (col, row), whose top-left pixel is (col, row) × tileSize; a
+    // loader that fails leaves them empty, a tile that never occludes.
+    using DsmLoader = std::function<bool(std::int64_t col, std::int64_t row, Heights& heights)>;
+    using TilePointer = std::shared_ptr<const SingleTileOcclusionChecker>;
+    // The tiles one worker has fetched, by tile index; they stay alive while the map holds them.
+    using TileMap = std::unordered_map<std::int64_t, TilePointer>;
+
+    // rasterTransform: pixel (col, row, 1) to world of the whole raster. The loader must outlive
+    // the checker.
+    MultiTileOcclusionChecker(const Eigen::Matrix3d& rasterTransform, std::uint64_t tileSize, std::int64_t rasterWidth,
+                              const DsmLoader& loader);
+
+    // Off: every ray is visible and the cache is emptied.
+    void setEnabled(bool on);
+    // Whether the terrain hides the ground point `to` from the camera centre `from`. Exceptions of
+    // the loader reach the caller; a thread waiting for a tile whose load failed gets
+    // std::runtime_error "promised tile did not appear".
+    OcclusionResult checkRay(Eigen::Vector3d from, Eigen::Vector3d to, TileMap& tiles);
+    // The tick between output tiles.
+    void ageCache();
+    // The level-0 heights of a cached, loaded tile; false otherwise (never loads).
+    bool copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const;
+    std::size_t cachedTileCount() const;
+    std::uint64_t highWaterMark() const;
+
+private:
+    struct CacheEntry {
+        int age = -1; // -1 never aged, 0 fetched since the last tick, n unused for n ticks
+        TilePointer tile; // null while loading
+    };
+
+    TileCoordinate tileOf(const Eigen::Vector3d& p) const;
+    std::int64_t indexOf(const TileCoordinate& tile) const { return tile.y() * tilesPerRow_ + tile.x(); }
+    Eigen::Vector3d borderExit(const TileCoordinate& tile, const Eigen::Vector3d& p, const Eigen::Vector3d& d3) const;
+    TilePointer getTile(std::int64_t index);
+    TilePointer loadTile(std::int64_t index) const;
+
+    const DsmLoader& loader_;
+    Eigen::Matrix3d rasterTransform_;
+    Eigen::Matrix3d tileToWorld_;
+    Eigen::Matrix3d worldToTile_;
+    double epsilon_ = 0.0;
+    std::uint64_t tileSize_ = 0;
+    std::int64_t tilesPerRow_ = 1;
+    mutable std::mutex mutex_;
+    std::unordered_map<std::int64_t, CacheEntry> cache_;
+    std::condition_variable tileReady_;
+    std::vector<std::int64_t> evictionOrder_;
+    std::uint64_t highWaterMark_ = 10;
+    std::atomic<bool> enabled_{true};
+};
+
+} // namespace corv::stitching

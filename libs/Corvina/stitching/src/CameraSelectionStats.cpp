@@ -1,0 +1,94 @@
+#include "stitching/CameraSelectionStats.h"
+
+#include "utils/CanceledException.h"
+#include "utils/Log.h"
+#include "utils/parallelFor.h"
+
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace corv::stitching {
+
+void logCameraSelectionStats(const std::vector<CameraSelectionHistogram>& slots, std::int64_t rowOffset,
+                             std::int64_t colOffset)
+{
+    const CameraSelectionHistogram* first = nullptr;
+    for (const auto& slot : slots)
+        if (!slot.bins.empty()) {
+            first = &slot;
+            break;
+        }
+    if (first == nullptr)
+        return;
+    CameraSelectionHistogram total;
+    total.bins.resize(first->bins.size());
+    for (const auto& slot : slots) {
+        if (slot.bins.empty())
+            continue;
+        if (slot.bins.size() != total.bins.size())
+            throw std::logic_error("size mismatch: first operand has length " + std::to_string(total.bins.size()) +
+                                   " vs second " + std::to_string(slot.bins.size()));
+        for (std::size_t k = 0; k < total.bins.size(); ++k) {
+            total.bins[k].foundPixels += slot.bins[k].foundPixels;
+            total.bins[k].selectedPixels += slot.bins[k].selectedPixels;
+        }
+        total.processedPixels += slot.processedPixels;
+    }
+    CORV_LOG(log::Debug) << "In mapping of tile at (" << rowOffset << ", " << colOffset << ")";
+    const auto& bins = total.bins;
+    std::uint64_t succeeded = 0, useful = 0;
+    for (std::size_t k = 1; k < bins.size(); ++k) {
+        succeeded += bins[k].foundPixels;
+        useful += bins[k].selectedPixels;
+    }
+    const std::uint64_t failed = bins[0].foundPixels;
+    const std::uint64_t useless = bins[0].selectedPixels - bins[0].foundPixels;
+    const std::uint64_t processed = succeeded + failed;
+    auto pct = [&](std::uint64_t v) {
+        return processed == 0 ? 0.0f : static_cast<float>(v) * 100.0f / static_cast<float>(processed);
+    };
+    for (std::size_t k = 0; k < bins.size(); ++k) {
+        if (bins[k].foundPixels + bins[k].selectedPixels == 0)
+            continue;
+        std::ostringstream line;
+        line << std::fixed << std::setprecision(2) << "Finder returned " << (k + 1 < bins.size() ? "exactly" : "at least")
+             << " " << k << " cameras on " << bins[k].foundPixels << " px (" << pct(bins[k].foundPixels)
+             << "%); Blender used exactly " << k << " cameras on " << bins[k].selectedPixels << " px ("
+             << pct(bins[k].selectedPixels) << "%)";
+        if (k == 0)
+            line << " (occluded/useless cameras)";
+        CORV_LOG(log::Debug) << line.str();
+    }
+    std::ostringstream summary;
+    auto row = [&](const char* label, std::uint64_t value, bool withPercentage) {
+        summary << std::left << std::setw(32) << label << std::right << std::setw(12) << value;
+        if (withPercentage)
+            summary << ' ' << std::setw(6) << std::fixed << std::setprecision(2) << pct(value) << "%";
+        summary << "\n";
+    };
+    summary << "Camera selection summary:\n" << "Px count where CameraFinder...\n";
+    row("succeeded: ", succeeded, true);
+    row("failed: ", failed, true);
+    row("returned useful results: ", useful, true);
+    row("returned useless results: ", useless, true);
+    summary << "\n";
+    row("Total processed px count: ", processed, false);
+    row("Px with holes in ground model: ", total.processedPixels, false);
+    CORV_LOG(log::Debug) << summary.str();
+}
+
+bool sampleTileCameraList(const std::vector<std::uint64_t>& ids, const std::function<void(std::uint64_t)>& sampleCamera,
+                          std::size_t threads)
+{
+    try {
+        utils::parallelForEach({}, threads, ids.begin(), ids.end(),
+                               [&](std::uint64_t id) { sampleCamera(id); });
+    } catch (const utils::CanceledException&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace corv::stitching

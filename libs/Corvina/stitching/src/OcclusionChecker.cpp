@@ -1,0 +1,331 @@
+#include "stitching/OcclusionChecker.h"
+
+#include "utils/Log.h"
+
+#include <Eigen/LU>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace corv::stitching {
+namespace {
+
+using Level = SingleTileOcclusionChecker::Level;
+
+Eigen::Vector2d pixelAt(const Level& level, const Eigen::Vector3d& p)
+{
+    const auto& w = level.worldToPixel;
+    return {p.x() * w(0, 0) + w(0, 2), p.y() * w(1, 1) + w(1, 2)};
+}
+
+// Horizontal distance along the ray for one pixel in x and in y (signed, infinite when parallel).
+Eigen::Vector2d crossingDistances(const Level& level, const Eigen::Vector3d& d3)
+{
+    return {1.0 / (d3.x() * level.worldToPixel(0, 0)), 1.0 / (d3.y() * level.worldToPixel(1, 1))};
+}
+
+// Where the ray leaves the level's cell that holds p.
+Eigen::Vector3d cellExit(const Eigen::Vector3d& p, const Eigen::Vector3d& d3, const Eigen::Vector2d& tDelta,
+                         const Level& level)
+{
+    const Eigen::Vector2d px = pixelAt(level, p);
+    const double bx = tDelta.x() >= 0.0 ? std::ceil(px.x()) : std::floor(px.x());
+    const double by = tDelta.y() >= 0.0 ? std::ceil(px.y()) : std::floor(px.y());
+    const double tx = tDelta.x() * (bx - px.x());
+    const double ty = tDelta.y() * (by - px.y());
+    const double t = (std::isfinite(tDelta.y()) && ty < tx) ? ty : tx;
+    return p + t * d3;
+}
+
+} // namespace
+
+SingleTileOcclusionChecker::Heights maxPool(const SingleTileOcclusionChecker::Heights& input, int factor)
+{
+    const auto rows = static_cast<Eigen::Index>(std::ceil(static_cast<float>(input.rows()) / static_cast<float>(factor)));
+    const auto cols = static_cast<Eigen::Index>(std::ceil(static_cast<float>(input.cols()) / static_cast<float>(factor)));
+    constexpr float lowest = std::numeric_limits<float>::lowest();
+    SingleTileOcclusionChecker::Heights out = SingleTileOcclusionChecker::Heights::Constant(rows, cols, lowest);
+    for (Eigen::Index r = 0; r < input.rows(); ++r)
+        for (Eigen::Index c = 0; c < input.cols(); ++c) {
+            const float v = input(r, c);
+            float& cell = out(r / factor, c / factor);
+            if (std::isfinite(v) && v > cell)
+                cell = v;
+        }
+    return out;
+}
+
+SingleTileOcclusionChecker::SingleTileOcclusionChecker(Heights heights, const Eigen::Matrix3d& rasterTransform,
+                                                       std::int64_t colOffset, std::int64_t rowOffset)
+{
+    Level& base = levels_[0];
+    base.pixelToWorld = rasterTransform / rasterTransform(2, 2);
+    const Eigen::Vector3d p =
+        rasterTransform * Eigen::Vector3d(static_cast<double>(colOffset), static_cast<double>(rowOffset), 1.0);
+    base.pixelToWorld(0, 2) = p.x() / p.z();
+    base.pixelToWorld(1, 2) = p.y() / p.z();
+    base.worldToPixel = base.pixelToWorld.inverse();
+    base.heights = std::move(heights);
+    meanPixelSize_ = (std::abs(base.pixelToWorld(0, 0)) + std::abs(base.pixelToWorld(1, 1))) / 2.0;
+    maxSteps_ = 10 * std::max<std::int64_t>(base.heights.rows(), base.heights.cols());
+    for (int l = 1; l < levelCount; ++l) {
+        Level& level = levels_[l];
+        level.heights = maxPool(levels_[l - 1].heights, 4);
+        level.pixelToWorld = levels_[l - 1].pixelToWorld;
+        level.pixelToWorld(0, 0) *= 4.0;
+        level.pixelToWorld(1, 1) *= 4.0;
+        level.worldToPixel = level.pixelToWorld.inverse();
+    }
+}
+
+OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::Vector3d b) const
+{
+    if (b.z() > a.z())
+        std::swap(a, b);
+    const Eigen::Vector3d d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1e-12)
+        return OcclusionResult::Visible;
+    const Eigen::Vector2d u(d.x() / len, d.y() / len);
+    const Eigen::Vector3d d3(u.x(), u.y(), d.z() / len);
+    const Eigen::Vector3d stepVector = 0.001 * meanPixelSize_ * d3;
+
+    int level = levelCount - 1;
+    auto spansCells = [&](int l) {
+        const auto& w = levels_[l].worldToPixel;
+        const double x = d.x() * w(0, 0), y = d.y() * w(1, 1);
+        return x * x + y * y >= 2.0;
+    };
+    while (level > 0 && !spansCells(level))
+        --level;
+    const int climbLimit = std::min(level, levelCount - 1);
+
+    const Eigen::Vector3d stop = cellExit(b - stepVector, -d3, -crossingDistances(levels_[0], d3), levels_[0]);
+    if (maxSteps_ <= 1)
+        return OcclusionResult::Visible;
+    std::array<Eigen::Vector2d, levelCount - 1> mark{};
+    Eigen::Vector2d tDelta = crossingDistances(levels_[level], d3);
+    Eigen::Vector3d cur = a;
+    for (std::int64_t step = 0; step < maxSteps_ - 1; ++step) {
+        if (!((cur.head<2>() - stop.head<2>()).dot(u) < 0.0))
+            return OcclusionResult::Visible;
+        const Level& current = levels_[level];
+        const Eigen::Vector3d exit = cellExit(cur, d3, tDelta, current);
+        const Eigen::Vector2d px = pixelAt(current, cur);
+        const auto col = static_cast<std::int64_t>(px.x());
+        const auto row = static_cast<std::int64_t>(px.y());
+        bool clear = col >= current.heights.cols() || row >= current.heights.rows() || std::min(col, row) < 0;
+        if (!clear) {
+            const float h = current.heights(row, col);
+            clear = !std::isfinite(h) || exit.z() > h;
+        }
+        if (clear) {
+            cur = exit + stepVector;
+            if (level < climbLimit) {
+                const double along = (cur.head<2>() - mark[static_cast<std::size_t>(level)]).dot(u);
+                if (!(along < 0.0)) {
+                    ++level;
+                    tDelta = crossingDistances(levels_[level], d3);
+                }
+            }
+        } else if (level == 0) {
+            return OcclusionResult::Occluded;
+        } else {
+            --level;
+            tDelta = crossingDistances(levels_[level], d3);
+            if (level < climbLimit)
+                mark[static_cast<std::size_t>(level)] = exit.head<2>() + stepVector.head<2>();
+        }
+    }
+    return OcclusionResult::Visible;
+}
+
+} // namespace corv::stitching
+
+namespace corv::stitching {
+
+MultiTileOcclusionChecker::MultiTileOcclusionChecker(const Eigen::Matrix3d& rasterTransform, std::uint64_t tileSize,
+                                                     std::int64_t rasterWidth, const DsmLoader& loader)
+    : loader_(loader), rasterTransform_(rasterTransform / rasterTransform(2, 2)), tileSize_(tileSize)
+{
+    tileToWorld_ = rasterTransform_;
+    tileToWorld_.topLeftCorner<2, 2>() *= static_cast<double>(tileSize);
+    worldToTile_ = tileToWorld_.inverse();
+    epsilon_ = 0.001 * (std::abs(rasterTransform_(0, 0)) + std::abs(rasterTransform_(1, 1))) / 2.0;
+    tilesPerRow_ = std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(std::ceil(static_cast<float>(rasterWidth) / static_cast<float>(tileSize))));
+}
+
+void MultiTileOcclusionChecker::setEnabled(bool on)
+{
+    std::lock_guard lock(mutex_);
+    enabled_ = on;
+    if (!on) {
+        cache_.clear();
+        evictionOrder_.clear();
+    }
+}
+
+MultiTileOcclusionChecker::TileCoordinate MultiTileOcclusionChecker::tileOf(const Eigen::Vector3d& p) const
+{
+    const Eigen::Vector3d v = worldToTile_ * Eigen::Vector3d(p.x(), p.y(), 1.0);
+    return {static_cast<std::int64_t>(v.x() / v.z()), static_cast<std::int64_t>(v.y() / v.z())};
+}
+
+Eigen::Vector3d MultiTileOcclusionChecker::borderExit(const TileCoordinate& tile, const Eigen::Vector3d& p,
+                                                      const Eigen::Vector3d& d3) const
+{
+    const Eigen::Vector2d c0 =
+        (tileToWorld_ * Eigen::Vector3d(static_cast<double>(tile.x()), static_cast<double>(tile.y()), 1.0)).head<2>();
+    const Eigen::Vector2d c1 = c0 + Eigen::Vector2d(tileToWorld_(0, 0), tileToWorld_(1, 1));
+    const double candidates[] = {(c0.x() - p.x()) / d3.x(), (c0.y() - p.y()) / d3.y(), (c1.x() - p.x()) / d3.x(),
+                                 (c1.y() - p.y()) / d3.y()};
+    double m = std::numeric_limits<double>::max();
+    bool found = false;
+    for (const double t : candidates)
+        if (std::isfinite(t) && t >= 0.0 && t < m) {
+            m = t;
+            found = true;
+        }
+    if (!found)
+        CORV_LOG(log::Info) << "Could not compute valid border";
+    return p + m * d3;
+}
+
+MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::loadTile(std::int64_t index) const
+{
+    const std::int64_t col = index % tilesPerRow_;
+    const std::int64_t row = index / tilesPerRow_;
+    Heights heights;
+    loader_(col, row, heights);
+    const auto size = static_cast<std::int64_t>(tileSize_);
+    return std::make_shared<const SingleTileOcclusionChecker>(std::move(heights), rasterTransform_, col * size,
+                                                              row * size);
+}
+
+MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::getTile(std::int64_t index)
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto found = cache_.find(index);
+        if (found == cache_.end())
+            break;
+        if (found->second.tile) {
+            if (found->second.age > 0)
+                found->second.age = 0;
+            return found->second.tile;
+        }
+        // another thread is loading it
+        tileReady_.wait(lock);
+        if (!cache_.count(index))
+            throw std::runtime_error("promised tile did not appear");
+    }
+    cache_.emplace(index, CacheEntry{});
+    while (cache_.size() > highWaterMark_ && !evictionOrder_.empty()) {
+        const std::int64_t candidate = evictionOrder_.back();
+        evictionOrder_.pop_back();
+        const auto entry = cache_.find(candidate);
+        if (entry != cache_.end() && entry->second.tile && entry->second.age > 0)
+            cache_.erase(entry);
+    }
+    lock.unlock();
+    TilePointer tile;
+    try {
+        tile = loadTile(index);
+    } catch (...) {
+        lock.lock();
+        cache_.erase(index);
+        tileReady_.notify_all();
+        throw;
+    }
+    lock.lock();
+    if (const auto entry = cache_.find(index); entry != cache_.end())
+        entry->second.tile = tile; // absent when the checker was disabled meanwhile
+    tileReady_.notify_all();
+    return tile;
+}
+
+OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen::Vector3d to, TileMap& tiles)
+{
+    if (!enabled_ || from == to)
+        return OcclusionResult::Visible;
+    const Eigen::Vector3d delta = to - from;
+    const double len = delta.head<2>().norm();
+    const Eigen::Vector2d u = delta.head<2>() / len;
+    const double slope = delta.z() / len;
+    const Eigen::Vector3d d3(u.x(), u.y(), slope);
+    const auto ahead = [&] { return (to - from).head<2>().dot(u) + (to.z() - from.z()) * slope >= 0.0; };
+    const TileCoordinate endTile = tileOf(to);
+    if (!ahead()) {
+        CORV_LOG(log::Warning) << "missed the tile";
+        return OcclusionResult::Visible;
+    }
+    for (;;) {
+        const TileCoordinate tile = tileOf(from);
+        const std::int64_t index = indexOf(tile);
+        TilePointer& checker = tiles[index];
+        if (!checker)
+            checker = getTile(index);
+        if (tile == endTile)
+            return checker->checkRay(from, to);
+        const Eigen::Vector3d exit = borderExit(tile, from, d3);
+        // Tested up to just past the border: the single-tile test leaves out the cell under the
+        // lower end, which then lies in the next tile, so the last cell of this stretch is tested.
+        if (exit != from && checker->checkRay(from, exit + epsilon_ * d3) == OcclusionResult::Occluded)
+            return OcclusionResult::Occluded;
+        from = exit + epsilon_ * d3;
+        if (!ahead()) {
+            CORV_LOG(log::Warning) << "missed the tile";
+            return OcclusionResult::Visible;
+        }
+    }
+}
+
+void MultiTileOcclusionChecker::ageCache()
+{
+    std::lock_guard lock(mutex_);
+    std::uint64_t fresh = 0;
+    for (const auto& [index, entry] : cache_)
+        fresh += entry.age <= 0;
+    CORV_LOG(log::Info) << cache_.size() << " tiles in cache, " << fresh << " fresh, high water mark "
+                        << highWaterMark_;
+    if (fresh == 0)
+        return;
+    highWaterMark_ = std::max(highWaterMark_, fresh);
+    std::vector<std::pair<int, std::int64_t>> aged;
+    for (auto& [index, entry] : cache_) {
+        entry.age = entry.age < 0 ? 1 : entry.age + 1;
+        if (entry.age > 1)
+            aged.emplace_back(entry.age, index);
+    }
+    std::sort(aged.begin(), aged.end());
+    evictionOrder_.clear();
+    for (const auto& [age, index] : aged)
+        evictionOrder_.push_back(index);
+}
+
+bool MultiTileOcclusionChecker::copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const
+{
+    std::lock_guard lock(mutex_);
+    const auto found = cache_.find(row * tilesPerRow_ + col);
+    if (found == cache_.end() || !found->second.tile)
+        return false;
+    out = found->second.tile->levels()[0].heights;
+    return true;
+}
+
+std::size_t MultiTileOcclusionChecker::cachedTileCount() const
+{
+    std::lock_guard lock(mutex_);
+    return cache_.size();
+}
+
+std::uint64_t MultiTileOcclusionChecker::highWaterMark() const
+{
+    std::lock_guard lock(mutex_);
+    return highWaterMark_;
+}
+
+} // namespace corv::stitching

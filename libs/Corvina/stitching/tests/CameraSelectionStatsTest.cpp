@@ -1,0 +1,81 @@
+#include "stitching/CameraSelectionStats.h"
+
+#include "LogCapture.h"
+#include "utils/CanceledException.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+using namespace corv::stitching;
+
+namespace {
+
+CameraSelectionHistogram histogramOf(std::size_t bins)
+{
+    CameraSelectionHistogram h;
+    h.bins.resize(bins);
+    return h;
+}
+
+} // namespace
+
+TEST(CameraSelectionStats, MergesSlotsAndLogsTheSummary)
+{
+    auto a = histogramOf(3);
+    auto b = histogramOf(3);
+    a.record(2, 1, false);
+    a.record(2, 0, false);
+    b.record(0, 0, false);
+    b.record(0, 0, true);
+    LogCapture log(corv::log::Debug);
+    logCameraSelectionStats({a, CameraSelectionHistogram{}, b}, 256, 512);
+    const std::string text = log.text();
+    EXPECT_NE(text.find("In mapping of tile at (256, 512)"), std::string::npos);
+    EXPECT_NE(text.find("Finder returned exactly 0 cameras on 1 px (33.33%); Blender used exactly 0 cameras on 2 px "
+                        "(66.67%) (occluded/useless cameras)"),
+              std::string::npos);
+    EXPECT_NE(text.find("Finder returned at least 2 cameras on 2 px (66.67%); Blender used exactly 2 cameras on 0 px "
+                        "(0.00%)"),
+              std::string::npos);
+    // label in 32 columns, value in 12, percentage in 6
+    auto row = [](std::string label, const std::string& value, const std::string& tail) {
+        label.resize(32, ' ');
+        return label + std::string(12 - value.size(), ' ') + value + tail;
+    };
+    EXPECT_NE(text.find(row("succeeded: ", "2", "  66.67%\n")), std::string::npos);
+    EXPECT_NE(text.find(row("returned useless results: ", "1", "  33.33%\n")), std::string::npos);
+    EXPECT_NE(text.find(row("Px with holes in ground model: ", "1", "\n")), std::string::npos);
+}
+
+TEST(CameraSelectionStats, EmptySlotsLogNothingAndLengthsMustAgree)
+{
+    LogCapture log(corv::log::Debug);
+    logCameraSelectionStats({CameraSelectionHistogram{}, CameraSelectionHistogram{}}, 0, 0);
+    EXPECT_TRUE(log.text().empty());
+    try {
+        logCameraSelectionStats({histogramOf(5), histogramOf(6)}, 0, 0);
+        FAIL() << "mismatched histograms were merged";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "size mismatch: first operand has length 5 vs second 6");
+    }
+    EXPECT_TRUE(log.text().empty());
+}
+
+TEST(SampleTileCameras, RunsEveryCameraAndReportsCancellation)
+{
+    const std::map<std::uint64_t, int> cameras{{3, 0}, {7, 0}, {9, 0}};
+    for (const std::size_t threads : {1u, 4u}) {
+        std::atomic<std::uint64_t> sum{0};
+        EXPECT_TRUE(sampleTileCameras(cameras, [&](std::uint64_t id) { sum += id; }, threads));
+        EXPECT_EQ(sum.load(), 19u);
+        EXPECT_FALSE(sampleTileCameras(std::set<std::uint64_t>{1, 2},
+                                       [](std::uint64_t) { throw corv::utils::CanceledException(); }, threads));
+        EXPECT_THROW(sampleTileCameras(std::set<std::uint64_t>{1},
+                                       [](std::uint64_t) { throw std::runtime_error("load failed"); }, threads),
+                     std::runtime_error);
+    }
+}

@@ -1,0 +1,187 @@
+#include "stitching/Gsd.h"
+
+#include "LogCapture.h"
+#include "coordinates/GeoImageTransform.h"
+#include "geocamera/GeolocatedCamera.h"
+#include "stitching/TileData.h"
+#include "stitching/groundModelDsm.h"
+
+#include <Eigen/Geometry>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace corv;
+using namespace corv::stitching;
+
+namespace {
+
+// A distortion-free lens of 200 x 200 pixels with focal length 100 (one per band).
+geocamera::PlacedRigCamera pinholeLens()
+{
+    geocamera::PlacedRigCamera lens;
+    lens.kind = geocamera::CameraKind::Perspective;
+    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
+    lens.internals.tangential = {0, 0};
+    lens.internals.principalPoint = {100, 100};
+    lens.internals.skewU = 0;
+    lens.internals.skewV = 0;
+    lens.internals.focalLength = 100;
+    lens.internals.aspectRatio = 1;
+    lens.rows = 200;
+    lens.cols = 200;
+    return lens;
+}
+
+// Looking straight down from (x, y, height): one image pixel covers height / 100 ground units.
+std::unique_ptr<geocamera::GeolocatedCamera> nadirCamera(double x, double y, double height, std::size_t bands = 1)
+{
+    std::vector<image::BandInfo> infos(bands, image::BandInfo(image::BandType::Red));
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+        std::vector<std::unique_ptr<image::ImageBase>>{}, std::vector<geocamera::PlacedRigCamera>(bands, pinholeLens()),
+        100.0, 200, 200, Eigen::Vector3d(x, y, height), Eigen::Quaterniond::Identity(),
+        std::vector<std::string>(bands, "f.tif"), infos, 0, 0, 0, 0, 0, "", "camera");
+    camera->setPose(true, Eigen::Vector3d(x, y, height),
+                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+    return camera;
+}
+
+} // namespace
+
+TEST(Gsd, BandGsdIsGroundOverImageDistance)
+{
+    const auto low = nadirCamera(0, 0, 50, 2);
+    const auto high = nadirCamera(0, 0, 100, 2);
+    const CameraMap cameras{{1, low.get()}, {2, high.get()}};
+    const ImageGroundPoints points{{1, {1, 1, 0}}, {2, {-2, 3, 0}}};
+    const auto gsds = computeImageGsds(cameras, points, {0.001, 0.001}, 1.0);
+    ASSERT_EQ(gsds.size(), 2u);
+    ASSERT_EQ(gsds.at(1).size(), 2u);
+    EXPECT_NEAR(gsds.at(1)[0], 0.5, 1e-9);
+    EXPECT_NEAR(gsds.at(1)[1], 0.5, 1e-9);
+    EXPECT_NEAR(gsds.at(2)[0], 1.0, 1e-9);
+}
+
+TEST(Gsd, FallbacksAreHeldWithinTenTimesTheBandMean)
+{
+    // 0.02 measured for image 1; image 2 has no point and takes the default 1.0, clamped to 0.2
+    const auto a = nadirCamera(0, 0, 2);
+    const auto b = nadirCamera(0, 0, 2);
+    const CameraMap cameras{{1, a.get()}, {2, b.get()}};
+    const auto gsds = computeImageGsds(cameras, {{1, {0, 0, 0}}}, {0.001, 0.001}, 1.0);
+    EXPECT_NEAR(gsds.at(1)[0], 0.02, 1e-9);
+    EXPECT_NEAR(gsds.at(2)[0], 0.2, 1e-9);
+}
+
+TEST(Gsd, ExtremeValuesAreRaisedTowardsTheMean)
+{
+    // 0.01 and 0.5: the mean is 0.255, so 0.01 rises to 0.0255
+    const auto a = nadirCamera(0, 0, 1);
+    const auto b = nadirCamera(0, 0, 50);
+    const CameraMap cameras{{1, a.get()}, {2, b.get()}};
+    const auto gsds = computeImageGsds(cameras, {{1, {0, 0, 0}}, {2, {0, 0, 0}}}, {0.001, 0.001}, 1.0);
+    EXPECT_NEAR(gsds.at(1)[0], 0.0255, 1e-9);
+    EXPECT_NEAR(gsds.at(2)[0], 0.5, 1e-9);
+}
+
+TEST(Gsd, FailedProjectionsFallBackAndUnusableCamerasAreLeftOut)
+{
+    const auto outside = nadirCamera(0, 0, 100);
+    const auto behind = nadirCamera(0, 0, 100);
+    const auto disabled = nadirCamera(0, 0, 100);
+    disabled->disable();
+    const auto noBands = nadirCamera(0, 0, 100, 0);
+    const CameraMap cameras{{1, outside.get()}, {2, behind.get()}, {3, disabled.get()}, {4, noBands.get()}};
+    LogCapture log(log::Debug);
+    // the offset partner of image 1's point lies just beyond the image edge at x = 100
+    const auto gsds = computeImageGsds(cameras, {{1, {99.95, 0, 0}}, {2, {0, 0, 150}}}, {0.1, 0.1}, 3.0);
+    ASSERT_EQ(gsds.size(), 2u);
+    EXPECT_EQ(gsds.at(1), std::vector<double>{3.0});
+    EXPECT_EQ(gsds.at(2), std::vector<double>{3.0});
+    EXPECT_NE(log.text().find("Rig geometries information was not found for image 4 while trying to compute its GSD "),
+              std::string::npos);
+    EXPECT_NE(log.text().find("Could not compute GSD for image 1 camera 0"), std::string::npos);
+    EXPECT_TRUE(computeImageGsds({{3, disabled.get()}}, {}, {0.1, 0.1}, 1.0).empty());
+}
+
+TEST(Gsd, TileCamerasAreMeasuredAtTheirNearestPixel)
+{
+    const auto a = nadirCamera(10, 10, 100);
+    const auto b = nadirCamera(10, 10, 40);
+    const CameraMap cameras{{1, a.get()}, {2, b.get()}};
+    DsmTileSource source;
+    source.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+        grid.setConstant(tile.rows, tile.cols, 20.0f); // camera 1 stands 80 above, camera 2 20
+        return true;
+    };
+    Eigen::Matrix3d m;
+    m << 0.5, 0, 0, 0, -0.5, 20, 0, 0, 1;
+    const Tiler::TileInfo tile{10, 10, 20, 20};
+    const DsmGroundModel ground(source, &cameras, OrthoPlane::fromGeoTransform(m), tile);
+    FootprintMap partial;
+    partial[1].record(15, 12, 0.0);
+    partial[2] = TileFootprint{}; // never nearest anywhere: no point, the pixel size as default
+    partial[2].minRow = 10;
+    CameraTileFootprints footprints;
+    footprints.merge(partial);
+    const auto gsds = tileCameraGsds(tile, cameras, m, ground, footprints);
+    ASSERT_EQ(gsds.size(), 2u);
+    EXPECT_NEAR(gsds.at(1)[0], 0.8, 1e-9);
+    EXPECT_NEAR(gsds.at(2)[0], 0.5, 1e-9);
+}
+
+TEST(GroundModelProjection, BandPixelsOfARigCapture)
+{
+    const auto near = nadirCamera(10, 10, 100, 2);
+    const auto far = nadirCamera(500, 10, 100, 2);
+    const CameraMap cameras{{1, near.get()}, {2, far.get()}};
+    DsmTileSource source;
+    source.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+        grid.setZero(tile.rows, tile.cols);
+        grid(0, 0) = NAN;
+        return true;
+    };
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const DsmGroundModel ground(source, &cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    std::vector<Eigen::Vector2d> pixels;
+    // pixel (2, 3) lies at (3.5, 17.5, 0): 6.5 west and 7.5 north of camera 1, 1 unit per image pixel
+    ASSERT_TRUE(ground.projectToCamera(2, 3, 1, pixels));
+    ASSERT_EQ(pixels.size(), 2u);
+    EXPECT_TRUE(pixels[0].isApprox(Eigen::Vector2d(93.5, 92.5)));
+    EXPECT_TRUE(pixels[1].isApprox(pixels[0]));
+    EXPECT_FALSE(ground.projectToCamera(2, 3, 2, pixels)); // outside camera 2's images
+    EXPECT_EQ(pixels.size(), 2u);
+    EXPECT_FALSE(ground.projectToCamera(0, 0, 1, pixels)); // no height
+    EXPECT_THROW(ground.projectToCamera(2, 3, 9, pixels), std::out_of_range);
+}
+
+TEST(GroundModelProjection, NormalizedImagePoints)
+{
+    const auto nadir = nadirCamera(0, 0, 100);
+    auto tilted = nadirCamera(0, 0, 100);
+    const double t = 0.2;
+    tilted->setPose(true, Eigen::Vector3d(0, 0, 100), Eigen::Quaterniond(Eigen::AngleAxisd(M_PI - t, Eigen::Vector3d::UnitX())));
+    const CameraMap cameras{{1, nadir.get()}, {2, tilted.get()}};
+    EXPECT_TRUE(normalizedImagePoint(cameras, 1, {150, 80}, false).isApprox(Eigen::Vector2d(0.5, -0.2)));
+    EXPECT_TRUE(normalizedImagePoint(cameras, 1, {150, 80}, true).isApprox(Eigen::Vector2d(0.5, -0.2)));
+    // the vertical meets the tilted image plane tan(t) below the axis
+    const Eigen::Vector2d uv = normalizedImagePoint(cameras, 2, {150, 80}, true);
+    EXPECT_NEAR(uv.x(), 0.5, 1e-12);
+    EXPECT_NEAR(uv.y(), -0.2 - std::tan(t), 1e-12);
+    EXPECT_THROW(normalizedImagePoint(cameras, 3, {0, 0}, false), std::out_of_range);
+}
+
+TEST(GroundModelProjection, OutputGsdInMetresNeedsAProjectedSystem)
+{
+    Eigen::Matrix3d m;
+    m << 0.05, 0, 500000, 0, -0.05, 5000000, 0, 0, 1;
+    EXPECT_FALSE(outputGsdInMeters(nullptr));
+    const geoimage::GeoImageTransformUnits none("", m);
+    EXPECT_FALSE(outputGsdInMeters(&none));
+    const geoimage::GeoImageTransformUnits utm("EPSG:32633", m, 100, 100);
+    const auto gsd = outputGsdInMeters(&utm);
+    ASSERT_TRUE(gsd);
+    EXPECT_NEAR(*gsd, 0.05, 1e-9);
+}
