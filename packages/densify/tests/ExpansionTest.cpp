@@ -167,3 +167,23 @@ TEST(ExpandScene, IterationLimitZeroWritesTheFirstPointsOnly) {
   EXPECT_EQ(r.progressSum, 0.0);
   EXPECT_EQ(r.log.find("makeNeighborCandidatePatches"), std::string::npos);
 }
+
+// The worker count only shares the work out: one worker and several write the same points.
+TEST(ExpandScene, WorkerCountDoesNotChangeThePoints) {
+  const SyntheticBlock block({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 2, 3);
+  std::vector<RunOutcome> runs;
+  for (int threads : {1, 3}) {
+    PreparedCluster cluster;
+    cluster.settings.exp.cellSize = 4;
+    prepareCluster(block, cluster, 150, threads);
+    runs.push_back(runExpansion(block, cluster, threads));
+  }
+  ASSERT_GT(runs[0].positions.size(), 1000u);
+  EXPECT_EQ(runs[0].positions, runs[1].positions);
+  EXPECT_EQ(runs[0].normals, runs[1].normals);
+  EXPECT_EQ(runs[0].refs, runs[1].refs);
+  EXPECT_EQ(runs[0].levels, runs[1].levels);
+  EXPECT_EQ(runs[0].scores, runs[1].scores);
+  EXPECT_EQ(runs[0].qualities, runs[1].qualities);
+  EXPECT_EQ(runs[0].filledFraction, runs[1].filledFraction);
+}

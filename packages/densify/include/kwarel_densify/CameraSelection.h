@@ -223,7 +223,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
   for (std::size_t c = 0; c < cameras.size(); ++c) L = std::max(L, levelCountOf(images, c));
 
   auto assignTrial = [&](int begin, int end) {
-#pragma omp parallel for schedule(static) num_threads(workers)
+#pragma omp parallel for schedule(static) num_threads(workersFor(workers, end - begin))
     for (int t = begin; t < end; ++t) {
       const int i = w.indices[t];
       cp.referenceCameras[i] = (w.useInherited[i] != 0 && w.inheritedCameras[i] != 0xFFFF)
@@ -236,7 +236,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     a.indices = w.indices.data() + begin;
     a.statuses = w.status.data();
     a.cameraCounts = w.acceptedCount.data();
-    return evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a,
+    return evaluateCandidatePatches(workersFor(workers, end - begin), init, score, cameras, luts, neighbours, images, a,
                                     state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
   };
   auto admissible = [&](int i, int e, int level) {

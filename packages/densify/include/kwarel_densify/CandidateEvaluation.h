@@ -297,10 +297,11 @@ void scoreCandidateViews(int threads, ScoreSettings score, float low, float high
   }
   while (!w.pending.empty()) {
     const int P = static_cast<int>(w.pending.size());
-    evaluatePatchScores(threads, score, images, cameras, reference, P, w.pending.data(), w.frames.data(),
+    const int workers = workersFor(threads, P);
+    evaluatePatchScores(workers, score, images, cameras, reference, P, w.pending.data(), w.frames.data(),
                         w.parameters.data(), w.next.data(), w.batch.data(), w.viewCameras.data(), w.viewLevels.data(),
                         w.viewScores.data(), w.viewDispersions.data(), buffers);
-#pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
     for (int i = 0; i < P; ++i) {
       const int j = w.pending[i];
       const int start = w.next[j], B = w.batch[j];

@@ -57,12 +57,14 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     timed("selectCandidatePatches", [&] { selectCandidatePatches(threads, settings, state, queue); });
     const int n = cp.size();
     if (n == 0) continue;
+    // The last iterations take few seeds: they run on the workers their seeds can keep busy.
+    const int workers = workersFor(threads, n);
     cp.referenceCameras.assign(n, 0);
     int m = 0;
     timed("initializePatches",
-          [&] { m = initializePatches(threads, init, selectionScore, cameras, luts, neighbours, images, state); });
+          [&] { m = initializePatches(workers, init, selectionScore, cameras, luts, neighbours, images, state); });
     timed("optimizePatches", [&] {
-      optimizePatches(threads, opt, optimizationScore, images, cameras, luts, cp.referenceCameras, cp.levels,
+      optimizePatches(workers, opt, optimizationScore, images, cameras, luts, cp.referenceCameras, cp.levels,
                       cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals,
                       cp.cameraScores, cp.optimizationValues,
                       settings.qualityMetrics == QualityMethod::Uncertainty ? &cp.qualities : nullptr,
@@ -76,11 +78,11 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
       const bool entropy = settings.qualityMetrics == QualityMethod::EntropyLevel;
       if (entropy) cp.qualities.assign(m, 0.0f);
       const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);
-      K1 = evaluateCandidatePatches(threads, init, score, cameras, luts, neighbours, images, a,
+      K1 = evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a,
                                     state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
       if (settings.qualityMetrics == QualityMethod::Score) {
         cp.qualities.resize(m);
-#pragma omp parallel for schedule(dynamic, 32) num_threads(resolveThreadCount(threads))
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
         for (int t = 0; t < K1; ++t) {
           const int p = cp.acceptedIndices[t];
           float sum = 0.0f;
@@ -91,16 +93,16 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     int K = 0;
     timed("filterPatches",
-          [&] { K = filterPatches(threads, settings.minFilledCells, cameras, state, K1, filledCells); });
+          [&] { K = filterPatches(workers, settings.minFilledCells, cameras, state, K1, filledCells); });
     timed("outputPatches", [&] {
       if (pending.valid()) store = collectBatch(readers, pending);
-      pending = outputPatches(threads, cp, K, store);
+      pending = outputPatches(workers, cp, K, store);
     });
     totalPoints += static_cast<uint64_t>(K);
     if (expansions >= settings.maxExpansionIterations) break;
     int G = 0;
     timed("makeNeighborCandidatePatches", [&] {
-      G = makeNeighborCandidatePatches(threads, settings, score.imageLevel, cameras, luts, state, K, queue);
+      G = makeNeighborCandidatePatches(workers, settings, score.imageLevel, cameras, luts, state, K, queue);
     });
     // With no candidate left after camera selection nothing grows.
     expansionRate = m == 0 ? 0.0 : static_cast<double>(G) / static_cast<double>(m);

@@ -205,7 +205,9 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
     scratch.minViewCount = queue.minViewCount;
     scratch.buckets.resize(bucketCount);
     for (SeedBucket& b : scratch.buckets) b.clear();
-#pragma omp for schedule(static, 32)
+    // One contiguous range per thread, in thread order: the queue gets the seeds in patch order
+    // whatever the team size, so the run does not depend on the worker count.
+#pragma omp for schedule(static)
     for (int t = 0; t < K; ++t) {
       errors.run([&] {
         const int p = cp.acceptedIndices[t];

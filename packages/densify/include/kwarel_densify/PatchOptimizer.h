@@ -231,7 +231,7 @@ void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int
   for (int p = 0; p < P; ++p) active[p] = p;
   while (!active.empty()) {
     const int A = static_cast<int>(active.size());
-#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workersFor(workers, A))
     for (int t = 0; t < A; ++t) {
       const int p = active[t];
       const int first = offsets[p], K = offsets[p + 1] - offsets[p];
