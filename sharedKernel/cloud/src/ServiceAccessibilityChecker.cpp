@@ -31,9 +31,18 @@ ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::Auth
     m_timer.start();
 }
 
+ServiceAccessibilityChecker::~ServiceAccessibilityChecker()
+{
+    // The channel ends its pending probes when it goes, and their answers arrive at once: they
+    // must find this checker whole and be ignored, so the channel goes first, while the timer lives.
+    m_closing = true;
+    m_timer.stop();
+    m_channel.reset();
+}
+
 void ServiceAccessibilityChecker::setOnline(bool online)
 {
-    if (m_online == online)
+    if (m_closing || m_online == online)
         return;
     m_online = online;
     emit isOnlineChanged(online);

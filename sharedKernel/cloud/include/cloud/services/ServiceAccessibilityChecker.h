@@ -23,6 +23,7 @@ public:
                                          QObject* parent = nullptr);
     ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent,
                                 Timing timing);
+    ~ServiceAccessibilityChecker() override;
     bool isOnline() const { return m_online; }
 
 signals:
@@ -34,6 +35,7 @@ private:
 
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
     bool m_online = true;
+    bool m_closing = false;
     QTimer m_timer;
     Timing m_timing;
 };
