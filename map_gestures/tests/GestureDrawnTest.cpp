@@ -8,6 +8,7 @@
 
 #include "testing/Command.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/QuickTestSupport.h"
 #include "testing/TempDir.h"
 
 #include <QBuffer>
@@ -93,16 +94,7 @@ struct DrawnMap {
     {
         (void)QTest::qWaitForWindowExposed(window.get());
         (void)QTest::qWaitFor([&] { return map->tilesComplete(); }, 5000);
-        int frames = 0;
-        const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { ++frames; });
-        map->update();
-        (void)QTest::qWaitFor([&] {
-            if (frames < 2)
-                map->update();
-            return frames >= 2;
-        }, 5000);
-        QObject::disconnect(connection);
-        return window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        return tillora::testing::grabAfterFrames(*window, *map);
     }
 
     // Map pixels the content moved since `before` (the centre's Mercator change, other way round).

@@ -16,6 +16,7 @@
 
 #include "testing/LoopbackHttpServer.h"
 #include "testing/SharedData.h"
+#include "testing/QuickTestSupport.h"
 #include "testing/TempDir.h"
 
 #include <QBuffer>
@@ -194,15 +195,7 @@ struct Fixture {
 
     QImage grab()
     {
-        (void)QTest::qWaitForWindowExposed(&view);
-        int frames = 0;
-        const auto c = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] { ++frames; });
-        (void)QTest::qWaitFor([&] {
-            map->update();
-            return frames >= 3;
-        }, 5000);
-        QObject::disconnect(c);
-        return view.grabWindow().convertToFormat(QImage::Format_RGB32);
+        return tillora::testing::grabAfterFrames(view, *map, 3);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "testing/Command.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/SharedData.h"
+#include "testing/QuickTestSupport.h"
 #include "testing/TempDir.h"
 
 #include <QBuffer>
@@ -92,20 +93,7 @@ struct MapWindow {
     }
 
     // After the tiles are in: two frames drawn with them, then the window's pixels.
-    QImage grab()
-    {
-        (void)QTest::qWaitForWindowExposed(window.get());
-        int frames = 0;
-        const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { ++frames; });
-        map->update();
-        (void)QTest::qWaitFor([&] {
-            if (frames < 2)
-                map->update();
-            return frames >= 2;
-        }, 5000);
-        QObject::disconnect(connection);
-        return window->grabWindow().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage grab() { return tillora::testing::grabAfterFrames(*window, *map); }
 };
 
 // The mosaic of the served PNGs over white, at the view's pixel positions.
