@@ -3,7 +3,9 @@
 #include "kwmap/MapService.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -161,8 +163,11 @@ TEST(MultiPointGeometryItemTest, BoxMarginMovesAndTransferBack)
     item.movePoints(0.001, 0.0);
     EXPECT_TRUE(item.modified());
     item.asyncTransferOfGeometry(&target, [&] { ++calls; });
-    for (int i = 0; i < 200 && calls < 2; ++i) {
+    QElapsedTimer waited;
+    waited.start();
+    while (calls < 2 && waited.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
     }
     ASSERT_EQ(calls, 2);
     ASSERT_EQ(target.polygonsCount(), 3);
