@@ -42,7 +42,7 @@ Record squareRecord()
 {
     Record record;
     record.kind = corv::geometry::POLYGON;
-    record.parts = {{{{55.0, 9.0}, {55.001, 9.0}, {55.001, 9.001}, {55.0, 9.001}, {55.0, 9.0}}}};
+    record.parts = {{{{55.0, 9.0}, {55.001, 9.0}, {55.001, 9.001}, {55.0, 9.001}, {55.0, 9.0}}, {}}};
     return record;
 }
 
@@ -60,7 +60,7 @@ TEST(AnnotationItemTest, StatisticsEligibilityFollowsLayerKindAndShape)
     QObject plain;
     Record line;
     line.kind = corv::geometry::LINE;
-    line.parts = {{{{55.0, 9.0}, {55.001, 9.001}}}};
+    line.parts = {{{{55.0, 9.0}, {55.001, 9.001}}, {}}};
     EXPECT_TRUE(annotation(pointRecord(), &dsm)->isEligibleForStatistics());
     EXPECT_TRUE(annotation(squareRecord(), &dsm)->isEligibleForStatistics());
     EXPECT_FALSE(annotation(line, &dsm)->isEligibleForStatistics());
@@ -169,7 +169,7 @@ TEST(AnnotationItemTest, EditGeometryIsRefusedAboveTheVertexLimit)
         ring.push_back({55.0 + 0.01 * std::sin(angle), 9.0 + 0.01 * std::cos(angle)});
     }
     ring.push_back(ring.front());
-    big.parts = {{ring}};
+    big.parts = {{ring, {}}};
     EditableAnnotationItem polygon(*annotation(big));
     EXPECT_FALSE(polygon.isEditGeometrySupported());
     EditableAnnotationItem point(nullptr, GeometryType::POINT, QGeoCoordinate(55, 9));

@@ -102,10 +102,10 @@ TEST_F(AnnotationServiceTest, FilesReferencedByTwoLayersAreShared)
     auto* storage = new json_storage::JsonStorage(1);
     ASSERT_TRUE(storage->open(dir.path() + "/db/"));
     StorageProvider::setStorage(storage);
-    for (const QString& file : {"ann_x.geojson", "ann_x.geojson", "ann_y.geojson"}) {
+    for (const char* file : {"ann_x.geojson", "ann_x.geojson", "ann_y.geojson"}) {
         data::storage::Layer layer;
         layer.setUuid(QUuid::createUuid());
-        layer.setAnnotationFileName(file);
+        layer.setAnnotationFileName(QString::fromLatin1(file));
         ASSERT_TRUE(storage->saveLayer(layer));
     }
     EXPECT_TRUE(AnnotationService::instance()->isAnnotationFileShared("ann_x.geojson"));

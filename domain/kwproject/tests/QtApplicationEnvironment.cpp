@@ -1,5 +1,7 @@
 // One QCoreApplication for the whole test executable (event loops, queued signals), in a sandbox
 // home so that settings and project folders written by tests never reach the user's own.
+#include "ioimage/Library.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -30,9 +32,12 @@ public:
         static char name[] = "kwproject_tests";
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QCoreApplication>(argc, argv);
+        // The image library (drivers, XMP namespaces) as the application starts it.
+        kwarel::ioimage::initialize();
     }
     void TearDown() override
     {
+        kwarel::ioimage::deinitialize();
         application_.reset();
         if (!sandbox_.empty()) {
             std::error_code ignored;

@@ -23,7 +23,7 @@ Record areaRecord()
 {
     Record record;
     record.kind = corv::geometry::POLYGON;
-    record.parts = {{{{55.0, 9.0}, {55.001, 9.0}, {55.001, 9.001}, {55.0, 9.001}, {55.0, 9.0}}}};
+    record.parts = {{{{55.0, 9.0}, {55.001, 9.0}, {55.001, 9.001}, {55.0, 9.001}, {55.0, 9.0}}, {}}};
     helpers::geometry::setGeometryColor(record, QColor("#112233"));
     helpers::geometry::setGeometryFilled(record, false);
     return record;
