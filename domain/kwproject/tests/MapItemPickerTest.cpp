@@ -190,3 +190,34 @@ TEST(MapItemPickerTest, PansAreForwarded)
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.first().at(0).toPoint(), QPoint(5, 6));
 }
+
+TEST(MapItemPickerTest, MovedAddedAndRemovedShapesAreSeenAtTheNextHover)
+{
+    Fixture f;
+    auto moving = std::make_unique<LayerItem>();
+    auto* shape = new EditableGeometryItem(GeometryType::POLYGON, kOrigin);
+    shape->addPoint(1, kOrigin.atDistanceAndAzimuth(200, 0));
+    shape->addPoint(2, kOrigin.atDistanceAndAzimuth(200, 0).atDistanceAndAzimuth(200, 90));
+    shape->addPoint(3, kOrigin.atDistanceAndAzimuth(200, 90));
+    moving->setGeometry(shape);
+    f.annotations = {moving.get()};
+    const QGeoCoordinate near = westOf(kOrigin, 200, 1);
+    f.picker.processPositionChanged(kZoom, near);
+    EXPECT_EQ(f.map.mapCursor(), Qt::PointingHandCursor);
+
+    // Moved 1 km north: the old place is bare, the new one is hit.
+    shape->movePoints(0.009, 0.0);
+    f.picker.processPositionChanged(kZoom, near);
+    EXPECT_EQ(f.map.mapCursor(), Qt::ArrowCursor);
+    f.picker.processPositionChanged(kZoom, QGeoCoordinate(near.latitude() + 0.009, near.longitude()));
+    EXPECT_EQ(f.map.mapCursor(), Qt::PointingHandCursor);
+
+    // A new item in the list is found; an emptied list finds nothing.
+    const auto added = square(kOrigin.atDistanceAndAzimuth(2000, 90), 100);
+    f.annotations.append(added.get());
+    f.picker.processPositionChanged(kZoom, westOf(kOrigin.atDistanceAndAzimuth(2000, 90), 100, 2));
+    EXPECT_EQ(f.map.mapCursor(), Qt::PointingHandCursor);
+    f.annotations.clear();
+    f.picker.processPositionChanged(kZoom, westOf(kOrigin.atDistanceAndAzimuth(2000, 90), 100, 2));
+    EXPECT_EQ(f.map.mapCursor(), Qt::ArrowCursor);
+}

@@ -4,6 +4,10 @@
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QMutexLocker>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 using helpers::trees::RTree;
 
@@ -11,6 +15,7 @@ namespace {
 constexpr unsigned kNodeCapacity = 4;
 constexpr int kPickMarginPixels = 3;
 constexpr int kLeftButton = 1;
+constexpr double kEarthMeanRadius = 6371007.2;
 } // namespace
 
 MultiPointGeometryItem::MultiPointGeometryItem(QObject* parent)
@@ -232,14 +237,22 @@ void MultiPointGeometryItem::waitForBuild() const { buildQueue->waitForIdle(); }
 
 MultiPointGeometryItem::TreePoint MultiPointGeometryItem::pick(double zoomLevel, const QGeoCoordinate& point) const
 {
-    if (!hasPoints() || !point.isValid()) {
+    if (!point.isValid()) {
         return {QGeoCoordinate(), RTree::NoObject};
     }
+    // The square grown by the reach on every side, in degrees of the sphere the positioning
+    // module measures distances on (the pick runs on every mouse move).
     const double reach = (radius + kPickMarginPixels) * helpers::geometry::metersPerPixel(point.latitude(), zoomLevel);
-    QGeoRectangle square(point, point);
-    helpers::coordinates::expandGeoRectangle(square, reach);
+    const double dLatitude = qRadiansToDegrees(reach / kEarthMeanRadius);
+    const double dLongitude = dLatitude / std::max(std::cos(qDegreesToRadians(point.latitude())), 1e-9);
+    const QGeoRectangle square(
+        QGeoCoordinate(std::min(point.latitude() + dLatitude, 90.0), point.longitude() - dLongitude),
+        QGeoCoordinate(std::max(point.latitude() - dLatitude, -90.0), point.longitude() + dLongitude));
     QMutexLocker locker(&indexMutex);
-    return index ? index->objectInRectangle(square) : TreePoint{QGeoCoordinate(), RTree::NoObject};
+    if (!index || index->numberOfObjects() == 0) {
+        return {QGeoCoordinate(), RTree::NoObject};
+    }
+    return index->objectInRectangle(square);
 }
 
 bool MultiPointGeometryItem::onClick(application::MapPosition, double zoomLevel, const QGeoCoordinate& point,

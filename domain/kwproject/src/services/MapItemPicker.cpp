@@ -4,6 +4,9 @@
 #include "kwmap/MapService.h"
 #include "kwproject/models/LayerItem.h"
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -14,6 +17,9 @@ double metersPerPixel(double latitude, double zoomLevel)
     return std::cos(latitude * std::numbers::pi / 180.0) * 40075016.686 / std::exp2(zoomLevel + 8.0);
 }
 } // namespace helpers::geometry
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
 
 namespace {
 constexpr double kPickMarginPixels = 25.0;
@@ -35,46 +41,75 @@ MapItemPicker::MapItemPicker(MapService* mapService, QObject* parent) : QObject(
     });
 }
 
+namespace {
+struct PickWindow {
+    double marginLatitude = 0.0;
+    double marginLongitude = 0.0;
+};
+
+// The 25-pixel margin at the pointer in degrees, worked out once for all items.
+PickWindow pickWindow(double zoomLevel, const QGeoCoordinate& point)
+{
+    const double margin = kPickMarginPixels * helpers::geometry::metersPerPixel(point.latitude(), zoomLevel);
+    return {std::abs(point.atDistanceAndAzimuth(margin, 0).latitude() - point.latitude()),
+            std::abs(point.atDistanceAndAzimuth(margin, 90).longitude() - point.longitude())};
+}
+
+// Points and multi-points are never hit by their outline.
+const GeometryItem* pickableGeometry(const LayerItem* item)
+{
+    if (item == nullptr || item->type() == application::GeometryType::MULTIPOINT) {
+        return nullptr;
+    }
+    const GeometryItem* g = item->geometry();
+    if (g == nullptr || g->type() == application::GeometryType::POINT ||
+        g->type() == application::GeometryType::MULTIPOINT) {
+        return nullptr;
+    }
+    return g;
+}
+
+bool withinBox(const QGeoRectangle& box, const QGeoCoordinate& point, const PickWindow& window)
+{
+    return box.isValid() && point.latitude() <= box.topLeft().latitude() + window.marginLatitude &&
+           point.latitude() >= box.bottomRight().latitude() - window.marginLatitude &&
+           point.longitude() >= box.topLeft().longitude() - window.marginLongitude &&
+           point.longitude() <= box.bottomRight().longitude() + window.marginLongitude;
+}
+
+// Squared pixel distance from the point to the item's outline (a line's open path, otherwise the
+// closest outer ring).
+double outlineDistance(const GeometryItem& g, double zoomLevel, const QGeoCoordinate& point)
+{
+    double d = std::numeric_limits<double>::infinity();
+    const auto& polygons = g.geoPolygons();
+    if (g.type() == application::GeometryType::LINE) {
+        if (!polygons.isEmpty()) {
+            d = helpers::coordinates::squaredPixelDistanceToPath(point, polygons.first().perimeter(), zoomLevel, false);
+        }
+        return d;
+    }
+    for (const QGeoPolygon& polygon : polygons) {
+        d = std::min(d, helpers::coordinates::squaredPixelDistanceToPath(point, polygon.perimeter(), zoomLevel, true));
+    }
+    return d;
+}
+} // namespace
+
 LayerItem* MapItemPicker::pickLayerItem(const QList<LayerItem*>& items, double zoomLevel, const QGeoCoordinate& point)
 {
     if (items.isEmpty()) {
         return nullptr;
     }
-    // The 25-pixel margin in degrees at the pointer, worked out once for all items.
-    const double margin = kPickMarginPixels * helpers::geometry::metersPerPixel(point.latitude(), zoomLevel);
-    const double marginLatitude = std::abs(point.atDistanceAndAzimuth(margin, 0).latitude() - point.latitude());
-    const double marginLongitude = std::abs(point.atDistanceAndAzimuth(margin, 90).longitude() - point.longitude());
+    const PickWindow window = pickWindow(zoomLevel, point);
     LayerItem* best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (LayerItem* item : items) {
-        if (item == nullptr || item->type() == application::GeometryType::MULTIPOINT) {
+        const GeometryItem* g = pickableGeometry(item);
+        if (g == nullptr || !withinBox(g->geoBoundingBox(), point, window)) {
             continue;
         }
-        const GeometryItem* g = item->geometry();
-        if (g == nullptr || g->type() == application::GeometryType::POINT ||
-            g->type() == application::GeometryType::MULTIPOINT) {
-            continue;
-        }
-        const QGeoRectangle box = g->geoBoundingBox();
-        if (!box.isValid() || point.latitude() > box.topLeft().latitude() + marginLatitude ||
-            point.latitude() < box.bottomRight().latitude() - marginLatitude ||
-            point.longitude() < box.topLeft().longitude() - marginLongitude ||
-            point.longitude() > box.bottomRight().longitude() + marginLongitude) {
-            continue;
-        }
-        double d = std::numeric_limits<double>::infinity();
-        const auto& polygons = g->geoPolygons();
-        if (g->type() == application::GeometryType::LINE) {
-            if (!polygons.isEmpty()) {
-                d = helpers::coordinates::squaredPixelDistanceToPath(point, polygons.first().perimeter(), zoomLevel,
-                                                                     false);
-            }
-        } else {
-            for (const QGeoPolygon& polygon : polygons) {
-                d = std::min(d, helpers::coordinates::squaredPixelDistanceToPath(point, polygon.perimeter(),
-                                                                                 zoomLevel, true));
-            }
-        }
+        const double d = outlineDistance(*g, zoomLevel, point);
         if (d < bestDistance) {
             bestDistance = d;
             best = item;
@@ -83,25 +118,125 @@ LayerItem* MapItemPicker::pickLayerItem(const QList<LayerItem*>& items, double z
     return bestDistance < kPickSquaredPixels ? best : nullptr;
 }
 
+// Hover runs on every mouse move: instead of walking every item's vertices for its box, the boxes
+// live in an rtree that is rebuilt only when the list of items or one of their shapes changes.
+class MapItemPicker::OutlineIndex {
+public:
+    using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+    using Box = bg::model::box<Point>;
+    using Value = std::pair<Box, int>;
+
+    ~OutlineIndex() { disconnectAll(); }
+
+    LayerItem* pick(const QList<LayerItem*>& current, double zoomLevel, const QGeoCoordinate& point)
+    {
+        if (current != items || dirty) {
+            rebuild(current);
+        }
+        if (tree.empty()) {
+            return nullptr;
+        }
+        const PickWindow window = pickWindow(zoomLevel, point);
+        const Box query(Point(point.longitude() - window.marginLongitude, point.latitude() - window.marginLatitude),
+                        Point(point.longitude() + window.marginLongitude, point.latitude() + window.marginLatitude));
+        int bestIndex = -1;
+        double bestDistance = std::numeric_limits<double>::infinity();
+        for (auto it = tree.qbegin(bgi::intersects(query)); it != tree.qend(); ++it) {
+            const GeometryItem* g = pickableGeometry(items.at(it->second));
+            if (g == nullptr) {
+                continue;
+            }
+            const double d = outlineDistance(*g, zoomLevel, point);
+            // The first in model order wins a tie, whatever order the tree returns.
+            if (d < bestDistance || (d == bestDistance && it->second < bestIndex)) {
+                bestDistance = d;
+                bestIndex = it->second;
+            }
+        }
+        return bestIndex >= 0 && bestDistance < kPickSquaredPixels ? items.at(bestIndex) : nullptr;
+    }
+
+private:
+    void disconnectAll()
+    {
+        for (const auto& connection : std::as_const(connections)) {
+            QObject::disconnect(connection);
+        }
+        connections.clear();
+    }
+
+    void rebuild(const QList<LayerItem*>& current)
+    {
+        disconnectAll();
+        items = current;
+        dirty = false;
+        std::vector<Value> values;
+        values.reserve(static_cast<std::size_t>(items.size()));
+        const auto markDirty = [this] { dirty = true; };
+        for (int i = 0; i < items.size(); ++i) {
+            LayerItem* item = items.at(i);
+            if (item == nullptr) {
+                continue;
+            }
+            connections.append(QObject::connect(item, &LayerItem::geometryChanged, markDirty));
+            connections.append(QObject::connect(item, &QObject::destroyed, markDirty));
+            const GeometryItem* g = item->geometry();
+            if (g == nullptr) {
+                continue;
+            }
+            connections.append(QObject::connect(g, &GeometryItem::pointsChanged, markDirty));
+            connections.append(QObject::connect(g, &GeometryItem::geometryTypeChanged, markDirty));
+            if (pickableGeometry(item) == nullptr) {
+                continue;
+            }
+            const QGeoRectangle box = g->geoBoundingBox();
+            if (!box.isValid()) {
+                continue;
+            }
+            double left = box.topLeft().longitude();
+            double right = box.bottomRight().longitude();
+            if (left > right) { // across the date line
+                left = -180.0;
+                right = 180.0;
+            }
+            values.push_back({Box(Point(left, box.bottomRight().latitude()), Point(right, box.topLeft().latitude())), i});
+        }
+        tree = bgi::rtree<Value, bgi::rstar<16>>(values);
+    }
+
+    QList<LayerItem*> items;
+    bool dirty = true;
+    QList<QMetaObject::Connection> connections;
+    bgi::rtree<Value, bgi::rstar<16>> tree;
+};
+
+MapItemPicker::~MapItemPicker() = default;
+
 bool MapItemPicker::isGeometryBeingEdited() const
 {
     return get(project.geometryBeingEdited);
 }
 
-LayerItem* MapItemPicker::pickBoundary(double zoomLevel, const QGeoCoordinate& point) const
+LayerItem* MapItemPicker::pickBoundary(double zoomLevel, const QGeoCoordinate& point)
 {
     if (!get(project.boundariesClickable) || !project.boundaryItems) {
         return nullptr;
     }
-    return pickLayerItem(project.boundaryItems(), zoomLevel, point);
+    if (!boundaryIndex) {
+        boundaryIndex = std::make_unique<OutlineIndex>();
+    }
+    return boundaryIndex->pick(project.boundaryItems(), zoomLevel, point);
 }
 
-LayerItem* MapItemPicker::pickAnnotation(double zoomLevel, const QGeoCoordinate& point) const
+LayerItem* MapItemPicker::pickAnnotation(double zoomLevel, const QGeoCoordinate& point)
 {
     if (!get(project.annotationsClickable) || !project.annotationItems) {
         return nullptr;
     }
-    return pickLayerItem(project.annotationItems(), zoomLevel, point);
+    if (!annotationIndex) {
+        annotationIndex = std::make_unique<OutlineIndex>();
+    }
+    return annotationIndex->pick(project.annotationItems(), zoomLevel, point);
 }
 
 void MapItemPicker::processClick(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point,

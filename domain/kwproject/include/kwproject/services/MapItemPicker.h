@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
 class LayerItem;
 class MapService;
@@ -54,6 +55,7 @@ public:
     };
 
     explicit MapItemPicker(MapService* mapService, QObject* parent = nullptr);
+    ~MapItemPicker() override;
 
     void setProjectAccess(ProjectAccess access) { project = std::move(access); }
 
@@ -91,12 +93,17 @@ signals:
 
 private:
     bool isGeometryBeingEdited() const;
-    LayerItem* pickBoundary(double zoomLevel, const QGeoCoordinate& point) const;
-    LayerItem* pickAnnotation(double zoomLevel, const QGeoCoordinate& point) const;
+    LayerItem* pickBoundary(double zoomLevel, const QGeoCoordinate& point);
+    LayerItem* pickAnnotation(double zoomLevel, const QGeoCoordinate& point);
+
+    // The outlines' boxes of one source of items, rebuilt when the list or a shape changes.
+    class OutlineIndex;
 
     QPointer<MapService> mapService;
     Qt::CursorShape defaultCursor = Qt::ArrowCursor;
     Qt::CursorShape currentCursor = Qt::ArrowCursor;
     QList<MapItemPickerListener*> listeners;
     ProjectAccess project;
+    std::unique_ptr<OutlineIndex> boundaryIndex;
+    std::unique_ptr<OutlineIndex> annotationIndex;
 };
