@@ -27,30 +27,27 @@ using BoxValue = std::pair<BoostBox, int>;
 constexpr double kZoom = 17.0;
 const QGeoCoordinate kCentre(55.3, 9.1);
 
-// Points spread over about 3 x 3 km around the centre, always the same.
+// Positions spread over about 3 x 3 km around the centre, the same for every run.
+QList<QGeoCoordinate> randomPositions(unsigned seed, int count, double spread)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> offset(-spread, spread);
+    QList<QGeoCoordinate> result;
+    result.reserve(count);
+    for (int i = 0; i < count; ++i)
+        result.append(QGeoCoordinate(kCentre.latitude() + offset(random), kCentre.longitude() + offset(random)));
+    return result;
+}
+
 const QList<QGeoCoordinate>& points()
 {
-    static const QList<QGeoCoordinate> list = [] {
-        std::mt19937 random(7);
-        std::uniform_real_distribution<double> offset(-0.014, 0.014);
-        QList<QGeoCoordinate> result;
-        for (int i = 0; i < 100000; ++i)
-            result.append(QGeoCoordinate(kCentre.latitude() + offset(random), kCentre.longitude() + offset(random)));
-        return result;
-    }();
+    static const QList<QGeoCoordinate> list = randomPositions(7, 100000, 0.014);
     return list;
 }
 
 const QList<QGeoCoordinate>& pointerPositions()
 {
-    static const QList<QGeoCoordinate> list = [] {
-        std::mt19937 random(11);
-        std::uniform_real_distribution<double> offset(-0.015, 0.015);
-        QList<QGeoCoordinate> result;
-        for (int i = 0; i < 1000; ++i)
-            result.append(QGeoCoordinate(kCentre.latitude() + offset(random), kCentre.longitude() + offset(random)));
-        return result;
-    }();
+    static const QList<QGeoCoordinate> list = randomPositions(11, 1000, 0.015);
     return list;
 }
 

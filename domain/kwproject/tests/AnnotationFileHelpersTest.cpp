@@ -1,7 +1,6 @@
 #include "kwproject/helpers/AnnotationFileHelpers.h"
 
-#include "core/ApplicationPaths.h"
-#include "core/ApplicationSettings.h"
+#include "ProjectDataFolder.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "testing/SharedData.h"
 
@@ -16,18 +15,7 @@
 using AnnotationFileHelpers::CreationStatus;
 
 namespace {
-class GeotaggedImageTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ApplicationSettings::instance()->setProjectsLocation(dir.path() + "/projects");
-        data = ApplicationPaths::projectsDataPath();
-        QDir().mkpath(data);
-    }
-    QTemporaryDir dir;
-    QString data;
-};
+using GeotaggedImageTest = ProjectDataFolderTest;
 
 QUrl url(const std::filesystem::path& path) { return QUrl::fromLocalFile(QString::fromStdString(path.string())); }
 } // namespace

@@ -1,7 +1,6 @@
 #include "kwproject/models/AnnotationItem.h"
 
-#include "core/ApplicationPaths.h"
-#include "core/ApplicationSettings.h"
+#include "ProjectDataFolder.h"
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/helpers/GeometryAttributes.h"
 #include "kwproject/models/VisualGeometryFactory.h"
@@ -125,12 +124,10 @@ TEST(AnnotationItemTest, FeatureRoundTripCarriesDescriptionAndAttachments)
     EXPECT_TRUE(bare.toFeature(true).attributes.empty());
 }
 
-TEST(AnnotationItemTest, WorkingCopiesKeepOrChangeIdsAndNoticeChanges)
+using AnnotationCopyTest = ProjectDataFolderTest;
+
+TEST_F(AnnotationCopyTest, WorkingCopiesKeepOrChangeIdsAndNoticeChanges)
 {
-    QTemporaryDir dir;
-    ApplicationSettings::instance()->setProjectsLocation(dir.path());
-    const QString data = ApplicationPaths::projectsDataPath();
-    QDir().mkpath(data);
     QFile photo(data + "ann_att_x.png");
     ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
     photo.write("png");

@@ -1,8 +1,7 @@
 #include "kwproject/services/AnnotationService.h"
 
 #include "common/storage/Layer.h"
-#include "core/ApplicationPaths.h"
-#include "core/ApplicationSettings.h"
+#include "ProjectDataFolder.h"
 #include "core/StorageProvider.h"
 #include "geometryio/ShapeFileWrapper.h"
 #include "json_storage/JsonStorage.h"
@@ -17,15 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-class AnnotationServiceTest : public ::testing::Test {
+class AnnotationServiceTest : public ProjectDataFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ApplicationSettings::instance()->setProjectsLocation(dir.path());
-        data = ApplicationPaths::projectsDataPath();
-        QDir().mkpath(data);
-    }
     void touch(const QString& name, int bytes)
     {
         QFile file(data + name);
@@ -50,8 +42,6 @@ protected:
         EXPECT_TRUE(corv::geometryio::writeGeometryGroup(path.toStdString(), group));
         return path;
     }
-    QTemporaryDir dir;
-    QString data;
 };
 } // namespace
 
@@ -72,7 +62,7 @@ TEST_F(AnnotationServiceTest, ListingCountsEachFileOnceAndNeverLeavesTheDataFold
 {
     touch("ann_att_a.png", 100);
     touch("ann_att_b.png", 7);
-    QFile outside(dir.path() + "/secret.png");
+    QFile outside(dir.path() + "/projects/secret.png");
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
     outside.write(QByteArray(1000, 's'));
     outside.close();

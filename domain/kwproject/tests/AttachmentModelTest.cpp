@@ -1,7 +1,6 @@
 #include "kwproject/models/AttachmentModel.h"
 
-#include "core/ApplicationPaths.h"
-#include "core/ApplicationSettings.h"
+#include "ProjectDataFolder.h"
 #include "kwproject/helpers/AnnotationHelper.h"
 
 #include <QAbstractItemModelTester>
@@ -14,14 +13,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-class AttachmentTest : public ::testing::Test {
+class AttachmentTest : public ProjectDataFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        ApplicationSettings::instance()->setProjectsLocation(dir.path() + "/projects");
-        data = ApplicationPaths::projectsDataPath();
-        QDir().mkpath(data);
+        ProjectDataFolderTest::SetUp();
         outside = dir.path() + "/outside";
         QDir().mkpath(outside);
     }
@@ -35,8 +31,6 @@ protected:
     }
     QStringList dataFiles() const { return QDir(data).entryList(QDir::Files); }
 
-    QTemporaryDir dir;
-    QString data;
     QString outside;
 };
 } // namespace

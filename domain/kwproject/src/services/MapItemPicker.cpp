@@ -217,26 +217,28 @@ bool MapItemPicker::isGeometryBeingEdited() const
     return get(project.geometryBeingEdited);
 }
 
-LayerItem* MapItemPicker::pickBoundary(double zoomLevel, const QGeoCoordinate& point)
+LayerItem* MapItemPicker::pickFrom(const std::function<bool()>& clickable,
+                                   const std::function<QList<LayerItem*>()>& items,
+                                   std::unique_ptr<OutlineIndex>& index, double zoomLevel,
+                                   const QGeoCoordinate& point)
 {
-    if (!get(project.boundariesClickable) || !project.boundaryItems) {
+    if (!get(clickable) || !items) {
         return nullptr;
     }
-    if (!boundaryIndex) {
-        boundaryIndex = std::make_unique<OutlineIndex>();
+    if (!index) {
+        index = std::make_unique<OutlineIndex>();
     }
-    return boundaryIndex->pick(project.boundaryItems(), zoomLevel, point);
+    return index->pick(items(), zoomLevel, point);
+}
+
+LayerItem* MapItemPicker::pickBoundary(double zoomLevel, const QGeoCoordinate& point)
+{
+    return pickFrom(project.boundariesClickable, project.boundaryItems, boundaryIndex, zoomLevel, point);
 }
 
 LayerItem* MapItemPicker::pickAnnotation(double zoomLevel, const QGeoCoordinate& point)
 {
-    if (!get(project.annotationsClickable) || !project.annotationItems) {
-        return nullptr;
-    }
-    if (!annotationIndex) {
-        annotationIndex = std::make_unique<OutlineIndex>();
-    }
-    return annotationIndex->pick(project.annotationItems(), zoomLevel, point);
+    return pickFrom(project.annotationsClickable, project.annotationItems, annotationIndex, zoomLevel, point);
 }
 
 void MapItemPicker::processClick(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point,

@@ -98,6 +98,8 @@ private:
 
     // The outlines' boxes of one source of items, rebuilt when the list or a shape changes.
     class OutlineIndex;
+    LayerItem* pickFrom(const std::function<bool()>& clickable, const std::function<QList<LayerItem*>()>& items,
+                        std::unique_ptr<OutlineIndex>& index, double zoomLevel, const QGeoCoordinate& point);
 
     QPointer<MapService> mapService;
     Qt::CursorShape defaultCursor = Qt::ArrowCursor;
