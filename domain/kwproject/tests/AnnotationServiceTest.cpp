@@ -5,7 +5,10 @@
 #include "core/StorageProvider.h"
 #include "geometryio/ShapeFileWrapper.h"
 #include "json_storage/JsonStorage.h"
+#include "kwproject/helpers/GeometryAttributes.h"
 #include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/VisualGeometryFactory.h"
+#include "testing/SharedData.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,4 +126,63 @@ TEST_F(AnnotationServiceTest, OgrinfoReadsTheAnnotationFileBack)
     const QString content = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(content.contains("POINT (9 55)")) << content.toStdString();
     EXPECT_TRUE(content.contains("attachmentPath (StringList) = (1:ann_att_g.png)")) << content.toStdString();
+}
+
+// The Danish fields imported as annotations, one edited on its working copy, saved as an
+// annotation file and read back: by our reader and by ogrinfo.
+TEST_F(AnnotationServiceTest, DanishFieldsRoundTripThroughAnAnnotationFile)
+{
+    TILLORA_REQUIRE_SHARED_DATA(danish, "fiboa_fields/dk_marker_2026/Marker_2026.shp");
+    std::vector<std::unique_ptr<AnnotationItem>> annotations;
+    double total = 0.0;
+    for (auto& record : corv::geometryio::readVectorFile(danish.string())) {
+        std::unique_ptr<LayerItem> item(
+            VisualGeometryFactory::createLayerItem(std::move(record), nullptr, geometry::VisualGeometryType::ANNOTATION));
+        ASSERT_NE(qobject_cast<AnnotationItem*>(item.get()), nullptr);
+        total += item->geometry()->sizeInMetric();
+        annotations.emplace_back(static_cast<AnnotationItem*>(item.release()));
+    }
+    ASSERT_EQ(annotations.size(), 100u);
+    EXPECT_NEAR(total / 10000.0, 264.0097, 0.01);
+    EXPECT_NEAR(annotations.front()->geometry()->sizeInMetric(), 40399.4, 1.0);
+
+    // Moving the first field 0.001 degrees north on a working copy keeps its area.
+    EditableAnnotationItem working(*annotations.front());
+    working.editableGeometry()->movePoints(0.001, 0.0);
+    working.setDescription("Drained in spring");
+    EXPECT_TRUE(working.hasChanges(*annotations.front()));
+    EXPECT_NEAR(working.geometry()->sizeInMetric(), 40399.4, 5.0);
+
+    corv::geometryio::LatLngGroup group;
+    group.push_back(working.toFeature(true));
+    for (std::size_t i = 1; i < annotations.size(); ++i) {
+        group.push_back(annotations[i]->toFeature(true));
+    }
+    const QString path = data + "ann_danish.geojson";
+    ASSERT_TRUE(corv::geometryio::writeGeometryGroup(path.toStdString(), group));
+
+    double readBack = 0.0;
+    QString description;
+    const auto records = corv::geometryio::readVectorFile(path.toStdString());
+    ASSERT_EQ(records.size(), 100u);
+    for (const auto& record : records) {
+        std::unique_ptr<LayerItem> item(VisualGeometryFactory::createLayerItem(record, nullptr, {}));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->geometry()->visualType(), geometry::VisualGeometryType::ANNOTATION);
+        readBack += item->geometry()->sizeInMetric();
+    }
+    helpers::geometry::geometryTextAttribute(records.front(), "description", description);
+    EXPECT_EQ(description, "Drained in spring");
+    EXPECT_NEAR(readBack / 10000.0, 264.0097, 0.01);
+
+    const QString ogrinfo = QStandardPaths::findExecutable("ogrinfo");
+    if (ogrinfo.isEmpty()) {
+        return;
+    }
+    QProcess process;
+    process.start(ogrinfo, {"-al", "-so", path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString summary = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(summary.contains("Feature Count: 100")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("visualType: String")) << summary.toStdString();
 }
