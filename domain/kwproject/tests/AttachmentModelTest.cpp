@@ -1,5 +1,6 @@
 #include "kwproject/models/AttachmentModel.h"
 
+#include "NotificationRecorder.h"
 #include "ProjectDataFolder.h"
 #include "kwproject/helpers/AnnotationHelper.h"
 
@@ -145,4 +146,27 @@ TEST_F(AttachmentTest, CopyAttachmentNamesBySuffixAndRefusesResources)
     EXPECT_EQ(AnnotationHelper::copyAttachment("qrc:/images/boundary.svg"), QString());
     EXPECT_EQ(AnnotationHelper::copyAttachment(outside + "/missing.png"), QString());
     EXPECT_EQ(dataFiles().size(), 1);
+}
+
+TEST_F(AttachmentTest, RemovalIsConfirmedAndTheFileKeptForTheSave)
+{
+    AttachmentModel model;
+    AttachmentController controller(&model);
+    model.addAttachment("ann_att_1.png", "One");
+    model.addAttachment("ann_att_2.png", "Two");
+    const QUuid first = model.attachments().first().id;
+    NotificationRecorder notifications;
+    controller.confirmRemove(first);
+    EXPECT_EQ(notifications.codes(), QList<notification::Code>{notification::Code::CONFIRM_DELETE_ATTACHMENT});
+    notifications.answer(notification::NO);
+    EXPECT_EQ(model.rowCount(), 2);
+    controller.confirmRemove(first);
+    notifications.answer(notification::YES);
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(controller.attachmentsForDeletion(), QSet<QString>{"ann_att_1.png"});
+
+    controller.notifyUnsupportedAttachmentType("/photos/scan.PDF");
+    controller.notifyMissingData();
+    EXPECT_EQ(notifications.codes().mid(2), (QList<notification::Code>{notification::Code::UNSUPPORTED_ATTACHMENT_TYPE,
+                                                                        notification::Code::UNAVAILABLE_DATA_ITEM}));
 }

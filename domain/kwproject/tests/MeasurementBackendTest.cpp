@@ -1,6 +1,6 @@
 #include "kwproject/services/MeasurementBackend.h"
 
-#include "core/NotificationService.h"
+#include "NotificationRecorder.h"
 #include "kwmap/MapService.h"
 
 #include <QSignalSpy>
@@ -83,23 +83,20 @@ TEST(MeasurementBackendTest, TakenMeasurementBelongsToTheCaller)
 
 TEST(MeasurementBackendTest, ValidationReportsOnlyInvalidMeasurements)
 {
-    QList<notification::Code> shown;
-    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                                             [&](NotificationDataPtr data) { shown.append(data->code); });
+    NotificationRecorder shown;
     Fixture f;
     EXPECT_FALSE(f.backend.validateMeasurementWithNotification());
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(shown.published.isEmpty());
 
     f.backend.enterMeasurementMode(GeometryType::POLYGON);
     f.backend.addMeasurement(kFirst);
     // One vertex is no area.
     EXPECT_FALSE(f.backend.validateMeasurementWithNotification());
-    EXPECT_EQ(shown, QList<notification::Code>{notification::Code::FAILED_TO_CREATE_AREA});
+    EXPECT_EQ(shown.codes(), QList<notification::Code>{notification::Code::FAILED_TO_CREATE_AREA});
 
     MeasurementItem* item = f.backend.measurementItem();
     item->addPoint(1, kFirst.atDistanceAndAzimuth(100, 90));
     item->addPoint(2, kFirst.atDistanceAndAzimuth(100, 0));
     EXPECT_TRUE(f.backend.validateMeasurementWithNotification());
-    EXPECT_EQ(shown.size(), 1);
-    QObject::disconnect(connection);
+    EXPECT_EQ(shown.published.size(), 1);
 }
