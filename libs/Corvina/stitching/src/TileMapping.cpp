@@ -47,40 +47,14 @@ struct DsmProjector {
 
 struct MeshProjector {
     const MeshGroundModel& ground;
-    std::uint64_t hint = 0;
     MeshTileCache cache;
     static constexpr bool testsOcclusion = false;
     bool occluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const TileMappingInputs&) { return false; }
-    double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, hint); }
+    double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, cache.faceHint); }
     bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
                  const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
     {
-        const auto face = ground.faceAt(row, col, hint);
-        if (face <= 0)
-            return false;
-        const auto faceId = static_cast<std::uint64_t>(face);
-        point = {xy.x(), xy.y(), ground.mesh()->faceHeight(faceId, xy.x(), xy.y())};
-        auto [entry, inserted] = cache.faceProjections.try_emplace({cameraId, faceId});
-        if (inserted) {
-            const auto found = ground.mesh()->faces().find(faceId);
-            if (found == ground.mesh()->faces().end()) {
-                cache.faceProjections.erase(entry);
-                throw std::runtime_error("Mapping failed. Could not find face");
-            }
-            const auto [cx, cy] = camera.imageCenter();
-            // the plane of the face's shared vertices, where its heights come from
-            const auto& f = found->second;
-            const auto& v = ground.mesh()->vertices();
-            entry->second = computeFaceMapping(Eigen::Vector2f(cx, cy), camera.focalLength(), camera.position(),
-                                               rotationOf(camera),
-                                               FacePlane::throughPoints(v.at(f.vertices[0]).position,
-                                                                        v.at(f.vertices[1]).position,
-                                                                        v.at(f.vertices[2]).position),
-                                               Eigen::Matrix3d::Identity());
-        }
-        const Eigen::Vector3d mapped = entry->second * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
-        pixel = mapped.head<2>() / mapped.z();
-        return true;
+        return ground.projectPoint(row, col, xy, point, cameraId, camera, pixel, cache);
     }
 };
 
@@ -90,7 +64,7 @@ auto projectorFor(const Ground& ground)
     if constexpr (std::is_same_v<Ground, DsmGroundModel>)
         return DsmProjector{ground, {}};
     else
-        return MeshProjector{ground, 0, {}};
+        return MeshProjector{ground, {}};
 }
 
 template <class T, class Ground>
@@ -136,18 +110,17 @@ ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t
         if (px < 0 || px >= camera->cols() || py < 0 || py >= camera->rows())
             continue;
         std::uint8_t maskValue = 255;
-        if (inputs.fuzzyMasks != nullptr) {
-            if (const auto mask = inputs.fuzzyMasks->find(id); mask != inputs.fuzzyMasks->end() && mask->second) {
-                Eigen::Vector2d q;
-                projectPinhole(*camera, point, q);
-                const auto qx = static_cast<std::int64_t>(q.x());
-                const auto qy = static_cast<std::int64_t>(q.y());
-                if (qx < 0 || qx >= camera->cols() || qy < 0 || qy >= camera->rows())
-                    continue;
-                maskValue = (*mask->second)(qy, qx);
-                if (maskValue == 0)
-                    continue;
-            }
+        if (const auto& mask = camera->fuzzyMask()) {
+            // the mask is read at the pinhole pixel whichever ground model projected the point
+            Eigen::Vector2d q;
+            projectPinhole(*camera, point, q);
+            // truncated toward zero, so (-0.5, y) reads column 0; NaN fails the test
+            if (!(q.x() > -1.0 && q.x() < static_cast<double>(camera->cols()) && q.y() > -1.0 &&
+                  q.y() < static_cast<double>(camera->rows())))
+                continue;
+            maskValue = (*mask)(static_cast<std::int64_t>(q.y()), static_cast<std::int64_t>(q.x()));
+            if (maskValue == 0)
+                continue;
         }
         if (Projector::testsOcclusion && projector.occluded(camera->position(), point, inputs)) {
             if (mode == 2 || (mode == 1 && selection.occluded.empty()))

@@ -5,6 +5,13 @@
 
 namespace corv::stitching {
 
+void TwoDTree::PointSet::resetBounds(std::size_t reserve)
+{
+    min.setConstant(std::numeric_limits<double>::max());
+    max.setConstant(std::numeric_limits<double>::lowest());
+    entries.reserve(std::max<std::size_t>(reserve, kLeafSize));
+}
+
 TwoDTree::TwoDTree() { nodes_.emplace_back(); }
 
 void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSplit)
@@ -82,12 +89,10 @@ void TwoDTree::splitLeaf(std::size_t n)
     std::vector<Entry>* parts[2] = {&low, &high};
     for (int c = 0; c < 2; ++c) {
         Node& child = nodes_[children[c]];
-        for (const auto& e : *parts[c]) {
-            child.min = child.min.cwiseMin(e.point);
-            child.max = child.max.cwiseMax(e.point);
-        }
+        child.resetBounds(parts[c]->size());
+        for (const auto& e : *parts[c])
+            child.add(e);
         child.count = parts[c]->size();
-        child.entries = std::move(*parts[c]);
     }
     for (const auto c : children)
         splitLeaf(c);

@@ -37,13 +37,10 @@ struct ObservationSelection {
 
 // True when the ray from the camera centre to the ground point is blocked by the terrain.
 using OcclusionTest = std::function<bool(const Eigen::Vector3d& cameraCentre, const Eigen::Vector3d& groundPoint)>;
-// Fuzzy masks of the cameras that have one.
-using FuzzyMasks = std::map<std::uint64_t, const PLRows*>;
 
 // Run-wide inputs of the tile mapping besides the ground model and the finder.
 struct TileMappingInputs {
     const CameraMap* cameras = nullptr;
-    const FuzzyMasks* fuzzyMasks = nullptr; // may be null
     // Besides the DSM ground model's occlusion checker, when it has one; empty: no further test.
     OcclusionTest occlusion;
     bool fillOcclusionHoles = false;

@@ -24,6 +24,22 @@ public:
         double squaredDistance = 0.0;
     };
 
+    // Points with their bounding box.
+    struct PointSet {
+        Eigen::Vector2d min = Eigen::Vector2d::Constant(std::numeric_limits<double>::max());
+        Eigen::Vector2d max = Eigen::Vector2d::Constant(std::numeric_limits<double>::lowest());
+        std::vector<Entry> entries;
+        // Empty ranges (min the largest double, max the lowest) and room for at least
+        // max(32, reserve) points; the points held stay.
+        void resetBounds(std::size_t reserve);
+        void add(const Entry& e)
+        {
+            min = min.cwiseMin(e.point);
+            max = max.cwiseMax(e.point);
+            entries.push_back(e);
+        }
+    };
+
     TwoDTree();
 
     // deferSplit: record a full leaf for build() instead of splitting it now.
@@ -43,14 +59,11 @@ public:
 
 private:
     static constexpr std::size_t kLeafSize = 32;
-    struct Node {
-        Eigen::Vector2d min = Eigen::Vector2d::Constant(std::numeric_limits<double>::max());
-        Eigen::Vector2d max = Eigen::Vector2d::Constant(-std::numeric_limits<double>::max());
+    struct Node : PointSet {
         std::size_t count = 0;
         int axis = -1; // -1: leaf
         double split = 0.0;
         std::size_t children[2] = {0, 0};
-        std::vector<Entry> entries;
     };
     void splitLeaf(std::size_t node);
     double boxDistance(const Node& node, const Eigen::Vector2d& p) const;
