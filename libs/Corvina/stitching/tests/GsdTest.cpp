@@ -7,6 +7,7 @@
 #include "stitching/groundModelDsm.h"
 #include "stitching/RigSensorProjection.h"
 
+#include "TestCameras.h"
 #include "TestMeshes.h"
 
 #include <Eigen/Geometry>
@@ -17,40 +18,6 @@
 
 using namespace corv;
 using namespace corv::stitching;
-
-namespace {
-
-// A distortion-free lens of 200 x 200 pixels with focal length 100 (one per band).
-geocamera::PlacedRigCamera pinholeLens()
-{
-    geocamera::PlacedRigCamera lens;
-    lens.kind = geocamera::CameraKind::Perspective;
-    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
-    lens.internals.tangential = {0, 0};
-    lens.internals.principalPoint = {100, 100};
-    lens.internals.skewU = 0;
-    lens.internals.skewV = 0;
-    lens.internals.focalLength = 100;
-    lens.internals.aspectRatio = 1;
-    lens.rows = 200;
-    lens.cols = 200;
-    return lens;
-}
-
-// Looking straight down from (x, y, height): one image pixel covers height / 100 ground units.
-std::unique_ptr<geocamera::GeolocatedCamera> nadirCamera(double x, double y, double height, std::size_t bands = 1)
-{
-    std::vector<image::BandInfo> infos(bands, image::BandInfo(image::BandType::Red));
-    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
-        std::vector<std::unique_ptr<image::ImageBase>>{}, std::vector<geocamera::PlacedRigCamera>(bands, pinholeLens()),
-        100.0, 200, 200, Eigen::Vector3d(x, y, height), Eigen::Quaterniond::Identity(),
-        std::vector<std::string>(bands, "f.tif"), infos, 0, 0, 0, 0, 0, "", "camera");
-    camera->setPose(true, Eigen::Vector3d(x, y, height),
-                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
-    return camera;
-}
-
-} // namespace
 
 TEST(Gsd, BandGsdIsGroundOverImageDistance)
 {

@@ -1,0 +1,230 @@
+#include "stitching/colorBalancing.h"
+
+#include "geocamera/GeolocatedCamera.h"
+#include "stitching/TileIndexQueue.h"
+#include "utils/Log.h"
+
+#include "ObservationSelection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <thread>
+#include <type_traits>
+
+namespace corv::colorbalance {
+
+using stitching::CameraCandidates;
+using stitching::DsmGroundModel;
+using stitching::MeshGroundModel;
+
+double observationWeight(const Eigen::Vector3d& direction, const Eigen::Vector2d& pixel, std::int64_t width,
+                         std::int64_t height)
+{
+    const auto x = static_cast<std::int64_t>(std::round(pixel.x()));
+    const auto y = static_cast<std::int64_t>(std::round(pixel.y()));
+    const std::int64_t m = std::min({x, y, width - x, height - y});
+    const auto diagonal = static_cast<std::int64_t>(std::sqrt(static_cast<double>(width * width + height * height)));
+    const double border =
+        diagonal > 0 ? std::max(0.001, std::min(1.0, 2.0 * static_cast<double>(m) / static_cast<double>(diagonal)))
+                     : 0.001;
+    return direction.z() * direction.z() * border;
+}
+
+SampleCollector::SampleCollector(TileSamples& result_, const CameraMap& cameras_,
+                                 const ColorBalanceParameters& parameters)
+    : result(result_), cameras(cameras_), vertical_center(parameters.vertical_center),
+      max_observations(parameters.max_observations), maxObservationsGiven(parameters.maxObservationsGiven),
+      num_nearest_observations(parameters.num_nearest_observations)
+{
+}
+
+template <class Ground>
+bool SampleCollector::addObservation(std::int64_t row, std::int64_t col, std::int64_t rowOffset,
+                                     std::int64_t colOffset, const geocamera::GeolocatedCamera& camera,
+                                     const Eigen::Vector2d& pixel, const Eigen::Vector3d& direction,
+                                     stitching::GroundQuery<Ground>& ground, std::uint64_t cameraId)
+{
+    Observation observation;
+    observation.row = row + rowOffset;
+    observation.col = col + colOffset;
+    observation.cameraId = static_cast<std::int32_t>(cameraId);
+    Eigen::Vector2d reference;
+    if (!ground.projectToCamera(row, col, cameraId, reference, observation.bandPixels))
+        return false;
+    const Eigen::Vector2d uv = stitching::normalizedImagePoint(cameras, cameraId, pixel, vertical_center);
+    observation.u = uv.x();
+    observation.v = uv.y();
+    observation.weight = observationWeight(direction, pixel, camera.cols(), camera.rows());
+    keepObservation(std::move(observation));
+    ++pointObservationCount;
+    return pointObservationCount == static_cast<int>(max_observations);
+}
+
+void SampleCollector::keepObservation(Observation observation)
+{
+    const auto cameraId = static_cast<std::size_t>(observation.cameraId);
+    result.perCamera[cameraId].push_back(observation);
+    auto& point = result.points[{observation.row, observation.col}];
+    if (point.observations.size() < num_nearest_observations) {
+        keptCameras.insert(cameraId);
+        point.observations.push_back(std::move(observation));
+    }
+}
+
+template <class Ground>
+TileSamplingContext<Ground>::TileSamplingContext(const Ground& ground, const CameraMap& cameras,
+                                                 SampleCollector& collector)
+    : rowOffset_(ground.tile().rowOffset), colOffset_(ground.tile().colOffset), query_{ground}, collector_(collector)
+{
+    inputs_.cameras = &cameras;
+}
+
+template <class Ground>
+stitching::ObservationSelection TileSamplingContext<Ground>::selectObservations(const CameraCandidates* candidates,
+                                                                                std::int64_t row, std::int64_t col)
+{
+    auto selection = stitching::selectWith(
+        candidates, row, col, query_.ground, query_, inputs_, 0,
+        [&](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
+            const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
+            return recordObservation(row, col, point, pixel, id, camera, distance, maskValue);
+        });
+    selection.occluded.clear();
+    return selection;
+}
+
+template <class Ground>
+bool TileSamplingContext<Ground>::recordObservation(std::int64_t row, std::int64_t col,
+                                                    const Eigen::Vector3d& groundPoint,
+                                                    const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
+                                                    const geocamera::GeolocatedCamera& camera, double, std::uint8_t)
+{
+    Eigen::Vector3d direction = camera.position() - groundPoint;
+    const double length = direction.norm();
+    if (length > 0.0)
+        direction /= length;
+    const auto [cx, cy] = camera.imageCenter();
+    footprints_[cameraId].update(row + rowOffset_, col + colOffset_, imagePoint, Eigen::Vector2f(cx, cy));
+    return collector_.addObservation(row, col, rowOffset_, colOffset_, camera, imagePoint, direction, query_,
+                                     cameraId);
+}
+
+std::vector<std::pair<std::int64_t, std::int64_t>> sampleGridPoints(const stitching::Tiler::TileInfo& tile,
+                                                                    std::size_t stride)
+{
+    const auto d = static_cast<std::uint64_t>(std::max<std::size_t>(stride, 1));
+    const auto first = [d](std::int64_t offset) {
+        return static_cast<std::int64_t>(d - static_cast<std::uint64_t>(offset) % d - 1);
+    };
+    std::vector<std::pair<std::int64_t, std::int64_t>> points;
+    const auto step = static_cast<std::int64_t>(d);
+    for (std::int64_t r = first(tile.rowOffset); r < tile.rows; r += step)
+        for (std::int64_t c = first(tile.colOffset); c < tile.cols; c += step)
+            points.emplace_back(r, c);
+    return points;
+}
+
+namespace {
+
+// The finder's ranked candidates for a grid point: the axial finder looks for cameras whose view
+// holds the ground point, the 2-D tree for the nearest camera positions in the plane.
+void findCandidates(const stitching::AxialCameraFinder& finder, const ColorBalanceParameters& parameters,
+                    const Eigen::Vector3d& point, CameraCandidates& candidates)
+{
+    const std::size_t request = stitching::candidateRequestSize(parameters.max_observations,
+                                                                parameters.maxObservationsGiven, true,
+                                                                finder.flatFacade());
+    finder.find(point, request, candidates);
+}
+
+void findCandidates(const stitching::TwoDTreeCameraFinder& finder, const ColorBalanceParameters& parameters,
+                    const Eigen::Vector3d& point, CameraCandidates& candidates)
+{
+    candidates = finder.nearestCameras(point.head<2>(), parameters.max_observations);
+}
+
+} // namespace
+
+template <class Ground, class Finder>
+void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMap& cameras, const Ground& ground,
+                        const Finder& cameraFinder, const stitching::Tiler::TileInfo& tile, std::size_t threadCount,
+                        TileSamples& samples, std::vector<std::size_t>& tileCameras,
+                        stitching::CameraTileFootprints& footprints)
+{
+    const auto grid = sampleGridPoints(tile, samples.samplingStride);
+    CORV_LOG(log::Info) << grid.size() << " points to process";
+    stitching::TileIndexQueue queue(grid.size(), [](float) { return true; });
+    std::vector<TileSamples> partial(threadCount);
+    std::vector<std::vector<std::size_t>> cameraLists(threadCount);
+
+    auto worker = [&](std::size_t w) {
+        try {
+            SampleCollector collector(partial[w], cameras, parameters);
+            TileSamplingContext<Ground> context(ground, cameras, collector);
+            CameraCandidates candidates;
+            std::uint64_t item = 0;
+            while (queue.next(item)) {
+                const auto [r, c] = grid[item];
+                const double z = context.query().height(r, c);
+                if (!std::isfinite(z))
+                    continue;
+                const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
+                findCandidates(cameraFinder, parameters, {xy.x(), xy.y(), z}, candidates);
+                context.selectObservations(&candidates, r, c);
+                collector.startPoint();
+            }
+            cameraLists[w] = collector.cameraIds();
+            footprints.merge(context.footprints());
+        } catch (...) {
+            queue.fail(std::current_exception());
+        }
+    };
+    if (threadCount == 1) {
+        worker(0);
+    } else {
+        std::vector<std::thread> team;
+        for (std::size_t w = 0; w < threadCount; ++w)
+            team.emplace_back(worker, w);
+        for (auto& t : team)
+            t.join();
+    }
+    queue.rethrowIfFailed();
+
+    // Every camera's vector is sized once, then the workers' shares are appended in worker order.
+    std::map<std::size_t, std::size_t> counts;
+    for (const auto& share : partial)
+        for (const auto& [id, observations] : share.perCamera)
+            counts[id] += observations.size();
+    for (const auto& [id, count] : counts) {
+        auto& all = samples.perCamera[id];
+        all.reserve(all.size() + count);
+    }
+    for (auto& share : partial) {
+        for (auto& [position, point] : share.points)
+            samples.points.emplace(position, std::move(point));
+        for (auto& [id, observations] : share.perCamera) {
+            auto& all = samples.perCamera[id];
+            all.insert(all.end(), std::make_move_iterator(observations.begin()),
+                       std::make_move_iterator(observations.end()));
+        }
+    }
+    std::set<std::size_t> kept;
+    for (const auto& list : cameraLists)
+        kept.insert(list.begin(), list.end());
+    tileCameras.assign(kept.begin(), kept.end());
+}
+
+template class TileSamplingContext<DsmGroundModel>;
+template class TileSamplingContext<MeshGroundModel>;
+
+#define CORV_COLLECT_INSTANCE(Ground, Finder)                                                                          \
+    template void collectTileSamples(const ColorBalanceParameters&, const CameraMap&, const Ground&, const Finder&,     \
+                                     const stitching::Tiler::TileInfo&, std::size_t, TileSamples&,                    \
+                                     std::vector<std::size_t>&, stitching::CameraTileFootprints&);
+CORV_COLLECT_INSTANCE(DsmGroundModel, stitching::AxialCameraFinder)
+CORV_COLLECT_INSTANCE(DsmGroundModel, stitching::TwoDTreeCameraFinder)
+CORV_COLLECT_INSTANCE(MeshGroundModel, stitching::AxialCameraFinder)
+CORV_COLLECT_INSTANCE(MeshGroundModel, stitching::TwoDTreeCameraFinder)
+
+} // namespace corv::colorbalance
