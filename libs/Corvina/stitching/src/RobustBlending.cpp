@@ -97,8 +97,23 @@ void rowMediansInto(const ObservationMatrix& values, std::size_t n, float* media
     for (Eigen::Index b = 0; b < values.rows(); ++b) {
         for (std::size_t j = 0; j < n; ++j)
             row[j] = values(b, static_cast<Eigen::Index>(j));
-        std::nth_element(row, row + n / 2, row + n);
-        medians[b] = row[n / 2];
+        if (n == 3) {
+            const float lo = std::min(row[0], row[1]), hi = std::max(row[0], row[1]);
+            medians[b] = std::max(lo, std::min(hi, row[2]));
+        } else if (n <= 16) {
+            // a blend has a handful of layers: sorting them in place beats a general selection
+            for (std::size_t i = 1; i < n; ++i) {
+                const float v = row[i];
+                std::size_t k = i;
+                for (; k > 0 && v < row[k - 1]; --k)
+                    row[k] = row[k - 1];
+                row[k] = v;
+            }
+            medians[b] = row[n / 2];
+        } else {
+            std::nth_element(row, row + n / 2, row + n);
+            medians[b] = row[n / 2];
+        }
     }
 }
 

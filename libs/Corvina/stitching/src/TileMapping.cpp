@@ -58,6 +58,7 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
         candidateRequestSize(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
     FootprintMap footprints;
     CameraCandidates candidates;
+    TwoDTreeCameraFinder::Search search;
     CameraSelectionHistogram histogram;
     if (statistics != nullptr) {
         histogram.bins.resize(std::max(request, k) + 1);
@@ -78,7 +79,7 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
                     list = &candidates;
                 }
             } else if (twoDFinder != nullptr) {
-                candidates = twoDFinder->nearestCameras(xy, k);
+                twoDFinder->nearestCameras(xy, k, search, candidates);
                 list = &candidates;
             }
             const auto selection = selectWith(list, row, col, ground, projector, inputs, mode,

@@ -129,19 +129,30 @@ namespace {
 
 // The finder's ranked candidates for a grid point: the axial finder looks for cameras whose view
 // holds the ground point, the 2-D tree for the nearest camera positions in the plane.
-void findCandidates(const stitching::AxialCameraFinder& finder, const ColorBalanceParameters& parameters,
-                    const Eigen::Vector3d& point, CameraCandidates& candidates)
+struct AxialQuery {
+    const stitching::AxialCameraFinder& finder;
+};
+struct TwoDTreeQuery {
+    const stitching::TwoDTreeCameraFinder& finder;
+    stitching::TwoDTreeCameraFinder::Search search = {};
+};
+AxialQuery queryOf(const stitching::AxialCameraFinder& finder) { return {finder}; }
+TwoDTreeQuery queryOf(const stitching::TwoDTreeCameraFinder& finder) { return {finder}; }
+
+void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters, const Eigen::Vector3d& point,
+                    CameraCandidates& candidates)
 {
+    const auto& finder = query.finder;
     const std::size_t request = stitching::candidateRequestSize(parameters.max_observations,
                                                                 parameters.maxObservationsGiven, true,
                                                                 finder.flatFacade());
     finder.find(point, request, candidates);
 }
 
-void findCandidates(const stitching::TwoDTreeCameraFinder& finder, const ColorBalanceParameters& parameters,
-                    const Eigen::Vector3d& point, CameraCandidates& candidates)
+void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& parameters, const Eigen::Vector3d& point,
+                    CameraCandidates& candidates)
 {
-    candidates = finder.nearestCameras(point.head<2>(), parameters.max_observations);
+    query.finder.nearestCameras(point.head<2>(), parameters.max_observations, query.search, candidates);
 }
 
 } // namespace
@@ -163,6 +174,7 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
             SampleCollector collector(partial[w], cameras, parameters);
             TileSamplingContext<Ground> context(ground, cameras, collector);
             CameraCandidates candidates;
+            auto finderQuery = queryOf(cameraFinder);
             std::uint64_t item = 0;
             while (queue.next(item)) {
                 const auto [r, c] = grid[item];
@@ -170,7 +182,7 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
                 if (!std::isfinite(z))
                     continue;
                 const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
-                findCandidates(cameraFinder, parameters, {xy.x(), xy.y(), z}, candidates);
+                findCandidates(finderQuery, parameters, {xy.x(), xy.y(), z}, candidates);
                 context.selectObservations(&candidates, r, c);
                 collector.startPoint();
             }

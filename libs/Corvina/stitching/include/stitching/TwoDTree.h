@@ -56,6 +56,13 @@ public:
     // The k nearest points within radius (unlimited by default), nearest first.
     std::vector<Neighbour> nearest(const Eigen::Vector2d& p, std::size_t k,
                                    double radius = std::numeric_limits<double>::infinity()) const;
+    // A query's working storage, kept by one thread between its queries.
+    struct SearchState {
+        std::vector<std::pair<double, std::size_t>> open; // nodes still to visit, as a min-heap
+    };
+    // The same into `found` (replaced), without allocating once the buffers have grown.
+    void nearest(const Eigen::Vector2d& p, std::size_t k, double radius, SearchState& state,
+                 std::vector<Neighbour>& found) const;
 
 private:
     static constexpr std::size_t kLeafSize = 32;
@@ -83,6 +90,13 @@ public:
     explicit TwoDTreeCameraFinder(const std::vector<GroundPoint>& points);
     // Camera ids with their squared distances, nearest first.
     std::vector<std::pair<std::uint64_t, double>> nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const;
+    // One worker's query state over the shared finder: its buffers outlive the queries.
+    struct Search {
+        TwoDTree::SearchState state;
+        std::vector<TwoDTree::Neighbour> found;
+    };
+    void nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
+                        std::vector<std::pair<std::uint64_t, double>>& cameras) const;
     const TwoDTree& tree() const { return tree_; }
     const std::vector<GroundPoint>& points() const { return points_; }
 
