@@ -5,6 +5,7 @@
 #include "stitching/TileIndexQueue.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <thread>
 
@@ -100,14 +101,31 @@ void rowMediansInto(const ObservationMatrix& values, std::size_t n, float* media
         if (n == 3) {
             const float lo = std::min(row[0], row[1]), hi = std::max(row[0], row[1]);
             medians[b] = std::max(lo, std::min(hi, row[2]));
+        } else if (n <= 8) {
+            // a blend has a handful of layers: a branch-free sorting network of eight, padded
+            // with +inf, beats a general selection on values in random order
+            float v[8];
+            for (std::size_t j = 0; j < 8; ++j)
+                v[j] = j < n ? row[j] : std::numeric_limits<float>::infinity();
+            const auto exchange = [](float& a, float& c) {
+                const float low = std::min(a, c);
+                c = std::max(a, c);
+                a = low;
+            };
+            exchange(v[0], v[1]), exchange(v[2], v[3]), exchange(v[4], v[5]), exchange(v[6], v[7]);
+            exchange(v[0], v[2]), exchange(v[1], v[3]), exchange(v[4], v[6]), exchange(v[5], v[7]);
+            exchange(v[1], v[2]), exchange(v[5], v[6]);
+            exchange(v[0], v[4]), exchange(v[1], v[5]), exchange(v[2], v[6]), exchange(v[3], v[7]);
+            exchange(v[2], v[4]), exchange(v[3], v[5]);
+            exchange(v[1], v[2]), exchange(v[3], v[4]), exchange(v[5], v[6]);
+            medians[b] = v[n / 2];
         } else if (n <= 16) {
-            // a blend has a handful of layers: sorting them in place beats a general selection
             for (std::size_t i = 1; i < n; ++i) {
-                const float v = row[i];
+                const float x = row[i];
                 std::size_t k = i;
-                for (; k > 0 && v < row[k - 1]; --k)
+                for (; k > 0 && x < row[k - 1]; --k)
                     row[k] = row[k - 1];
-                row[k] = v;
+                row[k] = x;
             }
             medians[b] = row[n / 2];
         } else {
