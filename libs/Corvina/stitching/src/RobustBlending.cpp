@@ -61,22 +61,7 @@ template <class RowWork>
 bool runRows(std::int64_t rows, std::size_t numThreads, RowWork rowWork)
 {
     TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)), [](float) { return true; });
-    auto worker = [&] {
-        try {
-            rowWork(queue);
-        } catch (...) {
-            queue.fail(std::current_exception());
-        }
-    };
-    if (numThreads <= 1) {
-        worker();
-    } else {
-        std::vector<std::thread> team;
-        for (std::size_t t = 0; t < numThreads; ++t)
-            team.emplace_back(worker);
-        for (auto& t : team)
-            t.join();
-    }
+    runParallel(queue, std::max<std::size_t>(numThreads, 1), [&](std::size_t) { rowWork(queue); });
     queue.rethrowIfFailed();
     return !queue.cancelled();
 }

@@ -181,23 +181,10 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
     TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
     const std::size_t threads = std::max<std::size_t>(inputs.threads, 1);
     std::vector<CameraSelectionHistogram> statistics(inputs.logCameraSelectionStats ? threads : 0);
-    auto worker = [&](std::size_t t) {
-        try {
-            mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
-                    statistics.empty() ? nullptr : &statistics[t]);
-        } catch (...) {
-            queue.fail(std::current_exception());
-        }
-    };
-    if (threads == 1) {
-        worker(0);
-    } else {
-        std::vector<std::thread> team;
-        for (std::size_t t = 0; t < threads; ++t)
-            team.emplace_back(worker, t);
-        for (auto& t : team)
-            t.join();
-    }
+    runParallel(queue, threads, [&](std::size_t t) {
+        mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
+                statistics.empty() ? nullptr : &statistics[t]);
+    });
     queue.rethrowIfFailed();
     if (!statistics.empty())
         logCameraSelectionStats(statistics, tile.rowOffset, tile.colOffset);

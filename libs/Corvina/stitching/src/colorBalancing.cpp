@@ -163,44 +163,33 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
                         TileSamples& samples, std::vector<std::size_t>& tileCameras,
                         stitching::CameraTileFootprints& footprints)
 {
+    // no workers would silently collect nothing: the calling thread works then
+    threadCount = std::max<std::size_t>(threadCount, 1);
     const auto grid = sampleGridPoints(tile, samples.samplingStride);
     CORV_LOG(log::Info) << grid.size() << " points to process";
     stitching::TileIndexQueue queue(grid.size(), [](float) { return true; });
     std::vector<TileSamples> partial(threadCount);
     std::vector<std::vector<std::size_t>> cameraLists(threadCount);
 
-    auto worker = [&](std::size_t w) {
-        try {
-            SampleCollector collector(partial[w], cameras, parameters);
-            TileSamplingContext<Ground> context(ground, cameras, collector);
-            CameraCandidates candidates;
-            auto finderQuery = queryOf(cameraFinder);
-            std::uint64_t item = 0;
-            while (queue.next(item)) {
-                const auto [r, c] = grid[item];
-                const double z = context.query().height(r, c);
-                if (!std::isfinite(z))
-                    continue;
-                const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
-                findCandidates(finderQuery, parameters, {xy.x(), xy.y(), z}, candidates);
-                context.selectObservations(&candidates, r, c);
-                collector.startPoint();
-            }
-            cameraLists[w] = collector.cameraIds();
-            footprints.merge(context.footprints());
-        } catch (...) {
-            queue.fail(std::current_exception());
+    stitching::runParallel(queue, threadCount, [&](std::size_t w) {
+        SampleCollector collector(partial[w], cameras, parameters);
+        TileSamplingContext<Ground> context(ground, cameras, collector);
+        CameraCandidates candidates;
+        auto finderQuery = queryOf(cameraFinder);
+        std::uint64_t item = 0;
+        while (queue.next(item)) {
+            const auto [r, c] = grid[item];
+            const double z = context.query().height(r, c);
+            if (!std::isfinite(z))
+                continue;
+            const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
+            findCandidates(finderQuery, parameters, {xy.x(), xy.y(), z}, candidates);
+            context.selectObservations(&candidates, r, c);
+            collector.startPoint();
         }
-    };
-    if (threadCount == 1) {
-        worker(0);
-    } else {
-        std::vector<std::thread> team;
-        for (std::size_t w = 0; w < threadCount; ++w)
-            team.emplace_back(worker, w);
-        for (auto& t : team)
-            t.join();
-    }
+        cameraLists[w] = collector.cameraIds();
+        footprints.merge(context.footprints());
+    });
     queue.rethrowIfFailed();
 
     // Every camera's vector is sized once, then the workers' shares are appended in worker order.

@@ -128,13 +128,14 @@ TEST(ColorSamples, GridPointsGetTheirNearestCamerasObservations)
     EXPECT_EQ(parallel.points.at({7, 7}).observations[0].cameraId, 1);
     EXPECT_EQ(tileCameras, (std::vector<std::size_t>{1, 2, 3}));
 
-    // no workers: nothing collected and no cameras
+    // no workers asked for: the calling thread collects
     TileSamples none;
     none.samplingStride = 4;
+    tileCameras.clear();
     collectTileSamples(scene.parameters, scene.cameras, *scene.ground, finder, SampleScene::tile(), 0, none,
                        tileCameras, footprints);
-    EXPECT_TRUE(none.points.empty());
-    EXPECT_TRUE(tileCameras.empty());
+    EXPECT_EQ(positions(none), positions(samples));
+    EXPECT_EQ(tileCameras, (std::vector<std::size_t>{1, 2, 3}));
 }
 
 TEST(ColorSamples, AxialCandidatesObservationLimitsAndUnknownCameras)
