@@ -1,0 +1,148 @@
+#include "stitching/balancingBlending.h"
+
+#include "geocamera/GeolocatedCamera.h"
+#include "stitching/TileIndexQueue.h"
+#include "stitching/TileMapping.h"
+#include "utils/Log.h"
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace corv::stitching {
+
+namespace {
+
+template <class T>
+T storeCorrected(double value)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        const auto v = static_cast<T>(value);
+        return v < T(0) ? T(0) : v; // NaN stays NaN
+    } else {
+        if (!(value > 0.0))
+            return T(0);
+        return static_cast<T>(std::round(std::min(value, static_cast<double>(std::numeric_limits<T>::max()))));
+    }
+}
+
+Eigen::Vector2d imagePoint(const DsmGroundModel& ground, const MeshTileCache&, std::uint64_t camera, std::int64_t r,
+                           std::int64_t c)
+{
+    const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
+    Eigen::Vector2d pixel;
+    projectPinhole(*ground.cameras()->at(camera), {xy.x(), xy.y(), static_cast<double>(ground.height(r, c))},
+                   pixel);
+    return pixel;
+}
+
+Eigen::Vector2d imagePoint(const MeshGroundModel& ground, const MeshTileCache& cache, std::uint64_t camera,
+                           std::int64_t r, std::int64_t c)
+{
+    const auto face = static_cast<std::uint64_t>(ground.faceCache()(r, c));
+    const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
+    const Eigen::Vector3d mapped =
+        MeshGroundModel::cachedFaceMapping(camera, face, cache) * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
+    return mapped.head<2>() / mapped.z();
+}
+
+} // namespace
+
+double correctionGain(const colorbalance::BandColorCorrection& correction, std::int32_t image, double u, double v)
+{
+    const std::size_t k = correction.coefficientsPerImage;
+    const auto first = static_cast<Eigen::Index>(static_cast<std::size_t>(image) * k);
+    const auto c = [&](Eigen::Index j) { return correction.coefficients(first + j); };
+    const double linear = (u * c(1) + c(0)) + v * c(2);
+    if (k != 6)
+        return linear;
+    return linear + ((std::pow(v, 2) * c(4) + std::pow(u, 2) * c(3)) + (v * u) * c(5));
+}
+
+template <class T, class Ground>
+bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& cameras,
+                        const std::vector<colorbalance::BandColorCorrection>& corrections,
+                        const std::vector<CameraIndexPlane>& cameraIndexPlanes, const Ground& ground,
+                        const MeshTileCache& faceMappingCache, const std::function<bool(float)>& progress,
+                        bool removeAxisOffset, std::size_t threadCount)
+{
+    if (layers.empty())
+        return true;
+    const std::size_t bands = layers[0].bandCount();
+    const auto rows = static_cast<std::uint64_t>(layers[0].rows());
+    const std::int64_t cols = bands == 0 ? 0 : layers[0].band(0).pixels.cols();
+    // items (band, layer, row) numbered band-major, row innermost
+    TileIndexQueue queue(bands * layers.size() * rows, progress);
+    runParallel(queue, std::max<std::size_t>(threadCount, 1), [&](std::size_t) {
+        std::uint64_t item = 0;
+        while (queue.next(item)) {
+            const auto r = static_cast<std::int64_t>(item % rows);
+            const std::size_t l = (item / rows) % layers.size();
+            const std::size_t b = item / rows / layers.size();
+            const auto& plane = cameraIndexPlanes.at(l);
+            const auto& correction = corrections.at(b);
+            auto& pixels = layers[l].band(b).pixels;
+            for (std::int64_t c = 0; c < cols; ++c) {
+                const std::int32_t k = plane(r, c);
+                if (k < 0)
+                    continue;
+                const auto camera = static_cast<std::uint64_t>(k);
+                const Eigen::Vector2d uv = normalizedImagePoint(
+                    cameras, camera, imagePoint(ground, faceMappingCache, camera, r, c), removeAxisOffset);
+                const std::int32_t image = correction.imageIndices.at(camera);
+                double value = static_cast<double>(pixels(r, c)) * correction.exposureFactors.at(camera);
+                if (image >= 0)
+                    value *= correctionGain(correction, image, uv.x(), uv.y());
+                pixels(r, c) = storeCorrected<T>(value);
+            }
+        }
+    });
+    queue.rethrowIfFailed();
+    return !queue.cancelled();
+}
+
+template <class T, class Ground>
+int balanceAndBlendTile(image::Image<T>& output, const std::vector<CameraIndexPlane>& cameraIndexPlanes,
+                        std::vector<image::Image<T>>& layers, const CameraMap& cameras,
+                        const std::vector<colorbalance::BandColorCorrection>& corrections,
+                        const colorbalance::ColorBalanceParameters& colorBalance, Blender<T>& blender,
+                        const std::function<bool(float)>& progress, std::size_t threadCount, const Ground& ground,
+                        const MeshTileCache& faceMappingCache, std::atomic<std::uint64_t>& coveredPixelCount)
+{
+    if (!corrections.empty() &&
+        !correctLayerColors(layers, cameras, corrections, cameraIndexPlanes, ground, faceMappingCache, progress,
+                            colorBalance.vertical_center, threadCount))
+        return 1;
+    blender.blend(layers, output);
+    image::MaskMatrix mask;
+    if (!cameraIndexPlanes.empty())
+        mask = (cameraIndexPlanes[0].array() >= 0).template cast<std::uint8_t>();
+    if (!output.applyMask(mask, false))
+        CORV_LOG(log::Error) << "Wrong image mask";
+    std::uint64_t covered = 0;
+    for (Eigen::Index k = 0; k < mask.size(); ++k)
+        covered += mask.data()[k] == 1 ? 1 : 0;
+    coveredPixelCount += covered;
+    return 0;
+}
+
+#define CORV_BALANCING_INSTANCE(T, Ground)                                                                             \
+    template bool correctLayerColors(std::vector<image::Image<T>>&, const CameraMap&,                                  \
+                                     const std::vector<colorbalance::BandColorCorrection>&,                           \
+                                     const std::vector<CameraIndexPlane>&, const Ground&, const MeshTileCache&,       \
+                                     const std::function<bool(float)>&, bool, std::size_t);                           \
+    template int balanceAndBlendTile(image::Image<T>&, const std::vector<CameraIndexPlane>&,                           \
+                                     std::vector<image::Image<T>>&, const CameraMap&,                                  \
+                                     const std::vector<colorbalance::BandColorCorrection>&,                           \
+                                     const colorbalance::ColorBalanceParameters&, Blender<T>&,                        \
+                                     const std::function<bool(float)>&, std::size_t, const Ground&,                   \
+                                     const MeshTileCache&, std::atomic<std::uint64_t>&);
+#define CORV_BALANCING_INSTANCES(T)                                                                                    \
+    CORV_BALANCING_INSTANCE(T, DsmGroundModel)                                                                         \
+    CORV_BALANCING_INSTANCE(T, MeshGroundModel)
+CORV_BALANCING_INSTANCES(std::uint8_t)
+CORV_BALANCING_INSTANCES(std::uint16_t)
+CORV_BALANCING_INSTANCES(std::int32_t)
+CORV_BALANCING_INSTANCES(float)
+
+} // namespace corv::stitching
