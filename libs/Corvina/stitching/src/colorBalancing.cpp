@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <type_traits>
 
@@ -108,6 +109,55 @@ bool TileSamplingContext<Ground>::recordObservation(std::int64_t row, std::int64
     footprints_[cameraId].update(row + rowOffset_, col + colOffset_, imagePoint, Eigen::Vector2f(cx, cy));
     return collector_.addObservation(row, col, rowOffset_, colOffset_, camera, imagePoint, direction, query_,
                                      cameraId);
+}
+
+bool TileSamples::accumulateBandStatistics(std::size_t bandCount, const std::function<bool(float)>& progress)
+{
+    const auto report = [&](double done) { return !progress || progress(static_cast<float>(done)); };
+    const double step = perCamera.empty() ? 0.0 : 1.0 / static_cast<double>(perCamera.size());
+    double done = 0.0;
+    for (auto entry = perCamera.begin(); entry != perCamera.end();) {
+        if (!report(done))
+            return false;
+        done += step;
+        auto& [camera, observations] = *entry;
+        if (observations.empty() || observations.front().bandValues.empty()) {
+            ++entry; // not loaded: left for later
+            continue;
+        }
+        for (const auto& o : observations) {
+            auto& point = points[{o.row, o.col}];
+            const std::size_t n = o.bandValues.size();
+            if (point.bandStatistics.size() != n) {
+                if (!point.bandStatistics.empty())
+                    throw std::runtime_error("inconsistent number of bands");
+                point.bandStatistics.assign(n, BandStatistics{});
+            }
+            const bool finite = std::all_of(o.bandValues.begin(), o.bandValues.end(),
+                                            [](float v) { return std::isfinite(v); });
+            if (n != bandCount || !finite || !(o.weight > 1e-12))
+                continue;
+            for (auto& kept : point.observations)
+                if (kept.cameraId == static_cast<std::int32_t>(camera))
+                    kept = o;
+            const double w = o.weight;
+            for (std::size_t k = 0; k < n; ++k) {
+                const double x = static_cast<double>(o.bandValues[k]);
+                auto& s = point.bandStatistics[k];
+                // extremes start from the first value folded in, not from 0
+                s.min = point.observationCount == 0 ? x : std::min(s.min, x);
+                s.max = point.observationCount == 0 ? x : std::max(s.max, x);
+                s.totalWeight += w;
+                const double mean = s.mean + (w / s.totalWeight) * (x - s.mean);
+                // West's weighted update of the squared deviations
+                s.sumSquaredDeviations += w * (x - s.mean) * (x - mean);
+                s.mean = mean;
+            }
+            ++point.observationCount;
+        }
+        entry = perCamera.erase(entry);
+    }
+    return report(1.0);
 }
 
 std::vector<std::pair<std::int64_t, std::int64_t>> sampleGridPoints(const stitching::Tiler::TileInfo& tile,

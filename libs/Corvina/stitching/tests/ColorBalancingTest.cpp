@@ -189,3 +189,57 @@ TEST(ColorSamples, MeshTilesTakeTheFaceHeights)
     EXPECT_NEAR(first.u, 2.5 / 99, 1e-12);
     EXPECT_TRUE(first.bandPixels.at(0).isApprox(Eigen::Vector2d(100 + 250 / 99.0, 100 + 250 / 99.0)));
 }
+
+namespace {
+
+Observation loaded(std::int32_t camera, std::int64_t row, std::vector<float> values, double weight = 1.0)
+{
+    Observation o;
+    o.cameraId = camera;
+    o.row = row;
+    o.bandValues = std::move(values);
+    o.weight = weight;
+    return o;
+}
+
+} // namespace
+
+TEST(ColorSampleStatistics, WeightedStatisticsPerPointAndBand)
+{
+    TileSamples samples;
+    samples.perCamera[4] = {loaded(4, 0, {10}, 1.0)};
+    samples.perCamera[7] = {loaded(7, 0, {20}, 3.0), loaded(7, 1, {5}, 1e-12)};
+    samples.perCamera[9] = {loaded(9, 1, {6}, 1.000001e-12)};
+    samples.perCamera[11] = {Observation{}, loaded(11, 0, {100}, 1.0)}; // not loaded
+    Observation kept;
+    kept.cameraId = 4;
+    kept.row = 0;
+    samples.points[{0, 0}].observations = {kept};
+    std::vector<float> reported;
+    ASSERT_TRUE(samples.accumulateBandStatistics(1, [&](float f) {
+        reported.push_back(f);
+        return true;
+    }));
+    EXPECT_EQ(reported, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
+    const auto& point = samples.points.at({0, 0});
+    EXPECT_EQ(point.observationCount, 2u);
+    const auto& s = point.bandStatistics.at(0);
+    EXPECT_DOUBLE_EQ(s.totalWeight, 4.0);
+    EXPECT_DOUBLE_EQ(s.mean, 17.5);
+    EXPECT_DOUBLE_EQ(s.sumSquaredDeviations, 75.0); // 1 × 7.5² + 3 × 2.5²
+    EXPECT_DOUBLE_EQ(s.min, 10.0);
+    EXPECT_DOUBLE_EQ(s.max, 20.0);
+    EXPECT_EQ(point.observations[0].bandValues, std::vector<float>{10}); // the kept copy got its values
+    EXPECT_EQ(samples.points.at({1, 0}).observationCount, 1u); // weight 1e-12 skipped, just above counts
+    EXPECT_EQ(samples.perCamera.size(), 1u);
+    EXPECT_TRUE(samples.perCamera.contains(11));
+
+    TileSamples mixed;
+    mixed.perCamera[1] = {loaded(1, 0, {1, 2, 3})};
+    mixed.perCamera[2] = {loaded(2, 0, {1, 2, 3, 4})};
+    EXPECT_THROW(mixed.accumulateBandStatistics(3, {}), std::runtime_error);
+    TileSamples cancelled;
+    cancelled.perCamera[1] = {loaded(1, 0, {1})};
+    EXPECT_FALSE(cancelled.accumulateBandStatistics(1, [](float) { return false; }));
+    EXPECT_EQ(cancelled.perCamera.size(), 1u);
+}

@@ -10,6 +10,7 @@
 #include <Eigen/Core>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -65,6 +66,14 @@ struct TileSamples {
     std::size_t samplingStride = 0; // grid stride in output pixels
     std::unordered_map<GridPosition, SamplePoint, GridPositionHash> points;
     std::map<std::size_t, std::vector<Observation>> perCamera; // every stored observation
+
+    // Folds every loaded observation, camera by camera, into its grid point's weighted statistics
+    // (one record per band), copies it over the point's kept observation of that camera and
+    // releases the camera's list. Observations with another band count, a non-finite value or a
+    // weight of at most 1e-12 are skipped; cameras whose list was not loaded stay. False when the
+    // progress callback (asked before each camera and with 1 at the end) cancelled.
+    // std::runtime_error "inconsistent number of bands" when a point meets two band counts.
+    bool accumulateBandStatistics(std::size_t bandCount, const std::function<bool(float)>& progress);
 };
 
 // Trust in one view of a ground point: dz² × max(0.001, min(1, 2 m / ⌊√(W² + H²)⌋)), dz the
