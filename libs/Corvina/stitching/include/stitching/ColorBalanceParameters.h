@@ -26,6 +26,15 @@ struct ColorBalanceParameters {
     bool sample_vertical_point = true;
     std::uint64_t num_nearest_observations = 2;
     bool robust = true;
+
+    // Grid stride in output pixels for a run of pixelCount pixels at gsd metres per pixel: about
+    // 2.5 m, within [minSamplingStride, maxSamplingStride] and coarse enough for minSamplePoints
+    // points, unless sample_grid_stride fixes it. A GSD that is not a positive number gives
+    // maxSamplingStride.
+    std::size_t samplingStride(std::uint64_t pixelCount, double gsd) const;
+    // Kernel radius in image pixels: 0.75 of half the grid spacing, within [minKernelRadius,
+    // maxKernelRadius], unless sampling_kernel_radius fixes it.
+    float kernelRadius(double sampleSpacing, double imageGsd) const;
 };
 
 } // namespace corv::colorbalance
