@@ -6,6 +6,7 @@
 #include "stitching/KernelSampling.h"
 #include "stitching/TileIndexQueue.h"
 #include "stitching/colorBalancing.h"
+#include "stitching/sampleImages.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
 #include "utils/Stopwatch.h"
@@ -290,6 +291,10 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     utils::logMemoryStatistics(log::Debug);
     if (corrections.empty())
         return Status::Cancelled;
+    if (!parameters.sample_image_path.empty()) {
+        image::Image<T> average;
+        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sample_image_path, average);
+    }
     return Status::Success;
 }
 
