@@ -253,7 +253,8 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     if (!loadObservations<T>(cameras, corrector, bandCount, radius, maxThreads, samples, loadingProgress))
         return Status::Cancelled;
     utils::logMemoryStatistics(log::Debug);
-    (void)deghost; // the outlier filter of deghost runs would find no band values in the points yet
+    if (deghost) // the points' own observations carry no band values yet: this changes nothing so far
+        colorbalance::excludeOutlierObservations(samples, parameters.num_nearest_observations, maxThreads);
     if (!samples.accumulateBandStatistics(bandCount, statisticsProgress))
         return Status::Cancelled;
 

@@ -1,7 +1,9 @@
 #include "stitching/colorBalancing.h"
 
 #include "geocamera/GeolocatedCamera.h"
+#include "stitching/RobustBlending.h"
 #include "stitching/TileIndexQueue.h"
+#include "utils/parallelFor.h"
 #include "utils/Log.h"
 
 #include "ObservationSelection.h"
@@ -158,6 +160,42 @@ bool TileSamples::accumulateBandStatistics(std::size_t bandCount, const std::fun
         entry = perCamera.erase(entry);
     }
     return report(1.0);
+}
+
+void excludeOutlierObservations(TileSamples& samples, std::size_t numNearestObservations, std::size_t threads)
+{
+    std::vector<SamplePoint*> points;
+    points.reserve(samples.points.size());
+    for (auto& [position, point] : samples.points)
+        points.push_back(&point);
+    const std::size_t width = std::max<std::size_t>(numNearestObservations, 1);
+    utils::parallelFor(0, points.size(), std::min(points.size(), threads), [&](std::size_t i) {
+        auto& observations = points[i]->observations;
+        if (observations.size() < 3)
+            return;
+        stitching::ObservationMatrix values(3, static_cast<Eigen::Index>(std::max(width, observations.size())));
+        stitching::ObservationMatrix scratch(values.rows(), values.cols());
+        std::vector<std::uint8_t> flags(static_cast<std::size_t>(values.cols()));
+        std::vector<Observation*> columns;
+        for (auto& o : observations) {
+            if (o.bandValues.size() < 3)
+                return; // not loaded: exclusions made so far stay, no test
+            if (o.bandValues[0] == 0.0f && o.bandValues[1] == 0.0f && o.bandValues[2] == 0.0f) {
+                o.cameraId = -1;
+                continue;
+            }
+            const auto c = static_cast<Eigen::Index>(columns.size());
+            for (Eigen::Index b = 0; b < 3; ++b)
+                values(b, c) = o.bandValues[static_cast<std::size_t>(b)];
+            columns.push_back(&o);
+        }
+        if (columns.empty())
+            return;
+        stitching::markInliers(values, scratch, columns.size(), flags, 3.0f);
+        for (std::size_t j = 0; j < columns.size(); ++j)
+            if (flags[j] == 0)
+                columns[j]->cameraId = -1;
+    });
 }
 
 std::vector<std::pair<std::int64_t, std::int64_t>> sampleGridPoints(const stitching::Tiler::TileInfo& tile,

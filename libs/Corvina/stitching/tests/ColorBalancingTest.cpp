@@ -243,3 +243,23 @@ TEST(ColorSampleStatistics, WeightedStatisticsPerPointAndBand)
     EXPECT_FALSE(cancelled.accumulateBandStatistics(1, [](float) { return false; }));
     EXPECT_EQ(cancelled.perCamera.size(), 1u);
 }
+
+TEST(ColorSampleStatistics, DeghostExclusionOfBlackAndOutlyingObservations)
+{
+    TileSamples samples;
+    auto& point = samples.points[{0, 0}];
+    point.observations = {loaded(1, 0, {100, 100, 100}), loaded(2, 0, {0, 0, 0}), loaded(3, 0, {102, 98, 101}),
+                          loaded(4, 0, {101, 99, 100}), loaded(5, 0, {240, 230, 250})};
+    auto& unloaded = samples.points[{0, 4}];
+    unloaded.observations = {loaded(1, 0, {0, 0, 0}), loaded(2, 0, {}), loaded(3, 0, {9, 9, 9})};
+    auto& few = samples.points[{4, 0}];
+    few.observations = {loaded(1, 0, {0, 0, 0}), loaded(2, 0, {5, 5, 5})};
+    excludeOutlierObservations(samples, 2, 3);
+    std::vector<std::int32_t> ids;
+    for (const auto& o : point.observations)
+        ids.push_back(o.cameraId);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, -1, 3, 4, -1}));
+    EXPECT_EQ(unloaded.observations[0].cameraId, -1); // excluded before the walk stopped
+    EXPECT_EQ(unloaded.observations[2].cameraId, 3);
+    EXPECT_EQ(few.observations[0].cameraId, 1); // fewer than three observations: untouched
+}

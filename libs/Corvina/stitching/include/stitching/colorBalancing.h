@@ -141,6 +141,11 @@ private:
     SampleCollector& collector_;
 };
 
+// Deghost runs: at every grid point with at least three observations, those whose first three
+// band values are all 0 and those the median test rejects (three deviations) lose their camera
+// (cameraId -1). A point is left at its first observation without three band values.
+void excludeOutlierObservations(TileSamples& samples, std::size_t numNearestObservations, std::size_t threads);
+
 // The grid points of the tile, local to it: the global rows and columns that are D - 1 modulo the
 // stride D, in row-major order.
 std::vector<std::pair<std::int64_t, std::int64_t>> sampleGridPoints(const stitching::Tiler::TileInfo& tile,
