@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace corv::stitching {
@@ -22,18 +24,9 @@ T storeCorrected(double value)
     } else {
         if (!(value > 0.0))
             return T(0);
-        return static_cast<T>(std::round(std::min(value, static_cast<double>(std::numeric_limits<T>::max()))));
+        // positive here: adding one half and truncating rounds halves away from zero
+        return static_cast<T>(std::min(value, static_cast<double>(std::numeric_limits<T>::max())) + 0.5);
     }
-}
-
-Eigen::Vector2d imagePoint(const DsmGroundModel& ground, const MeshTileCache&, std::uint64_t camera, std::int64_t r,
-                           std::int64_t c)
-{
-    const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
-    Eigen::Vector2d pixel;
-    projectPinhole(*ground.cameras()->at(camera), {xy.x(), xy.y(), static_cast<double>(ground.height(r, c))},
-                   pixel);
-    return pixel;
 }
 
 Eigen::Vector2d imagePoint(const MeshGroundModel& ground, const MeshTileCache& cache, std::uint64_t camera,
@@ -48,15 +41,21 @@ Eigen::Vector2d imagePoint(const MeshGroundModel& ground, const MeshTileCache& c
 
 } // namespace
 
+namespace {
+
+// ((u c1 + c0) + v c2) + ((v² c4 + u² c3) + (v u) c5), the squares only with six coefficients.
+inline double gainAt(const double* c, bool quadratic, double u, double v)
+{
+    const double linear = (u * c[1] + c[0]) + v * c[2];
+    return quadratic ? linear + ((v * v * c[4] + u * u * c[3]) + (v * u) * c[5]) : linear;
+}
+
+} // namespace
+
 double correctionGain(const colorbalance::BandColorCorrection& correction, std::int32_t image, double u, double v)
 {
     const std::size_t k = correction.coefficientsPerImage;
-    const auto first = static_cast<Eigen::Index>(static_cast<std::size_t>(image) * k);
-    const auto c = [&](Eigen::Index j) { return correction.coefficients(first + j); };
-    const double linear = (u * c(1) + c(0)) + v * c(2);
-    if (k != 6)
-        return linear;
-    return linear + ((std::pow(v, 2) * c(4) + std::pow(u, 2) * c(3)) + (v * u) * c(5));
+    return gainAt(correction.coefficients.data() + static_cast<std::size_t>(image) * k, k == 6, u, v);
 }
 
 template <class T, class Ground>
@@ -82,17 +81,60 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
             const auto& plane = cameraIndexPlanes.at(l);
             const auto& correction = corrections.at(b);
             auto& pixels = layers[l].band(b).pixels;
+            // neighbouring pixels mostly share their camera: its lookups are made once per run of it
+            std::int32_t cachedCamera = -1;
+            const geocamera::GeolocatedCamera* camera = nullptr;
+            Eigen::Matrix3d worldToCamera;
+            Eigen::Vector3d rowStart, columnStep; // the row's flat ground in the camera frame, per column
+            Eigen::Vector2d centre, axisOffset;
+            const double* gain = nullptr;
+            double exposure = 1.0;
+            double focal = 1.0;
+            const bool quadratic = correction.coefficientsPerImage == 6;
+            const Eigen::Vector2d xy0 = ground.pixelCenterToWorld(r, 0);
+            const Eigen::Vector2d xyStep = ground.pixelCenterToWorld(r, 1) - xy0;
             for (std::int64_t c = 0; c < cols; ++c) {
                 const std::int32_t k = plane(r, c);
                 if (k < 0)
                     continue;
-                const auto camera = static_cast<std::uint64_t>(k);
-                const Eigen::Vector2d uv = normalizedImagePoint(
-                    cameras, camera, imagePoint(ground, faceMappingCache, camera, r, c), removeAxisOffset);
-                const std::int32_t image = correction.imageIndices.at(camera);
-                double value = static_cast<double>(pixels(r, c)) * correction.exposureFactors.at(camera);
-                if (image >= 0)
-                    value *= correctionGain(correction, image, uv.x(), uv.y());
+                const auto id = static_cast<std::uint64_t>(k);
+                if (k != cachedCamera) {
+                    camera = cameras.at(id);
+                    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
+                        if (ground.cameras()->at(id) != camera)
+                            throw std::logic_error("the tile's ground model and the run disagree on camera " +
+                                                   std::to_string(id));
+                    worldToCamera = camera->orientation().conjugate().toRotationMatrix();
+                    rowStart = worldToCamera * (Eigen::Vector3d(xy0.x(), xy0.y(), 0.0) - camera->position());
+                    columnStep = worldToCamera * Eigen::Vector3d(xyStep.x(), xyStep.y(), 0.0);
+                    const auto [cx, cy] = camera->imageCenter();
+                    centre = {cx, cy};
+                    focal = camera->focalLength();
+                    axisOffset.setZero();
+                    if (removeAxisOffset) {
+                        const Eigen::Vector3d a = camera->orientation() * Eigen::Vector3d(0, 0, -1);
+                        axisOffset = {a.x() / a.z(), a.y() / a.z()};
+                    }
+                    const std::int32_t image = correction.imageIndices.at(id);
+                    gain = image < 0 ? nullptr
+                                     : correction.coefficients.data() +
+                                           static_cast<std::size_t>(image) * correction.coefficientsPerImage;
+                    exposure = correction.exposureFactors.at(id);
+                    cachedCamera = k;
+                }
+                Eigen::Vector2d point;
+                if constexpr (std::is_same_v<Ground, DsmGroundModel>) {
+                    const Eigen::Vector3d p = rowStart + static_cast<double>(c) * columnStep +
+                                              static_cast<double>(ground.height(r, c)) * worldToCamera.col(2);
+                    point = Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * focal + centre;
+                } else {
+                    point = imagePoint(ground, faceMappingCache, id, r, c);
+                }
+                // normalised as the solve measured its samples
+                const Eigen::Vector2d uv = (point - centre) / focal - axisOffset;
+                double value = static_cast<double>(pixels(r, c)) * exposure;
+                if (gain != nullptr)
+                    value *= gainAt(gain, quadratic, uv.x(), uv.y());
                 pixels(r, c) = storeCorrected<T>(value);
             }
         }

@@ -152,40 +152,72 @@ std::vector<BandMeasurements> allocateBandMeasurements(const std::map<std::int32
     return measurements;
 }
 
+namespace {
+
+// The measurement sets of the listed bands in one pass over the grid: per band, every image's rows
+// in the grid's order.
+std::vector<std::vector<BandMeasurements>> buildMeasurementSets(const TileSamples& samples,
+                                                                const std::vector<std::size_t>& bandList,
+                                                                std::size_t columns,
+                                                                const std::vector<double>& exposureFactors,
+                                                                std::size_t images, bool quadratic)
+{
+    std::vector<std::vector<std::size_t>> counts(bandList.size(), std::vector<std::size_t>(images, 0));
+    for (const auto& [position, point] : samples.points)
+        for (std::size_t k = 0; k < bandList.size(); ++k)
+            if (takesPart(point, bandList[k]))
+                for (const auto& observation : point.observations)
+                    if (usable(observation, bandList[k])) {
+                        const auto id = static_cast<std::size_t>(observation.cameraId);
+                        if (id >= images)
+                            throw std::out_of_range("colour sample of camera " + std::to_string(id) +
+                                                    " beyond the " + std::to_string(images) + " cameras of the run");
+                        ++counts[k][id];
+                    }
+    std::vector<std::vector<BandMeasurements>> sets(bandList.size(), std::vector<BandMeasurements>(images));
+    std::vector<std::vector<Eigen::Index>> next(bandList.size(), std::vector<Eigen::Index>(images, 0));
+    for (std::size_t k = 0; k < bandList.size(); ++k)
+        for (std::size_t i = 0; i < images; ++i) {
+            const auto rows = static_cast<Eigen::Index>(counts[k][i]);
+            sets[k][i].A = Eigen::MatrixXd::Zero(rows, static_cast<Eigen::Index>(columns));
+            sets[k][i].b = Eigen::VectorXd::Zero(rows);
+        }
+    for (const auto& [position, point] : samples.points) {
+        for (std::size_t k = 0; k < bandList.size(); ++k) {
+            const std::size_t band = bandList[k];
+            if (!takesPart(point, band))
+                continue;
+            const double target = point.bandStatistics[band].mean;
+            for (const auto& observation : point.observations) {
+                if (!usable(observation, band))
+                    continue;
+                const auto id = static_cast<std::size_t>(observation.cameraId);
+                const double p = static_cast<double>(observation.bandValues[band]) * exposureFactors.at(id);
+                const double u = observation.u, v = observation.v;
+                auto& image = sets[k][id];
+                const Eigen::Index r = next[k][id]++;
+                image.A(r, 0) = p;
+                image.A(r, 1) = u * p;
+                image.A(r, 2) = v * p;
+                if (quadratic && columns >= 6) {
+                    image.A(r, 3) = u * u * p;
+                    image.A(r, 4) = v * v * p;
+                    image.A(r, 5) = u * v * p;
+                }
+                image.b(r) = target;
+            }
+        }
+    }
+    return sets;
+}
+
+} // namespace
+
 std::vector<BandMeasurements> buildBandMeasurements(const TileSamples& samples, std::size_t band, std::size_t columns,
                                                     const std::vector<double>& exposureFactors, std::size_t images,
                                                     bool quadratic)
 {
-    const auto counts = countBandObservations(samples, band);
-    if (!counts.empty() && static_cast<std::size_t>(counts.rbegin()->first) >= images)
-        throw std::out_of_range("colour sample of camera " + std::to_string(counts.rbegin()->first) +
-                                " beyond the " + std::to_string(images) + " cameras of the run");
-    auto measurements = allocateBandMeasurements(counts, images, columns);
-    std::vector<Eigen::Index> next(images, 0);
-    for (const auto& [position, point] : samples.points) {
-        if (!takesPart(point, band))
-            continue;
-        const double target = point.bandStatistics[band].mean;
-        for (const auto& observation : point.observations) {
-            if (!usable(observation, band))
-                continue;
-            const auto id = static_cast<std::size_t>(observation.cameraId);
-            const double p = static_cast<double>(observation.bandValues[band]) * exposureFactors.at(id);
-            const double u = observation.u, v = observation.v;
-            auto& image = measurements[id];
-            const Eigen::Index r = next[id]++;
-            image.A(r, 0) = p;
-            image.A(r, 1) = u * p;
-            image.A(r, 2) = v * p;
-            if (quadratic && columns >= 6) {
-                image.A(r, 3) = u * u * p;
-                image.A(r, 4) = v * v * p;
-                image.A(r, 5) = u * v * p;
-            }
-            image.b(r) = target;
-        }
-    }
-    return measurements;
+    return std::move(buildMeasurementSets(samples, {band}, columns, exposureFactors, images, quadratic)[0]);
 }
 
 void sortMeasurementRows(std::vector<BandMeasurements>& measurements)
@@ -297,9 +329,9 @@ std::vector<BandColorCorrection> solveColorCorrections(const TileSamples& sample
                                                        const std::function<bool(float)>& progress)
 {
     constexpr std::size_t columns = 6;
-    std::vector<std::vector<BandMeasurements>> sets;
-    for (std::size_t k = 0; k < bands; ++k)
-        sets.push_back(buildBandMeasurements(samples, k, columns, exposureFactors, images, true));
+    std::vector<std::size_t> bandList(bands);
+    std::iota(bandList.begin(), bandList.end(), std::size_t{0});
+    const auto sets = buildMeasurementSets(samples, bandList, columns, exposureFactors, images, true);
     std::vector<BandColorCorrection> results(bands);
     for (auto& result : results)
         result.coefficients = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(images * columns));
