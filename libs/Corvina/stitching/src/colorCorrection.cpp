@@ -34,7 +34,7 @@ Eigen::VectorXd svdSolve(const List& measurements, std::size_t m)
 // The rows whose indices are listed, in that order.
 BandMeasurements keepRows(const BandMeasurements& band, const std::vector<Eigen::Index>& rows)
 {
-    BandMeasurements kept{Eigen::MatrixXd(static_cast<Eigen::Index>(rows.size()), band.A.cols()),
+    BandMeasurements kept{decltype(band.A)(static_cast<Eigen::Index>(rows.size()), band.A.cols()),
                           Eigen::VectorXd(static_cast<Eigen::Index>(rows.size()))};
     for (std::size_t j = 0; j < rows.size(); ++j) {
         kept.A.row(static_cast<Eigen::Index>(j)) = band.A.row(rows[j]);
@@ -146,7 +146,7 @@ std::vector<BandMeasurements> allocateBandMeasurements(const std::map<std::int32
     for (std::size_t i = 0; i < images; ++i) {
         const auto found = counts.find(static_cast<std::int32_t>(i));
         const auto rows = static_cast<Eigen::Index>(found == counts.end() ? 0 : found->second);
-        measurements[i].A = Eigen::MatrixXd::Zero(rows, static_cast<Eigen::Index>(columns));
+        measurements[i].A.setZero(rows, static_cast<Eigen::Index>(columns));
         measurements[i].b = Eigen::VectorXd::Zero(rows);
     }
     return measurements;
@@ -179,7 +179,7 @@ std::vector<std::vector<BandMeasurements>> buildMeasurementSets(const TileSample
     for (std::size_t k = 0; k < bandList.size(); ++k)
         for (std::size_t i = 0; i < images; ++i) {
             const auto rows = static_cast<Eigen::Index>(counts[k][i]);
-            sets[k][i].A = Eigen::MatrixXd::Zero(rows, static_cast<Eigen::Index>(columns));
+            sets[k][i].A.setZero(rows, static_cast<Eigen::Index>(columns));
             sets[k][i].b = Eigen::VectorXd::Zero(rows);
         }
     for (const auto& [position, point] : samples.points) {
@@ -329,9 +329,11 @@ std::vector<BandColorCorrection> solveColorCorrections(const TileSamples& sample
                                                        const std::function<bool(float)>& progress)
 {
     constexpr std::size_t columns = 6;
-    std::vector<std::size_t> bandList(bands);
-    std::iota(bandList.begin(), bandList.end(), std::size_t{0});
-    const auto sets = buildMeasurementSets(samples, bandList, columns, exposureFactors, images, true);
+    // every band's rows before any image is solved, the bands side by side
+    std::vector<std::vector<BandMeasurements>> sets(bands);
+    utils::parallelFor(0, bands, threads, [&](std::size_t k) {
+        sets[k] = buildBandMeasurements(samples, k, columns, exposureFactors, images, true);
+    });
     std::vector<BandColorCorrection> results(bands);
     for (auto& result : results)
         result.coefficients = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(images * columns));

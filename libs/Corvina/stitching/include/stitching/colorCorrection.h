@@ -55,9 +55,10 @@ struct GainModel {
 using QuadraticGainModel = GainModel<6>;
 using LinearGainModel = GainModel<3>;
 
-// The rows of one image in one band.
+// The rows of one image in one band (row-major: the rows are written one observation at a time,
+// many images at once).
 struct BandMeasurements {
-    Eigen::MatrixXd A;
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> A;
     Eigen::VectorXd b;
 };
 
