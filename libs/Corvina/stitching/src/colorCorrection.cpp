@@ -387,6 +387,34 @@ std::vector<BandColorCorrection> solveColorCorrections(const TileSamples& sample
     return results;
 }
 
+std::vector<ColorBalanceCoefficients> perCameraCoefficients(const std::vector<BandColorCorrection>& corrections)
+{
+    std::vector<ColorBalanceCoefficients> cameras;
+    if (corrections.empty())
+        return cameras;
+    const std::size_t bands = corrections.size();
+    for (std::size_t key = 0; key < corrections[0].imageIndices.size(); ++key) {
+        ColorBalanceCoefficients entry{key, Eigen::Matrix<double, 6, Eigen::Dynamic>::Zero(6, static_cast<Eigen::Index>(bands)),
+                                       {}};
+        bool balanced = true;
+        for (std::size_t b = 0; b < bands && balanced; ++b) {
+            const auto& c = corrections[b];
+            const std::int32_t image = key < c.imageIndices.size() ? c.imageIndices[key] : -1;
+            balanced = image >= 0;
+            if (!balanced)
+                break;
+            const std::size_t k = std::min<std::size_t>(c.coefficientsPerImage, 6);
+            for (std::size_t j = 0; j < k; ++j)
+                entry.coefficients(static_cast<Eigen::Index>(j), static_cast<Eigen::Index>(b)) =
+                    c.coefficients(static_cast<Eigen::Index>(static_cast<std::size_t>(image) * c.coefficientsPerImage + j));
+            entry.exposureFactors.push_back(key < c.exposureFactors.size() ? c.exposureFactors[key] : 1.0);
+        }
+        if (balanced)
+            cameras.push_back(std::move(entry));
+    }
+    return cameras;
+}
+
 std::vector<BandColorCorrection> solveColorBalance(const TileSamples& samples, const CameraMap& cameras,
                                                    std::size_t bands, const ColorBalanceParameters& parameters,
                                                    std::size_t threads, const std::function<bool(float)>& progress)

@@ -254,3 +254,22 @@ TEST_F(ColorCorrectionAgainstNumpy, LeastSquaresGainsMatchLstsq)
         }
     }
 }
+
+TEST(ColorCorrectionSolve, PerCameraCoefficientTablesForTheGpu)
+{
+    BandColorCorrection red, green;
+    red.coefficientsPerImage = green.coefficientsPerImage = 6;
+    red.coefficients = Eigen::VectorXd::LinSpaced(12, 1, 12);
+    green.coefficients = Eigen::VectorXd::LinSpaced(12, 101, 112);
+    red.imageIndices = green.imageIndices = {1, -1, 0};
+    red.exposureFactors = green.exposureFactors = {1.0, 1.0, 2.0};
+    const auto cameras = perCameraCoefficients({red, green});
+    ASSERT_EQ(cameras.size(), 2u); // key 1 has no gain block
+    EXPECT_EQ(cameras[0].cameraId, 0u);
+    EXPECT_EQ(cameras[0].coefficients(0, 0), 7); // block 1 of red
+    EXPECT_EQ(cameras[0].coefficients(5, 1), 112);
+    EXPECT_EQ(cameras[1].cameraId, 2u);
+    EXPECT_EQ(cameras[1].coefficients(0, 1), 101);
+    EXPECT_EQ(cameras[1].exposureFactors, (std::vector<double>{2.0, 2.0}));
+    EXPECT_TRUE(perCameraCoefficients({}).empty());
+}

@@ -27,6 +27,16 @@ struct BandColorCorrection {
     std::size_t coefficientsPerImage = 3;
 };
 
+// The gains of one balanced camera for the GPU stitching: column b holds band b's six coefficients
+// (a linear gain has zeros in the last three), with the camera's exposure factor per band.
+struct ColorBalanceCoefficients {
+    std::size_t cameraId = 0;
+    Eigen::Matrix<double, 6, Eigen::Dynamic> coefficients;
+    std::vector<double> exposureFactors;
+};
+// One entry per camera key with a gain block in every band, in key order.
+std::vector<ColorBalanceCoefficients> perCameraCoefficients(const std::vector<BandColorCorrection>& corrections);
+
 // One observation as a row of the gain fit: value × each term of the gain, and the grid point's
 // weighted mean as the target.
 template <std::size_t m>
