@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "SyntheticBlock.h"
+#include "kwarel_densify/Densify.h"
+#include "kwarel_dsm/Utilities.h"
+
+using namespace kwarel;
+using namespace kwarel::densify;
+using namespace kwarel::densify::testing;
+
+namespace {
+
+std::filesystem::path freshFolder() {
+  const auto dir = std::filesystem::temp_directory_path() / dsm::makeUniqueName("densify-test-%%%%%%%%");
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// A ground plane with a raised block (a 4 m step over x >= 13.6 m) seen by a 3 x 6 nadir block.
+struct Scene {
+  SyntheticBlock block;
+  std::vector<camera::CameraParameter> records;
+  std::vector<Eigen::Vector3f> seeds;
+  std::vector<std::vector<uint64_t>> visibility;
+  // Camera 0's mask excludes its left quarter.
+  int maskedCamera = 0;
+  int maskColumns = SyntheticBlock::kWidth / 4;
+
+  static std::vector<TexturedPlane> surfaces() {
+    TexturedPlane upper{Eigen::Vector3d(0, 0, 4), Eigen::Vector3d(0, 0, 1)};
+    upper.xMin = 13.6;
+    return {{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}, upper};
+  }
+
+  explicit Scene(int seedCount) : block(surfaces()) {
+    for (const CalibCamera& c : block.calib) records.push_back(c.toCameraParameter());
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> ux(-5.0, SyntheticBlock::kSpacing * 5 + 5.0), uy(-5.0, SyntheticBlock::kSpacing * 2 + 5.0);
+    while (static_cast<int>(seeds.size()) < seedCount) {
+      const double x = ux(rng), y = uy(rng);
+      const Eigen::Vector3f X(static_cast<float>(x), static_cast<float>(y),
+                              static_cast<float>(block.surfaceAt(x, y).heightAt(x, y)));
+      std::vector<uint64_t> seen;
+      for (std::size_t c = 0; c < block.cameras.size(); ++c) {
+        Vec2f px;
+        if (block.cameras.project(c, X, px)) seen.push_back(c);
+      }
+      if (seen.size() < 3) continue;
+      seeds.push_back(X);
+      visibility.push_back(seen);
+    }
+  }
+
+  // Distance of a point to the surface under it (vertical, or to the step's wall near the edge).
+  double distanceToSurface(const Point3& p) const {
+    const double lower = std::abs(p[2] - 0.0), upper = std::abs(p[2] - 4.0);
+    if (p[0] < 13.6) return std::min(lower, std::hypot(13.6 - p[0], p[2] > 4.0 ? p[2] - 4.0 : 0.0) + 0.0 * upper);
+    return upper;
+  }
+
+  GrayImageProvider gray() const {
+    return [this](uint64_t c, GrayImage& image) {
+      const cv::Mat& m = block.images[c];
+      image.resize(m.rows, m.cols);
+      std::copy(m.data, m.data + m.total(), image.data());
+      return true;
+    };
+  }
+  ColorImageProvider color() const {
+    return [this](uint64_t c, ColorImage& image) {
+      const cv::Mat& m = block.images[c];
+      image.resize(m.rows, m.cols);
+      for (int i = 0; i < m.rows * m.cols; ++i) {
+        const uint32_t v = m.data[i];
+        image.data()[i] = (v << 16) | (v << 8) | v;
+      }
+      return true;
+    };
+  }
+  MaskProvider mask() const {
+    return [this](uint64_t c, MaskImage& image) {
+      if (static_cast<int>(c) != maskedCamera) return false;
+      image.setZero(SyntheticBlock::kHeight, SyntheticBlock::kWidth);
+      image.leftCols(maskColumns).setConstant(kMaskedPixel);
+      return true;
+    };
+  }
+};
+
+Settings syntheticSettings() {
+  Settings s;
+  s.imageScale = 1;
+  s.pointDensity = 2;
+  s.minNoMatch = 3;
+  s.windowSize = 7;
+  s.patchesFiltering = true;
+  s.multiScale = true;
+  s.limitDepth = false;
+  s.regularizedMultiscale = false;
+  s.minImageSize = 160;
+  s.depthLimitPercentile = 0.95f;
+  s.uniformityThreshold = 0.02f;
+  s.partitionInputScene = false;
+  return s;
+}
+
+Resources resourcesIn(const std::filesystem::path& folder, uint64_t threads = 2) {
+  Resources r;
+  r.workspaceFolder = folder;
+  r.hostMemory = 8'000'000'000ull;
+  r.gpuMemory = 0;
+  r.threadCount = threads;
+  return r;
+}
+
+struct Delivered {
+  std::vector<Point3> positions;
+  std::vector<Rgb> colors;
+  std::vector<std::vector<uint64_t>> cameras;
+  std::vector<std::size_t> batchSizes;
+  PointsCallback callback() {
+    return [this](std::span<const Point3> p, std::span<const Point3> n, std::span<const Rgb> c,
+                  std::span<const float> q, std::span<const std::span<const uint64_t>> ids) {
+      EXPECT_EQ(n.size(), p.size());
+      EXPECT_EQ(c.size(), p.size());
+      EXPECT_EQ(q.size(), p.size());
+      EXPECT_EQ(ids.size(), p.size());
+      batchSizes.push_back(p.size());
+      positions.insert(positions.end(), p.begin(), p.end());
+      colors.insert(colors.end(), c.begin(), c.end());
+      for (const auto& list : ids) cameras.emplace_back(list.begin(), list.end());
+    };
+  }
+};
+
+}  // namespace
+
+TEST(Densify, SyntheticBlockGivesADenseColouredCloudOnTheSurface) {
+  const Scene scene(300);
+  const auto folder = freshFolder();
+  Delivered out;
+  std::string log;
+  double lastPercent = -1.0;
+  const DensificationTimes times = densify::densify(
+      scene.records, scene.seeds, scene.visibility, scene.gray(), scene.color(), scene.mask(), {}, out.callback(),
+      syntheticSettings(), resourcesIn(folder), [&](model::LogLevel, const std::string& m) { log += m + "\n"; },
+      [&](double p) {
+        EXPECT_GE(p, lastPercent);
+        lastPercent = p;
+      },
+      {});
+  std::cout << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+  EXPECT_GT(times.algorithmSeconds, 0.0);
+  EXPECT_DOUBLE_EQ(lastPercent, 100.0);
+  ASSERT_FALSE(out.positions.empty());
+  EXPECT_GE(out.positions.size(), 10 * scene.seeds.size());
+  for (std::size_t b = 0; b < out.batchSizes.size(); ++b) {
+    EXPECT_LE(out.batchSizes[b], 1024u);
+    if (b + 1 < out.batchSizes.size()) EXPECT_EQ(out.batchSizes[b], 1024u);
+  }
+  // Global camera ids, and points on the true surface within one ground sample at the working level.
+  const double gsd = SyntheticBlock::kHeightAbove / SyntheticBlock::kFocal * 2.0;
+  std::vector<double> distances;
+  for (std::size_t i = 0; i < out.positions.size(); ++i) {
+    ASSERT_GE(out.cameras[i].size(), 3u);
+    for (uint64_t c : out.cameras[i]) ASSERT_LT(c, scene.records.size());
+    distances.push_back(scene.distanceToSurface(out.positions[i]));
+  }
+  std::nth_element(distances.begin(), distances.begin() + distances.size() / 2, distances.end());
+  std::cout << "points " << out.positions.size() << " from " << scene.seeds.size() << " seeds, median distance "
+            << distances[distances.size() / 2] << " m (GSD " << gsd << " m)\n";
+  EXPECT_LT(distances[distances.size() / 2], gsd);
+  // None lies on a masked pixel of camera 0 when it sees it.
+  int masked = 0;
+  for (std::size_t i = 0; i < out.positions.size(); ++i) {
+    const Vec3f X(out.positions[i][0], out.positions[i][1], out.positions[i][2]);
+    Vec2f px;
+    if (std::find(out.cameras[i].begin(), out.cameras[i].end(), 0u) != out.cameras[i].end() &&
+        scene.block.cameras.project(0, X, px) && px.x() < static_cast<float>(scene.maskColumns + 1))
+      ++masked;
+  }
+  EXPECT_EQ(masked, 0);
+  // Colours are the grey texture's: equal channels, not all black.
+  int grey = 0;
+  for (const Rgb& c : out.colors) grey += c[0] == c[1] && c[1] == c[2] && c[0] > 0 ? 1 : 0;
+  EXPECT_GT(grey, static_cast<int>(out.colors.size() * 9 / 10));
+  // The run's own folder is gone; the caller's folder is empty again.
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
