@@ -193,3 +193,107 @@ TEST(Densify, SyntheticBlockGivesADenseColouredCloudOnTheSurface) {
   EXPECT_TRUE(std::filesystem::is_empty(folder));
   std::filesystem::remove_all(folder);
 }
+
+namespace {
+struct Captured {
+  std::vector<std::pair<model::LogLevel, std::string>> lines;
+  LogCallback log() {
+    return [this](model::LogLevel l, const std::string& m) { lines.emplace_back(l, m); };
+  }
+  bool has(const std::string& text) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second == text; });
+  }
+};
+}  // namespace
+
+// No GPU here: the CUDA runtime's answer fails the run right after validation.
+TEST(Densify, GpuRequestedWithoutADevice) {
+  const Scene scene(50);
+  const auto folder = freshFolder();
+  Captured log;
+  Resources r = resourcesIn(folder);
+  r.useGPU = true;
+  r.gpuMemory = 8'000'000'000ull;
+  try {
+    densify::densify(scene.records, scene.seeds, scene.visibility, scene.gray(), {}, {}, {}, [](auto...) {},
+                     syntheticSettings(), r, log.log(), {}, {});
+    FAIL();
+  } catch (const GpuUnavailableError& e) {
+    EXPECT_NE(std::string(e.what()).find("Cuda runtime error: \"cudaError"), std::string::npos) << e.what();
+    EXPECT_TRUE(e.status() == 35 || e.status() == 100) << e.status();
+  }
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines.back().second, "Arguments validated.");
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+// A caller's exception comes back as itself after one Error line; the run folder is removed.
+TEST(Densify, CallbackExceptionsReachTheCallerUnchanged) {
+  const Scene scene(120);
+  const auto folder = freshFolder();
+  struct Case {
+    const char* name;
+    bool throwInGray, throwInPoints, throwInRoi;
+  };
+  for (const Case& c : {Case{"gray", true, false, false}, Case{"points", false, true, false},
+                        Case{"roi", false, false, true}}) {
+    Captured log;
+    GrayImageProvider gray = scene.gray();
+    if (c.throwInGray) gray = [](uint64_t, GrayImage&) -> bool { throw std::out_of_range("no photo"); };
+    RegionOfInterest roi;
+    int roiCalls = 0;
+    // The region test first runs on the seeds (calling thread), then on the points (workers).
+    if (c.throwInRoi)
+      roi = [&roiCalls, n = scene.seeds.size()](const Eigen::Vector3f&) -> bool {
+        if (__atomic_add_fetch(&roiCalls, 1, __ATOMIC_RELAXED) > static_cast<int>(n) + 100)
+          throw std::out_of_range("region service down");
+        return true;
+      };
+    PointsCallback points = [&](auto...) {
+      if (c.throwInPoints) throw std::out_of_range("disk full");
+    };
+    EXPECT_THROW(densify::densify(scene.records, scene.seeds, scene.visibility, gray, {}, {}, roi, points,
+                                  syntheticSettings(), resourcesIn(folder), log.log(), {}, {}),
+                 std::out_of_range)
+        << c.name;
+    EXPECT_TRUE(log.has("Exception thrown in callback or sink. Re-throwing")) << c.name;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.name;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Densify, CancelledAtTheFirstCheck) {
+  const Scene scene(50);
+  const auto folder = freshFolder();
+  Captured log;
+  EXPECT_THROW(densify::densify(scene.records, scene.seeds, scene.visibility, scene.gray(), {}, {}, {},
+                                [](auto...) {}, syntheticSettings(), resourcesIn(folder), log.log(), {},
+                                [] { return true; }),
+               UserCanceled);
+  EXPECT_TRUE(log.has("Cancelled by user"));
+  EXPECT_FALSE(log.has("Checking input seeds reprojections..."));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+// Everything outside the region: the cluster delivers nothing and the run still succeeds.
+TEST(Densify, AllPointsFilteredOut) {
+  const Scene scene(120);
+  const auto folder = freshFolder();
+  Captured log;
+  int calls = 0;
+  // Seeds stay (every camera looks at the region with threshold 0), generated points go.
+  Settings s = syntheticSettings();
+  std::atomic<int> tests{0};
+  const RegionOfInterest roi = [&, n = scene.seeds.size()](const Eigen::Vector3f&) {
+    return ++tests <= static_cast<int>(n);
+  };
+  densify::densify(scene.records, scene.seeds, scene.visibility, scene.gray(), {}, {}, roi,
+                   [&](auto...) { ++calls; }, s, resourcesIn(folder), log.log(), {}, {});
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(log.has("colorizing 0 points..."));
+  EXPECT_TRUE(log.has("Scene [1/1] colorized 0 points."));
+  EXPECT_TRUE(log.has("Densification finished with success."));
+  std::filesystem::remove_all(folder);
+}
