@@ -11,6 +11,7 @@
 #include "kwarel_densify/Forecast.h"
 #include "kwarel_densify/PatchFiltering.h"
 #include "kwarel_dsm/Utilities.h"
+#include "kwarel_model/CallbackTimer.h"
 #include "kwarel_model/Progress.h"
 
 #if defined(TILLORA_DENSIFY_WITH_CUDA)
@@ -42,34 +43,6 @@ void checkGpu() {
 #else
   throw GpuUnavailableError(100, "cudaErrorNoDevice");
 #endif
-}
-
-// The run's clock of time spent in the caller's callbacks; safe for concurrent calls.
-struct CallbackClock {
-  std::atomic<int64_t> nanoseconds{0};
-  double seconds() const { return static_cast<double>(nanoseconds.load()) / 1e9; }
-};
-
-class CallbackTimer {
- public:
-  explicit CallbackTimer(CallbackClock& clock) : clock_(clock), start_(std::chrono::steady_clock::now()) {}
-  ~CallbackTimer() {
-    clock_.nanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_)
-                              .count();
-  }
-
- private:
-  CallbackClock& clock_;
-  std::chrono::steady_clock::time_point start_;
-};
-
-template <typename R, typename... Args>
-std::function<R(Args...)> timed(std::function<R(Args...)> f, CallbackClock& clock) {
-  if (!f) return f;
-  return [f = std::move(f), &clock](Args... args) -> R {
-    CallbackTimer timer(clock);
-    return f(std::forward<Args>(args)...);
-  };
 }
 
 template <typename CameraSet>
@@ -214,15 +187,15 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
                                     PointsCallback pointsCallback, SettingsVariant settings, Resources resources,
                                     LogCallback log, ProgressCallback progress, CancelCallback cancel) {
   model::ProgressTask::setCancelThrower([] { throw UserCanceled(); });
-  CallbackClock clock;
-  grayImageProvider = timed(std::move(grayImageProvider), clock);
-  colorImageProvider = timed(std::move(colorImageProvider), clock);
-  maskProvider = timed(std::move(maskProvider), clock);
-  regionOfInterest = timed(std::move(regionOfInterest), clock);
-  log = timed(std::move(log), clock);
-  progress = timed(std::move(progress), clock);
-  cancel = timed(std::move(cancel), clock);
-  pointsCallback = timed(std::move(pointsCallback), clock);
+  model::CallbackClock clock;
+  grayImageProvider = model::timedCallback(std::move(grayImageProvider), clock);
+  colorImageProvider = model::timedCallback(std::move(colorImageProvider), clock);
+  maskProvider = model::timedCallback(std::move(maskProvider), clock);
+  regionOfInterest = model::timedCallback(std::move(regionOfInterest), clock);
+  log = model::timedCallback(std::move(log), clock);
+  progress = model::timedCallback(std::move(progress), clock);
+  cancel = model::timedCallback(std::move(cancel), clock);
+  pointsCallback = model::timedCallback(std::move(pointsCallback), clock);
   const auto start = std::chrono::steady_clock::now();
   try {
     validateArguments(cameras, positions, visibleCamerasIds, grayImageProvider, colorImageProvider, maskProvider,

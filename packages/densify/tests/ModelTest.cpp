@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kwarel_densify/Errors.h"
+#include "kwarel_model/CallbackTimer.h"
 #include "kwarel_model/Progress.h"
 
 using namespace kwarel::model;
@@ -115,4 +116,21 @@ TEST(LoggedStep, ClosesDoneOrFailedAndSwallowsAThrowingLogger) {
   testing::internal::CaptureStderr();
   { LoggedStep step(throwing, LogLevel::Info, "x"); }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "exception raised from logger: \"sink down\"\n");
+}
+
+TEST(CallbackClock, SumsCallsFromWorkerThreads) {
+  CallbackClock clock;
+  std::function<int(int)> slow = [](int x) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    return x + 1;
+  };
+  const auto timed = timedCallback(slow, clock);
+  int sum = 0;
+#pragma omp parallel for num_threads(4) reduction(+ : sum)
+  for (int i = 0; i < 40; ++i) sum += timed(i);
+  EXPECT_EQ(sum, 40 * 41 / 2);
+  EXPECT_GE(clock.seconds(), 40 * 200e-6);
+  EXPECT_FALSE(timedCallback(std::function<int(int)>(), clock));
 }
