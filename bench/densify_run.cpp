@@ -15,6 +15,7 @@
 #include <random>
 
 #include "ColmapScene.h"
+#include "RunSettings.h"
 #include "SyntheticBlock.h"
 #include "kwarel_densify/ClusterProcessing.h"
 #include "kwarel_densify/Densify.h"
@@ -61,13 +62,6 @@ double colmapSeconds() {
   return total;
 }
 
-GrayImage readGray(const std::filesystem::path& path) {
-  const cv::Mat m = cv::imread(path.string(), cv::IMREAD_GRAYSCALE);
-  GrayImage image(m.rows, m.cols);
-  for (int r = 0; r < m.rows; ++r) std::copy(m.ptr<uint8_t>(r), m.ptr<uint8_t>(r) + m.cols, image.row(r).data());
-  return image;
-}
-
 void Brighton(benchmark::State& state) {
   const auto* scene = colmapScene();
   if (scene == nullptr) {
@@ -80,15 +74,7 @@ void Brighton(benchmark::State& state) {
     seeds.push_back(scene->points[i]);
     tracks.push_back(scene->tracks[i]);
   }
-  Settings s;
-  s.imageScale = static_cast<int32_t>(state.range(0));
-  s.pointDensity = 2;
-  s.minNoMatch = 3;
-  s.windowSize = 7;
-  s.patchesFiltering = true;
-  s.multiScale = true;
-  s.minImageSize = 512;
-  s.uniformityThreshold = 0.02f;
+  const Settings s = densify::testing::runSettings(static_cast<int32_t>(state.range(0)), 512);
   Resources r;
   r.hostMemory = 16'000'000'000ull;
   r.threadCount = 8;
@@ -99,7 +85,7 @@ void Brighton(benchmark::State& state) {
   for (auto _ : state) {
     points = 0;
     densify::densify(
-        scene->cameras, seeds, tracks, [&](uint64_t c, GrayImage& m) { m = readGray(scene->photos[c]); return true; },
+        scene->cameras, seeds, tracks, [&](uint64_t c, GrayImage& m) { return densify::testing::readPhoto(scene->photos[c], m); },
         {}, {}, {}, [&](std::span<const Point3> pts, auto...) { points += pts.size(); }, s, r, {}, {}, {});
   }
   state.counters["points"] = static_cast<double>(points);

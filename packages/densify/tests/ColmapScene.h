@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <opencv2/imgcodecs.hpp>
+
 #include "kwarel_calibration_types/CalibCamera.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
+#include "kwarel_densify/Inputs.h"
 
 namespace kwarel::densify::testing {
 
@@ -76,6 +79,26 @@ struct ColmapScene {
     return !cameras.empty() && !points.empty();
   }
 };
+
+// A photo as the grey and colour images of the providers; false when it cannot be read.
+inline bool readPhoto(const std::filesystem::path& path, GrayImage& image) {
+  const cv::Mat m = cv::imread(path.string(), cv::IMREAD_GRAYSCALE);
+  if (m.empty()) return false;
+  image.resize(m.rows, m.cols);
+  for (int r = 0; r < m.rows; ++r) std::copy(m.ptr<uint8_t>(r), m.ptr<uint8_t>(r) + m.cols, image.row(r).data());
+  return true;
+}
+inline bool readPhoto(const std::filesystem::path& path, ColorImage& image) {
+  const cv::Mat m = cv::imread(path.string(), cv::IMREAD_COLOR);
+  if (m.empty()) return false;
+  image.resize(m.rows, m.cols);
+  for (int r = 0; r < m.rows; ++r)
+    for (int x = 0; x < m.cols; ++x) {
+      const cv::Vec3b p = m.at<cv::Vec3b>(r, x);
+      image(r, x) = (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+    }
+  return true;
+}
 
 // Nearest-point distances in a hash grid of cells of side `cell`; farther than `reach` cells
 // counts as the search limit.

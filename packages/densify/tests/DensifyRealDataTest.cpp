@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "ColmapScene.h"
+#include "RunSettings.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "kwarel_densify/Densify.h"
@@ -37,33 +38,11 @@ TEST(DensifyRealData, BrightonBeachOnColmapCameras) {
       heldOut.push_back(scene.points[i]);
     }
   }
-  GrayImageProvider gray = [&](uint64_t c, GrayImage& image) {
-    const cv::Mat m = cv::imread(scene.photos[c].string(), cv::IMREAD_GRAYSCALE);
-    if (m.empty()) return false;
-    image.resize(m.rows, m.cols);
-    for (int r = 0; r < m.rows; ++r) std::copy(m.ptr<uint8_t>(r), m.ptr<uint8_t>(r) + m.cols, image.row(r).data());
-    return true;
-  };
+  GrayImageProvider gray = [&](uint64_t c, GrayImage& image) { return densify::testing::readPhoto(scene.photos[c], image); };
   ColorImageProvider color = [&](uint64_t c, ColorImage& image) {
-    const cv::Mat m = cv::imread(scene.photos[c].string(), cv::IMREAD_COLOR);
-    if (m.empty()) return false;
-    image.resize(m.rows, m.cols);
-    for (int r = 0; r < m.rows; ++r)
-      for (int x = 0; x < m.cols; ++x) {
-        const cv::Vec3b p = m.at<cv::Vec3b>(r, x);
-        image(r, x) = (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
-      }
-    return true;
+    return densify::testing::readPhoto(scene.photos[c], image);
   };
-  Settings s;
-  s.imageScale = 2;
-  s.pointDensity = 2;
-  s.minNoMatch = 3;
-  s.windowSize = 7;
-  s.patchesFiltering = true;
-  s.multiScale = true;
-  s.minImageSize = 512;
-  s.uniformityThreshold = 0.02f;
+  const Settings s = densify::testing::runSettings(2, 512);
   const auto folder = std::filesystem::temp_directory_path() / dsm::makeUniqueName("densify-real-%%%%%%%%");
   std::filesystem::create_directories(folder);
   Resources r;

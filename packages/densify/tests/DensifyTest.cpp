@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "RunSettings.h"
 #include "SyntheticBlock.h"
 #include "kwarel_densify/Densify.h"
 #include "kwarel_dsm/Utilities.h"
@@ -92,22 +93,7 @@ struct Scene {
   }
 };
 
-Settings syntheticSettings() {
-  Settings s;
-  s.imageScale = 1;
-  s.pointDensity = 2;
-  s.minNoMatch = 3;
-  s.windowSize = 7;
-  s.patchesFiltering = true;
-  s.multiScale = true;
-  s.limitDepth = false;
-  s.regularizedMultiscale = false;
-  s.minImageSize = 160;
-  s.depthLimitPercentile = 0.95f;
-  s.uniformityThreshold = 0.02f;
-  s.partitionInputScene = false;
-  return s;
-}
+Settings syntheticSettings() { return runSettings(1, 160); }
 
 Resources resourcesIn(const std::filesystem::path& folder, uint64_t threads = 2) {
   Resources r;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CameraTestSupport.h"
+#include "RunSettings.h"
 #include "kwarel_densify/ClusterProcessing.h"
 #include "kwarel_densify/Densify.h"
 #include "kwarel_densify/Forecast.h"
@@ -32,16 +33,7 @@ std::vector<camera::CameraParameter> fourCameras() {
   return records;
 }
 
-Settings defaults() {
-  Settings s;
-  s.imageScale = 1;
-  s.pointDensity = 2;
-  s.minNoMatch = 3;
-  s.windowSize = 7;
-  s.minImageSize = 512;
-  s.uniformityThreshold = 0.02f;
-  return s;
-}
+Settings defaults() { return densify::testing::runSettings(1, 512); }
 
 }  // namespace
 
