@@ -288,7 +288,9 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       for (std::size_t i = 0; i < N; ++i) weights.push_back(static_cast<double>(clusters->cameraCount(i)));
       clusterTasks = tasks[5].splitByWeights("cluster", weights);
     }
-    if (resources.useGPU) throw GpuUnavailableError(100, "cudaErrorNoDevice");
+    // The device answered, but the clusters are scored on the CPU back end in this build.
+    if (resources.useGPU)
+      model::callLog(log, LogLevel::Warning, "GPU score back end not available in this build: running on the CPU");
     CpuScoreBackend backend;
     for (std::size_t j = 1; j <= N; ++j) {
       const std::string prefix = "Scene [" + std::to_string(j) + "/" + std::to_string(N);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <opencv2/calib3d.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -282,4 +283,53 @@ TEST(Densify, AllPointsFilteredOut) {
   EXPECT_TRUE(log.has("Scene [1/1] colorized 0 points."));
   EXPECT_TRUE(log.has("Densification finished with success."));
   std::filesystem::remove_all(folder);
+}
+
+// The peer's dense baseline on the same views: OpenCV's semi-global matcher on cameras 0 and 1,
+// which form a rectified pair (same orientation and lens, 13.6 m apart along the image rows).
+TEST(Densify, SyntheticBlockBesideSemiGlobalMatching) {
+  const Scene scene(300);
+  const auto folder = freshFolder();
+  Delivered out;
+  densify::densify(scene.records, scene.seeds, scene.visibility, scene.gray(), {}, {}, {}, out.callback(),
+                   syntheticSettings(), resourcesIn(folder), {}, {}, {});
+  std::filesystem::remove_all(folder);
+  ASSERT_FALSE(out.positions.empty());
+  std::vector<double> ours;
+  for (const Point3& p : out.positions) ours.push_back(scene.distanceToSurface(p));
+  const cv::Mat& left = scene.block.images[0];
+  const cv::Mat& right = scene.block.images[1];
+  const auto sgbm = cv::StereoSGBM::create(128, 96, 7, 8 * 49, 32 * 49, 1, 0, 10, 100, 2, cv::StereoSGBM::MODE_SGBM);
+  cv::Mat disparity;
+  sgbm->compute(left, right, disparity);
+  const auto& cam = scene.block.cameras;
+  const double f = cam.focalLength(0), cx = cam.principalPoint(0).x(), cy = cam.principalPoint(0).y();
+  std::vector<double> peer;
+  for (int y = 0; y < disparity.rows; ++y)
+    for (int x = 0; x < disparity.cols; ++x) {
+      const double d = disparity.at<int16_t>(y, x) / 16.0;
+      if (d <= 128.0) continue;  // invalid or outside the search range
+      const double depth = f * SyntheticBlock::kSpacing / d;
+      const Eigen::Vector3f C = cam.center(0);
+      // Nadir: x right = world x, y down = world -y.
+      const Point3 X{static_cast<float>(C.x() + (x - cx) * depth / f), static_cast<float>(C.y() - (y - cy) * depth / f),
+                     static_cast<float>(C.z() - depth)};
+      peer.push_back(scene.distanceToSurface(X));
+    }
+  ASSERT_GT(peer.size(), 10000u);
+  auto quantile = [](std::vector<double> v, double q) {
+    const std::size_t k = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1));
+    std::nth_element(v.begin(), v.begin() + k, v.end());
+    return v[k];
+  };
+  const double gsd = SyntheticBlock::kHeightAbove / SyntheticBlock::kFocal * 2.0;
+  std::cout << "distance to the surface, median / 90th: ours " << quantile(ours, 0.5) << " / " << quantile(ours, 0.9)
+            << " m over " << ours.size() << " points; StereoSGBM " << quantile(peer, 0.5) << " / "
+            << quantile(peer, 0.9) << " m over " << peer.size() << " pixels of one pair\n";
+  RecordProperty("ours_p90_m", std::to_string(quantile(ours, 0.9)));
+  RecordProperty("sgbm_p90_m", std::to_string(quantile(peer, 0.9)));
+  // The fronto-parallel ground gives the matcher exact whole disparities; both stay within one
+  // ground sample for nine points in ten.
+  EXPECT_LT(quantile(ours, 0.9), gsd);
+  EXPECT_LT(quantile(peer, 0.9), gsd);
 }
