@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <set>
 
 #include "RunSettings.h"
 #include "SyntheticBlock.h"
 #include "kwarel_densify/Densify.h"
+#include "kwarel_densify/Errors.h"
+#include "kwarel_densify/Forecast.h"
 #include "kwarel_dsm/Utilities.h"
 
 using namespace kwarel;
@@ -332,4 +336,53 @@ TEST(Densify, SyntheticBlockBesideSemiGlobalMatching) {
   // ground sample for nine points in ten.
   EXPECT_LT(quantile(ours, 0.9), gsd);
   EXPECT_LT(quantile(peer, 0.9), gsd);
+}
+
+// A budget for about eight cameras: the scene is cut into clusters, each delivered in turn with
+// the caller's camera ids; the logged settings and parameters are JSON to an outside reader.
+TEST(Densify, PartitionedSceneAndItsLoggedJson) {
+  const Scene scene(300);
+  const auto folder = freshFolder();
+  Settings s = syntheticSettings();
+  s.partitionInputScene = true;
+  Resources r = resourcesIn(folder);
+  const Parameters p = makeParameters(s, model::NoOp(), scene.records, {}, {}, model::NoOpBool<true>(), r);
+  const uint64_t base = forecastPatchBuffersMemory(false, p).first;
+  for (r.hostMemory = base + 1'000'000;; r.hostMemory += 1'000'000) {
+    try {
+      if (predictMaxClusterSize(scene.records, p, r) >= 8) break;
+    } catch (const HostMemoryError&) {
+    }
+  }
+  Captured log;
+  Delivered out;
+  densify::densify(scene.records, scene.seeds, scene.visibility, scene.gray(), {}, {}, {}, out.callback(), s, r,
+                   log.log(), {}, {});
+  const auto summary = std::find_if(log.lines.begin(), log.lines.end(),
+                                    [](const auto& l) { return l.second.rfind("Created ", 0) == 0; });
+  ASSERT_NE(summary, log.lines.end());
+  std::cout << summary->second;
+  EXPECT_EQ(summary->second.rfind("Created 1 clusters", 0), std::string::npos);
+  EXPECT_GT(out.positions.size(), 10 * scene.seeds.size());
+  std::set<uint64_t> cameras;
+  for (const auto& ids : out.cameras) cameras.insert(ids.begin(), ids.end());
+  EXPECT_EQ(*cameras.rbegin(), scene.records.size() - 1);  // global ids, not local ones
+  if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no python3 to read the logged JSON";
+  const auto file = folder / "lines.txt";
+  {
+    std::ofstream lines(file);
+    for (const auto& [level, text] : log.lines)
+      if (text.rfind("Settings: ", 0) == 0 || text.rfind("Parameters: ", 0) == 0 || text.rfind("Resources: ", 0) == 0)
+        lines << text.substr(text.find(' ') + 1) << "\x1e";
+  }
+  const std::string script =
+      "import json,sys;r=[json.loads(t) for t in open(sys.argv[1]).read().split(chr(30)) if t.strip()];"
+      "print(r[0]['hostMemory'] > 0, r[1]['partitionInputScene'], r[2]['cluster']['maxClusterSize'] >= 8,"
+      " r[2]['init']['entropyThresholdUpperBound'])";
+  FILE* pipe = popen(("/usr/bin/python3 -c \"" + script + "\" " + file.string()).c_str(), "r");
+  char line[256] = {};
+  ASSERT_NE(fgets(line, sizeof line, pipe), nullptr);
+  pclose(pipe);
+  EXPECT_EQ(std::string(line), "True True True 0.019999980926513672\n");
+  std::filesystem::remove_all(folder);
 }
