@@ -80,6 +80,7 @@ struct VisibilityFilter {
   float inverseFootprint = 1.0f / static_cast<float>(footprint);
   int32_t border = (gridSize - 1) / (2 * cellSize) + 1;
   std::vector<PatchGrid> grids;
+  std::vector<std::vector<uint32_t>> cachedLists;
 
   std::size_t groupSize(std::size_t p) const {
     const uint64_t g = groupIndices[p];
@@ -118,15 +119,23 @@ struct VisibilityFilter {
     std::vector<int64_t> bounds{0};
     for (int64_t i = 1; i < k; ++i) bounds.push_back(i * kChunk);
     bounds.push_back(N);
+    // With one chunk its camera lists serve all three stages; more chunks are listed anew each
+    // time, so only one chunk's lists exist at once.
+    const bool single = bounds.size() == 2;
     for (std::size_t chunk = 0; chunk + 1 < bounds.size(); ++chunk) {
-      std::vector<std::vector<uint32_t>> lists(M);
-      for (int64_t p = bounds[chunk]; p < bounds[chunk + 1]; ++p) {
-        const uint64_t g = groupIndices[p];
-        if (g + 1 >= groups.offsets.size())
-          throw std::out_of_range("Unexpected: Patch filtering out-of-range camera group index");
-        for (uint64_t j = groups.offsets[g]; j < groups.offsets[g + 1]; ++j)
-          lists[groups.cameras[j]].push_back(static_cast<uint32_t>(p));
+      std::vector<std::vector<uint32_t>> fresh;
+      if (!single || cachedLists.empty()) {
+        fresh.resize(M);
+        for (int64_t p = bounds[chunk]; p < bounds[chunk + 1]; ++p) {
+          const uint64_t g = groupIndices[p];
+          if (g + 1 >= groups.offsets.size())
+            throw std::out_of_range("Unexpected: Patch filtering out-of-range camera group index");
+          for (uint64_t j = groups.offsets[g]; j < groups.offsets[g + 1]; ++j)
+            fresh[groups.cameras[j]].push_back(static_cast<uint32_t>(p));
+        }
+        if (single) cachedLists = std::move(fresh);
       }
+      const std::vector<std::vector<uint32_t>>& lists = single ? cachedLists : fresh;
       std::vector<std::vector<std::pair<uint64_t, uint16_t>>> invalid(static_cast<std::size_t>(threads));
 #pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
       for (int64_t c = 0; c < static_cast<int64_t>(M); ++c) {
