@@ -288,10 +288,8 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       for (std::size_t i = 0; i < N; ++i) weights.push_back(static_cast<double>(clusters->cameraCount(i)));
       clusterTasks = tasks[5].splitByWeights("cluster", weights);
     }
-    // The device answered, but the clusters are scored on the CPU back end in this build.
-    if (resources.useGPU)
-      model::callLog(log, LogLevel::Warning, "GPU score back end not available in this build: running on the CPU");
-    CpuScoreBackend backend;
+    std::variant<CpuScoreBackend, GpuScoreBackend> backends;
+    if (resources.useGPU) backends.emplace<GpuScoreBackend>(p.exp.switchToCPUThreshold);
     for (std::size_t j = 1; j <= N; ++j) {
       const std::string prefix = "Scene [" + std::to_string(j) + "/" + std::to_string(N);
       std::vector<ProgressTask> parts =
@@ -316,16 +314,16 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       const CameraSetVariant cameraSet = makeCameraSet(scene.cameras);
       uint64_t peaks[2] = {0, 0};
       std::visit(
-          [&](const auto& set) {
+          [&](const auto& set, auto& backend) {
             processCluster(threads, workspace.path(), p, scene, set, luts, log, cancel, progress, parts[1], backend,
                            peaks);
-            patchscores::clearImages(*backend.images);
+            backend.clear();
             model::callLog(log, LogLevel::Info,
                            prefix + "] expanded to " + std::to_string(scene.points.size()) + " points.");
             filterAndColorize(threads, p, scene, set, regionOfInterest, log, cancel, progress, post[0], post[1],
                               prefix);
           },
-          cameraSet);
+          cameraSet, backends);
       if (!scene.points.empty()) scene.deliverPoints(pointsCallback, log);
     }
     const double algorithm =

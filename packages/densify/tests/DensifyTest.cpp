@@ -8,7 +8,9 @@
 #include <random>
 #include <set>
 
+#include "FakeDevice.h"
 #include "RunSettings.h"
+#include "kwarel_densify/ClusterProcessing.h"
 #include "SyntheticBlock.h"
 #include "kwarel_densify/Densify.h"
 #include "kwarel_densify/Errors.h"
@@ -384,5 +386,66 @@ TEST(Densify, PartitionedSceneAndItsLoggedJson) {
   ASSERT_NE(fgets(line, sizeof line, pipe), nullptr);
   pclose(pipe);
   EXPECT_EQ(std::string(line), "True True True 0.019999980926513672\n");
+  std::filesystem::remove_all(folder);
+}
+
+namespace {
+// The cluster scene of the whole synthetic block, as the cluster set extracts it.
+ClusterScene clusterOf(const Scene& scene) {
+  ClusterScene c;
+  for (const CalibCamera& camera : scene.block.calib) c.cameras.push_back(camera);
+  for (std::size_t i = 0; i < c.cameras.size(); ++i) {
+    c.globalCameraIds.push_back(i);
+    c.localCameraIndex.emplace(i, static_cast<uint16_t>(i));
+    const GrayImageProvider gray = scene.gray();
+    c.grayImageFetchers.push_back([gray, i] {
+      GrayImage m;
+      gray(i, m);
+      return m;
+    });
+  }
+  for (std::size_t s = 0; s < scene.seeds.size(); ++s) {
+    c.seedPositions.push_back({scene.seeds[s].x(), scene.seeds[s].y(), scene.seeds[s].z()});
+    for (uint64_t cam : scene.visibility[s]) c.seedCameras.push_back(static_cast<uint16_t>(cam));
+    c.seedCameraOffsets.push_back(static_cast<int32_t>(c.seedCameras.size()));
+  }
+  return c;
+}
+
+template <typename Backend>
+ClusterScene processOn(const Scene& scene, Backend& backend, const std::filesystem::path& folder) {
+  ClusterScene c = clusterOf(scene);
+  Parameters p;
+  p.image.minImageSize = 160;
+  const CameraLuts luts = computeLuts(2, c.cameras);
+  model::ProgressTask task("expansion");
+  uint64_t peaks[2] = {0, 0};
+  const LogCallback log = model::NoOp();
+  const CancelCallback cancel = model::NoOpBool<false>();
+  const ProgressCallback progress = model::NoOp();
+  processCluster(2, folder, p, c, *makePerspectiveCameraSet(c.cameras), luts, log, cancel, progress, task, backend,
+                 peaks);
+  EXPECT_GT(peaks[0], 0u);
+  return c;
+}
+}  // namespace
+
+// The GPU back end, on a device emulated on the host, processes the cluster as the CPU one does.
+TEST(ProcessCluster, GpuBackEndOnTheFakeDeviceMatchesTheCpu) {
+  const Scene scene(200);
+  const auto folder = freshFolder();
+  CpuScoreBackend cpu;
+  const ClusterScene a = processOn(scene, cpu, folder);
+  patchscores::testing::FakeDevice device;
+  GpuScoreBackend gpu(1, device);  // threshold 1: every batch on the device kernels
+  const ClusterScene b = processOn(scene, gpu, folder);
+  EXPECT_GT(device.launches, 0);
+  ASSERT_GT(a.points.size(), 10000u);
+  EXPECT_NEAR(static_cast<double>(b.points.size()), static_cast<double>(a.points.size()), 0.1 * a.points.size());
+  std::vector<double> d;
+  for (const Point3& p : b.points) d.push_back(scene.distanceToSurface(p));
+  std::nth_element(d.begin(), d.begin() + d.size() / 2, d.end());
+  EXPECT_LT(d[d.size() / 2], 0.05);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));  // the store file is removed
   std::filesystem::remove_all(folder);
 }

@@ -17,15 +17,29 @@ using PatchBuffers = ExpansionState<patchscores::ReferenceTextures>;
 
 // The CPU score back end of a run: working buffers and the store of the cluster's pyramids.
 struct CpuScoreBackend {
-  PatchBuffers buffers;
+  ExpansionState<patchscores::ReferenceTextures> buffers;
   patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
+  void clear() { patchscores::clearImages(*images); }
+};
+
+// The GPU score back end: pyramids as device textures, scores on the device (small batches on
+// the CPU below the switch threshold).
+struct GpuScoreBackend {
+  ExpansionState<patchscores::GpuScoreWorkspace> buffers;
+  patchscores::GpuImageSetPtr images;
+  explicit GpuScoreBackend(int32_t switchThreshold, patchscores::DeviceApi& device = patchscores::cudaDevice())
+      : images(patchscores::createGpuImageSet(device)) {
+    buffers.referenceData = patchscores::createGpuScoreWorkspace(switchThreshold, device);
+  }
+  void clear() { patchscores::releaseHostImages(*images); }
 };
 
 // Loads the grey images of a cluster as filtered pyramids into the back end.
-inline void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
-                              const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                              const std::vector<GrayImageFetcher>& fetchers, patchscores::CpuImageSet& images,
-                              model::ProgressFunction progress) {
+template <typename ImageSet>
+void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
+                       const std::vector<std::pair<int32_t, int32_t>>& sizes,
+                       const std::vector<GrayImageFetcher>& fetchers, ImageSet& images,
+                       model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
   if (!progress) progress = [](double) {};
@@ -65,6 +79,8 @@ inline void loadImagePyramids(int threads, const ScoreParameters& score, const I
     patchscores::loadImages(images, builders);
   } catch (const std::bad_alloc&) {
     throw HostMemoryAllocationError();
+  } catch (const patchscores::GpuAllocationError&) {
+    throw GpuMemoryAllocationError();
   }
 }
 
@@ -102,14 +118,14 @@ inline ClusterCameraGraph makeCompleteCameraGraph(std::size_t m) {
 
 // The cluster's seeds become optimised seed patches in the buckets; the cell grids start fresh
 // and the camera graph is rebuilt from the accepted patches.
-template <typename CameraSet>
+template <typename CameraSet, typename ImageSet, typename Reference>
 void initializeSceneExpansion(int threads, int32_t minSharedPointCount, ExpansionParameters exp,
                               const InitParameters& init, const OptimizerParameters& opt,
-                              const ScoreParameters& score, const CameraSet& cameras,
-                              const patchscores::CpuImageSet& images, const CameraLuts& luts,
+                              const ScoreParameters& score, const CameraSet& cameras, const ImageSet& images,
+                              const CameraLuts& luts,
                               const std::vector<Point3>& seedPositions, const std::vector<int32_t>& seedCameraOffsets,
                               const std::vector<uint16_t>& seedCameras, ClusterCameraGraph& cameraGraph,
-                              PatchBuffers& buffers, SeedBuckets& buckets) {
+                              ExpansionState<Reference>& buffers, SeedBuckets& buckets) {
   const std::size_t N = cameras.size();
   const ClusterCameraGraph G0 = makeCompleteCameraGraph(N);
   const int64_t seedCount = static_cast<int64_t>(seedPositions.size());
@@ -192,11 +208,11 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
 }
 
 // The expansion step of one cluster, under the cluster's "expansion" task.
-template <typename CameraSet>
+template <typename CameraSet, typename Backend>
 void processCluster(int threads, const std::filesystem::path& workspace, const Parameters& parameters,
                     ClusterScene& scene, CameraSet cameras, const CameraLuts& luts, const LogCallback& log,
                     const CancelCallback& cancel, const ProgressCallback& progress, model::ProgressTask& task,
-                    CpuScoreBackend& backend, uint64_t* memoryPeaks) {
+                    Backend& backend, uint64_t* memoryPeaks) {
   std::vector<model::ProgressTask> children =
       task.split({{2.0, "loading images"}, {1.0, "seed initialization"}, {20.0, "expansion"}});
   {
