@@ -31,6 +31,19 @@ using namespace kwarel::densify;
 
 namespace {
 
+double currentRssMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kb = 0.0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> kb;
+      break;
+    }
+  }
+  return kb / 1024.0;
+}
+
 double peakRssMb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -82,6 +95,7 @@ void Brighton(benchmark::State& state) {
   const Parameters p = makeParameters(s, model::NoOp(), scene->cameras, seeds, tracks, model::NoOpBool<true>(), r);
   const MemoryFootprint forecast = checkMemoryForecast(scene->cameras, p, r, model::NoOp());
   uint64_t points = 0;
+  const double before = currentRssMb();
   for (auto _ : state) {
     points = 0;
     densify::densify(
@@ -91,6 +105,7 @@ void Brighton(benchmark::State& state) {
   state.counters["points"] = static_cast<double>(points);
   state.counters["seeds"] = static_cast<double>(seeds.size());
   state.counters["peak_rss_MB"] = peakRssMb();
+  state.counters["rss_growth_MB"] = peakRssMb() - before;
   state.counters["forecast_MB"] = static_cast<double>(forecast.first) / 1e6;
   state.counters["colmap_sparse_s"] = colmapSeconds();
   state.counters["ms_per_camera"] = benchmark::Counter(static_cast<double>(scene->cameras.size()) / 1000.0,
