@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "testing/Command.h"
 #include <opencv2/calib3d.hpp>
 
 #include <algorithm>
@@ -381,11 +383,8 @@ TEST(Densify, PartitionedSceneAndItsLoggedJson) {
       "import json,sys;r=[json.loads(t) for t in open(sys.argv[1]).read().split(chr(30)) if t.strip()];"
       "print(r[0]['hostMemory'] > 0, r[1]['partitionInputScene'], r[2]['cluster']['maxClusterSize'] >= 8,"
       " r[2]['init']['entropyThresholdUpperBound'])";
-  FILE* pipe = popen(("/usr/bin/python3 -c \"" + script + "\" " + file.string()).c_str(), "r");
-  char line[256] = {};
-  ASSERT_NE(fgets(line, sizeof line, pipe), nullptr);
-  pclose(pipe);
-  EXPECT_EQ(std::string(line), "True True True 0.019999980926513672\n");
+  EXPECT_EQ(tillora::testing::runCommand("/usr/bin/python3 -c \"" + script + "\" " + file.string()),
+            "True True True 0.019999980926513672\n");
   std::filesystem::remove_all(folder);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "testing/Command.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -246,11 +248,8 @@ TEST(GlobalScene, SeedsFileLayoutAndReadBack) {
           "import struct,sys;d=open(sys.argv[1],'rb').read();n=3;"
           "p=struct.unpack('<9f',d[:36]);o=struct.unpack('<4i',d[36:52]);c=struct.unpack('<5i',d[52:72]);"
           "print(p[3],p[8],o,c)";
-      FILE* pipe = popen(("/usr/bin/python3 -c \"" + script + "\" " + file.string()).c_str(), "r");
-      char line[256] = {};
-      ASSERT_NE(fgets(line, sizeof line, pipe), nullptr);
-      pclose(pipe);
-      EXPECT_EQ(std::string(line), "4.0 9.0 (0, 2, 2, 5) (0, 1, 3, 2, 1)\n");
+      EXPECT_EQ(tillora::testing::runCommand("/usr/bin/python3 -c \"" + script + "\" " + file.string()),
+                "4.0 9.0 (0, 2, 2, 5) (0, 1, 3, 2, 1)\n");
     }
     const GlobalSeeds seeds = readGlobalSeeds(scene);
     EXPECT_EQ(seeds.offsets, (std::vector<int32_t>{0, 2, 2, 5}));
