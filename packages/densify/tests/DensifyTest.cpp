@@ -448,3 +448,18 @@ TEST(ProcessCluster, GpuBackEndOnTheFakeDeviceMatchesTheCpu) {
   EXPECT_TRUE(std::filesystem::is_empty(folder));  // the store file is removed
   std::filesystem::remove_all(folder);
 }
+
+// A stricter filled-cell count than the fewest cameras of a patch: every delivered point has at
+// least that many cameras, and the visibility filter's consistency check holds.
+TEST(Densify, MinNoMatchAboveTheProjectionCount) {
+  const Scene scene(200);
+  const auto folder = freshFolder();
+  Settings s = syntheticSettings();
+  s.minNoMatch = 5;
+  Delivered out;
+  densify::densify(scene.records, scene.seeds, scene.visibility, scene.gray(), {}, {}, {}, out.callback(), s,
+                   resourcesIn(folder), {}, {}, {});
+  ASSERT_FALSE(out.positions.empty());
+  for (const auto& ids : out.cameras) ASSERT_GE(ids.size(), 5u);
+  std::filesystem::remove_all(folder);
+}
