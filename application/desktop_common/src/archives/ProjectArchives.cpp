@@ -1,5 +1,7 @@
 #include "desktop_common/archives/ProjectArchives.h"
 
+#include "dashboard/GroupEntities.h"
+
 #include "core/ApplicationPaths.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
@@ -48,78 +50,10 @@ QStringList layerFiles(const Layer& layer)
     return files;
 }
 
-QString groupName(interfaces::storage::DataStorageInterface& storage, application::ProjectGroupType kind,
-                  const QUuid& id)
+// The key of each kind of project group in a project document.
+QString assignmentKey(application::ProjectGroupType kind)
 {
-    if (id.isNull())
-        return {};
-    using application::ProjectGroupType;
-    switch (kind) {
-    case ProjectGroupType::FARM:
-        if (auto g = storage.farm(id))
-            return g->name();
-        break;
-    case ProjectGroupType::CLIENT:
-        if (auto g = storage.client(id))
-            return g->name();
-        break;
-    case ProjectGroupType::COMPANY:
-        if (auto g = storage.company(id))
-            return g->name();
-        break;
-    case ProjectGroupType::CROP_TYPE:
-        if (auto g = storage.cropType(id))
-            return g->name();
-        break;
-    case ProjectGroupType::CROP_VARIETY:
-        if (auto g = storage.cropVariety(id))
-            return g->name();
-        break;
-    case ProjectGroupType::NONE:
-        break;
-    }
-    return {};
-}
-
-QUuid groupIdByName(interfaces::storage::DataStorageInterface& storage, application::ProjectGroupType kind,
-                    const QString& name)
-{
-    if (name.isEmpty())
-        return {};
-    auto find = [&](const auto& groups) -> QUuid {
-        for (const auto& g : groups)
-            if (g && g->name() == name)
-                return g->uuid();
-        return {};
-    };
-    using application::ProjectGroupType;
-    switch (kind) {
-    case ProjectGroupType::FARM:
-        return find(storage.farms());
-    case ProjectGroupType::CLIENT:
-        return find(storage.clients());
-    case ProjectGroupType::COMPANY:
-        return find(storage.companies());
-    case ProjectGroupType::CROP_TYPE:
-        return find(storage.cropTypes());
-    case ProjectGroupType::CROP_VARIETY:
-        return find(storage.cropVarieties());
-    case ProjectGroupType::NONE:
-        break;
-    }
-    return {};
-}
-
-const QList<std::pair<application::ProjectGroupType, QString>>& assignmentKeys()
-{
-    static const QList<std::pair<application::ProjectGroupType, QString>> keys = [] {
-        QList<std::pair<application::ProjectGroupType, QString>> list;
-        const QHash<int, QString> byType = data::storage::projectAssignmentKeys();
-        for (auto it = byType.cbegin(); it != byType.cend(); ++it)
-            list.append({static_cast<application::ProjectGroupType>(it.key()), it.value()});
-        return list;
-    }();
-    return keys;
+    return data::storage::projectAssignmentKeys().value(static_cast<int>(kind));
 }
 
 // A stored file name for a copied record: the old record id in it becomes the new one; a name
@@ -194,24 +128,9 @@ ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& stor
     }
     if (!borders.isEmpty())
         document.insert(QStringLiteral("borders"), borders);
-    for (const auto& [kind, key] : assignmentKeys())
-        document.insert(key, groupName(storage, kind, [&] {
-                            using application::ProjectGroupType;
-                            switch (kind) {
-                            case ProjectGroupType::FARM:
-                                return project->farmId();
-                            case ProjectGroupType::CLIENT:
-                                return project->clientId();
-                            case ProjectGroupType::COMPANY:
-                                return project->companyId();
-                            case ProjectGroupType::CROP_TYPE:
-                                return project->cropTypeId();
-                            case ProjectGroupType::CROP_VARIETY:
-                                return project->cropVarietyId();
-                            default:
-                                return QUuid();
-                            }
-                        }()));
+    for (application::ProjectGroupType kind : groupEntities::kKinds)
+        document.insert(assignmentKey(kind),
+                        groupEntities::name(storage, kind, groupEntities::assigned(*project, kind)));
     document.insert(QStringLiteral("exported"), true);
     document.insert(QStringLiteral("excludeData"), excludeData);
     files << ApplicationPaths::projectSnapshotFileName(uuidToString(projectId));
@@ -486,29 +405,9 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     project->clearBorders();
     for (const auto& border : borders)
         project->addBorder(border->uuid());
-    for (const auto& [kind, key] : assignmentKeys()) {
-        const QUuid id = groupIdByName(storage, kind, document.value(key).toString());
-        using application::ProjectGroupType;
-        switch (kind) {
-        case ProjectGroupType::FARM:
-            project->setFarmId(id);
-            break;
-        case ProjectGroupType::CLIENT:
-            project->setClientId(id);
-            break;
-        case ProjectGroupType::COMPANY:
-            project->setCompanyId(id);
-            break;
-        case ProjectGroupType::CROP_TYPE:
-            project->setCropTypeId(id);
-            break;
-        case ProjectGroupType::CROP_VARIETY:
-            project->setCropVarietyId(id);
-            break;
-        default:
-            break;
-        }
-    }
+    for (application::ProjectGroupType kind : groupEntities::kKinds)
+        groupEntities::assign(*project, kind,
+                              groupEntities::find(storage, kind, document.value(assignmentKey(kind)).toString()));
     saved = saved && storage.saveProject(*project);
     if (!saved) {
         for (const auto& layer : layers)

@@ -1,5 +1,7 @@
 #include "desktop_common/archives/ProjectsIOBackend.h"
 
+#include "dashboard/GroupEntities.h"
+
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/FileService.h"
@@ -218,6 +220,12 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     if (const auto fields = tillora::testing::sharedData("fiboa_fields/de_nrw_example.geojson"))
         annotations = readAll(q(*fields));
     const QUuid original = storeProject("Field A", raster, annotations);
+    const QUuid farm = groupEntities::findOrCreate(*storage, application::ProjectGroupType::FARM, "North");
+    {
+        auto project = storage->project(original);
+        project->setFarmId(farm);
+        ASSERT_TRUE(storage->saveProject(*project));
+    }
     ProjectsIOBackend backend(nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
     EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
@@ -256,6 +264,9 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     const auto copy = storage->project(imported);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->name(), "Field A 2");
+    EXPECT_EQ(copy->farmId(), farm); // assignments travel as names
+    QTemporaryDir unpack(root + "/u-XXXXXX");
+    EXPECT_EQ(projectsIO::readArchiveDocument(archive, unpack.path())["farm"].toString(), "North");
     ASSERT_EQ(copy->layers().size(), 1);
     const auto copiedLayer = storage->layer(copy->layers().first());
     ASSERT_TRUE(copiedLayer);
