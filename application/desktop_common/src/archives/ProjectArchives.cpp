@@ -105,17 +105,20 @@ ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& stor
         return list;
     QJsonObject document = project->toJson();
     QStringList files;
+    QStringList required; // the files the records cannot do without (side files are optional)
     QJsonArray layers;
     for (const QUuid& id : project->layers()) {
         if (const auto layer = storage.layer(id)) {
             layers.append(layer->toJson());
             files << layerFiles(*layer);
+            required << layer->fileName() << layer->annotationFileName();
         }
     }
     document.insert(QStringLiteral("layers"), layers);
     if (const auto boundary = project->boundary().isNull() ? nullptr : storage.boundary(project->boundary())) {
         document.insert(QStringLiteral("boundaries"), boundary->toJson());
         files << boundary->fileName();
+        required << boundary->fileName();
     } else {
         document.insert(QStringLiteral("boundaries"), QJsonValue());
     }
@@ -136,10 +139,13 @@ ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& stor
     files << ApplicationPaths::projectSnapshotFileName(uuidToString(projectId));
     list.document = document;
     list.failed = false;
+    const QString dataPath = ApplicationPaths::projectsDataPath();
+    for (const QString& file : std::as_const(required))
+        if (!file.isEmpty() && !QFileInfo(dataPath + file).isFile())
+            list.hasMissingFiles = true;
     if (excludeData)
         return list;
 
-    const QString dataPath = ApplicationPaths::projectsDataPath();
     QSet<QString> seen;
     for (const QString& file : std::as_const(files)) {
         if (file.isEmpty() || seen.contains(file))

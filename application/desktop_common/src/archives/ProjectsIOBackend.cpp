@@ -62,6 +62,13 @@ ProjectsIOBackend::~ProjectsIOBackend()
     m_cancelled->store(true);
 }
 
+void ProjectsIOBackend::showListingErrors(const QStringList& fileNames)
+{
+    if (m_presentErrors)
+        m_presentErrors(tr("Import errors"), tr("The following projects encountered errors during import") + ":",
+                        fileNames);
+}
+
 void ProjectsIOBackend::cancel()
 {
     if (m_running)
@@ -376,9 +383,8 @@ void ProjectsIOBackend::finishImport(bool single)
                 removeProject(*storage, project.id);
         m_importedProjects.clear();
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_PROJECTS_IMPORT);
-    } else if (result == Result::INCOMPLETE && m_presentErrors) {
-        m_presentErrors(tr("Import errors"), tr("The following projects encountered errors during import") + ":",
-                        m_failedImports);
+    } else if (result == Result::INCOMPLETE) {
+        showListingErrors(m_failedImports);
     }
     if (single && !m_importedProjects.isEmpty() && result != Result::FAILED)
         reported = m_importedProjects.first().id;

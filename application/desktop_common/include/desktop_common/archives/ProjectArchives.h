@@ -28,6 +28,8 @@ struct ProjectFileList {
     // Paths relative to the projects data folder, of files that exist.
     QStringList files;
     qint64 totalSize = 0;
+    // A layer or boundary file that the records name is not on disk.
+    bool hasMissingFiles = false;
     bool failed = true;
 };
 

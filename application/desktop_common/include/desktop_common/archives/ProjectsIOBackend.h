@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void exportProjects(const QUrl& destination, const QVariantList& projects, bool excludeData);
     Q_INVOKABLE void importProject(const QUrl& file);
     Q_INVOKABLE void importSelectedProjects(const QVariantList& projects);
+    // Shows the archives that an import listing could not read.
+    void showListingErrors(const QStringList& fileNames);
     // Stops the running operation at the next file; what it wrote is removed.
     Q_INVOKABLE void cancel();
 
