@@ -2,6 +2,7 @@
 
 #include "desktop_common/controllers/ProjectsIOControllerBase.h"
 
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 namespace projectsIO {
