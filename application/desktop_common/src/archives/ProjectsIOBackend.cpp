@@ -94,6 +94,17 @@ bool ProjectsIOBackend::begin()
 
 void ProjectsIOBackend::reportProgress(double progress) { emit progressChanged(progress); }
 
+std::function<void(double)> ProjectsIOBackend::progressFromWorker()
+{
+    QPointer<ProjectsIOBackend> self(this);
+    return [self](double value) {
+        QMetaObject::invokeMethod(self, [self, value] {
+            if (self)
+                self->reportProgress(value);
+        }, Qt::QueuedConnection);
+    };
+}
+
 void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantList& projects, bool excludeData)
 {
     if (!begin()) {
@@ -113,12 +124,7 @@ void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantLi
     const QString folder = m_exportFolder;
     const auto cancelled = m_cancelled;
     QPointer<ProjectsIOBackend> self(this);
-    auto progress = [self](double value) {
-        QMetaObject::invokeMethod(self, [self, value] {
-            if (self)
-                self->reportProgress(value);
-        }, Qt::QueuedConnection);
-    };
+    const auto progress = progressFromWorker();
     runOnPool<ExportOutcome>(
         this,
         [ids, folder, excludeData, cancelled, progress] {
@@ -241,12 +247,7 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
     m_failedImports.clear();
     const auto cancelled = m_cancelled;
     QPointer<ProjectsIOBackend> self(this);
-    auto progress = [self](double value) {
-        QMetaObject::invokeMethod(self, [self, value] {
-            if (self)
-                self->reportProgress(value);
-        }, Qt::QueuedConnection);
-    };
+    const auto progress = progressFromWorker();
     runOnPool<ImportOutcome>(
         this,
         [entries, single, cancelled, progress] {

@@ -76,6 +76,8 @@ private:
     void migrateNext(int index, bool single);
     void finishImport(bool single);
     void reportProgress(double progress);
+    // Reports a worker thread's progress on this object's thread (nothing once it is gone).
+    std::function<void(double)> progressFromWorker();
 
     std::shared_ptr<migration::services::MigrationService> m_migrationService;
     BusyStateController* m_busyStateController = nullptr;
