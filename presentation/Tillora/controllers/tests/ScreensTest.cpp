@@ -300,6 +300,42 @@ Window {
     EXPECT_EQ(controller->projectsModel()->rowCount(), 3);
     shot("export-dialog-filtered-by-farm");
 
+    // The import dialog over an archive of a stored project: listed as a duplicate, unchecked.
+    QSignalSpy exported(&backend, &projectsIO::ProjectsIOBackend::exportFinished);
+    backend.exportProjects(QUrl::fromLocalFile(root + "/out"),
+                           {QVariantHash{{"projectId", storage->projects().front()->uuid()}, {"projectName", "x"}}}, false);
+    ASSERT_TRUE(exported.count() == 1 || exported.wait(10000));
+    const QString archive = QDir(backend.exportFolder()).entryInfoList(QDir::Files).first().absoluteFilePath();
+    delete window;
+    window = nullptr;
+    const QByteArray importQml = R"(
+import QtQuick
+import QtQuick.Window
+import com.kwarel.ProjectsIO
+Window {
+    id: win
+    required property QtObject appManager
+    property var files: []
+    width: 900; height: 700
+    ProjectsImport { appManager: win.appManager; importSelection: win.files; visible: true }
+}
+)";
+    QQmlComponent importComponent(&engine);
+    importComponent.setData(importQml, QUrl("qrc:/test/Import.qml"));
+    QObject* object = importComponent.createWithInitialProperties(
+        {{"appManager", QVariant::fromValue<QObject*>(&app)}, {"files", QVariantList{QUrl::fromLocalFile(archive)}}});
+    window = qobject_cast<QQuickWindow*>(object);
+    ASSERT_TRUE(window) << importComponent.errorString().toStdString();
+    window->show();
+    auto* importer = window->findChild<projectsIO::ProjectsIOController*>();
+    ASSERT_TRUE(importer);
+    QSignalSpy importListed(importer, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    ASSERT_TRUE(importListed.count() == 1 || importListed.wait(10000));
+    ASSERT_EQ(importer->projectsModel()->rowCount(), 1);
+    EXPECT_FALSE(importer->projectsModel()->data(importer->projectsModel()->index(0, 0),
+                                                  projectsIO::ProjectsIOModel::Checked).toBool());
+    shot("import-dialog");
+
     // The errors dialog with two failed files.
     const QByteArray errors = R"(
 import QtQuick
