@@ -5,6 +5,7 @@
 #include "desktop_common/archives/ProjectsIOBackend.h"
 
 #include "dashboard/GroupEntities.h"
+#include "dashboard/ProjectItem.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -29,6 +30,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
 #include "desktop_common/archives/ProjectArchives.h"
 
 #include "dashboard/GroupEntities.h"
+#include "dashboard/ProjectItem.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
+#include "core/StorageProvider.h"
 #include "core/VectorFiles.h"
 #include "json_storage/DataStorageInterface.h"
 
@@ -429,6 +431,14 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     result.projectId = newProjectId;
     result.status = Result::SUCCESS;
     return result;
+}
+
+void installUnavailableDataCheck()
+{
+    ProjectItem::setUnavailableDataCheck([](const QString& projectId) {
+        const auto storage = StorageProvider::storage();
+        return storage && listProjectFiles(*storage, QUuid(projectId), true).hasMissingFiles;
+    });
 }
 
 QStringList removeProject(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId)

@@ -254,3 +254,19 @@ TEST_F(ProjectArchivesTest, ProjectWhoseMigrationFailsIsRemovedAndCountsAsFailed
     EXPECT_EQ(storage->projects().size(), 4u);
 }
 
+
+TEST_F(ProjectArchivesTest, DashboardEntriesLearnOfMissingDataFiles)
+{
+    const QUuid complete = storeProject("Complete");
+    const QUuid broken = storeProject("Broken");
+    QFile::remove(ApplicationPaths::projectsDataPath() + storage->layer(storage->project(broken)->layers().first())->fileName());
+    projectsIO::installUnavailableDataCheck();
+    ProjectItem completeItem("Complete", uuidToString(complete), {}, {}, {}, {}, 0, 0, 31);
+    ProjectItem brokenItem("Broken", uuidToString(broken), {}, {}, {}, {}, 0, 0, 31);
+    QSignalSpy changed(&brokenItem, &ProjectItem::hasUnavailableDataItemsChanged);
+    EXPECT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(brokenItem.hasUnavailableDataItems());
+    QTest::qWait(50);
+    EXPECT_FALSE(completeItem.hasUnavailableDataItems());
+    ProjectItem::setUnavailableDataCheck({});
+}

@@ -80,6 +80,10 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
                            const QString& unpackFolder, const QString& wantedName,
                            archiveService::OperationProgressInfo& progress);
 
+// Makes the dashboard's project entries check, in the background, whether a layer or boundary
+// file of their project is missing (through the process-wide storage).
+void installUnavailableDataCheck();
+
 // Removes a stored project with its layer and boundary records and their data files.
 // Returns the paths that could not be deleted.
 QStringList removeProject(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId);
