@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -15,11 +17,14 @@ public:
         static char name[] = "migration_tests";
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QCoreApplication>(argc, argv);
+        // Settings of this process alone: test programs run side by side.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     }
     void TearDown() override { application_.reset(); }
 
 private:
     std::unique_ptr<QCoreApplication> application_;
+    QTemporaryDir settings_;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -161,6 +163,16 @@ TEST_F(ApplicationSettingsTest, DashboardKeysAreStoredAsKeyNamesInProjectInfo)
 {
     using application::ProjectGroupType;
     using application::ProjectSortOption;
+    // A settings folder of this test alone (other test programs run side by side), restored after.
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    struct Restore {
+        ~Restore()
+        {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        }
+    } restore;
     DashboardSettings* dashboard = DashboardSettings::instance();
     // A fresh profile.
     EXPECT_EQ(dashboard->projectGroupFilter(), ProjectGroupType::NONE);

@@ -4,6 +4,8 @@
 #include "TestProduct.h"
 
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -17,6 +19,8 @@ public:
         static char name[] = "dashboard_tests";
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QCoreApplication>(argc, argv);
+        // Settings of this process alone: test programs run side by side.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         Product::setInstance(std::make_unique<TestProduct>());
     }
     void TearDown() override
@@ -27,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<QCoreApplication> application_;
+    QTemporaryDir settings_;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =

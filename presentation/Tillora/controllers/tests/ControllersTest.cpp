@@ -6,7 +6,9 @@
 #include "TestProduct.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@ public:
         static char name[] = "tellan_controllers_tests";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QCoreApplication>(argc, argv);
+        // Settings of this process alone: test programs run side by side.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         Product::setInstance(std::make_unique<TestProduct>());
     }
     void TearDown() override
@@ -33,6 +37,7 @@ public:
         app.reset();
     }
     std::unique_ptr<QCoreApplication> app;
+    QTemporaryDir settings;
 };
 [[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new Environment);
 

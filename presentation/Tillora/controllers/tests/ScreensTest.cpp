@@ -24,7 +24,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,8 @@ public:
         static char name[] = "tellan_screens_gl_tests";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QGuiApplication>(argc, argv);
+        // Settings of this process alone: test programs run side by side.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         Product::setInstance(std::make_unique<TestProduct>());
     }
     void TearDown() override
@@ -53,6 +57,7 @@ public:
         app.reset();
     }
     std::unique_ptr<QGuiApplication> app;
+    QTemporaryDir settings;
 };
 [[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
