@@ -12,6 +12,7 @@
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
 
+#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 
 #include "utils/Log.h"
@@ -24,6 +25,9 @@ namespace projectsIO {
 using application::ProjectsIOStorageStatus;
 
 namespace {
+
+ProjectsIOControllerBase::CurrentProjectProvider g_currentProject;
+ProjectsIOControllerBase::UsageTermsPresenter g_usageTerms;
 
 qint64 sizeOf(const QVariantList& selection)
 {
@@ -308,6 +312,57 @@ void ProjectsIOControllerBase::exportProject(const QString& projectId, const QUr
     // A single project always goes with its data.
     setExcludeData(false);
     exportProjects(QVariantList{description}, destFolder);
+}
+
+void ProjectsIOControllerBase::setCurrentProjectProvider(CurrentProjectProvider provider)
+{
+    g_currentProject = std::move(provider);
+}
+
+void ProjectsIOControllerBase::setUsageTermsPresenter(UsageTermsPresenter presenter)
+{
+    g_usageTerms = std::move(presenter);
+}
+
+bool ProjectsIOControllerBase::holdsCommercialSatelliteImagery(const QUuid& projectId)
+{
+    const auto storage = StorageProvider::storage();
+    const auto project = storage ? storage->project(projectId) : nullptr;
+    if (!project)
+        return false;
+    for (const QUuid& id : project->layers()) {
+        const auto layer = storage->layer(id);
+        if (layer && layer->creationType() == static_cast<int>(application::LayerCreationType::SATELLITE) &&
+            layer->satelliteOptions().satelliteProviderType() == static_cast<int>(data::satellite::ProviderType::MAXAR))
+            return true;
+    }
+    return false;
+}
+
+void ProjectsIOControllerBase::showTermsAndExport(const QUrl& destFolder)
+{
+    const QUuid current = g_currentProject ? g_currentProject() : QUuid();
+    if (current.isNull())
+        return;
+    if (g_usageTerms && holdsCommercialSatelliteImagery(current)) {
+        QPointer<ProjectsIOControllerBase> self(this);
+        g_usageTerms([self, destFolder] {
+            if (self)
+                self->exportCurrentProject(destFolder);
+        });
+        return;
+    }
+    exportCurrentProject(destFolder);
+}
+
+void ProjectsIOControllerBase::exportCurrentProject(const QUrl& destFolder)
+{
+    const QUuid current = g_currentProject ? g_currentProject() : QUuid();
+    if (current.isNull())
+        return;
+    CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: Exporting current project in "
+                                << destFolder.toLocalFile().toStdString();
+    exportProject(data::storage::uuidToString(current), destFolder);
 }
 
 void ProjectsIOControllerBase::sortProjects(int column, bool ascending)

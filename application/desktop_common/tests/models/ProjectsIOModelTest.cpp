@@ -207,3 +207,40 @@ TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
     EXPECT_EQ(storage->projects().size(), 4u);
     NotificationService::clear();
 }
+
+TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheTermsFirst)
+{
+    const QUuid sentinel = storeProject("Sentinel");
+    const QUuid maxar = storeProject("Maxar");
+    for (auto [id, provider] : {std::pair{sentinel, data::satellite::ProviderType::SENTINEL},
+                                {maxar, data::satellite::ProviderType::MAXAR}}) {
+        auto layer = storage->layer(storage->project(id)->layers().first());
+        layer->setCreationType(static_cast<int>(application::LayerCreationType::SATELLITE));
+        layer->satelliteOptions().setSatelliteProviderType(static_cast<int>(provider));
+        ASSERT_TRUE(storage->saveLayer(*layer));
+    }
+    EXPECT_FALSE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(sentinel));
+    EXPECT_TRUE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(maxar));
+
+    ProjectsIOBackend backend(nullptr, nullptr);
+    TestController controller;
+    controller.setProjectsIOBackend(&backend);
+    QUuid current = sentinel;
+    std::function<void()> accept;
+    ProjectsIOControllerBase::setCurrentProjectProvider([&] { return current; });
+    ProjectsIOControllerBase::setUsageTermsPresenter([&](std::function<void()> accepted) { accept = accepted; });
+    QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_FALSE(accept); // no terms for freely licensed imagery
+    ASSERT_TRUE(closed.wait(20000));
+
+    current = maxar;
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    ASSERT_TRUE(accept);
+    EXPECT_FALSE(closed.wait(200)); // nothing exported before the terms are accepted
+    accept();
+    ASSERT_TRUE(closed.wait(20000));
+    EXPECT_TRUE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
+    ProjectsIOControllerBase::setCurrentProjectProvider({});
+    ProjectsIOControllerBase::setUsageTermsPresenter({});
+}

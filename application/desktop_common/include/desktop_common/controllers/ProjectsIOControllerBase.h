@@ -70,6 +70,19 @@ public:
     Q_INVOKABLE void exportProject(const QString& projectId, const QUrl& destFolder);
     Q_INVOKABLE void exportProjects(const QUrl& destFolder) const;
     Q_INVOKABLE void sortProjects(int column, bool ascending = true);
+    // Exports the project open in the workspace; a project holding commercial satellite imagery
+    // asks for the imagery's usage terms first.
+    Q_INVOKABLE void showTermsAndExport(const QUrl& destFolder);
+    void exportCurrentProject(const QUrl& destFolder);
+
+    // The id of the project open in the workspace (null: none); set by the shell.
+    using CurrentProjectProvider = std::function<QUuid()>;
+    static void setCurrentProjectProvider(CurrentProjectProvider provider);
+    // Shows the satellite-data usage terms and calls accepted when the user agrees; set by the shell.
+    using UsageTermsPresenter = std::function<void(std::function<void()> accepted)>;
+    static void setUsageTermsPresenter(UsageTermsPresenter presenter);
+    // True when a layer of the stored project comes from commercial (MAXAR) satellite imagery.
+    static bool holdsCommercialSatelliteImagery(const QUuid& projectId);
     Q_INVOKABLE void cancelListing();
 
 signals:
