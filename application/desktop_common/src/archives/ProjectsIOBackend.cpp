@@ -9,11 +9,14 @@
 
 #include "common/Product.h"
 
+#include "mixpanel/MixpanelEventsHelper.h"
+
 #include "utils/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -36,6 +39,23 @@ struct ProjectsIOBackend::ImportOutcome {
 };
 
 namespace {
+
+// Completes and sends the pending analytics event of an export or import.
+void finishOperationEvent(bool isExport, Result result, qint64 elapsedMs, int processed)
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    const MixpanelEventType type = isExport ? MixpanelEventType::PROJECTS_EXPORT : MixpanelEventType::PROJECTS_IMPORT;
+    if (!MixpanelEventsHelper::isPending(type))
+        return;
+    MixpanelEventsHelper::updateEventProperties(
+        type, {{MixpanelProperty::PROJECTS_OPERATION_RESULT,
+                QString::fromLatin1(QMetaEnum::fromType<Result>().valueToKey(int(result)))},
+               {MixpanelProperty::PROJECTS_OPERATION_DURATION, double(elapsedMs) / 1000.0}});
+    if (processed >= 0)
+        MixpanelEventsHelper::setEventProperty(type, MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, processed);
+    MixpanelEventsHelper::finishEvent(type);
+}
 
 template <typename T, typename Work, typename Done>
 void runOnPool(QObject* context, Work work, Done done)
@@ -190,6 +210,8 @@ void ProjectsIOBackend::finishExport(const QVariantList& projects, const ExportO
         result = Result::INCOMPLETE;
     m_lastResult = result;
     const QString folder = m_exportFolder;
+    finishOperationEvent(true, result, m_timer.elapsed(),
+                         result == Result::SUCCESS ? int(projects.size()) : result == Result::INCOMPLETE ? processed : -1);
 
     switch (result) {
     case Result::SUCCESS:
@@ -389,6 +411,7 @@ void ProjectsIOBackend::finishImport(bool single)
     }
     if (single && !m_importedProjects.isEmpty() && result != Result::FAILED)
         reported = m_importedProjects.first().id;
+    finishOperationEvent(false, result, m_timer.elapsed(), int(m_importedProjects.size()));
     reportProgress(1.0);
     m_busyState.reset();
     m_running = false;

@@ -15,9 +15,12 @@
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 
+#include "mixpanel/MixpanelEventsHelper.h"
+
 #include "utils/Log.h"
 
 #include <QFutureWatcher>
+#include <QMetaEnum>
 #include <QtConcurrent>
 
 namespace projectsIO {
@@ -245,9 +248,29 @@ void ProjectsIOControllerBase::exportProjects(const QUrl& destFolder) const
     exportProjects(m_model->checkedItemReferences(), destFolder);
 }
 
+void ProjectsIOControllerBase::startOperationEvent(bool isExport, const QVariantList& selection) const
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    const MixpanelEventType type = isExport ? MixpanelEventType::PROJECTS_EXPORT : MixpanelEventType::PROJECTS_IMPORT;
+    MixpanelEventsHelper::startEvent(
+        type, {{MixpanelProperty::NUMBER_OF_PROJECTS_LISTED, m_model->rowCount()},
+               {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, sizeOf(m_model->allItemReferences())},
+               {MixpanelProperty::NUMBER_OF_PROJECTS_SELECTED, int(selection.size())},
+               {MixpanelProperty::SIZE_OF_PROJECTS_SELECTED, sizeOf(selection)},
+               {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, 0},
+               {MixpanelProperty::PROJECTS_OPERATION_RESULT, QStringLiteral("FAILED")},
+               {MixpanelProperty::PROJECTS_OPERATION_DURATION, 0.0}});
+    if (isExport)
+        MixpanelEventsHelper::setEventProperty(
+            type, MixpanelProperty::STORAGE_STATUS_BEFORE_EXPORT,
+            QString::fromLatin1(QMetaEnum::fromType<ProjectsIOStorageStatus>().valueToKey(int(m_storageStatus))));
+}
+
 void ProjectsIOControllerBase::exportProjects(const QVariantList& selection, const QUrl& destFolder) const
 {
     const qint64 needed = sizeOf(selection);
+    startOperationEvent(true, selection);
     const QString folder = destFolder.isLocalFile() ? destFolder.toLocalFile() : destFolder.toString();
     QPointer<ProjectsIOBackend> backend = m_backend;
     const bool excludeData = m_excludeData;
@@ -279,6 +302,7 @@ void ProjectsIOControllerBase::importProjects() const
 {
     const QVariantList selection = m_model->checkedItemReferences();
     const qint64 needed = sizeOf(selection);
+    startOperationEvent(false, selection);
     QPointer<ProjectsIOBackend> backend = m_backend;
     auto run = [backend, selection] {
         if (backend)

@@ -4,6 +4,7 @@
 #include "desktop_common/models/ProjectsIOModel.h"
 
 #include "core/NotificationService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 
 #include <QAbstractItemModelTester>
 
@@ -169,7 +170,10 @@ TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
     controller.model()->setItemChecked(0, false);
     EXPECT_TRUE(controller.projectsSelectionInfoText().startsWith("2/"));
     controller.exportProjects(QUrl::fromLocalFile(root + "/out"));
+    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
     ASSERT_TRUE(closed.wait(20000));
+    // The back end completed and sent the analytics event.
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
     EXPECT_EQ(QDir(backend.exportFolder()).entryList(QDir::Files).size(), 2);
 
     // A single project always goes with its data.

@@ -105,6 +105,8 @@ protected:
     virtual QString selectionInfoText(int checkedCount, qint64 selectedBytes) const = 0;
 
     void exportProjects(const QVariantList& selection, const QUrl& destFolder) const;
+    // Opens the analytics event of an export or import; the back end completes and sends it.
+    void startOperationEvent(bool isExport, const QVariantList& selection) const;
     void projectsModelRefresh(std::function<ProjectsIOModel::Listing(const ProjectsIOModel::Progress&)> body);
     // Free bytes on the volume of the storage folder (the projects location without storage).
     virtual qint64 storageFreeBytes() const;
