@@ -14,7 +14,32 @@ SidebarPage {
     // The export is offered when there were projects at the moment the sidebar was shown.
     readonly property bool hadProjects: controller && controller.projectsModel ? controller.projectsModel.hasNonInvalidItems : false
 
-    Label { text: qsTr("Data handling"); font.bold: true }
+    readonly property var localization: appManager ? appManager.localizationService : null
+
+    Label { text: qsTr("App settings"); font.bold: true }
+    SidebarRow {
+        objectName: "unitsRow"
+        text: qsTr("Units")
+        rightText: settingsPage.localization && settingsPage.localization.measurementSystemIndex === 1 ? qsTr("Imperial") : qsTr("Metric")
+        onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("UnitsPage.qml"))
+    }
+    SidebarRow {
+        text: qsTr("Language")
+        rightText: settingsPage.localization ? settingsPage.localization.languageDisplayText + ", " + settingsPage.localization.territoryDisplayText : ""
+        onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("LanguagePage.qml"))
+    }
+    SidebarRow {
+        text: qsTr("Basemap")
+        rightText: settingsPage.appManager && settingsPage.appManager.mapSettings && settingsPage.appManager.mapSettings.customBasemapUrlValid
+                   ? qsTr("Custom") : qsTr("Standard")
+        onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("BasemapPage.qml"))
+    }
+    SidebarRow {
+        text: qsTr("Customize PDF report")
+        onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("ReportDetailsPage.qml"))
+    }
+
+    Label { text: qsTr("Data handling"); font.bold: true; Layout.topMargin: 12 }
     SidebarRow {
         objectName: "storageFolderRow"
         text: qsTr("Data storage folder")
@@ -35,6 +60,23 @@ SidebarPage {
         objectName: "importProjectsRow"
         text: qsTr("Import projects")
         onClicked: importDialog.open()
+    }
+
+    Label { text: qsTr("Account"); font.bold: true; Layout.topMargin: 12 }
+    SidebarRow {
+        text: qsTr("Log out")
+        readonly property var login: settingsPage.appManager ? settingsPage.appManager.loginController : null
+        enabled: login ? login.canLogout : false
+        onClicked: login.logout()
+    }
+    Label { text: qsTr("More"); font.bold: true; Layout.topMargin: 12 }
+    SidebarRow {
+        text: qsTr("Legal")
+        onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("LegalPage.qml"))
+    }
+    SidebarRow {
+        text: qsTr("Acknowledgements")
+        onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("AcknowledgementsPage.qml"))
     }
 
     FileDialog {

@@ -8,6 +8,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/BusyStateController.h"
+#include "core/FileService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
 
@@ -46,6 +47,8 @@ public:
         static int argc = 1;
         static char name[] = "tellan_screens_gl_tests";
         static char* argv[] = {name, nullptr};
+        // Always the QML of this build, never a compiled copy cached by an earlier one.
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
         app = std::make_unique<QGuiApplication>(argc, argv);
         // Settings of this process alone: test programs run side by side.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
@@ -173,6 +176,7 @@ protected:
         app.projectsIOBackend = &backend;
         app.busyStateController = &busy;
         dashboard.initializeBackend();
+        fileService::setUrlOpener([](const QUrl&) { return true; });
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
             for (const QQmlError& error : list)
                 // The shared images come with the program's resources, not with these modules.
@@ -182,6 +186,7 @@ protected:
     }
     void TearDown() override
     {
+        fileService::setUrlOpener({});
         delete window;
         StorageProvider::setStorage(nullptr);
         ApplicationSettings::instance()->setProjectsLocation({});
@@ -269,6 +274,12 @@ TEST_F(ScreensTest, DashboardCardsSectionsAndSidebarPages)
     shot("sidebar-storage-folder");
     sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/CameraParametersPage.qml"));
     shot("sidebar-camera-parameters");
+    // The pages whose services the stand-in context lacks still load and draw.
+    for (const char* page : {"UnitsPage", "LanguagePage", "BasemapPage", "ReportDetailsPage", "LegalPage",
+                             "AcknowledgementsPage"}) {
+        sidebar->openSubPage(QUrl(QString("qrc:/qt-project.org/imports/com/kwarel/Dashboard/%1.qml").arg(page)));
+        shot(QString("sidebar-%1").arg(page));
+    }
     sidebar->back();
     dashboard.dashboardBackend()->projectsModel()->setSelectedIndex(0);
     sidebar->toggle(DashboardSidebarController::PROJECT);
