@@ -270,3 +270,45 @@ TEST_F(ProjectArchivesTest, DashboardEntriesLearnOfMissingDataFiles)
     EXPECT_FALSE(completeItem.hasUnavailableDataItems());
     ProjectItem::setUnavailableDataCheck({});
 }
+
+namespace {
+
+// Calls the hook on its second project, then lets the migration succeed.
+class HookMigrator : public common::interfaces::migration::MigratorImplInterface {
+public:
+    std::function<void()> onSecond;
+    int calls = 0;
+    int id() const override { return 13; }
+    void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid) override
+    {
+        if (++calls == 2 && onSecond)
+            onSecond();
+        QTimer::singleShot(0, parent, [done] { done(true); });
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmptyOneFails)
+{
+    const QUuid a = storeProject("Alpha", "alpha");
+    const QUuid b = storeProject("Beta", "beta");
+    ProjectsIOBackend exporter(nullptr, nullptr);
+    const QString folder = exportProjects(exporter, {a, b});
+    const QStringList dataBefore = filesBelow(ApplicationPaths::projectsDataPath());
+
+    auto service = std::make_shared<migration::services::MigrationService>();
+    auto migrator = std::make_shared<HookMigrator>();
+    service->addMigrator(migrator);
+    ProjectsIOBackend backend(service, nullptr);
+    migrator->onSecond = [&] { backend.cancel(); };
+    importSelection(backend, {folder + "Alpha.kwz", folder + "Beta.kwz"});
+    EXPECT_EQ(migrator->calls, 2);
+    EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
+    EXPECT_EQ(storage->projects().size(), 2u);
+    EXPECT_EQ(filesBelow(ApplicationPaths::projectsDataPath()), dataBefore);
+
+    importSelection(backend, {});
+    EXPECT_EQ(backend.lastResult(), Result::FAILED);
+    EXPECT_TRUE(importOne(backend, root + "/not-an-archive.kwz").isNull());
+}
