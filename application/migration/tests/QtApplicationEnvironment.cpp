@@ -1,33 +1,11 @@
-// One QCoreApplication for the whole test executable (event loops, queued signals).
-#include <gtest/gtest.h>
+// One QCoreApplication for the whole test program.
+#include "testing/QtTestApplication.h"
 
 #include <QCoreApplication>
-#include <QSettings>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
-class QtApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "migration_tests";
-        static char* argv[] = {name, nullptr};
-        application_ = std::make_unique<QCoreApplication>(argc, argv);
-        // Settings of this process alone: test programs run side by side.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    }
-    void TearDown() override { application_.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> application_;
-    QTemporaryDir settings_;
-};
-
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QCoreApplication>());
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "TestProduct.h"
 
+#include "testing/QtTestApplication.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
@@ -19,27 +21,9 @@ using tellan::controllers::DashboardController;
 
 namespace {
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "tellan_controllers_tests";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QCoreApplication>(argc, argv);
-        // Settings of this process alone: test programs run side by side.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        Product::setInstance(std::make_unique<TestProduct>());
-    }
-    void TearDown() override
-    {
-        Product::setInstance(nullptr);
-        app.reset();
-    }
-    std::unique_ptr<QCoreApplication> app;
-    QTemporaryDir settings;
-};
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new Environment);
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(
+    new tillora::testing::QtApplicationEnvironment<QCoreApplication>(
+        [] { Product::setInstance(std::make_unique<TestProduct>()); }, [] { Product::setInstance(nullptr); }));
 
 class ControllersTest : public ::testing::Test {
 protected:

@@ -19,6 +19,8 @@
 
 #include "TestProduct.h"
 
+#include "testing/QtTestApplication.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -40,29 +42,11 @@ using application::ProjectGroupType;
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "tellan_screens_gl_tests";
-        static char* argv[] = {name, nullptr};
-        // Always the QML of this build, never a compiled copy cached by an earlier one.
-        qputenv("QML_DISABLE_DISK_CACHE", "1");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        // Settings of this process alone: test programs run side by side.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        Product::setInstance(std::make_unique<TestProduct>());
-    }
-    void TearDown() override
-    {
-        Product::setInstance(nullptr);
-        app.reset();
-    }
-    std::unique_ptr<QGuiApplication> app;
-    QTemporaryDir settings;
-};
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+// Always the QML of this build, never a compiled copy cached by an earlier one.
+const bool noDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(
+    new tillora::testing::QtApplicationEnvironment<QGuiApplication>(
+        [] { Product::setInstance(std::make_unique<TestProduct>()); }, [] { Product::setInstance(nullptr); }));
 
 // What the pages call on the projects service.
 class TestProjects : public QObject {
