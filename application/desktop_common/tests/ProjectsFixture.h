@@ -44,15 +44,15 @@ using projectsIO::ProjectsIOBackend;
 
 namespace {
 
-QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+[[maybe_unused]] QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
-QByteArray readAll(const QString& path)
+[[maybe_unused]] QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
+[[maybe_unused]] void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -60,10 +60,10 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-QByteArray sha256(const QString& path) { return QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha256).toHex(); }
+[[maybe_unused]] QByteArray sha256(const QString& path) { return QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha256).toHex(); }
 
 // Every file below the folder, relative to it.
-QStringList filesBelow(const QString& folder)
+[[maybe_unused]] QStringList filesBelow(const QString& folder)
 {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);

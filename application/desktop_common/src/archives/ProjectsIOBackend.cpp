@@ -4,6 +4,7 @@
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
+#include "core/ProgressService.h"
 #include "core/StorageProvider.h"
 #include "migration/MigrationService.h"
 
@@ -13,6 +14,7 @@
 
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -95,7 +97,7 @@ void ProjectsIOBackend::cancel()
         m_cancelled->store(true);
 }
 
-bool ProjectsIOBackend::begin()
+bool ProjectsIOBackend::begin(bool isExport)
 {
     if (m_running) {
         CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: an operation is running already";
@@ -108,11 +110,36 @@ bool ProjectsIOBackend::begin()
         m_busyState = m_busyStateController->createHandle();
         m_busyState->setBusyState(BusyStateController::BLOCKED);
     }
+    // The one progress bar of the window, with its cancel button and the confirmation question.
+    ProgressService* progress = ProgressService::instance();
+    progress->setProgressMessage(isExport ? QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…")
+                                          : QCoreApplication::translate("commonStrings::ProgressBarTexts", "Importing…"));
+    progress->setCancelNotificationCode(isExport ? notification::Code::CONFIRM_CANCEL_EXPORT
+                                                 : notification::Code::CONFIRM_CANCEL_IMPORT);
+    progress->setCancelButtonText(isExport ? tr("Stop exporting") : tr("Stop importing"));
+    progress->startProgress(0b011);
+    m_progressCancel = connect(progress, &ProgressService::progressCancelled, this, &ProjectsIOBackend::cancel);
     reportProgress(0.0);
     return true;
 }
 
-void ProjectsIOBackend::reportProgress(double progress) { emit progressChanged(progress); }
+void ProjectsIOBackend::end(application::Result result)
+{
+    disconnect(m_progressCancel);
+    if (result == Result::CANCELLED)
+        ProgressService::instance()->stopProgress();
+    else
+        ProgressService::instance()->completeProgress();
+    m_busyState.reset();
+    m_running = false;
+}
+
+void ProjectsIOBackend::reportProgress(double progress)
+{
+    if (m_running)
+        ProgressService::instance()->setProgress(float(progress));
+    emit progressChanged(progress);
+}
 
 std::function<void(double)> ProjectsIOBackend::progressFromWorker()
 {
@@ -127,7 +154,7 @@ std::function<void(double)> ProjectsIOBackend::progressFromWorker()
 
 void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantList& projects, bool excludeData)
 {
-    if (!begin()) {
+    if (!begin(true)) {
         emit exportFinished();
         return;
     }
@@ -242,8 +269,7 @@ void ProjectsIOBackend::finishExport(const QVariantList& projects, const ExportO
         break;
     }
     }
-    m_busyState.reset();
-    m_running = false;
+    end(result);
     emit exportFinished();
 }
 
@@ -258,7 +284,7 @@ void ProjectsIOBackend::importSelectedProjects(const QVariantList& projects) { s
 
 void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
 {
-    if (!begin()) {
+    if (!begin(false)) {
         if (single)
             emit importOneFinished(QUuid());
         else
@@ -413,8 +439,7 @@ void ProjectsIOBackend::finishImport(bool single)
         reported = m_importedProjects.first().id;
     finishOperationEvent(false, result, m_timer.elapsed(), int(m_importedProjects.size()));
     reportProgress(1.0);
-    m_busyState.reset();
-    m_running = false;
+    end(result);
     if (single)
         emit importOneFinished(reported);
     else

@@ -1,5 +1,7 @@
 #include "../ProjectsFixture.h"
 
+#include "core/ProgressService.h"
+
 TEST(ProjectArchiveNames, ExportFolderAndFileNames)
 {
     EXPECT_EQ(projectsIO::exportFolderName("Tillora", QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9))),
@@ -129,8 +131,11 @@ TEST_F(ProjectArchivesTest, CancelledExportRemovesItsFolderOnly)
     writeBytes(root + "/out/keep.txt", "mine");
     ProjectsIOBackend backend(nullptr, nullptr);
     QSignalSpy spy(&backend, &ProjectsIOBackend::exportFinished);
+    QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);
     backend.exportProjects(QUrl::fromLocalFile(root + "/out"), selection({a}), false);
-    backend.cancel();
+    EXPECT_EQ(started.count(), 1);
+    // The user confirms the cancel question of the progress bar.
+    emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(spy.wait(20000));
     EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
     EXPECT_FALSE(QFileInfo::exists(backend.exportFolder()));
@@ -180,8 +185,9 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         const QUuid id = importOne(backend, archive);
         EXPECT_EQ(!id.isNull(), c.imports) << c.name;
         EXPECT_EQ(storage->projects().size(), before + (c.imports ? 1 : 0)) << c.name;
-        if (!c.imports)
+        if (!c.imports) {
             EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.name;
+        }
     }
     // Nothing outside the projects and temporary folders; the stored project's files unchanged.
     for (const char* escaped : {"/evil.txt", "/evil2.txt", "/abs.txt", "/escaped.tif", "/projects/escaped.tif"})

@@ -70,7 +70,8 @@ signals:
 private:
     struct ExportOutcome;
     struct ImportOutcome;
-    bool begin();
+    bool begin(bool isExport);
+    void end(application::Result result);
     void finishExport(const QVariantList& projects, const ExportOutcome& outcome);
     void startImport(const QVariantList& entries, bool single);
     void migrateNext(int index, bool single);
@@ -89,6 +90,7 @@ private:
     QStringList m_failedImports;
     std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
     bool m_running = false;
+    QMetaObject::Connection m_progressCancel;
     application::Result m_lastResult = application::Result::SUCCESS;
 };
 
