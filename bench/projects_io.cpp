@@ -274,7 +274,8 @@ void BM_MultiPolygonMigrator100Files(benchmark::State& state)
         QObject parent;
         bool finished = false;
         migrator.migrateIfNeeded(&parent, [&](bool) { finished = true; }, project.uuid());
-        QTest::qWaitFor([&] { return finished; }, 600000);
+        if (!QTest::qWaitFor([&] { return finished; }, 600000))
+            state.SkipWithError("migration did not finish");
     }
     state.counters["files"] = 100;
 }
