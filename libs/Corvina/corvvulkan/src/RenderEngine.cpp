@@ -378,6 +378,8 @@ void RenderEngine::recordDsmMappingPass(vk::CommandBuffer cb, const Frame& frame
         if (clear && perRank != 0 && i % perRank == 0)
             clearSubpassAttachments(cb, s, vk::ImageAspectFlagBits::eColor | vk::ImageAspectFlagBits::eDepth, clearValues,
                                     area, 0);
+        else if (s.clearsColorOnEntry())
+            clearSubpassAttachments(cb, s, vk::ImageAspectFlagBits::eColor, clearValues, area, 0);
         cb.bindPipeline(vk::PipelineBindPoint::eGraphics, s.pipeline());
         cb.bindVertexBuffers(0, vertexBuffer, vk::DeviceSize(0));
         cb.bindIndexBuffer(indexBuffer, 0, vk::IndexType::eUint32);
@@ -422,6 +424,53 @@ void RenderEngine::recordBlendingPass(vk::CommandBuffer cb, const Frame& frame, 
     cb.bindDescriptorSets(vk::PipelineBindPoint::eGraphics, s.pipelineLayout(), 0, sets, nullptr);
     cb.draw(3, 1, 0, 0);
     cb.endRenderPass();
+}
+
+} // namespace corv::vulkan
+
+namespace corv::vulkan {
+
+void transitionImage(VulkanBase& context, vk::CommandBuffer cb, const Image& image, ImageTransition transition)
+{
+    using A = vk::AccessFlagBits;
+    using S = vk::PipelineStageFlagBits;
+    struct Row {
+        vk::AccessFlags src, dst;
+        vk::ImageLayout from, to;
+        vk::PipelineStageFlags srcStage, dstStage;
+    };
+    const vk::PipelineStageFlags tests = S::eEarlyFragmentTests | S::eLateFragmentTests;
+    static const Row rows[] = {
+        {A::eColorAttachmentWrite, A::eTransferRead, L::eColorAttachmentOptimal, L::eTransferSrcOptimal, S::eColorAttachmentOutput, S::eTransfer},
+        {A::eTransferRead, A::eColorAttachmentWrite, L::eTransferSrcOptimal, L::eColorAttachmentOptimal, S::eTransfer, S::eColorAttachmentOutput},
+        {{}, A::eTransferWrite, L::eUndefined, L::eTransferDstOptimal, S::eTopOfPipe, S::eTransfer},
+        {{}, A::eColorAttachmentRead | A::eColorAttachmentWrite, L::eUndefined, L::eColorAttachmentOptimal, S::eTopOfPipe, S::eColorAttachmentOutput},
+        {{}, A::eInputAttachmentRead, L::eUndefined, L::eShaderReadOnlyOptimal, S::eTopOfPipe, S::eFragmentShader},
+        {{}, A::eDepthStencilAttachmentRead | A::eDepthStencilAttachmentWrite, L::eUndefined, L::eDepthAttachmentOptimal, S::eTopOfPipe, tests},
+        {A::eTransferWrite, A::eShaderRead, L::eTransferDstOptimal, L::eShaderReadOnlyOptimal, S::eTransfer, S::eFragmentShader},
+        {A::eTransferWrite, A::eColorAttachmentRead, L::eTransferDstOptimal, L::eColorAttachmentOptimal, S::eTransfer, S::eColorAttachmentOutput},
+        {A::eTransferWrite, A::eDepthStencilAttachmentRead, L::eTransferDstOptimal, L::eDepthStencilAttachmentOptimal, S::eTransfer, tests},
+        {A::eTransferWrite, A::eInputAttachmentRead, L::eTransferDstOptimal, L::eShaderReadOnlyOptimal, S::eTransfer, S::eFragmentShader},
+        {A::eShaderWrite, A::eShaderRead, L::eShaderReadOnlyOptimal, L::eShaderReadOnlyOptimal, S::eComputeShader, S::eFragmentShader},
+    };
+    const auto value = static_cast<uint32_t>(transition);
+    if (value > 10) return;
+    const Row& r = rows[value];
+    image.transition(context, cb, r.src, r.dst, r.from, r.to, QueueKind::Graphics, QueueKind::Graphics, r.srcStage, r.dstStage);
+}
+
+void clearColorImage(VulkanBase& context, vk::CommandBuffer cb, const Image& image, const vk::ClearColorValue& color)
+{
+    transitionImage(context, cb, image, ImageTransition::UndefinedToTransferDst);
+    cb.clearColorImage(image.handle(), L::eTransferDstOptimal, color, image.fullRange());
+    transitionImage(context, cb, image, ImageTransition::TransferDstToColorAttachment);
+}
+
+void bufferBarrier(vk::CommandBuffer cb, vk::Buffer buffer, uint64_t size, vk::AccessFlags srcAccess,
+                   vk::AccessFlags dstAccess, vk::PipelineStageFlags srcStage, vk::PipelineStageFlags dstStage)
+{
+    const vk::BufferMemoryBarrier barrier(srcAccess, dstAccess, VK_QUEUE_FAMILY_IGNORED, VK_QUEUE_FAMILY_IGNORED, buffer, 0, size);
+    cb.pipelineBarrier(srcStage, dstStage, {}, nullptr, barrier, nullptr);
 }
 
 } // namespace corv::vulkan

@@ -112,3 +112,28 @@ void clearSubpassAttachments(vk::CommandBuffer cb, const RenderSubpass& subpass,
                              const std::vector<vk::ClearValue>& clearValues, const vk::Rect2D& rect, uint64_t layer);
 
 } // namespace corv::vulkan
+
+namespace corv::vulkan {
+
+// The layout changes the stitching steps make around the passes (one barrier over the image).
+enum class ImageTransition : uint32_t {
+    ColorAttachmentToTransferSrc = 0,
+    TransferSrcToColorAttachment = 1,
+    UndefinedToTransferDst = 2,
+    UndefinedToColorAttachment = 3,
+    UndefinedToInputAttachment = 4,
+    UndefinedToDepthAttachment = 5,
+    TransferDstToShaderRead = 6,
+    TransferDstToColorAttachment = 7,
+    TransferDstToDepthAttachment = 8,
+    TransferDstToInputAttachment = 9,
+    ComputeWriteToFragmentRead = 10,
+};
+
+void transitionImage(VulkanBase& context, vk::CommandBuffer cb, const Image& image, ImageTransition transition);
+// UndefinedToTransferDst, a clear of every level and layer, TransferDstToColorAttachment.
+void clearColorImage(VulkanBase& context, vk::CommandBuffer cb, const Image& image, const vk::ClearColorValue& color);
+void bufferBarrier(vk::CommandBuffer cb, vk::Buffer buffer, uint64_t size, vk::AccessFlags srcAccess,
+                   vk::AccessFlags dstAccess, vk::PipelineStageFlags srcStage, vk::PipelineStageFlags dstStage);
+
+} // namespace corv::vulkan

@@ -1,0 +1,352 @@
+// The GPU stitching pipeline run for real on the software device: flat ground under two nadir
+// cameras showing real photos, checked against cv::remap of the nearest camera's photo.
+#include "StitchingTestSupport.h"
+#include "VulkanTestSupport.h"
+
+#include "corvvulkan/StitchingPipelineExecutor.h"
+
+#include "testing/SharedData.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+
+#include <atomic>
+
+using namespace corv::vulkan;
+using corv::vulkan::testing::FlatScene;
+
+namespace {
+
+constexpr uint32_t tileSide = 128;
+constexpr double pixelSize = 0.3125; // 128 pixels over 40 m
+
+std::vector<corv::image::BandInfo> rgbBands()
+{
+    using corv::image::BandType;
+    return {corv::image::BandInfo(BandType::Red), corv::image::BandInfo(BandType::Green), corv::image::BandInfo(BandType::Blue)};
+}
+
+EngineParameters stitchingParameters(uint32_t blending = 0, uint64_t n = 2)
+{
+    EngineParameters p;
+    p.blendWindow = 4.0;
+    p.tileSize = tileSide;
+    p.occlusionTileWindow = 3;
+    p.blendingType = blending;
+    p.nearestCameraCount = n;
+    p.imageFormat = uint32_t(vk::Format::eR8G8B8A8Unorm);
+    p.layerCount = 1;
+    p.pyramidLevels = 8;
+    return p;
+}
+
+// The two photos, reduced eight times, as RGBA.
+bool loadScene(FlatScene& scene, const std::filesystem::path& folder)
+{
+    for (const char* name : {"DJI_0019.JPG", "DJI_0020.JPG"}) {
+        const cv::Mat bgr = cv::imread((folder / name).string(), cv::IMREAD_REDUCED_COLOR_8);
+        if (bgr.empty()) return false;
+        cv::Mat rgba;
+        cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+        scene.photos.push_back(rgba);
+    }
+    return scene.photos[0].size() == scene.photos[1].size();
+}
+
+// Runs tiles through an executor; the results in the order they came out.
+std::vector<TileResults> run(StitchingPipeline& pipeline, const FlatScene& scene, const std::vector<TileInfo>& tiles,
+                             bool* failed = nullptr)
+{
+    StitchingPipelineExecutor executor(pipeline);
+    pipeline.prepareCameraFootprints(scene.footprints());
+    for (auto t : tiles) executor.tileInfoQueue.push(std::move(t));
+    executor.tileInfoQueue.setFinished(false);
+    std::vector<TileResults> results;
+    TileResults r;
+    while (executor.tileResultsQueue.pop(r)) results.push_back(std::move(r));
+    executor.joinThreads();
+    if (failed) *failed = executor.stopped() || executor.failed();
+    return results;
+}
+
+cv::Mat compositeOf(const TileResults& r)
+{
+    const auto* image = dynamic_cast<const corv::image::Image<uint8_t>*>(r.composite.get());
+    if (!image) return {};
+    cv::Mat m(int(image->rows()), int(image->cols()), CV_8UC4);
+    for (size_t b = 0; b < 4; ++b)
+        for (int y = 0; y < m.rows; ++y)
+            for (int x = 0; x < m.cols; ++x) m.at<cv::Vec4b>(y, x)[int(b)] = image->band(b).pixels(y, x);
+    return m;
+}
+
+struct Agreement {
+    size_t compared = 0, within2 = 0;
+    double meanAbs = 0;
+    int worst = 0;
+};
+
+// Colour agreement away from the seam between the cameras (where the two are blended).
+Agreement compare(const cv::Mat& gpu, const cv::Mat& reference, const TileInfo& t, double seamMargin)
+{
+    Agreement a;
+    for (int r = 0; r < gpu.rows; ++r)
+        for (int c = 0; c < gpu.cols; ++c) {
+            const double x = t.bounds.min().x() + (c + 0.5) * pixelSize;
+            if (std::abs(x) < seamMargin) continue;
+            int d = 0;
+            for (int ch = 0; ch < 3; ++ch)
+                d = std::max(d, std::abs(int(gpu.at<cv::Vec4b>(r, c)[ch]) - int(reference.at<cv::Vec4b>(r, c)[ch])));
+            ++a.compared;
+            a.within2 += d <= 2;
+            a.meanAbs += d;
+            a.worst = std::max(a.worst, d);
+        }
+    if (a.compared) a.meanAbs /= double(a.compared);
+    return a;
+}
+
+} // namespace
+
+TEST(StitchingPipeline, FrameTransformsMapTheTileCorners)
+{
+    const auto t = FlatScene::tile(0, 100.0, 50.0, 100, 0.5, {});
+    const auto p = StitchingPipeline::frameTransforms(t, -2.0f, 7.0f, 3, 200, 4.0);
+    // (minX, maxY) to (-1, -1); (maxX, minY) to (2w / T - 1, 2h / T - 1) = (0, 0).
+    EXPECT_NEAR(p.viewportScale[0] * 100.0 + p.viewportOffset[0], -1.0, 1e-5);
+    EXPECT_NEAR(p.viewportScale[1] * 50.0 + p.viewportOffset[1], -1.0, 1e-5);
+    EXPECT_NEAR(p.viewportScale[0] * 150.0 + p.viewportOffset[0], 0.0, 1e-5);
+    EXPECT_NEAR(p.viewportScale[1] * 0.0 + p.viewportOffset[1], 0.0, 1e-5);
+    // The centre tile's part of the surface texture: from 1/3 to 1/3 + (100/200)/3.
+    EXPECT_NEAR(p.dsmTexScale[0] * 100.0 + p.dsmTexOffset[0], 1.0 / 3, 1e-6);
+    EXPECT_NEAR(p.dsmTexScale[0] * 150.0 + p.dsmTexOffset[0], 0.5, 1e-6);
+    EXPECT_FLOAT_EQ(p.pixelSize, 0.5f);
+    EXPECT_FLOAT_EQ(p.blendWindow, 2.0f);
+    EXPECT_FLOAT_EQ(p.minHeight, -2.0f);
+    EXPECT_FLOAT_EQ(p.maxHeight, 7.0f);
+
+    TileInfo big;
+    big.width = 2500, big.height = 1024;
+    const auto blocks = StitchingPipeline::splitRenderBlocks(big);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(blocks[2].offset.x, 2048);
+    EXPECT_EQ(blocks[2].extent.width, 452u);
+    EXPECT_EQ(blocks[2].extent.height, 1024u);
+    const TileInfo empty;
+    EXPECT_GT(empty.bounds.min().x(), empty.bounds.max().x());
+    const FrameData f;
+    EXPECT_EQ(f.lastMappedCamera, -1);
+    EXPECT_FALSE(f.frame);
+    EXPECT_FLOAT_EQ(f.pushConstants.viewportScale[0], 1.0f);
+}
+
+TEST(StitchingPipeline, RefusesBadConstructionArguments)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    scene.photos.assign(2, cv::Mat(48, 64, CV_8UC4, cv::Scalar(9, 9, 9, 255)));
+    auto p = stitchingParameters();
+    p.maxImageSize = {64, 48};
+    for (const uint32_t window : {0u, 2u, 4u}) {
+        p.occlusionTileWindow = window;
+        try {
+            StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p, {});
+            ADD_FAILURE() << window;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "occlusion tile window size must be strictly positive and odd");
+        }
+    }
+    p.occlusionTileWindow = 3;
+    try {
+        StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
+                                   PoolSizes{1, 1, 0, false});
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Frame pool must be allocated with at least one frame");
+    }
+    p.blendOnCpu = true;
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
+                               PoolSizes{1, 2, 3, false});
+    EXPECT_TRUE(pipeline.poolSizes().keepIntermediates);
+    EXPECT_EQ(pipeline.imageFormat(), 37);
+    EXPECT_EQ(pipeline.freeFrames(), 3u);
+    EXPECT_EQ(pipeline.freeDsmBuffers(), 2u); // fast blending
+    EXPECT_EQ(pipeline.freeSamplingSlots(), 2u);
+    EXPECT_NO_THROW(pipeline.commandBuffer(2));
+    try {
+        pipeline.commandBuffer(3);
+        ADD_FAILURE();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Command pool index 3 does not exist");
+    }
+}
+
+TEST(StitchingPipeline, FlatGroundTileAgreesWithRemapOfTheNearestPhoto)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    ASSERT_TRUE(loadScene(scene, folder));
+    auto p = stitchingParameters();
+    p.maxImageSize = {scene.width(), scene.rows()};
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
+                               PoolSizes{2, 4, 1, false});
+    const auto tile = FlatScene::tile(7, -20.0, 20.0, tileSide, pixelSize, {0, 1});
+    bool failed = true;
+    const auto results = run(pipeline, scene, {tile}, &failed);
+    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].tileIndex, 7u);
+    const cv::Mat gpu = compositeOf(results[0]);
+    ASSERT_FALSE(gpu.empty());
+    ASSERT_EQ(gpu.rows, int(tileSide));
+    const cv::Mat reference = scene.reference(tile);
+    const auto a = compare(gpu, reference, tile, 3.0);
+    ::testing::Test::RecordProperty("meanAbs", std::to_string(a.meanAbs));
+    ::testing::Test::RecordProperty("worst", std::to_string(a.worst));
+    EXPECT_GT(a.compared, size_t(tileSide) * tileSide * 8 / 10);
+    EXPECT_LT(a.meanAbs, 0.6);
+    EXPECT_GE(double(a.within2) / double(a.compared), 0.99) << "worst " << a.worst;
+    std::printf("flat tile against cv::remap: %zu pixels, mean abs %.3f, %.4f within 2, worst %d\n", a.compared, a.meanAbs,
+                double(a.within2) / double(a.compared), a.worst);
+    // Every pixel is covered: alpha is full.
+    for (int r = 0; r < gpu.rows; ++r)
+        for (int c = 0; c < gpu.cols; ++c) ASSERT_EQ(gpu.at<cv::Vec4b>(r, c)[3], 255) << r << "," << c;
+    EXPECT_EQ(pipeline.freeFrames(), 1u);
+    EXPECT_EQ(pipeline.freeDsmBuffers(), 2u);
+}
+
+TEST(StitchingPipeline, ParallelLayoutGivesTheSequentialTilesInOrder)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    ASSERT_TRUE(loadScene(scene, folder));
+    auto p = stitchingParameters();
+    p.maxImageSize = {scene.width(), scene.rows()};
+    std::vector<TileInfo> tiles;
+    for (uint64_t i = 0; i < 4; ++i)
+        tiles.push_back(FlatScene::tile(10 + i, -40.0 + 40.0 * double(i % 2), 40.0 - 40.0 * double(i / 2), tileSide, pixelSize, {0, 1}));
+    // A tile beyond every camera: empty, with its own index and nothing else.
+    std::atomic<int> calls{0};
+    DsmLoader loader = [&calls](size_t tile, const Eigen::Vector2i&, HeightView heights) {
+        ++calls;
+        if (tile == 99) return false;
+        heights.setZero();
+        return true;
+    };
+    tiles.insert(tiles.begin() + 2, FlatScene::tile(99, 500.0, 500.0, tileSide, pixelSize, {}));
+
+    std::vector<std::vector<TileResults>> runs;
+    for (const uint64_t frames : {1u, 3u}) {
+        StitchingPipeline pipeline(*context, loader, scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
+                                   PoolSizes{2, 3, frames, false});
+        EXPECT_EQ(StitchingPipelineExecutor(pipeline).isSequential(), frames < 3);
+        bool failed = true;
+        runs.push_back(run(pipeline, scene, tiles, &failed));
+        EXPECT_FALSE(failed) << pipeline.lastError();
+        EXPECT_EQ(pipeline.freeFrames(), frames);
+    }
+    EXPECT_EQ(calls.load(), 2 * 5 * 9); // nine window tiles per tile
+    for (const auto& results : runs) {
+        ASSERT_EQ(results.size(), tiles.size());
+        for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(results[i].tileIndex, tiles[i].index);
+        EXPECT_FALSE(results[2].composite);
+        EXPECT_TRUE(results[2].nearestMaps.empty());
+    }
+    for (size_t i : {0u, 1u, 3u, 4u}) {
+        const cv::Mat a = compositeOf(runs[0][i]), b = compositeOf(runs[1][i]);
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(cv::norm(a, b, cv::NORM_INF), 0.0) << i;
+    }
+}
+
+TEST(StitchingPipeline, IntermediatesAndCpuBlendingCopies)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    ASSERT_TRUE(loadScene(scene, folder));
+    const auto tile = FlatScene::tile(3, -20.0, 20.0, tileSide, pixelSize, {0, 1});
+    cv::Mat nearest;
+    scene.reference(tile, &nearest);
+    for (const bool cpu : {false, true}) {
+        SCOPED_TRACE(cpu);
+        auto p = stitchingParameters();
+        p.maxImageSize = {scene.width(), scene.rows()};
+        p.blendOnCpu = cpu;
+        StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
+                                   PoolSizes{2, 4, 1, !cpu});
+        const auto results = run(pipeline, scene, {tile});
+        ASSERT_EQ(results.size(), 1u) << pipeline.lastError();
+        const auto& r = results[0];
+        EXPECT_EQ(bool(r.composite), !cpu);
+        ASSERT_EQ(r.nearestMaps.size(), 2u);
+        ASSERT_EQ(r.blendWeights.size(), 2u);
+        ASSERT_EQ(r.nearestImages.size(), 2u);
+        EXPECT_EQ(r.nearestImages[0]->bandCount(), cpu ? 3u : 4u);
+        size_t agree = 0;
+        for (int y = 0; y < nearest.rows; ++y)
+            for (int x = 0; x < nearest.cols; ++x) {
+                const int n0 = r.nearestMaps[0](y, x), n1 = r.nearestMaps[1](y, x);
+                agree += n0 == nearest.at<int>(y, x) && n1 == 1 - n0;
+            }
+        // Only pixels whose centres lie on the seam itself may go either way.
+        EXPECT_GE(agree, size_t(tileSide) * (tileSide - 1));
+        // Flat ground: every pyramid level is zero, each half the size of the one before.
+        ASSERT_EQ(r.occlusionLevels.size(), 9u);
+        for (size_t j = 0; j < r.occlusionLevels.size(); ++j) {
+            EXPECT_EQ(r.occlusionLevels[j].rows(), Eigen::Index(tileSide >> j));
+            if (r.occlusionLevels[j].size() > 0) EXPECT_EQ(r.occlusionLevels[j].cwiseAbs().maxCoeff(), 0.0f) << j;
+        }
+    }
+}
+
+TEST(StitchingPipeline, FullBlendingOfOneCameraIsItsPhoto)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    ASSERT_TRUE(loadScene(scene, folder));
+    scene.photos.resize(1);
+    scene.cameraX = {0.0};
+    auto p = stitchingParameters(1, 1);
+    p.maxImageSize = {scene.width(), scene.rows()};
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
+                               PoolSizes{1, 2, 1, false});
+    EXPECT_EQ(pipeline.freeDsmBuffers(), 2u);
+    const auto tile = FlatScene::tile(1, -20.0, 20.0, tileSide, pixelSize, {0});
+    bool failed = true;
+    const auto results = run(pipeline, scene, {tile}, &failed);
+    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_EQ(results.size(), 1u);
+    const auto a = compare(compositeOf(results[0]), scene.reference(tile), tile, -1.0);
+    EXPECT_LT(a.meanAbs, 0.6);
+    EXPECT_GE(double(a.within2) / double(a.compared), 0.99) << "worst " << a.worst;
+}
+
+TEST(StitchingPipeline, RefusedImageFailsTheTileAndEveryLaterOne)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    scene.photos.assign(2, cv::Mat(48, 64, CV_8UC4, cv::Scalar(9, 9, 9, 255)));
+    auto p = stitchingParameters();
+    p.maxImageSize = {64, 48};
+    ImageLoader refuseCameraOne = [&](size_t camera, size_t layer, size_t bytes, void* destination) {
+        return camera != 1 && scene.imageLoader()(camera, layer, bytes, destination);
+    };
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), refuseCameraOne, scene.cameraSet(), rgbBands(), 1, p,
+                               PoolSizes{1, 4, 1, false});
+    StitchingPipelineExecutor executor(pipeline);
+    pipeline.prepareCameraFootprints(scene.footprints());
+    executor.tileInfoQueue.push(FlatScene::tile(0, -20.0, 20.0, tileSide, pixelSize, {0}));
+    executor.tileInfoQueue.push(FlatScene::tile(1, -20.0, 20.0, tileSide, pixelSize, {0, 1}));
+    executor.tileInfoQueue.push(FlatScene::tile(2, -20.0, 20.0, tileSide, pixelSize, {0}));
+    executor.tileInfoQueue.setFinished(false);
+    std::vector<uint64_t> delivered;
+    TileResults r;
+    while (executor.tileResultsQueue.pop(r)) delivered.push_back(r.tileIndex);
+    executor.joinThreads();
+    EXPECT_EQ(delivered, std::vector<uint64_t>{0});
+    EXPECT_TRUE(executor.stopped());
+}
