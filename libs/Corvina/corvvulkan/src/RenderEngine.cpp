@@ -378,8 +378,6 @@ void RenderEngine::recordDsmMappingPass(vk::CommandBuffer cb, const Frame& frame
         if (clear && perRank != 0 && i % perRank == 0)
             clearSubpassAttachments(cb, s, vk::ImageAspectFlagBits::eColor | vk::ImageAspectFlagBits::eDepth, clearValues,
                                     area, 0);
-        else if (s.clearsColorOnEntry())
-            clearSubpassAttachments(cb, s, vk::ImageAspectFlagBits::eColor, clearValues, area, 0);
         cb.bindPipeline(vk::PipelineBindPoint::eGraphics, s.pipeline());
         cb.bindVertexBuffers(0, vertexBuffer, vk::DeviceSize(0));
         cb.bindIndexBuffer(indexBuffer, 0, vk::IndexType::eUint32);

@@ -169,9 +169,6 @@ private:
 class DsmOcclusionQueryRenderSubpass final : public RenderSubpass {
 public:
     explicit DsmOcclusionQueryRenderSubpass(uint64_t n) : m_n(n) {}
-    // The query writes 1 for occluded pixels and leaves the others: a flag left from the
-    // previous rank or tile would discard pixels whose camera sees the ground.
-    bool clearsColorOnEntry() const override { return true; }
     void declareAttachments(const AttachmentList& a) override
     {
         m_colorAttachments = {a.attachmentReference(T::OcclusionFlag, 0, L::eColorAttachmentOptimal)};

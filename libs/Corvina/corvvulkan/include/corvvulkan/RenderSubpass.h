@@ -75,9 +75,6 @@ public:
     vk::Pipeline pipeline() const { return *m_pipeline; }
     vk::PipelineLayout pipelineLayout() const { return *m_pipelineLayout; }
     uint64_t index() const { return m_index; }
-    // Whether the subpass's colour attachments must be cleared each time it runs (its shader
-    // only ever writes one value and relies on the rest being clear).
-    virtual bool clearsColorOnEntry() const { return false; }
     const std::vector<vk::AttachmentReference>& colorAttachments() const { return m_colorAttachments; }
     const std::vector<vk::AttachmentReference>& inputAttachments() const { return m_inputAttachments; }
     const vk::AttachmentReference& depthAttachment() const { return m_depthAttachment; }
