@@ -388,6 +388,36 @@ void RenderEngine::recordDsmMappingPass(vk::CommandBuffer cb, const Frame& frame
     cb.endRenderPass();
 }
 
+void RenderEngine::recordMeshMappingPass(vk::CommandBuffer cb, const Frame& frame, vk::Buffer vertexBuffer,
+                                         vk::Buffer tileIndexBuffer, vk::Buffer meshVertexBuffer, vk::Buffer meshIndexBuffer,
+                                         const void* pushConstants, const std::vector<vk::DescriptorSet>& sets,
+                                         uint64_t tileIndexCount, uint64_t meshIndexCount,
+                                         std::optional<vk::Rect2D> renderArea, bool clear) const
+{
+    const auto& pass = m_passes[0];
+    const uint32_t tileCount = asU32(tileIndexCount), meshCount = asU32(meshIndexCount);
+    const auto clearValues = pass.attachments.clearValues();
+    const vk::Rect2D area = renderArea ? *renderArea : fullArea(frame.nearestImage(0));
+    cb.beginRenderPass({*pass.renderPass, frame.mappingFramebuffer(), area, clearValues}, vk::SubpassContents::eInline);
+    for (size_t i = 0; i < pass.subpasses.size(); ++i) {
+        const auto& s = *pass.subpasses[i];
+        cb.pushConstants(s.pipelineLayout(), pushStages, 0, sizeof(PushConsts), pushConstants);
+        if (clear)
+            clearSubpassAttachments(cb, s, vk::ImageAspectFlagBits::eColor | vk::ImageAspectFlagBits::eDepth, clearValues,
+                                    area, 0);
+        cb.bindPipeline(vk::PipelineBindPoint::eGraphics, s.pipeline());
+        // The first subpass draws the mesh; the others draw the camera footprints of the tile.
+        cb.bindVertexBuffers(0, i == 0 ? meshVertexBuffer : vertexBuffer, vk::DeviceSize(0));
+        cb.bindIndexBuffer(i == 0 ? meshIndexBuffer : tileIndexBuffer, 0, vk::IndexType::eUint32);
+        const auto& set = lookup(sets, i);
+        if (!s.bindings().empty())
+            cb.bindDescriptorSets(vk::PipelineBindPoint::eGraphics, s.pipelineLayout(), 0, set, nullptr);
+        cb.drawIndexed(i == 0 ? meshCount : tileCount, 1, 0, 0, 0);
+        if (i + 1 < pass.subpasses.size()) cb.nextSubpass(vk::SubpassContents::eInline);
+    }
+    cb.endRenderPass();
+}
+
 void RenderEngine::recordSamplingPass(vk::CommandBuffer cb, const Frame& frame, uint64_t layer, vk::Buffer vertexBuffer,
                                       vk::Buffer indexBuffer, const void* pushConstants,
                                       const std::vector<vk::DescriptorSet>& sets, uint64_t firstIndex) const

@@ -61,6 +61,20 @@ std::unique_ptr<corv::image::ImageBase> bufferToImage(VulkanBase& context, const
     return result;
 }
 
+// The first command that needs a geometry copies it from its staging buffers.
+void uploadGeometry(vk::CommandBuffer cb, GeometryBuffers& g)
+{
+    if (g.uploaded) return;
+    bufferBarrier(cb, g.vertexStaging.handle(), g.vertexStaging.size(), A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
+    bufferBarrier(cb, g.indexStaging.handle(), g.indexStaging.size(), A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
+    g.uploaded = true;
+    cb.copyBuffer(g.vertexStaging.handle(), g.vertexBuffer.handle(), vk::BufferCopy(0, 0, g.vertexBuffer.size()));
+    cb.copyBuffer(g.indexStaging.handle(), g.indexBuffer.handle(), vk::BufferCopy(0, 0, g.indexBuffer.size()));
+    bufferBarrier(cb, g.indexBuffer.handle(), g.indexBuffer.size(), A::eTransferWrite, A::eIndexRead, S::eTransfer, S::eVertexInput);
+    bufferBarrier(cb, g.vertexBuffer.handle(), g.vertexBuffer.size(), A::eTransferWrite, A::eVertexAttributeRead, S::eTransfer,
+                  S::eVertexInput);
+}
+
 } // namespace
 
 SamplingData::~SamplingData()
@@ -73,12 +87,31 @@ SamplingData::~SamplingData()
 StitchingPipeline::StitchingPipeline(VulkanBase& context, DsmLoader dsmLoader, ImageLoader imageLoader,
                                      const GpuCameraSet& cameras, const std::vector<corv::image::BandInfo>& outputBandInfos,
                                      int errorLogLevel, const EngineParameters& parameters, const PoolSizes& sizes)
-    : m_base(&context), m_engine(context, parameters.tileSize, 0, parameters), m_dsmLoader(std::move(dsmLoader)),
-      m_occlusionTileWindow(parameters.occlusionTileWindow), m_imageLoader(std::move(imageLoader)),
-      m_tileSize(parameters.tileSize), m_maxImageSize(parameters.maxImageSize), m_sizes(sizes),
-      m_errorLogLevel(errorLogLevel), m_parameters(parameters), m_outputBandInfos(outputBandInfos)
+    : StitchingPipeline(context, nullptr, std::move(dsmLoader), {}, std::move(imageLoader), cameras, outputBandInfos,
+                        errorLogLevel, parameters, sizes)
 {
-    if (m_occlusionTileWindow % 2 == 0)
+}
+
+StitchingPipeline::StitchingPipeline(VulkanBase& context, const GroundMesh& mesh, MeshTileCallback meshTileCallback,
+                                     ImageLoader imageLoader, const GpuCameraSet& cameras,
+                                     const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
+                                     const EngineParameters& parameters, const PoolSizes& sizes)
+    : StitchingPipeline(context, &mesh, {}, std::move(meshTileCallback), std::move(imageLoader), cameras, outputBandInfos,
+                        errorLogLevel, parameters, sizes)
+{
+}
+
+StitchingPipeline::StitchingPipeline(VulkanBase& context, const GroundMesh* mesh, DsmLoader dsmLoader,
+                                     MeshTileCallback meshTileCallback, ImageLoader imageLoader, const GpuCameraSet& cameras,
+                                     const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
+                                     const EngineParameters& parameters, const PoolSizes& sizes)
+    : m_base(&context), m_engine(context, parameters.tileSize, mesh ? 1 : 0, parameters), m_dsmLoader(std::move(dsmLoader)),
+      m_occlusionTileWindow(mesh ? 1 : parameters.occlusionTileWindow), m_meshTileCallback(std::move(meshTileCallback)),
+      m_imageLoader(std::move(imageLoader)), m_tileSize(parameters.tileSize), m_maxImageSize(parameters.maxImageSize),
+      m_sizes(sizes), m_errorLogLevel(errorLogLevel), m_parameters(parameters), m_isMesh(mesh != nullptr),
+      m_outputBandInfos(outputBandInfos)
+{
+    if (!m_isMesh && m_occlusionTileWindow % 2 == 0)
         throw std::invalid_argument("occlusion tile window size must be strictly positive and odd");
     if (m_parameters.blendOnCpu) m_sizes.keepIntermediates = true;
     corv::utils::Deferred cleanUp([this] {
@@ -91,8 +124,26 @@ StitchingPipeline::StitchingPipeline(VulkanBase& context, DsmLoader dsmLoader, I
         }
     });
     initializeResources(cameras);
+    if (mesh) uploadMesh(*mesh);
     cleanUp.dismiss();
     context.logMemoryUsage();
+}
+
+void StitchingPipeline::uploadMesh(const GroundMesh& mesh)
+{
+    VulkanBase& c = *m_base;
+    auto& g = m_meshGeometry;
+    const auto local = vk::MemoryPropertyFlagBits::eDeviceLocal;
+    const uint64_t vertexBytes = std::max<uint64_t>(mesh.vertices.size(), 1) * 12;
+    const uint64_t indexBytes = std::max<uint64_t>(mesh.indices.size(), 1) * 4;
+    g.vertexBuffer = Buffer(c, vertexBytes, vk::BufferUsageFlagBits::eVertexBuffer | vk::BufferUsageFlagBits::eTransferDst, local);
+    g.indexBuffer = Buffer(c, indexBytes, vk::BufferUsageFlagBits::eIndexBuffer | vk::BufferUsageFlagBits::eTransferDst, local);
+    g.vertexStaging = g.vertexBuffer.createStaging(c, vk::BufferUsageFlagBits::eTransferSrc);
+    g.indexStaging = g.indexBuffer.createStaging(c, vk::BufferUsageFlagBits::eTransferSrc);
+    if (!mesh.vertices.empty()) g.vertexBuffer.writeStaging(c, g.vertexStaging, mesh.vertices.data(), mesh.vertices.size() * 12);
+    if (!mesh.indices.empty()) g.indexBuffer.writeStaging(c, g.indexStaging, mesh.indices.data(), mesh.indices.size() * 4);
+    g.indexCount = mesh.indices.size();
+    g.uploaded = false;
 }
 
 StitchingPipeline::~StitchingPipeline()
@@ -169,7 +220,7 @@ void StitchingPipeline::initializeResources(const GpuCameraSet& cameras)
     createCameraStorageBuffer(cameras, commandBuffer(0));
     createFramePool(m_sizes.frameCount);
     const uint64_t dsmBuffers = m_parameters.blendingType == 0 ? 2 : std::max<uint64_t>(m_sizes.frameCount, 2);
-    {
+    if (!m_isMesh) {
         std::lock_guard lock(m_framePool.mutex);
         const Image& dsmImage = m_framePool.items.front().dsmImage;
         std::lock_guard dsmLock(m_dsmBufferPool.mutex);
@@ -249,7 +300,8 @@ void StitchingPipeline::createFramePool(uint64_t count)
         f.mappingDescriptorSets = mapping[i];
         f.blendingDescriptorSets = blending[i];
         using U = vk::ImageUsageFlagBits;
-        f.dsmImage = Image(c, vk::Format::eR32Sfloat, {side, side}, 1, m_engine.pyramidLevels() + 1,
+        const uint64_t mips = (m_engine.occlusionPyramid() ? m_engine.pyramidLevels() : 0) + 1;
+        f.dsmImage = Image(c, vk::Format::eR32Sfloat, {side, side}, 1, mips,
                            ImageDescription{U::eTransferSrc | U::eTransferDst | U::eSampled | U::eStorage});
         f.frame = m_engine.createFrameResources(c);
         if (const auto* pyramid = m_engine.occlusionPyramid(); pyramid && !f.occlusionDescriptorSets.empty())
@@ -266,7 +318,7 @@ void StitchingPipeline::createFramePool(uint64_t count)
             }
             if (m_parameters.blendingType == 1)
                 f.accumulatedWeightReadback = ImageTransferBuffers(f.frame->image(T::AccumulatedBlendWeight, 0), c);
-            f.dsmImageReadback = ImageTransferBuffers(f.dsmImage, c, true);
+            if (!m_isMesh) f.dsmImageReadback = ImageTransferBuffers(f.dsmImage, c, true);
         } else if (!isInterleaved(format)) {
             f.nearestMapReadback.emplace_back(f.frame->nearestMap(0), c);
         }
@@ -369,10 +421,11 @@ void StitchingPipeline::writeMappingDescriptors(FrameData& f)
     const MaskBufferHandles masks{vk::DescriptorBufferInfo(m_maskBuffers[0].handle(), 0, m_maskBuffers[0].size()),
                                   vk::DescriptorBufferInfo(m_maskBuffers[1].handle(), 0, m_maskBuffers[1].size()),
                                   vk::DescriptorBufferInfo(m_maskBuffers[2].handle(), 0, m_maskBuffers[2].size())};
-    const std::vector<vk::ImageView> textures{f.dsmImage.mipChainView(0)};
+    const auto textures = m_isMesh ? std::vector<vk::ImageView>{} : std::vector<vk::ImageView>{f.dsmImage.mipChainView(0)};
+    const vk::Sampler sampler = m_isMesh ? vk::Sampler() : *pass.sampler;
     std::vector<SubpassDescriptors> contents;
     for (const auto& s : pass.subpasses)
-        contents.push_back(s->collectDescriptors(*f.frame, 0, cameras, {}, masks, textures, *pass.sampler));
+        contents.push_back(s->collectDescriptors(*f.frame, 0, cameras, {}, masks, textures, sampler));
     std::vector<vk::WriteDescriptorSet> writes;
     for (size_t i = 0; i < pass.subpasses.size(); ++i) {
         const auto& s = *pass.subpasses[i];
@@ -449,6 +502,12 @@ std::function<bool(DsmLoadResult&&, FrameData&)> StitchingPipeline::doMappingFun
 bool StitchingPipeline::loadDsm(TileInfo&& tile, DsmLoadResult& result)
 {
     result.tile = std::move(tile);
+    if (m_isMesh) {
+        result.dsm = ImageTransferBuffers();
+        result.nonEmpty = m_meshTileCallback(result.tile, &result.minHeight, &result.maxHeight);
+        if (!result.nonEmpty) CORV_LOG(corv::log::Debug) << "Empty tile: " << result.tile.index;
+        return true;
+    }
     ImageTransferBuffers buffer;
     {
         std::lock_guard lock(m_dsmBufferPool.mutex);
@@ -571,7 +630,7 @@ bool StitchingPipeline::doMapping(DsmLoadResult&& result, FrameData& frame)
     if (m_parameters.blendingType == 1) return true; // mapped per camera while sampling
     if (!renderMapping(commandBuffer(0), splitRenderBlocks(frame.tile), frame, true)) return false;
     if (m_sizes.keepIntermediates) readBackMappingIntermediates(commandBuffer(0), frame);
-    returnDsmBuffer(std::move(frame.dsmUpload));
+    if (frame.dsmUpload.bufferCount() > 0) returnDsmBuffer(std::move(frame.dsmUpload));
     frame.dsmUpload = ImageTransferBuffers();
     return true;
 }
@@ -579,17 +638,8 @@ bool StitchingPipeline::doMapping(DsmLoadResult&& result, FrameData& frame)
 void StitchingPipeline::recordUploads(vk::CommandBuffer cb, FrameData& frame)
 {
     VulkanBase& c = *m_base;
-    auto& g = m_cameraGeometry;
-    if (!g.uploaded) {
-        bufferBarrier(cb, g.vertexStaging.handle(), g.vertexStaging.size(), A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
-        bufferBarrier(cb, g.indexStaging.handle(), g.indexStaging.size(), A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
-        g.uploaded = true;
-        cb.copyBuffer(g.vertexStaging.handle(), g.vertexBuffer.handle(), vk::BufferCopy(0, 0, g.vertexBuffer.size()));
-        cb.copyBuffer(g.indexStaging.handle(), g.indexBuffer.handle(), vk::BufferCopy(0, 0, g.indexBuffer.size()));
-        bufferBarrier(cb, g.indexBuffer.handle(), g.indexBuffer.size(), A::eTransferWrite, A::eIndexRead, S::eTransfer, S::eVertexInput);
-        bufferBarrier(cb, g.vertexBuffer.handle(), g.vertexBuffer.size(), A::eTransferWrite, A::eVertexAttributeRead,
-                      S::eTransfer, S::eVertexInput);
-    }
+    uploadGeometry(cb, m_cameraGeometry);
+    if (m_isMesh) uploadGeometry(cb, m_meshGeometry);
     std::vector<int64_t> ids(frame.tile.cameras.begin(), frame.tile.cameras.end());
     const auto list = buildTileIndexList(ids, m_firstVertexByCamera);
     const uint64_t bytes = list.size() * 4;
@@ -604,6 +654,7 @@ void StitchingPipeline::recordUploads(vk::CommandBuffer cb, FrameData& frame)
         bufferBarrier(cb, frame.cameraIndexBuffer.handle(), frame.cameraIndexBuffer.size(), A::eTransferWrite, A::eIndexRead,
                       S::eTransfer, S::eVertexInput);
     }
+    if (m_isMesh) return;
     const auto g2 = QueueKind::Graphics;
     frame.dsmImage.transitionLayerMip(c, cb, {}, A::eTransferWrite, L::eUndefined, L::eTransferDstOptimal, g2, g2, 0, 0,
                                       S::eTopOfPipe, S::eTransfer);
@@ -660,17 +711,29 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
                 transitionImage(c, cb, f.occlusionFlag(), ImageTransition::UndefinedToInputAttachment);
             if (f.attachmentCount(T::DsmAltitude))
                 transitionImage(c, cb, f.image(T::DsmAltitude, 0), ImageTransition::UndefinedToColorAttachment);
+            if (f.attachmentCount(T::MeshAltitude))
+                transitionImage(c, cb, f.image(T::MeshAltitude, 0), ImageTransition::UndefinedToDepthAttachment);
             for (uint64_t k = 0; k < 2; ++k)
                 f.distanceToCamera(k).transition(c, cb, {}, A::eDepthStencilAttachmentWrite, L::eUndefined,
                                                  L::eShaderReadOnlyOptimal, QueueKind::Graphics, QueueKind::Graphics,
                                                  S::eTopOfPipe, S::eEarlyFragmentTests);
-            f.occlusionFlag().transition(c, cb, {}, A::eColorAttachmentRead, L::eUndefined, L::eShaderReadOnlyOptimal,
-                                         QueueKind::Graphics, QueueKind::Graphics, S::eTopOfPipe, S::eColorAttachmentOutput);
+            if (f.attachmentCount(T::OcclusionFlag))
+                f.occlusionFlag().transition(c, cb, {}, A::eColorAttachmentRead, L::eUndefined, L::eShaderReadOnlyOptimal,
+                                             QueueKind::Graphics, QueueKind::Graphics, S::eTopOfPipe,
+                                             S::eColorAttachmentOutput);
         }
         // The mapping pass over this block.
-        cb.setScissor(0, blocks[b]);
-        m_engine.recordDsmMappingPass(cb, f, m_cameraGeometry.vertexBuffer.handle(), frame.cameraIndexBuffer.handle(),
-                                      &frame.pushConstants, frame.mappingDescriptorSets, tileIndexCount, blocks[b], first);
+        if (m_isMesh) {
+            cb.setScissor(0, vk::Rect2D({0, 0}, f.nearestMap(0).extent()));
+            m_engine.recordMeshMappingPass(cb, f, m_cameraGeometry.vertexBuffer.handle(), frame.cameraIndexBuffer.handle(),
+                                           m_meshGeometry.vertexBuffer.handle(), m_meshGeometry.indexBuffer.handle(),
+                                           &frame.pushConstants, frame.mappingDescriptorSets, tileIndexCount,
+                                           m_meshGeometry.indexCount, blocks[b], first);
+        } else {
+            cb.setScissor(0, blocks[b]);
+            m_engine.recordDsmMappingPass(cb, f, m_cameraGeometry.vertexBuffer.handle(), frame.cameraIndexBuffer.handle(),
+                                          &frame.pushConstants, frame.mappingDescriptorSets, tileIndexCount, blocks[b], first);
+        }
         if (last && first) {
             for (uint64_t k = 0; k < f.attachmentCount(T::NearestImage); ++k)
                 clearColorImage(c, cb, f.nearestImage(k), vk::ClearColorValue(std::array<float, 4>{0, 0, 0, 0}));

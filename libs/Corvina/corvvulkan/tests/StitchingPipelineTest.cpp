@@ -181,7 +181,23 @@ TEST(StitchingPipeline, RefusesBadConstructionArguments)
     }
 }
 
-TEST(StitchingPipeline, FlatGroundTileAgreesWithRemapOfTheNearestPhoto)
+// Flat ground as two triangles at height 0, covering every tile of the tests.
+GroundMesh flatMesh()
+{
+    return {{{-500, -500, 0}, {500, -500, 0}, {500, 500, 0}, {-500, 500, 0}}, {0, 1, 2, 2, 3, 0}};
+}
+
+MeshTileCallback meshCovers()
+{
+    return [](const TileInfo&, float* minHeight, float* maxHeight) {
+        *minHeight = *maxHeight = 0.0f;
+        return true;
+    };
+}
+
+class FlatGround : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FlatGround, TileAgreesWithRemapOfTheNearestPhoto)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     CORVVULKAN_REQUIRE_CONTEXT(context);
@@ -189,8 +205,19 @@ TEST(StitchingPipeline, FlatGroundTileAgreesWithRemapOfTheNearestPhoto)
     ASSERT_TRUE(loadScene(scene, folder));
     auto p = stitchingParameters();
     p.maxImageSize = {scene.width(), scene.rows()};
-    StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
-                               PoolSizes{2, 4, 1, false});
+    const bool mesh = GetParam();
+    const PoolSizes sizes{2, 4, 1, false};
+    auto made = mesh ? std::make_unique<StitchingPipeline>(*context, flatMesh(), meshCovers(), scene.imageLoader(),
+                                                           scene.cameraSet(), rgbBands(), 1, p, sizes)
+                     : std::make_unique<StitchingPipeline>(*context, FlatScene::flatGround(), scene.imageLoader(),
+                                                           scene.cameraSet(), rgbBands(), 1, p, sizes);
+    StitchingPipeline& pipeline = *made;
+    EXPECT_EQ(pipeline.isMesh(), mesh);
+    EXPECT_EQ(pipeline.freeDsmBuffers(), mesh ? 0u : 2u);
+    if (mesh) {
+        EXPECT_EQ(pipeline.meshGeometry().vertexBuffer.size(), 48u);
+        EXPECT_EQ(pipeline.meshGeometry().indexCount, 6u);
+    }
     const auto tile = FlatScene::tile(7, -20.0, 20.0, tileSide, pixelSize, {0, 1});
     bool failed = true;
     const auto results = run(pipeline, scene, {tile}, &failed);
@@ -207,14 +234,17 @@ TEST(StitchingPipeline, FlatGroundTileAgreesWithRemapOfTheNearestPhoto)
     EXPECT_GT(a.compared, size_t(tileSide) * tileSide * 8 / 10);
     EXPECT_LT(a.meanAbs, 0.6);
     EXPECT_GE(double(a.within2) / double(a.compared), 0.99) << "worst " << a.worst;
-    std::printf("flat tile against cv::remap: %zu pixels, mean abs %.3f, %.4f within 2, worst %d\n", a.compared, a.meanAbs,
+    std::printf("%s flat tile against cv::remap: %zu pixels, mean abs %.3f, %.4f within 2, worst %d\n", mesh ? "mesh" : "surface model", a.compared, a.meanAbs,
                 double(a.within2) / double(a.compared), a.worst);
     // Every pixel is covered: alpha is full.
     for (int r = 0; r < gpu.rows; ++r)
         for (int c = 0; c < gpu.cols; ++c) ASSERT_EQ(gpu.at<cv::Vec4b>(r, c)[3], 255) << r << "," << c;
     EXPECT_EQ(pipeline.freeFrames(), 1u);
-    EXPECT_EQ(pipeline.freeDsmBuffers(), 2u);
+    EXPECT_EQ(pipeline.freeDsmBuffers(), mesh ? 0u : 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(StitchingPipeline, FlatGround, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Mesh" : "SurfaceModel"; });
 
 TEST(StitchingPipeline, ParallelLayoutGivesTheSequentialTilesInOrder)
 {

@@ -87,6 +87,10 @@ public:
     void recordDsmMappingPass(vk::CommandBuffer cb, const Frame& frame, vk::Buffer vertexBuffer, vk::Buffer indexBuffer,
                               const void* pushConstants, const std::vector<vk::DescriptorSet>& sets, uint64_t indexCount,
                               std::optional<vk::Rect2D> renderArea, bool clear) const;
+    void recordMeshMappingPass(vk::CommandBuffer cb, const Frame& frame, vk::Buffer vertexBuffer, vk::Buffer tileIndexBuffer,
+                               vk::Buffer meshVertexBuffer, vk::Buffer meshIndexBuffer, const void* pushConstants,
+                               const std::vector<vk::DescriptorSet>& sets, uint64_t tileIndexCount, uint64_t meshIndexCount,
+                               std::optional<vk::Rect2D> renderArea, bool clear) const;
     void recordSamplingPass(vk::CommandBuffer cb, const Frame& frame, uint64_t layer, vk::Buffer vertexBuffer,
                             vk::Buffer indexBuffer, const void* pushConstants, const std::vector<vk::DescriptorSet>& sets,
                             uint64_t firstIndex) const;

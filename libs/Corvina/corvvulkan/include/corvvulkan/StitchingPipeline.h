@@ -21,6 +21,14 @@ using HeightView = Eigen::Ref<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic
 using DsmLoader = std::function<bool(size_t tile, const Eigen::Vector2i& offset, HeightView heights)>;
 // Writes one layer of one camera image into mapped memory, rows packed at the texture width.
 using ImageLoader = std::function<bool(size_t camera, size_t layer, size_t byteCount, void* destination)>;
+// Whether the mesh covers a tile, and then its lowest and highest height there.
+using MeshTileCallback = std::function<bool(const TileInfo& tile, float* minHeight, float* maxHeight)>;
+
+// The ground as a triangle mesh: vertex positions and triangle vertex indices.
+struct GroundMesh {
+    std::vector<std::array<float, 3>> vertices;
+    std::vector<uint32_t> indices;
+};
 
 template <typename T>
 struct Pool {
@@ -35,6 +43,11 @@ struct Pool {
 class StitchingPipeline {
 public:
     StitchingPipeline(VulkanBase& context, DsmLoader dsmLoader, ImageLoader imageLoader, const GpuCameraSet& cameras,
+                      const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
+                      const EngineParameters& parameters, const PoolSizes& sizes);
+    // Over a triangle mesh, uploaded once; the surface-model window is then one tile.
+    StitchingPipeline(VulkanBase& context, const GroundMesh& mesh, MeshTileCallback meshTileCallback,
+                      ImageLoader imageLoader, const GpuCameraSet& cameras,
                       const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
                       const EngineParameters& parameters, const PoolSizes& sizes);
     ~StitchingPipeline();
@@ -63,6 +76,8 @@ public:
     size_t freeDsmBuffers();
     size_t freeSamplingSlots();
     const RenderEngine& engine() const { return m_engine; }
+    const GeometryBuffers& meshGeometry() const { return m_meshGeometry; }
+    bool isMesh() const { return m_isMesh; }
 
     // The ground-to-viewport and ground-to-surface-texture maps of a tile.
     static PushConsts frameTransforms(const TileInfo& tile, float minHeight, float maxHeight, uint32_t window,
@@ -71,6 +86,11 @@ public:
     static std::vector<vk::Rect2D> splitRenderBlocks(const TileInfo& tile);
 
 private:
+    StitchingPipeline(VulkanBase& context, const GroundMesh* mesh, DsmLoader dsmLoader, MeshTileCallback meshTileCallback,
+                      ImageLoader imageLoader, const GpuCameraSet& cameras,
+                      const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
+                      const EngineParameters& parameters, const PoolSizes& sizes);
+    void uploadMesh(const GroundMesh& mesh);
     bool loadDsm(TileInfo&& tile, DsmLoadResult& result);
     void fillDsmWindow(void* memory, uint64_t tileIndex, DsmLoadResult& result);
     bool doMapping(DsmLoadResult&& result, FrameData& frame);
@@ -108,12 +128,14 @@ private:
     RenderEngine m_engine;
     DsmLoader m_dsmLoader;
     uint32_t m_occlusionTileWindow;
+    MeshTileCallback m_meshTileCallback;
     ImageLoader m_imageLoader;
     uint64_t m_tileSize;
     std::array<uint32_t, 2> m_maxImageSize;
     PoolSizes m_sizes;
     int m_errorLogLevel;
     EngineParameters m_parameters;
+    bool m_isMesh;
     std::vector<corv::image::BandInfo> m_outputBandInfos;
     Pool<ImageTransferBuffers> m_dsmBufferPool;
     Pool<FrameData> m_framePool;
@@ -125,6 +147,7 @@ private:
     Buffer m_cameraStorageBuffer;
     std::array<Buffer, 3> m_maskBuffers;
     GeometryBuffers m_cameraGeometry;
+    GeometryBuffers m_meshGeometry;
     std::unordered_map<int64_t, uint32_t> m_firstVertexByCamera;
     std::unordered_map<int64_t, uint32_t> m_firstIndexByCamera;
     std::mutex m_queueMutex;
