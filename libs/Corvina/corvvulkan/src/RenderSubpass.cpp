@@ -19,6 +19,24 @@ std::vector<vk::PushConstantRange> stitchingPushConstants()
     return {vk::PushConstantRange(V | F, 0, sizeof(PushConsts))};
 }
 
+// The pipelines that draw camera footprints: one vertex binding of camera vertices and the
+// stitching push constants.
+GraphicsPipelineDescription footprintPipeline(VulkanBase& c, ShaderModuleCache& s, const char* vertexShader,
+                                              const char* fragmentShader,
+                                              std::vector<vk::VertexInputAttributeDescription> attributes,
+                                              const std::vector<BindingSpec>& bindings, size_t colorAttachments)
+{
+    GraphicsPipelineDescription d;
+    d.bindings = makeLayoutBindings(bindings);
+    d.vertexShader = loadShaderModule(s, c, vertexShader);
+    d.fragmentShader = loadShaderModule(s, c, fragmentShader);
+    d.vertexAttributes = std::move(attributes);
+    d.vertexStride = sizeof(CameraVertex);
+    d.colorAttachmentCount = colorAttachments;
+    d.pushConstantRanges = stitchingPushConstants();
+    return d;
+}
+
 DescriptorInfo imageInfos(DT type, std::vector<vk::DescriptorImageInfo> infos) { return {type, std::move(infos)}; }
 DescriptorInfo bufferInfo(DT type, const vk::DescriptorBufferInfo& info) { return {type, std::vector{info}}; }
 DescriptorInfo inputView(vk::ImageView view) { return imageInfos(DT::eInputAttachment, {{{}, view, L::eShaderReadOnlyOptimal}}); }
@@ -91,17 +109,12 @@ public:
 protected:
     GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
     {
-        GraphicsPipelineDescription d;
-        d.bindings = makeLayoutBindings({{DT::eStorageBuffer, V, 1}, {DT::eInputAttachment, F, 1}, {DT::eInputAttachment, F, 1}});
-        d.vertexShader = loadShaderModule(s, c, "map.vert.spv");
-        d.fragmentShader = loadShaderModule(s, c, "map.mesh.frag.spv");
-        d.vertexAttributes = mappingVertexAttributes();
-        d.vertexStride = sizeof(CameraVertex);
-        d.colorAttachmentCount = m_colorAttachments.size();
+        auto d = footprintPipeline(c, s, "map.vert.spv", "map.mesh.frag.spv", mappingVertexAttributes(),
+                                   {{DT::eStorageBuffer, V, 1}, {DT::eInputAttachment, F, 1}, {DT::eInputAttachment, F, 1}},
+                                   m_colorAttachments.size());
         SpecializationConstants<5> k;
         k.values = {asU32(m_n), m_useNadirWeight ? 1u : 0u, 0, 0, 0};
         d.specialization = k;
-        d.pushConstantRanges = stitchingPushConstants();
         return d;
     }
 
@@ -140,24 +153,19 @@ public:
 protected:
     GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
     {
-        GraphicsPipelineDescription d;
-        d.bindings = makeLayoutBindings({{DT::eStorageBuffer, V, 1},
-                                         {DT::eCombinedImageSampler, F, 1},
-                                         {DT::eInputAttachment, F, 1},
-                                         {DT::eInputAttachment, F, 1},
-                                         {DT::eStorageBuffer, F, 1},
-                                         {DT::eStorageBuffer, F, 1},
-                                         {DT::eStorageBuffer, F, 1}});
-        d.vertexShader = loadShaderModule(s, c, "map.vert.spv");
-        d.fragmentShader = loadShaderModule(s, c, "map.dsm.frag.spv");
-        d.vertexAttributes = mappingVertexAttributes();
-        d.vertexStride = sizeof(CameraVertex);
-        d.colorAttachmentCount = m_colorAttachments.size();
+        auto d = footprintPipeline(c, s, "map.vert.spv", "map.dsm.frag.spv", mappingVertexAttributes(),
+                                   {{DT::eStorageBuffer, V, 1},
+                                    {DT::eCombinedImageSampler, F, 1},
+                                    {DT::eInputAttachment, F, 1},
+                                    {DT::eInputAttachment, F, 1},
+                                    {DT::eStorageBuffer, F, 1},
+                                    {DT::eStorageBuffer, F, 1},
+                                    {DT::eStorageBuffer, F, 1}},
+                                   m_colorAttachments.size());
         SpecializationConstants<5> k;
         k.values = {asU32(m_n), m_config.useNadirWeight, m_config.checkOcclusion, m_config.checkOccludedFlag,
                     m_config.fillOcclusionHoles};
         d.specialization = k;
-        d.pushConstantRanges = stitchingPushConstants();
         return d;
     }
 
@@ -188,14 +196,9 @@ public:
 protected:
     GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
     {
-        GraphicsPipelineDescription d;
-        d.bindings = makeLayoutBindings({{DT::eStorageBuffer, V, 1}, {DT::eCombinedImageSampler, F, 1}, {DT::eInputAttachment, F, 1}});
-        d.vertexShader = loadShaderModule(s, c, "map.vert.spv");
-        d.fragmentShader = loadShaderModule(s, c, "map.dsm.occ.frag.spv");
-        d.vertexAttributes = mappingVertexAttributes();
-        d.vertexStride = sizeof(CameraVertex);
-        d.colorAttachmentCount = m_colorAttachments.size();
-        d.pushConstantRanges = stitchingPushConstants();
+        auto d = footprintPipeline(c, s, "map.vert.spv", "map.dsm.occ.frag.spv", mappingVertexAttributes(),
+                                   {{DT::eStorageBuffer, V, 1}, {DT::eCombinedImageSampler, F, 1}, {DT::eInputAttachment, F, 1}},
+                                   m_colorAttachments.size());
         d.depthCompareOp = vk::CompareOp::eAlways;
         return d;
     }
@@ -238,21 +241,16 @@ public:
 protected:
     GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
     {
-        GraphicsPipelineDescription d;
-        d.bindings = makeLayoutBindings({{DT::eUniformBuffer, F, 1},
-                                         {DT::eInputAttachment, F, 1},
-                                         {DT::eInputAttachment, F, 1},
-                                         {DT::eInputAttachment, F, 1},
-                                         {DT::eCombinedImageSampler, F, 1}});
-        d.vertexShader = loadShaderModule(s, c, "sample.vert.spv");
-        d.fragmentShader = loadShaderModule(s, c, "sample.frag.spv");
-        d.vertexAttributes = samplingVertexAttributes();
-        d.vertexStride = sizeof(CameraVertex);
-        d.colorAttachmentCount = m_colorAttachments.size();
+        auto d = footprintPipeline(c, s, "sample.vert.spv", "sample.frag.spv", samplingVertexAttributes(),
+                                   {{DT::eUniformBuffer, F, 1},
+                                    {DT::eInputAttachment, F, 1},
+                                    {DT::eInputAttachment, F, 1},
+                                    {DT::eInputAttachment, F, 1},
+                                    {DT::eCombinedImageSampler, F, 1}},
+                                   m_colorAttachments.size());
         SpecializationConstants<3> k;
         k.values = {m_config.checkForFisheye, m_config.checkForRollingShutter, m_config.writeBlendWeight};
         d.specialization = k;
-        d.pushConstantRanges = stitchingPushConstants();
         d.blendEnable = m_config.writeBlendWeight;
         return d;
     }

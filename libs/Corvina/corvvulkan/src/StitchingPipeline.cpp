@@ -414,6 +414,27 @@ void StitchingPipeline::returnDsmBuffer(ImageTransferBuffers&& buffer)
     m_dsmBufferPool.condition.notify_one();
 }
 
+namespace {
+// Every subpass of a pass says what its set holds for this frame and layer; all sets of the
+// group are written in one update.
+void writePassDescriptors(VulkanBase& context, const RenderPass& pass, const Frame& frame, uint64_t layer,
+                          const vk::DescriptorBufferInfo& cameras, vk::Buffer uniformBuffer, const MaskBufferHandles& masks,
+                          const std::vector<vk::ImageView>& textures, vk::Sampler sampler,
+                          const std::vector<vk::DescriptorSet>& sets)
+{
+    std::vector<SubpassDescriptors> contents;
+    for (const auto& s : pass.subpasses)
+        contents.push_back(s->collectDescriptors(frame, layer, cameras, uniformBuffer, masks, textures, sampler));
+    std::vector<vk::WriteDescriptorSet> writes;
+    for (size_t i = 0; i < pass.subpasses.size(); ++i) {
+        const auto& s = *pass.subpasses[i];
+        const auto w = s.writeDescriptor(s.bindings(), contents[i], lookup(sets, s.index()));
+        writes.insert(writes.end(), w.begin(), w.end());
+    }
+    context.device().updateDescriptorSets(writes, nullptr);
+}
+} // namespace
+
 void StitchingPipeline::writeMappingDescriptors(FrameData& f)
 {
     const auto& pass = m_engine.mappingPass();
@@ -422,31 +443,13 @@ void StitchingPipeline::writeMappingDescriptors(FrameData& f)
                                   vk::DescriptorBufferInfo(m_maskBuffers[1].handle(), 0, m_maskBuffers[1].size()),
                                   vk::DescriptorBufferInfo(m_maskBuffers[2].handle(), 0, m_maskBuffers[2].size())};
     const auto textures = m_isMesh ? std::vector<vk::ImageView>{} : std::vector<vk::ImageView>{f.dsmImage.mipChainView(0)};
-    const vk::Sampler sampler = m_isMesh ? vk::Sampler() : *pass.sampler;
-    std::vector<SubpassDescriptors> contents;
-    for (const auto& s : pass.subpasses)
-        contents.push_back(s->collectDescriptors(*f.frame, 0, cameras, {}, masks, textures, sampler));
-    std::vector<vk::WriteDescriptorSet> writes;
-    for (size_t i = 0; i < pass.subpasses.size(); ++i) {
-        const auto& s = *pass.subpasses[i];
-        const auto w = s.writeDescriptor(s.bindings(), contents[i], lookup(f.mappingDescriptorSets, s.index()));
-        writes.insert(writes.end(), w.begin(), w.end());
-    }
-    m_base->device().updateDescriptorSets(writes, nullptr);
+    writePassDescriptors(*m_base, pass, *f.frame, 0, cameras, {}, masks, textures, m_isMesh ? vk::Sampler() : *pass.sampler,
+                         f.mappingDescriptorSets);
 }
 
 void StitchingPipeline::writeBlendingDescriptors(FrameData& f, uint64_t layer)
 {
-    const auto& pass = m_engine.blendingPass();
-    std::vector<SubpassDescriptors> contents;
-    for (const auto& s : pass.subpasses) contents.push_back(s->collectDescriptors(*f.frame, layer, {}, {}, {}, {}, {}));
-    std::vector<vk::WriteDescriptorSet> writes;
-    for (size_t i = 0; i < pass.subpasses.size(); ++i) {
-        const auto& s = *pass.subpasses[i];
-        const auto w = s.writeDescriptor(s.bindings(), contents[i], lookup(f.blendingDescriptorSets, s.index()));
-        writes.insert(writes.end(), w.begin(), w.end());
-    }
-    m_base->device().updateDescriptorSets(writes, nullptr);
+    writePassDescriptors(*m_base, m_engine.blendingPass(), *f.frame, layer, {}, {}, {}, {}, {}, f.blendingDescriptorSets);
 }
 
 void StitchingPipeline::prepareCameraFootprints(const std::vector<CameraFootprint>& footprints)
@@ -817,17 +820,8 @@ void StitchingPipeline::recordSampling(FrameData& frame, SamplingData& slot, uin
 {
     VulkanBase& c = *m_base;
     const auto& pass = m_engine.samplingPass();
-    const std::vector<vk::ImageView> textures{slot.texture.view(0, 0)};
-    std::vector<SubpassDescriptors> contents;
-    for (const auto& s : pass.subpasses)
-        contents.push_back(s->collectDescriptors(*frame.frame, 0, {}, slot.uniformBuffer.handle(), {}, textures, *pass.sampler));
-    std::vector<vk::WriteDescriptorSet> writes;
-    for (size_t i = 0; i < pass.subpasses.size(); ++i) {
-        const auto& s = *pass.subpasses[i];
-        const auto w = s.writeDescriptor(s.bindings(), contents[i], lookup(slot.descriptorSets, s.index()));
-        writes.insert(writes.end(), w.begin(), w.end());
-    }
-    c.device().updateDescriptorSets(writes, nullptr);
+    writePassDescriptors(c, pass, *frame.frame, 0, {}, slot.uniformBuffer.handle(), {}, {slot.texture.view(0, 0)},
+                         *pass.sampler, slot.descriptorSets);
 
     const vk::CommandBuffer cb = *slot.commandBuffer;
     cb.reset();

@@ -26,9 +26,10 @@ std::vector<corv::image::BandInfo> rgbBands()
     return {corv::image::BandInfo(BandType::Red), corv::image::BandInfo(BandType::Green), corv::image::BandInfo(BandType::Blue)};
 }
 
-EngineParameters stitchingParameters(uint32_t blending = 0, uint64_t n = 2)
+EngineParameters stitchingParameters(const FlatScene& scene, uint32_t blending = 0, uint64_t n = 2)
 {
     EngineParameters p;
+    p.maxImageSize = {scene.width(), scene.rows()};
     p.blendWindow = 4.0;
     p.tileSize = tileSide;
     p.occlusionTileWindow = 3;
@@ -145,8 +146,7 @@ TEST(StitchingPipeline, RefusesBadConstructionArguments)
     CORVVULKAN_REQUIRE_CONTEXT(context);
     FlatScene scene;
     scene.photos.assign(2, cv::Mat(48, 64, CV_8UC4, cv::Scalar(9, 9, 9, 255)));
-    auto p = stitchingParameters();
-    p.maxImageSize = {64, 48};
+    auto p = stitchingParameters(scene);
     for (const uint32_t window : {0u, 2u, 4u}) {
         p.occlusionTileWindow = window;
         try {
@@ -203,8 +203,7 @@ TEST_P(FlatGround, TileAgreesWithRemapOfTheNearestPhoto)
     CORVVULKAN_REQUIRE_CONTEXT(context);
     FlatScene scene;
     ASSERT_TRUE(loadScene(scene, folder));
-    auto p = stitchingParameters();
-    p.maxImageSize = {scene.width(), scene.rows()};
+    auto p = stitchingParameters(scene);
     const bool mesh = GetParam();
     const PoolSizes sizes{2, 4, 1, false};
     auto made = mesh ? std::make_unique<StitchingPipeline>(*context, flatMesh(), meshCovers(), scene.imageLoader(),
@@ -252,8 +251,7 @@ TEST(StitchingPipeline, ParallelLayoutGivesTheSequentialTilesInOrder)
     CORVVULKAN_REQUIRE_CONTEXT(context);
     FlatScene scene;
     ASSERT_TRUE(loadScene(scene, folder));
-    auto p = stitchingParameters();
-    p.maxImageSize = {scene.width(), scene.rows()};
+    auto p = stitchingParameters(scene);
     std::vector<TileInfo> tiles;
     for (uint64_t i = 0; i < 4; ++i)
         tiles.push_back(FlatScene::tile(10 + i, -40.0 + 40.0 * double(i % 2), 40.0 - 40.0 * double(i / 2), tileSide, pixelSize, {0, 1}));
@@ -302,8 +300,7 @@ TEST(StitchingPipeline, IntermediatesAndCpuBlendingCopies)
     scene.reference(tile, &nearest);
     for (const bool cpu : {false, true}) {
         SCOPED_TRACE(cpu);
-        auto p = stitchingParameters();
-        p.maxImageSize = {scene.width(), scene.rows()};
+        auto p = stitchingParameters(scene);
         p.blendOnCpu = cpu;
         StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
                                    PoolSizes{2, 4, 1, !cpu});
@@ -340,8 +337,7 @@ TEST(StitchingPipeline, FullBlendingOfOneCameraIsItsPhoto)
     ASSERT_TRUE(loadScene(scene, folder));
     scene.photos.resize(1);
     scene.cameraX = {0.0};
-    auto p = stitchingParameters(1, 1);
-    p.maxImageSize = {scene.width(), scene.rows()};
+    auto p = stitchingParameters(scene, 1, 1);
     StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
                                PoolSizes{1, 2, 1, false});
     EXPECT_EQ(pipeline.freeDsmBuffers(), 2u);
@@ -360,8 +356,7 @@ TEST(StitchingPipeline, RefusedImageFailsTheTileAndEveryLaterOne)
     CORVVULKAN_REQUIRE_CONTEXT(context);
     FlatScene scene;
     scene.photos.assign(2, cv::Mat(48, 64, CV_8UC4, cv::Scalar(9, 9, 9, 255)));
-    auto p = stitchingParameters();
-    p.maxImageSize = {64, 48};
+    auto p = stitchingParameters(scene);
     ImageLoader refuseCameraOne = [&](size_t camera, size_t layer, size_t bytes, void* destination) {
         return camera != 1 && scene.imageLoader()(camera, layer, bytes, destination);
     };
