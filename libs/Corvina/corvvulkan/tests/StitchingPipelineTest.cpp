@@ -375,3 +375,40 @@ TEST(StitchingPipeline, RefusedImageFailsTheTileAndEveryLaterOne)
     EXPECT_EQ(delivered, std::vector<uint64_t>{0});
     EXPECT_TRUE(executor.stopped());
 }
+
+// Deghosting keeps fifteen ranks; without arrays of input attachments the software device cannot
+// run its blending shader, so the GPU stops after sampling and hands the ranks to the CPU.
+TEST(StitchingPipeline, DeghostingRanksGoToTheCpuBlender)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    ASSERT_TRUE(loadScene(scene, folder));
+    auto p = stitchingParameters(scene, 2, deghostingRankCount);
+    p.blendOnCpu = true;
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
+                               PoolSizes{2, 4, 1, false});
+    const auto tile = FlatScene::tile(5, -20.0, 20.0, tileSide, pixelSize, {0, 1});
+    bool failed = true;
+    const auto results = run(pipeline, scene, {tile}, &failed);
+    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& r = results[0];
+    EXPECT_FALSE(r.composite);
+    ASSERT_EQ(r.nearestMaps.size(), deghostingRankCount);
+    ASSERT_EQ(r.nearestImages.size(), deghostingRankCount);
+    // Two cameras: the first two ranks hold them, the others no camera.
+    EXPECT_EQ(r.nearestMaps[0].minCoeff(), 0);
+    EXPECT_EQ(r.nearestMaps[1].maxCoeff(), 1);
+    for (size_t k = 2; k < deghostingRankCount; ++k) EXPECT_EQ(r.nearestMaps[k].maxCoeff(), -1) << k;
+    // Rank 0's image is the nearest photo, as remap samples it.
+    const cv::Mat reference = scene.reference(tile);
+    const auto* image = dynamic_cast<const corv::image::Image<uint8_t>*>(r.nearestImages[0].get());
+    ASSERT_NE(image, nullptr);
+    int worst = 0;
+    for (int y = 0; y < reference.rows; ++y)
+        for (int x = 0; x < reference.cols; ++x)
+            for (int b = 0; b < 3; ++b)
+                worst = std::max(worst, std::abs(int(image->band(b).pixels(y, x)) - int(reference.at<cv::Vec4b>(y, x)[b])));
+    EXPECT_LE(worst, 2);
+}
