@@ -150,12 +150,17 @@ StitchingPipeline::~StitchingPipeline()
 {
     // Nothing is released while the device may still use it (a timed-out wait leaves work queued).
     try {
-        std::lock_guard lock(m_queueMutex);
-        m_base->getQueue(QueueKind::Graphics, 0).waitIdle();
+        waitForQueueIdle();
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Caught exception " << e.what();
     }
     releaseMappings();
+}
+
+void StitchingPipeline::waitForQueueIdle()
+{
+    std::lock_guard lock(m_queueMutex);
+    m_base->getQueue(QueueKind::Graphics, 0).waitIdle();
 }
 
 std::string StitchingPipeline::lastError() const
@@ -395,7 +400,12 @@ bool StitchingPipeline::submitAndWait(vk::CommandBuffer cb, vk::Fence fence)
 {
     if (!submit(cb, fence)) return false;
     const auto r = m_base->device().waitForFences(fence, VK_TRUE, waitTimeout);
-    if (r == vk::Result::eTimeout) throw std::runtime_error("Time out");
+    if (r == vk::Result::eTimeout) {
+        // The frame that holds this work leaves with the failed step: the device must be done with it.
+        setLastError("Time out");
+        waitForQueueIdle();
+        throw std::runtime_error("Time out");
+    }
     return true;
 }
 
@@ -868,17 +878,20 @@ bool StitchingPipeline::submitSampling(FrameData& frame, SamplingData&& in, Samp
 bool StitchingPipeline::awaitSampling(SamplingData&& slot, bool& result)
 {
     result = false;
+    bool timedOut = false;
     try {
-        result = m_base->device().waitForFences(*slot.fence, VK_TRUE, waitTimeout) == vk::Result::eSuccess;
+        const auto r = m_base->device().waitForFences(*slot.fence, VK_TRUE, waitTimeout);
+        result = r == vk::Result::eSuccess;
+        timedOut = r == vk::Result::eTimeout;
     } catch (const vk::SystemError& e) {
         CORV_LOG(m_errorLogLevel) << "GPU Sampling failed with: " << e.what();
         setLastError(resultName(e));
     }
     if (!result) {
+        if (timedOut) setLastError("Time out");
         abortSampling();
         // The slot goes with this step's data: the device must be done with it first.
-        std::lock_guard lock(m_queueMutex);
-        m_base->getQueue(QueueKind::Graphics, 0).waitIdle();
+        waitForQueueIdle();
         return false;
     }
     std::lock_guard lock(m_samplingDataPool.mutex);
@@ -942,7 +955,10 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
         cb.end();
         submit(cb, *frame.fence);
         const auto r = m_base->device().waitForFences(*frame.fence, VK_TRUE, waitTimeout);
-        if (r == vk::Result::eTimeout) throw std::runtime_error("Time out while copying sampling results");
+        if (r == vk::Result::eTimeout) {
+            waitForQueueIdle();
+            throw std::runtime_error("Time out while copying sampling results");
+        }
     }
     if (stopped) CORV_LOG(m_errorLogLevel) << "Sampling step failed";
     if (frame.dsmUpload.bufferCount() > 0) {

@@ -412,3 +412,54 @@ TEST(StitchingPipeline, DeghostingRanksGoToTheCpuBlender)
                 worst = std::max(worst, std::abs(int(image->band(b).pixels(y, x)) - int(reference.at<cv::Vec4b>(y, x)[b])));
     EXPECT_LE(worst, 2);
 }
+
+// A two-layer 16-bit camera (two bands of one sensor): the blending pass runs once per layer and
+// the composite has one band per layer, each the nearest camera's layer as remap samples it.
+TEST(StitchingPipeline, SixteenBitLayersBlendLayerByLayer)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene colour;
+    ASSERT_TRUE(loadScene(colour, folder));
+    // layers[k][l]: band l of camera k, 16 bits.
+    std::vector<std::vector<cv::Mat>> layers(2);
+    for (int k = 0; k < 2; ++k) {
+        std::vector<cv::Mat> channels;
+        cv::split(colour.photos[size_t(k)], channels);
+        for (int l = 0; l < 2; ++l) {
+            cv::Mat wide;
+            channels[size_t(l)].convertTo(wide, CV_16U, 257.0);
+            layers[size_t(k)].push_back(wide);
+        }
+    }
+    auto p = stitchingParameters(colour);
+    p.imageFormat = uint32_t(vk::Format::eR16Unorm);
+    p.layerCount = 2;
+    ImageLoader loader = [&](size_t camera, size_t layer, size_t bytes, void* destination) {
+        const cv::Mat& m = layers.at(camera).at(layer);
+        if (m.total() * 2 > bytes) return false;
+        std::memcpy(destination, m.data, m.total() * 2);
+        return true;
+    };
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), loader, colour.cameraSet(2), {{}, {}}, 1, p,
+                               PoolSizes{2, 4, 1, false});
+    const auto tile = FlatScene::tile(2, -20.0, 20.0, tileSide, pixelSize, {0, 1});
+    bool failed = true;
+    const auto results = run(pipeline, colour, {tile}, &failed);
+    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_EQ(results.size(), 1u);
+    const auto* image = dynamic_cast<const corv::image::Image<uint16_t>*>(results[0].composite.get());
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->bandCount(), 2u);
+    // The colour reference holds both layers in 8 bits: compare at that precision away from the seam.
+    const cv::Mat reference = colour.reference(tile);
+    int worst = 0;
+    for (int y = 0; y < reference.rows; ++y)
+        for (int x = 0; x < reference.cols; ++x) {
+            if (std::abs(tile.bounds.min().x() + (x + 0.5) * pixelSize) < 3.0) continue;
+            for (int l = 0; l < 2; ++l)
+                worst = std::max(worst, std::abs(int(std::lround(image->band(size_t(l)).pixels(y, x) / 257.0)) -
+                                                 int(reference.at<cv::Vec4b>(y, x)[l])));
+        }
+    EXPECT_LE(worst, 2);
+}

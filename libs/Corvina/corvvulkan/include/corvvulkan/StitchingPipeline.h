@@ -117,6 +117,7 @@ private:
     void createFramePool(uint64_t count);
     void createSamplingData(uint64_t count);
     void releaseMappings();
+    void waitForQueueIdle();
     void writeMappingDescriptors(FrameData& frame);
     void writeBlendingDescriptors(FrameData& frame, uint64_t layer);
     void fail(const std::string& message); // logs at the error level and stores the text
