@@ -235,6 +235,31 @@ TEST_P(FlatGround, TileAgreesWithRemapOfTheNearestPhoto)
     EXPECT_GE(double(a.within2) / double(a.compared), 0.99) << "worst " << a.worst;
     std::printf("%s flat tile against cv::remap: %zu pixels, mean abs %.3f, %.4f within 2, worst %d\n", mesh ? "mesh" : "surface model", a.compared, a.meanAbs,
                 double(a.within2) / double(a.compared), a.worst);
+    // Near the seam both cameras are blended: the second-nearest camera's weight falls from one
+    // half on the seam to nothing one blending window (4 pixels) further, by the distances to
+    // the two camera positions.
+    std::vector<cv::Mat> perCamera;
+    scene.reference(tile, nullptr, &perCamera);
+    const double window = p.blendWindow * pixelSize;
+    int worstSeam = 0, blended = 0;
+    for (int r = 0; r < gpu.rows; ++r)
+        for (int c = 0; c < gpu.cols; ++c) {
+            const double x = tile.bounds.min().x() + (c + 0.5) * pixelSize, y = tile.bounds.max().y() - (r + 0.5) * pixelSize;
+            if (std::abs(x) >= 3.0) continue;
+            double d[2];
+            for (int k = 0; k < 2; ++k) d[k] = std::hypot(x - scene.cameraX[size_t(k)], y);
+            const int nearer = d[0] <= d[1] ? 0 : 1;
+            const double d0 = d[nearer], d1 = d[1 - nearer], u = (d0 + d1 - window) / 2;
+            const double w1 = d0 < u ? 0.0 : std::floor(65535.0 * (1.0 - (d1 - u) / window)) / 65535.0;
+            blended += w1 > 0.01;
+            for (int ch = 0; ch < 3; ++ch) {
+                const double expected = (1 - w1) * perCamera[size_t(nearer)].at<cv::Vec4b>(r, c)[ch] +
+                                        w1 * perCamera[size_t(1 - nearer)].at<cv::Vec4b>(r, c)[ch];
+                worstSeam = std::max(worstSeam, int(std::lround(std::abs(expected - gpu.at<cv::Vec4b>(r, c)[ch]))));
+            }
+        }
+    EXPECT_GT(blended, int(tileSide) * 4);
+    EXPECT_LE(worstSeam, 3);
     // Every pixel is covered: alpha is full.
     for (int r = 0; r < gpu.rows; ++r)
         for (int c = 0; c < gpu.cols; ++c) ASSERT_EQ(gpu.at<cv::Vec4b>(r, c)[3], 255) << r << "," << c;

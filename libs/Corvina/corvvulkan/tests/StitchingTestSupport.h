@@ -93,7 +93,8 @@ struct FlatScene {
     }
 
     // The nearest camera's photo sampled at every tile pixel centre (RGBA, 8 bits).
-    cv::Mat reference(const TileInfo& t, cv::Mat* nearest = nullptr) const
+    // With perCamera, every camera's photo sampled over the whole tile as well.
+    cv::Mat reference(const TileInfo& t, cv::Mat* nearest = nullptr, std::vector<cv::Mat>* perCamera = nullptr) const
     {
         const double ps = (t.bounds.max().x() - t.bounds.min().x()) / t.width;
         cv::Mat result(int(t.height), int(t.width), CV_8UC4);
@@ -117,6 +118,7 @@ struct FlatScene {
             cv::Mat sampled;
             cv::remap(photos[k], sampled, maps[2 * k], maps[2 * k + 1], cv::INTER_LINEAR, cv::BORDER_CONSTANT);
             sampled.copyTo(result, choice == int(k));
+            if (perCamera) perCamera->push_back(sampled);
         }
         if (nearest) choice.copyTo(*nearest);
         return result;
