@@ -488,3 +488,61 @@ TEST(StitchingPipeline, SixteenBitLayersBlendLayerByLayer)
         }
     EXPECT_LE(worst, 2);
 }
+
+// Full blending maps each camera just before sampling it and accumulates weighted colour: with
+// two cameras over the whole tile every pixel lies between the two photos' samples.
+TEST(StitchingPipeline, FullBlendingOfTwoCamerasMixesTheirPhotos)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    ASSERT_TRUE(loadScene(scene, folder));
+    auto p = stitchingParameters(scene, 1, 1);
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
+                               PoolSizes{2, 1, 1, true});
+    const auto tile = FlatScene::tile(4, -20.0, 20.0, tileSide, pixelSize, {0, 1, 0});
+    bool failed = true;
+    const auto results = run(pipeline, scene, {tile}, &failed);
+    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].accumulatedWeight);
+    const cv::Mat gpu = compositeOf(results[0]);
+    std::vector<cv::Mat> perCamera;
+    scene.reference(tile, nullptr, &perCamera);
+    int outside = 0;
+    for (int r = 0; r < gpu.rows; ++r)
+        for (int c = 0; c < gpu.cols; ++c)
+            for (int ch = 0; ch < 3; ++ch) {
+                const int a = perCamera[0].at<cv::Vec4b>(r, c)[ch], b = perCamera[1].at<cv::Vec4b>(r, c)[ch];
+                const int g = gpu.at<cv::Vec4b>(r, c)[ch];
+                outside += g < std::min(a, b) - 2 || g > std::max(a, b) + 2;
+            }
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(StitchingPipeline, ExecutorWithoutTilesEndsCleanly)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    scene.photos.assign(2, cv::Mat(48, 64, CV_8UC4, cv::Scalar(9, 9, 9, 255)));
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1,
+                               stitchingParameters(scene), PoolSizes{1, 2, 3, false});
+    {
+        StitchingPipelineExecutor executor(pipeline);
+        EXPECT_FALSE(executor.isSequential());
+        EXPECT_EQ(executor.workerCount(), 4u);
+        executor.tileInfoQueue.setFinished(false);
+        TileResults r;
+        EXPECT_FALSE(executor.tileResultsQueue.pop(r));
+        executor.joinThreads();
+        EXPECT_FALSE(executor.stopped());
+        EXPECT_FALSE(executor.failed());
+    }
+    {
+        // Abandoned before its input was closed: cancelling ends the workers.
+        StitchingPipelineExecutor executor(pipeline);
+        executor.cancel();
+        executor.joinThreads();
+    }
+    EXPECT_EQ(pipeline.freeFrames(), 3u);
+}
