@@ -8,6 +8,8 @@
 #include "services/ApplicationPageService.h"
 
 #include <QDateTime>
+#include "utils/Log.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -110,7 +112,7 @@ bool ApplicationProjectsService::createEmptyProject(int groupType, const QString
         qWarning().noquote() << kLog + m_lastError;
         return false;
     }
-    qInfo().noquote() << kLog + QStringLiteral("created project ") + data::storage::uuidToString(project->uuid());
+    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("created project ") + data::storage::uuidToString(project->uuid())).toStdString();
     emit projectsChanged();
     setCurrent(project);
     return true;

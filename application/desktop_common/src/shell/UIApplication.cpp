@@ -8,6 +8,8 @@
 #include "localization/TrHelpers.h"
 #include "qtgenerics/services/BackgroundService.h"
 
+#include "utils/Log.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +50,6 @@ void UIApplication::setProductRelatedProperties()
 void UIApplication::addBasicCommandLineOptions()
 {
     m_parser.addHelpOption();
-    m_parser.addVersionOption();
     addCommandLineOption({QCommandLineOption(QStringLiteral("settingsSuffix"),
                                              QStringLiteral("Use a different settings file or registry key by appending a suffix to the name."),
                                              QStringLiteral("suffix")),
@@ -192,13 +193,13 @@ void UIApplication::setQmlEngine(QQmlApplicationEngine* engine)
 
 void UIApplication::quitApplication()
 {
-    qInfo().noquote() << "Quitting application...";
+    CORV_LOG(corv::log::Notice) << QString("Quitting application...").toStdString();
     auto* background = qtgenerics::services::BackgroundService::instance();
     if (!background->hasRunningWork()) {
         QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
         return;
     }
-    qInfo().noquote() << "BackgroundService is still running, waiting for finish";
+    CORV_LOG(corv::log::Notice) << QString("BackgroundService is still running, waiting for finish").toStdString();
     emit startWaitingForAllTasksFinished();
     connect(background, &qtgenerics::services::BackgroundService::onFinished, this, [] { QCoreApplication::exit(0); },
             Qt::SingleShotConnection);

@@ -1,0 +1,275 @@
+// The built program run as a user runs it: headless operations with their exit codes and their
+// one-line reasons, local use and a configured account host (the loopback account cloud), and,
+// with a display, the main window on screen.
+#include "cloud/testing/LoopbackAccountCloud.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char* kUser = R"({"uuid":"6f1c1d2e-0000-4000-8000-000000000001","email":"ada@example.com","first_name":"Ada",
+  "last_name":"Lovelace","country":"DE","preferred_language":"en-US","is_confirmed":true,"is_eum_enabled":false})";
+const char* kUnsafeUser = R"({"uuid":"../../escape","email":"eve@example.com","first_name":"Eve","last_name":"X",
+  "country":"DE","preferred_language":"en-US","is_confirmed":true,"is_eum_enabled":false})";
+
+QCoreApplication* application()
+{
+    static int argc = 1;
+    static char name[] = "desktop_tellan_assembly_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return app;
+}
+
+// A fresh user: home, settings, data and runtime folders of their own.
+struct Sandbox {
+    QTemporaryDir dir;
+    Sandbox()
+    {
+        for (const char* sub : {"config", "data", "runtime"})
+            QDir(dir.path()).mkpath(sub);
+        QFile::setPermissions(dir.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path(const QString& relative) const { return dir.path() + "/" + relative; }
+    QString settingsFile() const { return path("config/Kwarel/Tillora.conf"); }
+    QString logFile() const { return path("data/Kwarel/Tillora/Log/applicationLog.log"); }
+    void setAccountHost(const std::string& url) const
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        settings.setValue("Deployment/AccountHost", QString::fromStdString(url));
+    }
+    QProcessEnvironment environment(bool display) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        if (!display)
+            env.remove("DISPLAY");
+        return env;
+    }
+    int storedProjects() const
+    {
+        return int(QDir(path("Tillora/Data")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    }
+};
+
+struct RunResult {
+    int code = -1;
+    QString out;
+    QString err;
+    QStringList reasonLines() const
+    {
+        QStringList lines;
+        for (const QString& line : err.split('\n'))
+            if (line.startsWith("Tillora: "))
+                lines << line;
+        return lines;
+    }
+};
+
+// Runs the program to its end while the test's own event loop keeps serving.
+RunResult run(const QString& program, const QStringList& arguments, const Sandbox& sandbox, bool display = false)
+{
+    application();
+    QProcess process;
+    process.setProcessEnvironment(sandbox.environment(display));
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 90000)
+        process.waitForFinished(50);
+    RunResult result;
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "timed out: " << arguments.join(' ').toStdString();
+        return result;
+    }
+    result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+QString imagesFolder(QTemporaryDir& dir)
+{
+    for (const char* name : {"IMG_0001.JPG", "IMG_0002.JPG"}) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    return dir.path();
+}
+
+} // namespace
+
+TEST(Headless, ImportOperationEndsWithReasonAndCode)
+{
+    QTemporaryDir images;
+    QTemporaryDir empty;
+    const QString folder = imagesFolder(images);
+    struct Case {
+        QStringList arguments;
+        int code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--import::process"}, 1, "processing cannot be run without importFolderPath"},
+        {{"--import::process", "--processing::importFolderPath", empty.path()}, 1, "scan failed: no images"},
+        {{"--import::process", "--processing::importFolderPath", folder + "/nowhere"}, 1, "scan failed: the import folder is not a local folder"},
+        {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1, "processing is not part of this build"},
+        {{"--import::process", "--processing::importFolderPath", folder}, 1, "processing is not part of this build (2 images"},
+        {{"--import::process=" + folder}, 1, "Unexpected value after '--import::process'"},
+        {{"--no-such-option"}, 1, "Unknown option 'no-such-option'"},
+    };
+    for (const Case& c : cases) {
+        Sandbox sandbox;
+        const RunResult result = run(TILLORA_PROGRAM, c.arguments, sandbox);
+        EXPECT_EQ(result.code, c.code) << c.arguments.join(' ').toStdString() << "\n" << result.err.toStdString();
+        ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.reasonLines().first().contains(QString::fromUtf8(c.reason))) << result.err.toStdString();
+        EXPECT_EQ(sandbox.storedProjects(), 0) << "a failed run leaves no project behind";
+    }
+}
+
+TEST(Headless, OperationSuccessAndFailureInLocalUse)
+{
+    Sandbox sandbox;
+    const QString record = sandbox.path("record.txt");
+    qputenv("TILLORA_PROBE_RECORD", record.toLocal8Bit());
+    RunResult ok = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.reasonLines().isEmpty());
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "New project");  // ran with the new empty project as context
+    EXPECT_EQ(sandbox.storedProjects(), 1);
+    EXPECT_TRUE(QDir(sandbox.path("data/Kwarel/Tillora/DBS/local/DB")).exists());  // the local user's storage
+
+    const RunResult failed = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fail"}, sandbox);
+    EXPECT_EQ(failed.code, 1);
+    ASSERT_EQ(failed.reasonLines().size(), 1) << failed.err.toStdString();
+    EXPECT_EQ(failed.reasonLines().first(), "Tillora: test::operation: the test operation was told to fail");
+    EXPECT_EQ(sandbox.storedProjects(), 1);  // the failed run's project is gone, the earlier one stays
+    qunsetenv("TILLORA_PROBE_RECORD");
+
+    // The probe accepts its own operation first; the import operation of the program is dropped.
+    const RunResult unknown = run(TILLORA_PROBE, {"--import::process"}, sandbox);
+    EXPECT_EQ(unknown.code, 1);
+
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
+    EXPECT_TRUE(text.contains("headless run failed: test::operation: the test operation was told to fail"));
+    EXPECT_TRUE(text.contains("ApplicationFacade: opening db: "));
+}
+
+TEST(Headless, WindowWithoutDisplayEndsWithMessage)
+{
+    Sandbox sandbox;
+    const RunResult result = run(TILLORA_PROGRAM, {}, sandbox);
+    EXPECT_EQ(result.code, 2);
+    ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.reasonLines().first().contains("no display"));
+    EXPECT_EQ(run(TILLORA_PROGRAM, {"--help"}, sandbox).code, 0);
+}
+
+TEST(Headless, SignInWithConfiguredAccountHost)
+{
+    application();
+    cloud::testing::LoopbackAccountCloud cloud;
+    cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+    cloud.addAccount({"eve@example.com", "pw-of-eve", kUnsafeUser, 43});
+    struct Case {
+        QStringList arguments;
+        int code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--test::operation"}, 1, "sign-in needed: give --login::username and --login::password"},
+        {{"--test::operation", "--login::username", "ada@example.com", "--login::password", "wrong"}, 1, "Invalid e-mail and password combination"},
+        {{"--test::operation", "--login::username", "eve@example.com", "--login::password", "pw-of-eve"}, 1, "Cannot read user settings"}  // the uuid names no safe folder: forced logout,
+        {{"--test::operation", "--login::username", "ada@example.com", "--login::password", "s3cret+pw"}, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        Sandbox sandbox;
+        sandbox.setAccountHost(cloud.baseUrl());
+        const RunResult result = run(TILLORA_PROBE, c.arguments, sandbox);
+        EXPECT_EQ(result.code, c.code) << c.arguments.join(' ').toStdString() << "\n" << result.err.toStdString();
+        if (c.reason) {
+            ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+            EXPECT_TRUE(result.reasonLines().first().contains(QString::fromUtf8(c.reason))) << result.err.toStdString();
+        } else {
+            EXPECT_TRUE(result.reasonLines().isEmpty()) << result.err.toStdString();
+            EXPECT_TRUE(QDir(sandbox.path("data/Kwarel/Tillora/DBS/6f1c1d2e-0000-4000-8000-000000000001/DB")).exists());
+        }
+        EXPECT_FALSE(QDir(sandbox.path("data/Kwarel/escape")).exists());
+        QFile log(sandbox.logFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        for (const char* secret : {"s3cret+pw", "pw-of-eve", "wrong"})
+            EXPECT_FALSE(text.contains(QByteArray("login::password ") + secret)) << "password in the log";
+    }
+}
+
+// With a display (./test.sh's Xvfb, or DISPLAY set by hand): the program opens its window on a
+// fresh data folder and the screen is grabbed.
+TEST(Window, MainWindowOnScreen)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    QProcess program;
+    program.setProcessEnvironment(sandbox.environment(true));
+    program.start(TILLORA_PROGRAM, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QImage shot;
+    QElapsedTimer timer;
+    timer.start();
+    // The dashboard is up once the storage opened; give the window time to draw.
+    while (timer.elapsed() < 60000) {
+        program.waitForFinished(200);
+        ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+        QFile log(sandbox.logFile());
+        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("ApplicationFacade: opening db: "))
+            break;
+    }
+    QThread::msleep(2500);
+    const QString file = sandbox.path("screen.png");
+    QProcess grab;
+    grab.setProcessEnvironment(sandbox.environment(true));
+    grab.start(TILLORA_SCREEN_GRAB, {file});
+    ASSERT_TRUE(grab.waitForFinished(30000));
+    EXPECT_EQ(grab.exitCode(), 0);
+    shot.load(file);
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    ASSERT_FALSE(shot.isNull());
+    if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty())
+        shot.save(QString::fromLocal8Bit(folder) + "/main_window.png");
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 5)
+        for (int x = 0; x < shot.width(); x += 5)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20) << "the screen shows more than a blank window";
+}
