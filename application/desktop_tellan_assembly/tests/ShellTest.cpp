@@ -207,7 +207,8 @@ TEST(Headless, SignInWithConfiguredAccountHost)
     const Case cases[] = {
         {{"--test::operation"}, 1, "sign-in needed: give --login::username and --login::password"},
         {{"--test::operation", "--login::username", "ada@example.com", "--login::password", "wrong"}, 1, "Invalid e-mail and password combination"},
-        {{"--test::operation", "--login::username", "eve@example.com", "--login::password", "pw-of-eve"}, 1, "Cannot read user settings"}  // the uuid names no safe folder: forced logout,
+        // The uuid names no safe folder: the forced logout ends the run.
+        {{"--test::operation", "--login::username", "eve@example.com", "--login::password", "pw-of-eve"}, 1, "Cannot read user settings"},
         {{"--test::operation", "--login::username", "ada@example.com", "--login::password", "s3cret+pw"}, 0, nullptr},
     };
     for (const Case& c : cases) {
