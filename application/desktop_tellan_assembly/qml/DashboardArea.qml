@@ -21,6 +21,8 @@ Rectangle {
 
         ColumnLayout {
             Layout.preferredWidth: 420
+            Layout.maximumWidth: 420
+            Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: 16
 

@@ -390,15 +390,17 @@ void ApplicationInitializationService::checkProjDatabase()
 void ApplicationInitializationService::openStorageAndCheckLock()
 {
     StorageProvider::setStorage(new json_storage::JsonStorage(1));
-    if (!ApplicationPaths::createProjectFolders())
-        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
     checkApplicationLock();
 }
 
+// The lock is taken before the application folders are made: their temporary folder is emptied
+// only by the instance that holds the lock, never under another running instance.
 void ApplicationInitializationService::checkApplicationLock()
 {
     auto lock = m_application->lockFile();
     if (lock->tryLock()) {
+        if (!ApplicationPaths::createProjectFolders())
+            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
         m_facade->loginController()->start();
         return;
     }

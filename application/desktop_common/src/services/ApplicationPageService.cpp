@@ -1,5 +1,7 @@
 #include "services/ApplicationPageService.h"
 
+#include "utils/Log.h"
+
 namespace application::services {
 
 QString ApplicationPageService::pageSource(application::ApplicationPage page)
@@ -26,6 +28,7 @@ void ApplicationPageService::setCurrentPage(application::ApplicationPage page)
     const QString source = pageSource(page);
     if (!source.isEmpty() && source != m_source) {
         m_source = source;
+        CORV_LOG(corv::log::Notice) << "ApplicationPageService: showing " << m_source.toStdString();
         emit currentPageSourceChanged();
     }
 }
