@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Window
 import Theme
 
@@ -31,6 +32,8 @@ ApplicationWindow {
     opacity: 0
     title: AppManager.product ? AppManager.product.uiApplicationName : ""
     color: Theme.backgroundDarkColor
+    Material.theme: Material.Dark
+    Material.accent: Theme.selectionColor
 
     Component.onCompleted: {
         console.log("[Screen info] App started on screen:", window.screen ? window.screen.name : "")

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -22,7 +23,10 @@
 namespace {
 
 const char* kUser = R"({"uuid":"6f1c1d2e-0000-4000-8000-000000000001","email":"ada@example.com","first_name":"Ada",
-  "last_name":"Lovelace","country":"DE","preferred_language":"en-US","is_confirmed":true,"is_eum_enabled":false})";
+  "last_name":"Lovelace","country":"DE","preferred_language":"en-US","is_confirmed":true,"is_eum_enabled":true,
+  "default_organization":"3f2504e0-4f89-11d3-9a0c-0305e82c3302"})";
+const char* kOrganizations = R"({"next":null,"results":[
+  {"uuid":"3f2504e0-4f89-11d3-9a0c-0305e82c3302","company_name":"North Farms"}]})";
 const char* kUnsafeUser = R"({"uuid":"../../escape","email":"eve@example.com","first_name":"Eve","last_name":"X",
   "country":"DE","preferred_language":"en-US","is_confirmed":true,"is_eum_enabled":false})";
 
@@ -232,45 +236,96 @@ TEST(Headless, SignInWithConfiguredAccountHost)
     }
 }
 
-// With a display (./test.sh's Xvfb, or DISPLAY set by hand): the program opens its window on a
-// fresh data folder and the screen is grabbed.
-TEST(Window, MainWindowOnScreen)
+// Starts the program with a display, waits until its log holds `needle`, grabs the screen and ends
+// the program. Null when the needle never came.
+QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, const QByteArray& needle, const QString& name)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no DISPLAY";
-    Sandbox sandbox;
+    // Only what this run writes to the log counts.
+    const qint64 logStart = QFileInfo(sandbox.logFile()).size();
     QProcess program;
     program.setProcessEnvironment(sandbox.environment(true));
-    program.start(TILLORA_PROGRAM, {});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    QImage shot;
+    program.start(TILLORA_PROGRAM, arguments);
+    if (!program.waitForStarted(10000))
+        return {};
+    bool reached = false;
     QElapsedTimer timer;
     timer.start();
-    // The dashboard is up once the storage opened; give the window time to draw.
-    while (timer.elapsed() < 60000) {
+    while (!reached && timer.elapsed() < 60000 && program.state() == QProcess::Running) {
         program.waitForFinished(200);
-        ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
         QFile log(sandbox.logFile());
-        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("ApplicationFacade: opening db: "))
-            break;
+        reached = log.open(QIODevice::ReadOnly) && log.seek(logStart) && log.readAll().contains(needle);
     }
-    QThread::msleep(2500);
-    const QString file = sandbox.path("screen.png");
-    QProcess grab;
-    grab.setProcessEnvironment(sandbox.environment(true));
-    grab.start(TILLORA_SCREEN_GRAB, {file});
-    ASSERT_TRUE(grab.waitForFinished(30000));
-    EXPECT_EQ(grab.exitCode(), 0);
-    shot.load(file);
+    QImage shot;
+    if (reached) {
+        QThread::msleep(2500);  // the window draws its page
+        const QString file = sandbox.path(name + ".png");
+        QProcess grab;
+        grab.setProcessEnvironment(sandbox.environment(true));
+        grab.start(TILLORA_SCREEN_GRAB, {file});
+        if (grab.waitForFinished(30000) && grab.exitCode() == 0)
+            shot.load(file);
+    } else {
+        QFile log(sandbox.logFile());
+        QByteArray tail;
+        if (log.open(QIODevice::ReadOnly) && log.seek(logStart))
+            tail = log.readAll().right(3000);
+        ADD_FAILURE() << "never logged " << needle.toStdString() << "\n" << tail.toStdString();
+    }
     program.terminate();
     if (!program.waitForFinished(10000))
         program.kill();
-    ASSERT_FALSE(shot.isNull());
-    if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty())
-        shot.save(QString::fromLocal8Bit(folder) + "/main_window.png");
+    if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty() && !shot.isNull())
+        shot.save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+    return shot;
+}
+
+int distinctColours(const QImage& shot)
+{
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 5)
         for (int x = 0; x < shot.width(); x += 5)
             colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20) << "the screen shows more than a blank window";
+    return int(colours.size());
+}
+
+// With a display (./test.sh's Xvfb, or DISPLAY set by hand): the program opens its window on a
+// fresh data folder in local use and shows the dashboard.
+TEST(Window, LocalUseOpensTheDashboard)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const QImage shot = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "main_window");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(distinctColours(shot), 20) << "the screen shows more than a blank window";
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
+    EXPECT_FALSE(text.contains("qrc:/Login.qml"));  // no sign-in in local use
+}
+
+// With an account host the first screen is the sign-in page; after a command-line sign-in the
+// stored session opens the dashboard even with the account host gone.
+TEST(Window, AccountHostSignInThenStoredSession)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    application();
+    Sandbox sandbox;
+    {
+        cloud::testing::LoopbackAccountCloud cloud;
+        cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+        cloud.organizationsJson = kOrganizations;
+        sandbox.setAccountHost(cloud.baseUrl());
+        const QImage login = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Login.qml", "sign_in_page");
+        ASSERT_FALSE(login.isNull());
+        EXPECT_GT(distinctColours(login), 8);
+        const RunResult signIn = run(TILLORA_PROBE, {"--test::operation", "--login::username", "ada@example.com", "--login::password", "s3cret+pw"}, sandbox);
+        ASSERT_EQ(signIn.code, 0) << signIn.err.toStdString();
+    }
+    // The account host is stopped now.
+    const QImage dashboard = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "stored_session_dashboard");
+    ASSERT_FALSE(dashboard.isNull());
+    EXPECT_GT(distinctColours(dashboard), 20);
 }
