@@ -5,7 +5,12 @@
 
 #include "common/storage/Project.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 
@@ -16,7 +21,21 @@ public:
     CommandLineOptions commandLineOptions() override
     {
         return {{QCommandLineOption(QStringLiteral("test::outcome"), QStringLiteral("succeed or fail"), QStringLiteral("outcome")),
-                 [](QList<QString> values) { g_outcome = values.value(0); }}};
+                 [](QList<QString> values) { g_outcome = values.value(0); }},
+                // Ends the program as soon as a window shows the item of that object name (start-up timing).
+                {QCommandLineOption(QStringLiteral("test::quitOnItem"), QStringLiteral("object name"), QStringLiteral("name")),
+                 [](QList<QString> values) {
+                     const QString name = values.value(0);
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(5);
+                     QObject::connect(timer, &QTimer::timeout, [name] {
+                         for (QWindow* window : QGuiApplication::allWindows())
+                             if (auto* quick = qobject_cast<QQuickWindow*>(window))
+                                 if (quick->contentItem()->findChild<QQuickItem*>(name))
+                                     QCoreApplication::exit(0);
+                     });
+                     timer->start();
+                 }}};
     }
     CommandLineOperations commandLineOperations() override
     {

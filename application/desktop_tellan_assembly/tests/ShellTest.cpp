@@ -329,3 +329,52 @@ TEST(Window, AccountHostSignInThenStoredSession)
     ASSERT_FALSE(dashboard.isNull());
     EXPECT_GT(distinctColours(dashboard), 20);
 }
+
+// A second start while the first runs: it does not take the lock (in the user's runtime folder),
+// tells the user and never opens a storage of its own.
+TEST(Window, SecondInstanceIsRefused)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    QProcess first;
+    first.setProcessEnvironment(sandbox.environment(true));
+    first.start(TILLORA_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    auto logged = [&](const QByteArray& needle) -> qsizetype {
+        QFile log(sandbox.logFile());
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count(needle) : 0;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (!logged("ApplicationFacade: opening db: ") && timer.elapsed() < 60000)
+        first.waitForFinished(100);
+    const QImage shot = screenOfProgram(sandbox, {}, "Application: Unable to obtain lock on application lock file " +
+                                                         sandbox.path("runtime/Tillora.lock").toUtf8(),
+                                        "second_instance");
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_EQ(logged("ApplicationFacade: opening db: "), 1) << "the second instance opened no storage";
+    first.terminate();
+    if (!first.waitForFinished(10000))
+        first.kill();
+}
+
+TEST(Headless, UninstallLogoutClearsTheSession)
+{
+    application();
+    cloud::testing::LoopbackAccountCloud cloud;
+    cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+    Sandbox sandbox;
+    sandbox.setAccountHost(cloud.baseUrl());
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--login::username", "ada@example.com", "--login::password", "s3cret+pw"}, sandbox).code, 0);
+    auto settingsText = [&] {
+        QFile file(sandbox.settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(settingsText().contains("ada@example.com"));
+    const RunResult result = run(TILLORA_PROGRAM, {"--uninstall-logout"}, sandbox);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_FALSE(settingsText().contains("ada@example.com"));
+    // Signed out: a headless run must sign in again.
+    EXPECT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 1);
+}
