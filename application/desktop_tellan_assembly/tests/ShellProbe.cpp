@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -15,6 +17,20 @@
 namespace {
 
 QString g_outcome = QStringLiteral("succeed");
+
+// Whether the item or one of the items it draws carries the object name.
+bool showsItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return false;
+    if (item->objectName() == name)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (showsItem(child, name))
+            return true;
+    return false;
+}
 
 class TestModule : public common::interfaces::DomainModuleInterface {
 public:
@@ -31,8 +47,29 @@ public:
                      QObject::connect(timer, &QTimer::timeout, [name] {
                          for (QWindow* window : QGuiApplication::allWindows())
                              if (auto* quick = qobject_cast<QQuickWindow*>(window))
-                                 if (quick->contentItem()->findChild<QQuickItem*>(name))
+                                 if (showsItem(quick->contentItem(), name))
                                      QCoreApplication::exit(0);
+                     });
+                     timer->start();
+                 }},
+                // Creates a project from the dashboard as its button does, once the dashboard shows.
+                {QCommandLineOption(QStringLiteral("test::createProject"), QStringLiteral("create a project from the dashboard")),
+                 [](QList<QString>) {
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(20);
+                     QObject::connect(timer, &QTimer::timeout, [timer] {
+                         for (QWindow* window : QGuiApplication::allWindows()) {
+                             auto* quick = qobject_cast<QQuickWindow*>(window);
+                             if (!quick || !showsItem(quick->contentItem(), QStringLiteral("dashboardArea")))
+                                 continue;
+                             QQmlContext* context = QQmlEngine::contextForObject(quick);
+                             QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+                             QObject* projects = manager ? manager->property("projects").value<QObject*>() : nullptr;
+                             if (projects) {
+                                 timer->stop();
+                                 QMetaObject::invokeMethod(projects, "createEmptyProject", Q_ARG(int, 0), Q_ARG(QString, QString()));
+                             }
+                         }
                      });
                      timer->start();
                  }}};

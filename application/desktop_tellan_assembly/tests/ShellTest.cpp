@@ -238,13 +238,14 @@ TEST(Headless, SignInWithConfiguredAccountHost)
 
 // Starts the program with a display, waits until its log holds `needle`, grabs the screen and ends
 // the program. Null when the needle never came.
-QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, const QByteArray& needle, const QString& name)
+QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, const QByteArray& needle, const QString& name,
+                       const QString& programPath = TILLORA_PROGRAM)
 {
     // Only what this run writes to the log counts.
     const qint64 logStart = QFileInfo(sandbox.logFile()).size();
     QProcess program;
     program.setProcessEnvironment(sandbox.environment(true));
-    program.start(TILLORA_PROGRAM, arguments);
+    program.start(programPath, arguments);
     if (!program.waitForStarted(10000))
         return {};
     bool reached = false;
@@ -328,6 +329,18 @@ TEST(Window, AccountHostSignInThenStoredSession)
     const QImage dashboard = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "stored_session_dashboard");
     ASSERT_FALSE(dashboard.isNull());
     EXPECT_GT(distinctColours(dashboard), 20);
+}
+
+// A project made from the dashboard opens the project view with its map.
+TEST(Window, NewProjectOpensTheProjectView)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const QImage shot = screenOfProgram(sandbox, {"--test::createProject"}, "ApplicationPageService: showing qrc:/ProjectView.qml",
+                                        "project_view", TILLORA_PROBE);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(sandbox.storedProjects(), 1);
 }
 
 // A second start while the first runs: it does not take the lock (in the user's runtime folder),
