@@ -7,6 +7,23 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+namespace {
+
+// Whether the item or one of the items it draws carries the object name.
+bool showsItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return false;
+    if (item->objectName() == name)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (showsItem(child, name))
+            return true;
+    return false;
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QQuickStyle::setStyle("Material");
@@ -18,7 +35,7 @@ int main(int argc, char* argv[])
     QObject::connect(&timer, &QTimer::timeout, [&] {
         for (QWindow* window : QGuiApplication::allWindows())
             if (auto* quick = qobject_cast<QQuickWindow*>(window))
-                if (quick->contentItem()->findChild<QQuickItem*>("page"))
+                if (showsItem(quick->contentItem(), "page"))
                     app.exit(0);
     });
     timer.start();

@@ -7,6 +7,7 @@
 #include "core/LoggingService.h"
 #include "geogestures/GeoGestures.h"
 #include "kwarcuda/kwarcuda.h"
+#include "utils/Log.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "shell/UIApplication.h"
 
@@ -45,7 +46,7 @@ int runTillora(int argc, char* argv[])
     qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
     // The version line also names the map gesture library the program found beside itself.
     if (asksForVersion(argc, argv)) {
-        std::printf("Tillora %s (%s, CUDA devices: %d)\n", TILLORA_VERSION, qPrintable(geogestures::libraryName()), kwcGetDeviceCount());
+        std::printf("Tillora %s (%s)\n", TILLORA_VERSION, geogestures::libraryName());
         return 0;
     }
     // Without any display Qt would abort: headless operations run offscreen; a window run then
@@ -71,6 +72,7 @@ int runTillora(int argc, char* argv[])
         LoggingService::initialize();
         LoggingService::resumeApplicationLogging(LoggingService::launchReason(QCoreApplication::arguments()));
         cloud::helpers::SslHelper::activateTlsBackend();
+        CORV_LOG(corv::log::Notice) << "GPU compute: " << kwcGetDeviceCount() << " CUDA devices usable";
 
         auto service = std::make_unique<application::services::ApplicationInitializationService>(&application, QUrl(QStringLiteral("qrc:/Main.qml")));
         if (noDisplay)
