@@ -54,9 +54,15 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
 
 ApplicationFacade::~ApplicationFacade()
 {
-    // The projects service refers to the page service: it goes first.
+    // The projects service refers to the page service: it goes first. The login manager and the
+    // session validation use the authentication service and the API provider, which are members
+    // and would otherwise go before these children.
     m_projects.reset();
     m_pages.reset();
+    delete m_loginManager;
+    m_loginManager = nullptr;
+    delete m_sessionValidation;
+    m_sessionValidation = nullptr;
 }
 
 void ApplicationFacade::init()

@@ -190,6 +190,8 @@ void ApplicationInitializationService::configureGeoLibraries()
     const QByteArray projData = qgetenv("PROJ_DATA");
     if (!projData.isEmpty() && projData != projBytes)
         qputenv("PROJ_DATA", projBytes);
+    CORV_LOG(corv::log::Notice) << kLog << "PROJ data folder: " << proj.toStdString()
+                                << (gdalData.isEmpty() ? std::string() : ", GDAL data folder: " + gdalData.toStdString());
     const char* paths[] = {projBytes.constData(), nullptr};
     OSRSetPROJSearchPaths(paths);
     kwarel::srs::setSearchPaths({std::filesystem::path(proj.toStdString()), std::filesystem::path((proj + "/grid-files").toStdString())});

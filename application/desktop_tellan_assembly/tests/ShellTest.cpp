@@ -56,9 +56,11 @@ struct Sandbox {
         QSettings settings(settingsFile(), QSettings::IniFormat);
         settings.setValue("Deployment/AccountHost", QString::fromStdString(url));
     }
+    QProcessEnvironment extra;
     QProcessEnvironment environment(bool display) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(extra);
         env.insert("HOME", dir.path());
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("XDG_DATA_HOME", path("data"));
@@ -185,6 +187,37 @@ TEST(Headless, OperationSuccessAndFailureInLocalUse)
     EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
     EXPECT_TRUE(text.contains("headless run failed: test::operation: the test operation was told to fail"));
     EXPECT_TRUE(text.contains("ApplicationFacade: opening db: "));
+}
+
+// The PROJ folder is the one PROJ itself searches (projinfo); a foreign PROJ_LIB is replaced with a
+// warning, an unset one stays unset.
+TEST(Headless, ProjDataFolderAndForeignProjLib)
+{
+    QProcess projinfo;
+    projinfo.start("projinfo", {"--searchpaths"});
+    if (!projinfo.waitForFinished(10000) || projinfo.exitCode() != 0)
+        GTEST_SKIP() << "projinfo is not installed";
+    const QStringList searchPaths = QString::fromLocal8Bit(projinfo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const char* projLib : {"", "/nowhere/proj"}) {
+        Sandbox sandbox;
+        if (*projLib)
+            sandbox.extra.insert("PROJ_LIB", projLib);
+        else
+            sandbox.extra.insert("PROJ_LIB", "");
+        ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+        QFile log(sandbox.logFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        const qsizetype at = text.indexOf("PROJ data folder: ");
+        ASSERT_GE(at, 0);
+        const QString folder = text.mid(at + 18).section('\n', 0, 0).section(',', 0, 0).trimmed();
+        EXPECT_TRUE(QFileInfo(folder + "/proj.db").isFile()) << folder.toStdString();
+        bool searched = false;
+        for (const QString& path : searchPaths)
+            searched = searched || QDir::cleanPath(path.trimmed()) == folder;
+        EXPECT_TRUE(searched) << folder.toStdString() << " not in: " << searchPaths.join(' ').toStdString();
+        EXPECT_EQ(text.contains("PROJ_LIB env is not equal to projResourcePath! Going to update."), *projLib != 0);
+    }
 }
 
 TEST(Headless, WindowWithoutDisplayEndsWithMessage)
