@@ -45,6 +45,10 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_sessionValidation = new login::services::SessionValidationService(m_authentication.get(), this);
     connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
     m_projects = std::make_unique<services::ApplicationProjectsService>(application, m_busyStateController, m_pages.get());
+    m_settings = std::make_unique<services::ApplicationSettingsService>();
+    // A new storage folder: the project list is built again.
+    connect(m_settings.get(), &services::ApplicationSettingsService::storageFolderChanged, m_projects.get(),
+            &services::ApplicationProjectsService::projectsChanged);
     if (application) {
         connect(application, &UIApplication::startWaitingForAllTasksFinished, this, &ApplicationFacade::showSplashScreen);
         connect(m_projects.get(), &services::ApplicationProjectsService::triggerQuitApplication, application,
@@ -57,6 +61,7 @@ ApplicationFacade::~ApplicationFacade()
     // The projects service refers to the page service: it goes first. The login manager and the
     // session validation use the authentication service and the API provider, which are members
     // and would otherwise go before these children.
+    m_settings.reset();
     m_projects.reset();
     m_pages.reset();
     delete m_loginManager;

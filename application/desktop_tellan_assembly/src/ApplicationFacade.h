@@ -10,6 +10,7 @@
 #include "login/LoginManager.h"
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
+#include "services/ApplicationSettingsService.h"
 
 #include <QObject>
 #include <QString>
@@ -59,6 +60,7 @@ class ApplicationFacade : public QObject {
     Q_PROPERTY(Product* product READ product NOTIFY productChanged)
     Q_PROPERTY(application::services::ApplicationPageService* pages READ pages CONSTANT)
     Q_PROPERTY(application::services::ApplicationProjectsService* projects READ projects CONSTANT)
+    Q_PROPERTY(application::services::ApplicationSettingsService* settings READ settings CONSTANT)
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
     Q_PROPERTY(QString userStorageFolder READ userStorageFolder NOTIFY storageOpened)
 
@@ -81,6 +83,7 @@ public:
     Product* product() const;
     services::ApplicationPageService* pages() const { return m_pages.get(); }
     services::ApplicationProjectsService* projects() const { return m_projects.get(); }
+    services::ApplicationSettingsService* settings() const { return m_settings.get(); }
     cloud::interfaces::CloudAPIProviderInterface* apiProvider() const;
     cloud::interfaces::AuthenticationProviderInterface* authProvider() const;
     bool cloudConfigured() const;
@@ -120,6 +123,7 @@ private:
     BusyStateController* m_busyStateController = nullptr;
     std::unique_ptr<services::ApplicationPageService> m_pages;
     std::unique_ptr<services::ApplicationProjectsService> m_projects;
+    std::unique_ptr<services::ApplicationSettingsService> m_settings;
     std::shared_ptr<cloud::services::AuthenticationService> m_authentication;
     std::unique_ptr<cloud::services::CloudAPIProvider> m_apiProvider;
     login::services::SessionValidationService* m_sessionValidation = nullptr;

@@ -1,9 +1,12 @@
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
+#include "services/ApplicationSettingsService.h"
+#include "shell/UIApplication.h"
 
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
 
@@ -121,4 +124,63 @@ TEST(ApplicationProjectsService, LegacyProjectDeletionTakesOnlyTheProjectsOwnFol
     EXPECT_TRUE(projects.deleteLegacyProject(root.path() + "/own/field.kwf"));
     EXPECT_FALSE(QDir(root.path() + "/own").exists());
     EXPECT_TRUE(QDir(root.path() + "/shared").exists());
+}
+
+TEST(ApplicationSettingsService, StorageFolderChange)
+{
+    using application::services::ApplicationSettingsService;
+    ASSERT_TRUE(UIApplication::instance()->lockFile()->tryLock());  // the temporary folder is emptied only under the lock
+    ApplicationSettingsService settings;
+    std::vector<bool> usable;
+    settings.setProjectsUsableHandler([&](bool value) { usable.push_back(value); });
+    QSignalSpy changed(&settings, &ApplicationSettingsService::storageFolderChanged);
+    std::vector<NotificationDataPtr> published;
+    auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                       [&](NotificationDataPtr n) { published.push_back(n); });
+
+    QTemporaryDir root;
+    const QString target = root.path() + "/new/location";
+    settings.setStorageFolder(QUrl::fromLocalFile(target));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
+    EXPECT_TRUE(QDir(target + "/Data").exists());
+    EXPECT_TRUE(QDir(target + "/Temp").exists());
+    EXPECT_EQ(usable, std::vector<bool>{true});
+    EXPECT_TRUE(settings.validStorageFolder());
+
+    settings.setStorageFolder(QUrl::fromLocalFile("/"));  // a drive root is refused
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(published.back()->code, notification::Code::CONFIRM_STORAGE_FOLDER_AT_ROOT);
+
+    QFile blocker(root.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside")));  // cannot be made
+    EXPECT_EQ(usable.back(), false);
+    EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
+    QObject::disconnect(connection);
+}
+
+TEST(ApplicationSettingsService, DialogFoldersAndHiddenMessages)
+{
+    using application::services::ApplicationSettingsService;
+    ApplicationSettingsService settings;
+    QSignalSpy exportChanged(&settings, &ApplicationSettingsService::lastExportPathChanged);
+    QTemporaryDir folder;
+    settings.setLastExportPath(QUrl::fromLocalFile(folder.path()));
+    settings.setLastExportPath(QUrl::fromLocalFile(folder.path()));  // the same folder again emits nothing
+    settings.setLastExportPath(QUrl());                               // an empty URL changes nothing
+    EXPECT_EQ(exportChanged.count(), 1);
+    EXPECT_EQ(settings.lastExportPath(), QUrl::fromLocalFile(folder.path()));
+    settings.setLastFileImportPath(QUrl::fromLocalFile(folder.path()));
+    EXPECT_EQ(settings.lastFileImportPath(), QUrl::fromLocalFile(folder.path()));
+
+    EXPECT_FALSE(settings.messageDisabled("tips", "1.2"));
+    settings.disableMessage("tips", "1.2");
+    EXPECT_TRUE(settings.messageDisabled("tips", "1.2"));
+    EXPECT_FALSE(settings.messageDisabled("tips", "1.3"));
+    settings.disableDialog(application::OverlayControllerDialog::RENAME_PROJECT, "2.0");
+    EXPECT_TRUE(ApplicationSettings::instance()->isDialogDisabled(application::OverlayControllerDialog::RENAME_PROJECT, "2.0"));
 }
