@@ -52,6 +52,22 @@ public:
                      });
                      timer->start();
                  }},
+                // Closes the main window as its close button does, once the item of that name shows.
+                {QCommandLineOption(QStringLiteral("test::closeOnItem"), QStringLiteral("object name"), QStringLiteral("name")),
+                 [](QList<QString> values) {
+                     const QString name = values.value(0);
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(20);
+                     QObject::connect(timer, &QTimer::timeout, [timer, name] {
+                         for (QWindow* window : QGuiApplication::allWindows())
+                             if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && showsItem(quick->contentItem(), name)) {
+                                 timer->stop();
+                                 quick->close();
+                                 return;
+                             }
+                     });
+                     timer->start();
+                 }},
                 // Creates a project from the dashboard as its button does, once the dashboard shows.
                 {QCommandLineOption(QStringLiteral("test::createProject"), QStringLiteral("create a project from the dashboard")),
                  [](QList<QString>) {

@@ -220,6 +220,25 @@ TEST(Headless, ProjDataFolderAndForeignProjLib)
     }
 }
 
+TEST(Headless, ProjectThatCannotBeCreatedEndsTheRun)
+{
+    Sandbox sandbox;
+    QFile blocker(sandbox.path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    {
+        QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
+        settings.setValue("ProjectInfo/projectLocation", sandbox.path("blocker/projects"));  // under a file
+    }
+    qputenv("TILLORA_PROBE_RECORD", sandbox.path("record.txt").toLocal8Bit());
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    qunsetenv("TILLORA_PROBE_RECORD");
+    EXPECT_EQ(result.code, 1);
+    ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.reasonLines().first().contains("the project cannot be created")) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(sandbox.path("record.txt"))) << "the operation never ran";
+}
+
 TEST(Headless, WindowWithoutDisplayEndsWithMessage)
 {
     Sandbox sandbox;
@@ -373,6 +392,23 @@ TEST(Window, NewProjectOpensTheProjectView)
     const QImage shot = screenOfProgram(sandbox, {"--test::createProject"}, "ApplicationPageService: showing qrc:/ProjectView.qml",
                                         "project_view", TILLORA_PROBE);
     ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(sandbox.storedProjects(), 1);
+}
+
+// Closing the window quits through the application (the open project closed first) with code 0
+// and an orderly tear-down.
+TEST(Window, ClosingTheWindowQuits)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const RunResult result = run(TILLORA_PROBE, {"--test::createProject", "--test::closeOnItem", "projectMap"}, sandbox, true);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("ApplicationPageService: showing qrc:/ProjectView.qml"));
+    EXPECT_TRUE(text.contains("Quitting application..."));
     EXPECT_EQ(sandbox.storedProjects(), 1);
 }
 
