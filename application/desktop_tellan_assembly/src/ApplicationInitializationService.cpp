@@ -10,12 +10,14 @@
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
+#include "didar_adar/DiruvoVodaModule.h"
 #include "import/ImportModule.h"
 #include "ioimage/Library.h"
 #include "json_storage/JsonStorage.h"
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
+#include "plant_counting/PlantCountingModule.h"
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
 #include "shell/UIApplication.h"
@@ -207,7 +209,12 @@ void ApplicationInitializationService::registerDomainModules()
 {
     for (const ModuleFactory& factory : leadingModules())
         m_modules.push_back(factory());
+    // The product's modules in their order; the domains without options or operations of their own
+    // (basemap capture, zonation, targeted operations, outside farm services, satellite imagery)
+    // join here when they exist.
     m_modules.push_back(std::make_shared<application::imports::ImportModule>());
+    m_modules.push_back(std::make_shared<didar_adar::DiruvoVodaModule>());
+    m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());
     m_modules.push_back(std::make_shared<LoginDomainModule>());
     if (!m_application)
         return;

@@ -90,7 +90,7 @@ void UIApplication::addBasicCommandLineOptions()
 void UIApplication::addCommandLineOption(const CommandLineOption& option)
 {
     if (!m_parser.addOption(option.first))
-        qCritical().noquote() << "Duplicated command line option " + option.first.valueName();
+        CORV_LOG(corv::log::Error) << "Duplicated command line option " << option.first.valueName().toStdString();
     m_handlers.append(option);
 }
 
