@@ -1,26 +1,16 @@
 #include "didar_adar/DiruvoVodaModule.h"
 
 #include <QDebug>
-#include <QMutex>
 
 namespace didar_adar {
 
 namespace {
-QMutex g_mutex;
-QString g_modelPath;
+common::interfaces::CommandLineValue g_modelPath;
 } // namespace
 
-QString DiruvoVodaModule::commandLineModelPath()
-{
-    QMutexLocker lock(&g_mutex);
-    return g_modelPath;
-}
+QString DiruvoVodaModule::commandLineModelPath() { return g_modelPath.get(); }
 
-void DiruvoVodaModule::setCommandLineModelPath(const QString& path)
-{
-    QMutexLocker lock(&g_mutex);
-    g_modelPath = path;
-}
+void DiruvoVodaModule::setCommandLineModelPath(const QString& path) { g_modelPath.set(path); }
 
 DiruvoVodaModule::CommandLineOptions DiruvoVodaModule::commandLineOptions()
 {

@@ -3,26 +3,16 @@
 #include "core/ApplicationSettings.h"
 
 #include <QDebug>
-#include <QMutex>
 
 namespace plant_counting {
 
 namespace {
-QMutex g_mutex;
-QString g_modelPath;
+common::interfaces::CommandLineValue g_modelPath;
 } // namespace
 
-QString PlantCountingModule::commandLineModelPath()
-{
-    QMutexLocker lock(&g_mutex);
-    return g_modelPath;
-}
+QString PlantCountingModule::commandLineModelPath() { return g_modelPath.get(); }
 
-void PlantCountingModule::setCommandLineModelPath(const QString& path)
-{
-    QMutexLocker lock(&g_mutex);
-    g_modelPath = path;
-}
+void PlantCountingModule::setCommandLineModelPath(const QString& path) { g_modelPath.set(path); }
 
 PlantCountingModule::CommandLineOptions PlantCountingModule::commandLineOptions()
 {

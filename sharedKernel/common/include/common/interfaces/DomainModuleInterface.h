@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <mutex>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -24,6 +26,25 @@ public:
     virtual ~DomainModuleInterface() = default;
     virtual CommandLineOptions commandLineOptions() { return {}; }
     virtual CommandLineOperations commandLineOperations() { return {}; }
+};
+
+// A value a module's option handler keeps for the run, read from any thread.
+class CommandLineValue {
+public:
+    QString get() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_value;
+    }
+    void set(const QString& value)
+    {
+        std::lock_guard lock(m_mutex);
+        m_value = value;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QString m_value;
 };
 
 } // namespace common::interfaces
