@@ -288,6 +288,15 @@ TEST(Headless, SignInWithConfiguredAccountHost)
     }
 }
 
+int distinctColours(const QImage& shot)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 5)
+        for (int x = 0; x < shot.width(); x += 5)
+            colours.insert(shot.pixel(x, y));
+    return int(colours.size());
+}
+
 // Starts the program with a display, waits until its log holds `needle`, grabs the screen and ends
 // the program. Null when the needle never came.
 QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, const QByteArray& needle, const QString& name,
@@ -310,13 +319,19 @@ QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, con
     }
     QImage shot;
     if (reached) {
-        QThread::msleep(2500);  // the window draws its page
-        const QString file = sandbox.path(name + ".png");
-        QProcess grab;
-        grab.setProcessEnvironment(sandbox.environment(true));
-        grab.start(TILLORA_SCREEN_GRAB, {file});
-        if (grab.waitForFinished(30000) && grab.exitCode() == 0)
-            shot.load(file);
+        // The window draws its page: on a loaded machine that can take a while, so the screen is
+        // grabbed again until it shows more than a few flat colours.
+        for (int attempt = 0; attempt < 15; ++attempt) {
+            QThread::msleep(attempt == 0 ? 2500 : 1000);
+            const QString file = sandbox.path(name + ".png");
+            QProcess grab;
+            grab.setProcessEnvironment(sandbox.environment(true));
+            grab.start(TILLORA_SCREEN_GRAB, {file});
+            if (grab.waitForFinished(30000) && grab.exitCode() == 0)
+                shot.load(file);
+            if (!shot.isNull() && distinctColours(shot) > 20)
+                break;
+        }
     } else {
         QFile log(sandbox.logFile());
         QByteArray tail;
@@ -332,14 +347,6 @@ QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, con
     return shot;
 }
 
-int distinctColours(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 5)
-        for (int x = 0; x < shot.width(); x += 5)
-            colours.insert(shot.pixel(x, y));
-    return int(colours.size());
-}
 
 // With a display (./test.sh's Xvfb, or DISPLAY set by hand): the program opens its window on a
 // fresh data folder in local use and shows the dashboard.
