@@ -10,6 +10,7 @@
 #include <QSGTransformNode>
 #include <QtQml/qqml.h>
 
+
 namespace mapwidgets {
 
 AbstractMapGeometryItem::AbstractMapGeometryItem(QQuickItem* parent)

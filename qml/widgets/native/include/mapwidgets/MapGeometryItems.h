@@ -24,6 +24,15 @@ class RTree;
 
 namespace mapwidgets {
 
+// The fill kinds of the polygon items, known to documents that import this module as
+// GeometryEnum.COLORED and so on.
+class GeometryEnumValues : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(GeometryEnum)
+    QML_UNCREATABLE("GeometryEnum holds enumerations only")
+    QML_EXTENDED_NAMESPACE(geometry)
+};
+
 // Base of the map items that draw large geometry sets straight into the scene graph. The item is
 // as large as the map and centred on the map's centre (it keeps its position at minus half its
 // size); its content lives in local units of its container, and the shaders place it from the

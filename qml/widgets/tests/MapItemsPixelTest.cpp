@@ -1,0 +1,318 @@
+// What the scene-graph map items draw, read back from the window under a real scene graph (GL
+// on Xvfb, or Vulkan with QSG_RHI_BACKEND=vulkan): fills, holes, border widths, the editable
+// polygon's own style, the dashed frame, point discs and texture tiling at two zooms.
+//
+// The view: a 400 x 400 window at zoom 7.1357 around (0, 0), where one degree is 100 pixels.
+
+#include "mapwidgets/MapGeometryItems.h"
+#include "spatial/RTree.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "testing/QmlTestSupport.h"
+#include "testing/QuickTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
+
+namespace {
+
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { tillora::testing::guiApplication(); }
+};
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+const double zoomFor100PixelsPerDegree = std::log2(36000.0) - 8.0;
+
+bool near(QColor a, QColor b, int tolerance = 40)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+std::string text(QColor c)
+{
+    return c.name().toStdString();
+}
+
+struct Scene {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QString errors;
+
+    bool show(const QByteArray& items)
+    {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(R"(
+            import QtQuick
+            import QtPositioning
+            import com.kwarel.Widgets 1.0
+            Window {
+                id: root
+                width: 400; height: 400
+                color: "black"
+                property real zoom: )") + QByteArray::number(zoomFor100PixelsPerDegree, 'g', 17) + R"(
+                property var origin: QtPositioning.coordinate(0, 0)
+                property var region: QtPositioning.rectangle(QtPositioning.coordinate(2, -2), QtPositioning.coordinate(-2, 2))
+                Item {
+                    x: 200; y: 200
+                    )" + items + R"(
+                }
+            })",
+                          QUrl("qrc:/mapitems.qml"));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window) {
+            errors = component.errorString();
+            return false;
+        }
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    template<typename T>
+    T* item(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    QImage grab()
+    {
+        auto* root = window->contentItem();
+        QImage image = tillora::testing::grabAfterFrames(*window, *root, 3);
+        // For a look at what was drawn: MAP_ITEMS_PIXELS_DIR=<folder>.
+        if (const QString dir = qEnvironmentVariable("MAP_ITEMS_PIXELS_DIR"); !dir.isEmpty())
+            image.save(dir + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+        return image;
+    }
+};
+
+// Geographic square from (top, left) with the given size in degrees.
+QByteArray square(double top, double left, double size)
+{
+    const auto c = [](double lat, double lon) {
+        return QByteArray("QtPositioning.coordinate(") + QByteArray::number(lat) + ", " + QByteArray::number(lon) + ")";
+    };
+    return "[" + c(top, left) + ", " + c(top, left + size) + ", " + c(top - size, left + size) + ", " +
+           c(top - size, left) + "]";
+}
+
+QByteArray polygonWithHole()
+{
+    return "(function() { var p = QtPositioning.polygon(" + square(1, -1, 2) + "); p.addHole(" + square(0.3, -0.3, 0.6) +
+           "); return p; })()";
+}
+
+// Leading edge of `color` along a row, from x0 rightwards.
+int runLength(const QImage& image, int x0, int y, QColor color)
+{
+    int n = 0;
+    while (x0 + n < image.width() && near(image.pixelColor(x0 + n, y), color))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(MapItemPixels, FilledPolygonWithHoleAndBorder)
+{
+    Scene scene;
+    ASSERT_TRUE(scene.show(R"(
+        KwfMultiPolygon {
+            objectName: "polygons"
+            width: 400; height: 400
+            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+            geoPolygons: [)" + polygonWithHole() + R"(]
+            filled: true
+            fillType: GeometryEnum.COLORED
+            holeType: GeometryEnum.COLORED
+            fillTexturePath: ""; holeTexturePath: ""
+            color: "#ff0000"
+            border.color: "#00ff00"
+            border.width: 6
+        })")) << scene.errors.toStdString();
+    const QImage image = scene.grab();
+    EXPECT_TRUE(near(image.pixelColor(260, 200), QColor("#ff0000"))) << text(image.pixelColor(260, 200));
+    EXPECT_TRUE(near(image.pixelColor(200, 200), Qt::black)) << "the hole is left open, " << text(image.pixelColor(200, 200));
+    EXPECT_TRUE(near(image.pixelColor(350, 200), Qt::black)) << text(image.pixelColor(350, 200));
+    // The border straddles the edge at x = 300: line width 6 plus 2 x 1 pixel of antialiasing.
+    int green = 0;
+    for (int x = 290; x < 310; ++x)
+        green += image.pixelColor(x, 200).green() > 128 && image.pixelColor(x, 200).red() < 128;
+    EXPECT_GE(green, 5);
+    EXPECT_LE(green, 8);
+    EXPECT_TRUE(near(image.pixelColor(300, 200), QColor("#00ff00"))) << text(image.pixelColor(300, 200));
+    // The hole has its own border.
+    EXPECT_TRUE(near(image.pixelColor(230, 200), QColor("#00ff00"))) << text(image.pixelColor(230, 200));
+}
+
+TEST(MapItemPixels, UnfilledPolygonShowsOnlyItsHolesAndEditableStyle)
+{
+    Scene scene;
+    ASSERT_TRUE(scene.show(R"(
+        KwfMultiPolygon {
+            objectName: "polygons"
+            width: 400; height: 400
+            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+            geoPolygons: [)" + polygonWithHole() + ", QtPositioning.polygon(" + square(1.8, 1.2, 0.5) + R"()]
+            filled: false
+            fillType: GeometryEnum.COLORED
+            holeType: GeometryEnum.COLORED
+            fillTexturePath: ""; holeTexturePath: ""
+            color: "#0000ff"
+            border.color: "#00ff00"
+            border.width: 4
+            editableIndex: 1
+            editableBorder.color: "#ffffff"
+            editableBorder.width: 4
+        })")) << scene.errors.toStdString();
+    const QImage image = scene.grab();
+    EXPECT_TRUE(near(image.pixelColor(200, 200), QColor("#0000ff"))) << text(image.pixelColor(200, 200));
+    EXPECT_TRUE(near(image.pixelColor(260, 200), Qt::black)) << text(image.pixelColor(260, 200));
+    // The editable square's left edge at x = 320 (y from 20 to 70) in the editable style.
+    EXPECT_TRUE(near(image.pixelColor(320, 45), Qt::white)) << text(image.pixelColor(320, 45));
+}
+
+TEST(MapItemPixels, DashedFrameKeepsItsWidthAndMargin)
+{
+    Scene scene;
+    ASSERT_TRUE(scene.show(R"(
+        KwfMultiPolygon {
+            objectName: "polygons"
+            width: 400; height: 400
+            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+            geoPolygons: [QtPositioning.polygon()" + square(1, -1, 2) + R"()]
+            filled: true
+            fillTexturePath: ""; holeTexturePath: ""
+            border.width: 0.5
+            border.color: "black"
+            boundingBox.visible: true
+            boundingBox.margin: 10
+            boundingBox.width: 4
+            boundingBox.dashSize: 10
+            boundingBox.gapSize: 10
+            boundingBox.color: "#ffff00"
+        })")) << scene.errors.toStdString();
+    const QImage image = scene.grab();
+    // The right edge: box at x = 300, frame from 310 to 314.
+    int yellowRow = -1;
+    for (int y = 150; y < 250 && yellowRow < 0; ++y)
+        if (near(image.pixelColor(312, y), QColor("#ffff00")))
+            yellowRow = y;
+    ASSERT_GE(yellowRow, 0) << "no frame on the right edge";
+    const int width = runLength(image, 309, yellowRow, QColor("#ffff00")) + runLength(image, 310, yellowRow, QColor("#ffff00"));
+    EXPECT_NEAR(runLength(image, 310, yellowRow, QColor("#ffff00")), 4, 1);
+    EXPECT_TRUE(near(image.pixelColor(305, yellowRow), Qt::black));
+    (void)width;
+    // Dashes of 10 pixels with gaps of 10 along the vertical edge.
+    int changes = 0;
+    bool previous = near(image.pixelColor(312, 150), QColor("#ffff00"));
+    for (int y = 151; y < 250; ++y) {
+        const bool current = near(image.pixelColor(312, y), QColor("#ffff00"));
+        changes += current != previous;
+        previous = current;
+    }
+    EXPECT_GE(changes, 8);
+    EXPECT_LE(changes, 12);
+}
+
+TEST(MapItemPixels, PointDiscsAndClusterMarks)
+{
+    Scene scene;
+    ASSERT_TRUE(scene.show(R"(
+        KwfMultiPoint {
+            objectName: "points"
+            width: 400; height: 400
+            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+            radius: 6
+            color: "#ffff00"
+            highlightEnabled: true
+            highlightWidth: 3
+            highlightColor: "#0000ff"
+            cluster.radius: 1
+        })")) << scene.errors.toStdString();
+    auto* points = scene.item<mapwidgets::KwfMultiPoint>("points");
+    ASSERT_TRUE(points);
+    auto tree = std::make_shared<helpers::trees::RTree>();
+    tree->insert(QGeoCoordinate(0, 0), 1);
+    tree->insert(QGeoCoordinate(0, 1), 2);
+    points->setMultiPointTree(tree);
+    const QImage image = scene.grab();
+    EXPECT_TRUE(near(image.pixelColor(200, 200), QColor("#ffff00"))) << text(image.pixelColor(200, 200));
+    EXPECT_TRUE(near(image.pixelColor(303, 200), QColor("#ffff00"))) << text(image.pixelColor(303, 200));
+    // Highlight ring between 6 and 9 pixels, nothing beyond 10.
+    EXPECT_TRUE(near(image.pixelColor(300 + 8, 200), QColor("#0000ff"), 90)) << text(image.pixelColor(308, 200));
+    EXPECT_TRUE(near(image.pixelColor(300 + 11, 200), Qt::black)) << text(image.pixelColor(311, 200));
+    EXPECT_TRUE(near(image.pixelColor(250, 200), Qt::black));
+}
+
+TEST(MapItemPixels, TexturedFillTilesInPixelsAtEveryZoom)
+{
+    QTemporaryDir dir;
+    QImage pattern(16, 16, QImage::Format_ARGB32);
+    pattern.fill(Qt::white);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            pattern.setPixelColor(x, y, QColor("#ff00ff"));
+    const QString path = dir.filePath("stripes.png");
+    ASSERT_TRUE(pattern.save(path));
+
+    for (double extraZoom : {0.0, 1.0}) {
+        SCOPED_TRACE(extraZoom);
+        Scene scene;
+        ASSERT_TRUE(scene.show(QByteArray(R"(
+            KwfMultiPolygon {
+                objectName: "polygons"
+                width: 400; height: 400
+                origin: root.origin; zoomLevel: root.zoom + )") +
+                               QByteArray::number(extraZoom) + R"(; visibleRegion: root.region
+                geoPolygons: [QtPositioning.polygon()" + square(0.8, -0.8, 1.6) + R"()]
+                filled: true
+                fillType: GeometryEnum.TEXTURED
+                fillTexturePath: ")" + path.toUtf8() + R"("
+                holeTexturePath: ""
+                border.width: 0.5
+            })")) << scene.errors.toStdString();
+        const QImage image = scene.grab();
+        // Stripes 8 pixels wide whatever the zoom: count colour changes along 64 pixels.
+        int changes = 0;
+        bool previous = near(image.pixelColor(170, 210), QColor("#ff00ff"));
+        for (int x = 171; x < 235; ++x) {
+            const bool current = near(image.pixelColor(x, 210), QColor("#ff00ff"));
+            changes += current != previous;
+            previous = current;
+        }
+        EXPECT_GE(changes, 7);
+        EXPECT_LE(changes, 9);
+    }
+}
+
+TEST(MapItemPixels, TexturedFillWithoutUsableTextureIsHidden)
+{
+    Scene scene;
+    ASSERT_TRUE(scene.show(R"(
+        KwfMultiPolygon {
+            objectName: "polygons"
+            width: 400; height: 400
+            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+            geoPolygons: [QtPositioning.polygon()" + square(1, -1, 2) + R"()]
+            filled: true
+            fillType: GeometryEnum.TEXTURED
+            fillTexturePath: "/nonexistent/pattern.png"
+            holeTexturePath: ""
+            border.width: 0.5
+        })")) << scene.errors.toStdString();
+    const QImage image = scene.grab();
+    EXPECT_TRUE(near(image.pixelColor(250, 200), Qt::black)) << text(image.pixelColor(250, 200));
+}
