@@ -177,10 +177,10 @@ QPointF AbstractShapeGeometryContainer::originOffset() const
 
 QPointF AbstractShapeGeometryContainer::geoToLocal(const QGeoCoordinate& coordinate) const
 {
-    double x = 0, y = 0, rx = 0, ry = 0;
-    if (!mercator(coordinate, x, y) || !mercator(m_referenceCoordinate, rx, ry))
+    double x = 0, y = 0;
+    if (!m_referenceCoordinate.isValid() || !mercator(coordinate, x, y))
         return {notFinite, notFinite};
-    return {x - rx, y - ry};
+    return {x - m_referenceMercator.x(), y - m_referenceMercator.y()};
 }
 
 void AbstractShapeGeometryContainer::setReferenceCoordinateIfUnset(const QGeoRectangle& rectangle)
@@ -190,7 +190,11 @@ void AbstractShapeGeometryContainer::setReferenceCoordinateIfUnset(const QGeoRec
     const QSizeF size = helpers::coordinates::geoRectangleSizeInMeters(rectangle);
     QGeoRectangle grown = rectangle;
     helpers::coordinates::expandGeoRectangle(grown, std::max(size.width(), size.height()));
+    double x = 0, y = 0;
+    if (!mercator(grown.topLeft(), x, y))
+        return;
     m_referenceCoordinate = grown.topLeft();
+    m_referenceMercator = QPointF(x, y);
 }
 
 void AbstractShapeGeometryContainer::setBoundingBoxGeometry(const QGeoRectangle& rectangle)
@@ -238,7 +242,7 @@ bool MapPolygonGeometry::includedIn(int kind) const
     }
 }
 
-void MapPolygonGeometry::applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record)
+void MapPolygonGeometry::applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record, bool edited)
 {
     if (record.flags & 4)
         m_pending |= 2 | 8;
@@ -246,7 +250,8 @@ void MapPolygonGeometry::applyChangeRecord(const helpers::geometry::PolygonChang
         m_pending |= 2;
     if (record.flags & 1)
         m_pending |= 4;
-    m_pending |= 1;
+    if (record.flags != 0 || edited || m_lastVerdict != 0)
+        m_pending |= 1;
 }
 
 void MapPolygonGeometry::update(const data::geometry::Polygon& polygon, const data::geometry::PolygonValidStates& states)
@@ -263,6 +268,7 @@ void MapPolygonGeometry::update(const data::geometry::Polygon& polygon, const da
         return;
     }
     const int holes = polygon.holeCount();
+    m_lastVerdict = states.flags;
     if (m_pending & 1)
         m_filling->clear();
     else
@@ -415,16 +421,31 @@ void PolygonShapeGeometryContainer::updateShape(int index, bool current)
 {
     auto* shape = static_cast<MapPolygonGeometry*>(m_shapes[index]);
     const auto& record = m_converter->changes()[std::size_t(index)];
-    shape->applyChangeRecord(record);
+    shape->applyChangeRecord(record, current);
     if (!(m_dirty & GeometryChanged) || !shape->hasPendingChanges())
         return;
-    const auto& polygon = m_converter->polygons()[std::size_t(index)];
+    const auto& polygons = m_converter->polygons();
+    const auto& polygon = polygons[std::size_t(index)];
     if (!current) {
         shape->update(polygon, {});
         return;
     }
+    // The edited polygon is checked together with the polygons it may overlap; a defect of a
+    // field elsewhere on the map is not blamed on it.
+    std::vector<data::geometry::Polygon> neighbourhood{polygon};
+    if (!polygon.rectangles.empty()) {
+        const QRectF own = polygon.rectangles[0].normalized();
+        for (std::size_t i = 0; i < polygons.size(); ++i) {
+            if (int(i) == index || polygons[i].rectangles.empty())
+                continue;
+            const QRectF other = polygons[i].rectangles[0].normalized();
+            if (other.left() <= own.right() && own.left() <= other.right() && other.top() <= own.bottom() &&
+                own.top() <= other.bottom())
+                neighbourhood.push_back(polygons[i]);
+        }
+    }
     auto& validator = helpers::geometry::MultiPolygonValidator::instance();
-    validator.setPolygons(m_converter->polygons());
+    validator.setPolygons(neighbourhood);
     validator.setChangeRecord(record);
     validator.validate();
     shape->update(polygon, validator.result());

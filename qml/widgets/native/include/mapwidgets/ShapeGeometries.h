@@ -45,8 +45,11 @@ public:
     {
         if (!includedIn(kind))
             return nullptr;
-        const auto it = m_renderGeometries.find(std::type_index(typeid(G)));
-        return it == m_renderGeometries.end() ? nullptr : static_cast<G*>(it->second.get());
+        const std::type_index type(typeid(G));
+        for (const auto& [t, geometry] : m_renderGeometries)
+            if (t == type)
+                return static_cast<G*>(geometry.get());
+        return nullptr;
     }
 
 signals:
@@ -57,12 +60,13 @@ protected:
     std::shared_ptr<G> registerRenderGeometry()
     {
         auto g = std::make_shared<G>();
-        m_renderGeometries[std::type_index(typeid(G))] = g;
+        m_renderGeometries.emplace_back(std::type_index(typeid(G)), g);
         return g;
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<AbstractBaseRenderGeometry>> m_renderGeometries;
+    // One per type; a shape has at most three, so a list is the fastest lookup.
+    std::vector<std::pair<std::type_index, std::shared_ptr<AbstractBaseRenderGeometry>>> m_renderGeometries;
 };
 
 // The frame around a map item's content: the 4 corners stored 4 times each, 48 fixed indices.
@@ -147,42 +151,48 @@ public:
             return nullptr;
         return shape->renderGeometry<G>(kind);
     }
+    // The render geometries of type G that a node of kind K draws, in list order.
+    template<typename G>
+    std::vector<G*> renderGeometries(int kind) const
+    {
+        std::vector<G*> result;
+        const QList<AbstractShapeGeometry*> shapes = shapeGeometries();
+        result.reserve(std::size_t(shapes.size()));
+        AbstractShapeGeometry* skipped = m_currentGeometryMode == 1 ? nullptr : currentGeometry();
+        for (AbstractShapeGeometry* shape : shapes)
+            if (shape != skipped)
+                if (G* g = shape->renderGeometry<G>(kind))
+                    result.push_back(g);
+        return result;
+    }
     template<typename G>
     int dirtyState(int kind) const
     {
-        int state = 0;
-        for (AbstractShapeGeometry* shape : shapeGeometries())
-            if (G* g = renderGeometryOf<G>(shape, kind)) {
-                state |= g->dirtyBits();
-                if (state & 1)
-                    return state;
-            }
-        return state;
+        return dirtyStateOf(renderGeometries<G>(kind));
     }
     template<typename G>
     bool anyDirty(int kind) const
     {
         if (m_listChanged)
             return true;
-        for (AbstractShapeGeometry* shape : shapeGeometries())
-            if (G* g = renderGeometryOf<G>(shape, kind); g && (g->dirtyBits() & 3))
+        for (G* g : renderGeometries<G>(kind))
+            if (g->dirtyBits() & 3)
                 return true;
         return false;
     }
     template<typename G>
     bool allEmpty(int kind) const
     {
-        for (AbstractShapeGeometry* shape : shapeGeometries())
-            if (G* g = renderGeometryOf<G>(shape, kind); g && !g->isEmpty())
+        for (G* g : renderGeometries<G>(kind))
+            if (!g->isEmpty())
                 return false;
         return true;
     }
     template<typename G>
     void clearDirty(int kind)
     {
-        for (AbstractShapeGeometry* shape : shapeGeometries())
-            if (G* g = renderGeometryOf<G>(shape, kind))
-                g->clearDirty();
+        for (G* g : renderGeometries<G>(kind))
+            g->clearDirty();
         m_listChanged = false;
     }
     // Fills the node's geometry: vertices only when only they changed and the count holds,
@@ -190,47 +200,60 @@ public:
     template<typename G>
     void updateRenderGeometry(QSGGeometry* geometry, bool force, int kind)
     {
-        const QList<AbstractShapeGeometry*> shapes = shapeGeometries();
+        const std::vector<G*> geometries = renderGeometries<G>(kind);
+        const auto done = [&] {
+            for (G* g : geometries)
+                g->clearDirty();
+            m_listChanged = false;
+        };
         int vertices = 0;
-        for (AbstractShapeGeometry* shape : shapes)
-            if (G* g = renderGeometryOf<G>(shape, kind))
-                vertices += g->vertexCount();
+        for (G* g : geometries)
+            vertices += g->vertexCount();
         if (!force && vertices == geometry->vertexCount()) {
-            const int state = dirtyState<G>(kind) & 3;
+            const int state = dirtyStateOf(geometries) & 3;
             if (state == 2) {
                 int offset = 0;
-                for (AbstractShapeGeometry* shape : shapes)
-                    if (G* g = renderGeometryOf<G>(shape, kind))
-                        offset = g->writeVertices(geometry->vertexData(), vertices, offset);
+                for (G* g : geometries)
+                    offset = g->writeVertices(geometry->vertexData(), vertices, offset);
                 geometry->markVertexDataDirty();
             }
             if (state != 3) {
-                clearDirty<G>(kind);
+                done();
                 return;
             }
         }
         int indices = 0;
-        for (AbstractShapeGeometry* shape : shapes)
-            if (G* g = renderGeometryOf<G>(shape, kind))
-                indices += g->indexCount();
+        for (G* g : geometries)
+            indices += g->indexCount();
         geometry->allocate(0, 0);
         if (indices != 0 && vertices != 0) {
             geometry->allocate(vertices, indices);
             std::pair<int, int> offsets{0, 0};
-            for (AbstractShapeGeometry* shape : shapes)
-                if (G* g = renderGeometryOf<G>(shape, kind))
-                    offsets = g->write(geometry->indexDataAsUInt(), indices, geometry->vertexData(), vertices,
-                                       offsets.second, offsets.first);
+            for (G* g : geometries)
+                offsets = g->write(geometry->indexDataAsUInt(), indices, geometry->vertexData(), vertices,
+                                   offsets.second, offsets.first);
         }
         geometry->markIndexDataDirty();
         geometry->markVertexDataDirty();
-        clearDirty<G>(kind);
+        done();
     }
 
 signals:
     void geometryUpdated();
 
 protected:
+    template<typename G>
+    static int dirtyStateOf(const std::vector<G*>& geometries)
+    {
+        int state = 0;
+        for (G* g : geometries) {
+            state |= g->dirtyBits();
+            if (state & 1)
+                return state;
+        }
+        return state;
+    }
+
     QList<AbstractShapeGeometry*> m_shapes;
     bool m_listChanged = false;
     QGeoRectangle m_bounds;
@@ -244,6 +267,7 @@ protected:
     bool m_visibleInView = false;
     int m_currentIndex = -1;
     QGeoCoordinate m_referenceCoordinate;
+    QPointF m_referenceMercator;
     int m_currentGeometryMode = 0;
 };
 
@@ -260,7 +284,10 @@ public:
     // 1: polygons with holes; 2: polygons without holes.
     bool includedIn(int kind) const override;
 
-    void applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record);
+    // What the record asks to rebuild. The body fill is triangulated again when the polygon
+    // changed, when it is the edited one (its verdict may change with its neighbours), or when
+    // its last fill followed an invalid verdict.
+    void applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record, bool edited = true);
     void update(const data::geometry::Polygon& polygon, const data::geometry::PolygonValidStates& states);
 
     MapPolygonFillingGeometry& filling() const { return *m_filling; }
@@ -270,6 +297,7 @@ public:
 
 private:
     int m_pending = 15;
+    int m_lastVerdict = 0;
     std::shared_ptr<MapPolygonFillingGeometry> m_filling;
     std::shared_ptr<MapPolygonBordersGeometry> m_borders;
     std::shared_ptr<MapPolygonHolesFillingGeometry> m_holesFilling;
