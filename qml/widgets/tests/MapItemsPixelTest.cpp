@@ -89,7 +89,10 @@ struct Scene {
 
     QImage grab()
     {
-        auto* root = window->contentItem();
+        // The frames are asked for through the map item itself (the content item draws nothing).
+        QQuickItem* root = window->contentItem();
+        while (!root->childItems().isEmpty())
+            root = root->childItems().first();
         QImage image = tillora::testing::grabAfterFrames(*window, *root, 3);
         // For a look at what was drawn: MAP_ITEMS_PIXELS_DIR=<folder>.
         if (const QString dir = qEnvironmentVariable("MAP_ITEMS_PIXELS_DIR"); !dir.isEmpty())
