@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -318,4 +319,102 @@ TEST(MapItemPixels, TexturedFillWithoutUsableTextureIsHidden)
         })")) << scene.errors.toStdString();
     const QImage image = scene.grab();
     EXPECT_TRUE(near(image.pixelColor(250, 200), Qt::black)) << text(image.pixelColor(250, 200));
+}
+
+namespace {
+
+double polynomial(double c, std::initializer_list<double> k)
+{
+    double result = 0;
+    for (auto it = std::rbegin(k); it != std::rend(k); ++it)
+        result = *it + c * result;
+    return result;
+}
+
+// The rainbow ramp of the index colouring, computed here in double precision.
+QColor rainbow(double c)
+{
+    const double h = c < 0.27058818
+                         ? polynomial(c, {0.63303309, -1.1883460, 38.322849, -918.54779, 10204.030, -57401.218, 156623.09, -164767.5})
+                         : polynomial(c, {2.1101930, -16.879850, 65.265586, -136.47500, 157.40139, -94.073112, 22.679880});
+    double s = 0.99999868;
+    if (c < 0.13725489)
+        s = 0.99990898;
+    else if (c < 0.27058818)
+        s = polynomial(c, {9.2548522, -135.61140, 801.99468, -2132.8190, 2157.2460});
+    else if (c < 0.35686269)
+        s = polynomial(c, {9.1607074, -102.91290, 387.48959, -459.10769});
+    else if (c < 0.85882347)
+        s = polynomial(c, {7.9845070, -80.039436, 373.41839, -909.48852, 1208.625, -828.83691, 229.72149});
+    double v = 0.99997711;
+    if (c < 0.17254899)
+        v = polynomial(c, {0.97906768, -3.1104469, 1.9107799});
+    else if (c < 0.53333330)
+        v = polynomial(c, {0.47041100, -1.3483849, 13.407560, -30.669120, 23.054010});
+    else if (c < 0.69803917)
+        v = polynomial(c, {97.281478, -633.43908, 1540.875, -1647.3909, 654.51928});
+    const auto unit = [](double x) { return std::clamp(x, 0.0, 1.0); };
+    return QColor::fromHsvF(float(unit(h)), float(unit(s)), float(unit(v)));
+}
+
+} // namespace
+
+TEST(ShaderEffectPixels, IndexColouringTerrainAndRainbow)
+{
+    QTemporaryDir dir;
+    // The layer pixel: opaque white (g = 1); the colour ramp position comes from the conversion
+    // image's single red value.
+    QImage layer(4, 4, QImage::Format_ARGB32);
+    layer.fill(Qt::white);
+    ASSERT_TRUE(layer.save(dir.filePath("layer.png")));
+    struct Case {
+        int mode;
+        int ramp; // 0..255
+        QColor expected;
+    };
+    const std::vector<Case> cases = {
+        {2, 255, QColor(158, 1, 66)},
+        {3, 128, rainbow(128 / 255.0)},
+        {3, 40, rainbow(40 / 255.0)},
+        {3, 220, rainbow(220 / 255.0)},
+        {-1, 100, QColor(100, 100, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " at " + std::to_string(c.ramp));
+        QImage ramp(4, 4, QImage::Format_ARGB32);
+        ramp.fill(QColor(c.ramp, 0, 0));
+        const QString rampPath = dir.filePath(QString("ramp%1.png").arg(c.ramp));
+        ASSERT_TRUE(ramp.save(rampPath));
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                width: 100; height: 100
+                color: "black"
+                Image { id: layer; source: "file://)") + dir.filePath("layer.png").toUtf8() + R"("; visible: false }
+                Image { id: ramp; source: "file://)" + rampPath.toUtf8() + R"("; visible: false }
+                ShaderEffect {
+                    anchors.fill: parent
+                    property variant grayscaleImage: layer
+                    property variant colorConversionImage: ramp
+                    property int colorMode: )" + QByteArray::number(c.mode) + R"(
+                    property real colorMapMinValue: 0
+                    property real colorMapMaxValue: 1
+                    property real colorMapImageMinValue: 0
+                    property real colorMapImageMaxValue: 1
+                    property vector4d colorMapOutOfBoundsColor: Qt.vector4d(-1, 0, 0, 0)
+                    fragmentShader: "qrc:/shaders/indexFragmentShader.frag"
+                }
+            })",
+                          QUrl("qrc:/effect.qml"));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QQuickItem* effect = window->contentItem()->childItems().last();
+        const QImage image = tillora::testing::grabAfterFrames(*window, *effect, 3);
+        const QColor pixel = image.pixelColor(50, 50);
+        EXPECT_TRUE(near(pixel, c.expected, 3)) << text(pixel) << " vs " << text(c.expected);
+    }
 }
