@@ -92,6 +92,37 @@ TEST(MapGeometryRealData, BodyFillAreaEqualsGeosArea)
     }
 }
 
+TEST(MapGeometryRealData, EditedFieldsWithHolesFillTheirBody)
+{
+    TILLORA_REQUIRE_SHARED_DATA(path, fields);
+    const QList<QGeoPolygon> polygons = tillora::testing::readFieldPolygons(path);
+    Geos geos;
+    for (int i = 0; i < polygons.size(); ++i) {
+        if (polygons[i].holesCount() == 0)
+            continue;
+        SCOPED_TRACE(i);
+        PolygonShapeGeometryContainer container;
+        container.setCurrentIndex(i);
+        container.setGeoPolygons(polygons);
+        container.setViewportSize({1000, 1000});
+        container.setZoomLevel(7);
+        container.setVisibleRegion(container.bounds());
+        container.updateGeometries();
+        const auto& polygon = container.converter().polygons()[std::size_t(i)];
+        auto* shape = static_cast<MapPolygonGeometry*>(container.shapes()[i]);
+        GEOSGeometry* g = geos.polygon(polygon);
+        double expected = 0;
+        GEOSArea_r(geos.handle, g, &expected);
+        char* reason = nullptr;
+        const bool valid = GEOSisValidDetail_r(geos.handle, g, 0, &reason, nullptr) == 1;
+        GEOSFree_r(geos.handle, reason);
+        GEOSGeom_destroy_r(geos.handle, g);
+        EXPECT_EQ(container.isValid(), valid);
+        if (valid)
+            EXPECT_NEAR(triangleArea(shape->filling().points, shape->filling().indices), expected, expected * 1e-9);
+    }
+}
+
 TEST(MapGeometryRealData, ValidatorAgreesWithGeos)
 {
     TILLORA_REQUIRE_SHARED_DATA(path, fields);

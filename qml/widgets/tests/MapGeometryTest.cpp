@@ -309,6 +309,15 @@ TEST(MultiPolygonValidator, BlamesTheEditedRing)
     validator.setChangeRecord({});
     validator.validate();
     EXPECT_EQ(validator.result().flags, 1);
+
+    // Neighbouring fields sharing a boundary are fine, and a broken field elsewhere is not
+    // blamed on the edited one.
+    Polygon neighbour = square;
+    neighbour.rings.resize(1);
+    neighbour.rings[0] = ring({{10, 0}, {20, 0}, {20, 10}, {10, 10}});
+    validator.setPolygons({square, neighbour, bowTie});
+    validator.validate();
+    EXPECT_TRUE(validator.result().isValid());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -156,30 +156,55 @@ using BgPoint = bg::model::d2::point_xy<double>;
 using BgPolygon = bg::model::polygon<BgPoint>;
 using BgMultiPolygon = bg::model::multi_polygon<BgPolygon>;
 
+namespace {
+BgPolygon toBoost(const data::geometry::Polygon& polygon)
+{
+    BgPolygon p;
+    if (!polygon.rings.empty())
+        for (const QPointF& q : polygon.rings[0])
+            p.outer().emplace_back(q.x(), q.y());
+    for (int i = 0; i < polygon.holeCount(); ++i) {
+        p.inners().emplace_back();
+        for (const QPointF& q : polygon.ring(i))
+            p.inners().back().emplace_back(q.x(), q.y());
+    }
+    bg::correct(p);
+    return p;
+}
+
+// Valid by itself; a polygon whose only defect is a spike counts as valid.
+bool validAlone(BgPolygon& p)
+{
+    bg::validity_failure_type failure = bg::no_failure;
+    if (bg::is_valid(p, failure))
+        return true;
+    if (failure != bg::failure_spikes)
+        return false;
+    bg::remove_spikes(p);
+    return true;
+}
+} // namespace
+
+// The first polygon is the edited one. It is valid when it is valid by itself and its interior
+// shares no area with the others: fields that only touch along a common boundary are fine, as
+// they are on every real field map.
 void MultiPolygonValidator::validate()
 {
     m_result = {};
-    BgMultiPolygon multi;
-    multi.reserve(m_polygons.size());
-    for (const auto& polygon : m_polygons) {
-        BgPolygon p;
-        if (!polygon.rings.empty())
-            for (const QPointF& q : polygon.rings[0])
-                p.outer().emplace_back(q.x(), q.y());
-        for (int i = 0; i < polygon.holeCount(); ++i) {
-            p.inners().emplace_back();
-            for (const QPointF& q : polygon.ring(i))
-                p.inners().back().emplace_back(q.x(), q.y());
+    if (m_polygons.empty())
+        return;
+    BgPolygon edited = toBoost(m_polygons.front());
+    bool valid = validAlone(edited);
+    if (valid) {
+        const double ownArea = std::abs(bg::area(edited));
+        for (std::size_t i = 1; i < m_polygons.size() && valid; ++i) {
+            BgPolygon other = toBoost(m_polygons[i]);
+            if (!validAlone(other))
+                continue; // another field's defect is not blamed on this one
+            BgMultiPolygon overlap;
+            bg::intersection(edited, other, overlap);
+            valid = std::abs(bg::area(overlap)) <= ownArea * 1e-9;
         }
-        bg::correct(p);
-        multi.push_back(std::move(p));
-    }
-    bg::validity_failure_type failure = bg::no_failure;
-    bool valid = bg::is_valid(multi, failure);
-    if (!valid && failure == bg::failure_spikes) {
-        for (auto& p : multi)
-            bg::remove_spikes(p);
-        valid = true;
     }
     if (valid)
         return;

@@ -71,8 +71,9 @@ private:
     bool m_converted = false;
 };
 
-// Checks the edited polygon against the whole multipolygon (Boost.Geometry validity; a polygon
-// whose only defect is a spike counts as valid) and blames the ring the last edit touched.
+// Checks the edited polygon (the first of the list) by itself and against the others (Boost.Geometry
+// validity, a spike alone is forgiven; shared area with another polygon is invalid, a shared
+// boundary is not) and blames the ring the last edit touched.
 class MultiPolygonValidator {
 public:
     static MultiPolygonValidator& instance();
