@@ -8,6 +8,7 @@
 #include "mapwidgets/MapGeometryItems.h"
 #include "spatial/RTree.h"
 
+#include "MapTestSupport.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/QuickTestSupport.h"
 #include "testing/SharedData.h"
@@ -28,19 +29,11 @@ Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(AppWidgets_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
+using tillora::testing::near;
+using tillora::testing::text;
+using tillora::testing::triangleArea;
+
 namespace {
-
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { tillora::testing::guiApplication(); }
-};
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
-bool near(QColor a, QColor b, int tolerance = 40)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 constexpr int Width = 800;
 constexpr int Height = 600;

@@ -12,6 +12,8 @@
 
 #include <geos_c.h>
 
+#include "MapTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +23,10 @@
 #include <sstream>
 
 using namespace mapwidgets;
+
+using tillora::testing::near;
+using tillora::testing::text;
+using tillora::testing::triangleArea;
 
 namespace {
 
@@ -47,16 +53,6 @@ struct Geos {
         return GEOSGeom_createPolygon_r(handle, ring(p.ring(-1)), holes.data(), unsigned(holes.size()));
     }
 };
-
-double triangleArea(const std::vector<QPointF>& points, const std::vector<quint32>& indices)
-{
-    double area = 0;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const QPointF a = points[indices[i]], b = points[indices[i + 1]], c = points[indices[i + 2]];
-        area += std::abs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y())) / 2;
-    }
-    return area;
-}
 
 } // namespace
 

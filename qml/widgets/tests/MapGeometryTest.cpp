@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "MapTestSupport.h"
 #include "testing/QmlTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,27 +31,15 @@ using data::geometry::PolygonValidStates;
 using helpers::geometry::GeoPolygonToPolygonConverter;
 using helpers::geometry::PolygonChangeRecord;
 
-namespace {
+using tillora::testing::near;
+using tillora::testing::text;
+using tillora::testing::triangleArea;
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { tillora::testing::guiApplication(); }
-};
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+namespace {
 
 std::vector<QPointF> ring(std::initializer_list<QPointF> points)
 {
     return std::vector<QPointF>(points);
-}
-
-double triangleArea(const std::vector<QPointF>& points, const std::vector<quint32>& indices)
-{
-    double area = 0;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const QPointF a = points[indices[i]], b = points[indices[i + 1]], c = points[indices[i + 2]];
-        area += std::abs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y())) / 2;
-    }
-    return area;
 }
 
 Polygon squareWithHole()

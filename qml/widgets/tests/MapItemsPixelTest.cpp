@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "MapTestSupport.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/QuickTestSupport.h"
 
@@ -27,26 +28,13 @@
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
+using tillora::testing::near;
+using tillora::testing::text;
+using tillora::testing::triangleArea;
+
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { tillora::testing::guiApplication(); }
-};
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
 const double zoomFor100PixelsPerDegree = std::log2(36000.0) - 8.0;
-
-bool near(QColor a, QColor b, int tolerance = 40)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-std::string text(QColor c)
-{
-    return c.name().toStdString();
-}
 
 struct Scene {
     QQmlEngine engine;

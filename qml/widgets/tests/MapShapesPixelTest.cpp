@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "MapTestSupport.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/QuickTestSupport.h"
 
@@ -22,19 +23,11 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 
+using tillora::testing::near;
+using tillora::testing::text;
+using tillora::testing::triangleArea;
+
 namespace {
-
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { tillora::testing::guiApplication(); }
-};
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
-bool near(QColor a, QColor b, int tolerance = 40)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 const QByteArray scene = R"(
     import QtQuick

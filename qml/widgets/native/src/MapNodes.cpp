@@ -17,26 +17,36 @@ void setBlocked(QSGNode* node, MapNodeBlockifier& blockifier, bool blocked)
     node->markDirty(QSGNode::DirtySubtreeBlocked);
 }
 
-void MapMultiPointNode::updateMaterial()
-{
-    if (!properties)
-        return;
+namespace {
+// Copies a value into a material member when it differs; tells whether it did.
+struct MaterialCopy {
     bool changed = false;
-    const auto copy = [&changed](auto& target, const auto& value) {
+    template<typename T, typename V>
+    void operator()(T& target, const V& value)
+    {
         if (target != value) {
             target = value;
             changed = true;
         }
-    };
+    }
+};
+} // namespace
+
+void MapMultiPointNode::updateMaterial()
+{
+    if (!properties)
+        return;
+    MaterialCopy copy;
     copy(material->color, properties->color());
     copy(material->highlightColor, properties->highlightColor());
     copy(material->highlightEnabled, properties->highlightEnabled());
+    bool changed = false;
     if (int(material->highlightWidth) != properties->highlightWidth()) {
         material->highlightWidth = properties->highlightWidth();
         changed = true;
     }
     copy(material->radius, properties->radius());
-    if (changed)
+    if (copy.changed || changed)
         materialChanged();
 }
 
@@ -44,13 +54,7 @@ void MapPolygonBorderNode::updateMaterial()
 {
     if (!properties)
         return;
-    bool changed = false;
-    const auto copy = [&changed](auto& target, const auto& value) {
-        if (target != value) {
-            target = value;
-            changed = true;
-        }
-    };
+    MaterialCopy copy;
     copy(material->color, properties->color());
     copy(material->dashSize, properties->dashSize());
     copy(material->gapSize, properties->dashGapSize());
@@ -58,7 +62,7 @@ void MapPolygonBorderNode::updateMaterial()
     copy(material->lineWidth, properties->width());
     copy(material->highlightEnabled, properties->highlightEnabled());
     copy(material->showInnerHighlight, showInnerHighlight);
-    if (changed)
+    if (copy.changed)
         materialChanged();
 }
 
