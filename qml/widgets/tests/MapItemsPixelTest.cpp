@@ -406,3 +406,53 @@ TEST(ShaderEffectPixels, IndexColouringTerrainAndRainbow)
         EXPECT_TRUE(near(pixel, c.expected, 3)) << text(pixel) << " vs " << text(c.expected);
     }
 }
+
+TEST(MapItemPixels, ChangedTexturePathAndDashesTakeEffect)
+{
+    QTemporaryDir dir;
+    const auto pattern = [&](const char* name, QColor color) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(color);
+        const QString path = dir.filePath(name);
+        image.save(path);
+        return path;
+    };
+    const QString magenta = pattern("magenta.png", QColor("#ff00ff"));
+    const QString cyan = pattern("cyan.png", QColor("#00ffff"));
+    Scene scene;
+    ASSERT_TRUE(scene.show(R"(
+        KwfMultiPolygon {
+            objectName: "polygons"
+            width: 400; height: 400
+            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+            geoPolygons: [QtPositioning.polygon()" + square(1, -1, 2) + R"()]
+            filled: true
+            fillType: GeometryEnum.TEXTURED
+            fillTexturePath: ")" + magenta.toUtf8() + R"("
+            holeTexturePath: ""
+            border.width: 6
+            border.color: "#00ff00"
+        })")) << scene.errors.toStdString();
+    auto* polygons = scene.item<mapwidgets::KwfMultiPolygon>("polygons");
+    ASSERT_TRUE(polygons);
+    QImage image = scene.grab();
+    EXPECT_TRUE(near(image.pixelColor(250, 200), QColor("#ff00ff"))) << text(image.pixelColor(250, 200));
+
+    // A new pattern replaces the first one.
+    polygons->setFillTexturePath(cyan);
+    image = scene.grab();
+    EXPECT_TRUE(near(image.pixelColor(250, 200), QColor("#00ffff"))) << text(image.pixelColor(250, 200));
+
+    // Dashes alone repaint the border: gaps appear along the right edge.
+    const auto gaps = [](const QImage& shot) {
+        int n = 0;
+        for (int y = 110; y < 290; ++y)
+            n += !near(shot.pixelColor(300, y), QColor("#00ff00"), 60);
+        return n;
+    };
+    EXPECT_EQ(gaps(image), 0);
+    polygons->border()->setDashSize(10);
+    polygons->border()->setDashGapSize(10);
+    image = scene.grab();
+    EXPECT_GT(gaps(image), 40);
+}
