@@ -22,6 +22,8 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+// Importing the native module by hand as well (KwfWidgets brings it along) must do no harm.
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
 using tillora::testing::createQml;
 
