@@ -1,0 +1,123 @@
+// The choice controls in a window: the segmented toggle's checked button, the calendar's range
+// (days after the last date and months beyond the range cannot be reached) and check boxes.
+
+#include <QDate>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct ChoiceFixture {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QString errors;
+
+    explicit ChoiceFixture(const QByteArray& items)
+    {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(R"(
+            import QtQuick
+            import KwfWidgets 1.0
+            Window {
+                width: 500; height: 500
+                )") + items + R"(
+            }
+        )", QUrl("qrc:/choice_test.qml"));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window) {
+            errors = component.errorString();
+            return;
+        }
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
+    }
+    // Searches the visual tree too: items made by repeaters are not QObject children.
+    QObject* find(const QString& name) const
+    {
+        if (QObject* found = window->findChild<QObject*>(name))
+            return found;
+        return findItem(window->contentItem(), name);
+    }
+    static QQuickItem* findItem(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST(ChoiceControls, ToggleFollowsItsValueOrItsIndex)
+{
+    ChoiceFixture f(R"(KwfToggle { objectName: "toggle"; width: 300; height: 32
+        model: [{text: "A", value: 0}, {text: "B", value: 5}, {text: "C", value: 7}]; currentIndex: 2; selectedValue: 0 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    const auto checked = [&](int i) {
+        QObject* button = f.find(QString("toggle%1").arg(i));
+        return button && button->property("segmentChecked").toBool();
+    };
+    // A selected value of 0 counts as none: the index decides.
+    EXPECT_TRUE(checked(2));
+    EXPECT_FALSE(checked(0));
+    auto* b = qobject_cast<QQuickItem*>(f.find("toggle1"));
+    ASSERT_TRUE(b);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
+    EXPECT_TRUE(checked(1));
+    EXPECT_EQ(f.find("toggle")->property("selectedValue").toInt(), 5);
+}
+
+TEST(ChoiceControls, CalendarStaysInItsRange)
+{
+    ChoiceFixture f(R"(KwfCalendar { objectName: "calendar"; lastAvailableDate: new Date(2024, 4, 15) })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* calendar = f.find("calendar");
+    ASSERT_TRUE(calendar);
+    const int months = calendar->property("monthCount").toInt();
+    EXPECT_EQ(calendar->property("monthIndex").toInt(), months - 1); // the last month first
+    QMetaObject::invokeMethod(calendar, "nextMonth");
+    EXPECT_EQ(calendar->property("monthIndex").toInt(), months - 1); // no month after the range
+    EXPECT_FALSE(f.find("nextMonth")->property("enabled").toBool());
+    calendar->setProperty("monthIndex", 0);
+    QMetaObject::invokeMethod(calendar, "previousMonth");
+    EXPECT_EQ(calendar->property("monthIndex").toInt(), 0);
+    EXPECT_FALSE(f.find("previousMonth")->property("enabled").toBool());
+
+    QVariant valid;
+    QMetaObject::invokeMethod(calendar, "isValid", Q_RETURN_ARG(QVariant, valid),
+                              Q_ARG(QVariant, QVariant::fromValue(QDate(2024, 5, 16).startOfDay())));
+    EXPECT_FALSE(valid.toBool());
+    QMetaObject::invokeMethod(calendar, "isValid", Q_RETURN_ARG(QVariant, valid),
+                              Q_ARG(QVariant, QVariant::fromValue(QDate(2024, 5, 15).startOfDay())));
+    EXPECT_TRUE(valid.toBool());
+    QMetaObject::invokeMethod(calendar, "isValid", Q_RETURN_ARG(QVariant, valid),
+                              Q_ARG(QVariant, QVariant::fromValue(QDate(1990, 1, 31).startOfDay())));
+    EXPECT_FALSE(valid.toBool());
+}
+
+TEST(ChoiceControls, CheckBoxesRadioAndSwitchAreCreatable)
+{
+    ChoiceFixture f(R"(Column {
+        KwfCheckBox { objectName: "check"; text: "Show" }
+        KwfCheckBox { text: "Red"; hasColorSample: true; colorSample: "red" }
+        KwfRadioButton { text: "One" }
+        KwfSwitch { isChecked: true }
+    })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* check = f.find("check");
+    QSignalSpy enter(check, SIGNAL(enterPressed()));
+    qobject_cast<QQuickItem*>(check)->forceActiveFocus();
+    QTest::keyClick(f.window.get(), Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+}
