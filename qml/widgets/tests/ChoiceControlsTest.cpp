@@ -121,3 +121,54 @@ TEST(ChoiceControls, CheckBoxesRadioAndSwitchAreCreatable)
     QTest::keyClick(f.window.get(), Qt::Key_Return);
     EXPECT_EQ(enter.count(), 1);
 }
+
+TEST(ChoiceControls, ComboBoxShowsItsBoundRowAndSkipsDisabledRows)
+{
+    ChoiceFixture f(R"(Column {
+        KwfComboBox { objectName: "bound"; width: 200; model: ["one", "two"]; currentIndexBinding: 0 }
+        KwfComboBox { objectName: "unbound"; width: 200; model: ["one", "two"] }
+        KwfComboBox { objectName: "roles"; width: 200; textRole: "name"; currentIndexBinding: 1
+                      model: [{name: "a", enabled: true}, {name: "b", enabled: false}] }
+    })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    EXPECT_EQ(f.find("bound")->property("displayText").toString(), "one");
+    EXPECT_EQ(f.find("unbound")->property("displayText").toString(), "");
+    QObject* roles = f.find("roles");
+    EXPECT_EQ(roles->property("displayText").toString(), "b");
+
+    // Open the list: the disabled row does not react.
+    QObject* popup = roles->property("popup").value<QObject*>();
+    ASSERT_TRUE(popup);
+    QMetaObject::invokeMethod(popup, "open");
+    QTest::qWait(100);
+    auto* list = popup->property("listView").value<QQuickItem*>();
+    ASSERT_TRUE(list);
+    QQuickItem* row1 = nullptr;
+    QQuickItem* row0 = nullptr;
+    for (QQuickItem* item : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (item->property("index").isValid() && item->property("index").toInt() == 1)
+            row1 = item;
+        if (item->property("index").isValid() && item->property("index").toInt() == 0)
+            row0 = item;
+    }
+    ASSERT_TRUE(row0 && row1);
+    QSignalSpy activated(roles, SIGNAL(activated(int)));
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, row1->mapToScene(QPointF(10, row1->height() / 2)).toPoint());
+    EXPECT_EQ(activated.count(), 0);
+    EXPECT_EQ(roles->property("currentIndex").toInt(), 1);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, row0->mapToScene(QPointF(10, row0->height() / 2)).toPoint());
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_EQ(roles->property("currentIndex").toInt(), 0);
+}
+
+TEST(ChoiceControls, ListsAndScrollViewsAreCreatable)
+{
+    ChoiceFixture f(R"(Column {
+        KwfListView { width: 100; height: 50; model: 3; delegate: KwfListViewButton { text: "row" } }
+        KwfGridView { width: 100; height: 50; model: 3; delegate: Item {} }
+        KwfListView { width: 100; height: 50; model: 2; delegate: KwfListViewCheckBox { width: 100 } }
+        KwfListView { width: 100; height: 50; model: 2; delegate: KwfListViewRadioButton { width: 100 } }
+        KwfScrollView { width: 100; height: 50; Item { implicitWidth: 300; implicitHeight: 300 } }
+    })");
+    EXPECT_TRUE(f.window) << f.errors.toStdString();
+}
