@@ -8,39 +8,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ControlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-struct ButtonFixture {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QString errors;
-
-    explicit ButtonFixture(const QByteArray& items)
-    {
-        QQmlComponent component(&engine);
-        component.setData(QByteArray(R"(
-            import QtQuick
-            import KwfWidgets 1.0
-            import Theme 1.0
-            Window {
-                width: 400; height: 300
-                readonly property color inactive: Theme.inactiveColor
-                )") + items + R"(
-            }
-        )", QUrl("qrc:/buttons_test.qml"));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        if (!window) {
-            errors = component.errorString();
-            return;
-        }
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
-    }
-    QObject* find(const char* name) const { return window->findChild<QObject*>(name); }
+struct ButtonFixture : tillora::testing::ControlWindow {
+    explicit ButtonFixture(const QByteArray& items) : ControlWindow(items, "readonly property color inactive: Theme.inactiveColor") {}
 };
 
 } // namespace

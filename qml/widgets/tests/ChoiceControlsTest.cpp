@@ -9,53 +9,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ControlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-struct ChoiceFixture {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QString errors;
-
-    explicit ChoiceFixture(const QByteArray& items)
-    {
-        QQmlComponent component(&engine);
-        component.setData(QByteArray(R"(
-            import QtQuick
-            import KwfWidgets 1.0
-            Window {
-                width: 500; height: 500
-                )") + items + R"(
-            }
-        )", QUrl("qrc:/choice_test.qml"));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        if (!window) {
-            errors = component.errorString();
-            return;
-        }
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
-    }
-    // Searches the visual tree too: items made by repeaters are not QObject children.
-    QObject* find(const QString& name) const
-    {
-        if (QObject* found = window->findChild<QObject*>(name))
-            return found;
-        return findItem(window->contentItem(), name);
-    }
-    static QQuickItem* findItem(QQuickItem* item, const QString& name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        return nullptr;
-    }
-};
+using ChoiceFixture = tillora::testing::ControlWindow;
 
 } // namespace
 

@@ -8,38 +8,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ControlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-struct DialogFixture {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QString errors;
-
-    explicit DialogFixture(const QByteArray& items)
-    {
-        QQmlComponent component(&engine);
-        component.setData(QByteArray(R"(
-            import QtQuick
-            import KwfWidgets 1.0
-            Window {
-                width: 600; height: 400
-                )") + items + R"(
-            }
-        )", QUrl("qrc:/dialogs_test.qml"));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        if (!window) {
-            errors = component.errorString();
-            return;
-        }
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
-    }
-    QObject* find(const char* name) const { return window->findChild<QObject*>(name); }
-};
+using DialogFixture = tillora::testing::ControlWindow;
 
 } // namespace
 
@@ -52,7 +29,7 @@ TEST(Dialogs, DialogIsCentredAndReportsItsClose)
     QMetaObject::invokeMethod(dialog, "open");
     QTest::qWait(50);
     EXPECT_DOUBLE_EQ(dialog->property("x").toDouble(), 200.0);
-    EXPECT_DOUBLE_EQ(dialog->property("y").toDouble(), 150.0);
+    EXPECT_DOUBLE_EQ(dialog->property("y").toDouble(), 200.0); // a 600 x 500 window
     EXPECT_FALSE(dialog->property("modal").toBool());
     QSignalSpy closed(dialog, SIGNAL(popupClosed(QVariant)));
     QMetaObject::invokeMethod(dialog, "close");

@@ -8,37 +8,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ControlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-struct NumberFixture {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QString errors;
-
-    explicit NumberFixture(const QByteArray& items)
-    {
-        QQmlComponent component(&engine);
-        component.setData(QByteArray(R"(
-            import QtQuick
-            import KwfWidgets 1.0
-            Window {
-                width: 400; height: 300
-                )") + items + R"(
-            }
-        )", QUrl("qrc:/number_test.qml"));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        if (!window) {
-            errors = component.errorString();
-            return;
-        }
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
-    }
-    QQuickItem* item(const char* name) const { return window->findChild<QQuickItem*>(name); }
+struct NumberFixture : tillora::testing::ControlWindow {
+    explicit NumberFixture(const QByteArray& items) : ControlWindow(items) {}
     void typeInto(QQuickItem* field, const QString& text)
     {
         QQuickItem* input = field->property("textInput").value<QQuickItem*>();
