@@ -112,3 +112,24 @@ TEST(Buttons, RoundButtonReachesBeyondItsCircle)
     QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, QPoint(100 + 40 + 8, 120));
     EXPECT_EQ(clicked.count(), 1);
 }
+
+TEST(Buttons, MouseLocationIndicatorBubbleAndButtons)
+{
+    ButtonFixture f(R"(
+        KwfMapMouseLocationIndicator { objectName: "indicator"; speechText: "55.0 N, 12.0 E" }
+        KwfMapMouseLocationIndicator { objectName: "plain"; buttonVisible: false; speechText: "x" })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* indicator = f.find("indicator");
+    QObject* plain = f.find("plain");
+    ASSERT_TRUE(indicator && plain);
+    // Without the button the bubble has no button part.
+    const QSizeF withButton = indicator->property("topRightMargin").toSizeF();
+    const QSizeF without = plain->property("topRightMargin").toSizeF();
+    EXPECT_GT(withButton.height(), without.height());
+    EXPECT_DOUBLE_EQ(indicator->property("bottomLeftMargin").toSizeF().height(), 12.0);
+    QSignalSpy save(indicator, SIGNAL(locationIndicatorButtonClicked()));
+    auto* saveButton = indicator->property("sourceItem").value<QQuickItem*>()->findChild<QQuickItem*>("saveButton");
+    ASSERT_TRUE(saveButton);
+    QMetaObject::invokeMethod(saveButton, "clicked");
+    EXPECT_EQ(save.count(), 1);
+}
