@@ -134,3 +134,32 @@ TEST(ChoiceControls, ListsAndScrollViewsAreCreatable)
     })");
     EXPECT_TRUE(f.window) << f.errors.toStdString();
 }
+
+TEST(ChoiceControls, ColorPickerSwatchIndexAndGrid)
+{
+    ChoiceFixture f(R"(Column {
+        KwfColorPicker { objectName: "two"; model: ["red", "blue"]; initialIndex: 3; defaultColor: "gray" }
+        KwfColorPicker { objectName: "six"; model: ["#000001", "#000002", "#000003", "#000004", "#000005", "#000006"]
+                         numberOfRows: 2; initialIndex: 1 }
+        KwfColorPicker { objectName: "named"; model: [{color: "green", colorNameTitleCase: "Green"}]; initialIndex: 0 }
+    })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* two = f.find("two");
+    EXPECT_EQ(two->property("swatchColor").value<QColor>(), QColor("gray")); // index beyond the model
+    QVariant index;
+    QMetaObject::invokeMethod(two, "getColorIndex", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, QColor("yellow")));
+    EXPECT_EQ(index.toInt(), -1);
+    QMetaObject::invokeMethod(two, "getColorIndex", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, QColor("blue")));
+    EXPECT_EQ(index.toInt(), 1);
+    EXPECT_EQ(f.find("named")->property("swatchColor").value<QColor>(), QColor("green"));
+
+    QObject* six = f.find("six");
+    EXPECT_EQ(six->property("swatchColor").value<QColor>(), QColor("#000002"));
+    QObject* menu = six->property("menu").value<QObject*>();
+    QMetaObject::invokeMethod(six, "showPicker");
+    QTest::qWait(100);
+    auto* grid = menu->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->property("rows").toInt(), 2);
+    EXPECT_EQ(grid->property("columns").toInt(), 3);
+}
