@@ -5,6 +5,11 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QtQml/qqmlextensionplugin.h>
+
+// The controls import the native half of the library ("com.kwarel.Widgets"); whoever links
+// this library gets that module with it.
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
 namespace {
 // The controls place their nodes and shapes with the map view's item types ("Tillora.MapView").

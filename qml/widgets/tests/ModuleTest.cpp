@@ -22,6 +22,8 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+// Importing the native module by hand as well (KwfWidgets brings it along) must do no harm.
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
 using tillora::testing::createQml;
 
@@ -228,4 +230,54 @@ TEST(KwfWidgetsModule, ColorizedImagesShowEitherTheTintOrTheImage)
     EXPECT_NEAR(alphaOverlay->opacity(), 0.5, 1e-3);
     EXPECT_EQ(alphaOverlay->property("color").value<QColor>().alphaF(), 1.0);
     EXPECT_EQ(alphaOverlay->property("color").value<QColor>().green(), 255);
+}
+
+TEST(KwfWidgetsModule, SpeechBubbleHoldsItsContentBesideThePointer)
+{
+    struct Case {
+        const char* position;
+        QRectF content;
+        int triangleOffset;
+    };
+    // bubble 120 x 60, pointer 6 high
+    const Case cases[] = {
+        {"BOTTOM", QRectF(0, 0, 120, 60), 60},
+        {"LEFT", QRectF(6, 0, 120, 60), 30},
+        {"NONE", QRectF(0, 0, 120, 60), 30},
+    };
+    QQmlEngine engine;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        QString errors;
+        auto object = createQml(engine, QByteArray(R"(
+            import QtQuick
+            import KwfWidgets 1.0
+            import com.kwarel.Widgets 1.0 as NativeWidgets
+            KwfSpeechBubble {
+                trianglePosition: NativeWidgets.KwfSpeechBubble.)") + c.position + R"(
+                Rectangle { objectName: "inside"; anchors.fill: parent }
+            })", &errors);
+        ASSERT_NE(object, nullptr) << errors.toStdString();
+        auto* bubble = qobject_cast<QQuickItem*>(object.get());
+        auto* inside = object->findChild<QQuickItem*>("inside");
+        ASSERT_TRUE(bubble && inside);
+        const QRectF rect = inside->mapRectToItem(bubble, QRectF(0, 0, inside->width(), inside->height()));
+        EXPECT_EQ(rect, c.content);
+        EXPECT_EQ(bubble->property("triangleOffset").toInt(), c.triangleOffset);
+        EXPECT_EQ(bubble->width(), bubble->property("contentWidth").toInt());
+    }
+}
+
+TEST(KwfWidgetsModule, MapShapesAreCreatableWithoutAMap)
+{
+    const char* types[] = {"KwfMapPolyline {}", "KwfDashedMapPolyline {}", "KwfDashedMapPolygon { path: [] }",
+                           "KwfHighlightedMapPolyline { line.width: 3 }", "KwfComplexMapPolygon {}",
+                           "KwfMultiPoint { radius: 4; cluster.radius: 5 }"};
+    QQmlEngine engine;
+    for (const char* type : types) {
+        QString errors;
+        auto object = createQml(engine, QByteArray("import QtQuick\nimport KwfWidgets 1.0\nItem { ") + type + " }",
+                                &errors);
+        EXPECT_NE(object, nullptr) << type << ": " << errors.toStdString();
+    }
 }

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import Theme 1.0
+import KwfWidgets 1.0
+
+// A colour swatch; a click opens a grid of the model's colours beside it.
+Item {
+    id: root
+
+    enum MenuPopsSide { RIGHT, LEFT, TOP }
+
+    property int initialIndex: -1
+    property int currentIndex: initialIndex
+    property real size: 25
+    property var model: []
+    property real delegateSize: size
+    readonly property real delegateSpacing: 10
+    property int menuPopsSide: KwfColorPicker.MenuPopsSide.LEFT
+    property color defaultColor: Theme.noColor
+    property alias mouseAreaEnabled: area.enabled
+    readonly property bool isHovered: area.containsMouse
+    readonly property color swatchColor: currentIndex >= 0 && currentIndex < model.length ? colorAt(currentIndex) : defaultColor
+    readonly property real swatchRadius: Theme.smoothSharpRadius
+    property alias swatchBorder: swatch.border
+    readonly property real overlayColorPickerHighlightAlpha: 0.33
+    property int numberOfRows: 1
+    readonly property bool plainColors: model.length === 0 || model[0].color === undefined
+    readonly property alias menu: menu
+
+    signal activated()
+
+    function colorAt(index) {
+        return plainColors ? model[index] : model[index].color
+    }
+    function getColorIndex(color) {
+        for (let i = 0; i < model.length; ++i)
+            if (Qt.colorEqual(colorAt(i), color))
+                return i
+        return -1
+    }
+    function showPicker() {
+        menu.open()
+    }
+
+    onInitialIndexChanged: currentIndex = initialIndex
+    width: size
+    height: size
+
+    Rectangle {
+        id: swatch
+        objectName: "swatch"
+        anchors.fill: parent
+        radius: root.swatchRadius
+        color: root.swatchColor
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            visible: root.isHovered
+            color: Helpers.setAlpha(Theme.foregroundLighterColor, root.overlayColorPickerHighlightAlpha)
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.showPicker()
+    }
+
+    Popup {
+        id: menu
+        objectName: "colorMenu"
+        readonly property real cell: root.delegateSize + root.delegateSpacing
+        readonly property int columns: Math.ceil(root.model.length / Math.max(1, root.numberOfRows))
+        padding: 1
+        margins: 0
+        focus: true
+        x: root.menuPopsSide === KwfColorPicker.MenuPopsSide.LEFT ? -width - 6
+           : (root.menuPopsSide === KwfColorPicker.MenuPopsSide.RIGHT ? root.width + 6 : 0)
+        y: root.menuPopsSide === KwfColorPicker.MenuPopsSide.TOP ? -height - 5 : -5
+        background: Rectangle {
+            color: Theme.backgroundDarkColor
+            radius: root.swatchRadius
+        }
+        contentItem: Grid {
+            objectName: "colorGrid"
+            rows: root.numberOfRows
+            columns: menu.columns
+            Repeater {
+                model: root.model
+                Item {
+                    required property int index
+                    width: menu.cell
+                    height: menu.cell
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 5 - 1.5
+                        visible: index === root.currentIndex
+                        color: "transparent"
+                        radius: root.swatchRadius
+                        border.color: Theme.foregroundLighterColor
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 5
+                        radius: root.swatchRadius
+                        color: root.colorAt(index)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            root.currentIndex = index
+                            root.activated()
+                            menu.close()
+                        }
+                    }
+                    KwfToolTip {
+                        text: root.plainColors ? "" : (root.model[index].colorNameTitleCase || "")
+                    }
+                }
+            }
+        }
+    }
+}

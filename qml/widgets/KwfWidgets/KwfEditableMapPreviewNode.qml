@@ -1,0 +1,35 @@
+import QtQuick
+import Tillora.MapView 1.0
+import Theme 1.0
+import KwfWidgets 1.0
+
+// A passive plus-sign marker at the end of a line being drawn.
+MapQuickItem {
+    id: root
+
+    property real radius: 0
+    property color nodeColor: Theme.primaryColor
+    property color nodeHighlightColor: Theme.primaryHighlightColor
+    property bool highlighted: false
+    readonly property color markColor: highlighted ? nodeHighlightColor : nodeColor
+
+    anchorPoint: Qt.point(radius / 2, radius / 2)
+    sourceItem: KwfCircle {
+        width: root.radius
+        color: Helpers.setAlpha(Theme.overlayBackgroundDarkerColor, 0.5)
+        border.width: 2
+        border.color: root.markColor
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.max(0, root.radius - 8)
+            height: 2
+            color: root.markColor
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 2
+            height: Math.max(0, root.radius - 8)
+            color: root.markColor
+        }
+    }
+}

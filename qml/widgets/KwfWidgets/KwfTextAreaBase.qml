@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Theme 1.0
+import com.kwarel.Widgets 1.0 as NativeWidgets
+
+// The program's multi-line input with its own undo and redo history and the four intent signals.
+TextArea {
+    id: root
+
+    property bool userReadOnly: false
+    readonly property alias stateEditor: editor
+
+    signal enterPressed()
+    signal enterPressedOrFocusLost()
+    signal cancelPressed()
+    signal tabPressed()
+
+    readOnly: userReadOnly
+    wrapMode: TextEdit.Wrap
+    inputMethodHints: Qt.ImhMultiLine
+    selectByMouse: true
+    selectByKeyboard: true
+    font: Theme.light13
+    Material.theme: Theme.materialTheme
+    Material.accent: Theme.foregroundLightColor
+    color: enabled ? Theme.foregroundLightColor : Theme.inactiveColor
+    selectionColor: Theme.selectionColor
+    selectedTextColor: color
+
+    onTextChanged: editor.updateTextStates(text, cursorPosition)
+    onEditingFinished: {
+        if (!readOnly) {
+            editor.clearUndoRedo()
+            enterPressedOrFocusLost()
+        }
+    }
+    Component.onCompleted: editor.initialize(textDocument, text)
+
+    Keys.onPressed: (event) => {
+        if (readOnly)
+            return
+        const ctrl = event.modifiers & Qt.ControlModifier
+        const shift = event.modifiers & Qt.ShiftModifier
+        if (ctrl && event.key === Qt.Key_Z && !shift) {
+            editor.undo()
+            event.accepted = true
+        } else if (ctrl && (event.key === Qt.Key_Y || (event.key === Qt.Key_Z && shift))) {
+            editor.redo()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape) {
+            cancelPressed()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Tab) {
+            tabPressed()
+            event.accepted = true
+        } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !shift) {
+            enterPressed()
+        }
+    }
+
+    NativeWidgets.KwfTextStateEditor {
+        id: editor
+        undoRedoEnabled: !root.readOnly
+        onRequestSetText: (requestedText) => {
+            suspendStateRecording = true
+            root.text = requestedText
+            suspendStateRecording = false
+        }
+        onRequestSetCursorPosition: (requestedCursorPosition) => root.cursorPosition = requestedCursorPosition
+    }
+}

@@ -1,0 +1,17 @@
+#version 440
+layout(location = 0) in vec4 vertexCoord;
+layout(location = 1) in vec2 unusedVariable;
+
+layout(std140, binding = 0) uniform buf {
+    mat4 matrix;
+    vec2 originCoordinate;
+    float zoomFactor;
+    vec4 color;
+};
+
+out gl_PerVertex { vec4 gl_Position; };
+
+void main()
+{
+    gl_Position = matrix * vec4((vertexCoord.xy - originCoordinate) * zoomFactor, 0.0, 1.0);
+}

@@ -1,0 +1,620 @@
+#include "mapwidgets/ShapeGeometries.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "spatial/RTree.h"
+
+#include <QGeoPath>
+#include <QLoggingCategory>
+
+#include <cmath>
+#include <limits>
+
+namespace mapwidgets {
+
+namespace {
+Q_LOGGING_CATEGORY(lcMapShapes, "tillora.mapwidgets")
+
+constexpr double notFinite = std::numeric_limits<double>::quiet_NaN();
+
+bool finiteRing(const std::vector<QPointF>& ring)
+{
+    for (const QPointF& p : ring)
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return false;
+    return true;
+}
+
+// A ring that can be filled and drawn: 3 points at least, all finite.
+bool usableRing(const std::vector<QPointF>& ring)
+{
+    return ring.size() >= 3 && finiteRing(ring);
+}
+
+bool isClockwise(const std::vector<QPointF>& ring)
+{
+    // Shoelace sum in local units (y grows southwards, like the latitude-negated plane).
+    double sum = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const QPointF& a = ring[i];
+        const QPointF& b = ring[(i + 1) % ring.size()];
+        sum += (b.x() - a.x()) * (b.y() + a.y());
+    }
+    // With y pointing south a positive sum in the usual formula is counter-clockwise on screen;
+    // the geographic sense (north up) is the mirror image.
+    return sum < 0.0;
+}
+} // namespace
+
+void AbstractShapeGeometry::clearRenderGeometries()
+{
+    for (auto& [type, geometry] : m_renderGeometries)
+        geometry->clear();
+}
+
+void AbstractShapeGeometry::markRenderGeometriesDirty()
+{
+    for (auto& [type, geometry] : m_renderGeometries)
+        geometry->setDirtyBits(3);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void DashedBoundingBoxGeometry::update(const std::function<QPointF(const QGeoCoordinate&)>& toLocal)
+{
+    if (!m_rectangle.isValid() || m_rectangle.isEmpty() || !m_inView) {
+        clear();
+        setDirtyBits(3);
+        return;
+    }
+    const bool noIndices = indices.empty();
+    clearVertices();
+    const QGeoCoordinate corners[4] = {m_rectangle.topLeft(), m_rectangle.topRight(), m_rectangle.bottomRight(),
+                                       m_rectangle.bottomLeft()};
+    for (const auto& corner : corners)
+        points.insert(points.end(), 4, toLocal(corner));
+    if (noIndices)
+        indices = {0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5, 4, 5, 6, 6, 5, 7, 7, 5, 10, 10, 5, 8,
+                   11, 10, 9, 9, 10, 8, 9, 8, 15, 15, 8, 14, 15, 14, 13, 13, 14, 12, 12, 14, 1, 1, 14, 3};
+    setDirtyBits(noIndices ? 3 : 2);
+}
+
+int DashedBoundingBoxGeometry::writeVertices(void* vertexData, int vertexTotal, int vertexOffset)
+{
+    auto* out = static_cast<shader::BoundingBoxVertex2D*>(vertexData);
+    const int n = int(points.size());
+    if (n < 16)
+        return vertexOffset + n;
+    const float width = float(std::abs(points[4].x() - points[0].x()));
+    const float height = float(std::abs(points[12].y() - points[0].y()));
+    for (int i = 0; i < n && vertexOffset + i < vertexTotal; ++i) {
+        auto& v = out[vertexOffset + i];
+        v.vertex[0] = float(points[std::size_t(i)].x());
+        v.vertex[1] = float(points[std::size_t(i)].y());
+        v.size[0] = width;
+        v.size[1] = height;
+    }
+    return vertexOffset + n;
+}
+
+const QSGGeometry::AttributeSet& DashedBoundingBoxGeometry::attributes()
+{
+    static const QSGGeometry::Attribute list[] = {
+        QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+    };
+    static const QSGGeometry::AttributeSet set = {2, sizeof(shader::BoundingBoxVertex2D), list};
+    return set;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+AbstractShapeGeometryContainer::~AbstractShapeGeometryContainer()
+{
+    qDeleteAll(m_shapes);
+}
+
+void AbstractShapeGeometryContainer::setViewportSize(const QSize& size)
+{
+    if (size == m_viewportSize)
+        return;
+    m_viewportSize = size;
+    m_dirty |= ViewChanged;
+}
+
+void AbstractShapeGeometryContainer::setZoomLevel(double zoomLevel)
+{
+    if (zoomLevel == m_zoomLevel)
+        return;
+    m_zoomLevel = zoomLevel;
+    m_dirty |= ViewChanged;
+}
+
+void AbstractShapeGeometryContainer::setVisibleRegion(const QGeoShape& region)
+{
+    if (region == static_cast<const QGeoShape&>(m_visibleRegion))
+        return;
+    m_visibleRegion = region.boundingGeoRectangle();
+    m_dirty |= ViewChanged;
+}
+
+void AbstractShapeGeometryContainer::setCurrentIndex(int index)
+{
+    if (index == m_currentIndex)
+        return;
+    m_currentIndex = index;
+    m_dirty |= CurrentIndexChanged;
+}
+
+void AbstractShapeGeometryContainer::updateVisibleInView()
+{
+    const bool v = helpers::coordinates::cuttingVisibleRegion(m_bounds, QMargins(), m_visibleRegion, m_viewportSize,
+                                                              m_zoomLevel);
+    if (v == m_visibleInView)
+        return;
+    m_visibleInView = v;
+    m_dirty |= VisibleInViewChanged;
+}
+
+namespace {
+bool mercator(const QGeoCoordinate& c, double& x, double& y)
+{
+    if (!c.isValid() || std::abs(c.latitude()) >= 90.0) {
+        if (c.isValid())
+            qCWarning(lcMapShapes) << "no Web Mercator position for latitude" << c.latitude();
+        return false;
+    }
+    const auto m = helpers::coordinates::toMercator(c);
+    x = m.x;
+    y = m.y;
+    return true;
+}
+} // namespace
+
+QPointF AbstractShapeGeometryContainer::originOffset() const
+{
+    return geoToLocal(m_origin);
+}
+
+QPointF AbstractShapeGeometryContainer::geoToLocal(const QGeoCoordinate& coordinate) const
+{
+    double x = 0, y = 0;
+    if (!m_referenceCoordinate.isValid() || !mercator(coordinate, x, y))
+        return {notFinite, notFinite};
+    return {x - m_referenceMercator.x(), y - m_referenceMercator.y()};
+}
+
+void AbstractShapeGeometryContainer::setReferenceCoordinateIfUnset(const QGeoRectangle& rectangle)
+{
+    if (m_referenceCoordinate.isValid() || !rectangle.isValid())
+        return;
+    const QSizeF size = helpers::coordinates::geoRectangleSizeInMeters(rectangle);
+    QGeoRectangle grown = rectangle;
+    helpers::coordinates::expandGeoRectangle(grown, std::max(size.width(), size.height()));
+    double x = 0, y = 0;
+    if (!mercator(grown.topLeft(), x, y))
+        return;
+    m_referenceCoordinate = grown.topLeft();
+    m_referenceMercator = QPointF(x, y);
+}
+
+void AbstractShapeGeometryContainer::setBoundingBoxGeometry(const QGeoRectangle& rectangle)
+{
+    if (!m_boundingBoxGeometry)
+        m_boundingBoxGeometry = std::make_unique<DashedBoundingBoxGeometry>();
+    m_boundingBoxGeometry->setRectangle(rectangle);
+}
+
+void AbstractShapeGeometryContainer::clearShapes()
+{
+    qDeleteAll(m_shapes);
+    m_shapes.clear();
+    m_boundingBoxGeometry.reset();
+}
+
+void AbstractShapeGeometryContainer::markAllDirty()
+{
+    for (AbstractShapeGeometry* shape : std::as_const(m_shapes))
+        shape->markRenderGeometriesDirty();
+    if (m_boundingBoxGeometry)
+        m_boundingBoxGeometry->setDirtyBits(3);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+MapPolygonGeometry::MapPolygonGeometry()
+    : m_filling(registerRenderGeometry<MapPolygonFillingGeometry>())
+    , m_borders(registerRenderGeometry<MapPolygonBordersGeometry>())
+    , m_holesFilling(registerRenderGeometry<MapPolygonHolesFillingGeometry>())
+{
+}
+
+bool MapPolygonGeometry::includedIn(int kind) const
+{
+    switch (kind) {
+    case 0:
+        return true;
+    case 1:
+        return !m_holesFilling->elements.empty();
+    case 2:
+        return m_holesFilling->elements.empty();
+    default:
+        return false;
+    }
+}
+
+void MapPolygonGeometry::applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record, bool edited)
+{
+    if (record.flags & 4)
+        m_pending |= 2 | 8;
+    if (record.flags & 8)
+        m_pending |= 2;
+    if (record.flags & 1)
+        m_pending |= 4;
+    if (record.flags != 0 || edited || m_lastVerdict != 0)
+        m_pending |= 1;
+}
+
+void MapPolygonGeometry::update(const data::geometry::Polygon& polygon, const data::geometry::PolygonValidStates& states)
+{
+    const bool exterior = polygon.hasExterior() && finiteRing(polygon.ring(-1));
+    if (!exterior || !visible) {
+        m_filling->clear();
+        m_borders->clear();
+        m_holesFilling->clear();
+        m_pending = exterior ? 15 : 0;
+        m_filling->setDirtyBits(3);
+        m_borders->setDirtyBits(3);
+        m_holesFilling->setDirtyBits(3);
+        return;
+    }
+    const int holes = polygon.holeCount();
+    m_lastVerdict = states.flags;
+    if (m_pending & 1)
+        m_filling->clear();
+    else
+        m_filling->clearVertices();
+    if (m_pending & 2) {
+        m_holesFilling->clear();
+        m_holesFilling->elements.resize(std::size_t(holes));
+    } else {
+        m_holesFilling->clearVertices();
+    }
+    if (m_pending & (4 | 8)) {
+        m_borders->clear();
+        m_borders->elements.resize(std::size_t(holes + 1));
+    } else {
+        m_borders->clearVertices();
+    }
+
+    const std::vector<QPointF>& outer = polygon.ring(-1);
+    m_filling->points = outer;
+    m_borders->elements[0].isHole = false;
+    m_borders->elements[0].storeRing(outer);
+    const QPointF outerCorner = polygon.rectangle(-1).topLeft();
+    m_filling->textureCoordinate = [outerCorner](const QPointF& p) { return p - outerCorner; };
+    for (int i = 0; i < holes; ++i)
+        if (usableRing(polygon.ring(i))) {
+            m_holesFilling->elements[std::size_t(i)].points = polygon.ring(i);
+            m_borders->elements[std::size_t(i + 1)].storeRing(polygon.ring(i));
+        }
+
+    if (states.flags & (1 | 4))
+        m_pending |= 1;
+    if (states.flags & 1)
+        m_filling->clear();
+
+    std::vector<const std::vector<QPointF>*> cutOut;
+    for (int i = 0; i < holes; ++i) {
+        const auto& ring = polygon.ring(i);
+        if (!usableRing(ring))
+            continue;
+        auto& fill = m_holesFilling->elements[std::size_t(i)];
+        const QPointF corner = polygon.rectangle(i).topLeft();
+        fill.textureCoordinate = [corner](const QPointF& p) { return p - corner; };
+        if (m_pending & 2)
+            fill.indices = triangulatePolygon(ring, {});
+        if ((states.index == i && (states.flags & 2)) || (states.flags & 4)) {
+            // Neither cut out nor filled: every triangle of its own fill collapses.
+            std::fill(fill.points.begin(), fill.points.end(), fill.points.front());
+        } else {
+            m_filling->points.insert(m_filling->points.end(), fill.points.begin(), fill.points.end());
+            if (!(states.flags & 1) && (m_pending & 1))
+                cutOut.push_back(&ring);
+        }
+    }
+    if (!(states.flags & 1) && (m_pending & 1))
+        m_filling->indices = triangulatePolygon(outer, cutOut);
+    if (m_pending & (4 | 8))
+        for (auto& border : m_borders->elements)
+            border.buildIndices();
+    for (auto& border : m_borders->elements) {
+        std::vector<QPointF> ring;
+        for (std::size_t k = 0; k < border.points.size(); k += 8)
+            ring.push_back(border.points[k]);
+        border.isClockwise = border.points.size() > 1 && isClockwise(ring);
+    }
+    m_filling->setDirtyBits(2 | ((m_pending & 1) ? 1 : 0));
+    m_holesFilling->setDirtyBits(2 | ((m_pending & 2) ? 1 : 0));
+    m_borders->setDirtyBits(2 | ((m_pending & (4 | 8)) ? 1 : 0));
+    m_pending &= ~15;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PolygonShapeGeometryContainer::PolygonShapeGeometryContainer()
+    : m_converter(std::make_shared<helpers::geometry::GeoPolygonToPolygonConverter>(
+          [this](const QGeoCoordinate& c) { return geoToLocal(c); }))
+{
+}
+
+AbstractShapeGeometry* PolygonShapeGeometryContainer::currentGeometry() const
+{
+    return hasCurrentGeometry() ? m_shapes[m_currentIndex] : nullptr;
+}
+
+bool PolygonShapeGeometryContainer::hasCurrentGeometry() const
+{
+    return m_currentIndex >= 0 && m_currentIndex < m_shapes.size();
+}
+
+void PolygonShapeGeometryContainer::setGeoPolygons(const QList<QGeoPolygon>& polygons)
+{
+    m_converter->setGeoPolygons(polygons);
+    QGeoRectangle united;
+    const auto unite = [&united](const QGeoRectangle& r) {
+        if (united.isValid()) {
+            helpers::coordinates::extendBoundingRectangle(united, r.topLeft());
+            helpers::coordinates::extendBoundingRectangle(united, r.bottomRight());
+        } else {
+            united = r;
+        }
+    };
+    if (polygons.size() == m_shapes.size()) {
+        for (qsizetype i = 0; i < polygons.size(); ++i) {
+            const QGeoRectangle r = polygons[i].boundingGeoRectangle();
+            unite(r);
+            m_shapes[i]->boundingRectangle = r;
+        }
+    } else {
+        clearShapes();
+        m_shapes.reserve(polygons.size());
+        for (const QGeoPolygon& polygon : polygons) {
+            AbstractShapeGeometry* shape = createShapeGeometry();
+            connect(shape, &AbstractShapeGeometry::geometryUpdated, this, &AbstractShapeGeometryContainer::geometryUpdated);
+            const QGeoRectangle r = polygon.boundingGeoRectangle();
+            unite(r);
+            shape->boundingRectangle = r;
+            m_shapes.append(shape);
+        }
+        m_listChanged = true;
+    }
+    m_bounds = m_customBoundingBox.isEmpty() ? united : m_customBoundingBox;
+    setReferenceCoordinateIfUnset(m_bounds);
+    setBoundingBoxGeometry(m_bounds);
+    m_dirty |= GeometryChanged;
+}
+
+void PolygonShapeGeometryContainer::updateGeometries()
+{
+    if (!needsUpdate())
+        return;
+    if (m_dirty & ViewChanged) {
+        updateVisibleInView();
+        if (!m_visibleInView)
+            return;
+    }
+    m_converter->convert();
+    AbstractShapeGeometry* current = currentGeometry();
+    for (int i = 0; i < m_shapes.size(); ++i)
+        if (m_shapes[i] != current)
+            updateShape(i, false);
+    if (current)
+        updateShape(m_currentIndex, true);
+    if (m_boundingBoxGeometry) {
+        m_boundingBoxGeometry->setInView(m_visibleInView);
+        m_boundingBoxGeometry->update([this](const QGeoCoordinate& c) { return geoToLocal(c); });
+    }
+    m_dirty &= ~(ViewChanged | GeometryChanged);
+}
+
+void PolygonShapeGeometryContainer::updateShape(int index, bool current)
+{
+    auto* shape = static_cast<MapPolygonGeometry*>(m_shapes[index]);
+    const auto& record = m_converter->changes()[std::size_t(index)];
+    shape->applyChangeRecord(record, current);
+    if (!(m_dirty & GeometryChanged) || !shape->hasPendingChanges())
+        return;
+    const auto& polygons = m_converter->polygons();
+    const auto& polygon = polygons[std::size_t(index)];
+    if (!current) {
+        shape->update(polygon, {});
+        return;
+    }
+    // The edited polygon is checked together with the polygons it may overlap; a defect of a
+    // field elsewhere on the map is not blamed on it.
+    std::vector<data::geometry::Polygon> neighbourhood{polygon};
+    if (!polygon.rectangles.empty()) {
+        const QRectF own = polygon.rectangles[0].normalized();
+        for (std::size_t i = 0; i < polygons.size(); ++i) {
+            if (int(i) == index || polygons[i].rectangles.empty())
+                continue;
+            const QRectF other = polygons[i].rectangles[0].normalized();
+            if (other.left() <= own.right() && own.left() <= other.right() && other.top() <= own.bottom() &&
+                own.top() <= other.bottom())
+                neighbourhood.push_back(polygons[i]);
+        }
+    }
+    auto& validator = helpers::geometry::MultiPolygonValidator::instance();
+    validator.setPolygons(neighbourhood);
+    validator.setChangeRecord(record);
+    validator.validate();
+    shape->update(polygon, validator.result());
+    m_valid = validator.result().isValid();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+MapPointShapeGeometry::MapPointShapeGeometry()
+    : m_point(registerRenderGeometry<MapPointGeometry>())
+{
+}
+
+bool MapPointShapeGeometry::includedIn(int kind) const
+{
+    switch (kind) {
+    case 0:
+        return true;
+    case 1:
+        return !m_cluster;
+    case 2:
+        return m_cluster;
+    default:
+        return false;
+    }
+}
+
+void MapPointShapeGeometry::setCoordinate(const QGeoCoordinate& coordinate)
+{
+    // Two invalid coordinates are equal; a NaN position is never drawn anyway.
+    if (coordinate == m_coordinate)
+        return;
+    m_coordinate = coordinate;
+    m_coordinateChanged = true;
+}
+
+void MapPointShapeGeometry::setCoordinateToPoint(std::function<QPointF(const QGeoCoordinate&)> conversion)
+{
+    m_toLocal = std::move(conversion);
+    m_functionChanged = true;
+}
+
+void MapPointShapeGeometry::update()
+{
+    if (!visible) {
+        clearRenderGeometries();
+        m_coordinateChanged = true;
+        markRenderGeometriesDirty();
+        return;
+    }
+    if ((!m_coordinateChanged && !m_functionChanged) || !m_toLocal)
+        return;
+    const QPointF p = m_toLocal(m_coordinate);
+    m_point->setDirtyBits(m_point->setQuad(p) ? 3 : 2);
+    m_coordinateChanged = false;
+    m_functionChanged = false;
+}
+
+MapPointShapeGeometryContainer::MapPointShapeGeometryContainer()
+{
+    connect(this, &MapPointShapeGeometryContainer::multiPointTreeChanged, this,
+            &MapPointShapeGeometryContainer::onTreeChanged);
+}
+
+void MapPointShapeGeometryContainer::setMultiPointTree(std::shared_ptr<const helpers::trees::RTree> tree)
+{
+    if (tree == m_tree)
+        return;
+    if (m_tree)
+        disconnect(m_tree.get(), nullptr, this, nullptr);
+    m_tree = std::move(tree);
+    emit multiPointTreeChanged();
+}
+
+void MapPointShapeGeometryContainer::onTreeChanged()
+{
+    if (!m_tree) {
+        // Nothing left to draw: the pool empties, so cleared marks disappear.
+        clearShapes();
+        m_idToIndex.clear();
+        m_listChanged = true;
+        m_dirty |= GeometryChanged;
+        emit geometryUpdated();
+        return;
+    }
+    disconnect(m_tree.get(), nullptr, this, nullptr);
+    connect(m_tree.get(), &helpers::trees::RTree::numberOfObjectsChanged, this,
+            &MapPointShapeGeometryContainer::onContentChanged);
+    connect(m_tree.get(), &helpers::trees::RTree::objectsChanged, this, &MapPointShapeGeometryContainer::onContentChanged);
+    onContentChanged();
+}
+
+void MapPointShapeGeometryContainer::onContentChanged()
+{
+    m_bounds = m_tree->numberOfObjects() > 0 ? m_tree->boundingGeoRectangle() : QGeoRectangle();
+    setReferenceCoordinateIfUnset(m_bounds);
+    setBoundingBoxGeometry(m_bounds);
+    m_dirty |= GeometryChanged | ViewChanged;
+    emit geometryUpdated();
+}
+
+bool MapPointShapeGeometryContainer::isValid() const
+{
+    return !(hasCurrentIndex() && !hasCurrentGeometry());
+}
+
+AbstractShapeGeometry* MapPointShapeGeometryContainer::currentGeometry() const
+{
+    return hasCurrentGeometry() ? m_shapes[m_idToIndex.at(m_currentIndex)] : nullptr;
+}
+
+bool MapPointShapeGeometryContainer::hasCurrentGeometry() const
+{
+    if (m_currentIndex == -1)
+        return false;
+    const auto it = m_idToIndex.find(m_currentIndex);
+    return it != m_idToIndex.end() && it->second >= 0 && it->second < m_shapes.size();
+}
+
+double metersPerPixel(float latitude, float zoomLevel)
+{
+    constexpr double earthCircumference = 40075016.686;
+    return earthCircumference * std::cos(double(latitude) * M_PI / 180.0) / std::pow(2.0, double(zoomLevel) + 8.0);
+}
+
+void MapPointShapeGeometryContainer::updateGeometries()
+{
+    if (!m_tree || !needsUpdate())
+        return;
+    if (m_dirty & ViewChanged) {
+        updateVisibleInView();
+        if (!m_visibleInView)
+            return;
+    }
+    const double distance =
+        m_clusterDiameter * metersPerPixel(float(m_visibleRegion.center().latitude()), float(m_zoomLevel));
+    const QList<helpers::trees::RTree::Object> entries = m_tree->clusteredObjects(m_visibleRegion, distance);
+    const int n = std::max(int(entries.size()), m_tree->numberOfObjects() / 10);
+    if (m_shapes.size() < n) {
+        m_shapes.reserve(n);
+        while (m_shapes.size() < n) {
+            auto* shape = static_cast<MapPointShapeGeometry*>(createShapeGeometry());
+            shape->setCoordinateToPoint([this](const QGeoCoordinate& c) { return geoToLocal(c); });
+            m_shapes.append(shape);
+        }
+        m_listChanged = true;
+    }
+    m_idToIndex.clear();
+    m_idToIndex.reserve(std::size_t(entries.size()));
+    for (int i = 0; i < m_shapes.size(); ++i) {
+        QGeoCoordinate coordinate;
+        int id = -1;
+        if (i < entries.size()) {
+            coordinate = entries[i].first;
+            id = entries[i].second;
+        }
+        if (auto* point = qobject_cast<MapPointShapeGeometry*>(m_shapes[i])) {
+            point->setCoordinate(coordinate);
+            point->setCluster(id == helpers::trees::RTree::ClusterMarker);
+            point->update();
+        }
+        if (id != -1)
+            m_idToIndex[id] = i;
+    }
+    if (m_boundingBoxGeometry) {
+        m_boundingBoxGeometry->setInView(m_visibleInView);
+        m_boundingBoxGeometry->update([this](const QGeoCoordinate& c) { return geoToLocal(c); });
+    }
+    m_dirty &= ~(ViewChanged | GeometryChanged);
+}
+
+} // namespace mapwidgets

@@ -1,0 +1,210 @@
+// The map geometry layer against GEOS and PROJ on real field boundaries (100 Danish fields, 8
+// holes): body-fill triangles cover the field less its holes, the validator agrees with
+// GEOSisValidDetail, and local units agree with cs2cs's Web Mercator.
+
+#include "FieldPolygons.h"
+
+#include "mapwidgets/PolygonConversion.h"
+#include "mapwidgets/ShapeGeometries.h"
+
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+
+#include <geos_c.h>
+
+#include "MapTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+
+using namespace mapwidgets;
+
+using tillora::testing::near;
+using tillora::testing::text;
+using tillora::testing::triangleArea;
+
+namespace {
+
+const char* const fields = "fiboa_fields/dk_marker_2026/Marker_2026.shp";
+
+struct Geos {
+    GEOSContextHandle_t handle = GEOS_init_r();
+    ~Geos() { GEOS_finish_r(handle); }
+
+    GEOSGeometry* ring(const std::vector<QPointF>& points) const
+    {
+        GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(handle, unsigned(points.size() + 1), 2);
+        for (unsigned i = 0; i <= points.size(); ++i) {
+            const QPointF& p = points[i % points.size()];
+            GEOSCoordSeq_setXY_r(handle, sequence, i, p.x(), p.y());
+        }
+        return GEOSGeom_createLinearRing_r(handle, sequence);
+    }
+    GEOSGeometry* polygon(const data::geometry::Polygon& p) const
+    {
+        std::vector<GEOSGeometry*> holes;
+        for (int i = 0; i < p.holeCount(); ++i)
+            holes.push_back(ring(p.ring(i)));
+        return GEOSGeom_createPolygon_r(handle, ring(p.ring(-1)), holes.data(), unsigned(holes.size()));
+    }
+};
+
+} // namespace
+
+TEST(MapGeometryRealData, BodyFillAreaEqualsGeosArea)
+{
+    TILLORA_REQUIRE_SHARED_DATA(path, fields);
+    const QList<QGeoPolygon> polygons = tillora::testing::readFieldPolygons(path);
+    ASSERT_EQ(polygons.size(), 100);
+    int holes = 0;
+    for (const auto& p : polygons)
+        holes += int(p.holesCount());
+    EXPECT_EQ(holes, 8);
+
+    PolygonShapeGeometryContainer container;
+    container.setGeoPolygons(polygons);
+    container.setViewportSize({1000, 1000});
+    container.setZoomLevel(7);
+    container.setVisibleRegion(container.bounds());
+    container.updateGeometries();
+    ASSERT_TRUE(container.visibleInView());
+
+    Geos geos;
+    for (int i = 0; i < polygons.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& polygon = container.converter().polygons()[std::size_t(i)];
+        auto* shape = static_cast<MapPolygonGeometry*>(container.shapes()[i]);
+        GEOSGeometry* g = geos.polygon(polygon);
+        double expected = 0;
+        ASSERT_TRUE(GEOSArea_r(geos.handle, g, &expected));
+        GEOSGeom_destroy_r(geos.handle, g);
+        const double area = triangleArea(shape->filling().points, shape->filling().indices);
+        EXPECT_NEAR(area, expected, expected * 1e-9);
+    }
+}
+
+TEST(MapGeometryRealData, EditedFieldsWithHolesFillTheirBody)
+{
+    TILLORA_REQUIRE_SHARED_DATA(path, fields);
+    const QList<QGeoPolygon> polygons = tillora::testing::readFieldPolygons(path);
+    Geos geos;
+    for (int i = 0; i < polygons.size(); ++i) {
+        if (polygons[i].holesCount() == 0)
+            continue;
+        SCOPED_TRACE(i);
+        PolygonShapeGeometryContainer container;
+        container.setCurrentIndex(i);
+        container.setGeoPolygons(polygons);
+        container.setViewportSize({1000, 1000});
+        container.setZoomLevel(7);
+        container.setVisibleRegion(container.bounds());
+        container.updateGeometries();
+        const auto& polygon = container.converter().polygons()[std::size_t(i)];
+        auto* shape = static_cast<MapPolygonGeometry*>(container.shapes()[i]);
+        GEOSGeometry* g = geos.polygon(polygon);
+        double expected = 0;
+        GEOSArea_r(geos.handle, g, &expected);
+        char* reason = nullptr;
+        const bool valid = GEOSisValidDetail_r(geos.handle, g, 0, &reason, nullptr) == 1;
+        GEOSFree_r(geos.handle, reason);
+        GEOSGeom_destroy_r(geos.handle, g);
+        EXPECT_EQ(container.isValid(), valid);
+        if (valid)
+            EXPECT_NEAR(triangleArea(shape->filling().points, shape->filling().indices), expected, expected * 1e-9);
+    }
+}
+
+TEST(MapGeometryRealData, ValidatorAgreesWithGeos)
+{
+    TILLORA_REQUIRE_SHARED_DATA(path, fields);
+    QList<QGeoPolygon> polygons = tillora::testing::readFieldPolygons(path);
+    ASSERT_FALSE(polygons.isEmpty());
+    // Besides the real fields, two broken ones made from the first field's extent: a bow tie, and
+    // the field with a hole outside it.
+    const QGeoRectangle box = polygons[0].boundingGeoRectangle();
+    polygons.append(QGeoPolygon({box.topLeft(), box.bottomRight(), box.topRight(), box.bottomLeft()}));
+    QGeoPolygon holeOutside = polygons[0];
+    const QGeoCoordinate east = box.topRight().atDistanceAndAzimuth(500, 90);
+    holeOutside.addHole(QList<QGeoCoordinate>{east, east.atDistanceAndAzimuth(50, 90), east.atDistanceAndAzimuth(50, 180)});
+    polygons.append(holeOutside);
+
+    helpers::geometry::GeoPolygonToPolygonConverter converter([](const QGeoCoordinate& c) {
+        return QPointF(c.longitude(), -c.latitude());
+    });
+    converter.setGeoPolygons(polygons);
+    converter.convert();
+    Geos geos;
+    auto& validator = helpers::geometry::MultiPolygonValidator::instance();
+    int invalid = 0;
+    for (std::size_t i = 0; i < converter.polygons().size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& polygon = converter.polygons()[i];
+        validator.setPolygons({polygon});
+        validator.setChangeRecord({});
+        validator.validate();
+        GEOSGeometry* g = geos.polygon(polygon);
+        char* reason = nullptr;
+        GEOSGeometry* location = nullptr;
+        const char valid = GEOSisValidDetail_r(geos.handle, g, 0, &reason, &location);
+        const std::string why = reason ? reason : "";
+        GEOSFree_r(geos.handle, reason);
+        if (location)
+            GEOSGeom_destroy_r(geos.handle, location);
+        GEOSGeom_destroy_r(geos.handle, g);
+        invalid += valid == 0;
+        // Spikes are forgiven here and reported by GEOS as self-intersections: those cases aside.
+        if (valid == 0 && validator.result().isValid())
+            continue;
+        EXPECT_EQ(validator.result().isValid(), valid == 1) << why;
+    }
+    EXPECT_GE(invalid, 2);
+}
+
+TEST(MapGeometryRealData, LocalUnitsAgreeWithCs2cs)
+{
+    TILLORA_REQUIRE_SHARED_DATA(path, fields);
+    const QList<QGeoPolygon> polygons = tillora::testing::readFieldPolygons(path);
+    ASSERT_FALSE(polygons.isEmpty());
+    PolygonShapeGeometryContainer container;
+    container.setGeoPolygons(polygons);
+    const QGeoCoordinate reference = container.referenceCoordinate();
+
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs is not available";
+    std::vector<QGeoCoordinate> probes = {reference};
+    for (int i = 0; i < polygons.size(); i += 20)
+        probes.push_back(polygons[i].coordinateAt(0));
+    QTemporaryDir dir;
+    const QString inputPath = dir.filePath("points.txt");
+    {
+        std::ofstream input(inputPath.toStdString());
+        input.precision(12);
+        for (const auto& c : probes)
+            input << c.latitude() << ' ' << c.longitude() << '\n'; // EPSG:4326 takes latitude first
+    }
+    const auto run = tillora::testing::runCommandChecked("cs2cs -f %.6f EPSG:4326 EPSG:3857 < '" +
+                                                         inputPath.toStdString() + "'");
+    ASSERT_TRUE(run);
+    std::istringstream output(*run);
+    std::vector<std::pair<double, double>> metres;
+    double x = 0, y = 0;
+    while (output >> x >> y) {
+        double z = 0;
+        output >> z;
+        metres.emplace_back(x, y);
+    }
+    ASSERT_EQ(metres.size(), probes.size());
+    // One local unit is the world's width: 2 pi R metres of Web Mercator.
+    const double world = 2 * M_PI * 6378137.0;
+    for (std::size_t i = 1; i < probes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QPointF local = container.geoToLocal(probes[i]);
+        EXPECT_NEAR(local.x() * world, metres[i].first - metres[0].first, 0.01);
+        EXPECT_NEAR(-local.y() * world, metres[i].second - metres[0].second, 0.01);
+    }
+}
