@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/storage/Layer.h"
+#include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/StorageProvider.h"

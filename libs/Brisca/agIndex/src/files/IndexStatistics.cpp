@@ -4,6 +4,8 @@
 #include "imageio/TiffReader.h"
 #include "utils/Log.h"
 
+#include <gdal.h>
+
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -115,6 +117,12 @@ private:
     Totals totals;
 };
 
+void registerDrivers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { GDALAllRegister(); });
+}
+
 } // namespace
 
 Statistics computeStatistics(const std::string& path, const geometry::GeometryGroup<coordinates::LatLng>& group,
@@ -127,6 +135,7 @@ Statistics computeStatistics(const std::string& path, const geometry::GeometryGr
             return Statistics::invalid();
         }
     }
+    registerDrivers();
     try {
         imageio::GeoTiffReader reader(path);
         const image::DimensionsT size(reader.height(), reader.width());
@@ -146,6 +155,7 @@ Statistics computeStatistics(const std::string& path, const geometry::GeometryGr
 
 std::optional<float> valueAtPoint(const std::string& path, const coordinates::LatLng& location, double radius)
 {
+    registerDrivers();
     try {
         imageio::GeoTiffReader reader(path);
         const auto transform = reader.geoImageTransform();
