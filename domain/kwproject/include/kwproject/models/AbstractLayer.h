@@ -70,6 +70,7 @@ public:
     LayerItemsController* layerItemsController() const;
     // The layer's own controller, whatever is shared.
     LayerItemsController* ownLayerItemsController() const { return controller.get(); }
+    std::shared_ptr<LayerItemsController> ownLayerItemsControllerPointer() const { return controller; }
     QObject* layerItemsModel() const;
     QObject* annotationModel() const;
     bool hasLayerItems() const;
