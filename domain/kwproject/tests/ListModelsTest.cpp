@@ -180,3 +180,13 @@ TEST(CheckableItemModelTest, CountsAndSignals)
     EXPECT_EQ(model.indexOfFirstCheckedItem(), -1);
     EXPECT_FALSE(model.firstCheckedItemReference().isValid());
 }
+
+#include "kwproject/helpers/FalseColorCompositeNames.h"
+
+TEST(FalseColorCompositeNamesTest, NamesOfTheTables)
+{
+    using application::FalseColorCompositeType;
+    EXPECT_EQ(helpers::falseColorComposite::displayName(FalseColorCompositeType::DEFAULT), "Default");
+    EXPECT_EQ(helpers::falseColorComposite::displayName(FalseColorCompositeType::RGB_8_6_4), "[B08, B06, B04]");
+    EXPECT_TRUE(helpers::falseColorComposite::displayName(FalseColorCompositeType::TRUE_COLOR).isEmpty());
+}
