@@ -355,3 +355,38 @@ TEST_F(LayersTest, ASharedDataFileStaysWhileAnotherLayerUsesIt)
     EXPECT_TRUE(LayerService::instance().removeLayer(&layer));
     EXPECT_TRUE(exists("img_shared.tif"));
 }
+
+namespace {
+class ValueStatistics : public AbstractAsyncStatistics {
+public:
+    using AbstractAsyncStatistics::AbstractAsyncStatistics;
+
+protected:
+    Functor makeCalculationFunctor() override
+    {
+        return [] {
+            application::Measurement value;
+            value.mean = 2.0;
+            return value;
+        };
+    }
+};
+} // namespace
+
+TEST(AsyncStatisticsTest, WaitingStoresTheResultOnce)
+{
+    ValueStatistics never(nullptr);
+    never.waitForResult();
+    EXPECT_FALSE(never.ready());
+    EXPECT_TRUE(std::isnan(never.mean()));
+
+    ValueStatistics statistics(nullptr);
+    QSignalSpy ready(&statistics, &AbstractAsyncStatistics::readyChanged);
+    statistics.requestStatistics();
+    statistics.waitForResult();
+    EXPECT_TRUE(statistics.ready());
+    EXPECT_EQ(statistics.mean(), 2.0);
+    EXPECT_FALSE(statistics.stddevValid());
+    layer_testing::waitUntil([] { return false; }, 200); // let the completion arrive
+    EXPECT_EQ(ready.count(), 1);
+}

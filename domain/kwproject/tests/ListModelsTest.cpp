@@ -190,3 +190,46 @@ TEST(FalseColorCompositeNamesTest, NamesOfTheTables)
     EXPECT_EQ(helpers::falseColorComposite::displayName(FalseColorCompositeType::RGB_8_6_4), "[B08, B06, B04]");
     EXPECT_TRUE(helpers::falseColorComposite::displayName(FalseColorCompositeType::TRUE_COLOR).isEmpty());
 }
+
+#include "kwproject/helpers/ProjectHelpers.h"
+
+TEST(ProjectHelpersTest, FileKindsNamesAndSorting)
+{
+    using helpers::project::fileKindSelected;
+    EXPECT_TRUE(fileKindSelected(0, 0, 16));
+    EXPECT_TRUE(fileKindSelected(2, 8, 8));
+    EXPECT_FALSE(fileKindSelected(2, 8, 16));
+    EXPECT_FALSE(fileKindSelected(4, 8, 8));
+    EXPECT_TRUE(fileKindSelected(4, 8, 16));
+    EXPECT_TRUE(fileKindSelected(6, 8, 16));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    LayerItemsModel model;
+    model.addItems({item("Boundary"), item("Obstacle", geometry::VisualGeometryType::OBSTACLE)});
+    const int boundary = static_cast<int>(geometry::VisualGeometryType::BOUNDARY);
+    const int obstacle = static_cast<int>(geometry::VisualGeometryType::OBSTACLE);
+    EXPECT_EQ(helpers::project::uniqueLayerItemName(nullptr, "Boundary", boundary), "Boundary");
+    EXPECT_NE(helpers::project::uniqueLayerItemName(&model, "Boundary", boundary), "Boundary");
+    EXPECT_EQ(helpers::project::uniqueLayerItemName(&model, "Boundary", obstacle), "Boundary");
+    EXPECT_EQ(helpers::project::uniqueLayerItemNameInLayer(nullptr, "x", boundary), "x");
+
+    LayerItemsModel names;
+    names.addItems({item("item 2"), item("Item 10"), item("item 1")});
+    QList<QObject*> list;
+    for (LayerItem* each : names.layerItems())
+        list.append(each);
+    QStringList sorted;
+    for (QObject* each : helpers::project::sortedByDisplayName(list))
+        sorted << qobject_cast<NamedItemBase*>(each)->displayName();
+    EXPECT_EQ(sorted, QStringList({"item 1", "item 2", "Item 10"}));
+    EXPECT_EQ(helpers::project::itemGeometries(names.layerItems()).size(), 3);
+
+    corv::geometry::Geometry<> lines;
+    lines.kind = corv::geometry::MULTILINE;
+    lines.parts.resize(1);
+    EXPECT_FALSE(helpers::project::isMultiLineWithSeveralLines(lines));
+    lines.parts.resize(2);
+    EXPECT_TRUE(helpers::project::isMultiLineWithSeveralLines(lines));
+    lines.kind = corv::geometry::MULTIPOLYGON;
+    EXPECT_FALSE(helpers::project::isMultiLineWithSeveralLines(lines));
+}

@@ -1,6 +1,7 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
 
 #include "kwproject/helpers/GeometryAttributes.h"
+#include "kwproject/helpers/ProjectHelpers.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 
@@ -125,7 +126,7 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
         flags |= HOLES_REMOVED;
     int polygons = 0;
     for (const auto& feature : read) {
-        if (feature.kind == corv::geometry::MULTILINE && feature.parts.size() >= 2)
+        if (helpers::project::isMultiLineWithSeveralLines(feature))
             flags |= MULTILINEGEOMETRY_IGNORED;
         if (corv::geometry::isPolygonKind(feature.kind))
             ++polygons;

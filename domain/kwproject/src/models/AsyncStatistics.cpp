@@ -79,9 +79,9 @@ void AbstractAsyncStatistics::requestStatistics(ProgressCallback progressCallbac
     };
     QPointer<AbstractAsyncStatistics> self(this);
     QFuture<application::Measurement> started = qtgenerics::services::BackgroundService::instance()->runInThread(
-        this, std::move(task), [self](application::Measurement) {
+        this, std::move(task), [self](application::Measurement value) {
             if (self)
-                self->complete(self->future);
+                self->storeMeasurement(value);
         });
     future = started;
     if (future.isCanceled() && future.isFinished()) {
@@ -98,6 +98,11 @@ void AbstractAsyncStatistics::complete(const QFuture<application::Measurement>& 
     application::Measurement value;
     if (finished.isValid() && finished.isFinished() && !finished.isCanceled() && finished.resultCount() > 0)
         value = finished.result();
+    storeMeasurement(value);
+}
+
+void AbstractAsyncStatistics::storeMeasurement(const application::Measurement& value)
+{
     if (isReady)
         return;
     measurement = value;

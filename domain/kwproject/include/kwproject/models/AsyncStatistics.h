@@ -56,6 +56,8 @@ public:
     void cancel();
     // Waits for a pending computation and stores its result; never throws.
     void waitForResult();
+    // Stores a finished computation's values unless a result is stored already.
+    void storeMeasurement(const application::Measurement& value);
 
 signals:
     void readyChanged();

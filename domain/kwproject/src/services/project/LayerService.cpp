@@ -5,6 +5,7 @@
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
 #include "kwimage/ImageManager.h"
+#include "kwproject/helpers/ProjectHelpers.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/FileCleanerService.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -341,18 +342,6 @@ bool LayerService::layerHasUnavailableDataItems(const QString& layerIdText)
     return stored->version() > static_cast<int>(application::ProjectVersion::CURRENT);
 }
 
-namespace {
-bool kindListed(const ListFilesOptions& options, int kind)
-{
-    const bool include = options.mode & 2;
-    const bool exclude = options.mode & 4;
-    if (include == exclude)
-        return true;
-    const bool holds = (options.kinds & kind) == kind;
-    return include ? holds : !holds;
-}
-} // namespace
-
 LayerFileList LayerService::listFilesFromLayer(const QString& layerIdText, QSet<QString>& seenFiles,
                                                const ListFilesOptions& options)
 {
@@ -382,7 +371,7 @@ LayerFileList LayerService::listFilesFromLayer(const QString& layerIdText, QSet<
                                      << name.toStdString();
         return false;
     };
-    if (kindListed(options, 1) && !stored->fileName().isEmpty() && safe(stored->fileName())) {
+    if (helpers::project::fileKindSelected(options.mode, options.kinds, 1) && !stored->fileName().isEmpty() && safe(stored->fileName())) {
         const QString path = root + stored->fileName();
         bool named = false;
         if (QFileInfo(path).isFile()) {
@@ -406,10 +395,10 @@ LayerFileList LayerService::listFilesFromLayer(const QString& layerIdText, QSet<
         }
     }
     const QString items = stored->annotationFileName();
-    if ((kindListed(options, 4) || kindListed(options, 8)) && !items.isEmpty() && safe(items)) {
+    if ((helpers::project::fileKindSelected(options.mode, options.kinds, 4) || helpers::project::fileKindSelected(options.mode, options.kinds, 8)) && !items.isEmpty() && safe(items)) {
         const QString path = root + items;
         const bool exists = QFileInfo(path).isFile();
-        if (kindListed(options, 4) && (exists || listMissing))
+        if (helpers::project::fileKindSelected(options.mode, options.kinds, 4) && (exists || listMissing))
             list.files.insert(items);
         if (exists) {
             count(items, path);
