@@ -1,5 +1,7 @@
 // Settings and standard locations of this test program live in a private folder, never in the
-// real user's configuration (set before anything reads them).
+// real user's configuration (set before anything reads them); the GDAL drivers are registered.
+#include <gdal.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,6 +20,8 @@ struct SandboxConfiguration {
         ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (folder + "/cache").c_str(), 1);
+        // The program registers the raster and vector drivers at start-up; so do the tests.
+        GDALAllRegister();
     }
     ~SandboxConfiguration()
     {
