@@ -3,10 +3,12 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/models/EditableGeometryItem.h"
 
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace core::helpers {
@@ -70,13 +72,15 @@ void insertInto(PolygonSearchHelper::SearchNode& node, const QGeoRectangle& boun
     store(node);
 }
 
-QString holeKey(int polygonIndex, int holeIndex)
-{
-    return QString::number(polygonIndex) + QLatin1Char('_') + QString::number(holeIndex);
-}
 } // namespace
 
-PolygonSearchHelper::SearchNode::SearchNode(const QGeoRectangle& area) : rectangle(area)
+PolygonSearchHelper::Bounds::Bounds(const QGeoRectangle& rectangle)
+    : north(rectangle.topLeft().latitude()), south(rectangle.bottomRight().latitude()),
+      west(rectangle.topLeft().longitude()), east(rectangle.bottomRight().longitude())
+{
+}
+
+PolygonSearchHelper::SearchNode::SearchNode(const QGeoRectangle& area) : rectangle(area), bounds(area)
 {
     const QGeoCoordinate topLeft = area.topLeft();
     const QGeoCoordinate bottomRight = area.bottomRight();
@@ -87,6 +91,8 @@ PolygonSearchHelper::SearchNode::SearchNode(const QGeoRectangle& area) : rectang
     quadrants[2] = QGeoRectangle(QGeoCoordinate(centre.latitude(), topLeft.longitude()),
                                  QGeoCoordinate(bottomRight.latitude(), centre.longitude()));
     quadrants[3] = QGeoRectangle(centre, bottomRight);
+    for (int k = 0; k < 4; ++k)
+        quadrantBounds[k] = Bounds(quadrants[k]);
 }
 
 PolygonSearchHelper::PolygonSearchHelper(EditableGeometryItem* watched) : item(watched)
@@ -155,20 +161,27 @@ void PolygonSearchHelper::build(const QList<QGeoPolygon>& shapes)
 
 void PolygonSearchHelper::insertPolygon(int polygonIndex, const QGeoPolygon& polygon)
 {
-    const PolygonEntry entry{polygonIndex, QGeoPolygon(polygon.perimeter())};
-    insertInto(*root, polygon.boundingGeoRectangle(), [&](SearchNode& node) {
-        if (!node.polygons.contains(polygonIndex))
-            node.polygons.insert(polygonIndex, entry);
+    const QGeoRectangle bounds = polygon.boundingGeoRectangle();
+    const PolygonEntry entry{polygonIndex, QGeoPolygon(polygon.perimeter()), Bounds(bounds),
+                             polygon.perimeter().size()};
+    insertInto(*root, bounds, [&](SearchNode& node) {
+        const bool held = std::any_of(node.polygons.begin(), node.polygons.end(),
+                                      [&](const PolygonEntry& e) { return e.polygonIndex == polygonIndex; });
+        if (!held)
+            node.polygons.push_back(entry);
     });
 }
 
 void PolygonSearchHelper::insertHole(int polygonIndex, int holeIndex, const QGeoPolygon& hole)
 {
-    const QString key = holeKey(polygonIndex, holeIndex);
-    const HoleEntry entry{polygonIndex, holeIndex, hole};
-    insertInto(*root, hole.boundingGeoRectangle(), [&](SearchNode& node) {
-        if (!node.holes.contains(key))
-            node.holes.insert(key, entry);
+    const QGeoRectangle bounds = hole.boundingGeoRectangle();
+    const HoleEntry entry{polygonIndex, holeIndex, hole, Bounds(bounds), hole.perimeter().size()};
+    insertInto(*root, bounds, [&](SearchNode& node) {
+        const bool held = std::any_of(node.holes.begin(), node.holes.end(), [&](const HoleEntry& e) {
+            return e.polygonIndex == polygonIndex && e.holeIndex == holeIndex;
+        });
+        if (!held)
+            node.holes.push_back(entry);
     });
 }
 
@@ -176,16 +189,16 @@ void PolygonSearchHelper::removePolygon(int polygonIndex)
 {
     visitAll(*root, [polygonIndex](SearchNode& node) {
         QMutexLocker lock(&node.mutex);
-        node.polygons.remove(polygonIndex);
+        std::erase_if(node.polygons, [&](const PolygonEntry& e) { return e.polygonIndex == polygonIndex; });
     });
 }
 
 void PolygonSearchHelper::removeHole(int polygonIndex, int holeIndex)
 {
-    const QString key = holeKey(polygonIndex, holeIndex);
-    visitAll(*root, [&key](SearchNode& node) {
+    visitAll(*root, [&](SearchNode& node) {
         QMutexLocker lock(&node.mutex);
-        node.holes.remove(key);
+        std::erase_if(node.holes,
+                      [&](const HoleEntry& e) { return e.polygonIndex == polygonIndex && e.holeIndex == holeIndex; });
     });
 }
 
@@ -237,28 +250,45 @@ bool PolygonSearchHelper::processUpdate(UpdateEvent event)
     return true;
 }
 
-void PolygonSearchHelper::collectCandidates(const QGeoRectangle& box, QList<PolygonEntry>& polygons,
-                                            QList<HoleEntry>& holes) const
+void PolygonSearchHelper::collectCandidates(const QGeoRectangle& box, const Bounds& reach,
+                                            QList<PolygonEntry>& polygons, QList<HoleEntry>& holes) const
 {
-    std::function<void(const SearchNode&)> visit = [&](const SearchNode& node) {
-        if (!meets(node.rectangle, box))
-            return;
-        std::array<std::shared_ptr<SearchNode>, 4> children;
+    // Depth first, children in quadrant order; a shape stored in several nodes is a candidate
+    // once. Children are never removed while the tree lives, so plain pointers stay valid.
+    const Bounds query(box);
+    std::vector<int> seenPolygons;
+    std::vector<std::pair<int, int>> seenHoles;
+    std::vector<const SearchNode*> stack{root.get()};
+    while (!stack.empty()) {
+        const SearchNode* node = stack.back();
+        stack.pop_back();
+        if (!node->bounds.meets(query))
+            continue;
+        std::array<const SearchNode*, 4> children{};
         {
-            QMutexLocker lock(&node.mutex);
-            for (const PolygonEntry& entry : node.polygons)
-                if (entry.polygon.perimeter().size() >= 3)
-                    polygons.append(entry);
-            for (const HoleEntry& entry : node.holes)
-                if (entry.polygon.perimeter().size() >= 3)
-                    holes.append(entry);
-            children = node.children;
+            QMutexLocker lock(&node->mutex);
+            for (const PolygonEntry& entry : node->polygons) {
+                if (entry.vertices < 3 || !entry.extent.meets(reach) ||
+                    std::find(seenPolygons.begin(), seenPolygons.end(), entry.polygonIndex) != seenPolygons.end())
+                    continue;
+                seenPolygons.push_back(entry.polygonIndex);
+                polygons.append(entry);
+            }
+            for (const HoleEntry& entry : node->holes) {
+                const std::pair<int, int> key{entry.polygonIndex, entry.holeIndex};
+                if (entry.vertices < 3 || !entry.extent.meets(reach) ||
+                    std::find(seenHoles.begin(), seenHoles.end(), key) != seenHoles.end())
+                    continue;
+                seenHoles.push_back(key);
+                holes.append(entry);
+            }
+            for (int k = 0; k < 4; ++k)
+                children[k] = node->children[k].get();
         }
-        for (const auto& child : children)
-            if (child)
-                visit(*child);
-    };
-    visit(*root);
+        for (int k = 3; k >= 0; --k)
+            if (children[k] && node->quadrantBounds[k].meets(query))
+                stack.push_back(children[k]);
+    }
 }
 
 std::pair<int, int> PolygonSearchHelper::search(const QGeoCoordinate& coordinate, int zoomLevel) const
@@ -267,9 +297,22 @@ std::pair<int, int> PolygonSearchHelper::search(const QGeoCoordinate& coordinate
                            coordinate.longitude() - offsetLongitude.load());
     QGeoRectangle box(q, q);
     ::helpers::coordinates::expandGeoRectangle(box, kQueryMargin);
+
+    // An outline whose extent lies farther from q than 6 pixels cannot be hit: it is not tested.
+    // The reach is taken generously (Web-Mercator pixels shrink towards the poles).
+    const double cosine = std::max(1e-6, std::cos(q.latitude() * M_PI / 180.0));
+    const double reachMetres = 6.0 * 156543.03392804097 * cosine / std::pow(2.0, zoomLevel) * 1.5 + 1e-6;
+    const double reachLatitude = reachMetres / 110000.0;
+    const double reachLongitude = reachMetres / (110000.0 * cosine);
+    Bounds reach;
+    reach.north = q.latitude() + reachLatitude;
+    reach.south = q.latitude() - reachLatitude;
+    reach.west = q.longitude() - reachLongitude;
+    reach.east = q.longitude() + reachLongitude;
+
     QList<PolygonEntry> polygons;
     QList<HoleEntry> holes;
-    collectCandidates(box, polygons, holes);
+    collectCandidates(box, reach, polygons, holes);
     const auto hit = [&](const QGeoPolygon& ring) {
         return ::helpers::coordinates::squaredPixelDistanceToPath(q, ring.perimeter(), zoomLevel, true) <
                kHitDistanceSquared;

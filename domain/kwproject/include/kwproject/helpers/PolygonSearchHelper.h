@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class EditableGeometryItem;
 
@@ -33,14 +34,32 @@ public:
         QGeoPolygon newShape;
     };
 
+    // A rectangle as plain degrees, for the tests of the search path.
+    struct Bounds {
+        double north = 0.0;
+        double south = 0.0;
+        double west = 0.0;
+        double east = 0.0;
+        Bounds() = default;
+        explicit Bounds(const QGeoRectangle& rectangle);
+        bool meets(const Bounds& other) const
+        {
+            return west <= other.east && other.west <= east && south <= other.north && other.south <= north;
+        }
+    };
+
     struct PolygonEntry {
         int polygonIndex = -1;
         QGeoPolygon polygon;
+        Bounds extent;
+        qsizetype vertices = 0;
     };
     struct HoleEntry {
         int polygonIndex = -1;
         int holeIndex = -1;
         QGeoPolygon polygon;
+        Bounds extent;
+        qsizetype vertices = 0;
     };
 
     class SearchNode {
@@ -48,9 +67,12 @@ public:
         explicit SearchNode(const QGeoRectangle& area);
 
         QGeoRectangle rectangle;
+        Bounds bounds;
+        std::array<Bounds, 4> quadrantBounds; // the quadrants as plain degrees, tested before descending
         std::array<QGeoRectangle, 4> quadrants;
-        QHash<int, PolygonEntry> polygons;
-        QHash<QString, HoleEntry> holes;
+        // Few entries per node: plain vectors, unique by polygon index and by (polygon, hole).
+        std::vector<PolygonEntry> polygons;
+        std::vector<HoleEntry> holes;
         std::array<std::shared_ptr<SearchNode>, 4> children;
         mutable QMutex mutex; // guards the maps and the child pointers
     };
@@ -73,7 +95,10 @@ private:
     void insertHole(int polygonIndex, int holeIndex, const QGeoPolygon& hole);
     void removePolygon(int polygonIndex);
     void removeHole(int polygonIndex, int holeIndex);
-    void collectCandidates(const QGeoRectangle& box, QList<PolygonEntry>& polygons, QList<HoleEntry>& holes) const;
+    // Candidates of the nodes that meet the box; entries whose extent does not meet `reach` (they
+    // cannot be within the hit distance) are left out.
+    void collectCandidates(const QGeoRectangle& box, const Bounds& reach, QList<PolygonEntry>& polygons,
+                           QList<HoleEntry>& holes) const;
     QGeoPolygon toOffsetFrame(const QGeoPolygon& polygon) const;
     QGeoPolygon toOffsetFrame(const QList<QGeoCoordinate>& ring) const;
 

@@ -158,6 +158,16 @@ std::optional<float> valueAtPoint(const std::string& path, const coordinates::La
     registerDrivers();
     try {
         imageio::GeoTiffReader reader(path);
+        return valueAtPoint(reader, location, radius);
+    } catch (const std::exception& error) {
+        CORV_LOG(log::Warning) << "index value: " << error.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordinates::LatLng& location, double radius)
+{
+    try {
         const auto transform = reader.geoImageTransform();
         const auto [row, col] = transform.latLngToRowCol(location);
         const std::int64_t rows = reader.height();

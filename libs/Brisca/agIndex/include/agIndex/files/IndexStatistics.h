@@ -3,6 +3,7 @@
 #include "coordinates/LatLng.h"
 #include "geometryio/Geometry.h"
 #include "image/Matrix.h"
+#include "imageio/TiffReader.h"
 #include "imageio/tiler.h"
 
 #include <cfloat>
@@ -43,5 +44,7 @@ Statistics computeStatistics(const std::string& path, const geometry::GeometryGr
 // The radially weighted band-0 value around a location (radius 0: the pixel's 3 x 3
 // neighbourhood); none outside the raster or where every weighted pixel is NaN.
 std::optional<float> valueAtPoint(const std::string& path, const coordinates::LatLng& location, double radius);
+// The same with a reader already open (many points of one raster).
+std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordinates::LatLng& location, double radius);
 
 } // namespace corv::agIndex
