@@ -17,6 +17,7 @@ struct SandboxConfiguration {
         if (::mkdtemp(pattern.data()) == nullptr)
             return;
         folder = pattern;
+        ::setenv("HOME", (folder + "/home").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (folder + "/cache").c_str(), 1);

@@ -1,7 +1,9 @@
 #include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/FileCleanerService.h"
 #include "kwproject/services/project/LayerService.h"
 
 #include "LayerTestSupport.h"
@@ -317,6 +319,33 @@ TEST_F(LayersTest, RealRastersThroughTheLayerService)
     ASSERT_NE(ortho2.layer->layerItemsController()->itemsModel(), nullptr);
     EXPECT_EQ(ortho2.layer->layerItemsController()->itemsModel()->rowCount(), 100);
     EXPECT_EQ(qobject_cast<ImageLayer*>(dsm2.layer)->imageLayerType(), ImageLayerType::DSM);
+
+    // The Danish and German fields into the project's boundary layer, saved and read back.
+    TILLORA_REQUIRE_SHARED_DATA(german, "fiboa_fields/de_nrw_example.geojson");
+    const QUuid boundaryId = QUuid::createUuid();
+    QString boundaryFile;
+    {
+        BoundaryLayer boundaries(boundaryId);
+        LayerItemsController* controller = boundaries.layerItemsController();
+        EXPECT_TRUE(controller->importFromFile(QUrl::fromLocalFile(q(fields)), geometry::VisualGeometryType::BOUNDARY)
+                        .testFlag(helpers::layerItems::NONE));
+        EXPECT_TRUE(controller->importFromFile(QUrl::fromLocalFile(q(german)), geometry::VisualGeometryType::BOUNDARY)
+                        .testFlag(helpers::layerItems::NONE));
+        boundaries.setSaver([](const QList<LayerItem*>&) { return true; });
+        ASSERT_TRUE(boundaries.saveItems());
+        boundaryFile = boundaries.fileName();
+    }
+    {
+        BoundaryLayer reopened(data::storage::Boundary(boundaryId, boundaryFile));
+        EXPECT_TRUE(reopened.layerItemsController()->loadItems().testFlag(helpers::layerItems::NONE));
+        EXPECT_EQ(reopened.numBoundaries(), 102);
+        // Danish planar areas 264.0097 ha, German equal-area 1.63215 + 1.89896 ha.
+        double hectares = 0.0;
+        for (LayerItem* item : reopened.boundaryItems())
+            hectares += item->sizeInMetric() / 1e4;
+        EXPECT_NEAR(hectares, 264.0097 + 1.63215 + 1.89896, 0.5);
+    }
+    EXPECT_TRUE(core::services::FileCleanerService::instance().removeFile(boundaryFile));
 
     // Remove both with their files.
     manager->removeGeoTiffImage(orthoId);

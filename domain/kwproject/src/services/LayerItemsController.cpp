@@ -12,6 +12,7 @@
 #include "utils/Log.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
@@ -181,6 +182,7 @@ bool LayerItemsController::saveItems()
     if (model->rowCount() > 0) {
         newName = newItemsFileName();
         const QString path = ApplicationPaths::projectsDataPath() + newName;
+        QDir().mkpath(ApplicationPaths::projectsDataPath());
         if (newName.isEmpty() || !writeLayerItemsFile(model->toFeatures(true), path)) {
             CORV_LOG(corv::log::Error) << "LayerItemsController: Error while saving source file " << path.toStdString();
             return false;
