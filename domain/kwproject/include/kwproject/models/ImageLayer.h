@@ -3,6 +3,7 @@
 #include "agIndex/FalseColorComposite.h"
 #include "kwimage/ColorMapData.h"
 #include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/ColorMapSettings.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -14,15 +15,7 @@
 #include "kwimage/HistogramLegendData.h"
 class LayerAsyncStatistics;
 
-// The colour-map values a new layer starts from.
-struct ColorMapDefaults {
-    application::ColorMode mode = application::ColorMode::INVALID;
-    application::ColorMapEqualizationMode equalizationMode = application::ColorMapEqualizationMode::INVALID;
-    application::ColorMapOutOfBoundsMode outOfBoundsMode = application::ColorMapOutOfBoundsMode::INVALID;
-    double minimum = std::nan("");
-    double maximum = std::nan("");
-};
-using ColorMapSettings = ColorMapDefaults;
+
 
 // A raster layer: orthomosaic, index map, surface model or empty placeholder, with its colour map,
 // legend, statistics and the options of the run that made it.
