@@ -233,3 +233,48 @@ TEST(ProjectHelpersTest, FileKindsNamesAndSorting)
     lines.kind = corv::geometry::MULTIPOLYGON;
     EXPECT_FALSE(helpers::project::isMultiLineWithSeveralLines(lines));
 }
+
+#include "kwproject/helpers/VisualGeometryTypeHelper.h"
+
+TEST(VisualGeometryTypeHelperTest, DrawingRulesAndConversions)
+{
+    using geometry::VisualGeometryFillType;
+    using geometry::VisualGeometryType;
+    VisualGeometryTypeHelper helper;
+    EXPECT_EQ(helper.visualAttributeHoleType(VisualGeometryType::BOUNDARY_TOPS), VisualGeometryFillType::INVISIBLE);
+    EXPECT_EQ(helper.visualAttributeHoleType(VisualGeometryType::BOUNDARY), VisualGeometryFillType::COLORED);
+    EXPECT_EQ(helper.visualAttributeFillTexture(VisualGeometryType::OBSTACLE_SAM),
+              ":/images/targeted_operation/cross_texture.svg");
+    EXPECT_EQ(helper.visualAttributeHoleTexture(VisualGeometryType::UNSET), ":/images/hole_texture.png");
+    const auto outside = static_cast<VisualGeometryType>(9);
+    EXPECT_EQ(helper.visualAttributeFillType(outside), VisualGeometryFillType::COLORED);
+    EXPECT_EQ(helper.visualAttributeHoleType(outside), VisualGeometryFillType::INVISIBLE);
+    EXPECT_TRUE(helper.isSamType(VisualGeometryType::BOUNDARY_SAM));
+    EXPECT_EQ(geometry::toTopsVisualGeometryType(VisualGeometryType::ANNOTATION), VisualGeometryType::BOUNDARY_TOPS);
+    EXPECT_EQ(geometry::toTopsVisualGeometryType(VisualGeometryType::OBSTACLE), VisualGeometryType::OBSTACLE_TOPS);
+    EXPECT_EQ(geometry::withoutSam(VisualGeometryType::BOUNDARY_TOPS), VisualGeometryType::BOUNDARY_TOPS);
+    EXPECT_EQ(geometry::withoutSam(VisualGeometryType::OBSTACLE_SAM), VisualGeometryType::OBSTACLE);
+    EXPECT_TRUE(geometry::isBoundaryOrObstacle(VisualGeometryType::OBSTACLE));
+    EXPECT_FALSE(geometry::isBoundaryOrObstacle(VisualGeometryType::BOUNDARY_SAM));
+}
+
+TEST(AnnotationHelpersTest, TooBigCountsOneListAtATime)
+{
+    corv::geometry::Geometry<> polygon;
+    polygon.kind = corv::geometry::POLYGON;
+    polygon.parts.resize(1);
+    polygon.parts[0].outer.resize(999);
+    EXPECT_FALSE(helpers::annotation::isTooBig(polygon));
+    polygon.parts[0].outer.resize(1000);
+    EXPECT_TRUE(helpers::annotation::isTooBig(polygon));
+    polygon.parts[0].outer.resize(10);
+    polygon.parts[0].holes.resize(1);
+    polygon.parts[0].holes[0].resize(5000);
+    EXPECT_FALSE(helpers::annotation::isTooBig(polygon));
+    corv::geometry::Geometry<> two;
+    two.kind = corv::geometry::MULTIPOLYGON;
+    two.parts.resize(2);
+    two.parts[0].outer.resize(600);
+    two.parts[1].outer.resize(600);
+    EXPECT_FALSE(helpers::annotation::isTooBig(two));
+}
