@@ -4,6 +4,7 @@
 // point read-outs against one gdallocationinfo process. Figures on a shared machine are rough.
 #include "agIndex/files/IndexStatistics.h"
 #include "common/helpers/CoordinatesHelpers.h"
+#include "kwproject/DynamicMapImageRequester.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/helpers/PolygonSearchHelper.h"
 #include "kwproject/models/EditableGeometryItem.h"
@@ -16,6 +17,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGeoRectangle>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -289,6 +293,88 @@ void BM_ValueReadout1000Gdallocationinfo(benchmark::State& state)
         }
 }
 BENCHMARK(BM_ValueReadout1000Gdallocationinfo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A 1920 x 1080 view around the surface model's centre at a zoom level.
+QGeoRectangle viewAt(double zoom)
+{
+    const double lat = 44.0 + 7.0 / 60 + 7.91 / 3600;
+    const double lon = -(89.0 + 32.0 / 60 + 30.63 / 3600);
+    const double metresPerPixel = 156543.03392804097 * std::cos(lat * M_PI / 180) / std::pow(2.0, zoom);
+    const double halfHeight = 540 * metresPerPixel / 111320.0;
+    const double halfWidth = 960 * metresPerPixel / (111320.0 * std::cos(lat * M_PI / 180));
+    return QGeoRectangle(QGeoCoordinate(lat + halfHeight, lon - halfWidth), QGeoCoordinate(lat - halfHeight, lon + halfWidth));
+}
+
+std::shared_ptr<GeoTiffImage> requesterImage()
+{
+    static std::shared_ptr<GeoTiffImage> image = []() -> std::shared_ptr<GeoTiffImage> {
+        const auto dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM0.tif");
+        if (!dsm)
+            return nullptr;
+        const QString copy = workFolder().path() + "/dsm_requester.tif";
+        QFile::copy(QString::fromStdString(dsm->string()), copy);
+        auto opened = std::make_shared<GeoTiffImage>();
+        return opened->open(copy) ? opened : nullptr;
+    }();
+    return image;
+}
+
+void BM_MapImageRequest(benchmark::State& state)
+{
+    auto image = requesterImage();
+    if (!image) {
+        state.SkipWithError("no raster");
+        return;
+    }
+    const double zoom = static_cast<double>(state.range(0));
+    const QGeoRectangle view = viewAt(zoom);
+    DynamicMapImageRequester requester;
+    bool done = false;
+    QObject::connect(&requester, &DynamicMapImageRequester::updateMapImageDone, [&] { done = true; });
+    const QUuid id = QUuid::createUuid();
+    for (auto _ : state) {
+        done = false;
+        requester.requestUpdateMapImage(image, id, view, zoom, true, {}, {}, false, {});
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (!done) {
+            state.SkipWithError("no answer");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_MapImageRequest)->Arg(21)->Arg(23)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// gdal_translate reading the same window into an image of the same size.
+void BM_MapImageGdalTranslate(benchmark::State& state)
+{
+    auto image = requesterImage();
+    if (!image) {
+        state.SkipWithError("no raster");
+        return;
+    }
+    const double zoom = static_cast<double>(state.range(0));
+    const QGeoRectangle view = viewAt(zoom);
+    const double dLat = view.height() * 0.2;
+    const double dLon = view.width() * 0.2;
+    const auto window = image->requestForZoomLevel(
+        {view.topLeft().latitude() + dLat, view.topLeft().longitude() - dLon},
+        {view.bottomRight().latitude() - dLat, view.bottomRight().longitude() + dLon}, zoom);
+    const auto width = static_cast<long>(std::max<double>(1, window.cols / window.scale));
+    const auto height = static_cast<long>(std::max<double>(1, window.rows / window.scale));
+    std::ostringstream command;
+    command << "gdal_translate -q -srcwin " << window.col << ' ' << window.row << ' ' << window.cols << ' '
+            << window.rows << " -outsize " << width << ' ' << height << " '"
+            << image->sourcePath().toStdString() << "' '" << work("window.tif") << "'";
+    for (auto _ : state)
+        if (run(command.str()) != 0) {
+            state.SkipWithError("gdal_translate failed");
+            return;
+        }
+}
+BENCHMARK(BM_MapImageGdalTranslate)->Arg(21)->Arg(23)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -179,7 +179,7 @@ void DynamicMapImageRequester::updateMapImage(const std::shared_ptr<GeoTiffImage
     request.displayMax = image->displayMaxValue();
     request.keep = keepQueued;
     visibleRegion = mapVisibleRegion;
-    if (id != currentImageId) {
+    if (id != currentImageId || !readConnection) {
         disconnect(readConnection);
         readConnection = connect(image.get(), &GeoTiffImage::readImageDone, this,
                                  [this](readImage::Result result) { processReadImage(result, visibleRegion); });
