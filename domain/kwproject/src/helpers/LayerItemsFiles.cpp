@@ -1,5 +1,6 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
 
+#include "common/helpers/GeometryHelpers.h"
 #include "kwproject/helpers/GeometryAttributes.h"
 #include "kwproject/helpers/ProjectHelpers.h"
 #include "kwproject/models/GeometryItem.h"
@@ -68,17 +69,12 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: " << error.what();
         return FAILED;
     }
-    // Close open rings; drop features without a usable shape.
+    // Close open rings of polygons; drop holes when they are not kept.
     bool readerRemovedHoles = false;
     for (auto& feature : read) {
+        if (corv::geometry::isPolygonKind(feature.kind))
+            ::helpers::geometry::closeRings(feature);
         for (auto& part : feature.parts) {
-            const auto close = [&](auto& ring) {
-                if (corv::geometry::isPolygonKind(feature.kind) && ring.size() > 2 && !(ring.front() == ring.back()))
-                    ring.push_back(ring.front());
-            };
-            close(part.outer);
-            for (auto& hole : part.holes)
-                close(hole);
             if (!keepHoles && !part.holes.empty()) {
                 part.holes.clear();
                 readerRemovedHoles = true;

@@ -27,16 +27,7 @@ bool isBoundaryOrObstacle(VisualGeometryType type)
 
 VisualGeometryType withoutSam(VisualGeometryType type)
 {
-    switch (type) {
-    case VisualGeometryType::ANNOTATION_SAM:
-        return VisualGeometryType::ANNOTATION;
-    case VisualGeometryType::BOUNDARY_SAM:
-        return VisualGeometryType::BOUNDARY;
-    case VisualGeometryType::OBSTACLE_SAM:
-        return VisualGeometryType::OBSTACLE;
-    default:
-        return type;
-    }
+    return baseVisualGeometryType(type);
 }
 
 VisualGeometryFillType fillType(VisualGeometryType type)
