@@ -3,6 +3,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
+#include "core/FileService.h"
 #include "kwproject/services/FileCleanerService.h"
 #include "kwproject/services/project/LayerService.h"
 
@@ -418,4 +419,73 @@ TEST(AsyncStatisticsTest, WaitingStoresTheResultOnce)
     EXPECT_FALSE(statistics.stddevValid());
     layer_testing::waitUntil([] { return false; }, 200); // let the completion arrive
     EXPECT_EQ(ready.count(), 1);
+}
+
+namespace {
+corv::geometry::Geometry<> squareAround(double lat, double lon, double halfMetres)
+{
+    const double dLat = halfMetres / 111320.0;
+    const double dLon = halfMetres / (111320.0 * std::cos(lat * M_PI / 180.0));
+    corv::geometry::Geometry<> square;
+    square.kind = corv::geometry::POLYGON;
+    square.parts.resize(1);
+    square.parts[0].outer = {{lat + dLat, lon - dLon}, {lat + dLat, lon + dLon}, {lat - dLat, lon + dLon},
+                             {lat - dLat, lon - dLon}, {lat + dLat, lon - dLon}};
+    return square;
+}
+} // namespace
+
+TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    ASSERT_TRUE(copyIn(dsm, "img_annotations.tif"));
+    const QString path = data + "img_annotations.tif";
+    const double lat = 44.0 + 7.0 / 60 + 7.91 / 3600;
+    const double lon = -(89.0 + 32.0 / 60 + 30.63 / 3600);
+
+    const auto polygon = AnnotationAsyncStatistics::computeAnnotationStatistics(
+        path, 0.034, squareAround(lat, lon, 2.0), 0, std::nullopt, {});
+    ASSERT_TRUE(polygon.mean && polygon.area && polygon.stddev);
+    EXPECT_NEAR(*polygon.mean, 331.06, 0.1);
+    EXPECT_NEAR(*polygon.area, 16.0, 1.0);
+
+    const auto outside = AnnotationAsyncStatistics::computeAnnotationStatistics(
+        path, 0.034, squareAround(10.0, 10.0, 2.0), 0, std::nullopt, {});
+    EXPECT_FALSE(outside.mean || outside.stddev || outside.area);
+
+    corv::geometry::Geometry<> point;
+    point.kind = corv::geometry::POINT;
+    point.point = {lat, lon};
+    const auto single = AnnotationAsyncStatistics::computeAnnotationStatistics(path, 0.034, point, 0, std::nullopt, {});
+    ASSERT_TRUE(single.mean);
+    EXPECT_FALSE(single.stddev || single.area);
+
+    corv::geometry::Geometry<> points;
+    points.kind = corv::geometry::MULTIPOINT;
+    points.parts.resize(3);
+    points.parts[0].outer = {{lat, lon}};
+    points.parts[1].outer = {{lat + 0.00005, lon}};
+    points.parts[2].outer = {{lat - 0.00005, lon}};
+    std::vector<float> progress;
+    const auto several = AnnotationAsyncStatistics::computeAnnotationStatistics(
+        path, 0.034, points, 0, std::nullopt, [&](float f) {
+            progress.push_back(f);
+            return true;
+        });
+    ASSERT_TRUE(several.mean && several.stddev);
+    EXPECT_FALSE(several.area);
+    EXPECT_EQ(progress.size(), 3u);
+
+    // A raster of 2 m pixels goes through its upscaled copy of 1 m pixels, a side file of the layer.
+    const QString coarse = data + "img_coarse.tif";
+    QProcess translate;
+    translate.start("gdal_translate", {"-q", "-tr", "2", "2", path, coarse});
+    if (!translate.waitForFinished(30000) || translate.exitCode() != 0)
+        GTEST_SKIP() << "gdal_translate is not available";
+    const auto upscaled = AnnotationAsyncStatistics::computeAnnotationStatistics(
+        coarse, 2.0, squareAround(lat, lon, 4.0), 0, std::nullopt, {});
+    EXPECT_TRUE(exists("img_coarse_upscale.tif"));
+    ASSERT_TRUE(upscaled.area);
+    EXPECT_NEAR(*upscaled.area, 64.0, 12.0);
+    EXPECT_TRUE(fileService::layerSideFiles("img_coarse.tif").contains("img_coarse_upscale.tif"));
 }

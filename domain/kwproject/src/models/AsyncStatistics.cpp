@@ -4,11 +4,17 @@
 #include "core/ApplicationPaths.h"
 #include "kwimage/ColorMapData.h"
 #include "kwproject/helpers/geometry/AreaHelpers.h"
+#include "core/FileService.h"
+#include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItem.h"
+#include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
+#include <QFileInfo>
+#include <QMutex>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -174,4 +180,133 @@ AbstractAsyncStatistics::Functor LayerAsyncStatistics::makeCalculationFunctor()
     }
     auto keepRunning = makeProgressAndKeepRunningCallback();
     return [path, type, range, keepRunning] { return computeLayerStatistics(path, type, range, keepRunning); };
+}
+
+namespace {
+
+QMutex& upscaleMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Mean, deviation and area of counted pixels of the given ground size; all absent when nothing counted.
+application::Measurement finish(const corv::agIndex::Statistics& statistics, double pixelSize)
+{
+    application::Measurement result;
+    if (std::isnan(statistics.mean))
+        return result;
+    result.mean = statistics.mean;
+    result.stddev = statistics.stdDev;
+    result.area = static_cast<double>(statistics.count) * pixelSize * pixelSize;
+    return result;
+}
+
+} // namespace
+
+AnnotationAsyncStatistics::AnnotationAsyncStatistics(ImageLayer* layer, LayerItem* annotation, QObject* parent,
+                                                     int kind)
+    : AbstractAsyncStatistics(layer, parent, kind), item(annotation)
+{
+}
+
+application::Measurement AnnotationAsyncStatistics::computeAnnotationStatistics(
+    const QString& layerFile, double pixelSize, const corv::geometry::Geometry<>& feature, int kind,
+    std::optional<std::pair<float, float>> range, const std::function<bool(float)>& keepRunning)
+{
+    application::Measurement result;
+    const corv::geometry::GeometryGroup<> group{feature};
+    if (corv::geometry::isPolygonKind(feature.kind)) {
+        if (kind == 1) {
+            corv::agIndex::ValueConstraints constraints;
+            if (range)
+                constraints = {range->first, range->second};
+            return finish(corv::agIndex::computeStatistics(layerFile.toStdString(), group, constraints, {0, 0},
+                                                           keepRunning, {1, 0}),
+                          pixelSize);
+        }
+        QString raster = layerFile;
+        double groundSize = pixelSize;
+        if (pixelSize > 1.0) {
+            const auto factor = static_cast<std::int64_t>(pixelSize);
+            const QFileInfo source(layerFile);
+            const QString upscaled =
+                source.absolutePath() + QLatin1Char('/') + source.fileName().section(QLatin1Char('.'), 0, 0) +
+                QStringLiteral("_upscale.tif");
+            QMutexLocker lock(&upscaleMutex());
+            if (QFileInfo::exists(upscaled) ||
+                corv::imageio::upscaleGeoTiff(upscaled.toStdString(), layerFile.toStdString(), factor)) {
+                raster = upscaled;
+                groundSize = pixelSize / static_cast<double>(factor);
+            }
+        }
+        return finish(corv::agIndex::computeStatistics(raster.toStdString(), group, {}, {0, 0}, keepRunning, {4, 4}),
+                      groundSize);
+    }
+    if (kind != 0)
+        return result;
+    if (feature.kind == corv::geometry::POINT) {
+        if (const auto value = corv::agIndex::valueAtPoint(layerFile.toStdString(), feature.point, 0.0))
+            result.mean = *value;
+        return result;
+    }
+    if (feature.kind == corv::geometry::MULTIPOINT) {
+        std::vector<corv::coordinates::LatLng> points;
+        for (const auto& part : feature.parts)
+            points.insert(points.end(), part.outer.begin(), part.outer.end());
+        corv::imageio::GeoTiffReader reader(layerFile.toStdString());
+        std::vector<double> values;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::size_t first = i;
+            for (std::size_t j = 0; j < i; ++j)
+                if (points[j].latitude == points[i].latitude && points[j].longitude == points[i].longitude) {
+                    first = j;
+                    break;
+                }
+            if (keepRunning && !keepRunning(static_cast<float>(first) / static_cast<float>(points.size())))
+                return result;
+            if (const auto value = corv::agIndex::valueAtPoint(reader, points[i], 0.0))
+                values.push_back(*value);
+        }
+        if (values.empty())
+            return result;
+        double sum = 0.0;
+        for (double v : values)
+            sum += v;
+        const double mean = sum / static_cast<double>(values.size());
+        double squares = 0.0;
+        for (double v : values)
+            squares += (v - mean) * (v - mean);
+        result.mean = mean;
+        result.stddev = std::sqrt(squares / static_cast<double>(values.size()));
+    }
+    return result;
+}
+
+AbstractAsyncStatistics::Functor AnnotationAsyncStatistics::makeCalculationFunctor()
+{
+    auto* layer = qobject_cast<ImageLayer*>(source());
+    if (!layer || !item || !item->geometry())
+        return [] { return application::Measurement(); };
+    const QString fileName = layer->fileName();
+    if (!fileService::isSafeRelativePath(ApplicationPaths::projectsDataPath(), fileName)) {
+        CORV_LOG(corv::log::Warning) << "AnnotationAsyncStatistics: refusing layer file outside the data folder: "
+                                     << fileName.toStdString();
+        return [] { return application::Measurement(); };
+    }
+    const QString path = ApplicationPaths::projectsDataPath() + fileName;
+    const auto image = layer->geoTiffImage();
+    const double pixelSize = image ? image->pixelSizeInMeters() : 0.0;
+    const corv::geometry::Geometry<> feature = item->geometry()->toGeometry(true, true);
+    std::optional<std::pair<float, float>> range;
+    if (kind() == 1) {
+        const ColorMapData* colorMap = layer->colorMapData();
+        range = std::pair{static_cast<float>(colorMap->userSetMinValue()),
+                          static_cast<float>(colorMap->userSetMaxValue())};
+    }
+    const int statisticsKind = kind();
+    auto keepRunning = makeProgressAndKeepRunningCallback();
+    return [path, pixelSize, feature, statisticsKind, range, keepRunning] {
+        return computeAnnotationStatistics(path, pixelSize, feature, statisticsKind, range, keepRunning);
+    };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "geometryio/Geometry.h"
 
 #include <QFuture>
 #include <QObject>
@@ -96,4 +97,27 @@ public:
 
 private:
     Functor makeCalculationFunctor() override;
+};
+
+class LayerItem;
+
+// Statistics of one annotation on its image layer: polygons over the layer's raster (an upscaled
+// copy for rasters coarser than a metre), points and multi-points by their raster values.
+class AnnotationAsyncStatistics : public AbstractAsyncStatistics {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AnnotationAsyncStatistics)
+    QML_UNCREATABLE("Only creatable in c++")
+public:
+    AnnotationAsyncStatistics(ImageLayer* layer, LayerItem* annotation, QObject* parent = nullptr, int kind = 0);
+
+    // The computation for a raster file of the given pixel size (metres) and one feature.
+    static application::Measurement computeAnnotationStatistics(const QString& layerFile, double pixelSize,
+                                                                const corv::geometry::Geometry<>& feature, int kind,
+                                                                std::optional<std::pair<float, float>> range,
+                                                                const std::function<bool(float)>& keepRunning);
+
+private:
+    Functor makeCalculationFunctor() override;
+
+    QPointer<LayerItem> item;
 };
