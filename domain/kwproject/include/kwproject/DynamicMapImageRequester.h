@@ -2,36 +2,78 @@
 
 #include "agIndex/FalseColorComposite.h"
 #include "common/Uuid.h"
+#include "core/ProgressUpdater.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/GeoTiffImage.h"
+#include "kwproject/models/ColorMapSettings.h"
 
 #include <QGeoShape>
 #include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QSet>
 
 #include <memory>
 
-// The map-image requester of a layer: makes sure its GeoTIFF has overviews, then reads the window
-// of the visible region at the map's zoom on the image's worker and hands the result on.
+// The map-image requester of one map view: decides whether the visible region needs a new read,
+// makes sure the raster has overviews, reads the window of the region (with a margin) at the map's
+// zoom on the raster's reader and hands every answer on. Lives in the GUI thread.
 class DynamicMapImageRequester : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString requestStatus READ requestStatusText NOTIFY requestStatusChanged)
 public:
+    explicit DynamicMapImageRequester(QObject* parent = nullptr);
+    // The simple form of one raster, answering through mapImageReady.
     DynamicMapImageRequester(std::shared_ptr<GeoTiffImage> image, QObject* parent = nullptr);
 
+    // True when the map image of the id must be read again for this region and zoom level.
+    bool checkUpdateMapImage(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
+                             const QGeoShape& mapVisibleRegion, double zoomLevel);
+    // Always true; every outcome comes through updateMapImageDone.
+    bool requestUpdateMapImage(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
+                               const QGeoShape& mapVisibleRegion, double zoomLevel, bool keepQueued,
+                               const helpers::progress::Config& progress,
+                               corv::falseColorComposite::FalseColorCompositeData falseColorComposite,
+                               bool interactive, ColorMapSettings colorMapSettings);
+    void clearNotifiedImageIds() { notifiedImageIds.clear(); }
+
+    readImage::RequestStatus requestStatus() const { return status; }
+    QString requestStatusText() const;
+    const corv::imageio::ReadRequest& lastReadWindow() const { return lastWindow; }
+
+    // The simple form.
     void setFalseColorComposite(corv::falseColorComposite::FalseColorCompositeData composite);
     // Single-band rasters are coloured through this map (not owned); null shows them plainly.
     void setColorMap(ColorMapData* colorMap) { m_colorMap = colorMap; }
     // Skips the low-disk question before an overview build (for previews the user asked for).
     void setSkipDiskSpaceCheck(bool skip) { m_skipDiskSpaceCheck = skip; }
-
     void requestMapImage(const application::Uuid& imageId, const QGeoShape& visibleRegion, double zoomLevel,
                          bool keep = false);
 
+public slots:
+    void processReadImage(readImage::Result readImageResult, QGeoShape mapVisibleRegion);
+
 signals:
+    void updateMapImageDone(readImage::Result readImageResult, QGeoShape mapVisibleRegion);
+    void requestStatusChanged();
     void mapImageReady(readImage::Result result);
 
 private:
+    void updateMapImage(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
+                        const QGeoShape& mapVisibleRegion, double zoomLevel, bool keepQueued,
+                        const corv::falseColorComposite::FalseColorCompositeData& composite,
+                        const ColorMapSettings& colorMapSettings);
+    void setStatus(readImage::RequestStatus value);
+    void emitFailure(readImage::Error error, const application::Uuid& id, const QGeoShape& region);
     void read(const application::Uuid& imageId, const QGeoShape& visibleRegion, double zoomLevel, bool keep);
+
+    application::Uuid currentImageId;
+    QMetaObject::Connection readConnection;
+    QGeoShape visibleRegion;
+    corv::imageio::ReadRequest lastWindow;
+    readImage::RequestStatus status = readImage::RequestStatus::START;
+    QSet<application::Uuid> notifiedImageIds;
 
     std::shared_ptr<GeoTiffImage> m_image;
     corv::falseColorComposite::FalseColorCompositeData m_composite;

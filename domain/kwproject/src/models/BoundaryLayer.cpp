@@ -1,63 +1,172 @@
 #include "kwproject/models/BoundaryLayer.h"
 
 #include "core/DisplayTexts.h"
+#include "core/FileService.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "utils/Log.h"
 
 #include <QSet>
 
-BoundaryLayer::BoundaryLayer(QObject* parent) : QObject(parent) {}
+#include <cmath>
+
+namespace {
+std::unique_ptr<data::storage::Boundary> newRecord(const QUuid& id)
+{
+    auto record =
+        std::make_unique<data::storage::Boundary>(id, fileService::boundaryFileName(id, QStringLiteral("zip")));
+    record->setCreationDate({});
+    record->setModificationDate(record->creationDate());
+    return record;
+}
+
+std::string braced(const QUuid& id)
+{
+    return id.toString().toStdString();
+}
+} // namespace
+
+BoundaryLayer::BoundaryLayer(const data::storage::Boundary& record, QObject* parent)
+    : AbstractLayer(QStringLiteral("Boundary Layer"), record.uuid(), application::LayerType::BOUNDARY,
+                    application::LayerCreationType::UNKNOWN, record.fileName(),
+                    LayerMetadata{record.creationDate(), record.modificationDate(), record.version()}, parent)
+{
+    connect(this, &AbstractLayer::annotationModelChanged, this, &BoundaryLayer::modelChanged);
+    connect(this, &BoundaryLayer::modelChanged, this, &BoundaryLayer::connectModel);
+    createItemsController(record.fileName(), static_cast<int>(application::AnnotationDisplayState::VISIBLE));
+}
+
+BoundaryLayer::BoundaryLayer(const QUuid& id, QObject* parent) : BoundaryLayer(*newRecord(id), parent)
+{
+    if (LayerItemsController* controller = layerItemsController())
+        controller->createEmptyModel();
+    connectModel();
+}
+
+BoundaryLayer::BoundaryLayer(QObject* parent) : BoundaryLayer(QUuid::createUuid(), parent) {}
+
+LayerItemsModel* BoundaryLayer::visibleModel() const
+{
+    LayerItemsController* controller = layerItemsController();
+    return controller ? controller->itemsModel() : nullptr;
+}
+
+void BoundaryLayer::connectModel()
+{
+    if (LayerItemsModel* model = visibleModel())
+        connect(model, &AbstractListModel::selectedIndexChanged, this, &BoundaryLayer::selectedBoundaryChanged,
+                Qt::UniqueConnection);
+}
+
+int BoundaryLayer::numBoundaries() const
+{
+    LayerItemsModel* model = visibleModel();
+    return model ? model->rowCount() : 0;
+}
+
+QList<LayerItem*> BoundaryLayer::boundaryItems() const
+{
+    LayerItemsModel* model = visibleModel();
+    if (!model) {
+        CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't access boundary items.";
+        return {};
+    }
+    return model->layerItems();
+}
 
 LayerItem* BoundaryLayer::findBoundaryItem(const QUuid& id) const
 {
-    for (LayerItem* item : items)
-        if (item->id() == id)
-            return item;
-    CORV_LOG(corv::log::Warning) << "BoundaryLayer: no boundary item " << id.toString().toStdString();
-    return nullptr;
+    LayerItemsModel* model = visibleModel();
+    if (!model) {
+        CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't find boundary item with id " << braced(id);
+        return nullptr;
+    }
+    return model->itemById(id);
 }
 
 void BoundaryLayer::selectBoundaryItem(const QUuid& id)
 {
-    if (selectedId == id)
+    LayerItemsModel* model = visibleModel();
+    if (!model) {
+        CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't select boundary item with id " << braced(id);
         return;
-    selectedId = id;
-    emit selectedBoundaryChanged();
+    }
+    model->selectItemById(id);
 }
 
 LayerItem* BoundaryLayer::selectedBoundaryItem() const
 {
-    if (selectedId.isNull())
+    LayerItemsModel* model = visibleModel();
+    if (!model) {
+        CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't find selected item";
         return nullptr;
-    for (LayerItem* item : items)
-        if (item->id() == selectedId)
-            return item;
-    return nullptr;
+    }
+    return model->selectedItem();
+}
+
+void BoundaryLayer::unselectBoundaryItem()
+{
+    LayerItemsModel* model = visibleModel();
+    if (!model) {
+        CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't unselect item";
+        return;
+    }
+    model->setSelectedIndex(-1);
 }
 
 void BoundaryLayer::addBoundaryItem(LayerItem* item)
 {
     if (!item)
         return;
-    item->setParent(this);
-    items.append(item);
+    LayerItemsController* controller = layerItemsController();
+    LayerItemsModel* model = controller ? controller->loadItemsModel() : nullptr;
+    if (!model) {
+        CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't add boundary item with id " << braced(item->id());
+        delete item;
+        return;
+    }
+    connectModel();
+    model->addItem(item);
     saveItems();
     emit numBoundariesChanged();
 }
 
 void BoundaryLayer::removeBoundaryItem(const QUuid& id)
 {
-    LayerItem* item = findBoundaryItem(id);
-    if (!item)
+    LayerItemsModel* model = visibleModel();
+    if (!model) {
+        CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't remove boundary item with id " << braced(id);
         return;
-    items.removeOne(item);
-    if (selectedId == id)
-        selectBoundaryItem({});
-    item->deleteLater();
+    }
+    model->removeItem(id);
     saveItems();
     emit numBoundariesChanged();
 }
 
-bool BoundaryLayer::saveItems() { return saver ? saver(items) : true; }
+bool BoundaryLayer::saveItems()
+{
+    if (!AbstractLayer::saveItems())
+        return false;
+    LayerItemsController* controller = layerItemsController();
+    setFileName(controller->itemsFileName());
+    touchModificationDate();
+    // The record names the new file from here on; the files it replaced go once it is stored.
+    if (!saver)
+        return true;
+    LayerItemsModel* model = visibleModel();
+    if (!saver(model ? model->layerItems() : QList<LayerItem*>()))
+        return false;
+    controller->removePreviousItemsFiles();
+    return true;
+}
+
+void BoundaryLayer::setFieldSize(double value)
+{
+    if (!std::isnan(size) && !std::isnan(value) && std::fabs(size - value) <= 1e-9)
+        return;
+    size = value;
+    emit fieldSizeChanged();
+}
 
 QString uniqueItemNameForVisualType(const BoundaryLayer& layer, const QString& baseName,
                                     geometry::VisualGeometryType visualType)

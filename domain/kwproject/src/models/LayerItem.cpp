@@ -2,7 +2,9 @@
 
 #include "common/Product.h"
 #include "kwproject/helpers/GeometryAttributes.h"
+#include "common/storage/StorageObject.h"
 #include "utils/Log.h"
+
 
 void NamedItemBase::setDisplayName(const QString& value)
 {
@@ -10,6 +12,11 @@ void NamedItemBase::setDisplayName(const QString& value)
         return;
     name = value;
     emit displayNameChanged();
+}
+
+QString NamedItemBase::idString() const
+{
+    return data::storage::uuidToString(itemId);
 }
 
 LayerItem::LayerItem(QObject* parent, QUuid id) : NamedItemBase(parent, id) {}
@@ -62,6 +69,59 @@ corv::geometry::Geometry<> LayerItem::toFeature(bool withPointAttributes) const
         helpers::geometry::setGeometryFilled(record, isFilled);
     }
     return record;
+}
+
+corv::geometry::GeometryGroup<> LayerItem::toFeatureGroup(bool withPointAttributes) const
+{
+    corv::geometry::GeometryGroup<> group;
+    auto feature = toFeature(withPointAttributes);
+    if (feature.kind != corv::geometry::NONE)
+        group.push_back(std::move(feature));
+    return group;
+}
+
+void LayerItem::setFromFeature(const QString& givenName, const corv::geometry::Geometry<>& feature,
+                               const VisualGeometryTypeSettings& settings)
+{
+    const QString name = givenName.isEmpty() ? helpers::geometry::geometryDisplayName(feature) : givenName;
+    if (!name.isEmpty())
+        setDisplayName(name);
+
+    QString dateText;
+    if (helpers::geometry::geometryTextAttribute(feature, QStringLiteral("creationDate"), dateText)) {
+        const QDateTime parsed = QDateTime::fromString(dateText, Qt::ISODate);
+        created = parsed.isValid() ? parsed.toUTC() : QDateTime::currentDateTimeUtc();
+    }
+
+    QColor colour = settings.color;
+    QString colourText;
+    if (!settings.colorFixed && helpers::geometry::geometryColor(feature, colourText))
+        colour = QColor::fromString(colourText);
+    setColor(colour);
+
+    if (Product::isDornal())
+        return;
+    bool fill = settings.filled;
+    if (!settings.fillFixed) {
+        if (corv::geometry::isPolygonKind(feature.kind)) {
+            bool stored = false;
+            if (helpers::geometry::geometryFilled(feature, stored))
+                fill = stored;
+        } else {
+            fill = false;
+        }
+    }
+    setFilled(fill);
+}
+
+QGeoRectangle LayerItem::boundingRectangle() const
+{
+    return geometryItem ? geometryItem->geoBoundingBox() : QGeoRectangle();
+}
+
+double LayerItem::sizeInMetric() const
+{
+    return geometryItem ? geometryItem->sizeInMetric() : 0.0;
 }
 
 EditableLayerItem::EditableLayerItem(const LayerItem& stored, QObject* parent) : LayerItem(parent, stored.id())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kwproject/models/LayerItem.h"
+#include "common/storage/Boundary.h"
+#include "kwproject/models/AbstractLayer.h"
 
 #include <QList>
 #include <QObject>
@@ -21,28 +22,41 @@ public:
                              FinishedCallback finished) = 0;
 };
 
-// The project's boundary layer: its boundaries and obstacles, the selection and their storage.
-class BoundaryLayer : public QObject {
+// The project's boundary layer: its boundaries and obstacles in the items model of its controller,
+// written through to the boundary items file on every change.
+class BoundaryLayer : public AbstractLayer {
     Q_OBJECT
     Q_PROPERTY(int numBoundaries READ numBoundaries NOTIFY numBoundariesChanged)
 public:
+    // Stores the boundary record that names the layer's file name; false when it is refused.
     using Saver = std::function<bool(const QList<LayerItem*>& items)>;
 
+    // A layer of a stored record; its items are read afterwards (LayerItemsController::loadItems).
+    explicit BoundaryLayer(const data::storage::Boundary& record, QObject* parent = nullptr);
+    // A new layer with an empty model; nothing is written until the first save.
+    explicit BoundaryLayer(const QUuid& id, QObject* parent = nullptr);
     explicit BoundaryLayer(QObject* parent = nullptr);
 
-    int numBoundaries() const { return static_cast<int>(items.size()); }
-    const QList<LayerItem*>& boundaryItems() const { return items; }
-    // Null (logged) when the id is unknown.
+    int numBoundaries() const;
+    QList<LayerItem*> boundaryItems() const;
+    // Null when the id is unknown (logged only when there is no model).
     LayerItem* findBoundaryItem(const QUuid& id) const;
-    // The null id clears the selection.
+    // The null or an unknown id clears the selection.
     void selectBoundaryItem(const QUuid& id);
-    LayerItem* selectedBoundaryItem() const;
-    // Takes ownership, saves and announces the new count.
+    virtual LayerItem* selectedBoundaryItem() const;
+    virtual LayerItem* selectedItem() const { return selectedBoundaryItem(); }
+    void unselectBoundaryItem();
+    // Takes ownership, selects it, saves and announces the new count.
     void addBoundaryItem(LayerItem* item);
     void removeBoundaryItem(const QUuid& id);
-    // False when the items could not be stored.
-    bool saveItems();
+
+    // Writes the items under a new file name, points fileName at it and stores the record through
+    // the saver; the replaced file is deleted only once the record is stored.
+    bool saveItems() override;
     void setSaver(Saver value) { saver = std::move(value); }
+
+    double fieldSize() const { return size; }
+    void setFieldSize(double value);
 
     LayerItemsImporter* itemsImporter() const { return importer; }
     void setItemsImporter(LayerItemsImporter* value) { importer = value; }
@@ -50,10 +64,14 @@ public:
 signals:
     void numBoundariesChanged();
     void selectedBoundaryChanged();
+    void fieldSizeChanged();
+    void modelChanged();
 
 private:
-    QList<LayerItem*> items;
-    QUuid selectedId;
+    LayerItemsModel* visibleModel() const;
+    void connectModel();
+
+    double size = 0.0;
     Saver saver;
     LayerItemsImporter* importer = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kwproject/models/EditableGeometryItem.h"
+#include "kwproject/models/VisualGeometryTypeSettings.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -21,9 +22,15 @@ public:
     QUuid id() const { return itemId; }
     QString displayName() const { return name; }
     virtual void setDisplayName(const QString& value);
+    // The id without braces; empty for the null id.
+    QString idString() const;
 
 signals:
     void displayNameChanged();
+
+protected:
+    // Stores the name without announcing it.
+    void storeDisplayName(const QString& value) { name = value; }
 
 private:
     QUuid itemId;
@@ -53,6 +60,15 @@ public:
     application::GeometryType type() const;
     // The geometry with holes and the item's name, creation date, colour, role and fill.
     virtual corv::geometry::Geometry<> toFeature(bool withPointAttributes) const;
+    // The feature alone, or an empty group when it has no geometry.
+    corv::geometry::GeometryGroup<> toFeatureGroup(bool withPointAttributes) const;
+    // Name (the given one, else the feature's), creation date, colour and fill of a stored feature
+    // under the drawing settings of the item's role.
+    void setFromFeature(const QString& givenName, const corv::geometry::Geometry<>& feature,
+                        const VisualGeometryTypeSettings& settings);
+    QDateTime creationDate() const { return created; }
+    QGeoRectangle boundingRectangle() const;
+    double sizeInMetric() const;
 
 signals:
     void colorChanged();

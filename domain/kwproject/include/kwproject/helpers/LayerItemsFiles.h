@@ -1,0 +1,60 @@
+#pragma once
+
+#include "kwproject/helpers/ImportResult.h"
+#include "kwproject/models/LayerItem.h"
+
+#include "geometryio/Geometry.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class ImageLayer;
+
+// A value handed from a background task to its completion, with its result code.
+template <typename Value, typename Code>
+using GenericResult = std::pair<Value, Code>;
+
+namespace helpers::layerItems {
+
+using Features = corv::geometry::GeometryGroup<>;
+using FeaturePredicate = std::function<bool(const corv::geometry::Geometry<>&)>;
+
+// Writes the features as GeoJSON (".geojson", ".json"), KML (".kml") or a zipped shapefile
+// (anything else) chosen by the path's suffix. False (logged) when the writer fails.
+bool writeLayerItemsFile(const Features& features, const QString& path);
+
+// Reads a vector file through the geometry library's reader (its allowed drivers only). Features
+// selected by removeFeatureIf are dropped; holes are dropped from the polygons of features selected
+// by removeHolesIf, and from all of them when keepHoles is false.
+IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool keepHoles,
+                                const FeaturePredicate& removeFeatureIf = {},
+                                const FeaturePredicate& removeHolesIf = {});
+
+} // namespace helpers::layerItems
+
+// Reads vector files into features and turns them into layer items. Stateless.
+class LayerItemsImportManager {
+public:
+    using ItemCallback = std::function<void(const LayerItem*)>;
+    using ImportResult = GenericResult<QList<LayerItem*>, helpers::layerItems::IOErrorCodes>;
+    // Builds the item of one feature (an annotation kind for annotation roles); null on failure.
+    using ItemFactory = std::function<LayerItem*(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
+                                                 geometry::VisualGeometryType visualType)>;
+
+    // Untyped: each feature's own "visualType" decides what it may hold.
+    static helpers::layerItems::IOErrorCodes importFromFile(const QString& path, helpers::layerItems::Features& features);
+    // Typed: features the role does not accept are dropped, holes follow the role.
+    static helpers::layerItems::IOErrorCodes importFromFile(const QString& path, geometry::VisualGeometryType type,
+                                                            helpers::layerItems::Features& features);
+    // The items (no parent, in the application's thread) and the flags; the caller owns the items.
+    static ImportResult importFile(const QString& path, ImageLayer* layer, geometry::VisualGeometryType type,
+                                   const ItemCallback& onItem = {});
+
+    // The annotation module installs the factory of its item kinds; by default plain items are made.
+    static void setItemFactory(ItemFactory factory);
+    static LayerItem* createLayerItem(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
+                                      geometry::VisualGeometryType visualType);
+};

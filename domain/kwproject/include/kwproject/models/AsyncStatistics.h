@@ -1,0 +1,123 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "geometryio/Geometry.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+namespace application {
+// Background statistics of a raster or of an item on it; an absent value is unknown.
+struct Measurement {
+    std::optional<double> mean;
+    std::optional<double> stddev;
+    std::optional<double> area;
+};
+} // namespace application
+
+class ImageLayer;
+
+// Statistics computed once on a background thread when first asked for, with progress and
+// cancellation. A computation that fails ends ready with every value absent.
+class AbstractAsyncStatistics : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AbstractAsyncStatistics)
+    QML_UNCREATABLE("Only creatable in c++")
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+public:
+    using ProgressCallback = std::function<void(float)>;
+    using Functor = std::function<application::Measurement()>;
+
+    // kind 0: all values; 1: the values inside the colour map's user range.
+    AbstractAsyncStatistics(QObject* source, QObject* parent = nullptr, int kind = 0);
+    ~AbstractAsyncStatistics() override;
+
+    bool ready() const { return isReady; }
+    bool pending() const { return isPending; }
+    int kind() const { return statisticsKind; }
+    QObject* source() const { return sourceObject; }
+    const application::Measurement& result() const { return measurement; }
+
+    Q_INVOKABLE application::LegendType legendType() const;
+    Q_INVOKABLE void requestStatistics(ProgressCallback progressCallback);
+    Q_INVOKABLE void requestStatistics() { requestStatistics(ProgressCallback()); }
+    Q_INVOKABLE bool meanValid() const { return measurement.mean.has_value(); }
+    Q_INVOKABLE double mean() const;
+    Q_INVOKABLE bool stddevValid() const { return measurement.stddev.has_value(); }
+    Q_INVOKABLE double stddev() const;
+    Q_INVOKABLE bool areaValid() const { return measurement.area.has_value(); }
+    Q_INVOKABLE double area() const;
+
+    void cancel();
+    // Waits for a pending computation and stores its result; never throws.
+    void waitForResult();
+    // Stores a finished computation's values unless a result is stored already.
+    void storeMeasurement(const application::Measurement& value);
+
+signals:
+    void readyChanged();
+
+protected:
+    virtual Functor makeCalculationFunctor() = 0;
+    // Passes the fraction on and answers whether the computation should go on.
+    std::function<bool(float)> makeProgressAndKeepRunningCallback();
+
+private:
+    void complete(const QFuture<application::Measurement>& finished);
+
+    int statisticsKind;
+    QPointer<QObject> sourceObject;
+    bool isPending = false;
+    bool isReady = false;
+    application::Measurement measurement;
+    QFuture<application::Measurement> future;
+    std::shared_ptr<std::atomic_bool> cancelRequested = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<ProgressCallback> progress;
+};
+
+// Statistics of a whole image layer.
+class LayerAsyncStatistics : public AbstractAsyncStatistics {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LayerAsyncStatistics)
+    QML_UNCREATABLE("Only creatable in c++")
+public:
+    using AbstractAsyncStatistics::AbstractAsyncStatistics;
+
+    // The computation of a layer file: orthomosaics give their footprint area, other rasters
+    // mean, deviation and the area of the counted pixels.
+    static application::Measurement computeLayerStatistics(const QString& path, application::ImageLayerType type,
+                                                           std::optional<std::pair<float, float>> range,
+                                                           const std::function<bool(float)>& keepRunning);
+
+private:
+    Functor makeCalculationFunctor() override;
+};
+
+class LayerItem;
+
+// Statistics of one annotation on its image layer: polygons over the layer's raster (an upscaled
+// copy for rasters coarser than a metre), points and multi-points by their raster values.
+class AnnotationAsyncStatistics : public AbstractAsyncStatistics {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AnnotationAsyncStatistics)
+    QML_UNCREATABLE("Only creatable in c++")
+public:
+    AnnotationAsyncStatistics(ImageLayer* layer, LayerItem* annotation, QObject* parent = nullptr, int kind = 0);
+
+    // The computation for a raster file of the given pixel size (metres) and one feature.
+    static application::Measurement computeAnnotationStatistics(const QString& layerFile, double pixelSize,
+                                                                const corv::geometry::Geometry<>& feature, int kind,
+                                                                std::optional<std::pair<float, float>> range,
+                                                                const std::function<bool(float)>& keepRunning);
+
+private:
+    Functor makeCalculationFunctor() override;
+
+    QPointer<LayerItem> item;
+};

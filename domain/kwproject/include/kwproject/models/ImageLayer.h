@@ -1,0 +1,112 @@
+#pragma once
+
+#include "agIndex/FalseColorComposite.h"
+#include "kwimage/ColorMapData.h"
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/ColorMapSettings.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include <cmath>
+#include <optional>
+
+#include "kwimage/HistogramLegendData.h"
+class LayerAsyncStatistics;
+
+
+
+// A raster layer: orthomosaic, index map, surface model or empty placeholder, with its colour map,
+// legend, statistics and the options of the run that made it.
+class ImageLayer : public AbstractLayerWithImage {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ImageLayer)
+    QML_UNCREATABLE("Only creatable in c++")
+    Q_PROPERTY(HistogramLegendData* histogramLegendData READ histogramLegendData CONSTANT)
+    Q_PROPERTY(ColorMapData* colorMapData READ colorMapData CONSTANT)
+    Q_PROPERTY(QObject* falseColorCompositeModel READ falseColorCompositeModel CONSTANT)
+    Q_PROPERTY(application::ImageLayerType imageLayerType READ imageLayerType CONSTANT)
+    Q_PROPERTY(QString creationType READ creationTypeText CONSTANT)
+    Q_PROPERTY(QString imageLayerTypeName READ imageLayerTypeName CONSTANT)
+    Q_PROPERTY(QString imageIndexName READ imageIndexName CONSTANT)
+    Q_PROPERTY(QString imageIndexFormula READ imageIndexFormula CONSTANT)
+    Q_PROPERTY(QString workflowType READ workflowType CONSTANT)
+    Q_PROPERTY(bool hasProcessingOptions READ hasProcessingOptions CONSTANT)
+    Q_PROPERTY(bool isBasemapLayer READ isBasemapLayer CONSTANT)
+    Q_PROPERTY(bool isSatelliteLayer READ isSatelliteLayer CONSTANT)
+    Q_PROPERTY(bool reflectanceTargetsUsed READ reflectanceTargetsUsed CONSTANT)
+    Q_PROPERTY(LayerAsyncStatistics* layerAsyncStatistics READ layerAsyncStatistics CONSTANT)
+    Q_PROPERTY(LayerAsyncStatistics* layerAsyncStatisticsVisible READ layerAsyncStatisticsVisible NOTIFY
+                   layerAsyncStatisticsVisibleChanged)
+public:
+    ImageLayer(const data::storage::Layer& record, std::shared_ptr<ImageManager> imageManager,
+               QObject* parent = nullptr);
+    ~ImageLayer() override;
+
+    QString imageFileName() const override { return fileName(); }
+    virtual bool isMaxarSatelliteLayer() const;
+    virtual void detectImageLayerType(const GeoTiffImage& image);
+
+    bool initializeFromImage(const GeoTiffImage& image, const ColorMapDefaults& defaults);
+    void setColorMapModeForType(application::ColorMode mode);
+    ColorMapData* resetColorMapData(application::ColorMode mode, application::ColorMapEqualizationMode equalization,
+                                    application::ColorMapOutOfBoundsMode outOfBounds);
+    corv::falseColorComposite::FalseColorCompositeData falseColorComposite() const;
+
+    HistogramLegendData* histogramLegendData() const { return legend; }
+    ColorMapData* colorMapData() const { return colorMap; }
+    QObject* falseColorCompositeModel() const { return compositeModel; }
+    application::ImageLayerType imageLayerType() const;
+    QString creationTypeText() const;
+    QString imageLayerTypeName() const;
+    QString imageIndexName() const { return indexName; }
+    QString imageIndexFormula() const { return indexFormula; }
+    QString workflowType() const;
+    bool hasProcessingOptions() const;
+    bool isBasemapLayer() const { return creationType() == application::LayerCreationType::BASEMAP; }
+    bool isSatelliteLayer() const { return creationType() == application::LayerCreationType::SATELLITE; }
+    bool reflectanceTargetsUsed() const;
+    LayerAsyncStatistics* layerAsyncStatistics() const { return statistics; }
+    LayerAsyncStatistics* layerAsyncStatisticsVisible() const { return statisticsVisible; }
+    QJsonObject processingOptions() const { return options; }
+    int bandCount() const { return bands; }
+    bool hasShaderEffect() const;
+    bool supportsStatistics() const { return hasShaderEffect(); }
+
+    Q_INVOKABLE QVariantList supportedColorMapModes() const;
+    Q_INVOKABLE application::FalseColorCompositeType colorCompositeType() const;
+    Q_INVOKABLE QStringList processingOptionsModel() const;
+    Q_INVOKABLE bool isMSP() const;
+    Q_INVOKABLE void setFalseColorCompositeType(application::FalseColorCompositeType type);
+
+    void requestStatistics(const std::function<void(float)>& progressCallback = {});
+    void cancelStatistics();
+
+    bool operator==(const ImageLayer& other) const;
+
+    // The layer type a GeoTIFF's bands suggest; none when the file cannot be read.
+    static std::optional<application::ImageLayerType> imageLayerTypeFromFile(const QString& path);
+    static bool writeImageLayerTypeToFile(const QString& path, application::ImageLayerType type);
+
+public slots:
+    void updateColorConversionShaderImage();
+
+signals:
+    void colorMapStorageDataChanged(ColorMapData::StoragePropertyType data);
+    void layerAsyncStatisticsVisibleChanged();
+
+private:
+    void initializeColorMap(const ColorMapDefaults& defaults);
+    void renewVisibleStatistics();
+
+    ColorMapData* colorMap = nullptr;
+    HistogramLegendData* legend = nullptr;
+    int bands = 0;
+    QString indexName;
+    QString indexFormula;
+    LayerAsyncStatistics* statistics = nullptr;
+    LayerAsyncStatistics* statisticsVisible = nullptr;
+    QJsonObject options;
+    QPointer<QObject> compositeModel;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace core::services {
+
+// Deletes data files of the projects data folder that are no longer needed. A file that cannot be
+// removed at once is retried while the program runs and listed in ".toRemove" for the next run.
+// Names are relative to the projects data folder; names that leave it are refused.
+class FileCleanerService : public QObject {
+    Q_OBJECT
+public:
+    static FileCleanerService& instance();
+    ~FileCleanerService() override;
+
+    // True when nothing is left at the name (also when nothing was there).
+    bool removeFile(const QString& fileName);
+    void removeFileWithRelatedFiles(const QString& fileName);
+    void loadAndRetry();
+    void retryPendingRemovals();
+    void readPendingList();
+    void writePendingList() const;
+    // Deletes the GeoTIFFs of the data folder that no local database references, with their side files.
+    void deleteOrphanedFiles();
+
+    const QMap<QString, quint64>& pendingFiles() const { return pending; }
+    static QString pendingListPath();
+    // The folder whose sub-folders are the local databases searched by the orphan scan.
+    static QString databasesRoot();
+
+signals:
+    void numberOfItemsChanged();
+
+private:
+    FileCleanerService();
+    bool isOrphan(const QString& name) const;
+    void removeOrphan(const QString& name) const;
+
+    QMap<QString, quint64> pending;
+    QTimer timer;
+};
+
+} // namespace core::services

@@ -1,0 +1,242 @@
+#include "kwproject/helpers/LayerItemsFiles.h"
+
+#include "common/helpers/GeometryHelpers.h"
+#include "kwproject/helpers/GeometryAttributes.h"
+#include "kwproject/helpers/ProjectHelpers.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/VisualGeometryTypeSettings.h"
+
+#include "geometryio/ShapeFileWrapper.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMutex>
+#include <QThread>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace helpers::layerItems {
+
+namespace {
+constexpr int kPolygonLimit = 1000;
+
+QString lowerSuffix(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+} // namespace
+
+bool writeLayerItemsFile(const Features& features, const QString& path)
+{
+    const QString suffix = lowerSuffix(path);
+    const std::string target = path.toStdString();
+    try {
+        if (suffix == QLatin1String("geojson") || suffix == QLatin1String("json")) {
+            if (corv::geometryio::writeGeoJson(target, features))
+                return true;
+            CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write geojson file to " << target;
+            return false;
+        }
+        if (suffix == QLatin1String("kml")) {
+            if (corv::geometryio::writeKml(target, features))
+                return true;
+            CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write kml file to " << target;
+            return false;
+        }
+        const std::string layerName = QFileInfo(path).completeBaseName().toStdString();
+        if (corv::geometryio::writeShapeFile(target, features, layerName))
+            return true;
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: " << error.what();
+    }
+    CORV_LOG(corv::log::Error) << "Failed to write shape file to " << target;
+    return false;
+}
+
+IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool keepHoles,
+                                const FeaturePredicate& removeFeatureIf, const FeaturePredicate& removeHolesIf)
+{
+    if (!QFileInfo(path).isFile()) {
+        CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Data file " << path.toStdString() << " unvailable.";
+        return FAILED;
+    }
+    Features read;
+    try {
+        read = corv::geometryio::readShapeFile(path.toStdString(), true);
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: " << error.what();
+        return FAILED;
+    }
+    // Close open rings of polygons; drop holes when they are not kept.
+    bool readerRemovedHoles = false;
+    for (auto& feature : read) {
+        if (corv::geometry::isPolygonKind(feature.kind))
+            ::helpers::geometry::closeRings(feature);
+        for (auto& part : feature.parts) {
+            if (!keepHoles && !part.holes.empty()) {
+                part.holes.clear();
+                readerRemovedHoles = true;
+            }
+        }
+    }
+
+    IOErrorCodes flags = NONE;
+    if (removeFeatureIf) {
+        const auto before = read.size();
+        read.erase(std::remove_if(read.begin(), read.end(), removeFeatureIf), read.end());
+        if (read.empty()) {
+            CORV_LOG(corv::log::Warning) << "LayerItemsFileHelpers: Shape file " << path.toStdString()
+                                         << " does not contained any geometries that are supported";
+            features.clear();
+            return UNSUPPORTED_GEOMETRY;
+        }
+        if (read.size() != before) {
+            CORV_LOG(corv::log::Warning) << "LayerItemsFileHelpers: Shape file " << path.toStdString()
+                                         << " contained geometries that are not supported. Loaded geometry has been "
+                                            "cleaned up";
+            flags = NONE | INCOMPLETE;
+        }
+    } else if (read.empty()) {
+        // Nothing in the file: no feature of a supported kind either.
+        CORV_LOG(corv::log::Warning) << "LayerItemsFileHelpers: Shape file " << path.toStdString()
+                                     << " does not contained any geometries that are supported";
+        features.clear();
+        return UNSUPPORTED_GEOMETRY;
+    }
+    bool holesRemoved = readerRemovedHoles;
+    if (removeHolesIf) {
+        for (auto& feature : read) {
+            if (!removeHolesIf(feature))
+                continue;
+            for (auto& part : feature.parts) {
+                if (!part.holes.empty()) {
+                    part.holes.clear();
+                    holesRemoved = true;
+                }
+            }
+        }
+    }
+    if (holesRemoved)
+        flags |= HOLES_REMOVED;
+    int polygons = 0;
+    for (const auto& feature : read) {
+        if (helpers::project::isMultiLineWithSeveralLines(feature))
+            flags |= MULTILINEGEOMETRY_IGNORED;
+        if (corv::geometry::isPolygonKind(feature.kind))
+            ++polygons;
+    }
+    if (polygons > kPolygonLimit)
+        flags |= TOO_MANY_POLYGONS;
+    features = std::move(read);
+    return flags;
+}
+
+} // namespace helpers::layerItems
+
+using namespace helpers::layerItems;
+
+namespace {
+QMutex factoryMutex;
+LayerItemsImportManager::ItemFactory& installedFactory()
+{
+    static LayerItemsImportManager::ItemFactory factory;
+    return factory;
+}
+
+bool acceptsKind(geometry::VisualGeometryType type, corv::geometry::GeometryKind kind)
+{
+    return VisualGeometryTypeSettings(type).isGeometryTypeAllowed(kind);
+}
+} // namespace
+
+IOErrorCodes LayerItemsImportManager::importFromFile(const QString& path, Features& features)
+{
+    const auto removeFeature = [](const corv::geometry::Geometry<>& feature) {
+        const auto type = helpers::geometry::geometryVisualType(feature);
+        return type != geometry::VisualGeometryType::UNSET && !acceptsKind(type, feature.kind);
+    };
+    const auto removeHoles = [](const corv::geometry::Geometry<>& feature) {
+        const auto type = helpers::geometry::geometryVisualType(feature);
+        return type != geometry::VisualGeometryType::UNSET && !VisualGeometryTypeSettings(type).holesAllowed;
+    };
+    return readLayerItemsFile(path, features, true, removeFeature, removeHoles);
+}
+
+IOErrorCodes LayerItemsImportManager::importFromFile(const QString& path, geometry::VisualGeometryType type,
+                                                     Features& features)
+{
+    const VisualGeometryTypeSettings settings(type);
+    const auto removeFeature = [settings](const corv::geometry::Geometry<>& feature) {
+        return !settings.isGeometryTypeAllowed(feature.kind);
+    };
+    return readLayerItemsFile(path, features, settings.holesAllowed, removeFeature);
+}
+
+void LayerItemsImportManager::setItemFactory(ItemFactory factory)
+{
+    QMutexLocker lock(&factoryMutex);
+    installedFactory() = std::move(factory);
+}
+
+LayerItem* LayerItemsImportManager::createLayerItem(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
+                                                    geometry::VisualGeometryType visualType)
+{
+    ItemFactory factory;
+    {
+        QMutexLocker lock(&factoryMutex);
+        factory = installedFactory();
+    }
+    if (factory)
+        return factory(feature, layer, visualType);
+    GeometryItem* shape = GeometryItem::fromGeometry(feature);
+    if (!shape)
+        return nullptr;
+    if (visualType != geometry::VisualGeometryType::UNSET)
+        shape->setVisualType(visualType);
+    auto* item = new LayerItem();
+    item->setGeometry(shape);
+    item->setFromFeature(QString(), feature, VisualGeometryTypeSettings(shape->visualType()));
+    return item;
+}
+
+LayerItemsImportManager::ImportResult LayerItemsImportManager::importFile(const QString& path, ImageLayer* layer,
+                                                                          geometry::VisualGeometryType type,
+                                                                          const ItemCallback& onItem)
+{
+    Features features;
+    IOErrorCodes flags = type == geometry::VisualGeometryType::UNSET ? importFromFile(path, features)
+                                                                      : importFromFile(path, type, features);
+    if (flags.testFlag(FAILED))
+        return {{}, FAILED};
+    if (flags.testFlag(TOO_MANY_POLYGONS))
+        return {{}, TOO_MANY_POLYGONS};
+
+    QThread* mainThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+    QList<LayerItem*> items;
+    for (const auto& feature : features) {
+        LayerItem* item = createLayerItem(feature, layer, type);
+        if (!item) {
+            flags &= ~IOErrorCodes(NONE);
+            flags |= DATA_INCOMPLETE;
+            continue;
+        }
+        if (!item->geometry() || item->geometry()->hasValidSize()) {
+            if (onItem)
+                onItem(item);
+            if (mainThread && item->thread() != mainThread)
+                item->moveToThread(mainThread);
+            items.append(item);
+        } else {
+            flags &= ~IOErrorCodes(NONE);
+            CORV_LOG(corv::log::Warning) << "LayerItemsImportManager: Failed to calculate area of annotation being "
+                                            "imported. Annotation is being ignored.";
+            flags |= CONTAIN_INVALID_AREA;
+            delete item;
+        }
+    }
+    if (items.isEmpty() && !flags.testFlag(CONTAIN_INVALID_AREA) && !flags.testFlag(UNSUPPORTED_GEOMETRY))
+        flags = FAILED;
+    return {items, flags};
+}

@@ -1,0 +1,297 @@
+#include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/LayerService.h"
+
+#include "LayerTestSupport.h"
+#include "testing/SharedData.h"
+
+#include "geometryio/ShapeFileWrapper.h"
+
+#include <QAbstractItemModelTester>
+#include <QProcess>
+#include <QSignalSpy>
+
+using namespace helpers::layerItems;
+using layer_testing::q;
+
+namespace {
+
+LayerItem* polygonItem(const QString& name, double lat = 55.5, double lon = 9.5)
+{
+    auto* item = new LayerItem;
+    item->setDisplayName(name);
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(lat + 0.01, lon), QGeoCoordinate(lat + 0.01, lon + 0.01),
+                                                QGeoCoordinate(lat, lon + 0.01), QGeoCoordinate(lat, lon)})});
+    shape->setVisualType(geometry::VisualGeometryType::ANNOTATION);
+    shape->updateSizeInMetric();
+    item->setGeometry(shape);
+    return item;
+}
+
+QList<QUuid> idsOf(const LayerItemsModel& model, std::initializer_list<int> rows)
+{
+    QList<QUuid> ids;
+    for (int row : rows)
+        ids.append(model.itemAt(row)->id());
+    return ids;
+}
+
+} // namespace
+
+TEST(LayerItemsModelTest, SelectionFollowsAddingAndRemoving)
+{
+    LayerItemsModel model;
+    layer_testing::ModelCheck tester(&model);
+    model.addItems({});
+    EXPECT_EQ(model.selectedIndex(), -1);
+    model.addItems({polygonItem("a"), polygonItem("b"), polygonItem("c")});
+    EXPECT_EQ(model.selectedIndex(), 2);
+    model.removeItemAt(0);
+    EXPECT_EQ(model.selectedIndex(), 1);
+
+    // Row 0 selected and removed with rows left: the index stays 0 and is announced again.
+    model.setSelectedIndex(0);
+    QSignalSpy selected(&model, &LayerItemsModel::selectedIndexChanged);
+    model.removeItemAt(0);
+    EXPECT_EQ(model.selectedIndex(), 0);
+    EXPECT_EQ(selected.count(), 1);
+
+    model.removeItemAt(0);
+    EXPECT_EQ(model.selectedIndex(), -1);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(LayerItemsModelTest, RemovingSeveralRowsRemovesRangesFromTheLast)
+{
+    LayerItemsModel model;
+    layer_testing::ModelCheck tester(&model);
+    for (int i = 0; i < 6; ++i)
+        model.addItem(polygonItem(QString::number(i)));
+    QList<std::pair<int, int>> ranges;
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved,
+                     [&](const QModelIndex&, int first, int last) { ranges.append({first, last}); });
+    model.removeItems(idsOf(model, {1, 2, 4}));
+    ASSERT_EQ(ranges.size(), 2);
+    EXPECT_EQ(ranges[0], std::make_pair(4, 4));
+    EXPECT_EQ(ranges[1], std::make_pair(1, 2));
+    QStringList names;
+    for (LayerItem* item : model.layerItems())
+        names << item->displayName();
+    EXPECT_EQ(names, QStringList({"0", "3", "5"}));
+}
+
+TEST(LayerItemsModelTest, RolesAndAbsentIds)
+{
+    LayerItemsModel model;
+    auto* bare = new LayerItem;
+    model.addItem(bare);
+    const QModelIndex row = model.index(0);
+    EXPECT_EQ(model.data(row, LayerItemsModel::Type).value<application::GeometryType>(),
+              application::GeometryType::INVALID);
+    EXPECT_EQ(model.data(row, LayerItemsModel::VisualType).value<geometry::VisualGeometryType>(),
+              geometry::VisualGeometryType::ANNOTATION);
+    EXPECT_FALSE(model.data(model.index(0).sibling(5, 0), LayerItemsModel::Id).isValid());
+    EXPECT_EQ(model.roleNames().value(LayerItemsModel::Filled), "isFilled");
+    EXPECT_EQ(model.takeItem(QUuid::createUuid()), nullptr);
+    model.removeItem(QUuid::createUuid());
+    EXPECT_EQ(model.rowCount(), 1);
+    LayerItem* taken = model.takeItem(bare->id());
+    ASSERT_EQ(taken, bare);
+    EXPECT_EQ(taken->parent(), nullptr);
+    delete taken;
+}
+
+TEST(LayerItemTest, FeatureRoundTripKeepsNameDateColourAndFill)
+{
+    std::unique_ptr<LayerItem> item(polygonItem("North field"));
+    item->setColor(QColor("#12ab34"));
+    item->setFilled(false);
+    item->setCreationTime(QDateTime(QDate(2024, 5, 17), QTime(9, 41, 3), Qt::UTC));
+    const auto feature = item->toFeature(true);
+
+    LayerItem copy;
+    copy.setFromFeature({}, feature, VisualGeometryTypeSettings(geometry::VisualGeometryType::ANNOTATION));
+    EXPECT_EQ(copy.displayName(), "North field");
+    EXPECT_EQ(copy.creationDate(), item->creationDate());
+    EXPECT_EQ(copy.color(), QColor("#12ab34"));
+    EXPECT_FALSE(copy.filled());
+
+    auto unparsable = feature;
+    unparsable.attributes["creationDate"] = corv::geometry::AttributeValue(std::string("not a date"));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    copy.setFromFeature({}, unparsable, VisualGeometryTypeSettings(geometry::VisualGeometryType::ANNOTATION));
+    EXPECT_GE(copy.creationDate(), before);
+}
+
+class LayerItemsFilesTest : public layer_testing::ProjectFolderTest {};
+
+TEST_F(LayerItemsFilesTest, DanishFieldsKeepHolesAsBoundariesAndLoseThemAsObstacles)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fields, "fiboa_fields/dk_marker_2026/Marker_2026.shp");
+    const auto boundaries = LayerItemsImportManager::importFile(q(fields), nullptr, geometry::VisualGeometryType::BOUNDARY);
+    EXPECT_EQ(boundaries.second, IOErrorCodes(NONE));
+    ASSERT_EQ(boundaries.first.size(), 100);
+    int holes = 0;
+    double hectares = 0.0;
+    for (LayerItem* item : boundaries.first) {
+        holes += item->geometry()->holePaths().size();
+        hectares += item->sizeInMetric() / 1e4;
+    }
+    EXPECT_EQ(holes, 8);
+    EXPECT_NEAR(hectares, 264.0097, 0.3); // geodesic sizes against the UTM planar sum
+    qDeleteAll(boundaries.first);
+
+    const auto obstacles = LayerItemsImportManager::importFile(q(fields), nullptr, geometry::VisualGeometryType::OBSTACLE);
+    EXPECT_TRUE(obstacles.second.testFlag(HOLES_REMOVED));
+    int left = 0;
+    for (LayerItem* item : obstacles.first)
+        left += item->geometry()->holePaths().size();
+    EXPECT_EQ(left, 0);
+    qDeleteAll(obstacles.first);
+}
+
+TEST_F(LayerItemsFilesTest, ImportResultCodes)
+{
+    const QString points = q(tempDir.writeFile(
+        "points.geojson", R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},
+        "geometry":{"type":"Point","coordinates":[9.5,55.5]}}]})"));
+    const auto asBoundary = LayerItemsImportManager::importFile(points, nullptr, geometry::VisualGeometryType::BOUNDARY);
+    EXPECT_EQ(asBoundary.second, IOErrorCodes(UNSUPPORTED_GEOMETRY));
+    EXPECT_TRUE(asBoundary.first.isEmpty());
+
+    const auto missing = LayerItemsImportManager::importFile(root + "/nothing.geojson", nullptr,
+                                                             geometry::VisualGeometryType::ANNOTATION);
+    EXPECT_EQ(missing.second, IOErrorCodes(FAILED));
+
+    // An OGR VRT under a GeoJSON name must not be opened (it could name other files or URLs).
+    const QString vrt = q(tempDir.writeFile(
+        "trap.geojson", "<OGRVRTDataSource><OGRVRTLayer name=\"x\"><SrcDataSource>" + std::string(points.toStdString()) +
+                            "</SrcDataSource></OGRVRTLayer></OGRVRTDataSource>"));
+    const auto trap = LayerItemsImportManager::importFile(vrt, nullptr, geometry::VisualGeometryType::ANNOTATION);
+    EXPECT_TRUE(trap.first.isEmpty());
+    EXPECT_TRUE(trap.second.testFlag(FAILED));
+
+    // More than 1000 polygons: nothing is made.
+    std::string many = R"({"type":"FeatureCollection","features":[)";
+    for (int i = 0; i < 1001; ++i) {
+        const double x = 9.0 + i * 0.001;
+        many += (i ? "," : "") + std::string(R"({"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":[[)") +
+                "[" + std::to_string(x) + ",55],[" + std::to_string(x + 0.0005) + ",55],[" + std::to_string(x + 0.0005) +
+                ",55.0005],[" + std::to_string(x) + ",55]]]}}";
+    }
+    many += "]}";
+    const auto tooMany = LayerItemsImportManager::importFile(q(tempDir.writeFile("many.geojson", many)), nullptr,
+                                                             geometry::VisualGeometryType::ANNOTATION);
+    EXPECT_EQ(tooMany.second, IOErrorCodes(TOO_MANY_POLYGONS));
+    EXPECT_TRUE(tooMany.first.isEmpty());
+}
+
+namespace {
+// A boundary-type layer without a raster, for the controller's file naming.
+class PlainLayer : public AbstractLayer {
+public:
+    PlainLayer(application::LayerType type, const QString& itemsFile)
+        : AbstractLayer("plain", QUuid::createUuid(), type, application::LayerCreationType::UNKNOWN, {}, {})
+    {
+        createItemsController(itemsFile, 1);
+    }
+};
+} // namespace
+
+TEST_F(LayerItemsFilesTest, SavingKeepsThePreviousFileUntilTheRecordIsStored)
+{
+    PlainLayer layer(application::LayerType::BOUNDARY, "bdr_old.zip");
+    LayerItemsController& controller = *layer.ownLayerItemsController();
+    EXPECT_EQ(controller.loadItems(), IOErrorCodes(FAILED)); // the boundary file is missing
+    EXPECT_EQ(controller.itemsModel(), nullptr);
+
+    // A fresh model, saved twice: the first file survives the second save until it is released.
+    controller.createEmptyModel();
+    controller.itemsModel()->addItem(polygonItem("Field 2"));
+    controller.itemsModel()->addItem(polygonItem("field 10", 55.6));
+    ASSERT_TRUE(controller.saveItems());
+    const QString first = controller.itemsFileName();
+    EXPECT_TRUE(first.startsWith("bdr_") && first.endsWith(".zip")) << first.toStdString();
+    controller.removePreviousItemsFiles();
+    ASSERT_TRUE(exists(first));
+    ASSERT_TRUE(controller.saveItems());
+    const QString second = controller.itemsFileName();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(exists(first));
+    EXPECT_TRUE(exists(second));
+    controller.removePreviousItemsFiles();
+    EXPECT_FALSE(exists(first));
+
+    // The shapefile carries the cut attribute name.
+    QProcess ogrinfo;
+    ogrinfo.start("ogrinfo", {"-so", "-al", "/vsizip/" + data + second});
+    if (ogrinfo.waitForFinished(30000) && ogrinfo.exitCode() == 0)
+        EXPECT_TRUE(ogrinfo.readAllStandardOutput().contains("creationDa"));
+
+    // Reading back selects the first item in natural order and keeps both items.
+    PlainLayer reloaded(application::LayerType::BOUNDARY, second);
+    LayerItemsController& again = *reloaded.ownLayerItemsController();
+    EXPECT_TRUE(again.loadItems().testFlag(NONE));
+    ASSERT_NE(again.itemsModel(), nullptr);
+    ASSERT_EQ(again.itemsModel()->rowCount(), 2);
+    EXPECT_EQ(again.itemsModel()->selectedItem()->displayName(), "Field 2");
+}
+
+TEST_F(LayerItemsFilesTest, RefusedRecordKeepsTheItemsOfTheStoredOne)
+{
+    // An image layer whose raster is missing: the layer service skips its record (UNCHANGED).
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    record.setLayerType(0);
+    ImageLayer layer(record, nullptr);
+    LayerItemsController& controller = *layer.ownLayerItemsController();
+    controller.loadItemsModel()->addItem(polygonItem("a"));
+    ASSERT_TRUE(controller.saveItems());
+    const QString stored = controller.itemsFileName();
+    ASSERT_TRUE(exists(stored));
+    EXPECT_TRUE(stored.startsWith("ann_") && stored.endsWith(".geojson"));
+    controller.itemsModel()->addItem(polygonItem("b"));
+    ASSERT_TRUE(controller.saveItems());
+    EXPECT_EQ(LayerService::instance().saveLayer(&layer), application::SaveResult::UNCHANGED);
+    EXPECT_TRUE(exists(stored)); // the file the stored record names is still there
+}
+
+TEST_F(LayerItemsFilesTest, ImportNamesUnnamedFeaturesFromTheFile)
+{
+    const std::string polygon = R"({"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":[[[9.5,55.5],[9.51,55.5],[9.51,55.51],[9.5,55.5]]]}})";
+    const QString two = q(tempDir.writeFile("north.geojson", R"({"type":"FeatureCollection","features":[)" + polygon +
+                                                                 "," + polygon + "]}"));
+    PlainLayer layer(application::LayerType::IMAGE, {});
+    LayerItemsController& controller = *layer.ownLayerItemsController();
+    controller.loadItemsModel()->addItem(polygonItem("north"));
+    const auto flags = controller.importFromFile(QUrl::fromLocalFile(two), geometry::VisualGeometryType::ANNOTATION);
+    EXPECT_TRUE(flags.testFlag(NONE));
+    QSet<QString> names;
+    for (LayerItem* item : controller.itemsModel()->layerItems())
+        names.insert(item->displayName());
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_EQ(controller.itemsModel()->selectedIndex(), 2);
+
+    // The asynchronous form answers at once and reports through the callback.
+    std::optional<IOErrorCodes> done;
+    EXPECT_EQ(controller.importFromFile(QUrl::fromLocalFile(two), geometry::VisualGeometryType::ANNOTATION, {},
+                                        [&](IOErrorCodes result) { done = result; }),
+              IOErrorCodes());
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return done.has_value(); }));
+    EXPECT_EQ(controller.itemsModel()->rowCount(), 5);
+}
+
+TEST(LayerItemsControllerTest, ThumbnailFollowsVisibility)
+{
+    LayerItemsController controller({}, 2, nullptr);
+    EXPECT_FALSE(controller.showThumbnail());
+    controller.setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
+    EXPECT_FALSE(controller.showThumbnail()); // from VISIBLE_WITHOUT_TEXT: unchanged
+    controller.setAnnotationDisplayState(application::AnnotationDisplayState::INVISIBLE);
+    EXPECT_FALSE(controller.showThumbnail());
+    controller.setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
+    EXPECT_TRUE(controller.showThumbnail());
+}
