@@ -5,6 +5,7 @@
 
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/PointTriangulation.h"
+#include "TrackAccess.h"
 
 namespace kwarel::calibration {
 
@@ -16,18 +17,19 @@ bool usableImage(const CameraImageVector& cameras, int32_t index) {
 }
 
 // The rays of the track's observations that take part, with their weights.
-void collectRays(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+template <class Track>
+void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
                  bool skipNegative, bool skipLowWeights, std::vector<ImagePoint>& points, std::vector<double>& weights) {
-  for (PointTrackObservation& o : track.observations) {
+  for (auto& o : access::observations(track)) {
     if (!usableImage(cameras, o.imageIndex)) continue;
-    if (skipNegative && o.reprojectionWeight < 0.0) continue;
-    if (skipLowWeights && o.reprojectionWeight < 0.5) continue;
+    if (skipNegative && access::weight(o) < 0.0) continue;
+    if (skipLowWeights && access::weight(o) < 0.5) continue;
     const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
     if (isZeroVector(o.ray) && !image.camera->pixelToRay(o.pixel, o.ray)) {
       std::ostringstream text;
       text << "compute3DPointLinear could not inverse trans " << o.pixel.x() << " " << o.pixel.y();
       logger.log(10, text.str());
-      o.reprojectionWeight = 0.0;
+      access::weight(o) = 0.0;
       o.ray.setZero();
       continue;
     }
@@ -37,28 +39,27 @@ void collectRays(PointTrack& track, const CameraImageVector& cameras, const Logg
     point.camera = image.camera;
     point.scale = o.scale;
     points.push_back(point);
-    weights.push_back(o.reprojectionWeight);
+    weights.push_back(access::weight(o));
   }
 }
 
-}  // namespace
-
-bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
-                          bool skipLowWeights) {
+template <class Track>
+bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, bool skipLowWeights) {
   std::vector<ImagePoint> points;
   std::vector<double> weights;
   collectRays(track, cameras, logger, false, skipLowWeights, points, weights);
   if (points.size() < 2) return false;
   track.position = triangulateLinear(points);
-  track.error = -1.0;
+  access::error(track) = -1.0;
   return true;
 }
 
-bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
-                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+template <class Track>
+bool weightedPoint(Track& track, const CameraImageVector& cameras, double targetCost, bool resetWeights,
+                   bool skipLowWeights, const LoggerCallbacks& logger) {
   if (resetWeights)
-    for (PointTrackObservation& o : track.observations)
-      if (o.reprojectionWeight >= 0.0) o.reprojectionWeight = 1.0;
+    for (auto& o : access::observations(track))
+      if (access::weight(o) >= 0.0) access::weight(o) = 1.0;
   std::vector<ImagePoint> points;
   std::vector<double> weights;
   collectRays(track, cameras, logger, true, skipLowWeights, points, weights);
@@ -67,8 +68,30 @@ bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector&
   const auto [damping, cost, refined] = refinePointLevenbergMarquardt(position, points, weights, targetCost, 5.0);
   (void)damping;
   track.position = refined;
-  track.error = cost;
+  access::error(track) = cost;
   return true;
+}
+
+}  // namespace
+
+bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+                          bool skipLowWeights) {
+  return linearPoint(track, cameras, logger, skipLowWeights);
+}
+
+bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+                          bool skipLowWeights) {
+  return linearPoint(track, cameras, logger, skipLowWeights);
+}
+
+bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
+                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
+}
+
+bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
+                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
 }
 
 void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
@@ -17,12 +18,16 @@ class CameraImageVector;
 // The error becomes -1; false with fewer than two rays.
 bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
                           bool skipLowWeights = false);
+bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+                          bool skipLowWeights = false);
 
 // Weighted linear triangulation followed by a damped least-squares refinement (at most 30
 // iterations, stopping at the target cost). Observations with a negative weight, or below 0.5
 // when skipping, are left out; resetWeights sets the others to 1 first. The error becomes the
 // final cost (half the mean squared weighted residual); false with fewer than two rays.
 bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
+                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
+bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 
 // Removes the observations weighted below the value and the tracks left with fewer than two.
