@@ -227,4 +227,67 @@ std::vector<uint64_t> imagesWithObservations(uint64_t threads, const std::vector
   return {result.begin(), result.end()};
 }
 
+double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const LoggerCallbacks& logger, double ratio, double* medianBaseline) {
+  if (tracks.empty()) return 0.0;
+  const std::size_t before = tracks.size();
+  std::vector<char> remove(before, 0);
+  std::vector<double> baselines;
+  for (std::size_t i = 0; i < before; ++i) {
+    const PointTrack& track = tracks[i];
+    Eigen::Vector3d sigma;
+    double variance = 0;
+    if (!trackUncertainty(cameras, track, sigma, variance)) {
+      remove[i] = 1;
+      continue;
+    }
+    std::vector<std::size_t> taken;
+    for (const PointTrackObservation& o : track.observations) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
+      const auto image = static_cast<std::size_t>(o.imageIndex);
+      bool same = false;
+      for (const std::size_t t : taken) same = same || t == image || cameras.sameRigCapture(t, image);
+      if (!same) taken.push_back(image);
+    }
+    Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+    for (const std::size_t t : taken) mean += cameras[t].camera->externals().position();
+    mean /= static_cast<double>(std::max<std::size_t>(taken.size(), 1));
+    Eigen::Vector3d var = Eigen::Vector3d::Zero();
+    for (const std::size_t t : taken)
+      var += (cameras[t].camera->externals().position() - mean).cwiseAbs2();
+    var /= static_cast<double>(std::max<std::size_t>(taken.size(), 1));
+    const double B = var.norm();
+    const double U = sigma.squaredNorm();
+    if (U >= ratio * B) {
+      remove[i] = 1;
+    } else if (medianBaseline != nullptr && std::isfinite(B / U)) {
+      baselines.push_back(B / U);
+    }
+  }
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < before; ++i)
+    if (!remove[i]) {
+      if (next != i) tracks[next] = std::move(tracks[i]);
+      ++next;
+    }
+  tracks.resize(next);
+  logger.log(20, "Remove tracks baseline " + std::to_string(before) + " -> " + std::to_string(tracks.size()));
+  if (medianBaseline != nullptr) {
+    if (baselines.empty()) {
+      *medianBaseline = 0.0;
+    } else {
+      std::ostringstream line;
+      line << "rel baseline [";
+      for (const double b : baselines) line << " " << b;
+      line << " ]";
+      std::vector<double> sorted = baselines;
+      std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+      *medianBaseline = sorted[sorted.size() / 2];
+      line << " median " << *medianBaseline;
+      logger.log(10, line.str());
+    }
+  }
+  return static_cast<double>(before - tracks.size()) / static_cast<double>(before);
+}
+
 }  // namespace kwarel::calibration

@@ -1,9 +1,12 @@
 #include "kwarel_calibration_processing/TrackOperations.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <sstream>
 
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_types/PointTriangulation.h"
 #include "TrackAccess.h"
 
@@ -129,6 +132,82 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
   if (threshold) text << ", err thr: " << *threshold;
   logger.log(10, text.str());
   return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
+}
+
+void removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger) {
+  for (PointTrack& track : tracks)
+    std::erase_if(track.observations,
+                  [image](const PointTrackObservation& o) { return o.imageIndex == static_cast<int32_t>(image); });
+  const auto before = tracks.size();
+  std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
+  logger.log(10, "Remove camera " + std::to_string(image) + " from tracks, " + std::to_string(before - tracks.size()) +
+                     " tracks removed from " + std::to_string(before));
+}
+
+void removeTracksByError(const CameraImageVector& cameras, PointTrackVector& tracks, double threshold,
+                         const LoggerCallbacks& logger) {
+  rmsTrackReprojectionError(cameras, tracks);
+  const auto before = tracks.size();
+  std::erase_if(tracks, [threshold](const PointTrack& t) { return t.error > threshold; });
+  std::ostringstream text;
+  text << "Remove tracks error " << threshold << " removed " << before - tracks.size() << " from " << before;
+  logger.log(10, text.str());
+}
+
+void logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const std::string& label, int level, const LoggerCallbacks& logger) {
+  const double error = rmsTrackReprojectionError(cameras, tracks);
+  std::size_t projections = 0;
+  std::map<std::size_t, std::size_t> sizes;
+  for (const PointTrack& track : tracks) {
+    projections += track.observations.size();
+    ++sizes[track.observations.size()];
+  }
+  std::ostringstream text;
+  text << label << " error: " << error << " nrProjections: " << projections << " nrTracks " << tracks.size()
+       << "\n nrTracks [with size]: ";
+  for (const auto& [size, count] : sizes) text << count << " [" << size << "] ";
+  logger.log(level, text.str());
+}
+
+void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
+                               const LoggerCallbacks& logger) {
+  std::size_t removed = 0;
+  for (PointTrackStruct& record : records) {
+    const auto before = record.observations.size();
+    std::erase_if(record.observations, [&](const PointTrackObservationBase& o) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) return true;
+      const AbstractCamera& model = cameras[static_cast<std::size_t>(o.imageIndex)].camera->internals();
+      return !(o.pixel.x() >= 0 && o.pixel.y() >= 0 && o.pixel.x() < model.width() && o.pixel.y() < model.height());
+    });
+    removed += before - record.observations.size();
+  }
+  const auto before = records.size();
+  std::erase_if(records, [](const PointTrackStruct& r) { return r.observations.size() < 2; });
+  logger.log(10, "removeTracksFeatureInside " + std::to_string(removed) + " removed from " + std::to_string(before));
+}
+
+std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
+                                                const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
+  // Second centre in the first frame and the second rays turned into it.
+  const Eigen::Vector3d centre = -rotation.transpose() * translation;
+  std::vector<Eigen::Vector3d> points;
+  points.reserve(rays.size());
+  for (const auto& [a, bInSecond] : rays) {
+    const Eigen::Vector3d b = rotation.transpose() * bInSecond;
+    // Closest points of x = s a and x = centre + u b.
+    const double aa = a.dot(a), bb = b.dot(b), ab = a.dot(b);
+    const double ac = a.dot(centre), bc = b.dot(centre);
+    const double d = aa * bb - ab * ab;
+    if (std::abs(d) < 1e-14) {
+      points.push_back(a * 1e6);
+      continue;
+    }
+    const double s = (ac * bb - ab * bc) / d;
+    const double u = (ab * ac - aa * bc) / d;
+    points.push_back(0.5 * (s * a + centre + u * b));
+  }
+  return points;
 }
 
 }  // namespace kwarel::calibration

@@ -44,4 +44,10 @@ std::vector<uint64_t> imagesWithObservations(uint64_t threads, const std::vector
                                              PointTrackVector& tracks, PointTrackControlVector& controls,
                                              const LoggerCallbacks& logger);
 
+// Removes the tracks whose squared point deviation reaches ratio times the spread of the centres
+// of the distinct cameras seeing them (and those without an uncertainty); returns the fraction
+// removed. With medianBaseline, it receives the median spread / deviation over the kept tracks.
+double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const LoggerCallbacks& logger, double ratio, double* medianBaseline);
+
 }  // namespace kwarel::calibration

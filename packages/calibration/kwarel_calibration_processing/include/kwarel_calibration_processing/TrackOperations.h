@@ -2,7 +2,12 @@
 
 // Triangulation and cleaning of tie-point tracks against the calibrated cameras.
 
+#include <Eigen/Core>
+
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
@@ -38,5 +43,27 @@ void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logge
 // Returns the fraction of tracks removed.
 double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVector& tracks,
                                 const LoggerCallbacks& logger, std::optional<double> threshold = std::nullopt);
+
+// Removes the image's observations from every track; tracks left with fewer than two go.
+void removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger);
+
+// Recomputes every track's reprojection error (root mean square of the scale-normalised
+// residuals) and removes the tracks above the threshold.
+void removeTracksByError(const CameraImageVector& cameras, PointTrackVector& tracks, double threshold,
+                         const LoggerCallbacks& logger);
+
+// Logs on the channel: label, " error: ", RMS error, " nrProjections: ", " nrTracks ", and the
+// histogram of track sizes.
+void logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const std::string& label, int level, const LoggerCallbacks& logger);
+
+// Removes the candidate observations whose pixel lies outside its image (or whose image does not
+// exist) and the records left with fewer than two observations.
+void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
+                               const LoggerCallbacks& logger);
+
+// Midpoint triangulation of ray pairs of two cameras with X2 = R X1 + t, in the first frame.
+std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
+                                                const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays);
 
 }  // namespace kwarel::calibration
