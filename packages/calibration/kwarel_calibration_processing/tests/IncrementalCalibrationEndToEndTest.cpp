@@ -23,6 +23,7 @@
 #include "kwarel_calibration_imagerelation/EssentialMatrixEstimator.h"
 #include "kwarel_calibration_optimization/Ransac.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/Georeference.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/isc/CameraAddition.h"
 #include "kwarel_calibration_processing/isc/IncrementalBundles.h"
@@ -183,18 +184,6 @@ std::optional<std::vector<Eigen::Vector3d>> gpsPositions(const std::vector<fs::p
   return enu;
 }
 
-// RMS distance after the best similarity from the centres onto the GPS positions.
-double similarityRms(const std::vector<Eigen::Vector3d>& from, const std::vector<Eigen::Vector3d>& to) {
-  Eigen::Matrix3Xd a(3, from.size()), b(3, to.size());
-  for (std::size_t i = 0; i < from.size(); ++i) {
-    a.col(static_cast<Eigen::Index>(i)) = from[i];
-    b.col(static_cast<Eigen::Index>(i)) = to[i];
-  }
-  const Eigen::Matrix4d T = Eigen::umeyama(a, b, true);
-  const Eigen::Matrix3Xd mapped = (T.topLeftCorner<3, 3>() * a).colwise() + T.topRightCorner<3, 1>();
-  return std::sqrt((mapped - b).colwise().squaredNorm().mean());
-}
-
 struct ColmapResult {
   int registered = -1;
   double meanError = -1;
@@ -338,14 +327,21 @@ TEST(IncrementalCalibrationEndToEnd, BrightonBeachRegistersEveryPhotoLikeColmap)
   EXPECT_LE(error, 1.0);
 
   if (const auto gps = gpsPositions(files)) {
-    std::vector<Eigen::Vector3d> centres, located;
-    for (std::size_t i = 0; i < cameras.size(); ++i)
-      if (cameras[i].calibrated) {
-        centres.push_back(cameras[i].camera->externals().position());
-        located.push_back((*gps)[i]);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+      cameras[i].setGeolocation((*gps)[i].x(), (*gps)[i].y(), (*gps)[i].z());
+      cameras[i].geolocationAccuracy = Eigen::Vector3d(5, 5, 10);
+    }
+    RigidTransform toGps;
+    ASSERT_TRUE(calculateGeoRigidTransform(cameras, generator, toGps, logger));
+    double sum = 0;
+    std::size_t count = 0;
+    for (const CameraImage& image : cameras.images)
+      if (image.calibrated) {
+        sum += (toGps.apply(image.camera->externals().position()) - image.geolocation).squaredNorm();
+        ++count;
       }
-    const double rms = similarityRms(centres, located);
-    std::cout << "Tillora: camera centres within " << rms << " m RMS of GPS after a similarity\n";
+    const double rms = std::sqrt(sum / static_cast<double>(count));
+    std::cout << "Tillora: camera centres within " << rms << " m RMS of GPS after the geotag transform\n";
     EXPECT_LT(rms, 1.0);
   }
 
