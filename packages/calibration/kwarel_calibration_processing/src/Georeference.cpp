@@ -93,7 +93,8 @@ bool calculateGeoRigidTransform(const CameraImageVector& cameras, std::mt19937& 
   if (cameras.bias.hasLeverArm() && std::abs(transform.scale) > 0) {
     const Eigen::Vector3d offset = cameras.bias.leverArm() / transform.scale;
     for (std::size_t k = 0; k < usable.size(); ++k)
-      sources[k] += cameras[usable[k]].camera->externals().rotation().matrix().transpose() * offset;
+      // The pose's rotation maps camera axes to the world (the transpose of world-to-camera).
+      sources[k] += cameras[usable[k]].camera->externals().rotation().matrix() * offset;
     info(logger, "Re-estimate rigid transform for leverarm");
     transform = estimateGeoRigidTransform(targets, sources, tolerances, generator);
   }

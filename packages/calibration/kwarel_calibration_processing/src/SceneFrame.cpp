@@ -39,7 +39,7 @@ bool normalizeImageFrame(CameraImageVector& images, const std::vector<int32_t>& 
     Eigen::Vector3d view = Eigen::Vector3d::Zero();
     for (const int32_t i : list)
       if (i >= 0 && static_cast<std::size_t>(i) < images.size())
-        view += images[static_cast<std::size_t>(i)].camera->externals().rotation().matrix().row(2).transpose();
+        view += images[static_cast<std::size_t>(i)].camera->externals().rotation().matrix().col(2);
     if ((axes * view).z() > 0) {
       logger.log(10, "upDirection is false are positive-> rotate 180 around x-axis");
       axes.row(1) *= -1.0;

@@ -270,3 +270,21 @@ TEST(IncrementalCalibration, SequenceFromAnInitialPairOnASyntheticStrip) {
   const Eigen::Matrix3Xd mapped = (T.topLeftCorner<3, 3>() * a).colwise() + T.topRightCorner<3, 1>();
   EXPECT_LT((mapped - b).norm(), 0.01);
 }
+
+TEST(IncrementalCalibration, PairPosesFollowTheRelativeMotion) {
+  Strip strip(2);
+  isc::RelativeMotion motion;
+  motion.rotation = Eigen::AngleAxisd(0.2, Eigen::Vector3d(0.3, 1.0, 0.1).normalized()).toRotationMatrix();
+  motion.translation = Eigen::Vector3d(-1.0, 0.1, 0.05);
+  isc::setPairPosesFromDecomposition(0, 1, motion, strip.cameras);
+  // World = first camera frame; the second camera sees X as R X + t in its own frame.
+  const Eigen::Vector3d X(0.4, -0.3, 6.0);
+  const Eigen::Vector3d inSecond = motion.rotation * X + motion.translation;
+  const AbstractCamera& lens = strip.cameras[1].camera->internals();
+  Eigen::Vector2d normalised, expected, pixel;
+  ASSERT_TRUE(lens.cameraToNormalised(inSecond, normalised));
+  lens.normalisedToPixel(normalised, expected);
+  ASSERT_TRUE(projectToImage(lens, strip.cameras[1].camera->externals(), X, pixel, false));
+  EXPECT_LT((pixel - expected).norm(), 1e-6);
+  EXPECT_TRUE(strip.cameras[1].camera->externals().position().isApprox(-motion.rotation.transpose() * motion.translation));
+}

@@ -454,7 +454,7 @@ void alignInitialPairToGeolocation(std::size_t a, std::size_t b, CameraImageVect
   }
   const OrientationPrior& prior = cameras[a].orientationPrior;
   const Rotation orientation(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
-  const RigidTransform T(orientation.matrix().transpose(), cameras[a].geolocation, gd / cd);
+  const RigidTransform T(orientation.matrix(), cameras[a].geolocation, gd / cd);
   for (const std::size_t i : {a, b}) cameras[i].camera->externals().applyTransform(T);
   for (PointTrack& track : tracks) track.position = T.apply(track.position);
 }

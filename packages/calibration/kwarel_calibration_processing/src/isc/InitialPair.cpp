@@ -108,8 +108,9 @@ void setPairPosesFromDecomposition(std::size_t a, std::size_t b, const RelativeM
   cameras[a].camera->externals().setParameters(first, OptimExtType::All, true);
   Eigen::Matrix3d R = motion.rotation;
   if (R.determinant() <= 0) R = -R;
+  // The pose keeps the camera-to-world rotation: the transpose of the world-to-camera R.
   Rotation rotation;
-  rotation.fromMatrix(R);
+  rotation.fromMatrix(R.transpose());
   const Eigen::Vector3d centre = -R.transpose() * motion.translation;
   const double second[6] = {rotation.omega(), rotation.phi(), rotation.kappa(), centre.x(), centre.y(), centre.z()};
   cameras[b].camera->externals().setParameters(second, OptimExtType::All, true);
