@@ -243,28 +243,30 @@ bool retryFailedCamera(std::size_t c, const ConfigParameters& config, SceneState
 
 namespace {
 
+// Up to the configured number of attempts to add the parked camera.
+bool retryAttempts(const char* how, std::size_t c, const ConfigParameters& config, SceneState& scene,
+                   PointTrackVector& tracks, std::mt19937& generator, const LoggerCallbacks& logger,
+                   const StopCheck& stop) {
+  for (std::size_t k = 0; k < config.postProcessingAttempts; ++k) {
+    ++scene.iteration;
+    logger.log(10, text("PostProcessing ", how, " camera ", c, " [", fileOf(scene, c), "]"));
+    if (retryFailedCamera(c, config, scene, tracks, generator, logger, stop)) return true;
+  }
+  return false;
+}
+
 bool retryLocally(std::size_t c, const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
                   std::mt19937& generator, const LoggerCallbacks& logger, const StopCheck& stop) {
   ++scene.iteration;
   std::fill(scene.trackCountPerImage.begin(), scene.trackCountPerImage.end(), 0);
   augmentTracks(config.maxBundleReprojectionError, config.augmentationReprojectionThreshold, AugmentScope{c, true},
                 scene, tracks, generator, logger);
-  for (std::size_t k = 0; k < config.postProcessingAttempts; ++k) {
-    ++scene.iteration;
-    logger.log(10, text("PostProcessing locally camera ", c, " [", fileOf(scene, c), "]"));
-    if (retryFailedCamera(c, config, scene, tracks, generator, logger, stop)) return true;
-  }
-  return false;
+  return retryAttempts("locally", c, config, scene, tracks, generator, logger, stop);
 }
 
 bool retryGlobally(std::size_t c, const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
                    std::mt19937& generator, const LoggerCallbacks& logger, const StopCheck& stop) {
-  for (std::size_t k = 0; k < config.postProcessingAttempts; ++k) {
-    ++scene.iteration;
-    logger.log(10, text("PostProcessing globally camera ", c, " [", fileOf(scene, c), "]"));
-    if (retryFailedCamera(c, config, scene, tracks, generator, logger, stop)) return true;
-  }
-  return false;
+  return retryAttempts("globally", c, config, scene, tracks, generator, logger, stop);
 }
 
 template <class Retry>
