@@ -3,11 +3,13 @@
 #include <Eigen/Geometry>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "SceneFixtures.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 #include "kwarel_calibration_processing/HomographyFit.h"
+#include "kwarel_calibration_processing/RelationGraph.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -119,4 +121,77 @@ TEST(HomographyFit, TooFewTracksAndLinkSelection) {
   HomographyFit near(&scene.records, &scene.cameras, 4.0, 5.0, 1, &logger, empty);
   ASSERT_TRUE(near.runStep("Calculating more image relations", 1, [](int) {}));
   for (const auto& link : near.links()) EXPECT_FALSE(link.first == 0 && link.second == 1);
+}
+
+TEST(RelationGraph, NormalsOfAPlanarBlockAgreeInTheReferenceFrame) {
+  PlanarScene scene;
+  for (std::size_t i = 0; i < 3; ++i) scene.cameras[i].setGeolocation(10.0 + 30.0 * i, 1.0, 100.0);
+  LoggerCallbacks logger;
+  TwoImageRelationMatrix empty;
+  HomographyFit fit(&scene.records, &scene.cameras, 4.0, 0.0, 20, &logger, empty);
+  ASSERT_TRUE(fit.runStep("Calculating more image relations", 2, [](int) {}));
+  EdgeInfoMatrix& store = fit.store();
+  const RelationGraphBuild build = buildRelationGraph({}, scene.cameras, true, store, logger);
+  ASSERT_EQ(boost::num_edges(build.graph), 3u);
+  const std::size_t reference = build.bestInlierCount > 0 ? build.initialPair.first : 0;
+  NormalPropagation propagation = propagateNormals(build.graph, build.solutionTotal, reference, scene.cameras, store,
+                                                   logger);
+  EXPECT_EQ(propagation.populated, 3u);
+  ASSERT_FALSE(propagation.normals.empty());
+  // The reference normal: the one closest (L1) to all others.
+  Eigen::Vector3d median = propagation.normals.front();
+  double best = std::numeric_limits<double>::max();
+  for (const auto& a : propagation.normals) {
+    double sum = 0;
+    for (const auto& b : propagation.normals) sum += (a - b).lpNorm<1>();
+    if (sum < best) best = sum, median = a;
+  }
+  for (const MultiSolutionLink& link : propagation.multiSolutionLinks)
+    chooseSolutionByNormal(link.normals, median, link, logger);
+  std::vector<std::string> info;
+  logger.info = [&info](const std::string& t) { info.push_back(t); };
+  filterEdgesByNormal(build.graph, median, 0.5, scene.cameras, store, logger);
+  EXPECT_EQ(info.back(), "Removed 0 from 3");
+  for (const auto& [i, j] : std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 2}}) {
+    const auto edge = store.edge(i, j);
+    EXPECT_EQ(edge.relation.solutionCount(), 1u);
+    EXPECT_LT((edge.info->normal - median).norm(), 0.1) << i << "," << j;
+  }
+  // The ground plane seen from the downward cameras: its normal lies along the optical axis.
+  EXPECT_GT(std::abs(median.normalized().z()), 0.95);
+}
+
+TEST(RelationGraph, SolutionChoiceAndEdgeFilter) {
+  std::vector<HomographyDecomposition> solutions(3);
+  for (std::size_t i = 0; i < 3; ++i) solutions[i].normal = Eigen::Vector3d::Unit(static_cast<Eigen::Index>(i));
+  auto relation = std::make_shared<TwoImageRelationHomography>(0, 1, Eigen::Matrix3d::Identity(), solutions, 10,
+                                                               std::vector<uint64_t>{1, 2, 3},
+                                                               std::vector<uint64_t>{}, 4);
+  TwoImageRelationMatrix relations;
+  relations.addRelation(relation, false);
+  EdgeInfoMatrix store(relations);
+  MultiSolutionLink link{store.edge(0, 1), {}, 1, 0};
+  std::vector<std::string> debug;
+  LoggerCallbacks logger;
+  logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
+  // chi2 0.2, 0.1, 0.1: the second solution stays (the first of the smallest).
+  const Eigen::Vector3d m(0, 0, 0);
+  chooseSolutionByNormal({Eigen::Vector3d(std::sqrt(0.2), 0, 0), Eigen::Vector3d(0, std::sqrt(0.1), 0),
+                          Eigen::Vector3d(0, 0, std::sqrt(0.1))},
+                         m, link, logger);
+  EXPECT_EQ(relation->solutionCount(), 1u);
+  EXPECT_EQ(relation->planeNormal(0), Eigen::Vector3d::UnitY());
+  EXPECT_EQ(debug.back(), "Relation 0,1: keeping solution 2");
+  ASSERT_NE(store.edge(0, 1).info, nullptr);
+
+  CameraImageVector images;
+  images.images = {makeImage("p", 1, 0, 0, 0), makeImage("q", 1, 1, 0, 0)};
+  RelationGraph graph(2);
+  boost::add_edge(1, 0, 0.1, graph);
+  store.edge(0, 1).info->normal = Eigen::Vector3d(0.5, 0.5, 0);  // chi2 exactly 0.5
+  filterEdgesByNormal(graph, m, 0.5, images, store, logger);
+  EXPECT_TRUE(store.edge(0, 1).relation.isUsable());  // exactly at the threshold: kept
+  store.edge(0, 1).info->normal = Eigen::Vector3d(std::sqrt(0.5000001), 0, 0);
+  filterEdgesByNormal(graph, m, 0.5, images, store, logger);
+  EXPECT_FALSE(store.edge(0, 1).relation.isUsable());
 }
