@@ -293,3 +293,36 @@ TEST(TrackConditioning, CellSelectionKeepsTheBestTrackPerCell) {
   EXPECT_TRUE(tracks[2].useInBundle);
   EXPECT_EQ(log.debug.back(), "div = 1 set all tracks valid");
 }
+
+TEST(CalibrationBundle, UncertaintiesOfTheTiePointsNameTheirTracks) {
+  Block block;
+  const auto truth = block.positions();
+  for (std::size_t i = 0; i < block.cameras.size(); ++i) {
+    block.cameras[i].setGeolocation(truth[i].x() + 0.01, truth[i].y() + 0.02 * i, truth[i].z());
+    block.cameras[i].geolocationAccuracy = Eigen::Vector3d::Constant(0.05);
+  }
+  PointTrackControlVector controls;
+  OrientationConstraintVector orientations;
+  ScaleConstraintVector scales;
+  GeoCorrectionMap corrections;
+  auto bundle = createGeoBundle(2, &block.sensors, &corrections, 0, &block.cameras, &block.tracks, &block.records,
+                                &block.intersections, &controls, &orientations, &scales);
+  bundle->setScaleTriple({1, 1, 0});
+  ICalibrationBundle::AdjustmentControl control;
+  control.internalsOptimization = block.internals;
+  CovarianceDataContainer results;
+  const ICalibrationBundle::CameraSelection selection{{0, 1, 2, 3, 4}, true};
+  ASSERT_TRUE(bundle->computeUncertainties(selection, control, {}, results));
+  ASSERT_TRUE(results.hasRecord());
+  const auto& data = results.relativeUncertainties() ? results.relativeUncertainties() : results.absoluteUncertainties();
+  ASSERT_TRUE(data.has_value());
+  EXPECT_FALSE(data->externalsCovariances.empty());
+  ASSERT_FALSE(data->trackCovariances.empty());
+  for (const auto& [track, covariance] : data->trackCovariances) {
+    EXPECT_GE(track, 0);
+    EXPECT_LT(track, static_cast<int64_t>(block.tracks.size()));
+    EXPECT_GT(covariance.trace(), 0.0);
+  }
+  // The cameras and points keep their values.
+  EXPECT_EQ(block.positions(), truth);
+}
