@@ -57,11 +57,23 @@ struct Block {
     return createSimpleBundle(2, 0, &sensors, &cameras, &tracks, &records, &intersections);
   }
 
+  // Weighing GPS and IMU, without control points.
+  std::unique_ptr<CalibrationCeresGeoBundle> geo() {
+    auto bundle = createGeoBundle(2, &sensors, &corrections, 0, &cameras, &tracks, &records, &intersections,
+                                  &controls, &orientations, &scales);
+    bundle->setScaleTriple({1, 1, 0});
+    return bundle;
+  }
+
   CameraImageVector cameras;
   SensorModels sensors;
   PointTrackVector tracks;
   PointTrackStructVector records;
   IntersectionTrackVector intersections;
+  PointTrackControlVector controls;
+  OrientationConstraintVector orientations;
+  ScaleConstraintVector scales;
+  GeoCorrectionMap corrections;
   std::map<uint64_t, OptimIntType> internals;
 };
 
@@ -184,13 +196,7 @@ TEST(CalibrationBundle, GeoBundleRestoresTheRotationBiasAndUsesGeolocation) {
   }
   block.cameras.imuRotation.setAngles(0.1, 0.2, 0.3);
   block.moveCamera(1, Eigen::Vector3d(0.05, 0.05, 0.0));
-  PointTrackControlVector controls;
-  OrientationConstraintVector orientations;
-  ScaleConstraintVector scales;
-  GeoCorrectionMap corrections;
-  auto bundle = createGeoBundle(2, &block.sensors, &corrections, 0, &block.cameras, &block.tracks, &block.records,
-                                &block.intersections, &controls, &orientations, &scales);
-  bundle->setScaleTriple({1, 1, 0});
+  auto bundle = block.geo();
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = block.internals;
   control.trustGeolocation = true;
@@ -301,13 +307,7 @@ TEST(CalibrationBundle, UncertaintiesOfTheTiePointsNameTheirTracks) {
     block.cameras[i].setGeolocation(truth[i].x() + 0.01, truth[i].y() + 0.02 * i, truth[i].z());
     block.cameras[i].geolocationAccuracy = Eigen::Vector3d::Constant(0.05);
   }
-  PointTrackControlVector controls;
-  OrientationConstraintVector orientations;
-  ScaleConstraintVector scales;
-  GeoCorrectionMap corrections;
-  auto bundle = createGeoBundle(2, &block.sensors, &corrections, 0, &block.cameras, &block.tracks, &block.records,
-                                &block.intersections, &controls, &orientations, &scales);
-  bundle->setScaleTriple({1, 1, 0});
+  auto bundle = block.geo();
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = block.internals;
   CovarianceDataContainer results;

@@ -44,6 +44,17 @@ void logCalibrated(std::size_t c, const SceneState& scene, const LoggerCallbacks
   logger.log(10, kSeparatorLine);
 }
 
+// A whole-block bundle followed by the clean-up of the tracks it weighted out or left badly
+// reprojecting; the bundle's result.
+bool bundleAndCleanTracks(double threshold, const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
+                          const LoggerCallbacks& logger, const StopCheck& stop) {
+  const bool ok =
+      runStructureAndMotionBundleAdjustment(threshold, config, scene, tracks, logger, [&stop] { return stop && stop(); });
+  cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
+  removeTracksByError(*scene.cameras, tracks, config.maxBundleReprojectionError, logger);
+  return ok;
+}
+
 }  // namespace
 
 void normalizeSceneFrame(SceneState& scene, PointTrackVector& tracks, const LoggerCallbacks& logger) {
@@ -206,9 +217,7 @@ void optimizeCalibratedScene(std::size_t c, const ConfigParameters& config, Poin
   if (reachedGlobalBundleCameraCount(scene, config.globalBundleCameraCounts)) {
     logger.log(10, "Camera count triggered global bundle: running a bundle adjustment");
     const auto timing = Stopwatch::create("INSTRUMENTATION: CameraParametersBundle", 2);
-    runStructureAndMotionBundleAdjustment(tenth, config, scene, tracks, logger, cancel);
-    cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
-    removeTracksByError(*scene.cameras, tracks, config.maxBundleReprojectionError, logger);
+    bundleAndCleanTracks(tenth, config, scene, tracks, logger, stop);
     statistics(scene, tracks, "Camera parameters bundle", 20, logger);
     return;
   }
@@ -223,9 +232,7 @@ void optimizeCalibratedScene(std::size_t c, const ConfigParameters& config, Poin
   } else if (!stopped() && e > config.largeReprojectionError) {
     logger.log(10, "Too large local reprojection error: running a bundle adjustment");
     const auto timing = Stopwatch::create("INSTRUMENTATION: LargeErrorBundle", 2);
-    runStructureAndMotionBundleAdjustment(tenth, config, scene, tracks, logger, cancel);
-    cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
-    removeTracksByError(*scene.cameras, tracks, config.maxBundleReprojectionError, logger);
+    bundleAndCleanTracks(tenth, config, scene, tracks, logger, stop);
     statistics(scene, tracks, "Large error bundle", 20, logger);
   }
 }
@@ -300,10 +307,7 @@ void postProcessGlobally(const ConfigParameters& config, SceneState& scene, Poin
   augmentTracks(config.maxBundleReprojectionError, config.augmentationReprojectionThreshold, AugmentScope{}, scene,
                 tracks, generator, logger);
   statistics(scene, tracks, "After tracks augmentation in global post processing", 20, logger);
-  runStructureAndMotionBundleAdjustment(config.maxBundleReprojectionError, config, scene, tracks, logger,
-                                        [&stop] { return stop && stop(); });
-  cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
-  removeTracksByError(*scene.cameras, tracks, config.maxBundleReprojectionError, logger);
+  bundleAndCleanTracks(config.maxBundleReprojectionError, config, scene, tracks, logger, stop);
   statistics(scene, tracks, "After bundle in global post processing", 20, logger);
   removeRescued(scene.failedCameras,
                 [&](std::size_t c) { return retryGlobally(c, config, scene, tracks, generator, logger, stop); });
@@ -375,10 +379,7 @@ void applyCameraCalibrationFailureStrategy(CameraFailure reason, std::size_t c, 
   if (!augment) return;
   augmentTracks(config.maxBundleReprojectionError, config.augmentationReprojectionThreshold, AugmentScope{c, true},
                 scene, tracks, generator, logger);
-  runStructureAndMotionBundleAdjustment(config.maxBundleReprojectionError, config, scene, tracks, logger,
-                                        [&stop] { return stop && stop(); });
-  cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
-  removeTracksByError(*scene.cameras, tracks, config.maxBundleReprojectionError, logger);
+  bundleAndCleanTracks(config.maxBundleReprojectionError, config, scene, tracks, logger, stop);
 }
 
 SequenceStepResult runCalibrationSequenceStep(const ConfigParameters& config, SceneState& scene,
@@ -410,6 +411,7 @@ bool augmentCalibratedScene(const ConfigParameters& config, SceneState& scene, P
   if (!augmentTracks(config.maxBundleReprojectionError, config.augmentationReprojectionThreshold, AugmentScope{},
                      scene, tracks, generator, logger))
     return false;
+  // A failed bundle ends here: the tracks keep what it left.
   if (!runStructureAndMotionBundleAdjustment(config.maxBundleReprojectionError, config, scene, tracks, logger,
                                              [&stop] { return stop && stop(); }))
     return false;
