@@ -29,12 +29,16 @@ Block* sharedBlock() {
   return block ? &*block : nullptr;
 }
 
-// Peak resident memory of the process so far, in MiB.
-double peakRssMiB() {
+// Starts a new peak of the process's resident memory.
+void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A memory line of the process's status ("VmHWM:" the peak since the last reset, "VmRSS:" now),
+// in MiB.
+double statusMiB(const std::string& key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
   return 0.0;
 }
 
@@ -44,20 +48,26 @@ void BM_IncrementalCalibrationBrighton(benchmark::State& state) {
     state.SkipWithError("brighton_beach is not present");
     return;
   }
-  const double before = peakRssMiB();
   std::size_t registered = 0;
+  double peak = 0, before = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Block copy;
     copy.files = block->files;
     for (std::size_t i = 0; i < copy.files.size(); ++i) copy.cameras.images.push_back(makeImage(copy.files[i], i));
     copy.records = block->records;
+    resetPeakRss();
+    before = statusMiB("VmRSS:");
     state.ResumeTiming();
     const SequentialRun run = calibrateSequentialBlock(copy, 4, LoggerCallbacks{});
     registered = run.scene ? run.scene->calibratedCount() : 0;
+    peak = statusMiB("VmHWM:");
   }
   state.counters["registered"] = static_cast<double>(registered);
-  state.counters["peak_rss_growth_MiB"] = peakRssMiB() - before;
+  // The process's peak includes the features and matches held for both runs; the growth is the
+  // calibration's own.
+  state.counters["peak_rss_MiB"] = peak;
+  state.counters["peak_growth_MiB"] = peak - before;
 }
 BENCHMARK(BM_IncrementalCalibrationBrighton)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
@@ -77,6 +87,7 @@ void BM_ColmapMapperBrighton(benchmark::State& state) {
     }
     state.SetIterationTime(result->mapperSeconds);
     state.counters["registered"] = result->registered;
+    state.counters["peak_rss_MiB"] = result->mapperPeakMiB;
   }
   fs::remove_all(work);
 }

@@ -189,6 +189,7 @@ struct ColmapResult {
   int registered = -1;
   double meanError = -1;
   double mapperSeconds = 0;
+  double mapperPeakMiB = 0;  // when /usr/bin/time is there to tell
 };
 
 inline std::optional<ColmapResult> runColmap(const fs::path& photos, const std::vector<fs::path>& files,
@@ -227,10 +228,18 @@ inline std::optional<ColmapResult> runColmap(const fs::path& photos, const std::
                          " --match_list_path " + (work / "matches.txt").string() + " --match_type inliers" + quiet))
     return std::nullopt;
   const auto start = std::chrono::steady_clock::now();
-  if (!runCommandChecked("colmap mapper --Mapper.num_threads 4 --database_path " + db + " --image_path '" +
+  const bool timed = fs::exists("/usr/bin/time");
+  const std::string peakFile = (work / "peak.txt").string();
+  if (!runCommandChecked((timed ? "/usr/bin/time -f %M -o " + peakFile + " " : std::string()) +
+                         "colmap mapper --Mapper.num_threads 4 --database_path " + db + " --image_path '" +
                          photos.string() + "' --output_path " + (work / "sparse").string() + quiet))
     return std::nullopt;
   ColmapResult result;
+  if (timed) {
+    std::ifstream peak(peakFile);
+    double kib = 0;
+    if (peak >> kib) result.mapperPeakMiB = kib / 1024.0;
+  }
   result.mapperSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const auto analysis = runCommandChecked("colmap model_analyzer --path " + (work / "sparse" / "0").string() + " 2>&1");
   if (!analysis) return std::nullopt;
