@@ -2,6 +2,8 @@
 
 #include <omp.h>
 
+#include <stdexcept>
+
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackGridFilter.h"
@@ -71,6 +73,55 @@ void CalibrateProcessingCommon::analyseAutomaticTiePoints(uint32_t columns) {
 void CalibrateProcessingCommon::prepareInitialTracks() {
   removeTracksFeatureInside(*initialTracks, *cameras, *callbacks);
   invTransTracks(*cameras, *initialTracks, *callbacks);
+}
+
+bool allRigsStandard(const std::map<uint64_t, RigSecondaryProcType>& rigTypes) {
+  bool standard = false, other = false;
+  for (const auto& [sensor, type] : rigTypes) {
+    if (static_cast<int32_t>(type) < static_cast<int32_t>(RigSecondaryProcType::calibrate))
+      standard = true;
+    else
+      other = true;
+  }
+  if (standard && other) throw std::invalid_argument("Some rigs are standard and some are not. This is not supported.");
+  return !other;
+}
+
+bool rigsAreStandard(const CameraImageVector& cameras, const std::map<uint64_t, RigSecondaryProcType>& rigTypes) {
+  return !cameras.rigs.empty() && allRigsStandard(rigTypes);
+}
+
+bool runRigBundle(uint64_t threads, int32_t bundleType, OptimIntType internals, OptimExtType externals,
+                  const std::map<uint64_t, RigSecondaryProcType>& rigTypes, int32_t trackDivision,
+                  const SensorModels* sensors, CameraImageVector& cameras, PointTrackVector& tracks,
+                  const LoggerCallbacks& logger, const ICalibrationBundle::StopCheck& stop) {
+  std::vector<uint64_t> all(cameras.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  PointTrackControlVector noControls;
+  ICalibrationBundle::CameraSelection selection;
+  selection.cameras = imagesWithObservations(threads, all, trackDivision, cameras, tracks, noControls, logger);
+  IntersectionTrackVector intersections;
+  PointTrackStructVector noRecords;
+  auto bundle = createSimpleBundle(threads, bundleType, sensors, &cameras, &tracks, &noRecords, &intersections);
+  ICalibrationBundle::AdjustmentParameters parameters;
+  parameters.initialDamping = 100.0;
+  parameters.minDamping = 1e-6;
+  parameters.expectationThreshold = 0.001;
+  parameters.projectionInlierPrior = 0.05;
+  parameters.rmsStop = 0.4;
+  parameters.relativeRmsStop = 0.0;
+  parameters.emTolerance = 1e-5;
+  parameters.emVariant = 0;
+  parameters.maxEmIterations = 10;
+  parameters.maxIterations = 50;
+  bundle->setSolverOptions(parameters);
+  bundle->setCallbacks(stop ? stop : [](uint64_t) { return false; }, logger);
+  ICalibrationBundle::AdjustmentControl control;
+  for (const CameraImage& image : cameras.images) control.internalsOptimization[image.camera->internals().id()] = internals;
+  control.externalsOptimization = static_cast<int32_t>(externals);
+  ICalibrationBundle::RigConfiguration rigs;
+  rigs.rigTypes = rigTypes;
+  return bundle->run(selection, control, rigs);
 }
 
 }  // namespace kwarel::calibration

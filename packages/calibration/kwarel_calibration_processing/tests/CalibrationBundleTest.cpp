@@ -3,6 +3,7 @@
 #include <random>
 
 #include "SceneFixtures.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
@@ -325,4 +326,18 @@ TEST(CalibrationBundle, UncertaintiesOfTheTiePointsNameTheirTracks) {
   }
   // The cameras and points keep their values.
   EXPECT_EQ(block.positions(), truth);
+}
+
+TEST(CalibrationBundle, RigBundleAndRigKinds) {
+  Block block;
+  block.moveCamera(3, Eigen::Vector3d(0.03, 0.0, 0.02));
+  const std::map<uint64_t, RigSecondaryProcType> none{{1, RigSecondaryProcType::none}};
+  EXPECT_TRUE(runRigBundle(2, 0, OptimIntType::None, OptimExtType::PositionAndOrientation, none, 0, &block.sensors,
+                           block.cameras, block.tracks, LoggerCallbacks{}, nullptr));
+  EXPECT_LT(rmsTrackReprojectionError(block.cameras, block.tracks), 0.1);
+  EXPECT_FALSE(rigsAreStandard(block.cameras, none));  // no rig at all
+  EXPECT_TRUE(allRigsStandard({{1, RigSecondaryProcType::optRotRel}, {2, RigSecondaryProcType::optIndepend}}));
+  EXPECT_FALSE(allRigsStandard({{1, RigSecondaryProcType::calibrate}}));
+  EXPECT_THROW(allRigsStandard({{1, RigSecondaryProcType::none}, {2, RigSecondaryProcType::ignore}}),
+               std::invalid_argument);
 }

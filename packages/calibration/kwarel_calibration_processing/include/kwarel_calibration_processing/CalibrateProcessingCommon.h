@@ -56,4 +56,17 @@ class CalibrateProcessingCommon {
   const LoggerCallbacks* callbacks;
 };
 
+// True when every rig processing type is below "calibrate", false when every one is at or above
+// it; mixed types raise std::invalid_argument.
+bool allRigsStandard(const std::map<uint64_t, RigSecondaryProcType>& rigTypes);
+// The camera set has a rig and its rigs are standard.
+bool rigsAreStandard(const CameraImageVector& cameras, const std::map<uint64_t, RigSecondaryProcType>& rigTypes);
+
+// A simple bundle over every image still observed after the track division, with the rigs'
+// processing types (the camera rig processing).
+bool runRigBundle(uint64_t threads, int32_t bundleType, OptimIntType internals, OptimExtType externals,
+                  const std::map<uint64_t, RigSecondaryProcType>& rigTypes, int32_t trackDivision,
+                  const SensorModels* sensors, CameraImageVector& cameras, PointTrackVector& tracks,
+                  const LoggerCallbacks& logger, const ICalibrationBundle::StopCheck& stop);
+
 }  // namespace kwarel::calibration
