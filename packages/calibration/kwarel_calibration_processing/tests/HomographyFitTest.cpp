@@ -164,7 +164,9 @@ TEST(RelationGraph, NormalsOfAPlanarBlockAgreeInTheReferenceFrame) {
 TEST(RelationGraph, SolutionChoiceAndEdgeFilter) {
   std::vector<HomographyDecomposition> solutions(3);
   for (std::size_t i = 0; i < 3; ++i) solutions[i].normal = Eigen::Vector3d::Unit(static_cast<Eigen::Index>(i));
-  auto relation = std::make_shared<TwoImageRelationHomography>(0, 1, Eigen::Matrix3d::Identity(), solutions, 10,
+  Eigen::Matrix3d H;
+  H << 1.1, 0.1, 0.2, -0.05, 0.9, 0.1, 0.01, 0.02, 1.0;
+  auto relation = std::make_shared<TwoImageRelationHomography>(0, 1, H, solutions, 10,
                                                                std::vector<uint64_t>{1, 2, 3},
                                                                std::vector<uint64_t>{}, 4);
   TwoImageRelationMatrix relations;
@@ -183,6 +185,9 @@ TEST(RelationGraph, SolutionChoiceAndEdgeFilter) {
   EXPECT_EQ(relation->planeNormal(0), Eigen::Vector3d::UnitY());
   EXPECT_EQ(debug.back(), "Relation 0,1: keeping solution 2");
   ASSERT_NE(store.edge(0, 1).info, nullptr);
+  // Seen from the first image the homography maps back from the second: the inverse.
+  EXPECT_TRUE((referenceHomography(store.edge(0, 1).relation) * relation->matrix()).isIdentity(1e-12));
+  EXPECT_EQ(referenceHomography(store.edge(1, 0).relation), relation->matrix());
 
   CameraImageVector images;
   images.images = {makeImage("p", 1, 0, 0, 0), makeImage("q", 1, 1, 0, 0)};
