@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kwarel::calibration {
@@ -16,6 +17,20 @@ struct InitialProcessingSettings {
   int32_t calibType = 0;     // 3: trusted location and orientation
   int32_t trustedLocationModeKind = 0;
   bool writeWorkFiles = true;
+  bool useGpu = false;
+
+  // Keypoint extraction.
+  uint8_t featuresTransformType = 0;  // 0 Default, 1 Spherical
+  uint8_t keypointSelectorType = 0;   // 0 Automatic, 1 CustomNumberOfKeypoints, 2 DoGLevels
+  uint64_t numberKeypointsToSelect = 10000;
+  bool extraFeatureFlag1 = false;
+  bool extraFeatureFlag2 = false;
+  double featuresImageScale = 1.0;
+  bool alternativeDescriptorsNorm = false;
+
+  // Work files.
+  std::optional<std::string> previousFeaturesPath;
+  std::string featuresPath;
   std::string initTracksPath;
   std::string initCameraImageVectorPath;
 };

@@ -31,6 +31,7 @@ struct DepthInputs {
 struct FeatureExtractionImageInfo {
   std::string path;
   uint64_t sensorId = 0;
+  int32_t pixelType = 0;  // 0 uint8, 1 uint12, 2 uint16, 3 float32
 };
 
 struct DepthConfidence {
