@@ -214,7 +214,8 @@ FeatureExtractor::FeatureExtractor(FeatureSet* features, const std::vector<Featu
     : FeatureExtractor(planCounts(imageSizes, featureScale, maxCPUs, maxRamMB, threadOverride,
                                   static_cast<uint64_t>(std::max<int32_t>(0, availablePhysicalMemoryMiB())),
                                   hardwareThreads(), *logger),
-                       features, imageInfos, std::move(imageSizes), std::move(pixelRanges), std::move(imageIdOf),
+                       // Copied, not moved: planCounts reads the map in the same argument list.
+                       features, imageInfos, imageSizes, std::move(pixelRanges), std::move(imageIdOf),
                        std::move(needsKeypoints), std::move(disableImage), featureScale, logger, useGpu) {}
 
 FeatureExtractor::FeatureExtractor(Counts counts, FeatureSet* features,
@@ -344,7 +345,8 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
   const ImageSizeMap sizes = imageSizesBySensor(images);
   bool skipped = false;
   if (settings.previousFeaturesPath) {
-    const bool read = manager.readKwb(*settings.previousFeaturesPath, images.pathImageIdPairs());
+    // The container written by writeKwb, or the older binary form.
+    const bool read = manager.readFeatures(*settings.previousFeaturesPath, images.pathImageIdPairs(), true);
     skipped = read && !anyImageNeedsKeypoints(images, *manager.featureSet);
   }
 

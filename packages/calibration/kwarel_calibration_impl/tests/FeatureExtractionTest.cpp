@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "kwarel_calibration_impl/FeatureExtraction.h"
+#include <filesystem>
 
+#include "kwarel_calibration_impl/FeatureExtraction.h"
+#include "kwarel_calibration_types/PerspectiveCamera.h"
+
+using namespace kwarel;
 using namespace kwarel::calibration;
 
 namespace {
@@ -167,4 +171,97 @@ TEST(FeatureTiles, UnreadableFileAndChannelMismatch) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Cannot open image /nonexistent/photo.jpg");
   }
+}
+
+TEST(FeatureTiles, TexturedTilesGiveKeypointsInImageCoordinates) {
+  // Bright squares on a dark ground, in two tiles side by side.
+  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
+  TileLoader loader = [](const TileBox& box, std::pair<int32_t, int32_t>) {
+    FloatTile tile = FloatTile::Constant(box.y1 - box.y0, box.x1 - box.x0, 0.1f);
+    for (int32_t y = 0; y < tile.rows(); ++y)
+      for (int32_t x = 0; x < tile.cols(); ++x)
+        if (((x + box.x0) / 24 + y / 24) % 3 == 0 && (x % 24) > 4 && (y % 24) > 4) tile(y, x) = 0.9f;
+    return tile;
+  };
+  Logged log;
+  extractFeaturesFromTiles(loader, 0, 1.0, 512, 256, 256, 256, false, features, log.logger);
+  EXPECT_TRUE(log.warning.empty()) << log.warning.front();
+  ASSERT_GT(features.keypointCount(0), 20u);
+  bool right = false;
+  for (const Keypoint& k : features.keypoints()[0]) {
+    EXPECT_GE(k.x, 0.0f);
+    EXPECT_LT(k.x, 512.0f);
+    right |= k.x >= 256.0f;
+  }
+  EXPECT_TRUE(right);
+  EXPECT_EQ(static_cast<std::size_t>(features.descriptors()[0].rows), features.keypointCount(0));
+}
+
+namespace {
+
+struct Job {
+  CameraImageVector cameras;
+  std::vector<FeatureExtractionImageInfo> infos;
+  PixelRangeMap ranges;
+  InitialProcessingSettings settings;
+  std::unique_ptr<LoggerCallbacks> logger = std::make_unique<LoggerCallbacks>();
+  std::vector<std::string> info, warning;
+  std::vector<LoggerCallbacks::ProgressStatus> states;
+
+  explicit Job(const std::vector<std::string>& paths) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
+      lens.setId(1);
+      cameras.images.emplace_back(paths[i], CalibCamera(lens, 50 + i, ShutterModel::GlobalShutter), 3.0, 6.0,
+                                  OrientationPrior(), 0.0, true);
+      cameras[i].status = Enabled;
+      infos.push_back({paths[i], 1, 0});
+    }
+    ioimage::converters::PixelRangeAndWeights weights;
+    weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
+    ranges[1] = weights;
+    settings.maxRamMB = 4000;
+    settings.maxCPUs = 2;
+    settings.writeWorkFiles = false;
+    logger->info = [this](const std::string& t) { info.push_back(t); };
+    logger->warning = [this](const std::string& t) { warning.push_back(t); };
+    logger->progressStatus = [this](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
+  }
+};
+
+}  // namespace
+
+TEST(KeypointStep, UnreadableImageIsDisabledAndCounted) {
+  Job job({"/nonexistent/a.jpg", "/nonexistent/b.jpg"});
+  job.cameras[1].status = Disabled;  // a disabled image is not extracted
+  auto [features, processed] =
+      modules::extractFeatures(job.settings, job.infos, job.ranges, job.cameras, job.logger, {}, {});
+  EXPECT_EQ(processed, std::vector<uint32_t>{0});
+  EXPECT_EQ(job.cameras[0].status, Disabled);
+  ASSERT_EQ(job.warning.size(), 1u);
+  EXPECT_EQ(job.warning[0], "Trying to extract features for a.jpg: Cannot open image /nonexistent/a.jpg");
+  EXPECT_NE(std::find(job.info.begin(), job.info.end(), "Computed keypoints for 1 images."), job.info.end());
+  EXPECT_EQ(job.states.back(), LoggerCallbacks::ProgressStatus::Finished);
+}
+
+TEST(KeypointStep, MissingPixelRangeFailsThePhase) {
+  Job job({"/nonexistent/a.jpg"});
+  job.ranges.clear();
+  try {
+    modules::extractFeatures(job.settings, job.infos, job.ranges, job.cameras, job.logger, {}, {});
+    ADD_FAILURE();
+  } catch (const FailedToCalibrateCameras& e) {
+    EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Feature extraction");
+  }
+  EXPECT_EQ(job.warning, std::vector<std::string>{"Unable to find pixel range and weights for camera id 1"});
+  EXPECT_EQ(job.states.back(), LoggerCallbacks::ProgressStatus::Failed);
+}
+
+TEST(KeypointStep, CancelledRunAborts) {
+  Job job({"/nonexistent/a.jpg"});
+  InitialProcessingCallbacks callbacks;
+  callbacks.cancel = [] { return true; };
+  EXPECT_THROW(modules::extractFeatures(job.settings, job.infos, job.ranges, job.cameras, job.logger, callbacks, {}),
+               AbortProcessing);
+  EXPECT_EQ(job.states.back(), LoggerCallbacks::ProgressStatus::Aborted);
 }
