@@ -39,6 +39,16 @@ void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& track
   for (PointTrack& track : tracks) track.position = transform.apply(track.position);
 }
 
+GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCorrection>& corrections,
+                                                  const CameraImageVector& images) {
+  for (const CameraImage& image : images.images) {
+    if (image.status != Enabled) continue;
+    const auto found = corrections.find(image.sensorId());
+    return found == corrections.end() ? GeoCorrection() : found->second;
+  }
+  return GeoCorrection();
+}
+
 void splitByIndices(const std::vector<uint64_t>& source, const std::vector<uint64_t>& positions,
                     std::vector<uint64_t>& selected, std::vector<uint64_t>& rest) {
   selected.clear();

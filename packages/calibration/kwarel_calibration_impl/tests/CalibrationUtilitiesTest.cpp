@@ -87,3 +87,20 @@ TEST(CalibrationUtilities, SplitByIndices) {
     EXPECT_EQ(rest, c.rest);
   }
 }
+
+TEST(CalibrationUtilities, GeoCorrectionOfFirstEnabledImage) {
+  CameraImageVector cameras = twoCameras(Eigen::Vector3d::Zero(), Eigen::Vector3d::UnitX());
+  cameras[0].status = Disabled;
+  cameras[1].setSensorId(5);
+  GeoCorrection five;
+  five.kind = 1;
+  five.offsetValue = Eigen::Vector3d(1, 2, 3);
+  const std::map<uint64_t, GeoCorrection> corrections = {{1, GeoCorrection()}, {5, five}};
+  EXPECT_EQ(geoCorrectionOfFirstCalibratedImage(corrections, cameras).offset(), Eigen::Vector3d(1, 2, 3));
+  cameras[1].status = Disabled;
+  cameras[2].status = Disabled;
+  EXPECT_EQ(geoCorrectionOfFirstCalibratedImage(corrections, cameras).kind, 0);
+  cameras[2].status = Enabled;
+  cameras[2].setSensorId(9);  // no entry
+  EXPECT_EQ(geoCorrectionOfFirstCalibratedImage(corrections, cameras).kind, 0);
+}

@@ -3,10 +3,12 @@
 // Small helpers shared by the calibration steps.
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/Constraints.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
@@ -21,6 +23,11 @@ double meanFeatureScale(const PointTrackStructVector& tracks);
 // coinciding centres or geolocations) nothing changes and a warning says so.
 void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& tracks, std::pair<uint32_t, uint32_t> pair,
                               const LoggerCallbacks& logger);
+
+// The correction of the sensor of the first enabled image; the default one without such an
+// image or entry.
+GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCorrection>& corrections,
+                                                  const CameraImageVector& images);
 
 // Elements at the ascending positions go to selected, the others to rest; both keep their order.
 void splitByIndices(const std::vector<uint64_t>& source, const std::vector<uint64_t>& positions,
