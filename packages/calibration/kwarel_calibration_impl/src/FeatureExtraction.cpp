@@ -105,7 +105,8 @@ std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, 
   const auto sh = static_cast<uint64_t>(static_cast<double>(largest.second) * scale);
   const double m = static_cast<double>(sh) * static_cast<double>(sw) / 1000000.0 * 55.0 + 200.0;
   CallbackStream(logger.debug) << "Image size " << m << " MB ";
-  if (m > budgetMB) {
+  // Without a budget there is nothing to partition for: one tile per image.
+  if (budgetMB > 0.0 && m > budgetMB) {
     const auto n = static_cast<uint32_t>(std::ceil(std::sqrt(m / budgetMB)));
     const auto w = static_cast<uint32_t>(std::ceil(static_cast<float>(sw) / static_cast<float>(n)));
     const auto h = static_cast<uint32_t>(std::ceil(static_cast<float>(sh) / static_cast<float>(n)));
@@ -192,7 +193,11 @@ FeatureExtractor::Counts FeatureExtractor::planCounts(const ImageSizeMap& sizes,
                                                       uint64_t availableMiB, uint64_t hardware,
                                                       const LoggerCallbacks& logger) {
   Counts counts;
-  counts.budgetMB = std::min(maxRamMB, availableMiB);
+  // A zero stands for "no limit" (maxRamMB) or "unknown" (the probe): the other figure decides.
+  if (maxRamMB == 0 || availableMiB == 0)
+    counts.budgetMB = std::max(maxRamMB, availableMiB);
+  else
+    counts.budgetMB = std::min(maxRamMB, availableMiB);
   CallbackStream(logger.info) << "Available RAM = " << counts.budgetMB << "MB";
   counts.tile = computeFeatureTileSize(sizes, featureScale, static_cast<double>(counts.budgetMB), logger);
   std::optional<uint64_t> limit;

@@ -77,6 +77,16 @@ TEST(FeatureTiles, PlanCountsLimitsByMemoryAndProcessors) {
   EXPECT_EQ(counts.budgetMB, 3000u);
   EXPECT_EQ(counts.workers, 1u);
   EXPECT_EQ(counts.threads, 1u);
+  // maxRamMB 0 is no limit and an unknown probe (0) leaves maxRamMB alone: never a zero budget,
+  // which would cut every image into one-pixel tiles.
+  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 0, 0, 6000, 8, log.logger);
+  EXPECT_EQ(counts.budgetMB, 6000u);
+  EXPECT_EQ(counts.tile, (std::pair<uint32_t, uint32_t>{4000, 3000}));
+  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 2000, 0, 0, 8, log.logger);
+  EXPECT_EQ(counts.budgetMB, 2000u);
+  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 0, 0, 0, 8, log.logger);
+  EXPECT_EQ(counts.tile, (std::pair<uint32_t, uint32_t>{4000, 3000}));
+  EXPECT_EQ(counts.workers, 1u);
 }
 
 TEST(FeatureTiles, PixelTypeNames) {
