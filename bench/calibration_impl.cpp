@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 
+#include "BenchMemory.h"
 #include "kwarel_calibration_impl/FeatureExtraction.h"
 #include "kwarel_calibration_impl/TrackGenerator.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
@@ -24,15 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using tillora::bench::resetPeakRss;
+using tillora::bench::statusMiB;
 
-double statusMiB(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
-  return 0.0;
-}
 
 CameraImageVector makeCameras(const std::vector<std::string>& paths, int width, int height) {
   CameraImageVector cameras;

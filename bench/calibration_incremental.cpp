@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "BenchMemory.h"
 #include "PhotoBlock.h"
 #include "kwarel_calibration_processing/isc/TrackAugmentation.h"
 #include "testing/SharedData.h"
@@ -19,6 +20,9 @@ using namespace kwarel::calibration;
 using namespace kwarel::calibration::photoblock;
 
 namespace {
+
+using tillora::bench::resetPeakRss;
+using tillora::bench::statusMiB;
 
 Block* sharedBlock() {
   static std::optional<Block> block = []() -> std::optional<Block> {
@@ -29,18 +33,6 @@ Block* sharedBlock() {
   return block ? &*block : nullptr;
 }
 
-// Starts a new peak of the process's resident memory.
-void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-// A memory line of the process's status ("VmHWM:" the peak since the last reset, "VmRSS:" now),
-// in MiB.
-double statusMiB(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
-  return 0.0;
-}
 
 void BM_IncrementalCalibrationBrighton(benchmark::State& state) {
   Block* block = sharedBlock();
