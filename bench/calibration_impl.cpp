@@ -107,22 +107,25 @@ void BM_ColmapFeatureExtractorBrighton(benchmark::State& state) {
 }
 BENCHMARK(BM_ColmapFeatureExtractorBrighton)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
-// 2,000 images in a strip, each matched with its next three neighbours by 1,000 matches; the
-// memory limit (arg 1) keeps a fraction of the observations and forces the filter passes.
+// 2,000 images in a strip: image i sees the scene points 300 i .. 300 i + 1499 as its keypoints,
+// so that neighbours share 1,200, 900 and 600 points; each image is matched with its next three
+// neighbours by up to 1,000 of the shared points (tracks of about five images). The memory limit
+// (arg 1) keeps a fraction of the observations and forces the filter passes.
 void BM_GenerateTracksSynthetic(benchmark::State& state) {
-  constexpr std::size_t kImages = 2000, kKeypoints = 1500, kMatches = 1000;
+  constexpr uint32_t kImages = 2000, kKeypoints = 1500, kStep = 300, kMatches = 1000;
   std::mt19937 random(7);
   std::uniform_real_distribution<float> coordinate(0.0f, 1000.0f);
   std::vector<std::vector<Keypoint>> keypoints(kImages);
   for (auto& list : keypoints)
-    for (std::size_t k = 0; k < kKeypoints; ++k) list.push_back({coordinate(random), coordinate(random) * 0.75f, 2.0f});
+    for (uint32_t k = 0; k < kKeypoints; ++k) list.push_back({coordinate(random), coordinate(random) * 0.75f, 2.0f});
   std::vector<ImagePair> pairs;
   std::vector<std::vector<DescriptorMatch>> matches;
   for (uint32_t i = 0; i < kImages; ++i)
     for (uint32_t j = i + 1; j <= std::min<uint32_t>(i + 3, kImages - 1); ++j) {
       pairs.emplace_back(i, j);
       std::vector<DescriptorMatch> list;
-      for (uint32_t k = 0; k < kMatches; ++k) list.push_back({(k * 7 + i) % 1500, (k * 7 + j) % 1500, 0.5f});
+      const uint32_t shift = (j - i) * kStep;  // point g is keypoint g - 300 i in i, g - 300 j in j
+      for (uint32_t a = shift; a < kKeypoints && list.size() < kMatches; ++a) list.push_back({a, a - shift, 0.5f});
       matches.push_back(std::move(list));
     }
   const std::vector<std::vector<std::optional<float>>> depths(kImages);
