@@ -106,7 +106,9 @@ TEST(InitialStepsEndToEnd, BrightonBeachKeypointsAndTracks) {
     }
   }
   std::unique_ptr<LoggerCallbacks> trackLogger = std::make_unique<LoggerCallbacks>();
+  const auto trackStart = std::chrono::steady_clock::now();
   const auto tracks = buildTracks(settings, *features, matches, *trackLogger, callbacks, photos.cameras);
+  const double trackSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - trackStart).count();
   EXPECT_EQ(photos.cameras.countEnabled(), 18u);  // every photo moved against the next one
   EXPECT_GT(tracks.size(), 1000u);
   EXPECT_TRUE(fs::exists(settings.initTracksPath));
@@ -114,7 +116,8 @@ TEST(InitialStepsEndToEnd, BrightonBeachKeypointsAndTracks) {
   std::size_t longTracks = 0;
   for (const auto& t : tracks) longTracks += t.observations.size() >= 3;
   EXPECT_GT(longTracks, 100u);
-  std::cout << "Tillora: " << tracks.size() << " tracks, " << longTracks << " with three or more photos\n";
+  std::cout << "Tillora: " << tracks.size() << " tracks, " << longTracks << " with three or more photos, built and "
+            << "written in " << trackSeconds << " s\n";
 
   // A second run in a new workspace, given the first run's features.
   Photos again = loadPhotos(folder);
