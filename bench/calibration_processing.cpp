@@ -1,12 +1,18 @@
 // Calibration step machinery: the worker's overhead on empty items beside a plain OpenMP loop
-// over them, and the grid thinning of candidate track records at 1 and 8 threads. The machine
-// is shared with other builds: figures are rough.
+// over them, the grid thinning of candidate track records at 1 and 8 threads, and one
+// homography link beside OpenCV's. The machine is shared with other builds: figures are rough.
 
 #include <benchmark/benchmark.h>
 
 #include <omp.h>
 
 #include <random>
+
+#include <opencv2/calib3d.hpp>
+
+#include "kwarel_calibration_processing/HomographyFit.h"
+#include "kwarel_calibration_optimization/Ransac.h"
+#include "kwarel_calibration_types/PerspectiveCamera.h"
 
 #include "kwarel_calibration_processing/TrackGridFilter.h"
 #include "kwarel_calibration_processing/Worker.h"
@@ -80,6 +86,59 @@ void BM_FilterTracksByGrid(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(records.size()));
 }
 BENCHMARK(BM_FilterTracksByGrid)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One homography link of 2,000 ray pairs, half of them inliers (0.5 px noise), beside OpenCV's
+// RANSAC homography on the same points in pixels with the same 4 px threshold.
+struct HomographyLink {
+  HomographyLink() : lens(3000, 2000, 1500, 0.0, 0.0, 0.0, 4000, 3000) {
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> u(-0.6, 0.6);
+    std::normal_distribution<double> noise(0.0, 0.5 / 3000.0);
+    Eigen::Matrix3d H;
+    H << 1.02, 0.05, 0.1, -0.03, 0.98, -0.05, 0.01, 0.02, 1.0;
+    for (int k = 0; k < 2000; ++k) {
+      const Eigen::Vector3d a(u(gen), u(gen) * 0.75, 1.0);
+      Eigen::Vector3d b = H * a;
+      b /= b.z();
+      if (k % 2) b = Eigen::Vector3d(u(gen), u(gen) * 0.75, 1.0);
+      b.x() += noise(gen);
+      b.y() += noise(gen);
+      pairs.pairs.emplace_back(a, b, 1.0);
+      first.emplace_back(static_cast<float>(3000 * a.x() + 2000), static_cast<float>(3000 * a.y() + 1500));
+      second.emplace_back(static_cast<float>(3000 * b.x() + 2000), static_cast<float>(3000 * b.y() + 1500));
+    }
+    pairs.weightedCount = pairs.pairs.size();
+  }
+  kwarel::PerspectiveCamera3 lens;
+  PointPairSet pairs;
+  std::vector<cv::Point2f> first, second;
+};
+
+void BM_HomographyLink(benchmark::State& state) {
+  static HomographyLink link;
+  std::size_t inliers = 0;
+  for (auto _ : state) {
+    ScaledSymmetricErrorEstimator estimator(link.lens, link.lens, 4.0);
+    std::mt19937 generator(76862);
+    Eigen::Matrix3d H = Eigen::Matrix3d::Identity();
+    runHomographyRansac(generator, H, link.pairs, estimator, RefineLocalOptimization, 0.99, 5000, 0);
+    inliers = estimator.inliers.size();
+  }
+  state.counters["inliers"] = static_cast<double>(inliers);
+}
+BENCHMARK(BM_HomographyLink)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenCvFindHomography(benchmark::State& state) {
+  static HomographyLink link;
+  std::size_t inliers = 0;
+  for (auto _ : state) {
+    cv::Mat mask;
+    cv::findHomography(link.first, link.second, cv::RANSAC, 4.0, mask, 5000, 0.99);
+    inliers = static_cast<std::size_t>(cv::countNonZero(mask));
+  }
+  state.counters["inliers"] = static_cast<double>(inliers);
+}
+BENCHMARK(BM_OpenCvFindHomography)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

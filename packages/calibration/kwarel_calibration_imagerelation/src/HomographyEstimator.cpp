@@ -157,4 +157,17 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
   if (scored > 0) cost /= static_cast<double>(scored);
 }
 
+void ScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs) {
+  // The cameras are borrowed for the evaluation: non-owning handles.
+  const auto borrow = [](const AbstractCamera* camera) {
+    return std::shared_ptr<const AbstractCamera>(std::shared_ptr<const AbstractCamera>(), camera);
+  };
+  SupersetScaledSymmetricErrorEstimator superset(CameraRanges(borrow(first)), CameraRanges(borrow(second)), threshold);
+  superset.inliers.swap(inliers);
+  superset.evaluateMatrix(H, pairs);
+  inliers.swap(superset.inliers);
+  evaluatedCount = superset.evaluatedCount;
+  cost = superset.cost;
+}
+
 }  // namespace kwarel::calibration

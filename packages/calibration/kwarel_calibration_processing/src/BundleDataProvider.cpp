@@ -1,46 +1,54 @@
 #include "kwarel_calibration_processing/BundleDataProvider.h"
 
+#include <type_traits>
+
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/PointTriangulation.h"
+#include "TrackAccess.h"
 
 namespace kwarel::calibration {
 
 namespace {
 
-bundle::BundleTrack entryOf(const PointTrack& track) {
+template <class Track>
+bundle::BundleTrack entryOf(const Track& track) {
   bundle::BundleTrack entry;
   entry.point = track.position;
-  for (const PointTrackObservation& o : track.observations) {
+  for (const auto& o : access::observations(track)) {
     if (o.imageIndex < 0 || entry.observations.count(static_cast<uint64_t>(o.imageIndex))) continue;
     bundle::BundleObservation observation;
     observation.x = o.pixel.x();
     observation.y = o.pixel.y();
     observation.sigmaX = o.scale;
     observation.sigmaY = o.scale;
-    observation.weight = isZeroVector(o.ray) ? 0.0 : o.reprojectionWeight;
-    if (o.hasDepth) observation.depth = bundle::DepthMeasurement{static_cast<double>(o.depth), 0.1, 1.0};
+    observation.weight = isZeroVector(o.ray) ? 0.0 : access::weight(o);
+    if constexpr (std::is_same_v<Track, PointTrack> || std::is_same_v<Track, PointTrackControl>)
+      if (o.hasDepth) observation.depth = bundle::DepthMeasurement{static_cast<double>(o.depth), 0.1, 1.0};
     entry.observations.emplace(static_cast<uint64_t>(o.imageIndex), observation);
   }
   return entry;
 }
 
-void takeBack(const bundle::BundleTrack& entry, PointTrack& track) {
+template <class Track>
+void takeBack(const bundle::BundleTrack& entry, Track& track) {
   track.position = entry.point;
-  for (PointTrackObservation& o : track.observations) {
+  for (auto& o : access::observations(track)) {
     if (o.imageIndex < 0) continue;
     const auto found = entry.observations.find(static_cast<uint64_t>(o.imageIndex));
     if (found == entry.observations.end()) continue;
     o.pixel = Eigen::Vector2d(found->second.x, found->second.y);
     o.scale = found->second.sigmaX;
-    o.reprojectionWeight = found->second.weight;
-    if (found->second.depth) o.depth = static_cast<float>(found->second.depth->depth);
+    access::weight(o) = found->second.weight;
+    if constexpr (std::is_same_v<Track, PointTrack> || std::is_same_v<Track, PointTrackControl>)
+      if (found->second.depth) o.depth = static_cast<float>(found->second.depth->depth);
   }
 }
 
 }  // namespace
 
-BundleDataProvider::BundleDataProvider(CameraImageVector& cameras, PointTrackVector& tieTracks)
-    : images_(&cameras), tieTracks_(&tieTracks) {
+BundleDataProvider::BundleDataProvider(CameraImageVector& cameras, PointTrackVector& tieTracks,
+                                       IntersectionTrackVector& intersectionTracks)
+    : images_(&cameras), tieTracks_(&tieTracks), intersectionTracks_(&intersectionTracks) {
   buildStructure();
   for (std::size_t i = 0; i < cameras.size(); ++i)
     if (cameras[i].isCalibratedAndEnabled()) cameras_.emplace(i, CalibCamera(*cameras[i].camera));
@@ -57,6 +65,7 @@ void BundleDataProvider::buildStructure() {
   structure_.clear();
   tieIndex_.clear();
   controlIndex_.clear();
+  intersectionIndex_.clear();
   controlKeyEnd_ = 0;
   intersectionKeyEnd_ = 0;
   if (controlTracks_) {
@@ -70,8 +79,17 @@ void BundleDataProvider::buildStructure() {
     if (!structure_.empty()) controlKeyEnd_ = structure_.rbegin()->first + 1;
     intersectionKeyEnd_ = controlKeyEnd_;
   }
+  for (std::size_t j = 0; j < intersectionTracks_->size(); ++j) {
+    const ImageMarkSet& track = (*intersectionTracks_)[j];
+    if (!track.isValid()) continue;
+    const uint64_t key = controlKeyEnd_ + j;
+    structure_[key] = entryOf(track);
+    intersectionIndex_[key] = j;
+  }
+  if (!structure_.empty()) intersectionKeyEnd_ = structure_.rbegin()->first + 1;
   for (std::size_t i = 0; i < tieTracks_->size(); ++i) {
     const PointTrack& track = (*tieTracks_)[i];
+    if (!track.useInBundle) continue;
     uint64_t key = intersectionKeyEnd_ + (track.id > 0 ? static_cast<uint64_t>(track.id) : 0);
     if (structure_.count(key)) key = structure_.rbegin()->first + 1;
     structure_.emplace(key, entryOf(track));
@@ -95,8 +113,19 @@ void BundleDataProvider::writeBack() {
       track.active = true;
       continue;
     }
+    if (key < intersectionKeyEnd_) {
+      const auto found = intersectionIndex_.find(key);
+      if (found == intersectionIndex_.end()) continue;
+      ImageMarkSet& track = (*intersectionTracks_)[found->second];
+      takeBack(*entry, track);
+      track.setValid(1);
+      continue;
+    }
     const auto found = tieIndex_.find(key);
-    if (found != tieIndex_.end()) takeBack(*entry, (*tieTracks_)[found->second]);
+    if (found == tieIndex_.end()) continue;
+    PointTrack& track = (*tieTracks_)[found->second];
+    takeBack(*entry, track);
+    track.useInBundle = true;
   }
   std::vector<std::pair<uint64_t, const CalibCamera*>> cameras;
   for (const auto& [index, camera] : cameras_) cameras.emplace_back(index, &camera);
@@ -121,6 +150,12 @@ int64_t BundleDataProvider::controlTrackIndex(uint64_t key) const {
   if (key >= controlKeyEnd_) return -1;
   const auto found = controlIndex_.find(key);
   return found == controlIndex_.end() ? -1 : static_cast<int64_t>(found->second);
+}
+
+int64_t BundleDataProvider::intersectionTrackIndex(uint64_t key) const {
+  if (key < controlKeyEnd_ || key >= intersectionKeyEnd_) return -1;
+  const auto found = intersectionIndex_.find(key);
+  return found == intersectionIndex_.end() ? -1 : static_cast<int64_t>(found->second);
 }
 
 uint64_t BundleDataProvider::groupOf(const uint64_t& key) const {

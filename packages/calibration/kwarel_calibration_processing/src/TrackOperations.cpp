@@ -1,10 +1,14 @@
 #include "kwarel_calibration_processing/TrackOperations.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <sstream>
 
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_types/PointTriangulation.h"
+#include "TrackAccess.h"
 
 namespace kwarel::calibration {
 
@@ -16,18 +20,19 @@ bool usableImage(const CameraImageVector& cameras, int32_t index) {
 }
 
 // The rays of the track's observations that take part, with their weights.
-void collectRays(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+template <class Track>
+void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
                  bool skipNegative, bool skipLowWeights, std::vector<ImagePoint>& points, std::vector<double>& weights) {
-  for (PointTrackObservation& o : track.observations) {
+  for (auto& o : access::observations(track)) {
     if (!usableImage(cameras, o.imageIndex)) continue;
-    if (skipNegative && o.reprojectionWeight < 0.0) continue;
-    if (skipLowWeights && o.reprojectionWeight < 0.5) continue;
+    if (skipNegative && access::weight(o) < 0.0) continue;
+    if (skipLowWeights && access::weight(o) < 0.5) continue;
     const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
     if (isZeroVector(o.ray) && !image.camera->pixelToRay(o.pixel, o.ray)) {
       std::ostringstream text;
       text << "compute3DPointLinear could not inverse trans " << o.pixel.x() << " " << o.pixel.y();
       logger.log(10, text.str());
-      o.reprojectionWeight = 0.0;
+      access::weight(o) = 0.0;
       o.ray.setZero();
       continue;
     }
@@ -37,28 +42,27 @@ void collectRays(PointTrack& track, const CameraImageVector& cameras, const Logg
     point.camera = image.camera;
     point.scale = o.scale;
     points.push_back(point);
-    weights.push_back(o.reprojectionWeight);
+    weights.push_back(access::weight(o));
   }
 }
 
-}  // namespace
-
-bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
-                          bool skipLowWeights) {
+template <class Track>
+bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, bool skipLowWeights) {
   std::vector<ImagePoint> points;
   std::vector<double> weights;
   collectRays(track, cameras, logger, false, skipLowWeights, points, weights);
   if (points.size() < 2) return false;
   track.position = triangulateLinear(points);
-  track.error = -1.0;
+  access::error(track) = -1.0;
   return true;
 }
 
-bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
-                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+template <class Track>
+bool weightedPoint(Track& track, const CameraImageVector& cameras, double targetCost, bool resetWeights,
+                   bool skipLowWeights, const LoggerCallbacks& logger) {
   if (resetWeights)
-    for (PointTrackObservation& o : track.observations)
-      if (o.reprojectionWeight >= 0.0) o.reprojectionWeight = 1.0;
+    for (auto& o : access::observations(track))
+      if (access::weight(o) >= 0.0) access::weight(o) = 1.0;
   std::vector<ImagePoint> points;
   std::vector<double> weights;
   collectRays(track, cameras, logger, true, skipLowWeights, points, weights);
@@ -67,8 +71,30 @@ bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector&
   const auto [damping, cost, refined] = refinePointLevenbergMarquardt(position, points, weights, targetCost, 5.0);
   (void)damping;
   track.position = refined;
-  track.error = cost;
+  access::error(track) = cost;
   return true;
+}
+
+}  // namespace
+
+bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+                          bool skipLowWeights) {
+  return linearPoint(track, cameras, logger, skipLowWeights);
+}
+
+bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+                          bool skipLowWeights) {
+  return linearPoint(track, cameras, logger, skipLowWeights);
+}
+
+bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
+                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
+}
+
+bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
+                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
 }
 
 void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight) {
@@ -106,6 +132,82 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
   if (threshold) text << ", err thr: " << *threshold;
   logger.log(10, text.str());
   return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
+}
+
+void removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger) {
+  for (PointTrack& track : tracks)
+    std::erase_if(track.observations,
+                  [image](const PointTrackObservation& o) { return o.imageIndex == static_cast<int32_t>(image); });
+  const auto before = tracks.size();
+  std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
+  logger.log(10, "Remove camera " + std::to_string(image) + " from tracks, " + std::to_string(before - tracks.size()) +
+                     " tracks removed from " + std::to_string(before));
+}
+
+void removeTracksByError(const CameraImageVector& cameras, PointTrackVector& tracks, double threshold,
+                         const LoggerCallbacks& logger) {
+  rmsTrackReprojectionError(cameras, tracks);
+  const auto before = tracks.size();
+  std::erase_if(tracks, [threshold](const PointTrack& t) { return t.error > threshold; });
+  std::ostringstream text;
+  text << "Remove tracks error " << threshold << " removed " << before - tracks.size() << " from " << before;
+  logger.log(10, text.str());
+}
+
+void logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const std::string& label, int level, const LoggerCallbacks& logger) {
+  const double error = rmsTrackReprojectionError(cameras, tracks);
+  std::size_t projections = 0;
+  std::map<std::size_t, std::size_t> sizes;
+  for (const PointTrack& track : tracks) {
+    projections += track.observations.size();
+    ++sizes[track.observations.size()];
+  }
+  std::ostringstream text;
+  text << label << " error: " << error << " nrProjections: " << projections << " nrTracks " << tracks.size()
+       << "\n nrTracks [with size]: ";
+  for (const auto& [size, count] : sizes) text << count << " [" << size << "] ";
+  logger.log(level, text.str());
+}
+
+void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
+                               const LoggerCallbacks& logger) {
+  std::size_t removed = 0;
+  for (PointTrackStruct& record : records) {
+    const auto before = record.observations.size();
+    std::erase_if(record.observations, [&](const PointTrackObservationBase& o) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) return true;
+      const AbstractCamera& model = cameras[static_cast<std::size_t>(o.imageIndex)].camera->internals();
+      return !(o.pixel.x() >= 0 && o.pixel.y() >= 0 && o.pixel.x() < model.width() && o.pixel.y() < model.height());
+    });
+    removed += before - record.observations.size();
+  }
+  const auto before = records.size();
+  std::erase_if(records, [](const PointTrackStruct& r) { return r.observations.size() < 2; });
+  logger.log(10, "removeTracksFeatureInside " + std::to_string(removed) + " removed from " + std::to_string(before));
+}
+
+std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
+                                                const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
+  // Second centre in the first frame and the second rays turned into it.
+  const Eigen::Vector3d centre = -rotation.transpose() * translation;
+  std::vector<Eigen::Vector3d> points;
+  points.reserve(rays.size());
+  for (const auto& [a, bInSecond] : rays) {
+    const Eigen::Vector3d b = rotation.transpose() * bInSecond;
+    // Closest points of x = s a and x = centre + u b.
+    const double aa = a.dot(a), bb = b.dot(b), ab = a.dot(b);
+    const double ac = a.dot(centre), bc = b.dot(centre);
+    const double d = aa * bb - ab * ab;
+    if (std::abs(d) < 1e-14) {
+      points.push_back(a * 1e6);
+      continue;
+    }
+    const double s = (ac * bb - ab * bc) / d;
+    const double u = (ab * ac - aa * bc) / d;
+    points.push_back(0.5 * (s * a + centre + u * b));
+  }
+  return points;
 }
 
 }  // namespace kwarel::calibration

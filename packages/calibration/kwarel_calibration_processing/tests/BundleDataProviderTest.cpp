@@ -13,6 +13,7 @@ PointTrack trackWithId(int32_t id, std::initializer_list<int32_t> images) {
   PointTrack track;
   track.id = id;
   track.position = Eigen::Vector3d(id, 0, 0);
+  track.useInBundle = true;
   for (int32_t image : images) {
     PointTrackObservation o = observation(image, Eigen::Vector2d(10 * image, 5), 2.0);
     o.ray = Eigen::Vector3d(0, 0, 1);
@@ -31,9 +32,10 @@ TEST(BundleDataProvider, KeysGroupsAndDensities) {
   ties.push_back(trackWithId(3, {0, 1}));
   ties.push_back(trackWithId(-1, {0, 1}));
   ties.push_back(trackWithId(3, {1, 2}));  // same id: past the largest key
+  IntersectionTrackVector intersections;
   PointTrackControlVector controls;  // outlives the provider, which writes back into it
   {
-    BundleDataProvider provider(cameras, ties);
+    BundleDataProvider provider(cameras, ties, intersections);
     EXPECT_EQ(provider.controlKeyEnd(), 0u);
     EXPECT_EQ(provider.intersectionKeyEnd(), 0u);
     EXPECT_EQ(provider.tieTrackIndex(3), 0);
@@ -77,8 +79,9 @@ TEST(BundleDataProvider, EntriesCarryObservationsAndAdjustedValuesGoBack) {
   ties[0].observations[1].ray.setZero();  // no ray: no weight in the bundle
   ties[0].observations[0].hasDepth = true;
   ties[0].observations[0].depth = 12.5f;
+  IntersectionTrackVector intersections;
   {
-    BundleDataProvider provider(cameras, ties);
+    BundleDataProvider provider(cameras, ties, intersections);
     bundle::BundleTrack& entry = provider.structureMap().at(1);
     ASSERT_EQ(entry.observations.size(), 2u);
     EXPECT_EQ(entry.observations.at(0).sigmaX, 2.0);
@@ -100,4 +103,61 @@ TEST(BundleDataProvider, EntriesCarryObservationsAndAdjustedValuesGoBack) {
   EXPECT_EQ(ties[0].observations[0].reprojectionWeight, 0.25);
   EXPECT_TRUE(cameras[1].camera->externals().position().isApprox(Eigen::Vector3d(5, 6, 7)));
   EXPECT_TRUE(cameras[0].camera->externals().position().isApprox(Eigen::Vector3d(0, 0, 0)));
+}
+
+TEST(BundleDataProvider, IntersectionKeysSitBetweenControlAndTieKeys) {
+  CameraImageVector cameras;
+  for (int i = 0; i < 2; ++i) cameras.images.push_back(makeImage("i" + std::to_string(i), 1, i, 0, 0));
+  PointTrackVector ties;
+  ties.push_back(trackWithId(3, {0, 1}));
+  ties.push_back(trackWithId(-1, {0, 1}));
+  ties.push_back(trackWithId(5, {0, 1}));
+  ties[2].useInBundle = false;  // left out of the adjustment and untouched by the write-back
+  IntersectionTrackVector intersections(3);
+  for (std::size_t j = 0; j < intersections.size(); ++j) {
+    intersections[j].setValid(j != 1);
+    for (int32_t image : {0, 1}) {
+      ImageMark o;
+      o.imageIndex = image;
+      o.pixel = Eigen::Vector2d(3, 4);
+      o.ray = Eigen::Vector3d(0, 0, 1);
+      o.inlier = 1.0;
+      intersections[j].addMark(o);
+    }
+  }
+  PointTrackControlVector controls;
+  for (int32_t id : {0, 4, 9}) {
+    PointTrackControl control;
+    control.id = id;
+    control.active = true;
+    control.observations = trackWithId(id, {0, 1}).observations;
+    controls.points.push_back(control);
+  }
+  {
+    BundleDataProvider provider(cameras, ties, intersections);
+    // Without control points the intersection keys start at 0.
+    EXPECT_EQ(provider.intersectionTrackIndex(0), 0);
+    EXPECT_EQ(provider.intersectionTrackIndex(2), 2);
+    EXPECT_EQ(provider.intersectionKeyEnd(), 3u);
+    EXPECT_EQ(provider.tieTrackIndex(6), 0);
+    provider.setConstraintTracks(&controls);
+    EXPECT_EQ(provider.controlKeyEnd(), 10u);
+    EXPECT_EQ(provider.intersectionTrackIndex(10), 0);
+    EXPECT_EQ(provider.intersectionTrackIndex(11), -1);  // not triangulated
+    EXPECT_EQ(provider.intersectionTrackIndex(12), 2);
+    EXPECT_EQ(provider.intersectionKeyEnd(), 13u);
+    EXPECT_EQ(provider.tieTrackIndex(16), 0);
+    EXPECT_EQ(provider.tieTrackIndex(13), 1);
+    EXPECT_EQ(provider.tieTrackIndex(18), -1);
+    EXPECT_EQ(provider.structureMap().size(), 7u);
+    EXPECT_EQ(provider.groupOf(12), 2u);
+    EXPECT_EQ(provider.outlierDensity(12), 0.0);
+    provider.structureMap().at(12).point = Eigen::Vector3d(1, 2, 3);
+    provider.structureMap().at(12).observations.at(1).weight = 0.5;
+  }
+  EXPECT_EQ(intersections[2].position, Eigen::Vector3d(1, 2, 3));
+  EXPECT_EQ(intersections[2].mark(1).inlier, 0.5);
+  EXPECT_EQ(intersections[1].position, Eigen::Vector3d::Zero());
+  EXPECT_FALSE(ties[2].useInBundle);
+  EXPECT_EQ(ties[2].position, Eigen::Vector3d(5, 0, 0));
 }

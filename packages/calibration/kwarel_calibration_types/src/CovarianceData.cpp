@@ -39,4 +39,8 @@ const std::optional<CovarianceData>& CovarianceDataContainer::relativeUncertaint
   return impl_->relative;
 }
 
+std::optional<CovarianceData>& CovarianceDataContainer::absoluteUncertainties() { return impl_->absolute; }
+
+std::optional<CovarianceData>& CovarianceDataContainer::relativeUncertainties() { return impl_->relative; }
+
 }  // namespace kwarel::calibration

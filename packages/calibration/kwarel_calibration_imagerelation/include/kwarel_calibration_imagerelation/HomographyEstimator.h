@@ -80,6 +80,15 @@ class ScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
   ScaledSymmetricErrorEstimator(const AbstractCamera& first, const AbstractCamera& second, double threshold)
       : ErrorEstimatorThresholdBase(threshold), first(&first), second(&second) {}
+  // The symmetric transfer error of every pair (the superset estimator's, with one camera per
+  // side): inliers below threshold², cost the mean error of the scored pairs.
+  void evaluate(const HomographyHypothesis& hypothesis, const PointPairSet& pairs) {
+    evaluateMatrix(hypothesis.homography, pairs);
+  }
+  void evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs);
+  double evaluationThreshold() const { return threshold; }
+  void setEvaluationThreshold(double value) { threshold = value; }
+
   const AbstractCamera* first;  // not owned
   const AbstractCamera* second;
 };

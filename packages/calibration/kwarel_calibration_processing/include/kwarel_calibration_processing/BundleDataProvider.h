@@ -10,6 +10,7 @@
 
 #include "kwarel_calibration_bundle/BundleTypes.h"
 #include "kwarel_calibration_bundle/Providers.h"
+#include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
 namespace kwarel::calibration {
@@ -18,9 +19,12 @@ class CameraImageVector;
 
 class BundleDataProvider : public bundle::IProjectionInfoProvider {
  public:
-  // Structure keys: control tracks by their id, then tie tracks from the end of the control
-  // keys on (their id added when positive; a taken key moves past the largest one).
-  BundleDataProvider(CameraImageVector& cameras, PointTrackVector& tieTracks);
+  // Structure keys: control tracks by their id, intersection tracks from the end of the control
+  // keys on by their index, then tie tracks from the end of the intersection keys on (their id
+  // added when positive; a taken key moves past the largest one). Only tracks flagged for the
+  // adjustment enter.
+  BundleDataProvider(CameraImageVector& cameras, PointTrackVector& tieTracks,
+                     IntersectionTrackVector& intersectionTracks);
   BundleDataProvider(const BundleDataProvider&) = delete;
   BundleDataProvider& operator=(const BundleDataProvider&) = delete;
   // Writes the structure and camera maps back into the records, which must outlive the provider.
@@ -33,6 +37,7 @@ class BundleDataProvider : public bundle::IProjectionInfoProvider {
   bundle::CameraMap& cameraMap() { return cameras_; }
   int64_t tieTrackIndex(uint64_t key) const;
   int64_t controlTrackIndex(uint64_t key) const;
+  int64_t intersectionTrackIndex(uint64_t key) const;
   uint64_t controlKeyEnd() const { return controlKeyEnd_; }
   uint64_t intersectionKeyEnd() const { return intersectionKeyEnd_; }
 
@@ -47,11 +52,13 @@ class BundleDataProvider : public bundle::IProjectionInfoProvider {
 
   CameraImageVector* images_;
   PointTrackVector* tieTracks_;
+  IntersectionTrackVector* intersectionTracks_;
   PointTrackControlVector* controlTracks_ = nullptr;
   uint64_t controlKeyEnd_ = 0;
   uint64_t intersectionKeyEnd_ = 0;
   std::unordered_map<uint64_t, std::size_t> tieIndex_;
   std::unordered_map<uint64_t, std::size_t> controlIndex_;
+  std::unordered_map<uint64_t, std::size_t> intersectionIndex_;
   bundle::TrackMap structure_;
   bundle::CameraMap cameras_;
 };

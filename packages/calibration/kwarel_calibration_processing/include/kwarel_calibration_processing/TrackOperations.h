@@ -2,8 +2,14 @@
 
 // Triangulation and cleaning of tie-point tracks against the calibrated cameras.
 
-#include <optional>
+#include <Eigen/Core>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
@@ -17,12 +23,16 @@ class CameraImageVector;
 // The error becomes -1; false with fewer than two rays.
 bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
                           bool skipLowWeights = false);
+bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
+                          bool skipLowWeights = false);
 
 // Weighted linear triangulation followed by a damped least-squares refinement (at most 30
 // iterations, stopping at the target cost). Observations with a negative weight, or below 0.5
 // when skipping, are left out; resetWeights sets the others to 1 first. The error becomes the
 // final cost (half the mean squared weighted residual); false with fewer than two rays.
 bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
+                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
+bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 
 // Removes the observations weighted below the value and the tracks left with fewer than two.
@@ -33,5 +43,27 @@ void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logge
 // Returns the fraction of tracks removed.
 double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVector& tracks,
                                 const LoggerCallbacks& logger, std::optional<double> threshold = std::nullopt);
+
+// Removes the image's observations from every track; tracks left with fewer than two go.
+void removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger);
+
+// Recomputes every track's reprojection error (root mean square of the scale-normalised
+// residuals) and removes the tracks above the threshold.
+void removeTracksByError(const CameraImageVector& cameras, PointTrackVector& tracks, double threshold,
+                         const LoggerCallbacks& logger);
+
+// Logs on the channel: label, " error: ", RMS error, " nrProjections: ", " nrTracks ", and the
+// histogram of track sizes.
+void logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const std::string& label, int level, const LoggerCallbacks& logger);
+
+// Removes the candidate observations whose pixel lies outside its image (or whose image does not
+// exist) and the records left with fewer than two observations.
+void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
+                               const LoggerCallbacks& logger);
+
+// Midpoint triangulation of ray pairs of two cameras with X2 = R X1 + t, in the first frame.
+std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
+                                                const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays);
 
 }  // namespace kwarel::calibration

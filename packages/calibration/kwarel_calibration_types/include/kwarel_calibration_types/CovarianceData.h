@@ -62,6 +62,8 @@ class CovarianceDataContainer {
   // Valid only while the container holds a record (not moved from).
   const std::optional<CovarianceData>& absoluteUncertainties() const;
   const std::optional<CovarianceData>& relativeUncertainties() const;
+  std::optional<CovarianceData>& absoluteUncertainties();
+  std::optional<CovarianceData>& relativeUncertainties();
   bool hasRecord() const { return impl_ != nullptr; }
 
  private:

@@ -1,0 +1,34 @@
+#pragma once
+
+// One log line: text written to the stream reaches the callback once, whole, when the stream ends.
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kwarel::calibration {
+
+class CallbackStream : public std::ostringstream {
+ public:
+  explicit CallbackStream(std::function<void(const std::string&)> callback) : callback_(std::move(callback)) {}
+  CallbackStream(const CallbackStream&) = delete;
+  CallbackStream& operator=(const CallbackStream&) = delete;
+  ~CallbackStream() override {
+    if (callback_) callback_(str());
+  }
+
+ private:
+  std::function<void(const std::string&)> callback_;
+};
+
+// Lists inside a log line: "[", then " " and each item, then " ]".
+template <typename T>
+std::ostream& writeLogList(std::ostream& stream, const std::vector<T>& items) {
+  stream << "[";
+  for (const auto& item : items) stream << " " << item;
+  return stream << " ]";
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,141 @@
+#pragma once
+
+// The keypoint step: tile planning within the memory budget, tiled extraction of one image file,
+// the per-image worker and the step itself.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "ioimage/converters/PixelRangeAndWeights.h"
+#include "kwarel_calibration_features/FeatureSet.h"
+#include "kwarel_calibration_impl/InitialProcessing.h"
+#include "kwarel_calibration_processing/DepthExtractor.h"
+#include "kwarel_calibration_processing/Worker.h"
+#include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+
+namespace kwarel::calibration {
+
+using ImageSizeMap = std::map<uint64_t, std::pair<uint64_t, uint64_t>>;
+using PixelRangeMap = std::map<uint64_t, ioimage::converters::PixelRangeAndWeights>;
+using FloatTile = FloatImage;
+// (tile box min corner, max corner exclusive, image size) -> the tile as one float band.
+struct TileBox {
+  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+using TileLoader = std::function<FloatTile(const TileBox& box, std::pair<int32_t, int32_t> imageSize)>;
+
+// The five feature channels forwarded to error, warning, info, status and debug.
+FeatureLogger makeFeatureLogger(const LoggerCallbacks& logger);
+
+// "uint8", "uint12", "uint16", "float32"; std::out_of_range for other values.
+std::string pixelTypeName(int32_t pixelType);
+
+// Bilinear resampling by scale; centred or starting on the first pixel.
+void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination, bool centre);
+
+// Reads the box of the image file and combines its bands into one float band in 0..1.
+FloatTile readWeightedTile(const std::string& path, const ioimage::converters::PixelRangeAndWeights& weights,
+                           const TileBox& box, std::pair<int32_t, int32_t> imageSize);
+
+// Tile size (in scaled pixels) so that the largest image's tile fits the budget (MB).
+std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, double scale, double budgetMB,
+                                                     const LoggerCallbacks& logger);
+
+// (workers, threads) for the budget; hardwareThreads defaults to the machine's.
+std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
+                                                         std::optional<uint64_t> threadCount, int64_t tileWidth,
+                                                         int64_t tileHeight,
+                                                         std::optional<uint64_t> hardwareThreads = std::nullopt);
+
+void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double scale, int32_t width, int32_t height,
+                              int32_t tileWidth, int32_t tileHeight, bool useGpu, FeatureSet& features,
+                              const LoggerCallbacks& logger);
+void extractFeatures(const std::string& path, uint32_t imageIndex, double scale, int32_t width, int32_t height,
+                     int32_t tileWidth, int32_t tileHeight, const ioimage::converters::PixelRangeAndWeights& weights,
+                     bool useGpu, FeatureSet& features, const LoggerCallbacks& logger);
+
+// Image sizes by sensor id, the first image of a sensor deciding.
+ImageSizeMap imageSizesBySensor(const CameraImageVector& images);
+
+// Some enabled image without the skip flag has no keypoints yet.
+bool anyImageNeedsKeypoints(const CameraImageVector& images, const FeatureSet& features);
+
+class FeatureExtractor : public Worker {
+ public:
+  struct Counts {
+    uint64_t budgetMB = 0;
+    std::pair<uint32_t, uint32_t> tile;
+    uint64_t workers = 1;
+    uint64_t threads = 1;
+  };
+
+  FeatureExtractor(FeatureSet* features, const std::vector<FeatureExtractionImageInfo>* imageInfos,
+                   ImageSizeMap imageSizes, PixelRangeMap pixelRanges, std::function<uint64_t(uint32_t)> imageIdOf,
+                   std::function<bool(uint32_t)> needsKeypoints, std::function<void(uint32_t)> disableImage,
+                   double featureScale, const LoggerCallbacks* logger, uint64_t maxCPUs, uint64_t maxRamMB,
+                   bool useGpu, uint64_t threadOverride);
+  ~FeatureExtractor() override;
+
+  // Budget, tile size and counts as the constructor derives them (logging as it does).
+  static Counts planCounts(const ImageSizeMap& sizes, double featureScale, uint64_t maxCPUs, uint64_t maxRamMB,
+                           uint64_t threadOverride, uint64_t availableMiB, uint64_t hardwareThreads,
+                           const LoggerCallbacks& logger);
+
+  uint64_t workerCount() const { return workerCount_; }
+  uint64_t threadCount() const { return threadCount_; }
+  std::pair<int32_t, int32_t> tileSize() const { return {tileWidth_, tileHeight_}; }
+  std::vector<uint32_t> processedImages() const;
+
+ protected:
+  bool prepare_steps(uint64_t& itemCount) override;
+  bool do_step(uint64_t index) override;
+
+ private:
+  FeatureExtractor(Counts counts, FeatureSet* features, const std::vector<FeatureExtractionImageInfo>* imageInfos,
+                   ImageSizeMap imageSizes, PixelRangeMap pixelRanges, std::function<uint64_t(uint32_t)> imageIdOf,
+                   std::function<bool(uint32_t)> needsKeypoints, std::function<void(uint32_t)> disableImage,
+                   double featureScale, const LoggerCallbacks* logger, bool useGpu);
+
+  bool useGpu_ = false;
+  FeatureSet* features_;
+  std::vector<uint32_t> processedImages_;
+  const std::vector<FeatureExtractionImageInfo>* imageInfos_;
+  ImageSizeMap imageSizes_;
+  PixelRangeMap pixelRanges_;
+  std::function<uint64_t(uint32_t)> imageIdOf_;
+  std::function<bool(uint32_t)> needsKeypoints_;
+  std::function<void(uint32_t)> disableImage_;
+  double featureScale_ = 1.0;
+  const LoggerCallbacks* logger_;
+  int32_t tileWidth_ = 6000;
+  int32_t tileHeight_ = 6000;
+  uint64_t workerCount_ = 1;
+  uint64_t threadCount_ = 1;
+  mutable std::mutex mutex_;
+};
+
+namespace modules {
+
+using FeatureExtractionResult = std::tuple<std::unique_ptr<FeatureSet>, std::vector<uint32_t>>;
+
+// The keypoint phase of a run: reuses an earlier features file where it covers the images,
+// extracts the rest, optionally samples depths, and writes the features work file.
+FeatureExtractionResult extractFeatures(const InitialProcessingSettings& settings,
+                                        const std::vector<FeatureExtractionImageInfo>& imageInfos,
+                                        const PixelRangeMap& pixelRanges, CameraImageVector& images,
+                                        const std::unique_ptr<LoggerCallbacks>& logger,
+                                        const InitialProcessingCallbacks& callbacks,
+                                        const std::optional<DepthInputs>& depthInputs);
+
+}  // namespace modules
+
+}  // namespace kwarel::calibration

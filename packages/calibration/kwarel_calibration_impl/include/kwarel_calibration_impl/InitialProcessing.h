@@ -1,0 +1,45 @@
+#pragma once
+
+// The settings and callbacks of one initial processing run, as far as the steps built so far read
+// them. The remaining settings join this record as their steps arrive.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kwarel::calibration {
+
+struct InitialProcessingSettings {
+  int32_t matchingAlgo = 1;  // 0 Standard, 1 GeometricallyVerified
+  uint64_t maxRamMB = 0;     // 0: no limit
+  uint64_t maxCPUs = 0;
+  int32_t calibType = 0;     // 3: trusted location and orientation
+  int32_t trustedLocationModeKind = 0;
+  bool writeWorkFiles = true;
+  bool useGpu = false;
+
+  // Keypoint extraction.
+  uint8_t featuresTransformType = 0;  // 0 Default, 1 Spherical
+  uint8_t keypointSelectorType = 0;   // 0 Automatic, 1 CustomNumberOfKeypoints, 2 DoGLevels
+  uint64_t numberKeypointsToSelect = 10000;
+  bool extraFeatureFlag1 = false;
+  bool extraFeatureFlag2 = false;
+  double featuresImageScale = 1.0;
+  bool alternativeDescriptorsNorm = false;
+
+  // Work files.
+  std::optional<std::string> previousFeaturesPath;
+  std::string featuresPath;
+  std::string initTracksPath;
+  std::string initCameraImageVectorPath;
+};
+
+struct InitialProcessingCallbacks {
+  std::function<bool()> cancel;
+  std::function<void()> onExtractionSkipped = [] {};
+
+  bool cancelled() const { return cancel && cancel(); }
+};
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,19 @@
+#pragma once
+
+// Rules that refuse a calibration job's inputs before any work starts, each with its message.
+
+#include <optional>
+#include <string>
+
+#include "ioimage/PixelType.h"
+
+namespace kwarel::calibration {
+
+// A caller's value range for an image of this pixel type: wide enough (1 for integer types,
+// 2^-23 for float), within the type's own range, and without NaN bounds. Throws
+// std::runtime_error "Invalid pixel range for image " + path; an unknown pixel type throws the
+// image package's UnknownPixelType. No range given passes.
+void validatePixelRange(ioimage::PixelType type, const std::optional<ioimage::PixelRange>& range,
+                        const std::string& path);
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,404 @@
+#include "kwarel_calibration_impl/FeatureExtraction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+#include <variant>
+
+#include <unistd.h>
+
+#include "ioimage/Image.h"
+#include "ioimage/converters/Conversions.h"
+#include "ioimage/readers/ImageReaderDriver.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_ioutils/ResourceProbes.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+uint64_t hardwareThreads() { return static_cast<uint64_t>(std::max<int32_t>(1, hardwareConcurrency())); }
+
+int32_t roundHalfAway(double v) { return static_cast<int32_t>(std::lround(v)); }
+
+}  // namespace
+
+FeatureLogger makeFeatureLogger(const LoggerCallbacks& logger) {
+  FeatureLogger out;
+  out.error = logger.error;
+  out.warning = logger.warning;
+  out.info = logger.info;
+  out.verbose = logger.status;
+  out.debug = logger.debug;
+  return out;
+}
+
+std::string pixelTypeName(int32_t pixelType) {
+  switch (pixelType) {
+    case 0: return "uint8";
+    case 1: return "uint12";
+    case 2: return "uint16";
+    case 3: return "float32";
+    default: throw std::out_of_range("invalid map<K, T> key");
+  }
+}
+
+void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination, bool centre) {
+  const auto rows = source.rows();
+  const auto cols = source.cols();
+  if (rows < 2 || cols < 2) throw std::runtime_error("scaleBilinear: input image must have at least 2 pixels per dimension");
+  if (!(scale >= std::numeric_limits<double>::epsilon()))
+    throw std::runtime_error("scaleBilinear: requested scale is smaller than precision");
+  const auto outRows = static_cast<int32_t>(static_cast<double>(rows) * scale + 0.5);
+  const auto outCols = static_cast<int32_t>(static_cast<double>(cols) * scale + 0.5);
+  if (outRows < 1 || outCols < 1)
+    throw std::runtime_error("scaleBilinear: output image has a zero dimension for the requested downscaling");
+  destination.resize(outRows, outCols);
+  const double inv = 1.0 / scale;
+  const double offRow = centre ? ((inv - 1.0) + static_cast<double>(rows) - outRows * inv) * 0.5 : 0.0;
+  const double offCol = centre ? ((inv - 1.0) + static_cast<double>(cols) - outCols * inv) * 0.5 : 0.0;
+#pragma omp parallel for schedule(static)
+  for (int32_t i = 0; i < outRows; ++i) {
+    const double sy = i * inv + offRow;
+    const auto r0 = static_cast<Eigen::Index>(std::clamp<double>(std::trunc(sy), 0.0, static_cast<double>(rows - 2)));
+    const double fy = sy - static_cast<double>(r0);
+    for (int32_t j = 0; j < outCols; ++j) {
+      const double sx = j * inv + offCol;
+      const auto c0 = static_cast<Eigen::Index>(std::clamp<double>(std::trunc(sx), 0.0, static_cast<double>(cols - 2)));
+      const double fx = sx - static_cast<double>(c0);
+      const double t = fx * fy;
+      const double value = source(r0, c0) * (1.0 - fx - (fy - t)) + source(r0, c0 + 1) * (fx - t) +
+                           source(r0 + 1, c0) * (fy - t) + source(r0 + 1, c0 + 1) * t;
+      destination(i, j) = static_cast<float>(value);
+    }
+  }
+}
+
+FloatTile readWeightedTile(const std::string& path, const ioimage::converters::PixelRangeAndWeights& weights,
+                           const TileBox& box, std::pair<int32_t, int32_t> imageSize) {
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::u8path(path);
+  if (!std::filesystem::is_regular_file(file, ec) || ::access(file.c_str(), R_OK) != 0)
+    throw std::runtime_error("Cannot open image " + path);
+  const ioimage::ImageRegion region{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  const ioimage::ImagePtr image =
+      ioimage::readers::readImage(ioimage::ImagePath{path, 0}, region, imageSize.first, imageSize.second);
+  const int64_t channels = image->properties().channels;
+  if (channels != weights.weightsToObtainLuminance.size()) {
+    throw std::runtime_error("Inconsistent channel count: image " + std::to_string(channels) + " vs. weights " +
+                             std::to_string(weights.weightsToObtainLuminance.size()));
+  }
+  return ioimage::converters::toLuminance(*image, weights, false);
+}
+
+std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, double scale, double budgetMB,
+                                                     const LoggerCallbacks& logger) {
+  std::pair<uint64_t, uint64_t> largest{0, 0};
+  for (const auto& [id, size] : sizes) {
+    if (size.first * size.second > largest.first * largest.second) largest = size;
+  }
+  CallbackStream(logger.info) << "Largest image size: " << largest.first << "x" << largest.second << " feature scale "
+                              << scale;
+  const auto sw = static_cast<uint64_t>(static_cast<double>(largest.first) * scale);
+  const auto sh = static_cast<uint64_t>(static_cast<double>(largest.second) * scale);
+  const double m = static_cast<double>(sh) * static_cast<double>(sw) / 1000000.0 * 55.0 + 200.0;
+  CallbackStream(logger.debug) << "Image size " << m << " MB ";
+  // Without a budget there is nothing to partition for: one tile per image.
+  if (budgetMB > 0.0 && m > budgetMB) {
+    const auto n = static_cast<uint32_t>(std::ceil(std::sqrt(m / budgetMB)));
+    const auto w = static_cast<uint32_t>(std::ceil(static_cast<float>(sw) / static_cast<float>(n)));
+    const auto h = static_cast<uint32_t>(std::ceil(static_cast<float>(sh) / static_cast<float>(n)));
+    CallbackStream(logger.info) << "Partition " << n;
+    return {w, h};
+  }
+  return {static_cast<uint32_t>(sw), static_cast<uint32_t>(sh)};
+}
+
+std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
+                                                         std::optional<uint64_t> threadCount, int64_t tileWidth,
+                                                         int64_t tileHeight, std::optional<uint64_t> hardware) {
+  const uint64_t cap = threadLimit ? std::min<uint64_t>(*threadLimit, 4) : 4;
+  const double perWorker = static_cast<double>(tileWidth) * static_cast<double>(tileHeight) / 1000000.0 * 55.0 + 200.0;
+  const double k = std::max(0.0, budgetMB * 0.8 / perWorker);
+  uint64_t workers = std::min(static_cast<uint64_t>(k), cap);
+  if (workers == 0) workers = 1;
+  uint64_t threads = threadCount ? *threadCount : hardware.value_or(hardwareThreads()) * workers / 2;
+  if (threadLimit) threads = std::min(threads, *threadLimit);
+  return {workers, std::max<uint64_t>(threads, 1)};
+}
+
+void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double scale, int32_t width, int32_t height,
+                              int32_t tileWidth, int32_t tileHeight, bool useGpu, FeatureSet& features,
+                              const LoggerCallbacks& logger) {
+  // A zero step would never leave the loop.
+  const int32_t uw = std::max(1, roundHalfAway(tileWidth / scale));
+  const int32_t uh = std::max(1, roundHalfAway(tileHeight / scale));
+  CallbackStream(logger.debug) << "Processing image " << width << "x" << height << " feature scale " << scale
+                               << " unscaled tile size " << uw << "x" << uh;
+  features.clearImage(imageIndex);
+  const FeatureLogger featureLogger = makeFeatureLogger(logger);
+  for (int32_t y0 = 0; y0 < height; y0 += uh) {
+    for (int32_t x0 = 0; x0 < width; x0 += uw) {
+      const int32_t x1 = x0 + std::min(width - x0, uw);
+      const int32_t y1 = y0 + std::min(height - y0, uh);
+      CallbackStream(logger.debug) << "Processing tile (" << x0 << "," << y0 << ") to (" << (x1 - 1) << ","
+                                   << (y1 - 1) << ")";
+      if (x1 - x0 < 32 || y1 - y0 < 32) {
+        if (logger.debug) logger.debug("Ignoring tile: too small.");
+        continue;
+      }
+      FloatTile scaled;
+      {
+        const FloatTile tile = loader(TileBox{x0, y0, x1, y1}, {width, height});
+        scaleBilinear(tile, scale, scaled, false);
+      }
+      features.extractTile(imageIndex, scaled, scale, x0, y0, width, height, useGpu, featureLogger);
+    }
+  }
+}
+
+void extractFeatures(const std::string& path, uint32_t imageIndex, double scale, int32_t width, int32_t height,
+                     int32_t tileWidth, int32_t tileHeight, const ioimage::converters::PixelRangeAndWeights& weights,
+                     bool useGpu, FeatureSet& features, const LoggerCallbacks& logger) {
+  TileLoader loader = [&path, &weights](const TileBox& box, std::pair<int32_t, int32_t> size) {
+    return readWeightedTile(path, weights, box, size);
+  };
+  extractFeaturesFromTiles(std::move(loader), imageIndex, scale, width, height, tileWidth, tileHeight, useGpu, features,
+                           logger);
+}
+
+ImageSizeMap imageSizesBySensor(const CameraImageVector& images) {
+  ImageSizeMap out;
+  for (const auto& [id, size] : images.imageSizeBySensor())
+    out.emplace(id, std::make_pair(static_cast<uint64_t>(size.first), static_cast<uint64_t>(size.second)));
+  return out;
+}
+
+namespace {
+bool imageNeedsKeypoints(const CameraImage& image) { return image.status == Enabled && !image.excludedFromPairing; }
+}  // namespace
+
+bool anyImageNeedsKeypoints(const CameraImageVector& images, const FeatureSet& features) {
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const bool hasKeypoints = i < features.imageCount() && features.keypointCount(i) > 0;
+    if (!hasKeypoints && imageNeedsKeypoints(images[i])) return true;
+  }
+  return false;
+}
+
+FeatureExtractor::Counts FeatureExtractor::planCounts(const ImageSizeMap& sizes, double featureScale, uint64_t maxCPUs,
+                                                      uint64_t maxRamMB, uint64_t threadOverride,
+                                                      uint64_t availableMiB, uint64_t hardware,
+                                                      const LoggerCallbacks& logger) {
+  Counts counts;
+  // A zero stands for "no limit" (maxRamMB) or "unknown" (the probe): the other figure decides.
+  if (maxRamMB == 0 || availableMiB == 0)
+    counts.budgetMB = std::max(maxRamMB, availableMiB);
+  else
+    counts.budgetMB = std::min(maxRamMB, availableMiB);
+  CallbackStream(logger.info) << "Available RAM = " << counts.budgetMB << "MB";
+  counts.tile = computeFeatureTileSize(sizes, featureScale, static_cast<double>(counts.budgetMB), logger);
+  std::optional<uint64_t> limit;
+  if (maxCPUs != 0 && maxCPUs < hardware) limit = maxCPUs;
+  std::optional<uint64_t> override;
+  if (threadOverride != 0) override = threadOverride;
+  std::tie(counts.workers, counts.threads) = computeFeatureWorkerCounts(
+      static_cast<double>(counts.budgetMB), limit, override, counts.tile.first, counts.tile.second, hardware);
+  return counts;
+}
+
+FeatureExtractor::FeatureExtractor(FeatureSet* features, const std::vector<FeatureExtractionImageInfo>* imageInfos,
+                                   ImageSizeMap imageSizes, PixelRangeMap pixelRanges,
+                                   std::function<uint64_t(uint32_t)> imageIdOf,
+                                   std::function<bool(uint32_t)> needsKeypoints,
+                                   std::function<void(uint32_t)> disableImage, double featureScale,
+                                   const LoggerCallbacks* logger, uint64_t maxCPUs, uint64_t maxRamMB, bool useGpu,
+                                   uint64_t threadOverride)
+    : FeatureExtractor(planCounts(imageSizes, featureScale, maxCPUs, maxRamMB, threadOverride,
+                                  static_cast<uint64_t>(std::max<int32_t>(0, availablePhysicalMemoryMiB())),
+                                  hardwareThreads(), *logger),
+                       // Copied, not moved: planCounts reads the map in the same argument list.
+                       features, imageInfos, imageSizes, std::move(pixelRanges), std::move(imageIdOf),
+                       std::move(needsKeypoints), std::move(disableImage), featureScale, logger, useGpu) {}
+
+FeatureExtractor::FeatureExtractor(Counts counts, FeatureSet* features,
+                                   const std::vector<FeatureExtractionImageInfo>* imageInfos, ImageSizeMap imageSizes,
+                                   PixelRangeMap pixelRanges, std::function<uint64_t(uint32_t)> imageIdOf,
+                                   std::function<bool(uint32_t)> needsKeypoints,
+                                   std::function<void(uint32_t)> disableImage, double featureScale,
+                                   const LoggerCallbacks* logger, bool useGpu)
+    : Worker(counts.threads),
+      features_(features),
+      imageInfos_(imageInfos),
+      imageSizes_(std::move(imageSizes)),
+      pixelRanges_(std::move(pixelRanges)),
+      imageIdOf_(std::move(imageIdOf)),
+      needsKeypoints_(std::move(needsKeypoints)),
+      disableImage_(std::move(disableImage)),
+      featureScale_(featureScale),
+      logger_(logger),
+      tileWidth_(static_cast<int32_t>(counts.tile.first)),
+      tileHeight_(static_cast<int32_t>(counts.tile.second)),
+      workerCount_(counts.workers),
+      threadCount_(counts.threads) {
+  if (useGpu) {
+    if (logger_->info) logger_->info("Use GPU = ON");
+    useGpu_ = true;
+  }
+  CallbackStream(logger_->info) << "Feature extraction: optimal number of workers = " << workerCount_;
+  CallbackStream(logger_->info) << "Feature extraction: optimal number of threads = " << threadCount_;
+}
+
+FeatureExtractor::~FeatureExtractor() { stop(); }
+
+std::vector<uint32_t> FeatureExtractor::processedImages() const {
+  std::lock_guard lock(mutex_);
+  return processedImages_;
+}
+
+bool FeatureExtractor::prepare_steps(uint64_t& itemCount) {
+  itemCount = imageInfos_->size();
+  std::lock_guard lock(mutex_);
+  processedImages_.reserve(itemCount);
+  return true;
+}
+
+bool FeatureExtractor::do_step(uint64_t index) {
+  const auto i = static_cast<uint32_t>(index);
+  if (!needsKeypoints_(i) || (i < features_->imageCount() && features_->keypointCount(i) > 0)) return true;
+  const FeatureExtractionImageInfo& info = (*imageInfos_)[i];
+  const auto range = pixelRanges_.find(info.sensorId);
+  if (range == pixelRanges_.end()) {
+    CallbackStream(logger_->warning) << "Unable to find pixel range and weights for camera id " << info.sensorId;
+    return false;
+  }
+  const auto size = imageSizes_.find(info.sensorId);
+  if (size == imageSizes_.end()) {
+    CallbackStream(logger_->warning) << "Unable to find image size for camera id " << info.sensorId;
+    return false;
+  }
+  const auto width = static_cast<int32_t>(size->second.first);
+  const auto height = static_cast<int32_t>(size->second.second);
+  try {
+    extractFeatures(info.path, i, featureScale_, width, height, tileWidth_, tileHeight_, range->second, useGpu_,
+                    *features_, *logger_);
+  } catch (const std::exception& e) {
+    CallbackStream(logger_->warning) << "Trying to extract features for "
+                                     << std::filesystem::u8path(info.path).filename().string() << ": " << e.what();
+    disableImage_(i);
+  }
+  {
+    CallbackStream line(logger_->info);
+    line << info.path << " (" << imageIdOf_(i) << ") type: " << pixelTypeName(info.pixelType) << " ";
+    const bool fixed = std::holds_alternative<ioimage::PixelRange>(range->second.range);
+    if (fixed) {
+      const auto& r = std::get<ioimage::PixelRange>(range->second.range);
+      line << "min: " << r.min << " max: " << r.max;
+    } else {
+      line << "dynamic min/max";
+    }
+    line << " keypoints: " << features_->keypointCount(i);
+  }
+  {
+    CallbackStream line(logger_->debug);
+    const auto& w = range->second.weightsToObtainLuminance;
+    line << width << "x" << height << "x" << w.size() << " ";
+    writeLogList(line, std::vector<float>(w.data(), w.data() + w.size()));
+  }
+  std::lock_guard lock(mutex_);
+  processedImages_.push_back(i);
+  return true;
+}
+
+namespace modules {
+
+namespace {
+
+[[noreturn]] void failStep(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks,
+                           const std::string& phase) {
+  if (callbacks.cancelled()) {
+    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+    throw AbortProcessing();
+  }
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  throw FailedToCalibrateCameras("Failed to calibrate cameras: " + phase);
+}
+
+}  // namespace
+
+FeatureExtractionResult extractFeatures(const InitialProcessingSettings& settings,
+                                        const std::vector<FeatureExtractionImageInfo>& imageInfos,
+                                        const PixelRangeMap& pixelRanges, CameraImageVector& images,
+                                        const std::unique_ptr<LoggerCallbacks>& loggerPointer,
+                                        const InitialProcessingCallbacks& callbacks,
+                                        const std::optional<DepthInputs>& depthInputs) {
+  const LoggerCallbacks& logger = *loggerPointer;
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+
+  FeatureSettings featureSettings;
+  featureSettings.transformationType = settings.featuresTransformType;
+  featureSettings.selectionType = settings.keypointSelectorType;
+  featureSettings.targetNumberOfKeypoints = settings.numberKeypointsToSelect;
+  featureSettings.detectorType = settings.extraFeatureFlag1 ? 1 : 0;
+  featureSettings.extractorType = settings.extraFeatureFlag2 ? 1 : 0;
+  featureSettings.imageScale = settings.featuresImageScale;
+  featureSettings.imageScaleType = settings.alternativeDescriptorsNorm ? 1 : 0;
+  FeatureManager manager(makeFeatureLogger(logger), featureSettings, images.imageIds());
+
+  const ImageSizeMap sizes = imageSizesBySensor(images);
+  bool skipped = false;
+  if (settings.previousFeaturesPath) {
+    // The container written by writeKwb, or the older binary form.
+    const bool read = manager.readFeatures(*settings.previousFeaturesPath, images.pathImageIdPairs(), true);
+    skipped = read && !anyImageNeedsKeypoints(images, *manager.featureSet);
+  }
+
+  std::vector<uint32_t> processed;
+  const auto cancel = [&callbacks] { return callbacks.cancelled(); };
+  if (skipped) {
+    if (logger.progress) logger.progress(0);
+    if (logger.info) logger.info("No images require keypoints extraction.");
+    if (callbacks.onExtractionSkipped) callbacks.onExtractionSkipped();
+    if (logger.progress) logger.progress(100);
+  } else {
+    FeatureExtractor extractor(
+        manager.featureSet.get(), &imageInfos, sizes, pixelRanges,
+        [&images](uint32_t i) { return images.imageIds()[i]; },
+        [&images](uint32_t i) { return imageNeedsKeypoints(images[i]); },
+        [&images](uint32_t i) { images[i].status = Disabled; }, settings.featuresImageScale, &logger,
+        settings.maxCPUs, settings.maxRamMB, settings.useGpu, 0);
+    extractor.setCancelCallback(cancel);
+    const auto progress = [&logger](int v) {
+      if (logger.progress) logger.progress(v);
+    };
+    if (!extractor.runStep("Computing keypoints", extractor.workerCount(), progress))
+      failStep(logger, callbacks, "Feature extraction");
+    processed = extractor.processedImages();
+    CallbackStream(logger.info) << "Computed keypoints for " << processed.size() << " images.";
+  }
+
+  if (depthInputs) {
+    const uint64_t cpus = std::max<uint64_t>(settings.maxCPUs, 1);
+    const uint64_t w = std::min<uint64_t>(cpus, 4);
+    const uint64_t t = cpus / w;
+    DepthExtractor depths(manager.featureSet.get(), &imageInfos, &sizes, &*depthInputs, &logger, t);
+    depths.setCancelCallback(cancel);
+    if (!depths.runStep("extracting depth", w, [](int) {})) failStep(logger, callbacks, "Depth extraction");
+  }
+
+  if (settings.writeWorkFiles && !manager.writeKwb(settings.featuresPath)) {
+    CallbackStream(logger.warning) << "Could not save features to " << settings.featuresPath;
+  }
+  if (callbacks.cancelled()) {
+    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+    throw AbortProcessing();
+  }
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+  return {std::move(manager.featureSet), std::move(processed)};
+}
+
+}  // namespace modules
+
+}  // namespace kwarel::calibration

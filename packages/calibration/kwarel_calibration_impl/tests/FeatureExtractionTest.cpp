@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <filesystem>
+
+#include "kwarel_calibration_impl/FeatureExtraction.h"
+#include "kwarel_calibration_types/PerspectiveCamera.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+
+namespace {
+
+struct Logged {
+  LoggerCallbacks logger;
+  std::vector<std::string> debug, info, warning;
+  Logged() {
+    logger.debug = [this](const std::string& t) { debug.push_back(t); };
+    logger.info = [this](const std::string& t) { info.push_back(t); };
+    logger.warning = [this](const std::string& t) { warning.push_back(t); };
+  }
+  bool hasInfo(const std::string& line) const { return std::find(info.begin(), info.end(), line) != info.end(); }
+};
+
+}  // namespace
+
+TEST(FeatureTiles, TileSizeFromTheLargestImage) {
+  struct Case { ImageSizeMap sizes; double scale; double budget; std::pair<uint32_t, uint32_t> tile; bool partition; };
+  const Case cases[] = {
+      {{{1, {8000, 6000}}}, 1.0, 2000, {4000, 3000}, true},
+      {{{1, {8000, 6000}}}, 1.0, 4000, {8000, 6000}, false},
+      {{{1, {8000, 6000}}}, 0.5, 2000, {4000, 3000}, false},
+      // Equal areas: the smaller camera id decides.
+      {{{2, {6000, 8000}}, {5, {8000, 6000}}}, 1.0, 4000, {6000, 8000}, false},
+      {{{3, {100, 100}}, {1, {4000, 3000}}}, 1.0, 100000, {4000, 3000}, false},
+      {{}, 1.0, 2000, {0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    Logged log;
+    EXPECT_EQ(computeFeatureTileSize(c.sizes, c.scale, c.budget, log.logger), c.tile);
+    EXPECT_EQ(log.hasInfo("Partition 2"), c.partition);
+  }
+  Logged log;
+  computeFeatureTileSize({{1, {8000, 6000}}}, 1.0, 2000, log.logger);
+  EXPECT_EQ(log.info.front(), "Largest image size: 8000x6000 feature scale 1");
+  EXPECT_EQ(log.debug.front(), "Image size 2840 MB ");
+}
+
+TEST(FeatureTiles, WorkerAndThreadCounts) {
+  struct Case {
+    double budget; std::optional<uint64_t> limit; std::optional<uint64_t> threads; int64_t w, h; uint64_t hardware;
+    std::pair<uint64_t, uint64_t> expected;
+  };
+  const Case cases[] = {
+      {2000, {}, {}, 4000, 3000, 8, {1, 4}},       // 1600 / 860 -> 1 worker
+      {100000, {}, {}, 4000, 3000, 16, {4, 32}},    // no limit: four workers, 2H threads
+      {2580, 2, {}, 4000, 3000, 8, {2, 2}},         // budget for 3 workers, limit 2
+      {100000, 1, {}, 4000, 3000, 16, {1, 1}},      // maxCPUs 1
+      {10, {}, {}, 8000, 6000, 8, {1, 4}},          // budget too small: one worker all the same
+      {100000, {}, 6, 4000, 3000, 8, {4, 6}},       // an override decides the threads
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(computeFeatureWorkerCounts(c.budget, c.limit, c.threads, c.w, c.h, c.hardware), c.expected) << c.budget;
+}
+
+TEST(FeatureTiles, PlanCountsLimitsByMemoryAndProcessors) {
+  Logged log;
+  // maxCPUs at or above the hardware threads is no limit; the budget is the smaller memory figure.
+  auto counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 16, 64000, 0, 100000, 16, log.logger);
+  EXPECT_EQ(counts.budgetMB, 64000u);
+  EXPECT_EQ(counts.workers, 4u);
+  EXPECT_EQ(counts.threads, 32u);
+  EXPECT_TRUE(log.hasInfo("Available RAM = 64000MB"));
+  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 1, 64000, 0, 3000, 16, log.logger);
+  EXPECT_EQ(counts.budgetMB, 3000u);
+  EXPECT_EQ(counts.workers, 1u);
+  EXPECT_EQ(counts.threads, 1u);
+  // maxRamMB 0 is no limit and an unknown probe (0) leaves maxRamMB alone: never a zero budget,
+  // which would cut every image into one-pixel tiles.
+  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 0, 0, 6000, 8, log.logger);
+  EXPECT_EQ(counts.budgetMB, 6000u);
+  EXPECT_EQ(counts.tile, (std::pair<uint32_t, uint32_t>{4000, 3000}));
+  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 2000, 0, 0, 8, log.logger);
+  EXPECT_EQ(counts.budgetMB, 2000u);
+  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 0, 0, 0, 8, log.logger);
+  EXPECT_EQ(counts.tile, (std::pair<uint32_t, uint32_t>{4000, 3000}));
+  EXPECT_EQ(counts.workers, 1u);
+}
+
+TEST(FeatureTiles, PixelTypeNames) {
+  EXPECT_EQ(pixelTypeName(0), "uint8");
+  EXPECT_EQ(pixelTypeName(1), "uint12");
+  EXPECT_EQ(pixelTypeName(2), "uint16");
+  EXPECT_EQ(pixelTypeName(3), "float32");
+  EXPECT_THROW(pixelTypeName(4), std::out_of_range);
+  EXPECT_THROW(pixelTypeName(-1), std::out_of_range);
+}
+
+TEST(ScaleBilinear, ResamplesAsSpecified) {
+  FloatTile src(5, 5);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) src(r, c) = static_cast<float>(r * 10 + c);
+  FloatTile out;
+  scaleBilinear(src, 1.0, out, false);
+  EXPECT_EQ(out, src);
+  scaleBilinear(src, 0.5, out, false);
+  ASSERT_EQ(out.rows(), 3);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(out(r, c), src(2 * r, 2 * c));
+
+  FloatTile four(4, 4);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) four(r, c) = static_cast<float>(r * 4 + c);
+  scaleBilinear(four, 0.5, out, true);
+  ASSERT_EQ(out.rows(), 2);
+  EXPECT_FLOAT_EQ(out(0, 0), (0 + 1 + 4 + 5) / 4.0f);
+  EXPECT_FLOAT_EQ(out(1, 1), (10 + 11 + 14 + 15) / 4.0f);
+  scaleBilinear(four, 0.5, out, false);
+  EXPECT_FLOAT_EQ(out(1, 0), four(2, 0));
+
+  FloatTile two(2, 2);
+  two << 0, 0, 1, 1;
+  scaleBilinear(two, 2.0, out, false);
+  ASSERT_EQ(out.rows(), 4);
+  EXPECT_FLOAT_EQ(out(3, 0), 1.5f);  // extrapolated beyond the last line
+
+  struct Bad { int rows, cols; double scale; const char* text; };
+  const Bad bad[] = {
+      {1, 100, 1.0, "scaleBilinear: input image must have at least 2 pixels per dimension"},
+      {4, 4, 0.0, "scaleBilinear: requested scale is smaller than precision"},
+      {4, 4, -1.0, "scaleBilinear: requested scale is smaller than precision"},
+      {4, 4, 0.1, "scaleBilinear: output image has a zero dimension for the requested downscaling"},
+  };
+  for (const Bad& b : bad) {
+    FloatTile s = FloatTile::Zero(b.rows, b.cols);
+    FloatTile untouched(1, 1);
+    try {
+      scaleBilinear(s, b.scale, untouched, false);
+      ADD_FAILURE() << b.text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), b.text);
+      EXPECT_EQ(untouched.rows(), 1);
+    }
+  }
+}
+
+TEST(FeatureTiles, TileLoopCoversTheImageWithoutOverlap) {
+  struct Case { int32_t width; std::vector<int32_t> x0; bool tooSmall; };
+  const Case cases[] = {{8100, {0, 4000, 8000}, false}, {8020, {0, 4000}, true}};
+  for (const Case& c : cases) {
+    FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
+    std::vector<TileBox> boxes;
+    TileLoader loader = [&boxes](const TileBox& box, std::pair<int32_t, int32_t>) {
+      boxes.push_back(box);
+      return FloatTile(FloatTile::Zero(box.y1 - box.y0, box.x1 - box.x0));
+    };
+    Logged log;
+    // Scale 0.1 keeps the detector's work small; the unscaled tiles are 4000 x 3000.
+    extractFeaturesFromTiles(loader, 0, 0.1, c.width, 3000, 400, 300, false, features, log.logger);
+    std::vector<int32_t> x0;
+    for (const TileBox& b : boxes) {
+      x0.push_back(b.x0);
+      EXPECT_EQ(b.y1, 3000);
+    }
+    EXPECT_EQ(x0, c.x0);
+    EXPECT_EQ(boxes.back().x1, c.tooSmall ? 8000 : c.width);
+    EXPECT_EQ(std::count(log.debug.begin(), log.debug.end(), "Ignoring tile: too small."), c.tooSmall ? 1 : 0);
+    EXPECT_EQ(log.debug.front(), "Processing image " + std::to_string(c.width) +
+                                     "x3000 feature scale 0.1 unscaled tile size 4000x3000");
+  }
+}
+
+TEST(FeatureTiles, UnreadableFileAndChannelMismatch) {
+  kwarel::ioimage::converters::PixelRangeAndWeights weights;
+  weights.weightsToObtainLuminance = Eigen::VectorXf::Ones(1);
+  try {
+    readWeightedTile("/nonexistent/photo.jpg", weights, {0, 0, 10, 10}, {10, 10});
+    ADD_FAILURE();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Cannot open image /nonexistent/photo.jpg");
+  }
+}
+
+TEST(FeatureTiles, TexturedTilesGiveKeypointsInImageCoordinates) {
+  // Bright squares on a dark ground, in two tiles side by side.
+  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
+  TileLoader loader = [](const TileBox& box, std::pair<int32_t, int32_t>) {
+    FloatTile tile = FloatTile::Constant(box.y1 - box.y0, box.x1 - box.x0, 0.1f);
+    for (int32_t y = 0; y < tile.rows(); ++y)
+      for (int32_t x = 0; x < tile.cols(); ++x)
+        if (((x + box.x0) / 24 + y / 24) % 3 == 0 && (x % 24) > 4 && (y % 24) > 4) tile(y, x) = 0.9f;
+    return tile;
+  };
+  Logged log;
+  extractFeaturesFromTiles(loader, 0, 1.0, 512, 256, 256, 256, false, features, log.logger);
+  EXPECT_TRUE(log.warning.empty()) << log.warning.front();
+  ASSERT_GT(features.keypointCount(0), 20u);
+  bool right = false;
+  for (const Keypoint& k : features.keypoints()[0]) {
+    EXPECT_GE(k.x, 0.0f);
+    EXPECT_LT(k.x, 512.0f);
+    right |= k.x >= 256.0f;
+  }
+  EXPECT_TRUE(right);
+  EXPECT_EQ(static_cast<std::size_t>(features.descriptors()[0].rows), features.keypointCount(0));
+}
+
+namespace {
+
+struct Job {
+  CameraImageVector cameras;
+  std::vector<FeatureExtractionImageInfo> infos;
+  PixelRangeMap ranges;
+  InitialProcessingSettings settings;
+  std::unique_ptr<LoggerCallbacks> logger = std::make_unique<LoggerCallbacks>();
+  std::vector<std::string> info, warning;
+  std::vector<LoggerCallbacks::ProgressStatus> states;
+
+  explicit Job(const std::vector<std::string>& paths) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
+      lens.setId(1);
+      cameras.images.emplace_back(paths[i], CalibCamera(lens, 50 + i, ShutterModel::GlobalShutter), 3.0, 6.0,
+                                  OrientationPrior(), 0.0, true);
+      cameras[i].status = Enabled;
+      infos.push_back({paths[i], 1, 0});
+    }
+    ioimage::converters::PixelRangeAndWeights weights;
+    weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
+    ranges[1] = weights;
+    settings.maxRamMB = 4000;
+    settings.maxCPUs = 2;
+    settings.writeWorkFiles = false;
+    logger->info = [this](const std::string& t) { info.push_back(t); };
+    logger->warning = [this](const std::string& t) { warning.push_back(t); };
+    logger->progressStatus = [this](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
+  }
+};
+
+}  // namespace
+
+TEST(KeypointStep, UnreadableImageIsDisabledAndCounted) {
+  Job job({"/nonexistent/a.jpg", "/nonexistent/b.jpg"});
+  job.cameras[1].status = Disabled;  // a disabled image is not extracted
+  auto [features, processed] =
+      modules::extractFeatures(job.settings, job.infos, job.ranges, job.cameras, job.logger, {}, {});
+  EXPECT_EQ(processed, std::vector<uint32_t>{0});
+  EXPECT_EQ(job.cameras[0].status, Disabled);
+  ASSERT_EQ(job.warning.size(), 1u);
+  EXPECT_EQ(job.warning[0], "Trying to extract features for a.jpg: Cannot open image /nonexistent/a.jpg");
+  EXPECT_NE(std::find(job.info.begin(), job.info.end(), "Computed keypoints for 1 images."), job.info.end());
+  EXPECT_EQ(job.states.back(), LoggerCallbacks::ProgressStatus::Finished);
+}
+
+TEST(KeypointStep, MissingPixelRangeFailsThePhase) {
+  Job job({"/nonexistent/a.jpg"});
+  job.ranges.clear();
+  try {
+    modules::extractFeatures(job.settings, job.infos, job.ranges, job.cameras, job.logger, {}, {});
+    ADD_FAILURE();
+  } catch (const FailedToCalibrateCameras& e) {
+    EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Feature extraction");
+  }
+  EXPECT_EQ(job.warning, std::vector<std::string>{"Unable to find pixel range and weights for camera id 1"});
+  EXPECT_EQ(job.states.back(), LoggerCallbacks::ProgressStatus::Failed);
+}
+
+TEST(KeypointStep, CancelledRunAborts) {
+  Job job({"/nonexistent/a.jpg"});
+  InitialProcessingCallbacks callbacks;
+  callbacks.cancel = [] { return true; };
+  EXPECT_THROW(modules::extractFeatures(job.settings, job.infos, job.ranges, job.cameras, job.logger, callbacks, {}),
+               AbortProcessing);
+  EXPECT_EQ(job.states.back(), LoggerCallbacks::ProgressStatus::Aborted);
+}

@@ -1,0 +1,136 @@
+// Keypoints and tracks of the 18 brighton_beach photos through the steps as a run chains them,
+// and a second run that reuses the first run's features file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+#include <unistd.h>
+
+#include "kwarel_calibration_features/DescriptorMatchers.h"
+#include "kwarel_calibration_impl/FeatureExtraction.h"
+#include "kwarel_calibration_impl/TrackGenerator.h"
+#include "kwarel_calibration_types/PerspectiveCamera.h"
+#include "testing/SharedData.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 2250;
+
+struct Photos {
+  CameraImageVector cameras;
+  std::vector<FeatureExtractionImageInfo> infos;
+  PixelRangeMap ranges;
+};
+
+Photos loadPhotos(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".JPG") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  Photos photos;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    PerspectiveCamera3 lens(2344, kWidth / 2.0, kHeight / 2.0, 0.0, 0.0, 0.0, kWidth, kHeight);
+    lens.setId(1);
+    CameraImage image(files[i].string(), CalibCamera(lens, 1000 + i, ShutterModel::GlobalShutter), 3.0, 6.0,
+                      OrientationPrior(), 0.0, true);
+    image.status = Enabled;
+    photos.cameras.images.push_back(std::move(image));
+    photos.infos.push_back({files[i].string(), 1, 0});
+  }
+  ioimage::converters::PixelRangeAndWeights weights;
+  weights.range = ioimage::PixelRange{0, 255};
+  weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
+  photos.ranges[1] = weights;
+  return photos;
+}
+
+struct Lines {
+  std::vector<std::string> info, warning;
+  std::unique_ptr<LoggerCallbacks> logger = std::make_unique<LoggerCallbacks>();
+  Lines() {
+    logger->info = [this](const std::string& t) { info.push_back(t); };
+    logger->warning = [this](const std::string& t) { warning.push_back(t); };
+  }
+  bool has(const std::string& line) const { return std::find(info.begin(), info.end(), line) != info.end(); }
+};
+
+}  // namespace
+
+TEST(InitialStepsEndToEnd, BrightonBeachKeypointsAndTracks) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  Photos photos = loadPhotos(folder);
+  ASSERT_EQ(photos.cameras.size(), 18u);
+  const fs::path work = fs::temp_directory_path() / ("initial_steps_" + std::to_string(::getpid()));
+  fs::create_directories(work / "first");
+  fs::create_directories(work / "second");
+
+  InitialProcessingSettings settings;
+  settings.featuresImageScale = 0.5;
+  settings.maxCPUs = 4;
+  settings.maxRamMB = 8000;
+  settings.featuresPath = (work / "first" / "features.bin").string();
+  settings.initTracksPath = (work / "first" / "tracks_initial.kwb").string();
+  settings.initCameraImageVectorPath = (work / "first" / "cameras_initial.kwb").string();
+  InitialProcessingCallbacks callbacks;
+  Lines lines;
+  const auto start = std::chrono::steady_clock::now();
+  auto [features, processed] =
+      modules::extractFeatures(settings, photos.infos, photos.ranges, photos.cameras, lines.logger, callbacks, {});
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(processed.size(), 18u);
+  EXPECT_TRUE(lines.has("Computed keypoints for 18 images."));
+  EXPECT_TRUE(lines.warning.empty()) << lines.warning.front();
+  EXPECT_TRUE(fs::exists(settings.featuresPath));
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < 18; ++i) {
+    EXPECT_GT(features->keypointCount(i), 500u) << i;
+    total += features->keypointCount(i);
+  }
+  std::cout << "Tillora: keypoints of 18 photos at scale 0.5 in " << seconds << " s, " << total << " keypoints\n";
+
+  // Consecutive photos and their next-but-one neighbours, matched by descriptors.
+  MatchSet matches;
+  auto matcher = createDescriptorMatcher("DistFrac");
+  setDistFracParameters(*matcher, 1e9f, 0.8f, true);
+  for (uint32_t i = 0; i + 1 < 18; ++i) {
+    for (uint32_t j = i + 1; j <= std::min<uint32_t>(i + 2, 17); ++j) {
+      matches.pairs.emplace_back(i, j);
+      matches.matches.push_back(matcher->match(features->descriptors()[i], features->descriptors()[j]));
+    }
+  }
+  std::unique_ptr<LoggerCallbacks> trackLogger = std::make_unique<LoggerCallbacks>();
+  const auto trackStart = std::chrono::steady_clock::now();
+  const auto tracks = buildTracks(settings, *features, matches, *trackLogger, callbacks, photos.cameras);
+  const double trackSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - trackStart).count();
+  EXPECT_EQ(photos.cameras.countEnabled(), 18u);  // every photo moved against the next one
+  EXPECT_GT(tracks.size(), 1000u);
+  EXPECT_TRUE(fs::exists(settings.initTracksPath));
+  EXPECT_TRUE(fs::exists(settings.initCameraImageVectorPath));
+  std::size_t longTracks = 0;
+  for (const auto& t : tracks) longTracks += t.observations.size() >= 3;
+  EXPECT_GT(longTracks, 100u);
+  std::cout << "Tillora: " << tracks.size() << " tracks, " << longTracks << " with three or more photos, built and "
+            << "written in " << trackSeconds << " s\n";
+
+  // A second run in a new workspace, given the first run's features.
+  Photos again = loadPhotos(folder);
+  settings.previousFeaturesPath = settings.featuresPath;
+  settings.featuresPath = (work / "second" / "features.bin").string();
+  int skipped = 0;
+  callbacks.onExtractionSkipped = [&skipped] { ++skipped; };
+  Lines second;
+  auto [reused, none] =
+      modules::extractFeatures(settings, again.infos, again.ranges, again.cameras, second.logger, callbacks, {});
+  EXPECT_TRUE(second.has("No images require keypoints extraction."));
+  EXPECT_EQ(skipped, 1);
+  EXPECT_TRUE(none.empty());
+  for (std::size_t i = 0; i < 18; ++i) EXPECT_EQ(reused->keypointCount(i), features->keypointCount(i));
+  fs::remove_all(work);
+}

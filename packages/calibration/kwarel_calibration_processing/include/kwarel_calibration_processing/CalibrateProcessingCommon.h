@@ -1,0 +1,72 @@
+#pragma once
+
+// The state every calibration strategy starts from, and the steps they share: preparing and
+// thinning the candidate records and running one bundle adjustment on a camera selection.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "kwarel_calibration_processing/CalibrationBundle.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+struct Resources {
+  uint64_t threads = 1;
+  uint64_t memory = 0;
+};
+
+struct BundleData {
+  CameraImageVector* cameras = nullptr;
+  PointTrackVector* tracks = nullptr;
+  PointTrackControlVector* controls = nullptr;
+};
+
+class CalibrateProcessingCommon {
+ public:
+  CalibrateProcessingCommon(Resources resources, const SensorModels* sensors, const GeoCorrectionMap* geoCorrections,
+                            int32_t bundleType, CameraImageVector* cameras, PointTrackStructVector* initialTracks,
+                            std::function<bool()> stop, const LoggerCallbacks* callbacks);
+
+  // Thins the selection to the images still observed when the division is 1 or more (every track
+  // enters below 1); a geo bundle when a GPS or IMU weight is above 0, else a simple one.
+  bool runBundle(const ICalibrationBundle::AdjustmentControl& control,
+                 const ICalibrationBundle::AdjustmentParameters& parameters,
+                 const ICalibrationBundle::CameraSelection& selection, int32_t rigMode,
+                 const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
+                 const ICalibrationGeoBundle::GeoWeight& weights, int32_t trackDivision, const BundleData& data,
+                 const ICalibrationBundle::StopCheck& bundleStop);
+
+  // Marks the candidate records kept by the grid filter (at least 10 columns, 50 rows).
+  void analyseAutomaticTiePoints(uint32_t columns);
+  // Drops observations outside their image and computes the viewing rays.
+  void prepareInitialTracks();
+
+  Resources resources;
+  const SensorModels* sensors;
+  const GeoCorrectionMap* geoCorrections;
+  int32_t bundleType;
+  CameraImageVector* cameras;
+  PointTrackStructVector* initialTracks;
+  std::function<bool()> stop;
+  const LoggerCallbacks* callbacks;
+};
+
+// True when every rig processing type is below "calibrate", false when every one is at or above
+// it; mixed types raise std::invalid_argument.
+bool allRigsStandard(const std::map<uint64_t, RigSecondaryProcType>& rigTypes);
+// The camera set has a rig and its rigs are standard.
+bool rigsAreStandard(const CameraImageVector& cameras, const std::map<uint64_t, RigSecondaryProcType>& rigTypes);
+
+// A simple bundle over every image still observed after the track division, with the rigs'
+// processing types (the camera rig processing).
+bool runRigBundle(uint64_t threads, int32_t bundleType, OptimIntType internals, OptimExtType externals,
+                  const std::map<uint64_t, RigSecondaryProcType>& rigTypes, int32_t trackDivision,
+                  const SensorModels* sensors, CameraImageVector& cameras, PointTrackVector& tracks,
+                  const LoggerCallbacks& logger, const ICalibrationBundle::StopCheck& stop);
+
+}  // namespace kwarel::calibration

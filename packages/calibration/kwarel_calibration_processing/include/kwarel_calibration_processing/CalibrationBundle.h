@@ -1,0 +1,221 @@
+#pragma once
+
+// Calibration bundles: one bundle adjustment over the records of the scene being calibrated.
+// A bundle keeps pointers to the records, builds the data providers and the adjuster for each
+// run, writes the adjusted cameras and points back, re-triangulates the tracks left out of the
+// solve in images that moved and re-weights their observations.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "kwarel_calibration_bundle/BundleTypes.h"
+#include "kwarel_calibration_types/AbstractCamera.h"
+#include "kwarel_calibration_types/CalibrationEnums.h"
+#include "kwarel_calibration_types/Constraints.h"
+#include "kwarel_calibration_types/CovarianceData.h"
+#include "kwarel_calibration_types/GaussNoise.h"
+#include "kwarel_calibration_types/ControlPointTypes.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+class BundleDataProvider;
+class CameraImageVector;
+
+using SensorModels = std::vector<std::shared_ptr<const AbstractCamera>>;
+using GeoCorrectionMap = std::map<uint64_t, GeoCorrection>;
+
+class ICalibrationBundle {
+ public:
+  struct AdjustmentParameters {
+    double initialDamping = 100.0;       // the trust region starts with radius 1 / value
+    double minDamping = 1e-6;            // the solve stops when 1 / radius falls below it
+    double expectationThreshold = 1e-3;  // expectation step convergence
+    double projectionInlierPrior = 1e-20;
+    double rmsStop = 1e-5;          // stop below this root mean square residual
+    double relativeRmsStop = 1e-4;  // stop below this relative decrease of it
+    double emTolerance = 1e-5;
+    int32_t emVariant = 0;  // non-zero: the solver's alternative path (a plain solve first)
+    int32_t maxEmIterations = 10;
+    int32_t maxIterations = 50;
+  };
+
+  struct AdjustmentControl {
+    std::map<uint64_t, OptimIntType> internalsOptimization;  // every selected camera's sensor
+    int32_t externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
+    int32_t leverArm = 0;
+    int32_t rotationBiasMode = 0;  // 1 optimises the block's rotation bias
+    bool useDepth = false;
+    bool trustGeolocation = false;  // never down-weight GPS or IMU found bad
+    bool useBearingVectors = false;
+  };
+
+  struct CameraSelection {
+    std::vector<uint64_t> cameras;
+    bool adjustStructure = true;
+  };
+
+  struct RigConfiguration {
+    std::map<uint64_t, RigSecondaryProcType> rigTypes;
+    int32_t rigOverride = 0;  // 0 none, 1 keep static, 2 optimise estimated relatives, 3 ignore rig
+    bool unleashRig = false;
+  };
+
+  struct NoiseModel {
+    Eigen::Matrix2d information = Eigen::Matrix2d::Identity();
+    double inlierWeight = 1.0;
+  };
+
+  struct AdjustmentResult {
+    bool success = false;
+    bundle::CameraMap cameras;
+    bundle::TrackMap structure;
+    std::map<uint64_t, NoiseModel> noiseModels;  // by projection group
+  };
+
+  using StopCheck = std::function<bool(uint64_t)>;
+
+  virtual ~ICalibrationBundle() = default;
+  virtual bool optimise(const CameraSelection& selection, const AdjustmentControl& control,
+                        const RigConfiguration& rigs, const LoggerCallbacks& callbacks) = 0;
+
+  void setSolverOptions(const AdjustmentParameters& parameters) { parameters_ = parameters; }
+  void setCallbacks(StopCheck stop, LoggerCallbacks callbacks) {
+    stop_ = std::move(stop);
+    callbacks_ = std::move(callbacks);
+  }
+  const AdjustmentParameters& solverOptions() const { return parameters_; }
+
+  // Runs the optimisation; an exception ends it with its text on the error sink and false.
+  bool run(const CameraSelection& selection, const AdjustmentControl& control, const RigConfiguration& rigs);
+
+ protected:
+  StopCheck stop_ = [](uint64_t) { return false; };
+  LoggerCallbacks callbacks_;
+  AdjustmentParameters parameters_;
+};
+
+class ICalibrationSimpleBundle : public ICalibrationBundle {
+ public:
+  ICalibrationSimpleBundle(CameraImageVector* cameras, PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
+                           IntersectionTrackVector* intersectionTracks);
+
+ protected:
+  CameraImageVector* cameras_;
+  PointTrackVector* tieTracks_;
+  PointTrackStructVector* initialTracks_;
+  IntersectionTrackVector* intersectionTracks_;
+};
+
+class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
+ public:
+  struct GeoWeight {
+    double gps = 0;
+    double imu = 0;
+    double controlPoints = 0;  // also the scale and orientation constraints
+  };
+
+  ICalibrationGeoBundle(CameraImageVector* cameras, PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
+                        IntersectionTrackVector* intersectionTracks, PointTrackControlVector* controlTracks,
+                        OrientationConstraintVector* orientationConstraints, ScaleConstraintVector* scaleConstraints);
+
+  void setScaleTriple(const GeoWeight& weights) { weights_ = weights; }
+  const GeoWeight& scaleTriple() const { return weights_; }
+
+  // Uncertainties of the cameras, sensors and points at the current values; the point entries
+  // receive the index of their tie or control track.
+  virtual bool computeUncertainties(const CameraSelection& selection, const AdjustmentControl& control,
+                                    const RigConfiguration& rigs, CovarianceDataContainer& results) = 0;
+
+ protected:
+  PointTrackControlVector* controlTracks_;
+  OrientationConstraintVector* orientationConstraints_;
+  ScaleConstraintVector* scaleConstraints_;
+  GeoWeight weights_;
+};
+
+// One optimisation for both variants over the adjustment and re-triangulation of each.
+template <class Base>
+class ICalibrationCeresBundle : public Base {
+ public:
+  using Base::Base;
+  using typename ICalibrationBundle::AdjustmentControl;
+  using typename ICalibrationBundle::AdjustmentResult;
+  using typename ICalibrationBundle::CameraSelection;
+  using typename ICalibrationBundle::RigConfiguration;
+
+  bool optimise(const CameraSelection& selection, const AdjustmentControl& control, const RigConfiguration& rigs,
+                const LoggerCallbacks& callbacks) override;
+
+  virtual AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
+                                         const RigConfiguration& rigs, BundleDataProvider& provider) = 0;
+  virtual void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+                             const AdjustmentResult& result) = 0;
+};
+
+class CalibrationCeresSimpleBundle : public ICalibrationCeresBundle<ICalibrationSimpleBundle> {
+ public:
+  CalibrationCeresSimpleBundle(uint64_t threads, const SensorModels* sensors, CameraImageVector* cameras,
+                               PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
+                               IntersectionTrackVector* intersectionTracks);
+
+  AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
+                                 const RigConfiguration& rigs, BundleDataProvider& provider) override;
+  void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+                     const AdjustmentResult& result) override;
+
+ private:
+  uint64_t threads_;
+  const SensorModels* sensors_;
+};
+
+class CalibrationCeresGeoBundle : public ICalibrationCeresBundle<ICalibrationGeoBundle> {
+ public:
+  CalibrationCeresGeoBundle(uint64_t threads, const SensorModels* sensors, const GeoCorrectionMap* corrections,
+                            CameraImageVector* cameras, PointTrackVector* tieTracks,
+                            PointTrackStructVector* initialTracks, IntersectionTrackVector* intersectionTracks,
+                            PointTrackControlVector* controlTracks, OrientationConstraintVector* orientationConstraints,
+                            ScaleConstraintVector* scaleConstraints);
+
+  bool computeUncertainties(const CameraSelection& selection, const AdjustmentControl& control,
+                            const RigConfiguration& rigs, CovarianceDataContainer& results) override;
+  AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
+                                 const RigConfiguration& rigs, BundleDataProvider& provider) override;
+  void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+                     const AdjustmentResult& result) override;
+
+ private:
+  uint64_t threads_;
+  const SensorModels* sensors_;
+  const GeoCorrectionMap* corrections_;
+};
+
+// Raise std::logic_error "Unsupported bundle type" for a type other than 0.
+std::unique_ptr<CalibrationCeresSimpleBundle> createSimpleBundle(uint64_t threads, int32_t type,
+                                                                 const SensorModels* sensors,
+                                                                 CameraImageVector* cameras,
+                                                                 PointTrackVector* tieTracks,
+                                                                 PointTrackStructVector* initialTracks,
+                                                                 IntersectionTrackVector* intersectionTracks);
+std::unique_ptr<CalibrationCeresGeoBundle> createGeoBundle(
+    uint64_t threads, const SensorModels* sensors, const GeoCorrectionMap* corrections, int32_t type,
+    CameraImageVector* cameras, PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
+    IntersectionTrackVector* intersectionTracks, PointTrackControlVector* controlTracks,
+    OrientationConstraintVector* orientationConstraints, ScaleConstraintVector* scaleConstraints);
+
+// The rig configuration as the adjustment's log states it (one message, no trailing newline).
+std::string rigConfigurationText(const ICalibrationBundle::RigConfiguration& rigs);
+
+// After an adjustment of the internals: the parameters of each sensor (taken from its first
+// selected image) go to every image of the sensor when at least 100 selected images share it;
+// the rays of the candidate tracks are then recomputed.
+void distributeOptimizedCameraParameters(const std::vector<uint64_t>& images, CameraImageVector& cameras,
+                                         PointTrackStructVector& initialTracks,
+                                         const std::map<uint64_t, OptimIntType>& internals,
+                                         const LoggerCallbacks& logger);
+
+}  // namespace kwarel::calibration

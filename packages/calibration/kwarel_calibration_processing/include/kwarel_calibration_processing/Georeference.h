@@ -1,0 +1,52 @@
+#pragma once
+
+// The similarity that carries a calibrated block from its reconstruction frame onto the
+// georeferenced processing frame, from ground control points, camera geotags or scale and
+// orientation constraints between control points. Computed and logged, never applied here.
+
+#include <Eigen/Core>
+
+#include <random>
+#include <vector>
+
+#include "kwarel_calibration_types/Constraints.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/RigidTransform.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+class CameraImage;
+class CameraImageVector;
+
+// Calibrated, geolocated and weighted above 0.1 (the status is not consulted).
+bool isUsableGeotag(const CameraImage& image);
+
+// 1 when a scale constraint names two known control points, plus 1 when an orientation
+// constraint does.
+int usableConstraintKinds(const PointTrackControlVector& controls, const ScaleConstraintVector& scales,
+                          const OrientationConstraintVector& orientations);
+
+// Robust similarity with targets ~ T(sources), per-point tolerances; a vanishing scale gives the
+// identity rotation and scale 1.
+RigidTransform estimateGeoRigidTransform(const std::vector<Eigen::Vector3d>& targets,
+                                         const std::vector<Eigen::Vector3d>& sources,
+                                         const std::vector<Eigen::Vector3d>& tolerances, std::mt19937& generator);
+
+// From the usable geotags (at least three), re-estimated for the camera-to-GPS offset when the
+// block's bias carries one.
+bool calculateGeoRigidTransform(const CameraImageVector& cameras, std::mt19937& generator, RigidTransform& transform,
+                                const LoggerCallbacks& logger);
+
+bool computeScaleOrientationTransform(const PointTrackControlVector& controls, const ScaleConstraintVector& scales,
+                                      const OrientationConstraintVector& orientations, RigidTransform& transform,
+                                      std::vector<double>& orientationWeights, const LoggerCallbacks& logger);
+
+// Control points first (three or more, or two when fewer than three geotags), then constraints;
+// false when the block is to be georeferenced by its geotags or cannot be.
+bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointTrackControlVector& controls,
+                                  const ScaleConstraintVector& scales, const OrientationConstraintVector& orientations,
+                                  std::mt19937& generator, RigidTransform& transform,
+                                  std::vector<double>& orientationWeights, const LoggerCallbacks& logger);
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,75 @@
+#pragma once
+
+// A rig capture matched as one wide camera: the pair of primary images and the pairs of their
+// corresponding secondary images, with their correspondences in the primary camera's frame, and
+// the verification's inliers split back per pair.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "kwarel_calibration_features/FeatureSet.h"
+#include "kwarel_calibration_features/MatchSet.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
+#include "kwarel_calibration_optimization/PointPairs.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+
+namespace kwarel::calibration {
+
+class CameraImageVector;
+
+struct RigPairEntry {
+  uint32_t firstImage = 0;
+  uint32_t secondImage = 0;
+  std::vector<DescriptorMatch> matches;
+};
+
+struct RigMapperSide {
+  std::vector<std::shared_ptr<const AbstractCamera>> cameras;
+  std::vector<uint64_t> blockOffsets;
+  uint64_t cursor = 0;
+};
+
+class RigFeatureMapper {
+ public:
+  // Throws std::logic_error "Rig error: swapped pair" when a secondary pair is stored the other
+  // way round in the match set.
+  RigFeatureMapper(const CameraImageVector* cameras, const FeatureSet* features, MatchSet& matches,
+                   TwoImageRelationMatrix& relations, uint64_t pairIndex, bool wrap, const LoggerCallbacks& logger);
+
+  const RigPairEntry& entry(std::size_t i) const { return entries_[i]; }
+  std::size_t entryCount() const { return entries_.size(); }
+  std::size_t totalMatches() const;
+  uint64_t pairIndex(std::size_t i) const { return pairIndices_[i]; }
+  void setMatches(std::size_t i, const std::vector<DescriptorMatch>& matches) { entries_[i].matches = matches; }
+  void resetBlocks() {
+    cursor_ = 0;
+    consumed_ = 0;
+  }
+
+  // The correspondences of every entry, secondary ones turned into the primary camera's frame.
+  void collectPointPairs(uint64_t divisions);
+  // The next entry's share of the sorted global inlier indices, relative to its first record.
+  std::vector<uint64_t> nextInlierBlock(const std::vector<uint64_t>& globalInliers);
+
+  const PointPairSet& pointPairs() const { return pointPairs_; }
+  const std::vector<uint64_t>& blockOffsets() const { return blockOffsets_; }
+  const RigMapperSide& firstSide() const { return firstSide_; }
+  const RigMapperSide& secondSide() const { return secondSide_; }
+
+ private:
+  void append(uint32_t first, uint32_t second, uint64_t pairIndex, const std::vector<DescriptorMatch>& matches);
+
+  const CameraImageVector* cameras_;
+  const FeatureSet* features_;
+  std::vector<RigPairEntry> entries_;
+  std::vector<uint64_t> pairIndices_;
+  PointPairSet pointPairs_;
+  std::vector<uint64_t> blockOffsets_;
+  uint64_t cursor_ = 0;
+  uint64_t consumed_ = 0;
+  RigMapperSide firstSide_;
+  RigMapperSide secondSide_;
+};
+
+}  // namespace kwarel::calibration

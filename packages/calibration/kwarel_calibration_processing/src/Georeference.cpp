@@ -1,0 +1,231 @@
+#include "kwarel_calibration_processing/Georeference.h"
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
+#include "kwarel_calibration_optimization/OptimiseRigidTransformScaleOrient.h"
+#include "kwarel_calibration_types/CameraImage.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+template <class... Parts>
+void info(const LoggerCallbacks& logger, const Parts&... parts) {
+  std::ostringstream line;
+  (line << ... << parts);
+  logger.log(20, line.str());
+}
+
+// The last control point with the number.
+const PointTrackControl* controlByNumber(const PointTrackControlVector& controls, uint64_t number) {
+  const PointTrackControl* found = nullptr;
+  for (const PointTrackControl& c : controls.points)
+    if (c.number == number) found = &c;
+  return found;
+}
+
+// Composes a pure translation on the left so that `from` lands on `to`.
+void anchor(RigidTransform& transform, const Eigen::Vector3d& from, const Eigen::Vector3d& to) {
+  transform.translation += to - transform.apply(from);
+}
+
+}  // namespace
+
+bool isUsableGeotag(const CameraImage& image) {
+  return image.calibrated && image.hasGeolocation() && image.positionWeight > 0.1;
+}
+
+int usableConstraintKinds(const PointTrackControlVector& controls, const ScaleConstraintVector& scales,
+                          const OrientationConstraintVector& orientations) {
+  const auto known = [&controls](uint64_t a, uint64_t b) {
+    return controlByNumber(controls, a) != nullptr && controlByNumber(controls, b) != nullptr;
+  };
+  int kinds = 0;
+  for (const ScaleConstraint& s : scales)
+    if (known(s.firstPoint, s.secondPoint)) {
+      ++kinds;
+      break;
+    }
+  for (const OrientationConstraint& o : orientations)
+    if (known(o.firstPoint, o.secondPoint)) {
+      ++kinds;
+      break;
+    }
+  return kinds;
+}
+
+RigidTransform estimateGeoRigidTransform(const std::vector<Eigen::Vector3d>& targets,
+                                         const std::vector<Eigen::Vector3d>& sources,
+                                         const std::vector<Eigen::Vector3d>& tolerances, std::mt19937& generator) {
+  OptimiseRigidTransform3D optimiser(targets, sources, tolerances, &generator);
+  optimiser.trimFraction = 0.5;
+  optimiser.ransacSampleSize = 3;
+  optimiser.computeInitialTransform();
+  optimiser.optimise();
+  optimiser.logState(false);
+  RigidTransform result = optimiser.resultTransform();
+  constexpr double kEpsilon = 2.220446049250313e-16;
+  if (result.scale > -kEpsilon && result.scale < kEpsilon) {
+    result.scale = 1.0;
+    result.rotation.setIdentity();
+  }
+  return result;
+}
+
+bool calculateGeoRigidTransform(const CameraImageVector& cameras, std::mt19937& generator, RigidTransform& transform,
+                                const LoggerCallbacks& logger) {
+  std::vector<std::size_t> usable;
+  for (std::size_t i = 0; i < cameras.size(); ++i)
+    if (isUsableGeotag(cameras[i])) usable.push_back(i);
+  info(logger, "Calculate GeoRigidTransform with ", usable.size(), " images");
+  if (usable.size() < 3) return false;
+  std::vector<Eigen::Vector3d> targets, sources, tolerances;
+  for (const std::size_t i : usable) {
+    targets.push_back(cameras[i].geolocation);
+    sources.push_back(cameras[i].camera->externals().position());
+    tolerances.push_back(cameras[i].geolocationAccuracy);
+  }
+  info(logger, "Estimate rigid transform with ", sources.size(), " from ", usable.size(), " images");
+  transform = estimateGeoRigidTransform(targets, sources, tolerances, generator);
+  if (cameras.bias.hasLeverArm() && std::abs(transform.scale) > 0) {
+    const Eigen::Vector3d offset = cameras.bias.leverArm() / transform.scale;
+    for (std::size_t k = 0; k < usable.size(); ++k)
+      // The pose's rotation maps camera axes to the world (the transpose of world-to-camera).
+      sources[k] += cameras[usable[k]].camera->externals().rotation().matrix() * offset;
+    info(logger, "Re-estimate rigid transform for leverarm");
+    transform = estimateGeoRigidTransform(targets, sources, tolerances, generator);
+  }
+  return true;
+}
+
+bool computeScaleOrientationTransform(const PointTrackControlVector& controls, const ScaleConstraintVector& scales,
+                                      const OrientationConstraintVector& orientations, RigidTransform& transform,
+                                      std::vector<double>& orientationWeights, const LoggerCallbacks& logger) {
+  std::vector<double> targetDistances, currentDistances;
+  for (const ScaleConstraint& s : scales) {
+    const PointTrackControl* a = controlByNumber(controls, s.firstPoint);
+    const PointTrackControl* b = controlByNumber(controls, s.secondPoint);
+    if (!a || !b) continue;
+    currentDistances.push_back((b->position - a->position).norm());
+    targetDistances.push_back(s.distance);
+  }
+  std::vector<Eigen::Vector3d> targetDirections, currentDirections;
+  std::vector<std::size_t> positions;
+  for (std::size_t k = 0; k < orientations.size(); ++k) {
+    const OrientationConstraint& o = orientations[k];
+    const PointTrackControl* a = controlByNumber(controls, o.firstPoint);
+    const PointTrackControl* b = controlByNumber(controls, o.secondPoint);
+    if (!a || !b) continue;
+    Eigen::Vector3d direction = b->position - a->position;
+    if (direction.norm() > 0) direction /= direction.norm();
+    currentDirections.push_back(direction);
+    targetDirections.push_back(o.axisVector());
+    positions.push_back(k);
+  }
+  if (targetDistances.empty() && targetDirections.empty()) {
+    info(logger, "Not enough scale/ori present to transform");
+    return false;
+  }
+  OptimiseRigidTransformScaleOrient optimiser(targetDistances, currentDistances, targetDirections, currentDirections);
+  optimiser.estimateInitialTransform();
+  optimiser.logState(true);
+  optimiser.optimize();
+  optimiser.logState(true);
+  transform = optimiser.transform();
+  orientationWeights.assign(orientations.size(), 0.0);
+  for (std::size_t k = 0; k < positions.size() && k < optimiser.directionWeights().size(); ++k)
+    orientationWeights[positions[k]] = optimiser.directionWeights()[k];
+  info(logger, "apply scale/ori present to transform");
+  return true;
+}
+
+bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointTrackControlVector& controls,
+                                  const ScaleConstraintVector& scales, const OrientationConstraintVector& orientations,
+                                  std::mt19937& generator, RigidTransform& transform,
+                                  std::vector<double>& orientationWeights, const LoggerCallbacks& logger) {
+  orientationWeights.clear();
+  std::vector<Eigen::Vector3d> sources, targets;
+  const PointTrackControl* single = nullptr;
+  for (const PointTrackControl& c : controls.points) {
+    if (!c.active || c.type != GCP3D) continue;
+    int visible = 0;
+    for (const PointTrackObservation& o : c.observations) {
+      if (visible >= 2) break;
+      if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < cameras.size() &&
+          cameras[o.imageIndex].isCalibratedAndEnabled())
+        ++visible;
+    }
+    info(logger, "CP <", c.label, "> ", c.observations.size(), " total clicks ", visible >= 2 ? "at least " : "",
+         visible, " visible clicks ", " reproj err ", c.error);
+    if (visible < 2) continue;
+    sources.push_back(c.position);
+    targets.push_back(c.referencePosition);
+    single = &c;
+    std::ostringstream column;
+    column << c.position;
+    info(logger, "p3 ", column.str(), " -> xyz ", c.referencePosition.x(), " ", c.referencePosition.y(), " ",
+         c.referencePosition.z());
+  }
+  const std::size_t n = sources.size();
+  const auto fit = [&] {
+    OptimiseRigidTransform3D optimiser(targets, sources,
+                                       std::vector<Eigen::Vector3d>(n, Eigen::Vector3d::Ones()), &generator);
+    optimiser.trimFraction = 0.25;
+    optimiser.ransacSampleSize = 3;
+    optimiser.computeInitialTransform();
+    optimiser.logState(true);
+    info(logger, "Georeferenced with ", n, " point(s)");
+    if (n >= 3) {
+      optimiser.optimise();
+      optimiser.logState(true);
+      info(logger, "Georeferenced with non-linear optimization");
+    }
+    transform = optimiser.resultTransform();
+    std::ostringstream printed;
+    printed << transform;
+    info(logger, "Rigid transform: ", printed.str());
+    return true;
+  };
+  if (n >= 3) {
+    info(logger, "Georeferenced with GCPs");
+    return fit();
+  }
+  int geotags = 0;
+  for (std::size_t i = 0; i < cameras.size() && geotags < 3; ++i)
+    if (isUsableGeotag(cameras[i])) ++geotags;
+  if (geotags == 3) {
+    info(logger, "Georeferenced with geotags");
+    info(logger, "Not enough GCPs present to transform (", n, ").");
+    return false;
+  }
+  if (n == 2) return fit();
+  const int kinds = usableConstraintKinds(controls, scales, orientations);
+  if (kinds == 0) {
+    if (n == 1) return fit();
+    info(logger, "Not enough GCPs present to transform (", 0, ").");
+    return false;
+  }
+  if ((geotags == 1 || n == 1) && kinds == 2) info(logger, "georeferenced with scale/orient");
+  info(logger, "Not enough GCPs present to transform (", n, ").");
+  if (!computeScaleOrientationTransform(controls, scales, orientations, transform, orientationWeights, logger))
+    return false;
+  if (n == 1) {
+    anchor(transform, single->position, single->referencePosition);
+    info(logger, "Georeferenced with scale/orient");
+    return true;
+  }
+  if (geotags > 0) {
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+      if (isUsableGeotag(cameras[i])) {
+        anchor(transform, cameras[i].camera->externals().position(), cameras[i].geolocation);
+        break;
+      }
+    info(logger, "Georeferenced with scale/orient");
+  }
+  return true;
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,293 @@
+#include "kwarel_calibration_processing/TrackConditioning.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <unordered_set>
+
+#include <Eigen/LU>
+
+#include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/PointTriangulation.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+bool countsImage(const CameraImageVector& cameras, int32_t index) {
+  return index >= 0 && static_cast<std::size_t>(index) < cameras.size() && cameras[index].isCalibratedAndEnabled();
+}
+
+std::string disabledLine(const char* name, std::size_t count, std::size_t total) {
+  std::ostringstream line;
+  line << "[calibration::utils][" << name << "]\t# disabled=" << count << " ("
+       << (total == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(total) * 100.0) << " %)";
+  return line.str();
+}
+
+}  // namespace
+
+bool trackUncertainty(const CameraImageVector& cameras, const PointTrack& track, Eigen::Vector3d& sigma,
+                      double& variance) {
+  sigma.setZero();
+  variance = 0.0;
+  Eigen::Matrix3d A = Eigen::Matrix3d::Zero();
+  double S = 0.0;
+  int n = 0;
+  const Eigen::Vector3d& X = track.position;
+  for (const PointTrackObservation& o : track.observations) {
+    if (!countsImage(cameras, o.imageIndex)) continue;
+    const CalibCamera& camera = *cameras[o.imageIndex].camera;
+    if (isZeroVector(o.ray)) {
+      Eigen::Vector3d ray;
+      if (!camera.pixelToRay(o.pixel, ray)) continue;
+    }
+    const Eigen::Vector2d r = camera.reprojectionResidual(X, o.pixel);
+    Eigen::Matrix<double, 2, 3> J;
+    for (int k = 0; k < 3; ++k) {
+      const double h = 1e-6 * std::max(1.0, std::abs(X[k]));
+      Eigen::Vector3d plus = X, minus = X;
+      plus[k] += h;
+      minus[k] -= h;
+      J.col(k) = (camera.reprojectionResidual(plus, o.pixel) - camera.reprojectionResidual(minus, o.pixel)) / (2 * h);
+    }
+    A += J.transpose() * J;
+    S += r.squaredNorm();
+    ++n;
+  }
+  if (n < 2) return false;
+  variance = S / (2.0 * n - 3.0);
+  const double determinant = A.determinant();
+  if (!std::isfinite(determinant) || std::abs(determinant) < 1e-10) {
+    sigma = Eigen::Vector3d::Constant(std::sqrt(variance));
+    return false;
+  }
+  const Eigen::Matrix3d inverse = A.inverse();
+  sigma = Eigen::Vector3d(std::sqrt(variance * inverse(0, 0)), std::sqrt(variance * inverse(1, 1)),
+                          std::sqrt(variance * inverse(2, 2)));
+  return true;
+}
+
+void disableTrack(PointTrack& track) {
+  for (PointTrackObservation& o : track.observations) {
+    o.ray.setZero();
+    o.reprojectionWeight = 0.0;
+  }
+  track.useInBundle = false;
+}
+
+void disableBadConditionedTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                 const LoggerCallbacks& logger) {
+  std::atomic<std::size_t> disabled{0};
+  const auto n = static_cast<int64_t>(tracks.size());
+#pragma omp parallel for schedule(static)
+  for (int64_t i = 0; i < n; ++i) {
+    Eigen::Vector3d sigma;
+    double variance = 0;
+    PointTrack& track = tracks[static_cast<std::size_t>(i)];
+    if (!trackUncertainty(cameras, track, sigma, variance)) {
+      disableTrack(track);
+      disabled.fetch_add(1, std::memory_order_relaxed);
+    }
+  }
+  logger.log(10, disabledLine("disableBadConditionedTracks", disabled.load(), tracks.size()));
+}
+
+void disableIdenticalTracks(const CameraImageVector&, PointTrackVector& tracks, const LoggerCallbacks& logger) {
+  std::unordered_set<double> seen;
+  std::size_t disabled = 0;
+  for (PointTrack& track : tracks) {
+    const double x = track.position.x();
+    if (seen.count(x) != 0) {
+      disableTrack(track);
+      ++disabled;
+    } else {
+      seen.insert(x);
+    }
+  }
+  logger.log(10, disabledLine("disableIdenticalTracks", disabled, tracks.size()));
+}
+
+namespace {
+
+struct ImageCellGrid {
+  double columnScale = 0, rowScale = 0;
+  uint64_t columns = 0, rows = 0;
+  int32_t width = 0, height = 0;
+  std::vector<std::pair<uint64_t, double>> cells;
+  std::mutex mutex;
+
+  void reset(int32_t w, int32_t h, int64_t columnsWanted, int64_t minRows) {
+    width = w;
+    height = h;
+    columns = static_cast<uint64_t>(std::max<int64_t>(columnsWanted, 1));
+    const double r = w > 0 ? std::ceil(static_cast<double>(columnsWanted) * h / w) : 1.0;
+    rows = static_cast<uint64_t>(std::max<double>(static_cast<double>(minRows), r));
+    columnScale = w > 0 ? static_cast<double>(columns) * 0.9999999999999998 / w : 0.0;
+    rowScale = h > 0 ? static_cast<double>(rows) * 0.9999999999999998 / h : 0.0;
+    cells.assign(columns * rows, {0, 0.0});
+  }
+
+  void offer(const Eigen::Vector2d& pixel, uint64_t track, double score) {
+    if (!(pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < width && pixel.y() < height)) return;
+    const auto column = static_cast<uint64_t>(pixel.x() * columnScale);
+    const auto row = static_cast<uint64_t>(pixel.y() * rowScale);
+    if (column >= columns || row >= rows) return;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& cell = cells[row * columns + column];
+    if (score > cell.second) cell = {track, score};
+  }
+};
+
+}  // namespace
+
+void selectTracksByImageCells(std::vector<int32_t>& counts, const CameraImageVector& cameras, PointTrackVector& tracks,
+                              double subdivision, const LoggerCallbacks& logger) {
+  {
+    std::ostringstream line;
+    line << "Filter tracks: " << tracks.size() << " div: " << subdivision << " cams: " << cameras.countCalibratedEnabled();
+    logger.log(10, line.str());
+  }
+  if (subdivision <= 1.0) {
+    std::ostringstream line;
+    line << "div = " << subdivision << " set all tracks valid";
+    logger.log(10, line.str());
+    for (PointTrack& track : tracks) track.useInBundle = true;
+    return;
+  }
+  std::vector<ImageCellGrid> grids(cameras.size());
+  const auto imageCount = static_cast<int64_t>(cameras.size());
+#pragma omp parallel for schedule(dynamic, 64)
+  for (int64_t i = 0; i < imageCount; ++i) {
+    if (!cameras[i].isCalibratedAndEnabled()) continue;
+    const AbstractCamera& internals = cameras[i].camera->internals();
+    double q = 1.0;
+    if (internals.sensorModel() == SensorFisheye && internals.focal() > 0)
+      q = std::clamp(std::min(internals.width(), internals.height()) / internals.focal(), 1.0, 10.0);
+    grids[static_cast<std::size_t>(i)].reset(internals.width(), internals.height(),
+                                             static_cast<int64_t>(std::ceil(q * subdivision)), 1);
+  }
+  const auto trackCount = static_cast<int64_t>(tracks.size());
+#pragma omp parallel for schedule(dynamic, 512)
+  for (int64_t i = 0; i < trackCount; ++i) {
+    PointTrack& track = tracks[static_cast<std::size_t>(i)];
+    track.useInBundle = false;
+    if (track.observations.size() <= 1) continue;
+    const double score = static_cast<double>(track.observations.size()) +
+                         static_cast<double>(static_cast<int32_t>(trackCount - i)) * 1e-9;
+    for (const PointTrackObservation& o : track.observations)
+      if (countsImage(cameras, o.imageIndex))
+        grids[static_cast<std::size_t>(o.imageIndex)].offer(o.pixel, static_cast<uint64_t>(i), score);
+  }
+  counts.assign(cameras.size(), 0);
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (!cameras[i].isCalibratedAndEnabled()) continue;
+    for (const auto& [index, score] : grids[i].cells) {
+      if (score < 2.0 || tracks[index].useInBundle) continue;
+      int seen = 0;
+      for (const PointTrackObservation& o : tracks[index].observations)
+        if (countsImage(cameras, o.imageIndex)) {
+          ++counts[static_cast<std::size_t>(o.imageIndex)];
+          ++seen;
+        }
+      if (seen >= 2) tracks[index].useInBundle = true;
+    }
+  }
+  logger.log(10, "Filter tracks done");
+}
+
+std::vector<uint64_t> imagesWithObservations(uint64_t threads, const std::vector<uint64_t>& images,
+                                             int64_t subdivision, const CameraImageVector& cameras,
+                                             PointTrackVector& tracks, PointTrackControlVector& controls,
+                                             const LoggerCallbacks& logger) {
+  std::vector<int32_t> counts(cameras.size(), -1);
+  for (PointTrackControl& control : controls.points) {
+    control.active = true;
+    for (const PointTrackObservation& o : control.observations)
+      if (countsImage(cameras, o.imageIndex)) ++counts[static_cast<std::size_t>(o.imageIndex)];
+  }
+  if (subdivision > 1) {
+    omp_set_num_threads(static_cast<int>(std::max<uint64_t>(threads, 1)));
+    selectTracksByImageCells(counts, cameras, tracks, static_cast<double>(subdivision), logger);
+  } else {
+    for (PointTrack& track : tracks) {
+      track.useInBundle = true;
+      for (const PointTrackObservation& o : track.observations)
+        if (countsImage(cameras, o.imageIndex)) ++counts[static_cast<std::size_t>(o.imageIndex)];
+    }
+  }
+  std::set<uint64_t> result;
+  for (const uint64_t image : images)
+    if (image < counts.size() && counts[image] > 0) result.insert(image);
+  return {result.begin(), result.end()};
+}
+
+double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const LoggerCallbacks& logger, double ratio, double* medianBaseline) {
+  if (tracks.empty()) return 0.0;
+  const std::size_t before = tracks.size();
+  std::vector<char> remove(before, 0);
+  std::vector<double> baselines;
+  for (std::size_t i = 0; i < before; ++i) {
+    const PointTrack& track = tracks[i];
+    Eigen::Vector3d sigma;
+    double variance = 0;
+    if (!trackUncertainty(cameras, track, sigma, variance)) {
+      remove[i] = 1;
+      continue;
+    }
+    std::vector<std::size_t> taken;
+    for (const PointTrackObservation& o : track.observations) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
+      const auto image = static_cast<std::size_t>(o.imageIndex);
+      bool same = false;
+      for (const std::size_t t : taken) same = same || t == image || cameras.sameRigCapture(t, image);
+      if (!same) taken.push_back(image);
+    }
+    Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+    for (const std::size_t t : taken) mean += cameras[t].camera->externals().position();
+    mean /= static_cast<double>(std::max<std::size_t>(taken.size(), 1));
+    Eigen::Vector3d var = Eigen::Vector3d::Zero();
+    for (const std::size_t t : taken)
+      var += (cameras[t].camera->externals().position() - mean).cwiseAbs2();
+    var /= static_cast<double>(std::max<std::size_t>(taken.size(), 1));
+    const double B = var.norm();
+    const double U = sigma.squaredNorm();
+    if (U >= ratio * B) {
+      remove[i] = 1;
+    } else if (medianBaseline != nullptr && std::isfinite(B / U)) {
+      baselines.push_back(B / U);
+    }
+  }
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < before; ++i)
+    if (!remove[i]) {
+      if (next != i) tracks[next] = std::move(tracks[i]);
+      ++next;
+    }
+  tracks.resize(next);
+  logger.log(20, "Remove tracks baseline " + std::to_string(before) + " -> " + std::to_string(tracks.size()));
+  if (medianBaseline != nullptr) {
+    if (baselines.empty()) {
+      *medianBaseline = 0.0;
+    } else {
+      std::ostringstream line;
+      line << "rel baseline [";
+      for (const double b : baselines) line << " " << b;
+      line << " ]";
+      std::vector<double> sorted = baselines;
+      std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+      *medianBaseline = sorted[sorted.size() / 2];
+      line << " median " << *medianBaseline;
+      logger.log(10, line.str());
+    }
+  }
+  return static_cast<double>(before - tracks.size()) / static_cast<double>(before);
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,182 @@
+#include "kwarel_calibration_processing/isc/IncrementalBundles.h"
+
+#include <algorithm>
+#include <set>
+
+#include "kwarel_calibration_ioutils/Timing.h"
+#include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/isc/TrackAugmentation.h"
+#include "kwarel_calibration_types/CameraImage.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+struct CamerasAndTracks {
+  CameraImageVector* cameras;
+  PointTrackVector* tracks;
+  PointTrackStructVector* initialTracks;
+};
+
+using Parameters = ICalibrationBundle::AdjustmentParameters;
+using Control = ICalibrationBundle::AdjustmentControl;
+
+std::map<uint64_t, OptimIntType> allSensors(const CameraImageVector& cameras, OptimIntType type) {
+  std::map<uint64_t, OptimIntType> out;
+  for (const CameraImage& image : cameras.images) out[image.camera->internals().id()] = type;
+  return out;
+}
+
+Control controlFor(const CameraImageVector& cameras, bool trustGeolocation) {
+  Control control;
+  control.internalsOptimization = allSensors(cameras, OptimIntType::None);
+  control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
+  control.trustGeolocation = trustGeolocation;
+  return control;
+}
+
+bool bundleAdjustment(const std::vector<std::size_t>& images, const Control& control, const Parameters& parameters,
+                      const std::vector<std::shared_ptr<AbstractCamera>>& sensors, std::optional<uint64_t> divisor,
+                      std::optional<ICalibrationGeoBundle::GeoWeight> weights, std::size_t threads,
+                      const CamerasAndTracks& data, const LoggerCallbacks& logger, const CancelCheck& cancel) {
+  ICalibrationBundle::CameraSelection selection;
+  selection.cameras.assign(images.begin(), images.end());
+  selection.adjustStructure = true;
+  if (divisor) {
+    PointTrackControlVector noControls;
+    selection.cameras = imagesWithObservations(threads, selection.cameras, static_cast<int64_t>(*divisor),
+                                               *data.cameras, *data.tracks, noControls, logger);
+  } else {
+    for (PointTrack& track : *data.tracks) track.useInBundle = true;
+  }
+  const SensorModels models(sensors.begin(), sensors.end());
+  GeoCorrectionMap corrections;
+  IntersectionTrackVector intersections;
+  PointTrackControlVector controls;
+  OrientationConstraintVector orientations;
+  ScaleConstraintVector scales;
+  std::unique_ptr<ICalibrationBundle> bundle;
+  if (weights) {
+    auto geo = createGeoBundle(threads, &models, &corrections, 0, data.cameras, data.tracks, data.initialTracks,
+                               &intersections, &controls, &orientations, &scales);
+    geo->setScaleTriple(*weights);
+    bundle = std::move(geo);
+  } else {
+    bundle = createSimpleBundle(threads, 0, &models, data.cameras, data.tracks, data.initialTracks, &intersections);
+  }
+  bundle->setSolverOptions(parameters);
+  bundle->setCallbacks([cancel](uint64_t) { return cancel && cancel(); }, logger);
+  ICalibrationBundle::RigConfiguration rigs;
+  for (const CameraImage& image : data.cameras->images)
+    rigs.rigTypes[image.camera->internals().id()] = RigSecondaryProcType::none;
+  const bool ok = bundle->run(selection, control, rigs);
+  const bool internals = std::any_of(control.internalsOptimization.begin(), control.internalsOptimization.end(),
+                                     [](const auto& entry) { return entry.second != OptimIntType::None; });
+  if (ok && internals) {
+    const std::vector<uint64_t> given(images.begin(), images.end());
+    distributeOptimizedCameraParameters(given, *data.cameras, *data.initialTracks, control.internalsOptimization,
+                                        logger);
+  }
+  return ok;
+}
+
+bool wholeBlock(const Parameters& parameters, const isc::ConfigParameters& config, isc::SceneState& scene,
+                PointTrackVector& tracks, const LoggerCallbacks& logger, const CancelCheck& cancel) {
+  scene.addedSinceBundle = 0;
+  const std::size_t n = scene.calibratedCount();
+  Control control = controlFor(*scene.cameras, config.useGeolocation);
+  if (n >= 100) control.internalsOptimization = config.internalsOptimisation;
+  Parameters p = parameters;
+  const bool allNone = std::all_of(control.internalsOptimization.begin(), control.internalsOptimization.end(),
+                                   [](const auto& entry) { return entry.second == OptimIntType::None; });
+  if (p.expectationThreshold < 0) p.expectationThreshold = allNone ? 1e-3 : 1e-30;
+  std::optional<ICalibrationGeoBundle::GeoWeight> weights;
+  if (config.useGeolocation) weights = ICalibrationGeoBundle::GeoWeight{1, 1, 0};
+  return bundleAdjustment(scene.calibrationOrder, control, p, *scene.internals, isc::wholeBlockTrackDivisor(n),
+                          weights, config.threadCount, {scene.cameras, &tracks, scene.initialTracks}, logger, cancel);
+}
+
+}  // namespace
+
+std::optional<uint64_t> isc::wholeBlockTrackDivisor(std::size_t n) {
+  if (n < 3) return std::nullopt;
+  return std::clamp<uint64_t>(4000 / (n + 1), 10, 40);
+}
+
+bool runTwoCamerasBundleAdjustment(std::size_t first, std::size_t second, const isc::ConfigParameters& config,
+                                   const std::vector<std::shared_ptr<AbstractCamera>>& sensors,
+                                   CameraImageVector& cameras, PointTrackVector& tracks,
+                                   const LoggerCallbacks& logger, const CancelCheck& cancel) {
+  const auto timing = Stopwatch::create("INSTRUMENTATION: runTwoCamerasBundleAdjustment", 2);
+  Parameters p;
+  p.initialDamping = 1.0;
+  p.projectionInlierPrior = 0.05;
+  p.rmsStop = 0.1;
+  PointTrackStructVector noRecords;
+  return bundleAdjustment({first, second}, controlFor(cameras, false), p, sensors, std::nullopt, std::nullopt,
+                          config.threadCount, {&cameras, &tracks, &noRecords}, logger, cancel);
+}
+
+bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParameters& config, SceneState& scene,
+                                             PointTrackVector& tracks, const LoggerCallbacks& logger,
+                                             const CancelCheck& cancel) {
+  const auto timing = Stopwatch::create("INSTRUMENTATION: runMotionOnlyLocalBundleAdjustment", 2);
+  const auto m = static_cast<int64_t>(static_cast<double>(scene.trackCountPerImage[c]) * config.neighbourhoodFraction);
+  const auto k = static_cast<std::size_t>(
+      std::count_if(scene.trackCountPerImage.begin(), scene.trackCountPerImage.end(),
+                    [m](int32_t count) { return count >= m; }));
+  const std::size_t n = scene.calibratedCount();
+  const int64_t t = n <= 5 ? 1 : (k == n ? 25 : m);
+  std::vector<std::size_t> selection;
+  for (const std::size_t image : scene.calibrationOrder)
+    if (scene.calibrated[image] && scene.trackCountPerImage[image] > t) selection.push_back(image);
+  logger.log(10, "Running a local bundle on " + std::to_string(selection.size()) +
+                     " cameras selected with a minimum number of matches " + std::to_string(m) +
+                     " and a matches threshold of " + std::to_string(t));
+  std::vector<double> values(scene.trackCountPerImage.begin(), scene.trackCountPerImage.end());
+  // The subset goes back to the tracks when it ends, whatever the outcome, as the bundle left it.
+  TrackSubset subset(values, static_cast<double>(t), tracks, logger);
+  logger.log(10, "Created subset with " + std::to_string(subset.tracks.size()) + " tracks, " +
+                     std::to_string(tracks.size()) + " remaining.");
+  Parameters p;
+  p.initialDamping = k == n ? 100.0 : 1.0;
+  p.projectionInlierPrior = 0.05;
+  p.rmsStop = config.maxBundleReprojectionError;
+  std::optional<ICalibrationGeoBundle::GeoWeight> weights;
+  if (config.useGeolocation) weights = ICalibrationGeoBundle::GeoWeight{1, 1, 0};
+  PointTrackStructVector noRecords;
+  if (!bundleAdjustment(selection, controlFor(*scene.cameras, config.useGeolocation), p, *scene.internals,
+                        std::nullopt, weights, config.threadCount, {scene.cameras, &subset.tracks, &noRecords}, logger,
+                        cancel))
+    return false;
+  cleanTracksAfterAugmentation(subset.tracks, *scene.cameras, logger);
+  logger.log(10, "Merging subset of " + std::to_string(subset.tracks.size()) + " tracks back into " +
+                     std::to_string(tracks.size()));
+  return true;
+}
+
+bool runStructureAndMotionBundleAdjustment(double threshold, const isc::ConfigParameters& config,
+                                           isc::SceneState& scene, PointTrackVector& tracks,
+                                           const LoggerCallbacks& logger, const CancelCheck& cancel) {
+  const auto timing = Stopwatch::create("INSTRUMENTATION: runStructureAndMotionBundleAdjustment", 2);
+  Parameters p;
+  p.initialDamping = 100.0;
+  p.expectationThreshold = -1;  // by the internals types
+  p.projectionInlierPrior = 0.01;
+  p.rmsStop = threshold;
+  return wholeBlock(p, config, scene, tracks, logger, cancel);
+}
+
+bool runFinalBundleAdjustment(const isc::ConfigParameters& config, isc::SceneState& scene, PointTrackVector& tracks,
+                              const LoggerCallbacks& logger, const CancelCheck& cancel) {
+  const auto timing = Stopwatch::create("INSTRUMENTATION: runFinalBundleAdjustment", 2);
+  Parameters p;
+  p.initialDamping = 100.0;
+  p.expectationThreshold = 1e-30;
+  p.projectionInlierPrior = 0.01;
+  p.rmsStop = config.maxBundleReprojectionError / 10.0;
+  p.relativeRmsStop = 0.0;
+  return wholeBlock(p, config, scene, tracks, logger, cancel);
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+
+#include <numeric>
+#include <random>
+
+#include "SceneFixtures.h"
+#include "kwarel_calibration_processing/SceneFrame.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
+#include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
+#include "kwarel_calibration_processing/isc/CameraAddition.h"
+#include "kwarel_calibration_processing/isc/IncrementalBundles.h"
+#include "kwarel_calibration_processing/isc/InitialPair.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+using namespace kwarel::calibration::testing;
+
+namespace {
+
+// Cameras in a row over a field of points with exact observations.
+struct Strip {
+  explicit Strip(int count) {
+    for (int i = 0; i < count; ++i) cameras.images.push_back(makeImage("s" + std::to_string(i), 1, i * 1.5, 0.0, 0.0));
+    const double depth = visiblePoint(cameras).z();
+    std::mt19937 generator(3);
+    std::uniform_real_distribution<double> spread(-4.0, 4.0);
+    for (int t = 0; t < 200; ++t) {
+      PointTrack track;
+      track.id = t;
+      track.useInBundle = true;
+      track.position = Eigen::Vector3d(count * 0.75 + spread(generator), spread(generator) * 0.7, depth + spread(generator));
+      for (int i = 0; i < count; ++i) {
+        Eigen::Vector2d pixel;
+        if (!projectIfVisible(*cameras[i].camera, track.position, pixel)) continue;
+        PointTrackObservation o = observation(i, pixel);
+        cameras[i].camera->pixelToRay(pixel, o.ray);
+        track.observations.push_back(o);
+      }
+      if (track.observations.size() >= 2) tracks.push_back(track);
+    }
+  }
+
+  double rms() { return rmsTrackReprojectionError(cameras, tracks); }
+
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+};
+
+}  // namespace
+
+TEST(SceneFrame, NormalisationKeepsTheReprojectionAndSetsTheSpread) {
+  Strip strip(4);
+  ASSERT_LT(strip.rms(), 1e-6);
+  LoggerCallbacks logger;
+  ASSERT_TRUE(normalizeImageFrame(strip.cameras, {0, 1, 2, 3}, strip.tracks, logger, 10.0, 0.2));
+  EXPECT_LT(strip.rms(), 1e-6);  // a similarity of cameras and points changes no residual
+  Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+  double spread = 0;
+  for (const CameraImage& image : strip.cameras.images) mean += image.camera->externals().position() / 4.0;
+  for (const CameraImage& image : strip.cameras.images)
+    spread += (image.camera->externals().position() - mean).squaredNorm() / 4.0;
+  EXPECT_NEAR(mean.norm(), 0.0, 1e-9);
+  EXPECT_NEAR(std::sqrt(spread), 10.0, 1e-9);
+  // Within the tolerance nothing moves; a single camera gives no frame.
+  const Eigen::Vector3d before = strip.cameras[1].camera->externals().position();
+  EXPECT_TRUE(normalizeImageFrame(strip.cameras, {0, 1, 2, 3}, strip.tracks, logger, 11.0, 0.2));
+  EXPECT_EQ(strip.cameras[1].camera->externals().position(), before);
+  EXPECT_FALSE(normalizeImageFrame(strip.cameras, {2}, strip.tracks, logger, 10.0, 0.2));
+}
+
+TEST(IncrementalCalibration, PairStateTransitions) {
+  using namespace isc;
+  const struct {
+    int32_t start, used, blocked, released;
+  } cases[] = {{PairFresh, PairTried, PairBlocked, PairFresh},
+               {PairReleased, PairExhausted, PairBlocked, PairReleased},
+               {PairTried, PairTried, PairBlocked, PairTried},
+               {PairBlocked, PairBlocked, PairBlocked, PairReleased},
+               {PairExhausted, PairExhausted, PairExhausted, PairExhausted}};
+  for (const auto& c : cases) {
+    int32_t used = c.start, blocked = c.start, released = c.start;
+    markPairStatusUsed(used);
+    blockPairStatus(blocked);
+    releaseBlockedStatus(released);
+    EXPECT_EQ(used, c.used) << c.start;
+    EXPECT_EQ(blocked, c.blocked) << c.start;
+    EXPECT_EQ(released, c.released) << c.start;
+  }
+  EXPECT_TRUE(isPairCandidateStatus(PairReleased));
+  EXPECT_FALSE(isPairCandidateStatus(PairTried));
+}
+
+TEST(IncrementalCalibration, PairScoresAndCandidates) {
+  Strip strip(4);
+  for (CameraImage& image : strip.cameras.images) image.calibrated = false;
+  strip.cameras[3].status = Disabled;
+  PointTrackStructVector records(2);
+  for (int i : {0, 1, 2}) records[0].observations.push_back(observation(i, {1, 1}));
+  for (int i : {1, 2, 3}) records[1].observations.push_back(observation(i, {1, 1}));
+  auto scores = isc::scoreCameraPairsByTotalTrackLength(records, strip.cameras);
+  std::map<std::pair<std::size_t, std::size_t>, float> byPair;
+  for (const auto& s : scores) byPair[{s.first, s.second}] = s.score;
+  // Pair (1, 2) shares both records, three observations each; image 3 is disabled.
+  EXPECT_EQ(byPair, (std::map<std::pair<std::size_t, std::size_t>, float>{{{0, 1}, 3}, {{0, 2}, 3}, {{1, 2}, 6}}));
+
+  std::vector<int32_t> states{isc::PairFresh, isc::PairTried, isc::PairFresh, isc::PairFresh};
+  PointTrackStructVector none;
+  std::vector<std::shared_ptr<AbstractCamera>> sensors;
+  isc::SceneState scene(&sensors, &none, &strip.cameras, &states);
+  const std::vector<isc::PairScore> sorted{{0, 2, 1}, {2, 3, 2}, {0, 1, 3}, {0, 3, 4}};
+  const auto kept = isc::selectInitialPairCandidates(0, sorted, scene);
+  ASSERT_EQ(kept.size(), 3u);  // limit 0: every eligible pair, best first
+  EXPECT_EQ(kept[0].score, 4);
+  EXPECT_EQ(kept[1].score, 2);
+  EXPECT_EQ(isc::selectInitialPairCandidates(1, sorted, scene).size(), 1u);
+
+  // Nothing eligible: blocked images are released once.
+  states = {isc::PairTried, isc::PairBlocked, isc::PairTried, isc::PairExhausted};
+  std::mt19937 generator(1);
+  const auto search = isc::findInitialPair(sorted, isc::ConfigParameters{}, scene, generator, LoggerCallbacks{},
+                                           [] { return false; });
+  EXPECT_EQ(search.status, isc::InitialPairStatus::RelaxBlockSize);
+  EXPECT_EQ(states[1], isc::PairReleased);
+}
+
+TEST(IncrementalCalibration, BestPairByTrackMultiplesAndBaseline) {
+  std::vector<isc::CalibCameraPair> pairs(3);
+  const std::size_t trackCounts[] = {100, 190, 210};
+  const double baselines[] = {2.0, 1.0, 1.0};
+  for (std::size_t i = 0; i < 3; ++i) {
+    pairs[i].first = i;
+    pairs[i].tracks.resize(trackCounts[i]);
+    pairs[i].relativeBaseline = baselines[i];
+  }
+  // Scores: 1 x 2, 1 x 1, 2 x 1: the first and the third tie at 2, the first kept.
+  EXPECT_EQ(isc::chooseBestInitialPair(pairs, LoggerCallbacks{}).first, 0u);
+  pairs[0].relativeBaseline = 0.0;  // no baseline: only the track multiples count
+  EXPECT_EQ(isc::chooseBestInitialPair(pairs, LoggerCallbacks{}).first, 2u);
+}
+
+TEST(IncrementalCalibration, InlierSpreadOverTheImageGrid) {
+  std::vector<Eigen::Vector2d> pixels;
+  for (int k = 0; k < 10; ++k) pixels.emplace_back(k * 200.0 + 10.0, 3000.0 * k / 10.0);
+  std::vector<uint64_t> all(10);
+  std::iota(all.begin(), all.end(), 0);
+  // 4000 x 3000: 20 columns of 200 px and 15 rows.
+  const auto [columns, rows] = isc::inlierDistribution(pixels, all, 4000, 3000, LoggerCallbacks{});
+  EXPECT_DOUBLE_EQ(columns, 10.0 / 20.0);
+  EXPECT_DOUBLE_EQ(rows, 10.0 / 15.0);
+  const auto [c2, r2] = isc::inlierDistribution(pixels, {0}, 4000, 3000, LoggerCallbacks{});
+  EXPECT_DOUBLE_EQ(c2, 1.0 / 20.0);
+  EXPECT_DOUBLE_EQ(r2, 1.0 / 15.0);
+}
+
+TEST(IncrementalCalibration, WholeBlockDivisorAndCameraCountTrigger) {
+  EXPECT_FALSE(isc::wholeBlockTrackDivisor(2).has_value());
+  EXPECT_EQ(isc::wholeBlockTrackDivisor(3), 40u);
+  EXPECT_EQ(isc::wholeBlockTrackDivisor(399), 10u);
+  EXPECT_EQ(isc::wholeBlockTrackDivisor(199), 20u);
+
+  Strip strip(3);
+  PointTrackStructVector none;
+  std::vector<std::shared_ptr<AbstractCamera>> sensors;
+  isc::SceneState scene(&sensors, &none, &strip.cameras, nullptr);
+  scene.calibrationOrder = {0, 1};
+  EXPECT_TRUE(isc::reachedGlobalBundleCameraCount(scene, {2, 5}));
+  EXPECT_FALSE(isc::reachedGlobalBundleCameraCount(scene, {3}));
+}
+
+TEST(IncrementalCalibration, FailedLocalBundleKeepsEveryTrack) {
+  Strip strip(3);
+  for (CameraImage& image : strip.cameras.images) image.status = Disabled;  // nothing to project into
+  PointTrackStructVector none;
+  std::vector<std::shared_ptr<AbstractCamera>> sensors{strip.cameras[0].camera->internals().clone()};
+  isc::SceneState scene(&sensors, &none, &strip.cameras, nullptr);
+  for (std::size_t i = 0; i < 3; ++i) {
+    scene.calibrated[i] = true;
+    scene.calibrationOrder.push_back(i);
+    scene.trackCountPerImage[i] = 50;
+  }
+  const std::size_t before = strip.tracks.size();
+  isc::ConfigParameters config;
+  EXPECT_FALSE(isc::runMotionOnlyLocalBundleAdjustment(2, config, scene, strip.tracks, LoggerCallbacks{},
+                                                       [] { return false; }));
+  EXPECT_EQ(strip.tracks.size(), before);
+}
+
+TEST(IncrementalCalibration, GeotagAlignmentNeedsTwoDistinctGeotags) {
+  Strip strip(2);
+  std::vector<Eigen::Vector3d> points;
+  for (const PointTrack& t : strip.tracks) points.push_back(t.position);
+  const Eigen::Vector3d centre1 = strip.cameras[1].camera->externals().position();
+  std::vector<std::string> warnings;
+  LoggerCallbacks logger;
+  logger.warning = [&warnings](const std::string& t) { warnings.push_back(t); };
+  // Equal geotags, then one missing: the pair keeps its frame.
+  for (const Eigen::Vector3d second : {Eigen::Vector3d(5, 5, 0), Eigen::Vector3d(0, 0, 0)}) {
+    strip.cameras[0].setGeolocation(5, 5, 0);
+    strip.cameras[1].setGeolocation(second.x(), second.y(), second.z());
+    isc::alignInitialPairToGeolocation(0, 1, strip.cameras, strip.tracks, logger);
+    EXPECT_EQ(strip.cameras[1].camera->externals().position(), centre1);
+    EXPECT_EQ(strip.tracks[0].position, points[0]);
+  }
+  EXPECT_EQ(warnings.size(), 2u);
+  // Distinct geotags: the centres land on them, the block keeps its shape.
+  strip.cameras[1].setGeolocation(5, 8, 0);
+  isc::alignInitialPairToGeolocation(0, 1, strip.cameras, strip.tracks, logger);
+  EXPECT_TRUE(strip.cameras[0].camera->externals().position().isApprox(Eigen::Vector3d(5, 5, 0)));
+  EXPECT_NEAR((strip.cameras[1].camera->externals().position() - Eigen::Vector3d(5, 5, 0)).norm(), 3.0, 1e-9);
+  EXPECT_LT(strip.rms(), 1e-6);
+}
+
+TEST(IncrementalCalibration, TwoViewTriangulationAndBaselineFilter) {
+  // Second camera one unit along x, same orientation: X2 = X1 + t with t = (-1, 0, 0).
+  const Eigen::Vector3d X(0.3, -0.2, 5.0);
+  const Eigen::Vector3d t(-1, 0, 0);
+  const auto points = triangulateTwoView(Eigen::Matrix3d::Identity(), t, {{X.normalized(), (X + t).normalized()}});
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_TRUE(points[0].isApprox(X, 1e-9));
+
+  Strip strip(3);
+  double median = -1;
+  const double removed = removeTracksVarianceBaseline(strip.cameras, strip.tracks, LoggerCallbacks{}, 10.0, &median);
+  EXPECT_EQ(removed, 0.0);  // exact points: no deviation at all
+  PointTrackVector empty;
+  EXPECT_EQ(removeTracksVarianceBaseline(strip.cameras, empty, LoggerCallbacks{}, 10.0, &median), 0.0);
+}
+
+TEST(IncrementalCalibration, SequenceFromAnInitialPairOnASyntheticStrip) {
+  Strip strip(6);
+  PointTrackStructVector records;
+  for (const PointTrack& t : strip.tracks) {
+    PointTrackStruct record;
+    record.filter = 1;
+    for (const PointTrackObservation& o : t.observations) record.observations.push_back(o);
+    records.push_back(record);
+  }
+  const std::vector<Eigen::Vector3d> truth = [&] {
+    std::vector<Eigen::Vector3d> out;
+    for (const CameraImage& image : strip.cameras.images) out.push_back(image.camera->externals().position());
+    return out;
+  }();
+  for (CameraImage& image : strip.cameras.images) image.calibrated = false;
+  std::vector<std::shared_ptr<AbstractCamera>> sensors{strip.cameras[0].camera->internals().clone()};
+  std::vector<int32_t> states(6, isc::PairFresh);
+  isc::SceneState scene(&sensors, &records, &strip.cameras, &states);
+  isc::ConfigParameters config;
+  config.threadCount = 2;
+  config.internalsOptimisation = {{1, OptimIntType::None}};
+  std::mt19937 generator(5);
+  auto scored = isc::scoreCameraPairsByTotalTrackLength(records, strip.cameras);
+  std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.score < b.score; });
+  const auto initial = isc::findInitialPair(scored, config, scene, generator, LoggerCallbacks{}, [] { return false; });
+  ASSERT_EQ(initial.status, isc::InitialPairStatus::Found);
+  auto tracks = isc::calibrateSequentially(*initial.pair, config, scene, generator, LoggerCallbacks{},
+                                           [] { return false; });
+  ASSERT_TRUE(tracks.has_value());
+  EXPECT_EQ(scene.calibratedCount(), 6u);
+  EXPECT_LT(rmsTrackReprojectionError(strip.cameras, *tracks), 0.05);
+  // The block matches the true centres up to a similarity.
+  Eigen::Matrix3Xd a(3, 6), b(3, 6);
+  for (int i = 0; i < 6; ++i) {
+    a.col(i) = strip.cameras[i].camera->externals().position();
+    b.col(i) = truth[i];
+  }
+  const Eigen::Matrix4d T = Eigen::umeyama(a, b, true);
+  const Eigen::Matrix3Xd mapped = (T.topLeftCorner<3, 3>() * a).colwise() + T.topRightCorner<3, 1>();
+  EXPECT_LT((mapped - b).norm(), 0.01);
+}
+
+TEST(IncrementalCalibration, PairPosesFollowTheRelativeMotion) {
+  Strip strip(2);
+  isc::RelativeMotion motion;
+  motion.rotation = Eigen::AngleAxisd(0.2, Eigen::Vector3d(0.3, 1.0, 0.1).normalized()).toRotationMatrix();
+  motion.translation = Eigen::Vector3d(-1.0, 0.1, 0.05);
+  isc::setPairPosesFromDecomposition(0, 1, motion, strip.cameras);
+  // World = first camera frame; the second camera sees X as R X + t in its own frame.
+  const Eigen::Vector3d X(0.4, -0.3, 6.0);
+  const Eigen::Vector3d inSecond = motion.rotation * X + motion.translation;
+  const AbstractCamera& lens = strip.cameras[1].camera->internals();
+  Eigen::Vector2d normalised, expected, pixel;
+  ASSERT_TRUE(lens.cameraToNormalised(inSecond, normalised));
+  lens.normalisedToPixel(normalised, expected);
+  ASSERT_TRUE(projectToImage(lens, strip.cameras[1].camera->externals(), X, pixel, false));
+  EXPECT_LT((pixel - expected).norm(), 1e-6);
+  EXPECT_TRUE(strip.cameras[1].camera->externals().position().isApprox(-motion.rotation.transpose() * motion.translation));
+}
