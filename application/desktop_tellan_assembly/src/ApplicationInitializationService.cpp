@@ -36,6 +36,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
 #include <QQmlContext>
 #include <QScreen>
 #include <QThreadPool>
@@ -43,6 +44,11 @@
 
 #include <cstdio>
 #include <sstream>
+
+// The dashboard page, its controllers and the project archive dialogs.
+Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
 
 namespace application::services {
 
