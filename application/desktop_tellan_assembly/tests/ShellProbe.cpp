@@ -5,6 +5,7 @@
 #include "TilloraMain.h"
 
 #include "common/storage/Project.h"
+#include "core/NotificationService.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,6 +122,18 @@ public:
                              }
                      });
                      timer->start();
+                 }},
+                // Answers every question with YES, as a user pressing it.
+                {QCommandLineOption(QStringLiteral("test::acceptQuestions"), QStringLiteral("answer questions with yes")),
+                 [](QList<QString>) {
+                     QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                      QCoreApplication::instance(), [](NotificationDataPtr notification) {
+                                          if (!notification || notification->type != notification::Type::QUESTION)
+                                              return;
+                                          const auto callback = notification->optionCallbacks.value(notification::YES);
+                                          if (callback)
+                                              QTimer::singleShot(0, QCoreApplication::instance(), callback);
+                                      });
                  }},
                 // Records how many items of that object name the dashboard shows and ends the program.
                 {QCommandLineOption(QStringLiteral("test::recordCount"), QStringLiteral("object name"), QStringLiteral("name")),

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
@@ -420,6 +423,45 @@ TEST(Window, DashboardShowsStoredProjects)
                                         "dashboard_with_projects");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(distinctColours(shot), 20);
+}
+
+// An archive named on the command line is imported after the user agrees, and opens; a legacy
+// project file is refused with a notification, since its import is not part of this build.
+TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code, 0);
+    QString archive;
+    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        archive = folder.absoluteFilePath() + "/New project.kwz";
+    ASSERT_TRUE(QFileInfo(archive).isFile());
+    const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", archive},
+                                        "ApplicationPageService: showing qrc:/ProjectView.qml", "archive_opened", TILLORA_PROBE);
+    ASSERT_FALSE(shot.isNull());
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("Type: QUESTION, Code: R0020: (CONFIRM_PROJECT_IMPORT)"));
+    // The original, its copy from the round trip and the copy imported now (records are stored
+    // base64-encoded).
+    QFile projects(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
+    ASSERT_TRUE(projects.open(QIODevice::ReadOnly));
+    QStringList names;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
+        for (const QJsonValue& record : entry.toObject())
+            names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"New project", "New project 2", "New project 3"}));
+
+    QFile legacy(sandbox.path("Old field.kwf"));
+    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+    legacy.close();
+    const QImage refused = screenOfProgram(sandbox, {legacy.fileName()}, "importing legacy project files is not part of this build",
+                                           "legacy_refused");
+    EXPECT_FALSE(refused.isNull());
 }
 
 // With an account host the first screen is the sign-in page; after a command-line sign-in the
