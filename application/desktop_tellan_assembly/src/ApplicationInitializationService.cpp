@@ -47,6 +47,7 @@
 
 // The application services, the dashboard page, its controllers and the project archive dialogs.
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopCommonPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
