@@ -2,6 +2,8 @@
 
 #include "core/StatusMessageService.h"
 
+#include "testing/QtTestApplication.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
@@ -14,14 +16,9 @@ using basemap_layer::BasemapLayerService;
 
 namespace {
 
-QCoreApplication* coreApplication()
-{
-    static int argc = 1;
-    static char name[] = "domain_basemap_layer_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return app;
-}
+// One application object for the test program.
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QCoreApplication>());
 
 // A project that records what the service does to it.
 struct Project {
@@ -59,7 +56,6 @@ void change(BasemapLayerService& service, ProjectState from, ProjectState to)
 
 TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
 {
-    coreApplication();
     Project project;
     BasemapLayerService service(project.access());
     QSignalSpy changed(&service, &BasemapLayerService::basemapLayerBackendChanged);
@@ -102,7 +98,6 @@ TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
 
 TEST(BasemapLayerService, NoBoundaryBackEndMeansNoCheck)
 {
-    coreApplication();
     Project project;
     project.hasBoundaryBackend = false;
     BasemapLayerService service(project.access());
@@ -113,7 +108,6 @@ TEST(BasemapLayerService, NoBoundaryBackEndMeansNoCheck)
 
 TEST(BasemapLayerService, AreaLimit)
 {
-    coreApplication();
     QList<statusMessage::Code> shown;
     QObject::connect(StatusMessageService::instance(), &StatusMessageService::statusMessageChanged,
                      [&](StatusMessageDataPtr message) { shown << (message ? message->code : statusMessage::Code::NONE); });

@@ -2,6 +2,8 @@
 
 #include "core/BusyStateController.h"
 
+#include "testing/QtTestApplication.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -14,20 +16,14 @@ using didar_adar::enums::MagicToolExportType;
 
 namespace {
 
-QCoreApplication* coreApplication()
-{
-    static int argc = 1;
-    static char name[] = "domain_didar_adar_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return app;
-}
+// One application object for the test program.
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QCoreApplication>());
 
 } // namespace
 
 TEST(DidarAdarService, BackEndExistsExactlyInTheMagicToolMode)
 {
-    coreApplication();
     QObject provider;
     DidarAdarService service(&provider, {});
     EXPECT_EQ(service.didarAdarBackend(), nullptr);
@@ -64,7 +60,6 @@ struct ExportCase {
 
 TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
 {
-    coreApplication();
     const ExportCase cases[] = {
         {"annotation added", MagicToolExportType::AREA_ANNOTATION, "/tmp/a.geo.json", 0, true, true, 0},
         {"annotation not added", MagicToolExportType::AREA_ANNOTATION, "/tmp/a.geo.json", 0, false, false, 0},
@@ -105,7 +100,6 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
 
 TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
 {
-    coreApplication();
     std::function<void(int)> pending;
     DidarAdarService::ProjectAccess project;
     project.writeResult = [](const DidarAdarBackend&) { return QStringLiteral("/tmp/b.geo.json"); };

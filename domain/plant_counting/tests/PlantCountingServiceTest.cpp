@@ -1,5 +1,7 @@
 #include "plant_counting/PlantCountingService.h"
 
+#include "testing/QtTestApplication.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,14 +24,9 @@ using plant_counting::PredictionCircle;
 
 namespace {
 
-QCoreApplication* coreApplication()
-{
-    static int argc = 1;
-    static char name[] = "domain_plant_counting_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return app;
-}
+// One application object for the test program.
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QCoreApplication>());
 
 const QString kProject = "4b1f7c1e-0d8a-4f4e-9a55-3c2b9e0d1a77";
 
@@ -42,7 +39,6 @@ QList<PredictionCircle> threeCirclesOneInvalid()
 
 TEST(PlantCountingService, BackEndExistsExactlyInThePlantCountingMode)
 {
-    coreApplication();
     QObject provider;
     PlantCountingService service(&provider, {});
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
@@ -58,7 +54,6 @@ TEST(PlantCountingService, BackEndExistsExactlyInThePlantCountingMode)
 
 TEST(PlantCountingService, GeoJsonHoldsOneMultiPointOfTheValidCentres)
 {
-    coreApplication();
     QTemporaryDir dir;
     const QString path = PlantCountingService::writeGeoJson(dir.path(), kProject, threeCirclesOneInvalid(), "Maize count");
     ASSERT_FALSE(path.isEmpty());
@@ -100,7 +95,6 @@ TEST(PlantCountingService, GeoJsonHoldsOneMultiPointOfTheValidCentres)
 
 TEST(PlantCountingService, ExportOutcomes)
 {
-    coreApplication();
     struct Row {
         const char* name;
         bool projectOpen;
