@@ -32,10 +32,9 @@ Item {
             console.warn("DashboardHost: the dialog could not be created")
             return
         }
-        dialog.closed.connect(() => dialog.destroy())
         dialog.open()
     }
 
-    Component { id: importDialog; ProjectsImport {} }
-    Component { id: exportDialog; ProjectsExport {} }
+    Component { id: importDialog; ProjectsImport { onClosed: destroy() } }
+    Component { id: exportDialog; ProjectsExport { onClosed: destroy() } }
 }

@@ -30,6 +30,17 @@ void record(const QString& text)
     }
 }
 
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
 int countItems(QQuickItem* item, const QString& name)
 {
     if (!item)
@@ -120,6 +131,41 @@ public:
                                  quick->close();
                                  return;
                              }
+                     });
+                     timer->start();
+                 }},
+                // Asks the dashboard for its export dialog, as its settings page does, and records
+                // whether the dialog opened with the stored projects listed.
+                {QCommandLineOption(QStringLiteral("test::exportDialog"), QStringLiteral("open the export dialog")),
+                 [](QList<QString>) {
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(50);
+                     auto requested = std::make_shared<bool>(false);
+                     auto ticks = std::make_shared<int>(0);
+                     QObject::connect(timer, &QTimer::timeout, [requested, ticks] {
+                         for (QWindow* window : QGuiApplication::allWindows()) {
+                             auto* quick = qobject_cast<QQuickWindow*>(window);
+                             if (!quick)
+                                 continue;
+                             QQuickItem* host = findItem(quick->contentItem(), QStringLiteral("dashboardHost"));
+                             QQuickItem* page = findItem(host, QStringLiteral("dashboardPage"));
+                             if (!page)
+                                 continue;
+                             if (!*requested) {
+                                 *requested = QMetaObject::invokeMethod(page, "exportRequested");
+                                 continue;
+                             }
+                             QObject* dialog = host->findChild<QObject*>(QStringLiteral("projectsExportDialog"));
+                             QObject* info = dialog ? dialog->findChild<QObject*>(QStringLiteral("selectionInfo")) : nullptr;
+                             const QString text = info ? info->property("text").toString() : QString();
+                             // The listing fills the dialog in the background.
+                             if ((!dialog || text.isEmpty()) && ++*ticks < 200)
+                                 continue;
+                             record(dialog && dialog->property("visible").toBool()
+                                        ? QStringLiteral("opened|") + text
+                                        : QStringLiteral("not opened|%1|%2").arg(dialog != nullptr).arg(text));
+                             QCoreApplication::exit(0);
+                         }
                      });
                      timer->start();
                  }},

@@ -418,6 +418,16 @@ TEST(Window, DashboardShowsStoredProjects)
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "2");
+
+    // The dashboard's export dialog opens in the window and lists them.
+    const RunResult dialog = run(TILLORA_PROBE, {"--test::exportDialog"}, sandbox, true);
+    ASSERT_EQ(dialog.code, 0) << dialog.err.toStdString();
+    QFile opened(record);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    const QString outcome = QString::fromUtf8(opened.readAll());
+    EXPECT_TRUE(outcome.startsWith("opened|")) << outcome.toStdString();
+    EXPECT_TRUE(outcome.contains("2")) << outcome.toStdString();
+
     sandbox.extra.remove("TILLORA_PROBE_RECORD");
     const QImage shot = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml",
                                         "dashboard_with_projects");
