@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import KwfWidgets
 import Theme
+import com.kwarel.ProjectsIO
 
 // The current application page with the busy indicator over it and the global progress bar
 // along the bottom edge.
@@ -9,7 +10,7 @@ Item {
     id: root
 
     // The page that shows the dashboard. Everything else comes from the page service.
-    readonly property string dashboardPageSource: "qrc:/DashboardArea.qml"
+    readonly property string dashboardPageSource: "qrc:/DashboardHost.qml"
     readonly property string dashboardPageName: "qrc:/Dashboard/Dashboard.qml"
     readonly property string pageSource: AppManager.pages.currentPageSource === dashboardPageName
                                          ? dashboardPageSource : AppManager.pages.currentPageSource
@@ -26,6 +27,41 @@ Item {
 
     MainBusyIndicator {
         anchors.fill: parent
+    }
+
+    // Archives that failed to export or import.
+    ProjectsIOErrorsDialog {
+        id: projectsIOErrors
+        objectName: "projectsIOErrorsDialog"
+    }
+
+    // The usage terms of commercial satellite imagery, asked before such a project is exported.
+    Dialog {
+        id: usageTerms
+        objectName: "usageTermsDialog"
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Satellite imagery usage terms")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        Label {
+            width: 420
+            wrapMode: Text.WordWrap
+            text: qsTr("This project holds commercial satellite imagery. Its licence allows use for your own "
+                       + "operations only; do not pass the exported imagery on to third parties.")
+        }
+        onAccepted: AppManager.answerUsageTerms(true)
+        onRejected: AppManager.answerUsageTerms(false)
+    }
+
+    Connections {
+        target: AppManager
+        function onProjectsIOErrorsRequested(title, subtitle, projects) {
+            projectsIOErrors.title = title
+            projectsIOErrors.subtitle = subtitle
+            projectsIOErrors.projectsList = projects
+            projectsIOErrors.open()
+        }
+        function onUsageTermsRequested() { usageTerms.open() }
     }
 
     MainStatusBar {

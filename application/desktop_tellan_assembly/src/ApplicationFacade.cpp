@@ -4,6 +4,7 @@
 #include "cloud/services/AuthenticationService.h"
 #include "cloud/services/CloudAPIProvider.h"
 #include "common/Product.h"
+#include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
@@ -12,6 +13,10 @@
 #include "core/ProgressService.h"
 #include "core/StatusMessageService.h"
 #include "core/StorageProvider.h"
+#include "desktop_common/controllers/ProjectsIOControllerBase.h"
+#include "kwmap/MapSettings.h"
+#include "migration/MigrationService.h"
+#include "migration/Migrators.h"
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
 #include "login/SessionValidationService.h"
@@ -46,6 +51,37 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
     m_projects = std::make_unique<services::ApplicationProjectsService>(application, m_busyStateController, m_pages.get());
     m_settings = std::make_unique<services::ApplicationSettingsService>();
+
+    // The migrators of stored projects, run over the user's storage after sign-in and over each
+    // imported archive. A run calls them in ascending id order whatever the order here.
+    m_migrationService = std::make_shared<migration::services::MigrationService>();
+    for (auto& migrator : registeredMigrators())
+        m_migrationService->addMigrator(std::move(migrator));
+    m_migrationRunner = [this](const QString&, std::function<void(bool)> done) {
+        connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
+                [done = std::move(done)](QUuid project, bool success) {
+                    if (project.isNull())
+                        done(success);
+                },
+                Qt::SingleShotConnection);
+        m_migrationService->migrateUserStorage();
+    };
+
+    m_dashboard = new Dashboard(this);
+    m_projectsIOBackend = new projectsIO::ProjectsIOBackend(m_migrationService, m_busyStateController, this);
+    m_projectsIOBackend->setErrorListPresenter([this](const QString& title, const QString& subtitle, const QStringList& list) {
+        emit projectsIOErrorsRequested(title, subtitle, list);
+    });
+    // Imports, new and deleted projects and a new storage folder: the dashboard lists them again.
+    const auto refill = [this] {
+        if (m_dashboard->dashboardBackend())
+            m_dashboard->fillProjectModel();
+    };
+    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importFinished, m_projects.get(),
+            &services::ApplicationProjectsService::projectsChanged);
+    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importOneFinished, m_projects.get(),
+            &services::ApplicationProjectsService::projectsChanged);
+    connect(m_projects.get(), &services::ApplicationProjectsService::projectsChanged, m_dashboard, refill);
     // A new storage folder: the project list is built again.
     connect(m_settings.get(), &services::ApplicationSettingsService::storageFolderChanged, m_projects.get(),
             &services::ApplicationProjectsService::projectsChanged);
@@ -56,8 +92,23 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     }
 }
 
+std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> ApplicationFacade::registeredMigrators()
+{
+    std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> list;
+    list.push_back(std::make_shared<migration::services::MultiPolygonGeometryMigrator>());
+    list.push_back(std::make_shared<migration::services::VisualGeometryTypeMigrator>());
+    list.push_back(std::make_shared<migration::services::BoundaryMigrator>());
+    return list;
+}
+
 ApplicationFacade::~ApplicationFacade()
 {
+    projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider({});
+    projectsIO::ProjectsIOControllerBase::setUsageTermsPresenter({});
+    delete m_projectsIOBackend;
+    m_projectsIOBackend = nullptr;
+    delete m_dashboard;
+    m_dashboard = nullptr;
     // The projects service refers to the page service: it goes first. The login manager and the
     // session validation use the authentication service and the API provider, which are members
     // and would otherwise go before these children.
@@ -84,7 +135,32 @@ void ApplicationFacade::init()
     }
     connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::currentProjectChanged);
+
+    // The dashboard's models exist only while its page is shown; any page change closes its sidebar.
+    connect(m_pages.get(), &services::ApplicationPageService::pageChanged, m_dashboard,
+            &Dashboard::initializeFromApplicationPage);
+    connect(m_pages.get(), &services::ApplicationPageService::pageChanged, m_dashboard->dashboardSidebarController(),
+            &DashboardSidebarController::close);
+    projectsIO::installUnavailableDataCheck();
+    projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
+        const auto project = m_projects ? m_projects->currentProject() : nullptr;
+        return project ? project->uuid() : QUuid();
+    });
+    projectsIO::ProjectsIOControllerBase::setUsageTermsPresenter([this](std::function<void()> accepted) {
+        m_pendingUsageTermsAccepted = std::move(accepted);
+        emit usageTermsRequested();
+    });
 }
+
+void ApplicationFacade::answerUsageTerms(bool accepted)
+{
+    auto pending = std::move(m_pendingUsageTermsAccepted);
+    m_pendingUsageTermsAccepted = nullptr;
+    if (accepted && pending)
+        pending();
+}
+
+QObject* ApplicationFacade::mapSettings() const { return MapSettings::instance(); }
 
 QObject* ApplicationFacade::currentProject() const { return m_projects ? m_projects->currentProjectObject() : nullptr; }
 
@@ -155,6 +231,7 @@ void ApplicationFacade::onStorageMigrated(bool success)
         emit startupFailed(QStringLiteral("the migration of the user's storage failed"));
         return;
     }
+    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the user's storage is migrated")).toStdString();
     emit storageOpened();
     m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
     emit isReadyAfterLogin();

@@ -2,10 +2,13 @@
 
 #include "common/Product.h"
 #include "common/enums/ApplicationEnums.h"
+#include "common/interfaces/migration/MigratorImplInterface.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationWindowBackend.h"
 #include "core/ProgressBackend.h"
 #include "core/StatusMessageService.h"
+#include "dashboard/Dashboard.h"
+#include "desktop_common/archives/ProjectsIOBackend.h"
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
 #include "services/ApplicationPageService.h"
@@ -39,6 +42,9 @@ namespace cloud::interfaces {
 class CloudAPIProviderInterface;
 class AuthenticationProviderInterface;
 }
+namespace migration::services {
+class MigrationService;
+}
 namespace application::services {
 class ApplicationPageService;
 class ApplicationProjectsService;
@@ -61,6 +67,11 @@ class ApplicationFacade : public QObject {
     Q_PROPERTY(application::services::ApplicationPageService* pages READ pages CONSTANT)
     Q_PROPERTY(application::services::ApplicationProjectsService* projects READ projects CONSTANT)
     Q_PROPERTY(application::services::ApplicationSettingsService* settings READ settings CONSTANT)
+    Q_PROPERTY(Dashboard* dashboard READ dashboard CONSTANT)
+    Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend CONSTANT)
+    Q_PROPERTY(QObject* mapSettings READ mapSettings CONSTANT)
+    // The account's usage report; none in this build (the report page says so).
+    Q_PROPERTY(QObject* userStaticDataController READ userStaticDataController CONSTANT)
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
     Q_PROPERTY(QString userStorageFolder READ userStorageFolder NOTIFY storageOpened)
 
@@ -84,15 +95,26 @@ public:
     services::ApplicationPageService* pages() const { return m_pages.get(); }
     services::ApplicationProjectsService* projects() const { return m_projects.get(); }
     services::ApplicationSettingsService* settings() const { return m_settings.get(); }
+    Dashboard* dashboard() const { return m_dashboard; }
+    projectsIO::ProjectsIOBackend* projectsIOBackend() const { return m_projectsIOBackend; }
+    QObject* mapSettings() const;
+    QObject* userStaticDataController() const { return nullptr; }
+    const std::shared_ptr<migration::services::MigrationService>& migrationService() const { return m_migrationService; }
     cloud::interfaces::CloudAPIProviderInterface* apiProvider() const;
     cloud::interfaces::AuthenticationProviderInterface* authProvider() const;
     bool cloudConfigured() const;
     QString userStorageFolder() const { return m_userStorageFolder; }
 
+    // The migrators the facade registers, in registration order.
+    static std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> registeredMigrators();
+
     // Runs the data migrations over the user's freshly opened storage and calls `done` with the
     // outcome on the GUI thread. The migration service plugs in here (see the .cpp).
     using MigrationRunner = std::function<void(const QString& storageFolder, std::function<void(bool)> done)>;
     void setStorageMigrationRunner(MigrationRunner runner) { m_migrationRunner = std::move(runner); }
+
+    // The answer to usageTermsRequested: the pending export goes on only when accepted.
+    Q_INVOKABLE void answerUsageTerms(bool accepted);
 
     Q_INVOKABLE void exitCurrentMode();
     Q_INVOKABLE void askCloseApplication(bool askForConfirmation = true);
@@ -109,6 +131,10 @@ signals:
     void isReadyAfterLogin();
     // The post-sign-in sequence stopped; the reason is one line (headless runs end with it).
     void startupFailed(const QString& reason);
+    // The window shows the archives that failed to export or import.
+    void projectsIOErrorsRequested(const QString& title, const QString& subtitle, const QStringList& projects);
+    // The window shows the satellite imagery's usage terms and answers with answerUsageTerms.
+    void usageTermsRequested();
 
 private:
     void migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done);
@@ -127,6 +153,10 @@ private:
     std::shared_ptr<cloud::services::AuthenticationService> m_authentication;
     std::unique_ptr<cloud::services::CloudAPIProvider> m_apiProvider;
     login::services::SessionValidationService* m_sessionValidation = nullptr;
+    std::shared_ptr<migration::services::MigrationService> m_migrationService;
+    Dashboard* m_dashboard = nullptr;
+    projectsIO::ProjectsIOBackend* m_projectsIOBackend = nullptr;
+    std::function<void()> m_pendingUsageTermsAccepted;
     MigrationRunner m_migrationRunner;
     QString m_userStorageFolder;
 };

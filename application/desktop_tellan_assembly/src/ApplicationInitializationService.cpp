@@ -36,6 +36,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
 #include <QQmlContext>
 #include <QScreen>
 #include <QThreadPool>
@@ -43,6 +44,13 @@
 
 #include <cstdio>
 #include <sstream>
+
+// The application services, the dashboard page, its controllers and the project archive dialogs.
+Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopCommonPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
 
 namespace application::services {
 
@@ -339,8 +347,15 @@ void ApplicationInitializationService::initUIApplication()
     initQmlEngine();
     m_facade->init();
     connect(m_facade.get(), &ApplicationFacade::isReadyAfterLogin, this, [this] {
+        if (m_readyAfterLogin)
+            return;
         openProjectIfNeeded();
         m_readyAfterLogin = true;
+    });
+    // A project path that arrives later (from a second start) is opened at once.
+    connect(m_application, &UIApplication::importProjectPathChanged, this, [this] {
+        if (m_readyAfterLogin)
+            openProjectIfNeeded();
     });
     connect(m_facade.get(), &ApplicationFacade::startupFailed, this, [](const QString& reason) {
         NotificationService::showNotificationWithArgument(notification::Code::STORAGE_MIGRATION_FAILED, reason);
@@ -428,9 +443,40 @@ void ApplicationInitializationService::openProjectIfNeeded()
     const QString path = m_application ? m_application->importProjectPath() : QString();
     if (path.isEmpty() || !m_facade)
         return;
-    // Legacy project files and project archives are opened by the project import, which is not
-    // part of this build: say so instead of ignoring the path.
-    qWarning().noquote() << kLog + QStringLiteral("cannot open ") + path + QStringLiteral(": project import is not part of this build");
+    const QString suffix = QStringLiteral(".") + QFileInfo(path).suffix();
+    if (Product::instance() && suffix == Product::instance()->projectFileSuffix()) {
+        // Legacy project folders are brought in by the project file import, which this build
+        // does not have: the user is told instead of the path being ignored.
+        qWarning().noquote() << kLog + QStringLiteral("cannot open ") + path
+                                    + QStringLiteral(": importing legacy project files is not part of this build");
+        NotificationService::showNotificationWithArgument(notification::Code::FAILED_PROJECT_IMPORT_OR_MIGRATION,
+                                                          QFileInfo(path).completeBaseName());
+        return;
+    }
+    if (suffix == QLatin1String(".kwz"))
+        confirmArchiveImport(path);
+}
+
+// Asks whether the archive named on the command line is imported; the imported project opens.
+void ApplicationInitializationService::confirmArchiveImport(const QString& path)
+{
+    auto* backend = m_facade->projectsIOBackend();
+    if (!m_openImportedArchives) {
+        m_openImportedArchives = true;
+        connect(backend, &projectsIO::ProjectsIOBackend::importOneFinished, this, [this](QUuid id) {
+            if (!id.isNull() && m_facade)
+                m_facade->projects()->loadDBProject(id.toString());
+        });
+    }
+    NotificationData question = NotificationService::notificationWithArgument(
+        notification::Type::QUESTION, notification::Code::CONFIRM_PROJECT_IMPORT, QFileInfo(path).completeBaseName());
+    question.optionCallbacks[notification::YES] = [this, path] {
+        QTimer::singleShot(100, this, [this, path] {
+            if (m_facade)
+                m_facade->projectsIOBackend()->importProject(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        });
+    };
+    NotificationService::publish(question);
 }
 
 } // namespace application::services

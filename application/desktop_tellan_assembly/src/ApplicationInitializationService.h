@@ -61,8 +61,10 @@ private:
     void checkProjDatabase();
     void openStorageAndCheckLock();
     void checkApplicationLock();
+    void confirmArchiveImport(const QString& path);
 
     bool m_readyAfterLogin = false;
+    bool m_openImportedArchives = false;
     UIApplication* m_application;
     QUrl m_mainQmlUrl;
     std::unique_ptr<ApplicationFacade> m_facade;

@@ -1,11 +1,14 @@
 // The program with one more domain module for the tests: the operation "test::operation", which
 // succeeds, or fails when "--test::outcome fail" is given, and records the project it ran in.
+#include "ApplicationFacade.h"
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
 
 #include "common/storage/Project.h"
+#include "core/NotificationService.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -17,6 +20,69 @@
 namespace {
 
 QString g_outcome = QStringLiteral("succeed");
+
+void record(const QString& text)
+{
+    if (const QByteArray path = qgetenv("TILLORA_PROBE_RECORD"); !path.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(path));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+int countItems(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return 0;
+    int count = item->objectName() == name ? 1 : 0;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        count += countItems(child, name);
+    return count;
+}
+
+// Exports the project as an archive through the application's archive back end, imports the
+// archive again and ends the operation with the outcome ("<archive name>|<imported name>").
+void archiveRoundTrip(data::common::CommandLineOperation& operation, data::storage::Project* project)
+{
+    auto* facade = QCoreApplication::instance()->findChild<application::ApplicationFacade*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* backend = facade ? facade->projectsIOBackend() : nullptr;
+    if (!backend || !project) {
+        operation.fail(QStringLiteral("no archive back end"));
+        return;
+    }
+    const QString folder = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ARCHIVES"));
+    QObject::connect(backend, &projectsIO::ProjectsIOBackend::exportFinished, backend, [&operation, backend] {
+        const QFileInfoList archives = QDir(backend->exportFolder()).entryInfoList({QStringLiteral("*.kwz")}, QDir::Files);
+        if (backend->lastResult() != application::Result::SUCCESS || archives.size() != 1) {
+            operation.fail(QStringLiteral("the export wrote %1 archives").arg(archives.size()));
+            return;
+        }
+        QObject::connect(backend, &projectsIO::ProjectsIOBackend::importOneFinished, backend, [&operation, backend, archives](QUuid id) {
+            if (id.isNull() || backend->importedProjects().size() != 1 || !backend->failedImports().isEmpty()) {
+                operation.fail(QStringLiteral("the import failed: ") + backend->failedImports().join(QLatin1Char(',')));
+                return;
+            }
+            record(archives.first().fileName() + QLatin1Char('|') + backend->importedProjects().first().name);
+            operation.finish();
+        }, Qt::SingleShotConnection);
+        backend->importProject(QUrl::fromLocalFile(archives.first().absoluteFilePath()));
+    }, Qt::SingleShotConnection);
+    backend->exportProjects(QUrl::fromLocalFile(folder),
+                            {QVariantHash{{QStringLiteral("projectId"), project->uuid()}, {QStringLiteral("projectName"), project->name()}}},
+                            false);
+}
 
 // Whether the item or one of the items it draws carries the object name.
 bool showsItem(QQuickItem* item, const QString& name)
@@ -68,6 +134,78 @@ public:
                      });
                      timer->start();
                  }},
+                // Asks the dashboard for its export dialog, as its settings page does, and records
+                // whether the dialog opened with the stored projects listed.
+                {QCommandLineOption(QStringLiteral("test::exportDialog"), QStringLiteral("open the export dialog")),
+                 [](QList<QString>) {
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(50);
+                     auto requested = std::make_shared<bool>(false);
+                     auto ticks = std::make_shared<int>(0);
+                     QObject::connect(timer, &QTimer::timeout, [requested, ticks] {
+                         for (QWindow* window : QGuiApplication::allWindows()) {
+                             auto* quick = qobject_cast<QQuickWindow*>(window);
+                             if (!quick)
+                                 continue;
+                             QQuickItem* host = findItem(quick->contentItem(), QStringLiteral("dashboardHost"));
+                             QQuickItem* page = findItem(host, QStringLiteral("dashboardPage"));
+                             if (!page)
+                                 continue;
+                             if (!*requested) {
+                                 *requested = QMetaObject::invokeMethod(page, "exportRequested");
+                                 continue;
+                             }
+                             QObject* dialog = host->findChild<QObject*>(QStringLiteral("projectsExportDialog"));
+                             QObject* info = dialog ? dialog->findChild<QObject*>(QStringLiteral("selectionInfo")) : nullptr;
+                             const QString text = info ? info->property("text").toString() : QString();
+                             // The listing fills the dialog in the background.
+                             if ((!dialog || text.isEmpty()) && ++*ticks < 200)
+                                 continue;
+                             record(dialog && dialog->property("visible").toBool()
+                                        ? QStringLiteral("opened|") + text
+                                        : QStringLiteral("not opened|%1|%2").arg(dialog != nullptr).arg(text));
+                             QCoreApplication::exit(0);
+                         }
+                     });
+                     timer->start();
+                 }},
+                // Answers every question with YES, as a user pressing it.
+                {QCommandLineOption(QStringLiteral("test::acceptQuestions"), QStringLiteral("answer questions with yes")),
+                 [](QList<QString>) {
+                     QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                      QCoreApplication::instance(), [](NotificationDataPtr notification) {
+                                          if (!notification || notification->type != notification::Type::QUESTION)
+                                              return;
+                                          const auto callback = notification->optionCallbacks.value(notification::YES);
+                                          if (callback)
+                                              QTimer::singleShot(0, QCoreApplication::instance(), callback);
+                                      });
+                 }},
+                // Records how many items of that object name the dashboard shows and ends the program.
+                {QCommandLineOption(QStringLiteral("test::recordCount"), QStringLiteral("object name"), QStringLiteral("name")),
+                 [](QList<QString> values) {
+                     const QString name = values.value(0);
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(50);
+                     auto ticks = std::make_shared<int>(0);
+                     auto last = std::make_shared<int>(-1);
+                     QObject::connect(timer, &QTimer::timeout, [name, ticks, last] {
+                         for (QWindow* window : QGuiApplication::allWindows())
+                             if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && showsItem(quick->contentItem(), QStringLiteral("dashboardPage"))) {
+                                 // The cards come as the list is filled: the count counts once it
+                                 // has held for a second (or after ten).
+                                 const int count = countItems(quick->contentItem(), name);
+                                 *ticks = count == *last ? *ticks + 1 : 0;
+                                 *last = count;
+                                 static int total = 0;
+                                 if (*ticks < 20 && ++total < 200)
+                                     return;
+                                 record(QString::number(count));
+                                 QCoreApplication::exit(0);
+                             }
+                     });
+                     timer->start();
+                 }},
                 // Creates a project from the dashboard as its button does, once the dashboard shows.
                 {QCommandLineOption(QStringLiteral("test::createProject"), QStringLiteral("create a project from the dashboard")),
                  [](QList<QString>) {
@@ -76,7 +214,7 @@ public:
                      QObject::connect(timer, &QTimer::timeout, [timer] {
                          for (QWindow* window : QGuiApplication::allWindows()) {
                              auto* quick = qobject_cast<QQuickWindow*>(window);
-                             if (!quick || !showsItem(quick->contentItem(), QStringLiteral("dashboardArea")))
+                             if (!quick || !showsItem(quick->contentItem(), QStringLiteral("dashboardPage")))
                                  continue;
                              QQmlContext* context = QQmlEngine::contextForObject(quick);
                              QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
@@ -99,6 +237,10 @@ public:
                     QFile file(QString::fromLocal8Bit(record));
                     if (file.open(QIODevice::WriteOnly))
                         file.write(project->name().toUtf8());
+                }
+                if (g_outcome == QLatin1String("archive")) {
+                    archiveRoundTrip(operation, project);
+                    return;
                 }
                 if (g_outcome == QLatin1String("fail"))
                     operation.fail(QStringLiteral("the test operation was told to fail"));

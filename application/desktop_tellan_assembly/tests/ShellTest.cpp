@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
@@ -191,6 +194,40 @@ TEST(Headless, OperationSuccessAndFailureInLocalUse)
 
 // The PROJ folder is the one PROJ itself searches (projinfo); a foreign PROJ_LIB is replaced with a
 // warning, an unset one stays unset.
+// The user's storage goes through the registered migrations at start (their ids recorded in the
+// storage's marker file), and a project exported as an archive through the application's archive
+// back end comes back as a new project.
+TEST(Headless, StorageMigratedAtStartAndArchiveRoundTrip)
+{
+    Sandbox sandbox;
+    const QString record = sandbox.path("record.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox);
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList outcome = QString::fromUtf8(file.readAll()).split('|');
+    ASSERT_EQ(outcome.size(), 2);
+    EXPECT_EQ(outcome[0], "New project.kwz");
+    EXPECT_EQ(outcome[1], "New project 2");  // a new project beside the exported one
+    EXPECT_EQ(QDir(sandbox.path("archives")).entryList({"*.kwz"}, QDir::Files, QDir::NoSort).size()
+                  + QDir(sandbox.path("archives")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+              1);
+
+    QFile markers(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/.migration"));
+    ASSERT_TRUE(markers.open(QIODevice::ReadOnly)) << "no marker file of the storage migration";
+    QStringList ids;
+    for (const QByteArray& line : markers.readAll().split('\n'))
+        if (!line.isEmpty())
+            ids << QString::fromLatin1(line.split('|').first());
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"13", "30", "31"}));
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("ApplicationFacade: the user's storage is migrated"));
+}
+
 TEST(Headless, ProjDataFolderAndForeignProjLib)
 {
     QProcess projinfo;
@@ -363,6 +400,78 @@ TEST(Window, LocalUseOpensTheDashboard)
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
     EXPECT_FALSE(text.contains("qrc:/Login.qml"));  // no sign-in in local use
+}
+
+// Projects stored in local use appear as the dashboard's project cards.
+TEST(Window, DashboardShowsStoredProjects)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    ASSERT_EQ(sandbox.storedProjects(), 2);
+    const QString record = sandbox.path("cards.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    const RunResult shown = run(TILLORA_PROBE, {"--test::recordCount", "projectCard"}, sandbox, true);
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "2");
+
+    // The dashboard's export dialog opens in the window and lists them.
+    const RunResult dialog = run(TILLORA_PROBE, {"--test::exportDialog"}, sandbox, true);
+    ASSERT_EQ(dialog.code, 0) << dialog.err.toStdString();
+    QFile opened(record);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    const QString outcome = QString::fromUtf8(opened.readAll());
+    EXPECT_TRUE(outcome.startsWith("opened|")) << outcome.toStdString();
+    EXPECT_TRUE(outcome.contains("2")) << outcome.toStdString();
+
+    sandbox.extra.remove("TILLORA_PROBE_RECORD");
+    const QImage shot = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml",
+                                        "dashboard_with_projects");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(distinctColours(shot), 20);
+}
+
+// An archive named on the command line is imported after the user agrees, and opens; a legacy
+// project file is refused with a notification, since its import is not part of this build.
+TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code, 0);
+    QString archive;
+    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        archive = folder.absoluteFilePath() + "/New project.kwz";
+    ASSERT_TRUE(QFileInfo(archive).isFile());
+    const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", archive},
+                                        "ApplicationPageService: showing qrc:/ProjectView.qml", "archive_opened", TILLORA_PROBE);
+    ASSERT_FALSE(shot.isNull());
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("Type: QUESTION, Code: R0020: (CONFIRM_PROJECT_IMPORT)"));
+    // The original, its copy from the round trip and the copy imported now (records are stored
+    // base64-encoded).
+    QFile projects(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
+    ASSERT_TRUE(projects.open(QIODevice::ReadOnly));
+    QStringList names;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
+        for (const QJsonValue& record : entry.toObject())
+            names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"New project", "New project 2", "New project 3"}));
+
+    QFile legacy(sandbox.path("Old field.kwf"));
+    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+    legacy.close();
+    const QImage refused = screenOfProgram(sandbox, {legacy.fileName()}, "importing legacy project files is not part of this build",
+                                           "legacy_refused");
+    EXPECT_FALSE(refused.isNull());
 }
 
 // With an account host the first screen is the sign-in page; after a command-line sign-in the

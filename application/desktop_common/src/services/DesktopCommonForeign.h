@@ -1,0 +1,47 @@
+#pragma once
+
+// QML declarations of the application services and the project archive list types: QML receives
+// them from the application ("AppManager") and never creates them.
+
+#include "desktop_common/controllers/ProjectsIOControllerBase.h"
+#include "desktop_common/models/ProjectsIOModel.h"
+#include "services/ApplicationPageService.h"
+#include "services/ApplicationProjectsService.h"
+#include "services/ApplicationSettingsService.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+struct ApplicationPageServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(application::services::ApplicationPageService)
+    QML_NAMED_ELEMENT(ApplicationPageService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+};
+
+struct ApplicationProjectsServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(application::services::ApplicationProjectsService)
+    QML_NAMED_ELEMENT(ApplicationProjectsService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+};
+
+struct ApplicationSettingsServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(application::services::ApplicationSettingsService)
+    QML_NAMED_ELEMENT(ApplicationSettingsService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+};
+
+struct DesktopCommonProjectsIOModelForeign {
+    Q_GADGET
+    QML_FOREIGN(projectsIO::ProjectsIOModel)
+    QML_ANONYMOUS
+};
+
+struct DesktopCommonProjectsIOControllerBaseForeign {
+    Q_GADGET
+    QML_FOREIGN(projectsIO::ProjectsIOControllerBase)
+    QML_ANONYMOUS
+};

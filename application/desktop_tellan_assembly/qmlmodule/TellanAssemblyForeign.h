@@ -1,0 +1,33 @@
+#pragma once
+
+// QML declarations of the per-project tool services: QML reaches them through the open project
+// and never creates them.
+
+#include "basemap_layer/BasemapLayerService.h"
+#include "didar_adar/DidarAdarService.h"
+#include "plant_counting/PlantCountingService.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+struct BasemapLayerServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(basemap_layer::BasemapLayerService)
+    QML_NAMED_ELEMENT(BasemapLayerService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+};
+
+struct DidarAdarServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(didar_adar::DidarAdarService)
+    QML_NAMED_ELEMENT(DidarAdarService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+};
+
+struct PlantCountingServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(plant_counting::PlantCountingService)
+    QML_NAMED_ELEMENT(PlantCountingService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+};

@@ -1,0 +1,36 @@
+// The QML module of the per-project tool services: usable as types, never created from QML.
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
+
+TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
+{
+    static int argc = 1;
+    static char name[] = "desktop_tellan_assembly_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    QQmlEngine engine;
+    for (const char* type : {"BasemapLayerService", "DidarAdarService", "PlantCountingService"}) {
+        QQmlComponent typed(&engine);
+        typed.setData(QByteArray("import QtQml\nimport com.kwarel.DesktopTellanAssembly 1.0\nQtObject { property ") + type
+                          + " service: null }",
+                      QUrl("qrc:/typed.qml"));
+        std::unique_ptr<QObject> object(typed.create());
+        EXPECT_TRUE(object) << type << ": " << typed.errorString().toStdString();
+
+        QQmlComponent declared(&engine);
+        declared.setData(QByteArray("import QtQml\nimport com.kwarel.DesktopTellanAssembly 1.0\n") + type + " {}",
+                         QUrl("qrc:/declared.qml"));
+        std::unique_ptr<QObject> refused(declared.create());
+        EXPECT_FALSE(refused) << type;
+        EXPECT_TRUE(declared.errorString().contains("Created by the application, not from QML.")) << type;
+    }
+}

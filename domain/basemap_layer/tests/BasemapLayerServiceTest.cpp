@@ -1,0 +1,125 @@
+#include "basemap_layer/BasemapLayerService.h"
+
+#include "core/StatusMessageService.h"
+
+#include "testing/QtTestApplication.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using application::ProjectState;
+using basemap_layer::BasemapLayerBackend;
+using basemap_layer::BasemapLayerService;
+
+namespace {
+
+// One application object for the test program.
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QCoreApplication>());
+
+// A project that records what the service does to it.
+struct Project {
+    QVariant pending;
+    QString overlay = "overlay A";
+    QStringList restored;
+    int validators = 0;
+    std::function<bool(double)> validator;
+    bool hasBoundaryBackend = true;
+
+    BasemapLayerService::ProjectAccess access()
+    {
+        BasemapLayerService::ProjectAccess a;
+        a.pendingVisualType = [this] { return pending; };
+        a.setPendingVisualType = [this](int type) { pending = type; };
+        if (hasBoundaryBackend)
+            a.installAreaValidator = [this](std::function<bool(double)> check) {
+                ++validators;
+                validator = std::move(check);
+            };
+        a.overlaySettings = [this] { return QVariant(overlay); };
+        a.restoreOverlay = [this](const QVariant& settings) { restored << settings.toString(); };
+        return a;
+    }
+};
+
+// Moves the project from one state to another as the project announces it.
+void change(BasemapLayerService& service, ProjectState from, ProjectState to)
+{
+    service.onProjectStateAboutToBeChanged(from, to);
+    service.onProjectStateChanged(from, to);
+}
+
+} // namespace
+
+TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
+{
+    Project project;
+    BasemapLayerService service(project.access());
+    QSignalSpy changed(&service, &BasemapLayerService::basemapLayerBackendChanged);
+    change(service, ProjectState::DEFAULT, ProjectState::BASEMAP_LAYER);
+    QPointer<BasemapLayerBackend> backend = service.basemapLayerBackend();
+    ASSERT_TRUE(backend);
+    EXPECT_EQ(service.savedOverlaySettings().toString(), "overlay A");
+
+    // Out to draw a boundary and back: the same back end; the saved overlay is not overwritten.
+    backend->setBasemapBufferPreview(QVariant("polygon"), true);
+    backend->startBoundaryCreation();
+    project.overlay = "overlay while drawing";
+    change(service, ProjectState::BASEMAP_LAYER, ProjectState::BOUNDARY);
+    EXPECT_FALSE(backend->bufferPreviewShown());
+    EXPECT_EQ(project.validators, 1);
+    change(service, ProjectState::BOUNDARY, ProjectState::BASEMAP_LAYER);
+    EXPECT_EQ(service.basemapLayerBackend(), backend.data());
+    EXPECT_EQ(service.savedOverlaySettings().toString(), "overlay A");
+    EXPECT_EQ(changed.count(), 1);
+
+    // An obstacle drawn from the tool gets no area check.
+    backend->startObstacleCreation();
+    change(service, ProjectState::BASEMAP_LAYER, ProjectState::BOUNDARY);
+    EXPECT_EQ(project.validators, 1);
+    change(service, ProjectState::BOUNDARY, ProjectState::BASEMAP_LAYER);
+
+    // The tool ends: the overlay is restored, and leaving the mode removes the back end.
+    backend->exit();
+    EXPECT_EQ(project.restored, QStringList({"overlay A"}));
+    change(service, ProjectState::BASEMAP_LAYER, ProjectState::DEFAULT);
+    EXPECT_EQ(service.basemapLayerBackend(), nullptr);
+    EXPECT_TRUE(backend.isNull());
+    EXPECT_EQ(changed.count(), 2);
+
+    // Boundary drawing that does not come from the tool touches nothing.
+    change(service, ProjectState::DEFAULT, ProjectState::BOUNDARY);
+    EXPECT_EQ(service.basemapLayerBackend(), nullptr);
+    EXPECT_EQ(project.validators, 1);
+}
+
+TEST(BasemapLayerService, NoBoundaryBackEndMeansNoCheck)
+{
+    Project project;
+    project.hasBoundaryBackend = false;
+    BasemapLayerService service(project.access());
+    change(service, ProjectState::DEFAULT, ProjectState::BASEMAP_LAYER);
+    change(service, ProjectState::BASEMAP_LAYER, ProjectState::BOUNDARY);
+    EXPECT_NE(service.basemapLayerBackend(), nullptr);
+}
+
+TEST(BasemapLayerService, AreaLimit)
+{
+    QList<statusMessage::Code> shown;
+    QObject::connect(StatusMessageService::instance(), &StatusMessageService::statusMessageChanged,
+                     [&](StatusMessageDataPtr message) { shown << (message ? message->code : statusMessage::Code::NONE); });
+    struct Row {
+        double area;
+        bool accepted;
+    };
+    for (const Row row : {Row{1e8, false}, Row{1e8 + 1, false}, Row{std::nextafter(1e8, 0.0), true}, Row{0.0, true}}) {
+        shown.clear();
+        EXPECT_EQ(BasemapLayerService::acceptArea(row.area), row.accepted) << row.area;
+        ASSERT_FALSE(shown.isEmpty()) << row.area;
+        EXPECT_EQ(shown.last(), row.accepted ? statusMessage::Code::NONE : statusMessage::Code::BOUNDARY_TOO_LARGE_FOR_BASEMAP_CREATION)
+            << row.area;
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "didar_adar/DidarAdarBackend.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class BusyStateController;
+class BusyStateHandle;
+
+namespace didar_adar {
+
+// The per-project owner of the magic tool's back end: made when the workspace enters the magic
+// tool mode, gone when it leaves it. It turns the tool's result into project data when the back
+// end asks for it.
+class DidarAdarService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(didar_adar::DidarAdarBackend* didarAdarBackend READ didarAdarBackend NOTIFY didarAdarBackendChanged)
+public:
+    // The project's side of an export; the open project provides it.
+    struct ProjectAccess {
+        // Writes the back end's result as a GeoJSON file; its path, empty when nothing was written.
+        std::function<QString(const DidarAdarBackend&)> writeResult;
+        // Imports the file as area annotations; true when an annotation was added.
+        std::function<bool(const QString& path)> importAnnotations;
+        // Imports the file as boundaries (visual type 2) or obstacles (4) and reports how many
+        // were created. Empty when the project has no boundary back end.
+        std::function<void(const QString& path, int visualType, std::function<void(int created)> done)> importBoundaries;
+    };
+
+    DidarAdarService(QObject* imageProvider, ProjectAccess project, BusyStateController* busy = nullptr,
+                     QObject* parent = nullptr);
+    ~DidarAdarService() override;
+
+    DidarAdarBackend* didarAdarBackend() const { return m_backend; }
+    bool isExporting() const { return m_exportBusy != nullptr; }
+
+public slots:
+    void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
+
+signals:
+    void didarAdarBackendChanged();
+    // The export of the tool's result ended; the back end moved on only when it succeeded.
+    void exportFinished(bool success);
+
+private:
+    void generateResult();
+    void importStep(const QString& path, enums::MagicToolExportType type);
+    void finishExport(bool success);
+
+    QObject* m_imageProvider = nullptr;
+    ProjectAccess m_project;
+    BusyStateController* m_busy = nullptr;
+    DidarAdarBackend* m_backend = nullptr;
+    std::shared_ptr<BusyStateHandle> m_exportBusy;
+    // Each export has its number; the answer of an older export is dropped.
+    int m_export = 0;
+};
+
+} // namespace didar_adar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "plant_counting/PlantCountingBackend.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace plant_counting {
+
+// The per-project owner of the plant-counting back end: made when the workspace enters the
+// plant-counting mode, gone when it leaves it. On the back end's request it writes the counted
+// plants as one GeoJSON MultiPoint and imports it into the project as an annotation.
+class PlantCountingService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(plant_counting::PlantCountingBackend* plantCountingBackend READ plantCountingBackend NOTIFY plantCountingBackendChanged)
+public:
+    struct ProjectAccess {
+        // The open project's id text (no braces); empty when no project is open.
+        std::function<QString()> projectId;
+        // The folder the file is written into (the projects data folder).
+        std::function<QString()> dataFolder;
+        // Imports the file as a multipoint annotation; the number of points of the annotation
+        // selected afterwards, or -1 when none is (or there is no annotation back end).
+        std::function<int(const QString& path)> importAnnotation;
+    };
+
+    PlantCountingService(QObject* imageProvider, ProjectAccess project, QObject* parent = nullptr);
+    ~PlantCountingService() override;
+
+    PlantCountingBackend* plantCountingBackend() const { return m_backend; }
+
+    // Writes the circles' valid centres as a GeoJSON FeatureCollection with one MultiPoint feature
+    // into folder, named "<projectId>_plant_counting_<uuid>.geojson"; the path, empty when no
+    // centre is valid or the file cannot be written.
+    static QString writeGeoJson(const QString& folder, const QString& projectId,
+                                const QList<PredictionCircle>& circles, const QString& title);
+
+public slots:
+    void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
+
+signals:
+    void plantCountingBackendChanged();
+    // The export ended; the back end moved on only when it succeeded.
+    void exportFinished(bool success);
+
+private:
+    void generateResult();
+
+    QObject* m_imageProvider = nullptr;
+    ProjectAccess m_project;
+    PlantCountingBackend* m_backend = nullptr;
+};
+
+} // namespace plant_counting
