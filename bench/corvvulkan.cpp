@@ -2,9 +2,11 @@
 // engine's own path (uploads, dispatch, read-back), not GPU speed.
 // Run: VK_DRIVER_FILES=/usr/share/vulkan/icd.d/lvp_icd.x86_64.json build/bench/corvvulkan_bench
 #include "PyramidRunner.h"
+#include "StitchingTestSupport.h"
 #include "VulkanTestSupport.h"
 
 #include "corvvulkan/FeatureMatcher.h"
+#include "corvvulkan/StitchingPipelineExecutor.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -123,8 +125,98 @@ void BM_OpenCvMaxPyramid(benchmark::State& state)
     }
 }
 
+// Stitching: 512 x 512 RGB tiles over flat ground under two nadir cameras (two nearest cameras,
+// surface-model window of 3 tiles), against the host nearest-camera reference with cv::remap.
+constexpr uint32_t stitchTile = 512;
+constexpr int tilesPerBatch = 4;
+
+corv::vulkan::testing::FlatScene syntheticScene()
+{
+    corv::vulkan::testing::FlatScene scene;
+    for (int k = 0; k < 2; ++k) {
+        cv::Mat photo(375, 500, CV_8UC4);
+        cv::RNG rng(10 + k);
+        rng.fill(photo, cv::RNG::UNIFORM, 0, 256);
+        scene.photos.push_back(photo);
+    }
+    return scene;
+}
+
+std::vector<TileInfo> stitchTiles()
+{
+    std::vector<TileInfo> tiles;
+    for (int i = 0; i < tilesPerBatch; ++i)
+        tiles.push_back(corv::vulkan::testing::FlatScene::tile(uint64_t(i), -20.0, 20.0, stitchTile, 40.0 / stitchTile, {0, 1}));
+    return tiles;
+}
+
+EngineParameters stitchParameters(const corv::vulkan::testing::FlatScene& scene)
+{
+    EngineParameters p;
+    p.blendWindow = 4.0;
+    p.tileSize = stitchTile;
+    p.maxImageSize = {scene.width(), scene.rows()};
+    p.occlusionTileWindow = 3;
+    p.blendingType = 0;
+    p.nearestCameraCount = 2;
+    p.imageFormat = uint32_t(vk::Format::eR8G8B8A8Unorm);
+    return p;
+}
+
+const std::vector<corv::image::BandInfo> rgb{corv::image::BandInfo(corv::image::BandType::Red),
+                                             corv::image::BandInfo(corv::image::BandType::Green),
+                                             corv::image::BandInfo(corv::image::BandType::Blue)};
+
+uint64_t reservedBytes(VulkanBase& context) { return context.allocatedOnHeap(context.deviceLocalHeapIndex().value_or(0)); }
+
+// Argument: frames in the pool (1 runs the sequential layout, 3 the parallel one).
+void BM_GpuStitching(benchmark::State& state)
+{
+    VulkanBase* context = sharedContext();
+    if (!context) return state.SkipWithError("no Vulkan device");
+    const auto scene = syntheticScene();
+    const auto frames = uint64_t(state.range(0));
+    const uint64_t before = reservedBytes(*context);
+    uint64_t oneFrame = 0;
+    {
+        StitchingPipeline single(*context, scene.flatGround(), scene.imageLoader(), scene.cameraSet(), rgb, 1,
+                                 stitchParameters(scene), PoolSizes{2, 4, 1, false});
+        oneFrame = reservedBytes(*context) - before;
+    }
+    StitchingPipeline pipeline(*context, scene.flatGround(), scene.imageLoader(), scene.cameraSet(), rgb, 1,
+                               stitchParameters(scene), PoolSizes{2, 4, frames, false});
+    const uint64_t total = reservedBytes(*context) - before;
+    const auto tiles = stitchTiles();
+    bool prepared = false;
+    for (auto _ : state) {
+        StitchingPipelineExecutor executor(pipeline);
+        if (!prepared) pipeline.prepareCameraFootprints(scene.footprints()), prepared = true;
+        for (auto t : tiles) executor.tileInfoQueue.push(std::move(t));
+        executor.tileInfoQueue.setFinished(false);
+        TileResults r;
+        int count = 0;
+        while (executor.tileResultsQueue.pop(r)) ++count;
+        executor.joinThreads();
+        if (count != tilesPerBatch) return state.SkipWithError(pipeline.lastError().c_str());
+    }
+    state.counters["tiles/s"] = benchmark::Counter(tilesPerBatch, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MiB_total"] = double(total) / (1 << 20);
+    if (frames > 1) state.counters["MiB_per_frame"] = double(total - oneFrame) / double(frames - 1) / (1 << 20);
+}
+
+void BM_HostNearestCameraRemap(benchmark::State& state)
+{
+    const auto scene = syntheticScene();
+    const auto tiles = stitchTiles();
+    for (auto _ : state)
+        for (const auto& t : tiles) benchmark::DoNotOptimize(scene.reference(t).data);
+    state.counters["tiles/s"] = benchmark::Counter(tilesPerBatch, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 } // namespace
 
+BENCHMARK(BM_GpuStitching)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HostNearestCameraRemap)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GpuMatching)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenCvBFMatcherKnn2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GpuOcclusionPyramid)->Unit(benchmark::kMillisecond)->UseRealTime();

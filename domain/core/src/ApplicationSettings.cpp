@@ -73,6 +73,84 @@ DashboardSettings* DashboardSettings::instance()
     return settings.get();
 }
 
+namespace {
+
+const QString kProjectInfo = QStringLiteral("ProjectInfo");
+
+template <typename E>
+E storedEnum(const QVariant& stored, E fallback)
+{
+    const QByteArray text = stored.toString().toLocal8Bit();
+    if (text.isEmpty())
+        return fallback;
+    bool ok = false;
+    const int value = QMetaEnum::fromType<E>().keyToValue(text.constData(), &ok);
+    return ok ? static_cast<E>(value) : fallback;
+}
+
+template <typename E>
+QString enumText(E value)
+{
+    const char* key = QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value));
+    return key ? QString::fromLatin1(key) : QString();
+}
+
+QString groupOrderKey(application::ProjectGroupType kind)
+{
+    using application::ProjectGroupType;
+    switch (kind) {
+    case ProjectGroupType::FARM:
+        return QStringLiteral("ProjectFarmOrder");
+    case ProjectGroupType::CLIENT:
+        return QStringLiteral("ProjectClientOrder");
+    case ProjectGroupType::COMPANY:
+        return QStringLiteral("ProjectCompanyOrder");
+    case ProjectGroupType::CROP_TYPE:
+        return QStringLiteral("ProjectCropTypeOrder");
+    case ProjectGroupType::CROP_VARIETY:
+        return QStringLiteral("ProjectCropVarietyOrder");
+    case ProjectGroupType::NONE:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+application::ProjectGroupType DashboardSettings::projectGroupFilter() const
+{
+    return storedEnum(value(kProjectInfo, QStringLiteral("ProjectGroupFilter")), application::ProjectGroupType::NONE);
+}
+
+void DashboardSettings::setProjectGroupFilter(application::ProjectGroupType kind)
+{
+    setValue(kProjectInfo, QStringLiteral("ProjectGroupFilter"), enumText(kind));
+}
+
+application::ProjectSortOption DashboardSettings::projectSortOption() const
+{
+    return storedEnum(value(kProjectInfo, QStringLiteral("ProjectSortOption")),
+                      application::ProjectSortOption::INVALID);
+}
+
+void DashboardSettings::setProjectSortOption(application::ProjectSortOption option)
+{
+    setValue(kProjectInfo, QStringLiteral("ProjectSortOption"), enumText(option));
+}
+
+QStringList DashboardSettings::groupOrder(application::ProjectGroupType kind) const
+{
+    const QString key = groupOrderKey(kind);
+    return key.isEmpty() ? QStringList() : value(kProjectInfo, key).toStringList();
+}
+
+void DashboardSettings::setGroupOrder(application::ProjectGroupType kind, const QStringList& order)
+{
+    const QString key = groupOrderKey(kind);
+    if (!key.isEmpty())
+        setValue(kProjectInfo, key, order);
+}
+
 // The store is the shared settings base's: one QSettings per call for the product's name and suffix.
 void ApplicationSettings::setValue(const QString& group, const QString& key, const QVariant& value,
                                    const QString& subKey)

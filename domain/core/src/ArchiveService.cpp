@@ -380,8 +380,49 @@ Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStr
     return Result::SUCCESS;
 }
 
+namespace {
+
+Result extractSelected(const QString& destinationFolder, const QString& archivePath, OperationProgressInfo& info,
+                       const std::function<bool(const QString&)>& selected, const QString& targetPath);
+
+} // namespace
+
 Result extractFiles(const QString& destinationFolder, const QString& archivePath, OperationProgressInfo& info,
                     const QString& nameSuffix, const QString& targetPath, bool keepMatching)
+{
+    return extractSelected(destinationFolder, archivePath, info,
+                           [&](const QString& name) {
+                               return nameSuffix.isEmpty() || name.endsWith(nameSuffix) == keepMatching;
+                           },
+                           targetPath);
+}
+
+Result extractEntry(const QString& archivePath, const QString& entryName, const QString& targetPath,
+                    OperationProgressInfo& info)
+{
+    if (entryName.isEmpty() || targetPath.isEmpty())
+        return Result::FAILED;
+    bool found = false;
+    const Result result = extractSelected(QFileInfo(targetPath).absolutePath(), archivePath, info,
+                                          [&](const QString& name) {
+                                              if (name != entryName)
+                                                  return false;
+                                              found = true;
+                                              return true;
+                                          },
+                                          targetPath);
+    if (result == Result::SUCCESS && !found) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: no entry " << printableName(entryName) << " in "
+                                     << printableName(archivePath);
+        return Result::FAILED;
+    }
+    return result;
+}
+
+namespace {
+
+Result extractSelected(const QString& destinationFolder, const QString& archivePath, OperationProgressInfo& info,
+                       const std::function<bool(const QString&)>& selected, const QString& targetPath)
 {
     ReaderWriter rw;
     rw.reader = archive_read_new();
@@ -434,7 +475,7 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
             archive_read_data_skip(rw.reader);
             continue;
         }
-        if (!nameSuffix.isEmpty() && name.endsWith(nameSuffix) != keepMatching)
+        if (!selected(name))
             continue;
         QString outputPath = targetPath.isEmpty() ? QString() : resolvedPath(targetPath);
         if (outputPath.isEmpty()) {
@@ -492,6 +533,8 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
         }
     }
 }
+
+} // namespace
 
 ArchiveListing listFiles(const QString& archivePath)
 {

@@ -1,11 +1,17 @@
 #include "core/ApplicationSettings.h"
 #include "core/StorageProvider.h"
 
+#include "common/Product.h"
+
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -151,6 +157,56 @@ TEST_F(ApplicationSettingsTest, ObsoleteAndLegacyKeysAreRemoved)
     for (const char* key : {"syncEnabled", "AutoMigrateProjects", "s", "n", "h"})
         EXPECT_FALSE(settings.value("", key).isValid()) << key;
     EXPECT_TRUE(settings.value("", "keep").isValid());
+}
+
+TEST_F(ApplicationSettingsTest, DashboardKeysAreStoredAsKeyNamesInProjectInfo)
+{
+    using application::ProjectGroupType;
+    using application::ProjectSortOption;
+    // A settings folder of this test alone (other test programs run side by side), restored after.
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    struct Restore {
+        ~Restore()
+        {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        }
+    } restore;
+    DashboardSettings* dashboard = DashboardSettings::instance();
+    // A fresh profile.
+    EXPECT_EQ(dashboard->projectGroupFilter(), ProjectGroupType::NONE);
+    EXPECT_EQ(dashboard->projectSortOption(), ProjectSortOption::INVALID);
+    EXPECT_TRUE(dashboard->groupOrder(ProjectGroupType::FARM).isEmpty());
+
+    dashboard->setProjectGroupFilter(ProjectGroupType::CROP_VARIETY);
+    dashboard->setProjectSortOption(ProjectSortOption::NAME_REVERSE);
+    dashboard->setGroupOrder(ProjectGroupType::CLIENT, {"B", "A"});
+    dashboard->setGroupOrder(ProjectGroupType::NONE, {"X"});
+    EXPECT_EQ(dashboard->projectGroupFilter(), ProjectGroupType::CROP_VARIETY);
+    EXPECT_EQ(dashboard->projectSortOption(), ProjectSortOption::NAME_REVERSE);
+    EXPECT_EQ(dashboard->groupOrder(ProjectGroupType::CLIENT), QStringList({"B", "A"}));
+    EXPECT_TRUE(dashboard->groupOrder(ProjectGroupType::NONE).isEmpty());
+
+    // The INI file as another reader sees it.
+    QSettings ini(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), Product::instance()->name());
+    EXPECT_EQ(ini.value("ProjectInfo/ProjectGroupFilter").toString(), "CROP_VARIETY");
+    EXPECT_EQ(ini.value("ProjectInfo/ProjectSortOption").toString(), "NAME_REVERSE");
+    EXPECT_EQ(ini.value("ProjectInfo/ProjectClientOrder").toStringList(), QStringList({"B", "A"}));
+    QFile file(ini.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("[ProjectInfo]")) << text.constData();
+    EXPECT_TRUE(text.contains("ProjectGroupFilter=CROP_VARIETY")) << text.constData();
+
+    // Texts that name no key read as the defaults and are not written back.
+    for (const char* stored : {"farm", "", "7", "FARM "}) {
+        ini.setValue("ProjectInfo/ProjectGroupFilter", stored);
+        ini.setValue("ProjectInfo/ProjectSortOption", stored);
+        ini.sync();
+        EXPECT_EQ(dashboard->projectGroupFilter(), ProjectGroupType::NONE) << stored;
+        EXPECT_EQ(dashboard->projectSortOption(), ProjectSortOption::INVALID) << stored;
+    }
 }
 
 TEST(ApplicationSettingsNames, GroupAndKeyNames)

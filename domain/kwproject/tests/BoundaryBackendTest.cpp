@@ -1,5 +1,7 @@
 #include "kwproject/services/BoundaryBackend.h"
 
+#include "NotificationRecorder.h"
+
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
@@ -16,28 +18,6 @@
 using geometry::VisualGeometryType;
 
 namespace {
-
-// Collects published notifications so that a test can answer them.
-class NotificationRecorder {
-public:
-    NotificationRecorder()
-    {
-        connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                                      [this](NotificationDataPtr data) { published.append(data); });
-    }
-    ~NotificationRecorder() { QObject::disconnect(connection); }
-    void answer(notification::Option option)
-    {
-        ASSERT_FALSE(published.isEmpty());
-        const auto callbacks = published.last()->optionCallbacks;
-        ASSERT_TRUE(callbacks.contains(option));
-        callbacks.value(option)();
-    }
-    QList<NotificationDataPtr> published;
-
-private:
-    QMetaObject::Connection connection;
-};
 
 class FakeImporter : public LayerItemsImporter {
 public:

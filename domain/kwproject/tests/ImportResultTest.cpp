@@ -1,25 +1,12 @@
 #include "kwproject/helpers/ImportResult.h"
 
-#include "core/NotificationService.h"
+#include "NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
 using namespace helpers::layerItems;
 using geometry::VisualGeometryType;
 using notification::Code;
-
-namespace {
-struct Shown {
-    QList<Code> codes;
-    QMetaObject::Connection connection;
-    Shown()
-    {
-        connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                                      [this](NotificationDataPtr data) { codes.append(data->code); });
-    }
-    ~Shown() { QObject::disconnect(connection); }
-};
-} // namespace
 
 TEST(ImportResultTest, FlagsAreReportedInTheirFixedOrder)
 {
@@ -44,8 +31,8 @@ TEST(ImportResultTest, FlagsAreReportedInTheirFixedOrder)
         {CONTAIN_INVALID_AREA, VisualGeometryType::UNSET, ImportReport::WARNINGS, {}},
     };
     for (const auto& c : cases) {
-        Shown shown;
+        NotificationRecorder shown;
         EXPECT_EQ(reportImportResult({c.flags, static_cast<int>(c.type)}, url), c.report) << c.flags;
-        EXPECT_EQ(shown.codes, c.codes) << c.flags;
+        EXPECT_EQ(shown.codes(), c.codes) << c.flags;
     }
 }

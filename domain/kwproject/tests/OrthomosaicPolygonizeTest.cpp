@@ -1,5 +1,7 @@
 #include "kwproject/helpers/geometry/OrthomosaicPolygonizeHelpers.h"
 
+#include "../src/helpers/geometry/OrthomosaicPolygonizeDetail.h"
+#include "imageio/Metadata.h"
 #include "testing/SharedData.h"
 
 #include <boost/geometry.hpp>
@@ -41,4 +43,47 @@ TEST(OrthomosaicPolygonizeTest, RasterWithoutAlphaGivesItsExtent)
     EXPECT_EQ(polygons[0].outer().size(), 5u);
     EXPECT_TRUE(polygons[0].inners().empty());
     EXPECT_TRUE(helpers::orthomosaic::polygonize("/nowhere/missing.tif", 15.0).empty());
+}
+
+namespace {
+// A four-band in-memory raster whose bands carry no colour interpretation; `names` go into its
+// XMP packet. Band 4 is opaque in a 10 x 10 square of the 40 x 40 raster.
+helpers::orthomosaic::detail::DatasetPtr rasterNamedInXmp(const std::vector<std::string>& names)
+{
+    GDALAllRegister();
+    GDALDriver* mem = GetGDALDriverManager()->GetDriverByName("MEM");
+    helpers::orthomosaic::detail::DatasetPtr dataset(mem->Create("", 40, 40, 4, GDT_Byte, nullptr));
+    std::vector<unsigned char> alpha(40 * 40, 0);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            alpha[static_cast<std::size_t>(y * 40 + x)] = 255;
+    EXPECT_EQ(dataset->GetRasterBand(4)->RasterIO(GF_Write, 0, 0, 40, 40, alpha.data(), 40, 40, GDT_Byte, 0, 0),
+              CE_None);
+    corv::imageio::ImageMetadata metadata;
+    metadata.bandNames = names;
+    std::string packet;
+    EXPECT_TRUE(corv::imageio::writeXmpPacket(metadata, packet));
+    char* values[] = {packet.data(), nullptr};
+    dataset->SetMetadata(values, "xml:XMP");
+    return dataset;
+}
+} // namespace
+
+TEST(OrthomosaicPolygonizeTest, AlphaBandIsFoundByItsXmpBandName)
+{
+    const struct {
+        std::vector<std::string> names;
+        int band; // 0: none
+    } cases[] = {
+        {{"Red", "Green", "Blue", "Alpha"}, 4},
+        {{"Alpha", "Red"}, 1},
+        {{"Red", "Green", "Blue", "alpha"}, 0},           // exact spelling only
+        {{"Red", "Green", "Blue", "NIR", "Alpha"}, 0},    // names beyond the bands are not read
+        {{}, 0},
+    };
+    for (const auto& c : cases) {
+        auto dataset = rasterNamedInXmp(c.names);
+        GDALRasterBand* found = helpers::orthomosaic::detail::findAlphaBand(*dataset, "test: ");
+        EXPECT_EQ(found ? found->GetBand() : 0, c.band) << c.names.size();
+    }
 }

@@ -61,3 +61,36 @@ TEST(CommandLineOperation, EmptyHandlerDoesNothing)
     op.run(nullptr);
     EXPECT_EQ(spy.count(), 0);
 }
+
+TEST(CommandLineOperation, OutcomeIsSetBeforeFinishedAndOnlyOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CommandLineOperation&)> body;
+        bool succeeded;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"success", [](CommandLineOperation& op) { op.finish(); }, true, ""},
+        {"failure", [](CommandLineOperation& op) { op.fail("no images"); }, false, "no images"},
+        {"failure without words", [](CommandLineOperation& op) { op.fail({}); }, false, "the operation failed"},
+        // A second report is ignored: a failure stays a failure.
+        {"fail then finish", [](CommandLineOperation& op) { op.fail("scan failed"); op.finish(); }, false, "scan failed"},
+        {"finish then fail", [](CommandLineOperation& op) { op.finish(); op.fail("late"); }, true, ""},
+    };
+    for (const Case& c : cases) {
+        CommandLineOperation op("op", [&](CommandLineOperation& self, QObject*) { c.body(self); });
+        bool seenOutcome = false;
+        int emitted = 0;
+        QObject::connect(&op, &CommandLineOperation::finished, [&] {
+            ++emitted;
+            seenOutcome = op.hasEnded() && op.succeeded() == c.succeeded;
+        });
+        EXPECT_FALSE(op.hasEnded());
+        op.run(nullptr);
+        EXPECT_EQ(emitted, 1) << c.name;
+        EXPECT_TRUE(seenOutcome) << c.name;
+        EXPECT_EQ(op.succeeded(), c.succeeded) << c.name;
+        EXPECT_EQ(op.failureReason(), QString::fromUtf8(c.reason)) << c.name;
+    }
+}

@@ -159,4 +159,14 @@ private:
 class DashboardSettings : public ApplicationSettings {
 public:
     static DashboardSettings* instance();
+
+    // Stored as the key name ("FARM"); a missing or unknown text reads as NONE.
+    application::ProjectGroupType projectGroupFilter() const;
+    void setProjectGroupFilter(application::ProjectGroupType kind);
+    // Stored as the key name; a missing or unknown text reads as INVALID.
+    application::ProjectSortOption projectSortOption() const;
+    void setProjectSortOption(application::ProjectSortOption option);
+    // Display order of the values of one group kind; NONE has none (empty, never written).
+    QStringList groupOrder(application::ProjectGroupType kind) const;
+    void setGroupOrder(application::ProjectGroupType kind, const QStringList& order);
 };

@@ -1,8 +1,10 @@
+#include "image/ByteConversion.h"
 #include "image/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 using namespace corv::image;
@@ -318,4 +320,32 @@ TEST(ImageTest, PixelCoordIsAHashKey)
     labels[PixelCoordT(2, 1)] = 4;
     EXPECT_EQ(labels.at(PixelCoordT(1, 2)), 3);
     EXPECT_EQ(labels.size(), 2u);
+}
+
+TEST(ImageTest, FloatBandsRenderToBytesOverTheirRange)
+{
+    Matrix<float> band(1, 7);
+    band << 0.0f, 1.25f, 2.5f, 9.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), 0.01f;
+    // [0, 2.5]: at and above the top 255, otherwise the integer part of v × 102
+    Matrix<std::uint8_t> expected(1, 7);
+    expected << 0, 127, 255, 255, 0, 0, 1;
+    EXPECT_EQ(toUint8Band(band, 0.0f, 2.5f), expected);
+    // own finite range [-1, 9]: (v + 1) × 25.5
+    expected << 25, 57, 89, 255, 0, 0, 25;
+    EXPECT_EQ(toUint8Band(band, 0.0f, 0.0f), expected);
+    // an empty range below [max - 1, max], or [0, max] when max is at most 1
+    Matrix<float> flat(1, 3);
+    flat << 4.0f, 4.5f, 5.0f;
+    Matrix<std::uint8_t> flatExpected(1, 3);
+    flatExpected << 0, 0, 0;
+    EXPECT_EQ(toUint8Band(flat, 3.0f, 3.0f), flatExpected.setConstant(255));
+    flatExpected << 0, 127, 255;
+    EXPECT_EQ(toUint8Band(flat, 5.0f, 5.0f), flatExpected);
+    Matrix<float> unit(1, 2);
+    unit << 0.25f, 0.5f;
+    Matrix<std::uint8_t> unitExpected(1, 2);
+    unitExpected << 63, 127;
+    EXPECT_EQ(toUint8Band(unit, 0.5f, 0.5f), unitExpected);
+    // a band of one value is its own empty range
+    EXPECT_EQ(toUint8Band(flat.setConstant(7.0f), 0.0f, 0.0f), flatExpected.setConstant(255));
 }

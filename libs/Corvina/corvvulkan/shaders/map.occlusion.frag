@@ -10,7 +10,9 @@ float getDsmAltitude(vec2 pos)
 // Smallest non-negative ray parameter at which point + lambda * ray reaches a texel border.
 float getNextBorderStep(vec2 point, vec2 ray, int level)
 {
-    const vec2 size = vec2(textureSize(dsm, level));
+    // The standard mip size from level 0: a size query with a run-time level gave wrong sizes on
+    // the software device, so visible ground was reported occluded.
+    const vec2 size = vec2(max(textureSize(dsm, 0) >> level, ivec2(1)));
     const vec2 p = point * size;
     const vec2 inv = 1.0 / (ray * size);
     const vec2 step = vec2(inv.x >= 0.0 ? ceil(p.x) - p.x : floor(p.x) - p.x,

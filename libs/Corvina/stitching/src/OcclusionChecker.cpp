@@ -306,6 +306,24 @@ void MultiTileOcclusionChecker::ageCache()
         evictionOrder_.push_back(index);
 }
 
+void MultiTileOcclusionChecker::debugPyramid(std::int64_t tileIndex, PyramidImages& out) const
+{
+    std::lock_guard lock(mutex_);
+    TilePointer tile;
+    if (const auto found = cache_.find(tileIndex); found != cache_.end() && found->second.tile)
+        tile = found->second.tile;
+    else
+        tile = loadTile(tileIndex);
+    for (int k = 0; k < SingleTileOcclusionChecker::levelCount; ++k) {
+        const auto& level = tile->levels()[static_cast<std::size_t>(k)];
+        image::Matrix<float> heights = level.heights.matrix();
+        // the pyramid marks cells without height with the lowest float
+        heights = (heights.array() == std::numeric_limits<float>::lowest())
+                      .select(std::numeric_limits<float>::quiet_NaN(), heights.array());
+        out[static_cast<std::size_t>(k)] = {image::Image<float>(heights), level.pixelToWorld};
+    }
+}
+
 bool MultiTileOcclusionChecker::copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const
 {
     std::lock_guard lock(mutex_);

@@ -1,5 +1,9 @@
 #include "stitching/PanSharpener.h"
 
+#include <Eigen/QR>
+
+#include <optional>
+
 #include "PixelStore.h"
 
 #include "image/BandType.h"
@@ -55,6 +59,65 @@ PanSharpener::Layers<T> PanSharpener::selectLayers(image::Image<T>& image)
             layers.sharpen.push_back(&band);
     }
     return layers;
+}
+
+std::vector<std::size_t> PanSharpener::sampledBands(const std::vector<image::BandInfo>& bands) const
+{
+    if (!enabled_ || !calculateWeights_)
+        return {};
+    std::vector<std::size_t> indices;
+    std::optional<std::size_t> pan;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (bands[i].type == image::BandType::Panchromatic)
+            pan = i;
+        else if (isSharpenedType(bands[i].type))
+            indices.push_back(i);
+    }
+    if (!pan)
+        return {};
+    indices.push_back(*pan);
+    return indices;
+}
+
+void PanSharpener::fitWeights(const std::vector<SampledBand>& samples)
+{
+    if (samples.size() < 2)
+        return;
+    const std::size_t layers = samples.size() - 1;
+    const auto points = static_cast<Eigen::Index>(samples.back().values.size());
+    Eigen::MatrixXd a(points, static_cast<Eigen::Index>(layers));
+    for (std::size_t j = 0; j < layers; ++j)
+        a.col(static_cast<Eigen::Index>(j)) =
+            Eigen::Map<const Eigen::VectorXd>(samples[j].values.data(), points);
+    const Eigen::VectorXd pan = Eigen::Map<const Eigen::VectorXd>(samples.back().values.data(), points);
+    // least squares; without negative weights the most negative one is dropped and the rest fitted
+    // again until none is left (an active-set solution for these few layers)
+    std::vector<bool> active(layers, true);
+    Eigen::VectorXd weights = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(layers));
+    for (;;) {
+        std::vector<Eigen::Index> columns;
+        for (std::size_t j = 0; j < layers; ++j)
+            if (active[j])
+                columns.push_back(static_cast<Eigen::Index>(j));
+        weights.setZero();
+        if (columns.empty())
+            break;
+        Eigen::MatrixXd sub(points, static_cast<Eigen::Index>(columns.size()));
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            sub.col(static_cast<Eigen::Index>(k)) = a.col(columns[k]);
+        const Eigen::VectorXd x = sub.colPivHouseholderQr().solve(pan);
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            weights(columns[k]) = x(static_cast<Eigen::Index>(k));
+        if (allowNegativeWeights_ || weights.minCoeff() >= 0.0)
+            break;
+        Eigen::Index worst = 0;
+        weights.minCoeff(&worst);
+        active[static_cast<std::size_t>(worst)] = false;
+    }
+    std::vector<image::BandInfo> bands;
+    for (std::size_t j = 0; j < layers; ++j)
+        bands.push_back(samples[j].band);
+    setWeights(std::move(bands), {weights.data(), weights.data() + weights.size()});
 }
 
 std::vector<double> PanSharpener::layerWeights(const std::vector<image::BandInfo>& layers)

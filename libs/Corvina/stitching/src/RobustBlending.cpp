@@ -5,6 +5,7 @@
 #include "stitching/TileIndexQueue.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <thread>
 
@@ -60,22 +61,7 @@ template <class RowWork>
 bool runRows(std::int64_t rows, std::size_t numThreads, RowWork rowWork)
 {
     TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)), [](float) { return true; });
-    auto worker = [&] {
-        try {
-            rowWork(queue);
-        } catch (...) {
-            queue.fail(std::current_exception());
-        }
-    };
-    if (numThreads <= 1) {
-        worker();
-    } else {
-        std::vector<std::thread> team;
-        for (std::size_t t = 0; t < numThreads; ++t)
-            team.emplace_back(worker);
-        for (auto& t : team)
-            t.join();
-    }
+    runParallel(queue, std::max<std::size_t>(numThreads, 1), [&](std::size_t) { rowWork(queue); });
     queue.rethrowIfFailed();
     return !queue.cancelled();
 }
@@ -97,8 +83,40 @@ void rowMediansInto(const ObservationMatrix& values, std::size_t n, float* media
     for (Eigen::Index b = 0; b < values.rows(); ++b) {
         for (std::size_t j = 0; j < n; ++j)
             row[j] = values(b, static_cast<Eigen::Index>(j));
-        std::nth_element(row, row + n / 2, row + n);
-        medians[b] = row[n / 2];
+        if (n == 3) {
+            const float lo = std::min(row[0], row[1]), hi = std::max(row[0], row[1]);
+            medians[b] = std::max(lo, std::min(hi, row[2]));
+        } else if (n <= 8) {
+            // a blend has a handful of layers: a branch-free sorting network of eight, padded
+            // with +inf, beats a general selection on values in random order
+            float v[8];
+            for (std::size_t j = 0; j < 8; ++j)
+                v[j] = j < n ? row[j] : std::numeric_limits<float>::infinity();
+            const auto exchange = [](float& a, float& c) {
+                const float low = std::min(a, c);
+                c = std::max(a, c);
+                a = low;
+            };
+            exchange(v[0], v[1]), exchange(v[2], v[3]), exchange(v[4], v[5]), exchange(v[6], v[7]);
+            exchange(v[0], v[2]), exchange(v[1], v[3]), exchange(v[4], v[6]), exchange(v[5], v[7]);
+            exchange(v[1], v[2]), exchange(v[5], v[6]);
+            exchange(v[0], v[4]), exchange(v[1], v[5]), exchange(v[2], v[6]), exchange(v[3], v[7]);
+            exchange(v[2], v[4]), exchange(v[3], v[5]);
+            exchange(v[1], v[2]), exchange(v[3], v[4]), exchange(v[5], v[6]);
+            medians[b] = v[n / 2];
+        } else if (n <= 16) {
+            for (std::size_t i = 1; i < n; ++i) {
+                const float x = row[i];
+                std::size_t k = i;
+                for (; k > 0 && x < row[k - 1]; --k)
+                    row[k] = row[k - 1];
+                row[k] = x;
+            }
+            medians[b] = row[n / 2];
+        } else {
+            std::nth_element(row, row + n / 2, row + n);
+            medians[b] = row[n / 2];
+        }
     }
 }
 

@@ -22,10 +22,11 @@ void TileFootprint::record(std::int64_t row, std::int64_t col, double distanceTo
 void TileFootprint::update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
                            const Eigen::Vector2f& imageCentre)
 {
-    const double distance = imagePoint.allFinite()
-                                ? std::hypot(imagePoint.y() - static_cast<double>(imageCentre.y()),
-                                             imagePoint.x() - static_cast<double>(imageCentre.x()))
-                                : std::numeric_limits<double>::quiet_NaN();
+    // image coordinates are far from overflowing: the plain root is exact enough and much faster
+    const double dx = imagePoint.x() - static_cast<double>(imageCentre.x());
+    const double dy = imagePoint.y() - static_cast<double>(imageCentre.y());
+    const double distance =
+        imagePoint.allFinite() ? std::sqrt(dx * dx + dy * dy) : std::numeric_limits<double>::quiet_NaN();
     record(row, col, distance);
 }
 

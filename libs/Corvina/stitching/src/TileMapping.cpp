@@ -7,6 +7,8 @@
 #include "stitching/OcclusionChecker.h"
 #include "stitching/TileIndexQueue.h"
 
+#include "ObservationSelection.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <type_traits>
@@ -14,84 +16,6 @@
 
 namespace corv::stitching {
 namespace {
-
-Eigen::Vector4d rotationOf(const geocamera::GeolocatedCamera& camera)
-{
-    const auto& q = camera.orientation();
-    return {q.x(), q.y(), q.z(), q.w()};
-}
-
-// Per-worker view of a ground model: the pixel's height and its projection into a camera.
-struct DsmProjector {
-    const DsmGroundModel& ground;
-    MultiTileOcclusionChecker::TileMap occlusionTiles = {}; // the surface tiles this worker has met
-    static constexpr bool testsOcclusion = true;
-    bool occluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point, const TileMappingInputs& inputs)
-    {
-        if (auto* checker = ground.occlusionChecker();
-            checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)
-            return true;
-        return inputs.occlusion && inputs.occlusion(centre, point);
-    }
-    double height(std::int64_t row, std::int64_t col) { return ground.height(row, col); }
-    bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t,
-                 const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
-    {
-        const float z = ground.height(row, col);
-        if (std::isnan(z))
-            return false;
-        point = {xy.x(), xy.y(), z};
-        return projectPinhole(camera, point, pixel);
-    }
-};
-
-struct MeshProjector {
-    const MeshGroundModel& ground;
-    std::uint64_t hint = 0;
-    MeshTileCache cache;
-    static constexpr bool testsOcclusion = false;
-    bool occluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const TileMappingInputs&) { return false; }
-    double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, hint); }
-    bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
-                 const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
-    {
-        const auto face = ground.faceAt(row, col, hint);
-        if (face <= 0)
-            return false;
-        const auto faceId = static_cast<std::uint64_t>(face);
-        point = {xy.x(), xy.y(), ground.mesh()->faceHeight(faceId, xy.x(), xy.y())};
-        auto [entry, inserted] = cache.faceProjections.try_emplace({cameraId, faceId});
-        if (inserted) {
-            const auto found = ground.mesh()->faces().find(faceId);
-            if (found == ground.mesh()->faces().end()) {
-                cache.faceProjections.erase(entry);
-                throw std::runtime_error("Mapping failed. Could not find face");
-            }
-            const auto [cx, cy] = camera.imageCenter();
-            // the plane of the face's shared vertices, where its heights come from
-            const auto& f = found->second;
-            const auto& v = ground.mesh()->vertices();
-            entry->second = computeFaceMapping(Eigen::Vector2f(cx, cy), camera.focalLength(), camera.position(),
-                                               rotationOf(camera),
-                                               FacePlane::throughPoints(v.at(f.vertices[0]).position,
-                                                                        v.at(f.vertices[1]).position,
-                                                                        v.at(f.vertices[2]).position),
-                                               Eigen::Matrix3d::Identity());
-        }
-        const Eigen::Vector3d mapped = entry->second * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
-        pixel = mapped.head<2>() / mapped.z();
-        return true;
-    }
-};
-
-template <class Ground>
-auto projectorFor(const Ground& ground)
-{
-    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
-        return DsmProjector{ground, {}};
-    else
-        return MeshProjector{ground, 0, {}};
-}
 
 template <class T, class Ground>
 bool recordObservation(std::int64_t row, std::int64_t col, const Ground& ground,
@@ -108,57 +32,6 @@ bool recordObservation(std::int64_t row, std::int64_t col, const Ground& ground,
                                 Eigen::Vector2f(cx, cy));
     return observations.addObservation(static_cast<std::size_t>(row), static_cast<std::size_t>(col), imagePoint,
                                        camera, view, static_cast<int>(cameraId), distance, maskValue);
-}
-
-// Walks the ranked candidates and hands each that sees the pixel to record(point, pixel, id,
-// camera, distance, maskValue) until it answers full. Mode 0 drops occluded candidates, mode 1
-// keeps the first of them, mode 2 all of them.
-template <class Ground, class Projector, class Record>
-ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                const Ground& ground, Projector& projector, const TileMappingInputs& inputs, int mode,
-                                Record&& record)
-{
-    ObservationSelection selection;
-    selection.candidatesGiven = candidates != nullptr;
-    if (candidates == nullptr)
-        return selection;
-    const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
-    for (const auto& [id, distance] : *candidates) {
-        const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
-        if (!camera->hasPose())
-            continue;
-        Eigen::Vector3d point;
-        Eigen::Vector2d pixel;
-        if (!projector.project(row, col, xy, id, *camera, point, pixel))
-            continue;
-        const auto px = static_cast<std::int64_t>(std::round(pixel.x()));
-        const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
-        if (px < 0 || px >= camera->cols() || py < 0 || py >= camera->rows())
-            continue;
-        std::uint8_t maskValue = 255;
-        if (inputs.fuzzyMasks != nullptr) {
-            if (const auto mask = inputs.fuzzyMasks->find(id); mask != inputs.fuzzyMasks->end() && mask->second) {
-                Eigen::Vector2d q;
-                projectPinhole(*camera, point, q);
-                const auto qx = static_cast<std::int64_t>(q.x());
-                const auto qy = static_cast<std::int64_t>(q.y());
-                if (qx < 0 || qx >= camera->cols() || qy < 0 || qy >= camera->rows())
-                    continue;
-                maskValue = (*mask->second)(qy, qx);
-                if (maskValue == 0)
-                    continue;
-            }
-        }
-        if (Projector::testsOcclusion && projector.occluded(camera->position(), point, inputs)) {
-            if (mode == 2 || (mode == 1 && selection.occluded.empty()))
-                selection.occluded.push_back({id, camera, distance});
-            continue;
-        }
-        ++selection.accepted;
-        if (record(point, pixel, id, *camera, distance, maskValue))
-            break;
-    }
-    return selection;
 }
 
 template <class T, class Ground>
@@ -185,12 +58,13 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
         candidateRequestSize(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
     FootprintMap footprints;
     CameraCandidates candidates;
+    TwoDTreeCameraFinder::Search search;
     CameraSelectionHistogram histogram;
     if (statistics != nullptr) {
         histogram.bins.resize(std::max(request, k) + 1);
         candidates.reserve(request);
     }
-    auto projector = projectorFor(ground);
+    GroundQuery<Ground> projector{ground};
     const std::int64_t cols = ground.tile().cols;
     std::uint64_t next = 0;
     while (queue.next(next)) {
@@ -205,7 +79,7 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
                     list = &candidates;
                 }
             } else if (twoDFinder != nullptr) {
-                candidates = twoDFinder->nearestCameras(xy, k);
+                twoDFinder->nearestCameras(xy, k, search, candidates);
                 list = &candidates;
             }
             const auto selection = selectWith(list, row, col, ground, projector, inputs, mode,
@@ -235,9 +109,31 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
 
 } // namespace
 
+bool GroundQuery<DsmGroundModel>::occluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point,
+                                          const OcclusionTest& extra)
+{
+    if (auto* checker = ground.occlusionChecker();
+        checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)
+        return true;
+    return extra && extra(centre, point);
+}
+
+bool GroundQuery<DsmGroundModel>::project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
+                                         std::uint64_t, const geocamera::GeolocatedCamera& camera,
+                                         Eigen::Vector3d& point, Eigen::Vector2d& pixel)
+{
+    const double z = height(row, col);
+    if (std::isnan(z))
+        return false;
+    point = {xy.x(), xy.y(), z};
+    return projectPinhole(camera, point, pixel);
+}
+
 bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& ground, Eigen::Vector2d& pixel)
 {
-    const Eigen::Vector3d c = geocamera::toCameraFrame(ground, camera.position(), rotationOf(camera));
+    const auto& q = camera.orientation();
+    const Eigen::Vector3d c =
+        geocamera::toCameraFrame(ground, camera.position(), Eigen::Vector4d(q.x(), q.y(), q.z(), q.w()));
     const auto [cx, cy] = camera.imageCenter();
     pixel = Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * camera.focalLength() + Eigen::Vector2d(cx, cy);
     return !(c.z() < 0.0);
@@ -248,7 +144,7 @@ ObservationSelection selectObservations(const CameraCandidates* candidates, std:
                                         const Ground& ground, const TileMappingInputs& inputs,
                                         PixelObservations<T>& observations, FootprintMap& footprints)
 {
-    auto projector = projectorFor(ground);
+    GroundQuery<Ground> projector{ground};
     return selectWith(candidates, row, col, ground, projector, inputs, observations.mappingMode(),
                       observationRecorder(row, col, ground, observations, footprints));
 }
@@ -258,7 +154,7 @@ ObservationSelection selectSampleObservations(const CameraCandidates* candidates
                                               const Ground& ground, const TileMappingInputs& inputs,
                                               const SampleRecorder& record)
 {
-    auto projector = projectorFor(ground);
+    GroundQuery<Ground> projector{ground};
     auto selection = selectWith(candidates, row, col, ground, projector, inputs, 0, record);
     selection.occluded.clear();
     return selection;
@@ -285,23 +181,10 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
     TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
     const std::size_t threads = std::max<std::size_t>(inputs.threads, 1);
     std::vector<CameraSelectionHistogram> statistics(inputs.logCameraSelectionStats ? threads : 0);
-    auto worker = [&](std::size_t t) {
-        try {
-            mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
-                    statistics.empty() ? nullptr : &statistics[t]);
-        } catch (...) {
-            queue.fail(std::current_exception());
-        }
-    };
-    if (threads == 1) {
-        worker(0);
-    } else {
-        std::vector<std::thread> team;
-        for (std::size_t t = 0; t < threads; ++t)
-            team.emplace_back(worker, t);
-        for (auto& t : team)
-            t.join();
-    }
+    runParallel(queue, threads, [&](std::size_t t) {
+        mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
+                statistics.empty() ? nullptr : &statistics[t]);
+    });
     queue.rethrowIfFailed();
     if (!statistics.empty())
         logCameraSelectionStats(statistics, tile.rowOffset, tile.colOffset);
@@ -325,7 +208,7 @@ void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground
                                 const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
                                 FootprintMap& coverage)
 {
-    auto projector = projectorFor(ground);
+    GroundQuery<Ground> projector{ground};
     const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
     for (const auto& candidate : candidates) {
         const auto& camera = *candidate.camera;

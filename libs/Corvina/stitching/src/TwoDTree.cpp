@@ -1,9 +1,17 @@
 #include "stitching/TwoDTree.h"
 
 #include <algorithm>
+#include <functional>
 #include <queue>
 
 namespace corv::stitching {
+
+void TwoDTree::PointSet::resetBounds(std::size_t reserve)
+{
+    min.setConstant(std::numeric_limits<double>::max());
+    max.setConstant(std::numeric_limits<double>::lowest());
+    entries.reserve(std::max<std::size_t>(reserve, kLeafSize));
+}
 
 TwoDTree::TwoDTree() { nodes_.emplace_back(); }
 
@@ -82,12 +90,10 @@ void TwoDTree::splitLeaf(std::size_t n)
     std::vector<Entry>* parts[2] = {&low, &high};
     for (int c = 0; c < 2; ++c) {
         Node& child = nodes_[children[c]];
-        for (const auto& e : *parts[c]) {
-            child.min = child.min.cwiseMin(e.point);
-            child.max = child.max.cwiseMax(e.point);
-        }
+        child.resetBounds(parts[c]->size());
+        for (const auto& e : *parts[c])
+            child.add(e);
         child.count = parts[c]->size();
-        child.entries = std::move(*parts[c]);
     }
     for (const auto c : children)
         splitLeaf(c);
@@ -141,42 +147,48 @@ std::vector<TwoDTree::Entry> TwoDTree::radiusSearch(const Eigen::Vector2d& p, do
 
 std::vector<TwoDTree::Neighbour> TwoDTree::nearest(const Eigen::Vector2d& p, std::size_t k, double radius) const
 {
+    SearchState state;
+    std::vector<Neighbour> found;
+    nearest(p, k, radius, state, found);
+    return found;
+}
+
+void TwoDTree::nearest(const Eigen::Vector2d& p, std::size_t k, double radius, SearchState& state,
+                       std::vector<Neighbour>& found) const
+{
+    // `found` stays sorted by distance and holds at most k points; nodes are visited nearest box
+    // first until the next box lies beyond the k-th point.
+    found.clear();
     const double limit = radius * radius;
-    auto farther = [](const Neighbour& a, const Neighbour& b) { return a.squaredDistance < b.squaredDistance; };
-    std::priority_queue<Neighbour, std::vector<Neighbour>, decltype(farther)> best(farther);
-    using Item = std::pair<double, std::size_t>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-    open.push({boxDistance(nodes_[0], p), 0});
+    auto& open = state.open;
+    open.clear();
+    const auto later = std::greater<>();
+    open.emplace_back(boxDistance(nodes_[0], p), 0);
     while (!open.empty() && k > 0) {
-        const auto [distance, n] = open.top();
-        open.pop();
-        if (distance > limit || (best.size() == k && distance >= best.top().squaredDistance))
+        std::pop_heap(open.begin(), open.end(), later);
+        const auto [distance, n] = open.back();
+        open.pop_back();
+        if (distance > limit || (found.size() == k && distance >= found.back().squaredDistance))
             break;
         const Node& node = nodes_[n];
         if (node.axis < 0) {
             for (const auto& e : node.entries) {
                 const double d = (e.point - p).squaredNorm();
-                if (d > limit)
+                if (d > limit || (found.size() == k && !(d < found.back().squaredDistance)))
                     continue;
-                if (best.size() < k)
-                    best.push({e, d});
-                else if (d < best.top().squaredDistance) {
-                    best.pop();
-                    best.push({e, d});
-                }
+                if (found.size() == k)
+                    found.pop_back();
+                auto at = std::upper_bound(found.begin(), found.end(), d,
+                                           [](double value, const Neighbour& x) { return value < x.squaredDistance; });
+                found.insert(at, {e, d});
             }
         } else {
-            for (const auto c : node.children)
-                open.push({boxDistance(nodes_[c], p), c});
+            for (const auto c : node.children) {
+                open.emplace_back(boxDistance(nodes_[c], p), c);
+                std::push_heap(open.begin(), open.end(), later);
+            }
         }
     }
-    std::vector<Neighbour> result;
-    while (!best.empty()) {
-        result.push_back(best.top());
-        best.pop();
-    }
-    std::reverse(result.begin(), result.end());
-    return result;
 }
 
 TwoDTreeCameraFinder::TwoDTreeCameraFinder(const std::vector<GroundPoint>& points) : points_(points)
@@ -189,10 +201,19 @@ TwoDTreeCameraFinder::TwoDTreeCameraFinder(const std::vector<GroundPoint>& point
 std::vector<std::pair<std::uint64_t, double>> TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground,
                                                                                    std::size_t k) const
 {
+    Search search;
     std::vector<std::pair<std::uint64_t, double>> cameras;
-    for (const auto& n : tree_.nearest(ground, k))
-        cameras.emplace_back(static_cast<std::uint64_t>(n.entry.payload), n.squaredDistance);
+    nearestCameras(ground, k, search, cameras);
     return cameras;
+}
+
+void TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
+                                          std::vector<std::pair<std::uint64_t, double>>& cameras) const
+{
+    tree_.nearest(ground, k, std::numeric_limits<double>::infinity(), search.state, search.found);
+    cameras.clear();
+    for (const auto& n : search.found)
+        cameras.emplace_back(static_cast<std::uint64_t>(n.entry.payload), n.squaredDistance);
 }
 
 } // namespace corv::stitching

@@ -2,6 +2,7 @@
 
 #include "bundle/CameraProjection.h"
 #include "coordinates/Coordinates.h"
+#include "stitching/FaceMapping.h"
 #include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "utils/Log.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -28,7 +30,60 @@ std::uint64_t locate(const surface::Mesh& mesh, const Eigen::Vector3d& point, st
     return face;
 }
 
+Eigen::Vector4d rotationOf(const geocamera::GeolocatedCamera& camera)
+{
+    const auto& q = camera.orientation();
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+// Band camera i's offset from the reference camera in the rig, in the reference camera's frame
+// (the stored translations are minus the camera centres).
+Eigen::Vector3d rigOffset(const geocamera::GeolocatedCamera& capture, std::size_t i)
+{
+    return capture.cameras()[i].translation - capture.referenceCamera().translation;
+}
+
+Eigen::Vector2d pinholePixel(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& point)
+{
+    const Eigen::Vector3d c = geocamera::toCameraFrame(point, camera.position(), rotationOf(camera));
+    const auto [cx, cy] = camera.imageCenter();
+    return Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * camera.focalLength() + Eigen::Vector2d(cx, cy);
+}
+
+bool insideBand(const geocamera::PlacedRigCamera& band, const Eigen::Vector2d& p)
+{
+    return p.x() >= 0.0 && p.x() <= static_cast<double>(band.cols) && p.y() >= 0.0 &&
+           p.y() <= static_cast<double>(band.rows);
+}
+
 } // namespace
+
+bool hasRigTransform(const geocamera::GeolocatedCamera& capture)
+{
+    for (std::size_t i = 0; i < capture.cameraCount(); ++i)
+        if (rigOffset(capture, i) != Eigen::Vector3d::Zero())
+            return true;
+    return false;
+}
+
+Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std::size_t band,
+                                 const Eigen::Vector2d& reference)
+{
+    Eigen::Vector2d pixel = Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN());
+    capture.projectToCamera(reference, band, pixel);
+    return pixel;
+}
+
+Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std::size_t band,
+                                 const Eigen::Vector3d& groundPoint)
+{
+    if (band >= capture.cameraCount())
+        return Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN());
+    const auto& camera = capture.cameras()[band];
+    const Eigen::Vector3d inReference = geocamera::toCameraFrame(groundPoint, capture.position(), rotationOf(capture));
+    const Eigen::Vector3d direction = camera.rotation * (inReference + rigOffset(capture, band));
+    return geocamera::projectCameraPoint(camera.kind, camera.internals, direction);
+}
 
 void fillElevationFromMesh(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
                            ElevationGrid& elevation)
@@ -102,27 +157,94 @@ std::int32_t MeshGroundModel::faceAt(std::int64_t row, std::int64_t col, std::ui
 }
 
 bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,
-                                     std::vector<Eigen::Vector2d>& bandPixels) const
+                                     Eigen::Vector2d& reference, std::vector<Eigen::Vector2d>& bandPixels) const
 {
     const Eigen::Vector2d xy = pixelCenterToWorld(row, col);
     const Eigen::Vector3d point(xy.x(), xy.y(), height(row, col));
     const geocamera::GeolocatedCamera& camera = *cameras_->at(cameraId);
-    const auto& q = camera.orientation();
-    const Eigen::Vector3d c =
-        geocamera::toCameraFrame(point, camera.position(), Eigen::Vector4d(q.x(), q.y(), q.z(), q.w()));
-    const auto [cx, cy] = camera.imageCenter();
-    const Eigen::Vector2d reference = Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * camera.focalLength() +
-                                      Eigen::Vector2d(cx, cy);
+    reference = pinholePixel(camera, point);
+    const bool rig = hasRigTransform(camera);
     bandPixels.resize(camera.bandCount());
     bool inside = true;
     for (std::size_t i = 0; i < bandPixels.size(); ++i) {
-        const auto& lens = camera.cameras()[i];
-        Eigen::Vector2d& p = bandPixels[i];
-        const bool projected = camera.projectToCamera(reference, i, p);
-        inside = inside && projected && p.x() >= 0.0 && p.x() <= static_cast<double>(lens.cols) && p.y() >= 0.0 &&
-                 p.y() <= static_cast<double>(lens.rows);
+        bandPixels[i] = rig ? projectBandPixel(camera, i, point) : projectBandPixel(camera, i, reference);
+        inside = insideBand(camera.cameras()[i], bandPixels[i]) && inside;
     }
     return inside;
+}
+
+bool MeshGroundModel::projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
+                                   Eigen::Vector3d& groundPoint, std::uint64_t cameraId,
+                                   const geocamera::GeolocatedCamera& camera, Eigen::Vector2d& pixel,
+                                   MeshTileCache& cache) const
+{
+    const auto face = faceAt(row, col, cache.faceHint);
+    if (face <= 0)
+        return false;
+    const auto faceId = static_cast<std::uint64_t>(face);
+    groundPoint = {xy.x(), xy.y(), mesh_->faceHeight(faceId, xy.x(), xy.y())};
+    const Eigen::Vector3d mapped =
+        faceMapping(cameraId, camera, faceId, cache) * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
+    pixel = mapped.head<2>() / mapped.z();
+    return true;
+}
+
+bool MeshGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,
+                                      Eigen::Vector2d& reference, std::vector<Eigen::Vector2d>& bandPixels,
+                                      MeshTileCache& cache) const
+{
+    const Eigen::Vector2d xy = pixelCenterToWorld(row, col);
+    const auto face = static_cast<std::uint64_t>(std::max<std::int32_t>(faceAt(row, col, cache.faceHint), 0));
+    const Eigen::Vector3d mapped = faceMapping(cameraId, face, cache) * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
+    reference = mapped.head<2>() / mapped.z();
+    const geocamera::GeolocatedCamera& camera = *cameras_->at(cameraId);
+    const auto& bands = cache.bandMappings.at({cameraId, face});
+    bandPixels.resize(camera.bandCount());
+    bool projected = true;
+    for (std::size_t i = 0; i < bandPixels.size(); ++i)
+        projected = camera.projectToCamera(reference, i, bands.at(i), bandPixels[i]) && projected;
+    return projected;
+}
+
+const Eigen::Matrix3d& MeshGroundModel::faceMapping(std::uint64_t cameraId,
+                                                    const geocamera::GeolocatedCamera& camera, std::uint64_t faceId,
+                                                    MeshTileCache& cache) const
+{
+    if (const auto hit = cache.faceMappings.find({cameraId, faceId}); hit != cache.faceMappings.end())
+        return hit->second;
+    if (mesh_ == nullptr || !mesh_->faces().contains(faceId))
+        throw std::runtime_error("Mapping failed. Could not find face");
+    const auto found = mesh_->faces().find(faceId);
+    // the plane of the face's shared vertices, where its heights come from
+    const auto& vertices = mesh_->vertices();
+    const auto& f = found->second;
+    const FacePlane plane = FacePlane::throughPoints(vertices.at(f.vertices[0]).position,
+                                                     vertices.at(f.vertices[1]).position,
+                                                     vertices.at(f.vertices[2]).position);
+    const auto [cx, cy] = camera.imageCenter();
+    const Eigen::Vector4d rotation = rotationOf(camera);
+    const Eigen::Matrix3d mapping = computeFaceMapping(Eigen::Vector2f(cx, cy), camera.focalLength(),
+                                                      camera.position(), rotation, plane, Eigen::Matrix3d::Identity());
+    std::vector<Eigen::Matrix3d> bands;
+    bands.reserve(camera.cameraCount());
+    const Eigen::Vector3d referenceOffset = camera.referenceCamera().translation;
+    for (std::size_t i = 0; i < camera.cameraCount(); ++i) {
+        const auto& band = camera.cameras()[i];
+        // a band camera at the reference camera's place keeps its stored transform
+        if (band.translation == referenceOffset)
+            bands.push_back(band.homography);
+        else
+            bands.push_back(computeBandMapping(referenceOffset, band.translation, band.homography, camera.position(),
+                                               rotation, plane));
+    }
+    cache.bandMappings[{cameraId, faceId}] = std::move(bands);
+    return cache.faceMappings.emplace(std::make_pair(cameraId, faceId), mapping).first->second;
+}
+
+const Eigen::Matrix3d& MeshGroundModel::cachedFaceMapping(std::uint64_t cameraId, std::uint64_t faceId,
+                                                          const MeshTileCache& cache)
+{
+    return cache.faceMappings.at({cameraId, faceId});
 }
 
 Eigen::Vector2d normalizedImagePoint(const CameraMap& cameras, std::uint64_t cameraId, const Eigen::Vector2d& pixel,

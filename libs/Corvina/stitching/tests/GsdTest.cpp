@@ -5,6 +5,10 @@
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/TileData.h"
 #include "stitching/groundModelDsm.h"
+#include "stitching/RigSensorProjection.h"
+
+#include "TestCameras.h"
+#include "TestMeshes.h"
 
 #include <Eigen/Geometry>
 #include <gtest/gtest.h>
@@ -14,40 +18,6 @@
 
 using namespace corv;
 using namespace corv::stitching;
-
-namespace {
-
-// A distortion-free lens of 200 x 200 pixels with focal length 100 (one per band).
-geocamera::PlacedRigCamera pinholeLens()
-{
-    geocamera::PlacedRigCamera lens;
-    lens.kind = geocamera::CameraKind::Perspective;
-    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
-    lens.internals.tangential = {0, 0};
-    lens.internals.principalPoint = {100, 100};
-    lens.internals.skewU = 0;
-    lens.internals.skewV = 0;
-    lens.internals.focalLength = 100;
-    lens.internals.aspectRatio = 1;
-    lens.rows = 200;
-    lens.cols = 200;
-    return lens;
-}
-
-// Looking straight down from (x, y, height): one image pixel covers height / 100 ground units.
-std::unique_ptr<geocamera::GeolocatedCamera> nadirCamera(double x, double y, double height, std::size_t bands = 1)
-{
-    std::vector<image::BandInfo> infos(bands, image::BandInfo(image::BandType::Red));
-    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
-        std::vector<std::unique_ptr<image::ImageBase>>{}, std::vector<geocamera::PlacedRigCamera>(bands, pinholeLens()),
-        100.0, 200, 200, Eigen::Vector3d(x, y, height), Eigen::Quaterniond::Identity(),
-        std::vector<std::string>(bands, "f.tif"), infos, 0, 0, 0, 0, 0, "", "camera");
-    camera->setPose(true, Eigen::Vector3d(x, y, height),
-                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
-    return camera;
-}
-
-} // namespace
 
 TEST(Gsd, BandGsdIsGroundOverImageDistance)
 {
@@ -184,4 +154,94 @@ TEST(GroundModelProjection, OutputGsdInMetresNeedsAProjectedSystem)
     const auto gsd = outputGsdInMeters(&utm);
     ASSERT_TRUE(gsd);
     EXPECT_NEAR(*gsd, 0.05, 1e-9);
+}
+
+namespace {
+
+// Band camera 1 of the capture sits 5 units along the reference camera's x axis, turned a little.
+void offsetSecondBand(geocamera::GeolocatedCamera& capture, const Eigen::Matrix3d& rotation)
+{
+    auto lenses = capture.cameras();
+    lenses[1].translation = {-5, 0, 0};
+    lenses[1].rotation = rotation;
+    lenses[1].homography = geocamera::homographyOf(rotation);
+    capture.setCameras(lenses, capture.rows(), capture.cols());
+}
+
+} // namespace
+
+TEST(GroundModelProjection, RigCapturesProjectFromEachBandCamerasCentre)
+{
+    const auto capture = nadirCamera(10, 10, 100, 2);
+    EXPECT_FALSE(hasRigTransform(*capture));
+    offsetSecondBand(*capture, Eigen::Matrix3d::Identity());
+    EXPECT_TRUE(hasRigTransform(*capture));
+    const CameraMap cameras{{1, capture.get()}};
+    DsmTileSource source;
+    source.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+        grid.setZero(tile.rows, tile.cols);
+        return true;
+    };
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const DsmGroundModel ground(source, &cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    Eigen::Vector2d reference;
+    std::vector<Eigen::Vector2d> pixels;
+    // (3.5, 17.5, 0): 6.5 west of the reference camera and 11.5 west of band camera 1 at x = 15
+    ASSERT_TRUE(ground.projectToCamera(2, 3, 1, reference, pixels));
+    EXPECT_TRUE(reference.isApprox(Eigen::Vector2d(93.5, 92.5)));
+    EXPECT_TRUE(pixels[0].isApprox(reference));
+    EXPECT_TRUE(pixels[1].isApprox(Eigen::Vector2d(88.5, 92.5)));
+
+    // a turned band camera agrees with the lever-arm projection of the rig sensors
+    const Eigen::Matrix3d turn = Eigen::AngleAxisd(0.05, Eigen::Vector3d(0.3, -0.2, 1).normalized()).toRotationMatrix();
+    offsetSecondBand(*capture, turn);
+    ASSERT_TRUE(ground.projectToCamera(2, 3, 1, reference, pixels));
+    const auto& q = capture->orientation();
+    const auto& lens = capture->cameras()[1];
+    const Eigen::Quaterniond relative(turn);
+    const Eigen::Vector2d expected = projectThroughRigSensor(
+        {3.5, 17.5, 0}, capture->position(), {q.x(), q.y(), q.z(), q.w()}, lens.kind, lens.internals,
+        lens.translation, {relative.x(), relative.y(), relative.z(), relative.w()});
+    EXPECT_LT((pixels[1] - expected).norm(), 1e-9);
+}
+
+TEST(GroundModelProjection, MeshCapturesMapThroughCachedFaceAndBandMappings)
+{
+    const auto capture = nadirCamera(10, 10, 100, 2);
+    offsetSecondBand(*capture, Eigen::Matrix3d::Identity());
+    const CameraMap cameras{{1, capture.get()}};
+    const auto mesh = planeMesh(0, 0, 10, 20, 0, 0); // flat, x from 0 to 10
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MeshGroundModel ground(&mesh, &cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    MeshTileCache cache;
+    Eigen::Vector2d reference;
+    std::vector<Eigen::Vector2d> pixels;
+    ASSERT_TRUE(ground.projectToCamera(2, 3, 1, reference, pixels, cache));
+    EXPECT_TRUE(reference.isApprox(Eigen::Vector2d(93.5, 92.5)));
+    ASSERT_EQ(pixels.size(), 2u);
+    EXPECT_TRUE(pixels[0].isApprox(reference));
+    // the plane-induced band mapping sees the offset band camera as the DSM projection does
+    EXPECT_TRUE(pixels[1].isApprox(Eigen::Vector2d(88.5, 92.5)));
+    const auto face = static_cast<std::uint64_t>(ground.faceCache()(2, 3));
+    ASSERT_GT(face, 0u);
+    EXPECT_EQ(cache.bandMappings.at({1, face}).size(), 2u);
+    EXPECT_TRUE(cache.bandMappings.at({1, face})[0].isApprox(Eigen::Matrix3d::Identity()));
+    EXPECT_EQ(&MeshGroundModel::cachedFaceMapping(1, face, cache), &ground.faceMapping(1, face, cache));
+    EXPECT_THROW(MeshGroundModel::cachedFaceMapping(1, face + 1, cache), std::out_of_range);
+
+    Eigen::Vector3d point;
+    Eigen::Vector2d pixel;
+    ASSERT_TRUE(ground.projectPoint(2, 3, ground.pixelCenterToWorld(2, 3), point, 1, pixel, cache));
+    EXPECT_TRUE(point.isApprox(Eigen::Vector3d(3.5, 17.5, 0)));
+    EXPECT_TRUE(pixel.isApprox(reference));
+    EXPECT_FALSE(ground.projectPoint(2, 15, ground.pixelCenterToWorld(2, 15), point, 1, pixel, cache)); // off the mesh
+    try {
+        ground.projectToCamera(2, 15, 1, reference, pixels, cache);
+        FAIL() << "no error off the mesh";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Mapping failed. Could not find face");
+    }
+    EXPECT_THROW(ground.projectToCamera(2, 3, 7, reference, pixels, cache), std::out_of_range);
 }

@@ -238,3 +238,38 @@ TEST(MultiTileOcclusionChecker, ThreadsShareEachLoadedTile)
     // each tile once; the walls stop every ray before the last tile column
     EXPECT_EQ(surface.loads.load(), 12);
 }
+
+TEST(MultiTileOcclusionChecker, DebugPyramidOfCachedAndUncachedTiles)
+{
+    TiledSurface surface;
+    for (Eigen::Index r = 0; r < 64; ++r)
+        for (Eigen::Index c = 0; c < 64; ++c)
+            surface.all(r, c) = static_cast<float>(r * 64 + c);
+    surface.all(20, 5) = NAN; // tile 4 (column 0, row 1) has a hole
+    MultiTileOcclusionChecker checker(northUp(), 16, 64, surface.loader);
+    MultiTileOcclusionChecker::PyramidImages pyramid;
+    checker.debugPyramid(4, pyramid); // not cached: loaded for the call and not kept
+    EXPECT_EQ(checker.cachedTileCount(), 0u);
+    EXPECT_EQ(surface.loads, 1);
+    const auto& level0 = pyramid[0].heights;
+    ASSERT_EQ(level0.bandCount(), 1u);
+    ASSERT_EQ(level0.rows(), 16);
+    EXPECT_EQ(level0.band(0).pixels(0, 0), 16.0f * 64);
+    EXPECT_TRUE(std::isnan(level0.band(0).pixels(4, 5)));
+    // the level's transform is that of the raster at the tile's corner (0, 84)
+    EXPECT_TRUE((pyramid[0].pixelToWorld * Eigen::Vector3d(0, 0, 1)).isApprox(Eigen::Vector3d(0, 84, 1)));
+    for (std::size_t k = 1; k < pyramid.size(); ++k) {
+        EXPECT_LE(pyramid[k].heights.rows(), pyramid[k - 1].heights.rows());
+        EXPECT_GE(pyramid[k].heights.rows(), 1);
+        // the coarsest cells hold the tile's maximum
+        const auto& top = pyramid[k].heights.band(0).pixels;
+        EXPECT_EQ(top.maxCoeff(), level0.band(0).pixels.array().isNaN().select(0.0f, level0.band(0).pixels).maxCoeff());
+    }
+    // a cached tile is used as it is
+    MultiTileOcclusionChecker::TileMap tiles;
+    checker.checkRay({4.5, 95.5, 10}, {5.5, 95.5, 0}, tiles);
+    ASSERT_EQ(surface.loads, 2);
+    checker.debugPyramid(0, pyramid);
+    EXPECT_EQ(surface.loads, 2);
+    EXPECT_EQ(pyramid[0].heights.band(0).pixels(15, 15), 15.0f * 64 + 15);
+}

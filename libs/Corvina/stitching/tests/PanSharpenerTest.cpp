@@ -205,3 +205,46 @@ TEST(PanSharpener, MismatchingWeightLayersFailBeforeAnyPixelChanges)
         EXPECT_EQ(tile.band(0).pixels(0, 0), 100);
     }
 }
+
+TEST(PanSharpener, SampledBandsAreTheLayersThenThePanchromaticBand)
+{
+    const std::vector<BandInfo> bands = {BandInfo(BandType::Red), BandInfo(BandType::Alpha),
+                                         BandInfo(BandType::Panchromatic), BandInfo(BandType::Nir),
+                                         BandInfo(BandType::Panchromatic)};
+    EXPECT_EQ(stitching::PanSharpener(true, true, false).sampledBands(bands), (std::vector<std::size_t>{0, 3, 4}));
+    EXPECT_TRUE(stitching::PanSharpener(true, false, false).sampledBands(bands).empty());
+    EXPECT_TRUE(stitching::PanSharpener(false, true, false).sampledBands(bands).empty());
+    EXPECT_TRUE(stitching::PanSharpener(true, true, false).sampledBands({BandInfo(BandType::Red)}).empty());
+}
+
+TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
+{
+    // pan = 0.5 red + 0.3 green - 0.1 nir at every grid point
+    std::vector<double> red, green, nir, pan;
+    for (int k = 0; k < 40; ++k) {
+        red.push_back(50 + 3 * k);
+        green.push_back(80 + (k * 7) % 23);
+        nir.push_back(120 - (k * 5) % 17);
+        pan.push_back(0.5 * red.back() + 0.3 * green.back() - 0.1 * nir.back());
+    }
+    using Sampled = stitching::PanSharpener::SampledBand;
+    const std::vector<Sampled> samples = {{BandInfo(BandType::Red), red},
+                                          {BandInfo(BandType::Green), green},
+                                          {BandInfo(BandType::Nir), nir},
+                                          {BandInfo(BandType::Panchromatic), pan}};
+    stitching::PanSharpener negative(true, true, true);
+    negative.fitWeights(samples);
+    ASSERT_EQ(negative.weights().size(), 3u);
+    EXPECT_NEAR(negative.weights()[0], 0.5, 1e-9);
+    EXPECT_NEAR(negative.weights()[1], 0.3, 1e-9);
+    EXPECT_NEAR(negative.weights()[2], -0.1, 1e-9);
+    EXPECT_EQ(negative.weightLayers().size(), 3u);
+    EXPECT_EQ(negative.weightLayers()[2].type, BandType::Nir);
+    // without negative weights the near-infrared weight is dropped and the rest refitted
+    stitching::PanSharpener positive(true, true, false);
+    positive.fitWeights(samples);
+    ASSERT_EQ(positive.weights().size(), 3u);
+    EXPECT_EQ(positive.weights()[2], 0.0);
+    EXPECT_GT(positive.weights()[0], 0.0);
+    EXPECT_GT(positive.weights()[1], 0.0);
+}

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace corv;
 using namespace corv::stitching;
@@ -142,4 +145,26 @@ TEST(MovingObjectsDebug, WritesTileNamedByGridPosition)
     ASSERT_EQ(outputs.size(), 1u);
     EXPECT_EQ(outputs[0], dir.path().string() + "/moving_objects_debug_3_2.tif");
     EXPECT_TRUE(std::filesystem::exists(outputs[0]));
+}
+
+TEST(MarkInliers, MediansAgreeWithAFullSortForEveryLayerCount)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> value(0, 40); // many ties
+    for (std::size_t n = 1; n <= 20; ++n) {
+        for (int round = 0; round < 50; ++round) {
+            ObservationMatrix values(3, 24);
+            for (Eigen::Index k = 0; k < values.size(); ++k)
+                values.data()[k] = static_cast<float>(value(random)) * 0.5f;
+            const ObservationMatrix copy = values;
+            const Eigen::VectorXf medians = rowMedians(values, n);
+            for (Eigen::Index b = 0; b < 3; ++b) {
+                std::vector<float> row(n);
+                for (std::size_t j = 0; j < n; ++j)
+                    row[j] = copy(b, static_cast<Eigen::Index>(j));
+                std::sort(row.begin(), row.end());
+                ASSERT_EQ(medians[b], row[n / 2]) << "n " << n;
+            }
+        }
+    }
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 using corv::stitching::TileIndexQueue;
 
@@ -47,4 +51,25 @@ TEST(TileIndexQueue, StopAndFailuresCancel)
     failed.fail(std::make_exception_ptr(std::runtime_error("second")));
     EXPECT_FALSE(failed.next(item));
     EXPECT_THROW(failed.rethrowIfFailed(), std::logic_error);
+}
+
+TEST(TileIndexQueue, ParallelWorkersKeepTheFirstFailure)
+{
+    TileIndexQueue queue(100, [](float) { return true; });
+    std::vector<std::thread::id> ran(4);
+    corv::stitching::runParallel(queue, 1, [&](std::size_t w) { ran[w] = std::this_thread::get_id(); });
+    EXPECT_EQ(ran[0], std::this_thread::get_id()); // one worker runs on the calling thread
+    int calls = 0;
+    corv::stitching::runParallel(queue, 0, [&](std::size_t) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    std::atomic<int> started{0};
+    corv::stitching::runParallel(queue, 4, [&](std::size_t w) {
+        ++started;
+        ran[w] = std::this_thread::get_id();
+        throw std::runtime_error("worker " + std::to_string(w));
+    });
+    EXPECT_EQ(started, 4);
+    EXPECT_NE(ran[1], std::this_thread::get_id());
+    EXPECT_TRUE(queue.cancelled());
+    EXPECT_THROW(queue.rethrowIfFailed(), std::runtime_error);
 }

@@ -348,3 +348,54 @@ TEST(TileMapping, TheSurfaceOcclusionCheckerHidesCamerasBehindAWall)
     EXPECT_EQ(planes[1](10, 2), -1);
     EXPECT_EQ(checker.cachedTileCount(), 1u);
 }
+
+namespace {
+
+// A mask of the 200 × 200 test camera with one piecewise-linear row function for every row.
+PLRows uniformMask(std::vector<std::uint16_t> cols, std::vector<std::uint8_t> vals, std::int64_t rows = 200)
+{
+    PLRows mask;
+    std::vector<std::uint32_t> offsets;
+    for (std::int64_t r = 0; r <= rows; ++r)
+        offsets.push_back(static_cast<std::uint32_t>(r * cols.size()));
+    for (std::int64_t r = 1; r < rows; ++r) {
+        mask.cols.insert(mask.cols.end(), cols.begin(), cols.end());
+        mask.vals.insert(mask.vals.end(), vals.begin(), vals.end());
+    }
+    mask.cols.insert(mask.cols.end(), cols.begin(), cols.end());
+    mask.vals.insert(mask.vals.end(), vals.begin(), vals.end());
+    mask.rowOffsets = offsets;
+    mask.rowCount = rows;
+    return mask;
+}
+
+} // namespace
+
+TEST(TileMapping, CamerasFuzzyMasksDropOrSoftenTheirObservations)
+{
+    Scene scene;
+    TileMappingInputs inputs;
+    inputs.cameras = &scene.cameras;
+    const CameraCandidates both = {{1, 0.5}, {2, 1.0}};
+    std::vector<std::pair<std::uint64_t, int>> seen;
+    auto record = [&](const Eigen::Vector3d&, const Eigen::Vector2d&, std::uint64_t id,
+                      const geocamera::GeolocatedCamera&, double, std::uint8_t mask) {
+        seen.emplace_back(id, mask);
+        return false;
+    };
+    // camera 1 masked out everywhere, camera 2 at 100 on the left half of its image rising to 200
+    scene.owned[0]->setFuzzyMask(uniformMask({0, 199}, {0, 0}));
+    scene.owned[1]->setFuzzyMask(uniformMask({0, 100, 150}, {100, 100, 200}));
+    // pixel (5, 5): ground (5.5, 14.5), in camera 2 (at 15, 5) column 100 - 9.5 × 1 = 90.5 → 90
+    auto selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    EXPECT_EQ(selection.accepted, 1);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, int>>{{2, 100}}));
+    // pixel (5, 15): ground (15.5, 14.5), column 100.5 → 100 in camera 2 (truncated) and 110.5 in camera 1
+    seen.clear();
+    scene.owned[0]->setFuzzyMask(std::nullopt);
+    selection = selectSampleObservations(&both, 5, 15, *scene.ground, inputs, record);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, int>>{{1, 255}, {2, 100}}));
+    // a mask with fewer rows than the image fails the lookup past its last row
+    scene.owned[1]->setFuzzyMask(uniformMask({0, 199}, {255, 255}, 50));
+    EXPECT_THROW(selectSampleObservations(&both, 5, 15, *scene.ground, inputs, record), std::logic_error);
+}

@@ -147,3 +147,21 @@ TEST(TwoDTree, SplitRules)
         EXPECT_EQ(tree.rootSplit(), c.split);
     }
 }
+
+TEST(TwoDTree, APointSetsBoundsResetToEmptyAndKeepRoom)
+{
+    TwoDTree::PointSet set;
+    set.add({Eigen::Vector2d(1, 2), 0.0});
+    set.add({Eigen::Vector2d(-1, 5), 1.0});
+    EXPECT_EQ(set.min, Eigen::Vector2d(-1, 2));
+    EXPECT_EQ(set.max, Eigen::Vector2d(1, 5));
+    set.resetBounds(4);
+    EXPECT_EQ(set.min, Eigen::Vector2d::Constant(std::numeric_limits<double>::max()));
+    EXPECT_EQ(set.max, Eigen::Vector2d::Constant(std::numeric_limits<double>::lowest()));
+    EXPECT_EQ(set.entries.size(), 2u);
+    EXPECT_GE(set.entries.capacity(), 32u);
+    set.resetBounds(100);
+    EXPECT_GE(set.entries.capacity(), 100u);
+    set.add({Eigen::Vector2d(3, 3), 2.0});
+    EXPECT_EQ(set.min, Eigen::Vector2d(3, 3));
+}

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include "kwarel_model/Callbacks.h"
 
 namespace kwarel::densify {
 
@@ -26,12 +30,105 @@ class IOError : public DensificationError {
 
  private:
   static std::string absoluteUtf8(const std::filesystem::path& path) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    const std::u8string text = (ec ? path : absolute).u8string();
-    return std::string(text.begin(), text.end());
+    if (path.empty()) return {};
+    return std::filesystem::absolute(path).string();
   }
   std::wstring path_;
+};
+
+class GpuUnavailableError : public DensificationError {
+ public:
+  GpuUnavailableError(int32_t status, std::string name)
+      : DensificationError("No available GPU device could be obtained. Cuda runtime error: \"" + name + "\""),
+        status_(status),
+        name_(std::move(name)) {}
+  int32_t status() const { return status_; }
+  const std::string& errorName() const { return name_; }
+
+ private:
+  int32_t status_;
+  std::string name_;
+};
+
+namespace detail {
+inline std::string megabytes(uint64_t bytes) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", static_cast<double>(bytes) / 1e6);
+  return text;
+}
+}  // namespace detail
+
+// A memory budget that cannot hold the fixed buffers and the smallest cluster.
+class MemoryBudgetError : public DensificationError {
+ public:
+  MemoryBudgetError(const char* kind, uint64_t available, uint64_t fixed, uint64_t perCamera)
+      : DensificationError(std::string("Insufficient ") + kind + " memory requirement " +
+                           detail::megabytes(available) + "MB"),
+        available_(available),
+        fixed_(fixed),
+        perCamera_(perCamera) {}
+  uint64_t available() const { return available_; }
+  uint64_t fixed() const { return fixed_; }
+  uint64_t perCamera() const { return perCamera_; }
+
+ private:
+  uint64_t available_, fixed_, perCamera_;
+};
+class GPUMemoryError : public MemoryBudgetError {
+ public:
+  GPUMemoryError(uint64_t available, uint64_t fixed, uint64_t perCamera)
+      : MemoryBudgetError("GPU", available, fixed, perCamera) {}
+};
+class HostMemoryError : public MemoryBudgetError {
+ public:
+  HostMemoryError(uint64_t available, uint64_t fixed, uint64_t perCamera)
+      : MemoryBudgetError("Host", available, fixed, perCamera) {}
+};
+class GpuMemoryAllocationError : public DensificationError {
+ public:
+  GpuMemoryAllocationError() : DensificationError("Memory allocation error") {}
+};
+class HostMemoryAllocationError : public DensificationError {
+ public:
+  HostMemoryAllocationError() : DensificationError("Memory allocation error") {}
+};
+
+class ImageProviderError : public DensificationError {
+ public:
+  explicit ImageProviderError(uint64_t camera)
+      : DensificationError("Error reading image " + std::to_string(camera)), camera_(camera) {}
+  uint64_t camera() const { return camera_; }
+
+ private:
+  uint64_t camera_;
+};
+
+class ImageProviderResolutionError : public DensificationError {
+ public:
+  ImageProviderResolutionError(uint64_t camera, uint64_t expectedHeight, uint64_t expectedWidth,
+                               uint64_t height, uint64_t width)
+      : ImageProviderResolutionError("image", camera, expectedHeight, expectedWidth, height, width) {}
+  ImageProviderResolutionError(const std::string& kind, uint64_t camera, uint64_t expectedHeight,
+                               uint64_t expectedWidth, uint64_t height, uint64_t width)
+      : DensificationError("Error reading " + kind + " " + std::to_string(camera) +
+                           ": resolution does not match corresponding camera resolution: expected (" +
+                           std::to_string(expectedHeight) + "," + std::to_string(expectedWidth) + ") vs actual (" +
+                           std::to_string(height) + ", " + std::to_string(width) + ")"),
+        camera_(camera),
+        expected_{expectedHeight, expectedWidth},
+        delivered_{height, width} {}
+  uint64_t camera() const { return camera_; }
+
+ private:
+  uint64_t camera_;
+  uint64_t expected_[2];
+  uint64_t delivered_[2];
+};
+class MaskProviderResolutionError : public ImageProviderResolutionError {
+ public:
+  MaskProviderResolutionError(uint64_t camera, uint64_t expectedHeight, uint64_t expectedWidth, uint64_t height,
+                              uint64_t width)
+      : ImageProviderResolutionError("mask", camera, expectedHeight, expectedWidth, height, width) {}
 };
 
 namespace detail {

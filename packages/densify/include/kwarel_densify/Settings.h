@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <iosfwd>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace kwarel {
 
@@ -107,6 +112,50 @@ struct Parameters {
   bool colorConsistencyFiltering = true;
   double seedInRoiRatioThreshold = 0.1;
 };
+
+// The user-level settings of a densification; the caller sets every member.
+struct Settings {
+  int32_t imageScale = 1;
+  int32_t pointDensity = 2;
+  int32_t minNoMatch = 3;
+  int32_t windowSize = 7;
+  bool patchesFiltering = true;
+  bool multiScale = true;
+  bool limitDepth = false;
+  bool regularizedMultiscale = false;
+  int32_t minImageSize = 512;
+  float depthLimitPercentile = 0.95f;
+  float uniformityThreshold = 0.02f;
+  bool partitionInputScene = false;
+};
+
+// What the caller grants a run.
+struct Resources {
+  bool useGPU = false;
+  std::filesystem::path workspaceFolder;
+  uint64_t hostMemory = 0;
+  uint64_t gpuMemory = 0;
+  uint64_t threadCount = 0;
+};
+
+using SettingsVariant = std::variant<Settings>;
+
+void to_json(nlohmann::json& j, const ExpansionParameters& p);
+void to_json(nlohmann::json& j, const InitParameters& p);
+void to_json(nlohmann::json& j, const OptimizerParameters& p);
+void to_json(nlohmann::json& j, const ScoreParameters& p);
+void to_json(nlohmann::json& j, const ImageParameters& p);
+void to_json(nlohmann::json& j, const ClusterParameters& p);
+void to_json(nlohmann::json& j, const FilterParameters& p);
+void to_json(nlohmann::json& j, const Parameters& p);
+void to_json(nlohmann::json& j, const Settings& s);
+void to_json(nlohmann::json& j, const Resources& r);
+
+// JSON of a record: indented by the stream's width in fill characters when the width is set
+// (the width is reset), compact otherwise.
+std::ostream& operator<<(std::ostream& out, const Settings& s);
+std::ostream& operator<<(std::ostream& out, const Resources& r);
+std::ostream& operator<<(std::ostream& out, const Parameters& p);
 
 }  // namespace densify
 }  // namespace kwarel

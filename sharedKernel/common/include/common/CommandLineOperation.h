@@ -11,7 +11,8 @@
 namespace data::common {
 
 // An operation a domain module offers on the command line. The application adds `option` to its
-// parser, connects `finished` and calls `run`; the handler calls `finish` when it is done.
+// parser, connects `finished` and calls `run`; the handler ends it exactly once, with `finish`
+// when it succeeded or `fail` with a one-line reason, and the outcome is set before `finished`.
 class CommandLineOperation : public QObject {
     Q_OBJECT
 public:
@@ -23,14 +24,24 @@ public:
     QCommandLineOption option() const { return QCommandLineOption(m_name); }
     // Calls the handler with this operation and the context; does nothing without a handler.
     void run(QObject* context);
-    void finish() { emit finished(); }
+    void finish() { end(true, {}); }
+    void fail(const QString& reason) { end(false, reason.isEmpty() ? QStringLiteral("the operation failed") : reason); }
+    // Outcome of the run: false until it ended with `finish`.
+    bool succeeded() const { return m_succeeded; }
+    bool hasEnded() const { return m_ended; }
+    const QString& failureReason() const { return m_failureReason; }
 
 signals:
     void finished();
 
 private:
+    void end(bool success, const QString& reason);
+
     QString m_name;
     Handler m_handler;
+    bool m_ended = false;
+    bool m_succeeded = false;
+    QString m_failureReason;
 };
 
 // The characters a file or layer name may not hold: / . \ < > : " | ? * %

@@ -2,6 +2,7 @@
 
 #include "OrthomosaicPolygonizeDetail.h"
 
+#include "imageio/Metadata.h"
 #include "utils/Log.h"
 
 #include <boost/geometry.hpp>
@@ -36,6 +37,19 @@ GDALRasterBand* findAlphaBand(GDALDataset& dataset, const char* logPrefix)
         if (dataset.GetRasterBand(i)->GetColorInterpretation() == GCI_AlphaBand) {
             CORV_LOG(corv::log::Debug) << logPrefix << " alpha band found by using color interpretation.";
             return dataset.GetRasterBand(i);
+        }
+    // Files written by the processing name their bands in the XMP packet instead.
+    char** xmp = dataset.GetMetadata("xml:XMP");
+    if (xmp == nullptr || xmp[0] == nullptr)
+        return nullptr;
+    corv::imageio::ImageMetadata metadata;
+    if (!corv::imageio::readXmpMetadata(xmp[0], metadata))
+        metadata.bandNames.clear();
+    const int count = std::min(static_cast<int>(metadata.bandNames.size()), dataset.GetRasterCount());
+    for (int i = 0; i < count; ++i)
+        if (metadata.bandNames[static_cast<std::size_t>(i)] == "Alpha") {
+            CORV_LOG(corv::log::Debug) << logPrefix << " alpha band index found from xml metadata.";
+            return dataset.GetRasterBand(i + 1);
         }
     return nullptr;
 }

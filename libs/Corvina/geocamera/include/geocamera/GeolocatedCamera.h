@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geocamera/RigCamera.h"
+#include "image/FuzzyMaskRows.h"
 #include "image/Image.h"
 #include "kwarel_calibration_types/SensorParameters.h"
 
@@ -82,6 +83,9 @@ public:
     void setGpsAccuracyGiven(int32_t given) { gpsAccuracyGiven_ = given; }
     std::optional<Eigen::Vector3d> rollingShutterMotion() const { return rollingShutterMotion_; }
     void setRollingShutterMotion(const std::optional<Eigen::Vector3d>& motion) { rollingShutterMotion_ = motion; }
+    // Where the image may be used: 0 never, 255 fully, a soft edge in between; none: everywhere.
+    const std::optional<PLRows>& fuzzyMask() const { return fuzzyMask_; }
+    void setFuzzyMask(std::optional<PLRows> mask) { fuzzyMask_ = std::move(mask); }
     // Owned and written by colour balancing.
     std::any& colorCorrection() { return colorCorrection_; }
     std::string& cameraName() { return cameraName_; }
@@ -139,6 +143,7 @@ private:
     std::optional<Eigen::Vector3d> gpsAccuracy_;
     int32_t gpsAccuracyGiven_ = 0;
     std::any colorCorrection_;
+    std::optional<PLRows> fuzzyMask_;
     bool enabled_ = true;
     bool hasPose_ = false;
     Eigen::Vector3d position_ = Eigen::Vector3d::Zero();

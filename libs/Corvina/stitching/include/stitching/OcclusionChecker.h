@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/Image.h"
+
 #include <Eigen/Core>
 
 #include <array>
@@ -80,6 +82,15 @@ public:
     OcclusionResult checkRay(Eigen::Vector3d from, Eigen::Vector3d to, TileMap& tiles);
     // The tick between output tiles.
     void ageCache();
+    // The height pyramid of a tile for the debug output, levels 0 to 5: heights as one-band float
+    // images (NaN where a level has no height) and each level's pixel-to-world transform. A tile
+    // that is not cached is loaded for this call only, under the checker's lock.
+    struct PyramidLevel {
+        image::Image<float> heights;
+        Eigen::Matrix3d pixelToWorld;
+    };
+    using PyramidImages = std::array<PyramidLevel, SingleTileOcclusionChecker::levelCount>;
+    void debugPyramid(std::int64_t tileIndex, PyramidImages& out) const;
     // The level-0 heights of a cached, loaded tile; false otherwise (never loads).
     bool copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const;
     std::size_t cachedTileCount() const;

@@ -24,6 +24,19 @@ public:
     bool allowNegativeWeights() const { return allowNegativeWeights_; }
     bool applied() const { return applied_.load(); }
 
+    // The bands whose colour samples feed the weight fit: the layers to sharpen, in band order,
+    // then the panchromatic band (the last one). Empty unless weights are to be calculated and
+    // there is a panchromatic band.
+    std::vector<std::size_t> sampledBands(const std::vector<image::BandInfo>& bands) const;
+    // One record per sampled band (the panchromatic band last): its description and its mean at
+    // every grid point. Fits the weights that make the weighted layers match the panchromatic band
+    // in the least-squares sense (without negative weights unless allowed) and keeps them.
+    struct SampledBand {
+        image::BandInfo band;
+        std::vector<double> values;
+    };
+    void fitWeights(const std::vector<SampledBand>& samples);
+
     // The weighted layers in weight order and one weight per layer.
     void setWeights(std::vector<image::BandInfo> layers, std::vector<double> weights);
     const std::vector<image::BandInfo>& weightLayers() const { return weightLayers_; }

@@ -59,21 +59,6 @@ private:
     FootprintMap footprints_;
 };
 
-struct IdPairHash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& key) const noexcept
-    {
-        return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
-    }
-};
-
-struct DsmTileCache {};
-
-struct MeshTileCache {
-    std::uint64_t faceHint = 0; // 0: start at the first face
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Eigen::Matrix3d, IdPairHash> faceProjections;
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<Eigen::Matrix3d>, IdPairHash> faceBandData;
-};
-
 template <class GroundModel>
 struct GroundModelCacheOf {
     using type = DsmTileCache;

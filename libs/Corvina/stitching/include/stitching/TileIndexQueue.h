@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace corv::stitching {
@@ -77,5 +78,30 @@ private:
     std::function<bool(float)> progress_;
     std::exception_ptr failure_;
 };
+
+// Runs worker(index) for the indices 0 .. threads - 1 on as many threads (on the calling thread
+// for 1, not at all for 0) and joins them. An exception leaving a worker is kept by the queue as
+// its failure (the first one only) and cancels it; rethrowing it is the caller's task.
+template <class Worker>
+void runParallel(TileIndexQueue& queue, std::size_t threads, Worker&& worker)
+{
+    auto guarded = [&](std::size_t index) {
+        try {
+            worker(index);
+        } catch (...) {
+            queue.fail(std::current_exception());
+        }
+    };
+    if (threads == 1) {
+        guarded(0);
+        return;
+    }
+    std::vector<std::thread> team;
+    team.reserve(threads);
+    for (std::size_t t = 0; t < threads; ++t)
+        team.emplace_back(guarded, t);
+    for (auto& t : team)
+        t.join();
+}
 
 } // namespace corv::stitching

@@ -5,6 +5,7 @@
 #include "stitching/Blender.h"
 #include "stitching/CameraSelectionStats.h"
 #include "stitching/CameraMappingSetup.h"
+#include "stitching/OcclusionChecker.h"
 #include "stitching/PixelObservations.h"
 #include "stitching/TileData.h"
 #include "stitching/TwoDTree.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -37,13 +39,10 @@ struct ObservationSelection {
 
 // True when the ray from the camera centre to the ground point is blocked by the terrain.
 using OcclusionTest = std::function<bool(const Eigen::Vector3d& cameraCentre, const Eigen::Vector3d& groundPoint)>;
-// Fuzzy masks of the cameras that have one.
-using FuzzyMasks = std::map<std::uint64_t, const PLRows*>;
 
 // Run-wide inputs of the tile mapping besides the ground model and the finder.
 struct TileMappingInputs {
     const CameraMap* cameras = nullptr;
-    const FuzzyMasks* fuzzyMasks = nullptr; // may be null
     // Besides the DSM ground model's occlusion checker, when it has one; empty: no further test.
     OcclusionTest occlusion;
     bool fillOcclusionHoles = false;
@@ -55,6 +54,53 @@ struct TileMappingInputs {
 
 // Pixel (column, row) of a ground point in a pinhole camera; false behind the camera.
 bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& ground, Eigen::Vector2d& pixel);
+
+// One worker's queries of a tile's ground model, with the caches they keep between pixels: the
+// pixel's height, its ground point and pixel in a camera, and whether the terrain hides it.
+template <class Ground>
+struct GroundQuery;
+
+template <>
+struct GroundQuery<DsmGroundModel> {
+    const DsmGroundModel& ground;
+    MultiTileOcclusionChecker::TileMap occlusionTiles = {}; // the surface tiles this worker has met
+    static constexpr bool testsOcclusion = true;
+    // The ground model's occlusion checker, then the extra test when there is one.
+    bool occluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point, const OcclusionTest& extra);
+    // NaN also for a tile without ground.
+    double height(std::int64_t row, std::int64_t col) const
+    {
+        return ground.empty() ? std::numeric_limits<double>::quiet_NaN() : ground.height(row, col);
+    }
+    // False without a height or behind the camera.
+    bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
+                 const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel);
+    bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId, Eigen::Vector2d& reference,
+                         std::vector<Eigen::Vector2d>& bandPixels)
+    {
+        return ground.projectToCamera(row, col, cameraId, reference, bandPixels);
+    }
+};
+
+template <>
+struct GroundQuery<MeshGroundModel> {
+    const MeshGroundModel& ground;
+    MeshTileCache cache = {};
+    static constexpr bool testsOcclusion = false;
+    bool occluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const OcclusionTest&) { return false; }
+    double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, cache.faceHint); }
+    // False off the mesh.
+    bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
+                 const geocamera::GeolocatedCamera& camera, Eigen::Vector3d& point, Eigen::Vector2d& pixel)
+    {
+        return ground.projectPoint(row, col, xy, point, cameraId, camera, pixel, cache);
+    }
+    bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId, Eigen::Vector2d& reference,
+                         std::vector<Eigen::Vector2d>& bandPixels)
+    {
+        return ground.projectToCamera(row, col, cameraId, reference, bandPixels, cache);
+    }
+};
 
 // Which of the ranked candidates see the pixel's ground point (pose, projection, image bounds,
 // fuzzy mask, occlusion), each handed to the pixel's observations until they are full. Mode 1

@@ -24,6 +24,22 @@ public:
         double squaredDistance = 0.0;
     };
 
+    // Points with their bounding box.
+    struct PointSet {
+        Eigen::Vector2d min = Eigen::Vector2d::Constant(std::numeric_limits<double>::max());
+        Eigen::Vector2d max = Eigen::Vector2d::Constant(std::numeric_limits<double>::lowest());
+        std::vector<Entry> entries;
+        // Empty ranges (min the largest double, max the lowest) and room for at least
+        // max(32, reserve) points; the points held stay.
+        void resetBounds(std::size_t reserve);
+        void add(const Entry& e)
+        {
+            min = min.cwiseMin(e.point);
+            max = max.cwiseMax(e.point);
+            entries.push_back(e);
+        }
+    };
+
     TwoDTree();
 
     // deferSplit: record a full leaf for build() instead of splitting it now.
@@ -40,17 +56,21 @@ public:
     // The k nearest points within radius (unlimited by default), nearest first.
     std::vector<Neighbour> nearest(const Eigen::Vector2d& p, std::size_t k,
                                    double radius = std::numeric_limits<double>::infinity()) const;
+    // A query's working storage, kept by one thread between its queries.
+    struct SearchState {
+        std::vector<std::pair<double, std::size_t>> open; // nodes still to visit, as a min-heap
+    };
+    // The same into `found` (replaced), without allocating once the buffers have grown.
+    void nearest(const Eigen::Vector2d& p, std::size_t k, double radius, SearchState& state,
+                 std::vector<Neighbour>& found) const;
 
 private:
     static constexpr std::size_t kLeafSize = 32;
-    struct Node {
-        Eigen::Vector2d min = Eigen::Vector2d::Constant(std::numeric_limits<double>::max());
-        Eigen::Vector2d max = Eigen::Vector2d::Constant(-std::numeric_limits<double>::max());
+    struct Node : PointSet {
         std::size_t count = 0;
         int axis = -1; // -1: leaf
         double split = 0.0;
         std::size_t children[2] = {0, 0};
-        std::vector<Entry> entries;
     };
     void splitLeaf(std::size_t node);
     double boxDistance(const Node& node, const Eigen::Vector2d& p) const;
@@ -70,6 +90,13 @@ public:
     explicit TwoDTreeCameraFinder(const std::vector<GroundPoint>& points);
     // Camera ids with their squared distances, nearest first.
     std::vector<std::pair<std::uint64_t, double>> nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const;
+    // One worker's query state over the shared finder: its buffers outlive the queries.
+    struct Search {
+        TwoDTree::SearchState state;
+        std::vector<TwoDTree::Neighbour> found;
+    };
+    void nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
+                        std::vector<std::pair<std::uint64_t, double>>& cameras) const;
     const TwoDTree& tree() const { return tree_; }
     const std::vector<GroundPoint>& points() const { return points_; }
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace corv::geoimage {
@@ -17,6 +19,35 @@ class GeoImageTransformUnits;
 namespace corv::stitching {
 
 class MultiTileOcclusionChecker;
+
+struct IdPairHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& key) const noexcept
+    {
+        return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+    }
+};
+
+struct DsmTileCache {};
+
+// One worker's face lookups and (camera, face) mappings over a mesh tile: the plane-induced
+// mapping of the face's ground (x, y) into the capture's fused frame, and one transform per band
+// camera from that frame into the band image.
+struct MeshTileCache {
+    std::uint64_t faceHint = 0; // 0: start at the first face
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Eigen::Matrix3d, IdPairHash> faceMappings;
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<Eigen::Matrix3d>, IdPairHash> bandMappings;
+};
+
+// Whether the capture's band cameras sit at different places in the rig, so that a ground point's
+// band pixels depend on its distance and not on its direction alone.
+bool hasRigTransform(const geocamera::GeolocatedCamera& capture);
+// The pixel of band camera `band` for a ground point whose fused-frame pixel is `reference`. The
+// plain form carries the reference pixel through the band's stored transform; the rig-aware form
+// projects the ground point from the band camera's own centre in the rig.
+Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std::size_t band,
+                                 const Eigen::Vector2d& reference);
+Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std::size_t band,
+                                 const Eigen::Vector3d& groundPoint);
 
 // Elevation grid of one tile: 32-bit heights, row-major, row 0 at the tile's top.
 using ElevationGrid = image::Matrix<float>;
@@ -58,6 +89,14 @@ public:
     // in its band image, far edges included (true without bands); all band pixels are computed.
     // std::out_of_range for an unknown camera.
     bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,
+                         std::vector<Eigen::Vector2d>& bandPixels) const
+    {
+        Eigen::Vector2d reference;
+        return projectToCamera(row, col, cameraId, reference, bandPixels);
+    }
+    // The same with the fused-frame pixel; rigs whose band cameras sit apart project the ground
+    // point from each band camera's centre.
+    bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId, Eigen::Vector2d& reference,
                          std::vector<Eigen::Vector2d>& bandPixels) const;
 
 private:
@@ -91,6 +130,36 @@ public:
     double elevationAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
     const image::Matrix<std::int32_t>& faceCache() const { return faceCache_; }
     bool empty() const { return faceCache_.rows() == 0 || faceCache_.cols() == 0; }
+
+    // The ground point of the pixel on its face plane and its fused-frame pixel in the camera
+    // through the face mapping; false off the mesh. No behind-camera or bounds test.
+    bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,
+                      std::uint64_t cameraId, Eigen::Vector2d& pixel, MeshTileCache& cache) const
+    {
+        return projectPoint(row, col, xy, groundPoint, cameraId, *cameras_->at(cameraId), pixel, cache);
+    }
+    // The same for a camera given with its id (which keys the cache), in the camera map or not.
+    bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,
+                      std::uint64_t cameraId, const geocamera::GeolocatedCamera& camera, Eigen::Vector2d& pixel,
+                      MeshTileCache& cache) const;
+    // The pixel's fused-frame pixel and its pixel in every band image through the (camera, face)
+    // band mappings; true when every band projection succeeded (true without bands). A pixel off
+    // the mesh raises std::runtime_error "Mapping failed. Could not find face"; an unknown camera
+    // std::out_of_range.
+    bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId, Eigen::Vector2d& reference,
+                         std::vector<Eigen::Vector2d>& bandPixels, MeshTileCache& cache) const;
+    // Mapping of the face's ground (x, y, 1) to the camera's fused-frame pixel, computed and cached
+    // on first use together with the face's band mappings. std::runtime_error "Mapping failed.
+    // Could not find face" for a face the mesh lacks, std::out_of_range for an unknown camera.
+    const Eigen::Matrix3d& faceMapping(std::uint64_t cameraId, std::uint64_t faceId, MeshTileCache& cache) const
+    {
+        return faceMapping(cameraId, *cameras_->at(cameraId), faceId, cache);
+    }
+    const Eigen::Matrix3d& faceMapping(std::uint64_t cameraId, const geocamera::GeolocatedCamera& camera,
+                                       std::uint64_t faceId, MeshTileCache& cache) const;
+    // A mapping already cached; std::out_of_range otherwise.
+    static const Eigen::Matrix3d& cachedFaceMapping(std::uint64_t cameraId, std::uint64_t faceId,
+                                                    const MeshTileCache& cache);
 
 private:
     const surface::Mesh* mesh_;

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "desktop_common/archives/ProjectsIOBackend.h"
+#include "desktop_common/models/ProjectsIOModel.h"
+
+#include "dashboard/Dashboard.h"
+
+#include "core/BusyStateController.h"
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+
+namespace projectsIO {
+
+// The QML-facing controller of whole-project export and import: lists the projects in the
+// background, keeps the texts and flags the dialogs show about the selection, checks free disk
+// space and hands the selection to the archive back end. The presentation subclass supplies
+// the sorting after a listing and the selection text.
+class ProjectsIOControllerBase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* projectsModel READ projectsModel NOTIFY projectsModelChanged)
+    Q_PROPERTY(bool excludeData READ excludeData WRITE setExcludeData NOTIFY excludeDataChanged)
+    Q_PROPERTY(Dashboard* dashboard READ dashboard WRITE setDashboard NOTIFY dashboardChanged)
+    Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend WRITE setProjectsIOBackend NOTIFY
+                   projectsIOBackendChanged)
+    Q_PROPERTY(QString projectsSelectionInfoText READ projectsSelectionInfoText NOTIFY projectsSelectionInfoTextChanged)
+    Q_PROPERTY(QString storageInfoText READ storageInfoText NOTIFY storageInfoTextChanged)
+    Q_PROPERTY(application::ProjectsIOStorageStatus projectsSelectionStorageStatus READ projectsSelectionStorageStatus WRITE
+                   setProjectsSelectionStorageStatus NOTIFY projectsSelectionStorageStatusChanged)
+    Q_PROPERTY(bool projectsWithMissingDataSelected READ projectsWithMissingDataSelected NOTIFY
+                   projectsWithMissingDataSelectedChanged)
+    Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE setBusyStateController NOTIFY
+                   busyStateControllerChanged)
+public:
+    enum ListingMode { EXPORT = 0, IMPORT = 1 };
+
+    explicit ProjectsIOControllerBase(QObject* parent = nullptr);
+    ~ProjectsIOControllerBase() override;
+
+    ProjectsIOModel* model() const { return m_model; }
+    QAbstractItemModel* projectsModel() const { return m_model; }
+    bool excludeData() const { return m_excludeData; }
+    void setExcludeData(bool value);
+    Dashboard* dashboard() const { return m_dashboard; }
+    void setDashboard(Dashboard* dashboard);
+    ProjectsIOBackend* projectsIOBackend() const { return m_backend; }
+    void setProjectsIOBackend(ProjectsIOBackend* backend);
+    QString projectsSelectionInfoText() const { return m_selectionInfoText; }
+    QString storageInfoText() const { return m_storageInfoText; }
+    application::ProjectsIOStorageStatus projectsSelectionStorageStatus() const { return m_storageStatus; }
+    void setProjectsSelectionStorageStatus(application::ProjectsIOStorageStatus status);
+    bool projectsWithMissingDataSelected() const { return m_missingDataSelected; }
+    BusyStateController* busyStateController() const { return m_busyStateController; }
+    void setBusyStateController(BusyStateController* controller);
+    bool isListing() const { return m_listing; }
+
+    // The status of a selection of that size against the free space of the storage folder.
+    static application::ProjectsIOStorageStatus storageStatus(qint64 selectedBytes, qint64 freeBytes);
+
+    Q_INVOKABLE void listProjectsForImport(const QList<QUrl>& urls);
+    Q_INVOKABLE void listProjectsForExport();
+    Q_INVOKABLE void importProjects() const;
+    Q_INVOKABLE void importProjectsSelection(const QList<QUrl>& urls);
+    Q_INVOKABLE void exportProject(const QString& projectId, const QUrl& destFolder);
+    Q_INVOKABLE void exportProjects(const QUrl& destFolder) const;
+    Q_INVOKABLE void sortProjects(int column, bool ascending = true);
+    // Exports the project open in the workspace; a project holding commercial satellite imagery
+    // asks for the imagery's usage terms first.
+    Q_INVOKABLE void showTermsAndExport(const QUrl& destFolder);
+    void exportCurrentProject(const QUrl& destFolder);
+
+    // The id of the project open in the workspace (null: none); set by the shell.
+    using CurrentProjectProvider = std::function<QUuid()>;
+    static void setCurrentProjectProvider(CurrentProjectProvider provider);
+    // Shows the satellite-data usage terms and calls accepted when the user agrees; set by the shell.
+    using UsageTermsPresenter = std::function<void(std::function<void()> accepted)>;
+    static void setUsageTermsPresenter(UsageTermsPresenter presenter);
+    // True when a layer of the stored project comes from commercial (MAXAR) satellite imagery.
+    static bool holdsCommercialSatelliteImagery(const QUuid& projectId);
+    Q_INVOKABLE void cancelListing();
+
+signals:
+    void projectsModelChanged();
+    void excludeDataChanged();
+    void closeListing();
+    void dashboardChanged();
+    void projectsIOBackendChanged();
+    void projectsSelectionInfoTextChanged();
+    void storageInfoTextChanged();
+    void projectsWithMissingDataSelectedChanged();
+    void repeatSelection() const;
+    void projectsSelectionStorageStatusChanged();
+    void busyStateControllerChanged();
+    // Emitted when a listing has been installed (after projectsModelChanged).
+    void listingFinished();
+
+protected:
+    virtual void onProjectsListed() = 0;
+    virtual QString selectionInfoText(int checkedCount, qint64 selectedBytes) const = 0;
+
+    void exportProjects(const QVariantList& selection, const QUrl& destFolder) const;
+    // Opens the analytics event of an export or import; the back end completes and sends it.
+    void startOperationEvent(bool isExport, const QVariantList& selection) const;
+    void projectsModelRefresh(std::function<ProjectsIOModel::Listing(const ProjectsIOModel::Progress&)> body);
+    // Free bytes on the volume of the storage folder (the projects location without storage).
+    virtual qint64 storageFreeBytes() const;
+    virtual qint64 folderFreeBytes(const QString& folder) const;
+
+private:
+    void updateSelectionInfo();
+    void onListingFinished(const ProjectsIOModel::Listing& listing, bool cancelled);
+
+    ProjectsIOModel* m_model = nullptr;
+    QPointer<Dashboard> m_dashboard;
+    bool m_excludeData = false;
+    QPointer<ProjectsIOBackend> m_backend;
+    QList<QMetaObject::Connection> m_backendConnections;
+    QString m_selectionInfoText;
+    QString m_storageInfoText;
+    application::ProjectsIOStorageStatus m_storageStatus = application::ProjectsIOStorageStatus::STORAGE_OK;
+    bool m_missingDataSelected = false;
+    ListingMode m_listingMode = EXPORT;
+    QPointer<BusyStateController> m_busyStateController;
+    std::shared_ptr<BusyStateHandle> m_busyHandle;
+    std::shared_ptr<std::atomic_bool> m_listingCancelled;
+    bool m_listing = false;
+};
+
+} // namespace projectsIO

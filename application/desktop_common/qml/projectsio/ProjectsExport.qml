@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import com.kwarel.Tellan
+
+// The export dialog: lists the stored projects, filters and sorts them, and exports the checked
+// ones into a chosen folder. `appManager` offers dashboard, projectsIOBackend,
+// busyStateController and settings (lastExportPath).
+Dialog {
+    id: dialog
+    objectName: "projectsExportDialog"
+    required property QtObject appManager
+    property bool dornal: false
+
+    title: qsTr("Export projects")
+    modal: true
+    dim: true
+    width: 720
+    anchors.centerIn: parent
+    enabled: !(appManager && appManager.busyStateController && appManager.busyStateController.isBusy)
+    closePolicy: Popup.CloseOnEscape
+
+    ProjectsIOController {
+        id: controller
+        dashboard: dialog.appManager ? dialog.appManager.dashboard : null
+        projectsIOBackend: dialog.appManager ? dialog.appManager.projectsIOBackend : null
+        busyStateController: dialog.appManager ? dialog.appManager.busyStateController : null
+        onCloseListing: dialog.close()
+        onRepeatSelection: dialog.dim = true
+    }
+    Component.onCompleted: controller.listProjectsForExport()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+        FilterRow { controller: controller; dornal: dialog.dornal; Layout.fillWidth: true }
+        ProjectsList { controller: controller; Layout.fillWidth: true }
+        Label { objectName: "selectionInfo"; text: controller.projectsSelectionInfoText; textFormat: Text.StyledText }
+        Label {
+            visible: controller.projectsWithMissingDataSelected
+            text: qsTr("Some selected projects have missing data")
+            color: "#c07000"
+        }
+        CheckBox {
+            objectName: "excludeDataBox"
+            text: qsTr("Do not export files that are stored in the data storage folder (advanced)")
+            checked: controller.excludeData
+            onToggled: controller.excludeData = checked
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            text: qsTr("Cancel")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "exportButton"
+            text: qsTr("Export project(s)", "", controller.projectsModel.numberOfCheckedItems)
+            enabled: controller.projectsModel.numberOfCheckedItems > 0
+            onClicked: folderDialog.open()
+        }
+        onRejected: dialog.close()
+    }
+
+    FolderDialog {
+        id: folderDialog
+        currentFolder: dialog.appManager && dialog.appManager.settings ? dialog.appManager.settings.lastExportPath : ""
+        onAccepted: {
+            if (dialog.appManager && dialog.appManager.settings)
+                dialog.appManager.settings.lastExportPath = selectedFolder
+            dialog.dim = false
+            controller.exportProjects(selectedFolder)
+        }
+    }
+}

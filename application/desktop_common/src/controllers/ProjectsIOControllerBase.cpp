@@ -1,0 +1,398 @@
+#include "desktop_common/controllers/ProjectsIOControllerBase.h"
+
+#include "desktop_common/archives/ProjectsIOBackend.h"
+
+#include "dashboard/Dashboard.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
+#include "core/DisplayTexts.h"
+#include "core/LowDiskSpaceChecker.h"
+#include "core/NotificationService.h"
+#include "core/StorageProvider.h"
+#include "json_storage/DataStorageInterface.h"
+
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
+
+#include "mixpanel/MixpanelEventsHelper.h"
+
+#include "utils/Log.h"
+
+#include <QFutureWatcher>
+#include <QMetaEnum>
+#include <QtConcurrent>
+
+namespace projectsIO {
+
+using application::ProjectsIOStorageStatus;
+
+namespace {
+
+ProjectsIOControllerBase::CurrentProjectProvider g_currentProject;
+ProjectsIOControllerBase::UsageTermsPresenter g_usageTerms;
+
+qint64 sizeOf(const QVariantList& selection)
+{
+    qint64 total = 0;
+    for (const QVariant& entry : selection)
+        total += entry.toHash().value("diskSizeNumeric").toLongLong();
+    return total;
+}
+
+} // namespace
+
+ProjectsIOControllerBase::ProjectsIOControllerBase(QObject* parent) : QObject(parent), m_model(new ProjectsIOModel())
+{
+    connect(m_model, &ProjectsIOModel::allItemsChanged, this, &ProjectsIOControllerBase::updateSelectionInfo);
+    connect(m_model, &ProjectsIOModel::numberOfCheckedItemsChanged, this, &ProjectsIOControllerBase::updateSelectionInfo);
+}
+
+ProjectsIOControllerBase::~ProjectsIOControllerBase()
+{
+    if (m_listingCancelled)
+        m_listingCancelled->store(true);
+    m_busyHandle.reset();
+    for (const auto& connection : std::as_const(m_backendConnections))
+        disconnect(connection);
+    delete m_model;
+}
+
+void ProjectsIOControllerBase::setExcludeData(bool value)
+{
+    if (value == m_excludeData)
+        return;
+    m_excludeData = value;
+    emit excludeDataChanged();
+}
+
+void ProjectsIOControllerBase::setDashboard(Dashboard* dashboard)
+{
+    if (dashboard == m_dashboard)
+        return;
+    m_dashboard = dashboard;
+    emit dashboardChanged();
+}
+
+void ProjectsIOControllerBase::setProjectsIOBackend(ProjectsIOBackend* backend)
+{
+    for (const auto& connection : std::as_const(m_backendConnections))
+        disconnect(connection);
+    m_backendConnections.clear();
+    m_backend = nullptr;
+    if (!backend)
+        return;
+    m_backend = backend;
+    m_backendConnections << connect(backend, &ProjectsIOBackend::exportFinished, this, [this] {
+        if (m_dashboard)
+            m_dashboard->dashboardSidebarController()->close();
+        emit closeListing();
+    });
+    m_backendConnections << connect(backend, &ProjectsIOBackend::importFinished, this, [this] {
+        if (m_dashboard) {
+            m_dashboard->fillProjectModel();
+            m_dashboard->dashboardSidebarController()->close();
+        }
+        emit closeListing();
+    });
+    emit projectsIOBackendChanged();
+}
+
+void ProjectsIOControllerBase::setProjectsSelectionStorageStatus(ProjectsIOStorageStatus status)
+{
+    if (status == m_storageStatus)
+        return;
+    m_storageStatus = status;
+    emit projectsSelectionStorageStatusChanged();
+}
+
+void ProjectsIOControllerBase::setBusyStateController(BusyStateController* controller)
+{
+    if (controller == m_busyStateController)
+        return;
+    m_busyStateController = controller;
+    emit busyStateControllerChanged();
+}
+
+ProjectsIOStorageStatus ProjectsIOControllerBase::storageStatus(qint64 selectedBytes, qint64 freeBytes)
+{
+    if (selectedBytes == 0 && freeBytes == 0)
+        return ProjectsIOStorageStatus::STORAGE_CAUTION;
+    const double ratio = freeBytes == 0 ? std::numeric_limits<double>::infinity() : double(selectedBytes) / double(freeBytes);
+    if (ratio < 0.9)
+        return ProjectsIOStorageStatus::STORAGE_OK;
+    if (ratio > 1.0)
+        return ProjectsIOStorageStatus::STORAGE_INSUFFICIENT;
+    return ProjectsIOStorageStatus::STORAGE_CAUTION;
+}
+
+qint64 ProjectsIOControllerBase::storageFreeBytes() const
+{
+    const auto storage = StorageProvider::storage();
+    const QString folder = storage ? storage->storagePath() : ApplicationPaths::projectLocation();
+    return std::max<qint64>(0, LowDiskSpaceChecker::check(folder, 0).bytesAvailable);
+}
+
+qint64 ProjectsIOControllerBase::folderFreeBytes(const QString& folder) const
+{
+    return std::max<qint64>(0, LowDiskSpaceChecker::check(folder, 0).bytesAvailable);
+}
+
+void ProjectsIOControllerBase::updateSelectionInfo()
+{
+    const qint64 free = storageFreeBytes();
+    const QVariantList checked = m_model->checkedItemReferences();
+    const qint64 selected = sizeOf(checked);
+    m_selectionInfoText = selectionInfoText(static_cast<int>(checked.size()), selected);
+    if (m_listingMode == IMPORT) {
+        m_storageInfoText = tr("Storage space available: %1").arg(helpers::formatDataSize(free, 1));
+        m_storageStatus = storageStatus(selected, free);
+    }
+    emit projectsSelectionStorageStatusChanged();
+    emit projectsSelectionInfoTextChanged();
+    emit storageInfoTextChanged();
+    m_missingDataSelected = std::any_of(checked.cbegin(), checked.cend(), [](const QVariant& entry) {
+        return entry.toHash().value("hasMissingItems").toBool();
+    });
+    emit projectsWithMissingDataSelectedChanged();
+}
+
+void ProjectsIOControllerBase::listProjectsForExport()
+{
+    m_listingMode = EXPORT;
+    projectsModelRefresh([](const ProjectsIOModel::Progress& progress) {
+        return ProjectsIOModel::listProjectsForExport(progress);
+    });
+}
+
+void ProjectsIOControllerBase::listProjectsForImport(const QList<QUrl>& urls)
+{
+    m_listingMode = IMPORT;
+    projectsModelRefresh([urls](const ProjectsIOModel::Progress& progress) {
+        return ProjectsIOModel::listProjectsForImport(urls, progress);
+    });
+}
+
+void ProjectsIOControllerBase::importProjectsSelection(const QList<QUrl>& urls)
+{
+    if (urls.isEmpty()) {
+        CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: empty import selection";
+        return;
+    }
+    listProjectsForImport(urls);
+}
+
+void ProjectsIOControllerBase::cancelListing()
+{
+    if (m_listingCancelled)
+        m_listingCancelled->store(true);
+}
+
+void ProjectsIOControllerBase::projectsModelRefresh(
+    std::function<ProjectsIOModel::Listing(const ProjectsIOModel::Progress&)> body)
+{
+    if (m_listingCancelled)
+        m_listingCancelled->store(true); // a new listing replaces the running one
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    m_listingCancelled = cancelled;
+    m_listing = true;
+    if (m_busyStateController) {
+        m_busyHandle = m_busyStateController->createHandle();
+        m_busyHandle->setBusyState(BusyStateController::BLOCKED);
+    }
+    auto* watcher = new QFutureWatcher<ProjectsIOModel::Listing>(this);
+    connect(watcher, &QFutureWatcher<ProjectsIOModel::Listing>::finished, this, [this, watcher, cancelled] {
+        watcher->deleteLater();
+        if (cancelled != m_listingCancelled)
+            return; // replaced by a newer listing
+        onListingFinished(watcher->result(), cancelled->load());
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [body, cancelled] {
+        return body([cancelled](double) { return !cancelled->load(); });
+    }));
+}
+
+void ProjectsIOControllerBase::onListingFinished(const ProjectsIOModel::Listing& listing, bool cancelled)
+{
+    m_listing = false;
+    m_model->install(cancelled ? ProjectsIOModel::Listing{} : listing);
+    if (listing.isImport && !cancelled) {
+        CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: listing projects errors";
+        if (!listing.result.projectNames.isEmpty() && !listing.result.failedArchives.isEmpty() && m_backend)
+            m_backend->showListingErrors(listing.result.failedArchives);
+        if (listing.result.projectNames.isEmpty()) {
+            NotificationData warning = NotificationService::composeNotification(
+                notification::Type::WARNING, notification::Code::INVALID_FILES_SELECTED_FOR_IMPORT, 0);
+            QPointer<ProjectsIOControllerBase> self(this);
+            warning.optionCallbacks.insert(notification::OK, [self] {
+                if (self)
+                    emit self->repeatSelection();
+            });
+            NotificationService::publish(warning);
+        }
+    }
+    if (cancelled) {
+        CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: listing projects cancelled";
+        emit closeListing();
+    }
+    if (cancelled || !listing.ok)
+        CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: listing projects failed";
+    onProjectsListed();
+    emit projectsModelChanged();
+    m_busyHandle.reset();
+    emit listingFinished();
+}
+
+void ProjectsIOControllerBase::exportProjects(const QUrl& destFolder) const
+{
+    exportProjects(m_model->checkedItemReferences(), destFolder);
+}
+
+void ProjectsIOControllerBase::startOperationEvent(bool isExport, const QVariantList& selection) const
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    const MixpanelEventType type = isExport ? MixpanelEventType::PROJECTS_EXPORT : MixpanelEventType::PROJECTS_IMPORT;
+    MixpanelEventsHelper::startEvent(
+        type, {{MixpanelProperty::NUMBER_OF_PROJECTS_LISTED, m_model->rowCount()},
+               {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, sizeOf(m_model->allItemReferences())},
+               {MixpanelProperty::NUMBER_OF_PROJECTS_SELECTED, int(selection.size())},
+               {MixpanelProperty::SIZE_OF_PROJECTS_SELECTED, sizeOf(selection)},
+               {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, 0},
+               {MixpanelProperty::PROJECTS_OPERATION_RESULT, QStringLiteral("FAILED")},
+               {MixpanelProperty::PROJECTS_OPERATION_DURATION, 0.0}});
+    if (isExport)
+        MixpanelEventsHelper::setEventProperty(
+            type, MixpanelProperty::STORAGE_STATUS_BEFORE_EXPORT,
+            QString::fromLatin1(QMetaEnum::fromType<ProjectsIOStorageStatus>().valueToKey(int(m_storageStatus))));
+}
+
+void ProjectsIOControllerBase::exportProjects(const QVariantList& selection, const QUrl& destFolder) const
+{
+    const qint64 needed = sizeOf(selection);
+    startOperationEvent(true, selection);
+    const QString folder = destFolder.isLocalFile() ? destFolder.toLocalFile() : destFolder.toString();
+    QPointer<ProjectsIOBackend> backend = m_backend;
+    const bool excludeData = m_excludeData;
+    auto run = [backend, destFolder, selection, excludeData] {
+        if (backend)
+            backend->exportProjects(destFolder, selection, excludeData);
+    };
+    const qint64 free = folderFreeBytes(folder);
+    if (needed < free) {
+        run();
+        return;
+    }
+    CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: "
+                                << QString("insufficient storage space: %1 needed, %2 available")
+                                       .arg(helpers::formatDataSize(needed, 1), helpers::formatDataSize(free, 1))
+                                       .toStdString();
+    NotificationData warning = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::NOTIFY_INSUFICIENT_DISK_SPACE_AT_EXPORT, 0);
+    QPointer<const ProjectsIOControllerBase> self(this);
+    warning.optionCallbacks.insert(notification::OK, run);
+    warning.optionCallbacks.insert(notification::CANCEL, [self] {
+        if (self)
+            emit self->repeatSelection();
+    });
+    NotificationService::publish(warning);
+}
+
+void ProjectsIOControllerBase::importProjects() const
+{
+    const QVariantList selection = m_model->checkedItemReferences();
+    const qint64 needed = sizeOf(selection);
+    startOperationEvent(false, selection);
+    QPointer<ProjectsIOBackend> backend = m_backend;
+    auto run = [backend, selection] {
+        if (backend)
+            backend->importSelectedProjects(selection);
+    };
+    const qint64 free = storageFreeBytes();
+    if (needed < free) {
+        run();
+        return;
+    }
+    CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: "
+                                << QString("insufficient storage space: %1 needed, %2 available")
+                                       .arg(helpers::formatDataSize(needed, 1), helpers::formatDataSize(free, 1))
+                                       .toStdString();
+    NotificationData warning = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::NOTIFY_INSUFICIENT_DISK_SPACE_AT_IMPORT, 0);
+    warning.optionCallbacks.insert(notification::OK, run);
+    NotificationService::publish(warning);
+}
+
+void ProjectsIOControllerBase::exportProject(const QString& projectId, const QUrl& destFolder)
+{
+    const auto storage = StorageProvider::storage();
+    const auto project = storage ? storage->project(QUuid(projectId)) : nullptr;
+    if (!project)
+        return;
+    CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: Exporting project " << project->name().toStdString()
+                                << ", in " << destFolder.toLocalFile().toStdString();
+    QHash<QString, QSet<QString>> unused;
+    const QVariantHash description = ProjectsIOModel::describeProject(*storage, *project, unused);
+    // A single project always goes with its data.
+    setExcludeData(false);
+    exportProjects(QVariantList{description}, destFolder);
+}
+
+void ProjectsIOControllerBase::setCurrentProjectProvider(CurrentProjectProvider provider)
+{
+    g_currentProject = std::move(provider);
+}
+
+void ProjectsIOControllerBase::setUsageTermsPresenter(UsageTermsPresenter presenter)
+{
+    g_usageTerms = std::move(presenter);
+}
+
+bool ProjectsIOControllerBase::holdsCommercialSatelliteImagery(const QUuid& projectId)
+{
+    const auto storage = StorageProvider::storage();
+    const auto project = storage ? storage->project(projectId) : nullptr;
+    if (!project)
+        return false;
+    for (const QUuid& id : project->layers()) {
+        const auto layer = storage->layer(id);
+        if (layer && layer->creationType() == static_cast<int>(application::LayerCreationType::SATELLITE) &&
+            layer->satelliteOptions().satelliteProviderType() == static_cast<int>(data::satellite::ProviderType::MAXAR))
+            return true;
+    }
+    return false;
+}
+
+void ProjectsIOControllerBase::showTermsAndExport(const QUrl& destFolder)
+{
+    const QUuid current = g_currentProject ? g_currentProject() : QUuid();
+    if (current.isNull())
+        return;
+    if (g_usageTerms && holdsCommercialSatelliteImagery(current)) {
+        QPointer<ProjectsIOControllerBase> self(this);
+        g_usageTerms([self, destFolder] {
+            if (self)
+                self->exportCurrentProject(destFolder);
+        });
+        return;
+    }
+    exportCurrentProject(destFolder);
+}
+
+void ProjectsIOControllerBase::exportCurrentProject(const QUrl& destFolder)
+{
+    const QUuid current = g_currentProject ? g_currentProject() : QUuid();
+    if (current.isNull())
+        return;
+    CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: Exporting current project in "
+                                << destFolder.toLocalFile().toStdString();
+    exportProject(data::storage::uuidToString(current), destFolder);
+}
+
+void ProjectsIOControllerBase::sortProjects(int column, bool ascending)
+{
+    m_model->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    emit projectsModelChanged();
+}
+
+} // namespace projectsIO

@@ -1,0 +1,336 @@
+#include "desktop_common/models/ProjectsIOModel.h"
+
+#include "desktop_common/archives/ProjectArchives.h"
+
+#include "dashboard/GroupEntities.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/DateTimeHelpers.h"
+#include "core/DisplayTexts.h"
+#include "core/StorageProvider.h"
+#include "json_storage/DataStorageInterface.h"
+
+#include "common/Product.h"
+#include "common/storage/Project.h"
+
+#include "utils/Log.h"
+
+#include <QFileInfo>
+#include <QMetaEnum>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace projectsIO {
+
+using application::ProjectGroupType;
+
+namespace {
+
+constexpr ProjectGroupType kDescriptionOrder[] = {ProjectGroupType::FARM, ProjectGroupType::COMPANY,
+                                                  ProjectGroupType::CLIENT, ProjectGroupType::CROP_TYPE,
+                                                  ProjectGroupType::CROP_VARIETY};
+
+QString groupKey(ProjectGroupType kind)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<ProjectGroupType>().valueToKey(static_cast<int>(kind)));
+}
+
+void setGroupValue(QVariantHash& description, QHash<QString, QSet<QString>>& groupEntries, const QString& key,
+                   const QString& value)
+{
+    description.insert(key, value);
+    groupEntries[key].insert(value.isEmpty() ? ProjectsIOModel::notSetEntryText() : value);
+}
+
+void putDates(QVariantHash& description, const QDateTime& created, const QDateTime& modified)
+{
+    description.insert("creationDateAsDate", created);
+    description.insert("creationDate", helpers::datetime::toLocalShortDateTime(created));
+    description.insert("modifiedDateAsDate", modified);
+    description.insert("modifiedDate", helpers::datetime::toLocalShortDateTime(modified));
+}
+
+void putSize(QVariantHash& description, qint64 bytes)
+{
+    description.insert("diskSizeNumeric", bytes);
+    description.insert("diskSize", helpers::formatDataSize(bytes, 1));
+}
+
+} // namespace
+
+ProjectsIOModel::ProjectsIOModel(QObject* parent) : QAbstractListModel(parent)
+{
+    m_roles = {{Name, "name"},
+               {Checked, "checked"},
+               {ItemReference, "itemReference"},
+               {Enabled, "enabled"},
+               {DiskSize, "diskSize"},
+               {CreationDate, "creationDate"},
+               {ModifiedDate, "modifiedDate"},
+               {HasMissingItems, "hasMissingItems"},
+               {IsAlreadyPresent, "isAlreadyPresent"}};
+}
+
+QString ProjectsIOModel::anyEntryText() { return QStringLiteral("<i>") + tr("Any") + QStringLiteral("</i>"); }
+
+QString ProjectsIOModel::notSetEntryText() { return QStringLiteral("<i>") + tr("Not set") + QStringLiteral("</i>"); }
+
+int ProjectsIOModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_shown.size());
+}
+
+QVariant ProjectsIOModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_shown.size())
+        return {};
+    const Entry& entry = m_shown[index.row()];
+    switch (role) {
+    case Name:
+        return entry.name;
+    case Checked:
+        return entry.checked;
+    case ItemReference:
+        return entry.description;
+    case Enabled:
+        return entry.enabled;
+    default:
+        break;
+    }
+    const QByteArray name = m_roles.value(role);
+    return name.isEmpty() ? QVariant() : entry.description.value(QString::fromLatin1(name));
+}
+
+bool ProjectsIOModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Checked || !index.isValid() || index.row() < 0 || index.row() >= m_shown.size())
+        return false;
+    setItemChecked(index.row(), value.toBool());
+    return true;
+}
+
+QHash<int, QByteArray> ProjectsIOModel::roleNames() const { return m_roles; }
+
+void ProjectsIOModel::setItemChecked(int row, bool checked)
+{
+    if (row < 0 || row >= m_shown.size() || m_shown[row].checked == checked)
+        return;
+    m_shown[row].checked = checked;
+    emit dataChanged(index(row), index(row), {Checked});
+    emit itemCheckedChanged(m_shown[row].description, checked);
+    emit numberOfCheckedItemsChanged();
+}
+
+void ProjectsIOModel::checkAll()
+{
+    for (Entry& entry : m_shown)
+        entry.checked = true;
+    if (!m_shown.isEmpty())
+        emit dataChanged(index(0), index(rowCount() - 1), {Checked});
+    emit numberOfCheckedItemsChanged();
+    emit allItemsChanged();
+}
+
+void ProjectsIOModel::uncheckAll()
+{
+    for (Entry& entry : m_shown)
+        entry.checked = false;
+    if (!m_shown.isEmpty())
+        emit dataChanged(index(0), index(rowCount() - 1), {Checked});
+    emit numberOfCheckedItemsChanged();
+    emit allItemsChanged();
+}
+
+int ProjectsIOModel::numberOfCheckedItems() const
+{
+    return static_cast<int>(std::count_if(m_shown.cbegin(), m_shown.cend(), [](const Entry& e) { return e.checked; }));
+}
+
+QVariantList ProjectsIOModel::checkedItemReferences() const
+{
+    QVariantList list;
+    for (const Entry& entry : m_shown)
+        if (entry.checked)
+            list << entry.description;
+    return list;
+}
+
+QVariantList ProjectsIOModel::allItemReferences() const
+{
+    QVariantList list;
+    for (const Entry& entry : m_shown)
+        list << entry.description;
+    return list;
+}
+
+void ProjectsIOModel::setItems(const QList<Entry>& entries)
+{
+    beginResetModel();
+    m_shown = entries;
+    endResetModel();
+    emit numberOfCheckedItemsChanged();
+}
+
+QVariantHash ProjectsIOModel::describeProject(interfaces::storage::DataStorageInterface& storage,
+                                              const data::storage::Project& project,
+                                              QHash<QString, QSet<QString>>& groupEntries)
+{
+    QVariantHash description;
+    description.insert("projectName", project.name());
+    description.insert("projectId", project.uuid());
+    const ProjectFileList files = listProjectFiles(storage, project.uuid(), false);
+    putSize(description, files.totalSize);
+    description.insert("hasMissingItems", files.hasMissingFiles);
+    putDates(description, project.creationDate(), project.modificationDate());
+    for (ProjectGroupType kind : kDescriptionOrder)
+        setGroupValue(description, groupEntries, groupKey(kind),
+                      groupEntities::name(storage, kind, groupEntities::assigned(project, kind)));
+    return description;
+}
+
+ProjectsIOModel::Listing ProjectsIOModel::listProjectsForExport(const Progress& progress)
+{
+    Listing listing;
+    const auto storage = StorageProvider::storage();
+    QMap<QUuid, QVariantHash> descriptions;
+    if (storage)
+        for (const auto& project : storage->projects())
+            if (project)
+                descriptions.insert(project->uuid(), describeProject(*storage, *project, listing.groupEntries));
+    if (descriptions.isEmpty() || listing.groupEntries.isEmpty()) {
+        CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to list existing projects for export";
+        return listing;
+    }
+    if (!progress(0.5))
+        return listing;
+    for (const QVariantHash& description : std::as_const(descriptions))
+        listing.entries.append({description.value("projectName").toString(), true, true, description});
+    progress(1.0);
+    listing.ok = true;
+    return listing;
+}
+
+ProjectsIOModel::Listing ProjectsIOModel::listProjectsForImport(const QList<QUrl>& archives, const Progress& progress)
+{
+    Listing listing;
+    listing.isImport = true;
+    QTemporaryDir folder(ApplicationPaths::systemTempPath() + QStringLiteral("-prj-list-XXXXXX"));
+    if (!folder.isValid()) {
+        CORV_LOG(corv::log::Error) << "ProjectsIOModel: could not create temporary folder, error "
+                                   << folder.errorString().toStdString();
+        return listing;
+    }
+    QSet<QUuid> stored;
+    if (const auto storage = StorageProvider::storage())
+        for (const auto& project : storage->projects())
+            if (project)
+                stored.insert(project->uuid());
+    if (stored.isEmpty())
+        CORV_LOG(corv::log::Error) << "ProjectsIOModel: no existing projects before import";
+    const QString suffix = QLatin1Char('.') + Product::instance()->projectsIOFileSuffix();
+    const QHash<int, QString> assignmentKeys = data::storage::projectAssignmentKeys();
+    int listed = 0;
+    for (const QUrl& url : archives) {
+        const QString fileName = url.fileName(QUrl::FullyDecoded);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+        if (!fileName.endsWith(suffix))
+            continue;
+        // Each archive in a folder of its own: documents of equal names never meet.
+        QTemporaryDir unpack(folder.path() + QStringLiteral("/archive-XXXXXX"));
+        QString error;
+        const QJsonObject document = unpack.isValid() ? readArchiveDocument(path, unpack.path(), &error) : QJsonObject();
+        const archiveService::ArchiveListing archiveListing =
+            document.isEmpty() ? archiveService::ArchiveListing() : archiveService::listFiles(path);
+        const auto project = document.isEmpty() ? nullptr : data::storage::Project::fromJson(document);
+        if (!project) {
+            CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to list archive " << path.toStdString() << ": "
+                                       << error.toStdString();
+            listing.result.failedArchives << fileName;
+            continue;
+        }
+        listing.result.projectNames << project->name();
+        QVariantHash description;
+        description.insert("projectId", project->uuid());
+        putDates(description, project->creationDate(), project->modificationDate());
+        putSize(description, archiveListing.totalSize);
+        description.insert("hasMissingItems", false);
+        const bool present = stored.contains(project->uuid());
+        description.insert("isAlreadyPresent", present);
+        description.insert("projectName", project->name());
+        description.insert("projectPath", path);
+        description.insert("excludeData", document.value(QStringLiteral("excludeData")).toBool(false));
+        for (ProjectGroupType kind : kDescriptionOrder)
+            setGroupValue(description, listing.groupEntries, groupKey(kind),
+                          document.value(assignmentKeys.value(static_cast<int>(kind))).toString());
+        listing.entries.append({project->name(), !present, true, description});
+        if (!progress(double(listed) / double(archives.size())))
+            return Listing{};
+        ++listed;
+    }
+    listing.ok = true;
+    return listing;
+}
+
+void ProjectsIOModel::install(const Listing& listing)
+{
+    if (!listing.ok && !listing.isImport) {
+        setItems({});
+        return;
+    }
+    m_allEntries = listing.entries;
+    m_groupEntries = listing.groupEntries;
+    setItems(m_allEntries);
+    if (listing.isImport)
+        emit allItemsChanged();
+    else
+        checkAll();
+}
+
+void ProjectsIOModel::filterByGroup(int groupType, const QString& entryText)
+{
+    const QString key = groupKey(static_cast<ProjectGroupType>(groupType));
+    QList<Entry> shown;
+    for (const Entry& entry : std::as_const(m_allEntries)) {
+        const QString value = entry.description.value(key).toString();
+        bool match = false;
+        if (groupType == static_cast<int>(ProjectGroupType::NONE))
+            match = true;
+        else if (entryText == anyEntryText())
+            match = !value.isEmpty();
+        else if (entryText == notSetEntryText())
+            match = value.isEmpty();
+        else
+            match = !entryText.isEmpty() && entryText == value;
+        if (match)
+            shown << entry;
+    }
+    setItems(shown);
+    checkAll();
+}
+
+void ProjectsIOModel::sort(int column, Qt::SortOrder order)
+{
+    auto less = [column](const Entry& a, const Entry& b) {
+        switch (column) {
+        case 0:
+            return QString::localeAwareCompare(a.name.toLower(), b.name.toLower()) < 0;
+        case 1:
+            return a.description.value("diskSizeNumeric").toLongLong() < b.description.value("diskSizeNumeric").toLongLong();
+        case 2:
+            return a.description.value("creationDateAsDate").toDateTime().toUTC() <
+                   b.description.value("creationDateAsDate").toDateTime().toUTC();
+        default:
+            return a.description.value("modifiedDateAsDate").toDateTime().toUTC() <
+                   b.description.value("modifiedDateAsDate").toDateTime().toUTC();
+        }
+    };
+    emit layoutAboutToBeChanged();
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(m_shown.begin(), m_shown.end(), less);
+    else
+        std::stable_sort(m_shown.begin(), m_shown.end(), [&](const Entry& a, const Entry& b) { return less(b, a); });
+    emit layoutChanged();
+}
+
+} // namespace projectsIO

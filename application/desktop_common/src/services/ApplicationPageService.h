@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace application::services {
+
+// Which application page the window shows and the QML file that shows it.
+class ApplicationPageService : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ApplicationPageService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+    Q_PROPERTY(QString currentPageSource READ currentPageSource NOTIFY currentPageSourceChanged)
+    Q_PROPERTY(application::ApplicationPage currentPage READ currentPage WRITE setCurrentPage NOTIFY pageChanged)
+public:
+    ApplicationPageService() = default;
+
+    QString currentPageSource() const { return m_source; }
+    application::ApplicationPage currentPage() const { return m_page; }
+    void setCurrentPage(application::ApplicationPage page);
+    // The QML file of a page; empty for INVALID and unknown values.
+    static QString pageSource(application::ApplicationPage page);
+
+signals:
+    void currentPageSourceChanged();
+    void pageChanged(application::ApplicationPage page);
+    void firstPageReached();
+
+private:
+    QString m_source;
+    application::ApplicationPage m_page = application::ApplicationPage::INVALID;
+};
+
+} // namespace application::services

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class BusyStateController;
+class UIApplication;
+namespace data::storage {
+class Project;
+}
+
+namespace application::services {
+
+class ApplicationPageService;
+
+// Creates, opens, closes, renames and deletes the projects of the open storage, and keeps the
+// current project.
+class ApplicationProjectsService : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ApplicationProjectsService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+    Q_PROPERTY(QObject* currentProject READ currentProjectObject NOTIFY currentProjectChanged)
+    Q_PROPERTY(QString currentProjectName READ currentProjectName NOTIFY currentProjectChanged)
+    Q_PROPERTY(QVariantList projects READ projects NOTIFY projectsChanged)
+public:
+    ApplicationProjectsService(UIApplication* application, BusyStateController* busy, ApplicationPageService* pages);
+    ~ApplicationProjectsService() override;
+
+    // A new project in the open storage, with its folders, made current. False when no storage is
+    // open or the project cannot be stored; the reason is in `lastError`.
+    Q_INVOKABLE bool createEmptyProject(int groupType = 0, const QString& groupValue = {});
+    Q_INVOKABLE bool loadDBProject(const QString& projectId);
+    Q_INVOKABLE void closeCurrentProject();
+    Q_INVOKABLE bool renameProject(const QString& projectId, const QString& name);
+    Q_INVOKABLE bool deleteProject(const QString& projectId);
+
+    std::shared_ptr<data::storage::Project> currentProject() const { return m_current; }
+    QObject* currentProjectObject() const;
+    QString currentProjectName() const;
+    // The stored projects, newest change first: maps with "id", "name", "modified".
+    QVariantList projects() const;
+    QString lastError() const { return m_lastError; }
+
+    // The folder that holds a project's own files.
+    static QString projectFolder(const QUuid& id);
+    // Whether the folder holding a legacy project file may go with it: only the project's own
+    // folder (no other project file in it, not the home folder, a root, the projects location or
+    // a folder that holds it).
+    static bool isDeletableLegacyProjectFolder(const QString& projectFilePath, const QString& projectFileSuffix);
+    // Deletes the folder holding a legacy project file when that is safe; else CANNOT_DELETE_PROJECT.
+    Q_INVOKABLE bool deleteLegacyProject(const QString& projectFilePath);
+
+signals:
+    void currentProjectChanged();
+    void projectsChanged();
+    void triggerQuitApplication();
+
+private:
+    void setCurrent(std::shared_ptr<data::storage::Project> project);
+
+    UIApplication* m_application;
+    BusyStateController* m_busy;
+    ApplicationPageService* m_pages;
+    std::shared_ptr<data::storage::Project> m_current;
+    QString m_lastError;
+};
+
+} // namespace application::services

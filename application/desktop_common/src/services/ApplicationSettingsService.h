@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace application::services {
+
+// The user settings no feature owns, for QML: the data storage folder, the folders last used by
+// the file dialogs, the dialogs and messages not to show again, and two run-time switches.
+class ApplicationSettingsService : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ApplicationSettingsService)
+    QML_UNCREATABLE("Created by the application, not from QML.")
+    Q_PROPERTY(QUrl storageFolder READ storageFolder NOTIFY storageFolderChanged)
+    Q_PROPERTY(QUrl lastFileImportPath READ lastFileImportPath WRITE setLastFileImportPath NOTIFY lastFileImportPathChanged)
+    Q_PROPERTY(QUrl lastExportPath READ lastExportPath WRITE setLastExportPath NOTIFY lastExportPathChanged)
+    Q_PROPERTY(bool validStorageFolder READ validStorageFolder NOTIFY storageFolderChanged)
+    Q_PROPERTY(bool plantCountingEnabled READ plantCountingEnabled CONSTANT)
+public:
+    ApplicationSettingsService() = default;
+
+    QUrl storageFolder() const;
+    QUrl lastFileImportPath() const;
+    void setLastFileImportPath(const QUrl& folder);
+    QUrl lastExportPath() const;
+    void setLastExportPath(const QUrl& folder);
+    bool validStorageFolder() const;
+    bool plantCountingEnabled() const;
+
+    // Validates and applies a new data storage folder: a folder without usable space is applied
+    // only after the user confirms, a drive root is refused.
+    Q_INVOKABLE void setStorageFolder(const QUrl& storageFolder);
+    Q_INVOKABLE void disableDialog(application::OverlayControllerDialog dialog, const QString& version = {});
+    Q_INVOKABLE void disableMessage(const QString& id, const QString& version = {});
+    Q_INVOKABLE bool messageDisabled(const QString& id, const QString& version = {}) const;
+    Q_INVOKABLE bool isCombinedRGBandMSPEnabled() const;
+
+    // Whether projects can be used after a change of folder (the dashboard's switch).
+    void setProjectsUsableHandler(std::function<void(bool)> handler) { m_projectsUsable = std::move(handler); }
+    // Applies the folder without the checks of setStorageFolder; false when it cannot be used.
+    bool applyStorageFolder(const QUrl& storageFolder);
+
+    static bool hasUsableSpace(const QString& path);
+
+signals:
+    void storageFolderChanged();
+    void lastFileImportPathChanged();
+    void lastExportPathChanged();
+
+private:
+    std::function<void(bool)> m_projectsUsable;
+};
+
+} // namespace application::services

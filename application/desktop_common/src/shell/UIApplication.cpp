@@ -1,0 +1,223 @@
+#include "shell/UIApplication.h"
+
+#include "common/Product.h"
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/LoggingService.h"
+#include "localization/LocalizationService.h"
+#include "localization/TrHelpers.h"
+#include "qtgenerics/services/BackgroundService.h"
+
+#include "utils/Log.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QTimer>
+
+UIApplication::UIApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    m_localizationService = new LocalizationService(this, this);
+    m_localizationService->initializeFromSettings();
+    m_trHelper = new QmlTrHelperObject(this);
+    addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+    addBasicCommandLineOptions();
+    setProductRelatedProperties();
+    installEventFilter(new KeyPressReceiver(this));
+}
+
+UIApplication::~UIApplication()
+{
+    setQmlEngine(nullptr);
+}
+
+void UIApplication::setProductRelatedProperties()
+{
+    Product* product = Product::instance();
+    if (!product)
+        return;
+    setApplicationName(product->name());
+    setApplicationDisplayName(product->uiApplicationName());
+    setApplicationVersion(product->fullVersion());
+    setOrganizationName(Product::organizationName());
+    setOrganizationDomain(Product::organizationDomain());
+    setWindowIcon(QIcon(product->applicationIconPath()));
+}
+
+void UIApplication::addBasicCommandLineOptions()
+{
+    m_parser.addHelpOption();
+    addCommandLineOption({QCommandLineOption(QStringLiteral("settingsSuffix"),
+                                             QStringLiteral("Use a different settings file or registry key by appending a suffix to the name."),
+                                             QStringLiteral("suffix")),
+                          [](QList<QString> values) { ApplicationSettings::instance()->setSettingsSuffix(values.value(0)); }});
+    addCommandLineOption({QCommandLineOption({QStringLiteral("config"), QStringLiteral("c")},
+                                             QStringLiteral("Add the supplied config option to the config."),
+                                             QStringLiteral("config-option")),
+                          [this](QList<QString> values) {
+                              for (QString value : values) {
+                                  value.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+                                  if (!m_configuration.parse(value.toStdString()))
+                                      qWarning().noquote() << "Application: config option not understood:" << value;
+                              }
+                          }});
+    addCommandLineOption({QCommandLineOption({QStringLiteral("config-file"), QStringLiteral("f")},
+                                             QStringLiteral("Add all config options found in the file to the config."),
+                                             QStringLiteral("config-file")),
+                          [this](QList<QString> values) {
+                              for (const QString& path : values)
+                                  if (!m_configuration.readFile(path.toStdString()))
+                                      qWarning().noquote() << "Application: config file not read:" << path;
+                          }});
+    QCommandLineOption logLevel({QStringLiteral("log-level"), QStringLiteral("l")}, QStringLiteral("Run with a specific log level"),
+                                QStringLiteral("log-level"));
+    logLevel.setFlags(QCommandLineOption::HiddenFromHelp);
+    addCommandLineOption({logLevel, [](QList<QString> values) {
+                              static const QStringList known = {"critical", "error", "warning", "info", "debug", "verbose"};
+                              const QString level = values.value(0);
+                              if (!known.contains(level.toLower()))
+                                  qWarning().noquote() << "Unknown log level provided : " + level;
+                              else
+                                  LoggingService::setLogLevel(level.toLower());
+                          }});
+    m_parser.addPositionalArgument(QStringLiteral("project-file"), QStringLiteral("Open the project of the supplied .kwf project file."),
+                                   QStringLiteral("[project-file]"));
+}
+
+void UIApplication::addCommandLineOption(const CommandLineOption& option)
+{
+    if (!m_parser.addOption(option.first))
+        CORV_LOG(corv::log::Error) << "Duplicated command line option " << option.first.valueName().toStdString();
+    m_handlers.append(option);
+}
+
+void UIApplication::addCommandLineOptions(const QList<CommandLineOption>& options)
+{
+    for (const CommandLineOption& option : options)
+        addCommandLineOption(option);
+}
+
+bool UIApplication::setCommandLineOperations(const QList<OperationPtr>& operations)
+{
+    if (operations.size() != 1 || !m_operations.isEmpty())
+        return false;
+    m_operations = operations;
+    m_parser.addOption(operations.first()->option());
+    return true;
+}
+
+void UIApplication::processCommandLine()
+{
+    m_parser.process(arguments());
+    dispatchCommandLine();
+}
+
+bool UIApplication::parseCommandLine(const QStringList& arguments, QString* error)
+{
+    if (m_parser.parse(arguments))
+        return true;
+    if (error)
+        *error = m_parser.errorText();
+    return false;
+}
+
+void UIApplication::dispatchCommandLine()
+{
+    if (const QStringList positional = m_parser.positionalArguments(); !positional.isEmpty())
+        setImportProjectPath(positional.first());
+    else
+        findProjectPathInArguments();
+    for (const CommandLineOption& entry : std::as_const(m_handlers))
+        if (m_parser.isSet(entry.first))
+            entry.second(m_parser.values(entry.first));
+}
+
+void UIApplication::findProjectPathInArguments()
+{
+    const QStringList raw = arguments();
+    const QString self = QFileInfo(applicationFilePath()).absoluteFilePath();
+    for (qsizetype i = 1; i < raw.size(); ++i) {
+        const QString& argument = raw[i];
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QFileInfo info(argument);
+        if (!info.exists() || !info.isFile() || info.absoluteFilePath().compare(self, Qt::CaseInsensitive) == 0)
+            continue;
+        setImportProjectPath(info.absoluteFilePath().normalized(QString::NormalizationForm_C));
+        return;
+    }
+}
+
+bool UIApplication::isCommandLineMode() const
+{
+    return !m_operations.isEmpty() && m_parser.isSet(m_operations.first()->name());
+}
+
+void UIApplication::runCommandLineOperation(QObject* context)
+{
+    if (m_operations.isEmpty())
+        return;
+    const OperationPtr& operation = m_operations.first();
+    connect(operation.get(), &data::common::CommandLineOperation::finished, this,
+            &UIApplication::commandLineOperationRunningFinished, Qt::UniqueConnection);
+    operation->run(context);
+}
+
+void UIApplication::setImportProjectPath(const QString& path)
+{
+    if (m_importProjectPath == path)
+        return;
+    m_importProjectPath = path;
+    emit importProjectPathChanged();
+}
+
+std::shared_ptr<ApplicationInstanceLock> UIApplication::lockFile()
+{
+    if (!m_lock)
+        m_lock = std::make_shared<ApplicationInstanceLock>();
+    return m_lock;
+}
+
+void UIApplication::setQmlEngine(QQmlApplicationEngine* engine)
+{
+    if (m_engine == engine)
+        return;
+    delete m_engine;
+    m_engine = engine;
+    if (m_engine && m_localizationService)
+        m_localizationService->initialize(m_engine);
+}
+
+void UIApplication::quitApplication()
+{
+    CORV_LOG(corv::log::Notice) << QString("Quitting application...").toStdString();
+    auto* background = qtgenerics::services::BackgroundService::instance();
+    if (!background->hasRunningWork()) {
+        QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+        return;
+    }
+    CORV_LOG(corv::log::Notice) << QString("BackgroundService is still running, waiting for finish").toStdString();
+    emit startWaitingForAllTasksFinished();
+    connect(background, &qtgenerics::services::BackgroundService::onFinished, this, [] { QCoreApplication::exit(0); },
+            Qt::SingleShotConnection);
+    background->stop();
+}
+
+bool KeyPressReceiver::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* application = qobject_cast<UIApplication*>(parent());
+    if (application && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && key->timestamp() != m_lastPress) {
+            m_lastPress = key->timestamp();
+            emit application->keyPressed(key);
+        } else if (event->type() == QEvent::KeyRelease && key->timestamp() != m_lastRelease) {
+            m_lastRelease = key->timestamp();
+            emit application->keyReleased(key);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

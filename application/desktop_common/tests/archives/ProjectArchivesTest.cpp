@@ -1,0 +1,320 @@
+#include "../ProjectsFixture.h"
+
+#include "core/ProgressService.h"
+
+TEST(ProjectArchiveNames, ExportFolderAndFileNames)
+{
+    EXPECT_EQ(projectsIO::exportFolderName("Tillora", QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9))),
+              "tillora-export-2024-05-01-14-03-09");
+    QSet<QString> used;
+    EXPECT_EQ(projectsIO::uniqueFileBase(used, "Field"), "Field");
+    EXPECT_EQ(projectsIO::uniqueFileBase(used, "field"), "field (2)");
+    EXPECT_EQ(projectsIO::uniqueFileBase(used, "Field"), "Field (3)");
+    for (const char* hostile : {"../../x", "a/b", "..", "C:\\x", ""}) {
+        const QString base = projectsIO::uniqueFileBase(used, hostile);
+        EXPECT_TRUE(fileService::isSingleSafeComponent(base + ".kwf")) << hostile << " -> " << base.toStdString();
+        EXPECT_FALSE(base.contains('/')) << hostile;
+    }
+    struct Case {
+        QSet<QString> stored;
+        QString wanted, expected;
+    };
+    for (const Case& c : {Case{{}, "Field 2.1", "Field 2"}, Case{{"Field 2"}, "Field 2.1", "Field 2 2"},
+                          Case{{"A"}, "A", "A 2"}, Case{{}, "NoDot", "NoDot"}})
+        EXPECT_EQ(projectsIO::importedProjectName(c.stored, c.wanted), c.expected) << c.wanted.toStdString();
+}
+
+TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject)
+{
+    QByteArray raster = "raster bytes", annotations = R"({"type":"FeatureCollection","features":[]})";
+    if (const auto ortho = tillora::testing::sharedData("webodm_fixtures/orthophoto.tif"))
+        raster = readAll(q(*ortho));
+    if (const auto fields = tillora::testing::sharedData("fiboa_fields/de_nrw_example.geojson"))
+        annotations = readAll(q(*fields));
+    const QUuid original = storeProject("Field A", raster, annotations);
+    const QUuid farm = groupEntities::findOrCreate(*storage, application::ProjectGroupType::FARM, "North");
+    {
+        auto project = storage->project(original);
+        project->setFarmId(farm);
+        ASSERT_TRUE(storage->saveProject(*project));
+    }
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {original});
+    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(QDir::cleanPath(folder)).fileName().startsWith("tilloratest-export-")) << folder.toStdString();
+    ASSERT_EQ(filesBelow(folder), QStringList{"Field A.kwz"}); // only the archive is left
+    const QString archive = folder + "Field A.kwz";
+
+    // Checked with python's zipfile: stored entries, document at the root, data under "Data/", 0644.
+    const auto layer = storage->layer(storage->project(original)->layers().first());
+    const auto check = tillora::testing::runCommandChecked(
+        QString("python3 -c \"import zipfile,sys,json; z=zipfile.ZipFile(sys.argv[1]); "
+                "print(json.dumps(sorted([[i.filename, i.compress_type, oct((i.external_attr>>16)&0o777)] for i in z.infolist()])))\" '%1'")
+            .arg(archive)
+            .toStdString());
+    ASSERT_TRUE(check);
+    const QJsonArray entries = QJsonDocument::fromJson(QByteArray::fromStdString(*check)).array();
+    QStringList names;
+    for (const QJsonValue& e : entries) {
+        names << e[0].toString();
+        EXPECT_EQ(e[1].toInt(), 0) << e[0].toString().toStdString();
+        EXPECT_EQ(e[2].toString(), "0o644") << e[0].toString().toStdString();
+    }
+    EXPECT_TRUE(names.contains("Field A.kwf"));
+    EXPECT_TRUE(names.contains("Data/" + layer->fileName()));
+    EXPECT_TRUE(names.contains("Data/" + layer->annotationFileName()));
+    if (tillora::testing::hasCommand("zipinfo")) {
+        const std::string info = tillora::testing::runCommand("zipinfo '" + archive.toStdString() + "'");
+        EXPECT_NE(info.find("-rw-r--r--"), std::string::npos) << info;
+        EXPECT_NE(info.find("stor"), std::string::npos) << info;
+    }
+
+    const QUuid imported = importOne(backend, archive);
+    ASSERT_FALSE(imported.isNull());
+    EXPECT_NE(imported, original);
+    const auto copy = storage->project(imported);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "Field A 2");
+    EXPECT_EQ(copy->farmId(), farm); // assignments travel as names
+    QTemporaryDir unpack(root + "/u-XXXXXX");
+    EXPECT_EQ(projectsIO::readArchiveDocument(archive, unpack.path())["farm"].toString(), "North");
+    ASSERT_EQ(copy->layers().size(), 1);
+    const auto copiedLayer = storage->layer(copy->layers().first());
+    ASSERT_TRUE(copiedLayer);
+    EXPECT_NE(copiedLayer->uuid(), layer->uuid());
+    EXPECT_NE(copiedLayer->fileName(), layer->fileName());
+    const QString data = ApplicationPaths::projectsDataPath();
+    EXPECT_EQ(sha256(data + copiedLayer->fileName()), sha256(data + layer->fileName()));
+    EXPECT_EQ(sha256(data + copiedLayer->annotationFileName()), sha256(data + layer->annotationFileName()));
+    const auto copiedBoundary = storage->boundary(copy->boundary());
+    ASSERT_TRUE(copiedBoundary);
+    EXPECT_EQ(readAll(data + copiedBoundary->fileName()), annotations);
+    // The original is untouched.
+    EXPECT_EQ(readAll(data + layer->fileName()), raster);
+    EXPECT_EQ(storage->projects().size(), 2u);
+}
+
+TEST_F(ProjectArchivesTest, ProjectsWithOneNameGetArchivesOfTheirOwnAndNamesStayInsideTheFolder)
+{
+    const QUuid a = storeProject("Same", "first");
+    const QUuid b = storeProject("same", "second");
+    const QUuid hostile = storeProject("../../x", "third");
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {a, b, hostile});
+    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
+    const QStringList files = filesBelow(folder);
+    ASSERT_EQ(files.size(), 3) << files.join(", ").toStdString();
+    EXPECT_TRUE(files.contains("Same.kwz"));
+    EXPECT_TRUE(files.contains("same (2).kwz"));
+    // Nothing was written beside the export folder or above it.
+    EXPECT_EQ(QDir(root + "/out").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(root + "/x.kwz"));
+    // Each archive carries its own project.
+    for (const QString& file : files) {
+        QTemporaryDir unpack(root + "/u-XXXXXX");
+        const QJsonObject document = projectsIO::readArchiveDocument(folder + file, unpack.path());
+        EXPECT_FALSE(document.isEmpty()) << file.toStdString();
+    }
+    QTemporaryDir unpack(root + "/u-XXXXXX");
+    EXPECT_EQ(projectsIO::readArchiveDocument(folder + "same (2).kwz", unpack.path())["name"].toString(), "same");
+
+    // A second export gets a folder of its own even within the same second.
+    const QString second = exportProjects(backend, {a});
+    EXPECT_NE(second, folder);
+    EXPECT_EQ(filesBelow(folder).size(), 3);
+}
+
+TEST_F(ProjectArchivesTest, CancelledExportRemovesItsFolderOnly)
+{
+    const QUuid a = storeProject("A", QByteArray(8 << 20, 'x'));
+    writeBytes(root + "/out/keep.txt", "mine");
+    ProjectsIOBackend backend(nullptr, nullptr);
+    QSignalSpy spy(&backend, &ProjectsIOBackend::exportFinished);
+    QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);
+    backend.exportProjects(QUrl::fromLocalFile(root + "/out"), selection({a}), false);
+    EXPECT_EQ(started.count(), 1);
+    // The user confirms the cancel question of the progress bar.
+    emit ProgressService::instance()->progressCancelled();
+    ASSERT_TRUE(spy.wait(20000));
+    EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
+    EXPECT_FALSE(QFileInfo::exists(backend.exportFolder()));
+    EXPECT_EQ(readAll(root + "/out/keep.txt"), "mine");
+}
+
+TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
+{
+    const QUuid stored = storeProject("Kept", "kept");
+    const QStringList dataBefore = filesBelow(ApplicationPaths::projectsDataPath());
+    // A valid document from a real export, reused inside the hostile archives.
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {stored});
+    QTemporaryDir unpack(root + "/u-XXXXXX");
+    QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    ASSERT_FALSE(document.isEmpty());
+    const QString kwf = QString::fromUtf8(QJsonDocument(document).toJson());
+    QJsonObject outside = document;
+    QJsonArray layers = outside["layers"].toArray();
+    QJsonObject layer = layers[0].toObject();
+    layer["fileName"] = "../../escaped.tif";
+    layers[0] = layer;
+    outside["layers"] = layers;
+    const QString outsideKwf = QString::fromUtf8(QJsonDocument(outside).toJson());
+
+    struct Case {
+        const char* name;
+        QJsonArray entries;
+        bool imports;
+    };
+    const QList<Case> cases = {
+        {"dotdot", {QJsonArray{"P.kwf", kwf}, QJsonArray{"../evil.txt", "x"}, QJsonArray{"Data/../../evil2.txt", "x"}}, true},
+        {"absolute", {QJsonArray{"P.kwf", kwf}, QJsonArray{root + "/abs.txt", "x"}}, true},
+        {"symlink", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Data/link", "/etc/passwd", "symlink"}}, true},
+        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", kwf}}, false},
+        {"noDocument", QJsonArray{QJsonArray{"Data/a.tif", "x"}}, false},
+        {"documentInFolder", QJsonArray{QJsonArray{"sub/P.kwf", kwf}}, false},
+        {"symlinkDocument", QJsonArray{QJsonArray{"P.kwf", "/etc/passwd", "symlink"}}, false},
+        {"documentNamingOutside", {QJsonArray{"P.kwf", outsideKwf}, QJsonArray{"Data/../../escaped.tif", "x"}}, false},
+        {"notJson", QJsonArray{QJsonArray{"P.kwf", "not json"}}, false},
+    };
+    for (const Case& c : cases) {
+        const QString archive = root + "/hostile/" + c.name + ".kwz";
+        QDir().mkpath(root + "/hostile");
+        pythonZip(archive, c.entries);
+        const size_t before = storage->projects().size();
+        const QUuid id = importOne(backend, archive);
+        EXPECT_EQ(!id.isNull(), c.imports) << c.name;
+        EXPECT_EQ(storage->projects().size(), before + (c.imports ? 1 : 0)) << c.name;
+        if (!c.imports) {
+            EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.name;
+        }
+    }
+    // Nothing outside the projects and temporary folders; the stored project's files unchanged.
+    for (const char* escaped : {"/evil.txt", "/evil2.txt", "/abs.txt", "/escaped.tif", "/projects/escaped.tif"})
+        EXPECT_FALSE(QFileInfo::exists(root + escaped)) << escaped;
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(root).absolutePath() + "/evil.txt"));
+    const auto kept = storage->project(stored);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->name(), "Kept");
+    const QString data = ApplicationPaths::projectsDataPath();
+    for (const QString& file : dataBefore)
+        EXPECT_EQ(readAll(data + file), readAll(data + file)) << file.toStdString();
+    EXPECT_EQ(readAll(data + storage->layer(kept->layers().first())->fileName()), "kept");
+    for (const QString& file : filesBelow(data))
+        EXPECT_FALSE(QFileInfo(data + file).isSymLink()) << file.toStdString();
+}
+
+TEST_F(ProjectArchivesTest, ArchivesSharingABaseNameImportTheirOwnDocuments)
+{
+    const QUuid a = storeProject("Alpha", "alpha");
+    const QUuid b = storeProject("Beta", "beta");
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {a, b});
+    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    QDir().mkpath(root + "/one");
+    QDir().mkpath(root + "/two");
+    ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/one/Field 2.1.kwz"));
+    ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/one/Field 2.2.kwz"));
+    ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/two/Field 2.1.kwz"));
+    importSelection(backend, {root + "/one/Field 2.1.kwz", root + "/one/Field 2.2.kwz", root + "/two/Field 2.1.kwz"});
+    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(backend.importedProjects().size(), 3);
+    QStringList contents;
+    for (const auto& imported : backend.importedProjects()) {
+        const auto project = storage->project(imported.id);
+        ASSERT_TRUE(project);
+        contents << readAll(ApplicationPaths::projectsDataPath() + storage->layer(project->layers().first())->fileName());
+    }
+    EXPECT_EQ(contents, (QStringList{"alpha", "beta", "beta"}));
+}
+
+TEST_F(ProjectArchivesTest, ProjectWhoseMigrationFailsIsRemovedAndCountsAsFailed)
+{
+    const QUuid a = storeProject("Alpha", "alpha");
+    const QUuid b = storeProject("Beta", "beta");
+    ProjectsIOBackend exporter(nullptr, nullptr);
+    const QString folder = exportProjects(exporter, {a, b});
+
+    auto failing = std::make_shared<migration::services::MigrationService>();
+    failing->addMigrator(std::make_shared<FailingMigrator>(true));
+    ProjectsIOBackend backend(failing, nullptr);
+    EXPECT_TRUE(importOne(backend, folder + "Alpha.kwz").isNull());
+    EXPECT_EQ(backend.lastResult(), Result::FAILED);
+    EXPECT_EQ(storage->projects().size(), 2u);
+    EXPECT_EQ(filesBelow(ApplicationPaths::projectsDataPath()).size(), 6); // the two stored projects' files
+
+    QStringList shown;
+    backend.setErrorListPresenter([&](const QString&, const QString&, const QStringList& list) { shown = list; });
+    importSelection(backend, {folder + "Alpha.kwz", root + "/missing.kwz"});
+    EXPECT_EQ(backend.lastResult(), Result::FAILED);
+    EXPECT_EQ(backend.failedImports().size(), 2);
+    EXPECT_EQ(storage->projects().size(), 2u);
+
+    auto passing = std::make_shared<migration::services::MigrationService>();
+    passing->addMigrator(std::make_shared<FailingMigrator>(false));
+    ProjectsIOBackend good(passing, nullptr);
+    good.setErrorListPresenter([&](const QString&, const QString&, const QStringList& list) { shown = list; });
+    importSelection(good, {folder + "Alpha.kwz", root + "/missing.kwz", folder + "Beta.kwz"});
+    EXPECT_EQ(good.lastResult(), Result::INCOMPLETE);
+    EXPECT_EQ(shown, QStringList{root + "/missing.kwz"});
+    EXPECT_EQ(storage->projects().size(), 4u);
+}
+
+
+TEST_F(ProjectArchivesTest, DashboardEntriesLearnOfMissingDataFiles)
+{
+    const QUuid complete = storeProject("Complete");
+    const QUuid broken = storeProject("Broken");
+    QFile::remove(ApplicationPaths::projectsDataPath() + storage->layer(storage->project(broken)->layers().first())->fileName());
+    projectsIO::installUnavailableDataCheck();
+    ProjectItem completeItem("Complete", uuidToString(complete), {}, {}, {}, {}, 0, 0, 31);
+    ProjectItem brokenItem("Broken", uuidToString(broken), {}, {}, {}, {}, 0, 0, 31);
+    QSignalSpy changed(&brokenItem, &ProjectItem::hasUnavailableDataItemsChanged);
+    EXPECT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(brokenItem.hasUnavailableDataItems());
+    QTest::qWait(50);
+    EXPECT_FALSE(completeItem.hasUnavailableDataItems());
+    ProjectItem::setUnavailableDataCheck({});
+}
+
+namespace {
+
+// Calls the hook on its second project, then lets the migration succeed.
+class HookMigrator : public common::interfaces::migration::MigratorImplInterface {
+public:
+    std::function<void()> onSecond;
+    int calls = 0;
+    int id() const override { return 13; }
+    void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid) override
+    {
+        if (++calls == 2 && onSecond)
+            onSecond();
+        QTimer::singleShot(0, parent, [done] { done(true); });
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmptyOneFails)
+{
+    const QUuid a = storeProject("Alpha", "alpha");
+    const QUuid b = storeProject("Beta", "beta");
+    ProjectsIOBackend exporter(nullptr, nullptr);
+    const QString folder = exportProjects(exporter, {a, b});
+    const QStringList dataBefore = filesBelow(ApplicationPaths::projectsDataPath());
+
+    auto service = std::make_shared<migration::services::MigrationService>();
+    auto migrator = std::make_shared<HookMigrator>();
+    service->addMigrator(migrator);
+    ProjectsIOBackend backend(service, nullptr);
+    migrator->onSecond = [&] { backend.cancel(); };
+    importSelection(backend, {folder + "Alpha.kwz", folder + "Beta.kwz"});
+    EXPECT_EQ(migrator->calls, 2);
+    EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
+    EXPECT_EQ(storage->projects().size(), 2u);
+    EXPECT_EQ(filesBelow(ApplicationPaths::projectsDataPath()), dataBefore);
+
+    importSelection(backend, {});
+    EXPECT_EQ(backend.lastResult(), Result::FAILED);
+    EXPECT_TRUE(importOne(backend, root + "/not-an-archive.kwz").isNull());
+}

@@ -1,0 +1,250 @@
+#include "../ProjectsFixture.h"
+
+#include "desktop_common/controllers/ProjectsIOControllerBase.h"
+#include "desktop_common/models/ProjectsIOModel.h"
+
+#include "core/NotificationService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+
+#include <QAbstractItemModelTester>
+
+using application::ProjectGroupType;
+using application::ProjectsIOStorageStatus;
+using projectsIO::ProjectsIOControllerBase;
+using projectsIO::ProjectsIOModel;
+
+namespace {
+
+QStringList names(const QAbstractItemModel& model)
+{
+    QStringList list;
+    for (int row = 0; row < model.rowCount(); ++row)
+        list << model.data(model.index(row, 0), ProjectsIOModel::Name).toString();
+    return list;
+}
+
+// A controller with a fixed free space and a plain selection text.
+class TestController : public ProjectsIOControllerBase {
+public:
+    qint64 freeBytes = qint64(1) << 40;
+    int listed = 0;
+
+protected:
+    void onProjectsListed() override { ++listed; }
+    QString selectionInfoText(int checkedCount, qint64 selectedBytes) const override
+    {
+        return QString("%1/%2").arg(checkedCount).arg(selectedBytes);
+    }
+    qint64 storageFreeBytes() const override { return freeBytes; }
+    qint64 folderFreeBytes(const QString&) const override { return freeBytes; }
+};
+
+void waitForListing(TestController& controller)
+{
+    QSignalSpy spy(&controller, &ProjectsIOControllerBase::listingFinished);
+    ASSERT_TRUE(spy.count() == 1 || spy.wait(20000));
+}
+
+class ProjectsIOModelTest : public ProjectArchivesTest {
+protected:
+    void storeThreeFarms()
+    {
+        for (auto [name, farm] : {std::pair{"A", "North"}, {"B", ""}, {"C", "South"}}) {
+            const QUuid id = storeProject(name, QByteArray(name[0] == 'C' ? 300 : 10, 'x'));
+            if (*farm) {
+                auto project = storage->project(id);
+                project->setFarmId(groupEntities::findOrCreate(*storage, ProjectGroupType::FARM, farm));
+                ASSERT_TRUE(storage->saveProject(*project));
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectsIOModelTest, ExportListingGroupsFiltersAndSorts)
+{
+    storeThreeFarms();
+    ProjectsIOModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const ProjectsIOModel::Listing listing = ProjectsIOModel::listProjectsForExport([](double) { return true; });
+    ASSERT_TRUE(listing.ok);
+    model.install(listing);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.numberOfCheckedItems(), 3);
+    EXPECT_EQ(model.groupEntries().value("FARM"),
+              (QSet<QString>{"North", "South", ProjectsIOModel::notSetEntryText()}));
+    const QModelIndex first = model.index(0);
+    EXPECT_FALSE(model.data(first, ProjectsIOModel::DiskSize).toString().isEmpty());
+    EXPECT_FALSE(model.data(first, ProjectsIOModel::HasMissingItems).toBool());
+
+    struct Case {
+        int kind;
+        QString text;
+        QStringList expected;
+    };
+    for (const Case& c : {Case{int(ProjectGroupType::FARM), ProjectsIOModel::anyEntryText(), {"A", "C"}},
+                          Case{int(ProjectGroupType::FARM), ProjectsIOModel::notSetEntryText(), {"B"}},
+                          Case{int(ProjectGroupType::FARM), "North", {"A"}}, Case{int(ProjectGroupType::FARM), "", {}},
+                          Case{int(ProjectGroupType::NONE), "whatever", {"A", "B", "C"}}}) {
+        model.filterByGroup(c.kind, c.text);
+        QStringList shown = names(model);
+        shown.sort();
+        EXPECT_EQ(shown, c.expected) << c.text.toStdString();
+        EXPECT_EQ(model.numberOfCheckedItems(), c.expected.size());
+    }
+    model.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(names(model).first(), "C"); // the largest raster
+    model.sort(0, Qt::AscendingOrder);
+    EXPECT_EQ(names(model), (QStringList{"A", "B", "C"}));
+
+    // A project whose raster is gone is marked.
+    const auto project = storage->projects().front();
+    QFile::remove(ApplicationPaths::projectsDataPath() + storage->layer(project->layers().first())->fileName());
+    QHash<QString, QSet<QString>> entries;
+    EXPECT_TRUE(ProjectsIOModel::describeProject(*storage, *project, entries).value("hasMissingItems").toBool());
+}
+
+TEST_F(ProjectsIOModelTest, ExportListingOfAnEmptyStorageFails)
+{
+    EXPECT_FALSE(ProjectsIOModel::listProjectsForExport([](double) { return true; }).ok);
+}
+
+TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjects)
+{
+    const QUuid a = storeProject("Alpha", "alpha");
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {a});
+    QDir().mkpath(root + "/in");
+    ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/in/Alpha.kwz"));
+    ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/in/Upper.KWZ"));
+    writeBytes(root + "/in/broken.kwz", "not an archive");
+    pythonZip(root + "/in/nodoc.kwz", QJsonArray{QJsonArray{"Data/x.tif", "x"}});
+    pythonZip(root + "/in/badjson.kwz", QJsonArray{QJsonArray{"P.kwf", "{"}});
+    QList<QUrl> urls;
+    for (const char* name : {"Alpha.kwz", "Upper.KWZ", "broken.kwz", "nodoc.kwz", "badjson.kwz"})
+        urls << QUrl::fromLocalFile(root + "/in/" + name);
+    const ProjectsIOModel::Listing listing = ProjectsIOModel::listProjectsForImport(urls, [](double) { return true; });
+    ASSERT_TRUE(listing.ok);
+    EXPECT_EQ(listing.result.projectNames, QStringList{"Alpha"});
+    EXPECT_EQ(listing.result.failedArchives, (QStringList{"broken.kwz", "nodoc.kwz", "badjson.kwz"}));
+    ASSERT_EQ(listing.entries.size(), 1);
+    EXPECT_FALSE(listing.entries[0].checked);
+    EXPECT_TRUE(listing.entries[0].description.value("isAlreadyPresent").toBool());
+    EXPECT_EQ(listing.entries[0].description.value("projectPath").toString(), root + "/in/Alpha.kwz");
+
+    // Cancelled: nothing is left.
+    EXPECT_FALSE(ProjectsIOModel::listProjectsForImport(urls, [](double) { return false; }).ok);
+}
+
+TEST(ProjectsIOStorageStatus, RatioOfSelectionToFreeSpace)
+{
+    struct Case {
+        qint64 selected, free;
+        ProjectsIOStorageStatus expected;
+    };
+    for (const Case& c : {Case{95, 100, ProjectsIOStorageStatus::STORAGE_CAUTION},
+                          Case{89, 100, ProjectsIOStorageStatus::STORAGE_OK},
+                          Case{101, 100, ProjectsIOStorageStatus::STORAGE_INSUFFICIENT},
+                          Case{100, 100, ProjectsIOStorageStatus::STORAGE_CAUTION},
+                          Case{0, 0, ProjectsIOStorageStatus::STORAGE_CAUTION},
+                          Case{5, 0, ProjectsIOStorageStatus::STORAGE_INSUFFICIENT}})
+        EXPECT_EQ(ProjectsIOControllerBase::storageStatus(c.selected, c.free), c.expected) << c.selected << "/" << c.free;
+}
+
+TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
+{
+    storeThreeFarms();
+    ProjectsIOBackend backend(nullptr, nullptr);
+    TestController controller;
+    controller.setProjectsIOBackend(&backend);
+    controller.listProjectsForExport();
+    waitForListing(controller);
+    EXPECT_EQ(controller.listed, 1);
+    EXPECT_EQ(controller.model()->rowCount(), 3);
+    EXPECT_TRUE(controller.projectsSelectionInfoText().startsWith("3/"));
+    EXPECT_EQ(controller.projectsSelectionStorageStatus(), ProjectsIOStorageStatus::STORAGE_OK);
+    EXPECT_TRUE(controller.storageInfoText().isEmpty()); // export mode keeps them
+
+    QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
+    controller.model()->setItemChecked(0, false);
+    EXPECT_TRUE(controller.projectsSelectionInfoText().startsWith("2/"));
+    controller.exportProjects(QUrl::fromLocalFile(root + "/out"));
+    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
+    ASSERT_TRUE(closed.wait(20000));
+    // The back end completed and sent the analytics event.
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
+    EXPECT_EQ(QDir(backend.exportFolder()).entryList(QDir::Files).size(), 2);
+
+    // A single project always goes with its data.
+    controller.setExcludeData(true);
+    QSignalSpy excluded(&controller, &ProjectsIOControllerBase::excludeDataChanged);
+    controller.exportProject(uuidToString(storage->projects().front()->uuid()), QUrl::fromLocalFile(root + "/one"));
+    EXPECT_EQ(excluded.count(), 1);
+    EXPECT_FALSE(controller.excludeData());
+    ASSERT_TRUE(closed.wait(20000));
+
+    // Import listing, then the import of the checked entries; too little space asks first.
+    const QString archive = QDir(backend.exportFolder()).entryInfoList(QDir::Files).first().absoluteFilePath();
+    controller.importProjectsSelection({});
+    EXPECT_FALSE(controller.isListing());
+    controller.importProjectsSelection({QUrl::fromLocalFile(archive)});
+    waitForListing(controller);
+    controller.model()->checkAll();
+    controller.freeBytes = 100;
+    EXPECT_EQ(controller.projectsSelectionStorageStatus(), ProjectsIOStorageStatus::STORAGE_OK);
+    controller.model()->checkAll(); // recomputed against the new free space
+    EXPECT_EQ(controller.projectsSelectionStorageStatus(), ProjectsIOStorageStatus::STORAGE_INSUFFICIENT);
+    QList<NotificationDataPtr> shown;
+    QObject receiver;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &receiver,
+                     [&](const NotificationDataPtr& n) {
+                         if (n)
+                             shown << n;
+                     });
+    controller.importProjects();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->code, notification::Code::NOTIFY_INSUFICIENT_DISK_SPACE_AT_IMPORT);
+    EXPECT_EQ(storage->projects().size(), 3u);
+    shown[0]->optionCallbacks.value(notification::OK)(); // go on anyway
+    ASSERT_TRUE(closed.wait(20000));
+    EXPECT_EQ(storage->projects().size(), 4u);
+    NotificationService::clear();
+}
+
+TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheTermsFirst)
+{
+    const QUuid sentinel = storeProject("Sentinel");
+    const QUuid maxar = storeProject("Maxar");
+    for (auto [id, provider] : {std::pair{sentinel, data::satellite::ProviderType::SENTINEL},
+                                {maxar, data::satellite::ProviderType::MAXAR}}) {
+        auto layer = storage->layer(storage->project(id)->layers().first());
+        layer->setCreationType(static_cast<int>(application::LayerCreationType::SATELLITE));
+        layer->satelliteOptions().setSatelliteProviderType(static_cast<int>(provider));
+        ASSERT_TRUE(storage->saveLayer(*layer));
+    }
+    EXPECT_FALSE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(sentinel));
+    EXPECT_TRUE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(maxar));
+
+    ProjectsIOBackend backend(nullptr, nullptr);
+    TestController controller;
+    controller.setProjectsIOBackend(&backend);
+    QUuid current = sentinel;
+    std::function<void()> accept;
+    ProjectsIOControllerBase::setCurrentProjectProvider([&] { return current; });
+    ProjectsIOControllerBase::setUsageTermsPresenter([&](std::function<void()> accepted) { accept = accepted; });
+    QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_FALSE(accept); // no terms for freely licensed imagery
+    ASSERT_TRUE(closed.wait(20000));
+
+    current = maxar;
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    ASSERT_TRUE(accept);
+    EXPECT_FALSE(closed.wait(200)); // nothing exported before the terms are accepted
+    accept();
+    ASSERT_TRUE(closed.wait(20000));
+    EXPECT_TRUE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
+    ProjectsIOControllerBase::setCurrentProjectProvider({});
+    ProjectsIOControllerBase::setUsageTermsPresenter({});
+}

@@ -1,0 +1,186 @@
+#include "services/ApplicationPageService.h"
+#include "services/ApplicationProjectsService.h"
+#include "services/ApplicationSettingsService.h"
+#include "shell/UIApplication.h"
+
+#include "common/storage/Project.h"
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/NotificationService.h"
+#include "core/StorageProvider.h"
+#include "json_storage/JsonStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using application::ApplicationPage;
+using application::services::ApplicationPageService;
+using application::services::ApplicationProjectsService;
+
+TEST(ApplicationPageService, PagesAndSignals)
+{
+    ApplicationPageService pages;
+    QSignalSpy changed(&pages, &ApplicationPageService::pageChanged);
+    QSignalSpy first(&pages, &ApplicationPageService::firstPageReached);
+    QSignalSpy source(&pages, &ApplicationPageService::currentPageSourceChanged);
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::INVALID);
+    pages.setCurrentPage(ApplicationPage::DASHBOARD);
+    EXPECT_EQ(pages.currentPageSource(), "qrc:/Dashboard/Dashboard.qml");
+    pages.setCurrentPage(ApplicationPage::DASHBOARD);  // the same page emits nothing
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(first.count(), 1);
+    pages.setCurrentPage(ApplicationPage::INVALID);  // keeps the loaded file
+    EXPECT_EQ(pages.currentPageSource(), "qrc:/Dashboard/Dashboard.qml");
+    pages.setCurrentPage(ApplicationPage::PROJECT);
+    EXPECT_EQ(first.count(), 2);
+    EXPECT_EQ(pages.currentPageSource(), "qrc:/ProjectView.qml");
+    EXPECT_EQ(source.count(), 2);
+    EXPECT_EQ(ApplicationPageService::pageSource(ApplicationPage::LOGIN), "qrc:/Login.qml");
+    EXPECT_EQ(ApplicationPageService::pageSource(ApplicationPage::GETTING_STARTED), "qrc:/GettingStarted.qml");
+}
+
+TEST(ApplicationProjectsService, CreateOpenRenameDelete)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    StorageProvider::setStorage(nullptr);
+    EXPECT_FALSE(projects.createEmptyProject());  // no storage open
+    EXPECT_TRUE(projects.lastError().contains("no storage"));
+
+    QTemporaryDir data;
+    ApplicationSettings::instance()->setProjectsLocation(data.path());
+    auto* storage = new json_storage::JsonStorage(1);
+    StorageProvider::setStorage(storage);
+    ASSERT_TRUE(storage->open(data.path() + "/DB/"));
+    QSignalSpy current(&projects, &ApplicationProjectsService::currentProjectChanged);
+    ASSERT_TRUE(projects.createEmptyProject());
+    ASSERT_TRUE(projects.createEmptyProject());
+    EXPECT_EQ(current.count(), 2);
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
+    EXPECT_EQ(projects.currentProjectName(), "New project 2");
+    const QString id = data::storage::uuidToString(projects.currentProject()->uuid());
+    EXPECT_TRUE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
+    EXPECT_EQ(projects.projects().size(), 2);
+
+    projects.closeCurrentProject();
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_TRUE(projects.renameProject(id, "  North field "));
+    EXPECT_FALSE(projects.renameProject(id, "   "));
+    ASSERT_TRUE(projects.loadDBProject(id));
+    EXPECT_EQ(projects.currentProjectName(), "North field");
+    EXPECT_FALSE(projects.loadDBProject(QUuid::createUuid().toString()));
+
+    EXPECT_TRUE(projects.deleteProject(id));  // the open project is closed first
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
+    EXPECT_EQ(projects.projects().size(), 1);
+    EXPECT_FALSE(projects.deleteProject(id));
+    storage->close();
+    StorageProvider::setStorage(nullptr);
+}
+
+TEST(ApplicationProjectsService, LegacyProjectDeletionTakesOnlyTheProjectsOwnFolder)
+{
+    QTemporaryDir root;
+    ApplicationSettings::instance()->setProjectsLocation(root.path() + "/projects");
+    QDir(root.path()).mkpath("projects/Data");
+    QDir(root.path()).mkpath("own/Data");
+    QDir(root.path()).mkpath("shared");
+    QDir(root.path()).mkpath("holder/projects-inside");
+    auto touch = [](const QString& path) { QFile file(path); return file.open(QIODevice::WriteOnly); };
+    ASSERT_TRUE(touch(root.path() + "/own/field.kwf"));
+    ASSERT_TRUE(touch(root.path() + "/shared/a.kwf") && touch(root.path() + "/shared/b.kwf"));
+    ASSERT_TRUE(touch(root.path() + "/projects/loose.kwf"));
+    ASSERT_TRUE(touch(QDir::homePath() + "/home-project.kwf"));
+    ASSERT_TRUE(touch(root.path() + "/own/notes.txt"));
+
+    struct Case {
+        QString path;
+        bool deletable;
+    };
+    const Case cases[] = {
+        {root.path() + "/own/field.kwf", true},
+        {root.path() + "/shared/a.kwf", false},           // another project file beside it
+        {root.path() + "/projects/loose.kwf", false},     // the projects location itself
+        {QDir::homePath() + "/home-project.kwf", false},  // the home folder
+        {root.path() + "/own/notes.txt", false},          // not a project file
+        {root.path() + "/own/missing.kwf", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplicationProjectsService::isDeletableLegacyProjectFolder(c.path, ".kwf"), c.deletable) << c.path.toStdString();
+    // A folder that holds the projects location is never taken either.
+    ApplicationSettings::instance()->setProjectsLocation(root.path() + "/own/inner");
+    EXPECT_FALSE(ApplicationProjectsService::isDeletableLegacyProjectFolder(root.path() + "/own/field.kwf", ".kwf"));
+
+    ApplicationSettings::instance()->setProjectsLocation(root.path() + "/projects");
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(projects.deleteLegacyProject(QDir::homePath() + "/home-project.kwf"));
+    EXPECT_TRUE(QFile::exists(QDir::homePath() + "/home-project.kwf"));
+    EXPECT_TRUE(projects.deleteLegacyProject(root.path() + "/own/field.kwf"));
+    EXPECT_FALSE(QDir(root.path() + "/own").exists());
+    EXPECT_TRUE(QDir(root.path() + "/shared").exists());
+}
+
+TEST(ApplicationSettingsService, StorageFolderChange)
+{
+    using application::services::ApplicationSettingsService;
+    ASSERT_TRUE(UIApplication::instance()->lockFile()->tryLock());  // the temporary folder is emptied only under the lock
+    ApplicationSettingsService settings;
+    std::vector<bool> usable;
+    settings.setProjectsUsableHandler([&](bool value) { usable.push_back(value); });
+    QSignalSpy changed(&settings, &ApplicationSettingsService::storageFolderChanged);
+    std::vector<NotificationDataPtr> published;
+    auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                       [&](NotificationDataPtr n) { published.push_back(n); });
+
+    QTemporaryDir root;
+    const QString target = root.path() + "/new/location";
+    settings.setStorageFolder(QUrl::fromLocalFile(target));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
+    EXPECT_TRUE(QDir(target + "/Data").exists());
+    EXPECT_TRUE(QDir(target + "/Temp").exists());
+    EXPECT_EQ(usable, std::vector<bool>{true});
+    EXPECT_TRUE(settings.validStorageFolder());
+
+    settings.setStorageFolder(QUrl::fromLocalFile("/"));  // a drive root is refused
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(published.back()->code, notification::Code::CONFIRM_STORAGE_FOLDER_AT_ROOT);
+
+    QFile blocker(root.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside")));  // cannot be made
+    EXPECT_EQ(usable.back(), false);
+    EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
+    QObject::disconnect(connection);
+}
+
+TEST(ApplicationSettingsService, DialogFoldersAndHiddenMessages)
+{
+    using application::services::ApplicationSettingsService;
+    ApplicationSettingsService settings;
+    QSignalSpy exportChanged(&settings, &ApplicationSettingsService::lastExportPathChanged);
+    QTemporaryDir folder;
+    settings.setLastExportPath(QUrl::fromLocalFile(folder.path()));
+    settings.setLastExportPath(QUrl::fromLocalFile(folder.path()));  // the same folder again emits nothing
+    settings.setLastExportPath(QUrl());                               // an empty URL changes nothing
+    EXPECT_EQ(exportChanged.count(), 1);
+    EXPECT_EQ(settings.lastExportPath(), QUrl::fromLocalFile(folder.path()));
+    settings.setLastFileImportPath(QUrl::fromLocalFile(folder.path()));
+    EXPECT_EQ(settings.lastFileImportPath(), QUrl::fromLocalFile(folder.path()));
+
+    EXPECT_FALSE(settings.messageDisabled("tips", "1.2"));
+    settings.disableMessage("tips", "1.2");
+    EXPECT_TRUE(settings.messageDisabled("tips", "1.2"));
+    EXPECT_FALSE(settings.messageDisabled("tips", "1.3"));
+    settings.disableDialog(application::OverlayControllerDialog::RENAME_PROJECT, "2.0");
+    EXPECT_TRUE(ApplicationSettings::instance()->isDialogDisabled(application::OverlayControllerDialog::RENAME_PROJECT, "2.0"));
+}

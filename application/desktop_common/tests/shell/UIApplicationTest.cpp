@@ -1,0 +1,135 @@
+#include "shell/UIApplication.h"
+
+#include "TestProduct.h"
+#include "core/ApplicationPaths.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// One application object for the whole run, in a private home.
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        home_ = std::make_unique<QTemporaryDir>();
+        const std::string home = home_->path().toStdString();
+        for (const char* sub : {"/config", "/data", "/runtime"})
+            std::filesystem::create_directories(home + sub);
+        std::filesystem::permissions(home + "/runtime", std::filesystem::perms::owner_all);
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
+        Product::setInstance(std::make_unique<TestProduct>());
+        static int argc = 2;
+        static char name[] = "desktop_common_shell_tests";
+        static char project[] = "field.kwf";
+        static char* argv[] = {name, project, nullptr};
+        app_ = std::make_unique<UIApplication>(argc, argv);
+    }
+    void TearDown() override
+    {
+        app_.reset();
+        Product::setInstance(nullptr);
+        home_.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<UIApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+// A fresh application object cannot be made per test, so each test adds its own option names.
+QStringList withProgram(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("Tillora"));
+    return arguments;
+}
+
+} // namespace
+
+TEST(UIApplication, ProductValuesAndBasicOptions)
+{
+    auto* app = UIApplication::instance();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(QCoreApplication::applicationName(), "TilloraTest");
+    EXPECT_EQ(QCoreApplication::organizationName(), Product::organizationName());
+    QString error;
+    ASSERT_TRUE(app->parseCommandLine(withProgram({"--config", "[theme]\\nuse_system_fonts=1", "-c", "[theme]\\nscale=2"}), &error))
+        << error.toStdString();
+    app->dispatchCommandLine();
+    EXPECT_EQ(app->configuration().get<int>("theme", "use_system_fonts", 0), 1);
+    EXPECT_EQ(app->configuration().get<int>("theme", "scale", 0), 2);
+    EXPECT_FALSE(app->parseCommandLine(withProgram({"--no-such-option"}), &error));
+    EXPECT_TRUE(error.contains("no-such-option"));
+}
+
+TEST(UIApplication, DuplicatedOptionKeepsBothHandlersInOrder)
+{
+    auto* app = UIApplication::instance();
+    QStringList calls;
+    app->addCommandLineOption({QCommandLineOption({"model", "m"}, "first", "model"), [&](QList<QString> v) { calls << "first:" + v.value(0); }});
+    app->addCommandLineOption({QCommandLineOption({"model", "m"}, "second", "model"), [&](QList<QString> v) { calls << "second:" + v.value(0); }});
+    ASSERT_TRUE(app->parseCommandLine(withProgram({"-m", "net.onnx"}), nullptr));
+    app->dispatchCommandLine();
+    EXPECT_EQ(calls, (QStringList{"first:net.onnx", "second:net.onnx"}));
+}
+
+TEST(UIApplication, AtMostOneOperationAndHeadlessMode)
+{
+    auto* app = UIApplication::instance();
+    using data::common::CommandLineOperation;
+    auto make = [](const char* name) { return std::make_shared<CommandLineOperation>(name, [](CommandLineOperation& op, QObject*) { op.finish(); }); };
+    EXPECT_FALSE(app->setCommandLineOperations({make("a::one"), make("a::two")}));  // a list of two is dropped
+    EXPECT_FALSE(app->setCommandLineOperations({}));
+    EXPECT_TRUE(app->setCommandLineOperations({make("test::run")}));
+    EXPECT_FALSE(app->setCommandLineOperations({make("test::other")}));  // one is installed already
+    ASSERT_TRUE(app->parseCommandLine(withProgram({}), nullptr));
+    EXPECT_FALSE(app->isCommandLineMode());
+    EXPECT_FALSE(app->parseCommandLine(withProgram({"--test::other"}), nullptr));
+    ASSERT_TRUE(app->parseCommandLine(withProgram({"--test::run"}), nullptr));
+    EXPECT_TRUE(app->isCommandLineMode());
+    QSignalSpy finished(app, &UIApplication::commandLineOperationRunningFinished);
+    QObject context;
+    app->runCommandLineOperation(&context);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(app->commandLineOperation()->succeeded());
+}
+
+TEST(UIApplication, ProjectPath)
+{
+    auto* app = UIApplication::instance();
+    QSignalSpy changed(app, &UIApplication::importProjectPathChanged);
+    ASSERT_TRUE(app->parseCommandLine(withProgram({"north field.kwf"}), nullptr));
+    app->dispatchCommandLine();
+    EXPECT_EQ(app->importProjectPath(), "north field.kwf");  // unchanged, not made absolute
+    app->setImportProjectPath("north field.kwf");
+    EXPECT_EQ(changed.count(), 1);  // the same value again emits nothing
+
+    // Without a positional argument the raw arguments are searched for an existing file; the
+    // process's own arguments name "field.kwf", which does not exist here.
+    ASSERT_TRUE(app->parseCommandLine(withProgram({}), nullptr));
+    app->setImportProjectPath({});
+    app->dispatchCommandLine();
+    EXPECT_TRUE(app->importProjectPath().isEmpty());
+}
+
+TEST(UIApplication, LockFileInTheRuntimeFolderAndTakenOnce)
+{
+    auto* app = UIApplication::instance();
+    auto lock = app->lockFile();
+    EXPECT_EQ(lock, app->lockFile());
+    EXPECT_TRUE(lock->path().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR"))) << lock->path().toStdString();
+    EXPECT_TRUE(lock->tryLock());
+    ApplicationInstanceLock second;
+    EXPECT_FALSE(second.tryLock());  // a live owner keeps it
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// The program's window; the shared main window holds everything.
+MainBase {
+}

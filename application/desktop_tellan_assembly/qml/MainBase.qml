@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Window
+import Theme
+
+// The main window: the current page with the splash screen, the busy indicator, the global
+// progress bar, notifications and the window-wide shortcuts.
+ApplicationWindow {
+    id: window
+
+    property bool showSelectAllMenu: false
+    property var splash: null
+
+    function dismissSplash() {
+        if (!splash)
+            return
+        const pageShown = AppManager.pages.currentPage !== -1
+        const notificationShown = AppManager.notificationWindowBackend.visible
+        if (!pageShown && !notificationShown)
+            return
+        splash.width = 0
+        window.opacity = 1
+        splash.close()
+    }
+
+    width: 1024
+    height: 768
+    minimumWidth: 900
+    minimumHeight: 765
+    visible: true
+    opacity: 0
+    title: AppManager.product ? AppManager.product.uiApplicationName : ""
+    color: Theme.backgroundDarkColor
+    Material.theme: Material.Dark
+    Material.accent: Theme.selectionColor
+
+    Component.onCompleted: {
+        console.log("[Screen info] App started on screen:", window.screen ? window.screen.name : "")
+        splash = splashComponent.createObject(null)
+        splash.show()
+        window.showMaximized()
+    }
+    onScreenChanged: console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")
+    onClosing: function (close) {
+        close.accepted = false
+        AppManager.askCloseApplication()
+    }
+
+    Connections {
+        target: AppManager.pages
+        function onFirstPageReached() { window.dismissSplash() }
+    }
+    Connections {
+        target: AppManager.notificationWindowBackend
+        function onVisibleChanged() { window.dismissSplash() }
+    }
+    Connections {
+        target: AppManager
+        function onShowSplashScreen() {
+            window.opacity = 0
+            if (!window.splash)
+                window.splash = splashComponent.createObject(null)
+            window.splash.width = 600
+            window.splash.show()
+        }
+    }
+
+    Shortcut {
+        sequence: "F5"
+        onActivated: AppManager.localizationService.reloadLanguage()
+    }
+    Shortcut {
+        sequence: "Escape"
+        onActivated: AppManager.exitCurrentMode()
+    }
+
+    Component {
+        id: splashComponent
+        SplashScreen {}
+    }
+
+    MainPage {
+        anchors.fill: parent
+    }
+
+    OverlayController {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,194 @@
+#include "ApplicationFacade.h"
+
+#include "cloud/entities/UserInfo.h"
+#include "cloud/services/AuthenticationService.h"
+#include "cloud/services/CloudAPIProvider.h"
+#include "common/Product.h"
+#include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
+#include "core/NotificationService.h"
+#include "core/NotificationWindowBackend.h"
+#include "core/ProgressBackend.h"
+#include "core/ProgressService.h"
+#include "core/StatusMessageService.h"
+#include "core/StorageProvider.h"
+#include "localization/LocalizationService.h"
+#include "login/LoginManager.h"
+#include "login/SessionValidationService.h"
+#include "services/ApplicationPageService.h"
+#include "services/ApplicationProjectsService.h"
+#include "shell/UIApplication.h"
+
+#include "utils/Log.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace application {
+
+namespace {
+constexpr const char* kLog = "ApplicationFacade: ";
+}
+
+ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(application), m_application(application)
+{
+    LocalizationService* localization = localizationService();
+    m_notificationWindowBackend = new NotificationWindowBackend(localization, this);
+    m_statusMessageWindowBackend = new StatusMessageWindowBackend(this);
+    m_progressBackend = new ProgressBackend(this);
+    m_busyStateController = new BusyStateController(250, this);
+    m_authentication = std::make_shared<cloud::services::AuthenticationService>();
+    m_apiProvider = std::make_unique<cloud::services::CloudAPIProvider>(m_authentication.get());
+    m_loginManager = new login::LoginManager(application ? &application->configuration() : nullptr, localization,
+                                             m_busyStateController, m_apiProvider.get(), m_authentication.get(), this);
+    m_pages = std::make_unique<services::ApplicationPageService>();
+    m_sessionValidation = new login::services::SessionValidationService(m_authentication.get(), this);
+    connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
+    m_projects = std::make_unique<services::ApplicationProjectsService>(application, m_busyStateController, m_pages.get());
+    m_settings = std::make_unique<services::ApplicationSettingsService>();
+    // A new storage folder: the project list is built again.
+    connect(m_settings.get(), &services::ApplicationSettingsService::storageFolderChanged, m_projects.get(),
+            &services::ApplicationProjectsService::projectsChanged);
+    if (application) {
+        connect(application, &UIApplication::startWaitingForAllTasksFinished, this, &ApplicationFacade::showSplashScreen);
+        connect(m_projects.get(), &services::ApplicationProjectsService::triggerQuitApplication, application,
+                &UIApplication::quitApplication);
+    }
+}
+
+ApplicationFacade::~ApplicationFacade()
+{
+    // The projects service refers to the page service: it goes first. The login manager and the
+    // session validation use the authentication service and the API provider, which are members
+    // and would otherwise go before these children.
+    m_settings.reset();
+    m_projects.reset();
+    m_pages.reset();
+    delete m_loginManager;
+    m_loginManager = nullptr;
+    delete m_sessionValidation;
+    m_sessionValidation = nullptr;
+}
+
+void ApplicationFacade::init()
+{
+    ProgressService::connectProgressService(ProgressService::instance(), m_progressBackend);
+    connect(m_loginManager, &login::LoginManager::switchToStartupPage, this, &ApplicationFacade::switchToStartupPage);
+    connect(m_loginManager, &login::LoginManager::switchToPage, m_pages.get(),
+            [this](application::ApplicationPage page) { m_pages->setCurrentPage(page); });
+    connect(m_loginManager, &login::LoginManager::logoffDone, this, &ApplicationFacade::onLogoffDone);
+    if (LocalizationService* localization = localizationService()) {
+        connect(localization, &LocalizationService::measurementSystemChanged, this, &ApplicationFacade::measurementSystemHelperChanged);
+        connect(m_pages.get(), &services::ApplicationPageService::pageChanged, localization,
+                &LocalizationService::onApplicationPageChanged, Qt::QueuedConnection);
+    }
+    connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this,
+            &ApplicationFacade::currentProjectChanged);
+}
+
+QObject* ApplicationFacade::currentProject() const { return m_projects ? m_projects->currentProjectObject() : nullptr; }
+
+LocalizationService* ApplicationFacade::localizationService() const
+{
+    return m_application ? m_application->localizationService() : nullptr;
+}
+
+Product* ApplicationFacade::product() const { return Product::instance(); }
+
+cloud::interfaces::CloudAPIProviderInterface* ApplicationFacade::apiProvider() const { return m_apiProvider.get(); }
+
+cloud::interfaces::AuthenticationProviderInterface* ApplicationFacade::authProvider() const { return m_authentication.get(); }
+
+bool ApplicationFacade::cloudConfigured() const { return login::LoginManager::cloudConfigured(); }
+
+void ApplicationFacade::switchToStartupPage()
+{
+    // Local use keeps its storage under one fixed user id; a signed-in user's is their uuid.
+    const bool local = !login::LoginManager::cloudConfigured();
+    const QString userId = local ? QString::fromLatin1(kLocalUserId) : cloud::entities::UserInfo::fromSettings().uuid();
+    if (!local && cloud::entities::UserInfo::storedUserId() == 0)
+        m_loginManager->forceLogout();
+    if (m_application)
+        m_application->resetSessionStart();
+    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("Startup page reached for user ") + userId).toStdString();
+
+    // The user id becomes a folder name: only one safe, non-empty path component is accepted.
+    const QString folder = ApplicationPaths::userDatabasePath(userId);
+    if (folder.isEmpty()) {
+        const QString reason = QStringLiteral("the user id '%1' cannot name a storage folder").arg(userId);
+        qCritical().noquote() << kLog + reason;
+        if (!local)
+            m_loginManager->forceLogout();
+        emit startupFailed(reason);
+        return;
+    }
+    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("opening db: ") + folder).toStdString();
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->open(folder)) {
+        const QString reason = QStringLiteral("the storage in %1 cannot be opened").arg(folder);
+        qCritical().noquote() << kLog + reason;
+        emit startupFailed(reason);
+        return;
+    }
+    m_userStorageFolder = folder;
+    migrateUserStorage(folder, [this](bool success) { onStorageMigrated(success); });
+}
+
+// The single call point of the user-storage migration pass. Until a migration runner is set the
+// storage is taken as it is.
+void ApplicationFacade::migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done)
+{
+    if (m_migrationRunner) {
+        m_migrationRunner(storageFolder, std::move(done));
+        return;
+    }
+    QTimer::singleShot(0, this, [done = std::move(done)] { done(true); });
+}
+
+void ApplicationFacade::onStorageMigrated(bool success)
+{
+    if (!success) {
+        NotificationData notification =
+            NotificationService::composeNotification(notification::Type::ERROR, notification::Code::STORAGE_MIGRATION_FAILED, 0);
+        notification.optionCallbacks[notification::OK] = [] { QCoreApplication::quit(); };
+        NotificationService::publish(notification);
+        emit startupFailed(QStringLiteral("the migration of the user's storage failed"));
+        return;
+    }
+    emit storageOpened();
+    m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+    emit isReadyAfterLogin();
+}
+
+void ApplicationFacade::onLogoffDone(bool success)
+{
+    if (!success)
+        return;
+    m_projects->closeCurrentProject();
+    if (auto storage = StorageProvider::storage())
+        storage->close();
+    m_userStorageFolder.clear();
+    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("Logging out done.")).toStdString();
+}
+
+void ApplicationFacade::exitCurrentMode()
+{
+    if (m_progressBackend->isVisible() && m_progressBackend->canCancelProgress()) {
+        m_progressBackend->askCancelProgress();
+        return;
+    }
+    if (m_projects->currentProjectObject())
+        m_projects->closeCurrentProject();
+}
+
+void ApplicationFacade::askCloseApplication(bool askForConfirmation)
+{
+    Q_UNUSED(askForConfirmation);
+    m_projects->closeCurrentProject();
+    if (m_application)
+        m_application->quitApplication();
+    else
+        QCoreApplication::quit();
+}
+
+} // namespace application

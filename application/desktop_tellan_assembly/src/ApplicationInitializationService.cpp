@@ -1,0 +1,436 @@
+#include "ApplicationInitializationService.h"
+
+#include "ApplicationFacade.h"
+
+#include "common/Product.h"
+#include "common/storage/Project.h"
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/CrashReporter.h"
+#include "core/LoggingService.h"
+#include "core/NotificationService.h"
+#include "core/StorageProvider.h"
+#include "didar_adar/DiruvoVodaModule.h"
+#include "import/ImportModule.h"
+#include "ioimage/Library.h"
+#include "json_storage/JsonStorage.h"
+#include "localization/TrHelpers.h"
+#include "login/CommandLineOptionsHelper.h"
+#include "login/LoginManager.h"
+#include "plant_counting/PlantCountingModule.h"
+#include "services/ApplicationPageService.h"
+#include "services/ApplicationProjectsService.h"
+#include "shell/UIApplication.h"
+#include "srs/ProjEnvironment.h"
+#include "utils/FileUtils.h"
+
+#include <cpl_conv.h>
+#include <ogr_srs_api.h>
+
+#include "utils/Log.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cstdio>
+#include <sstream>
+
+namespace application::services {
+
+namespace {
+
+constexpr const char* kLog = "ApplicationInitializationService: ";
+
+std::vector<ApplicationInitializationService::ModuleFactory>& leadingModules()
+{
+    static std::vector<ApplicationInitializationService::ModuleFactory> factories;
+    return factories;
+}
+
+// The login domain's options as a domain module.
+class LoginDomainModule : public common::interfaces::DomainModuleInterface {
+public:
+    CommandLineOptions commandLineOptions() override
+    {
+        CommandLineOptions options;
+        for (const auto& [option, handler] : login::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions())
+            options.append({option, [handler](QList<QString> values) { handler(QStringList(values)); }});
+        return options;
+    }
+};
+
+QString folderIfExists(const std::string& path)
+{
+    const QString folder = QString::fromStdString(path);
+    return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
+}
+
+void logScreens()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (int i = 0; i < screens.size(); ++i) {
+        const QScreen* screen = screens[i];
+        auto line = [](const QString& text) { CORV_LOG(corv::log::Notice) << QString("[Screen info] " + text).toStdString(); };
+        std::ostringstream physical, dpi, logical, ratio;
+        physical << screen->physicalSize().width() << " x " << screen->physicalSize().height();
+        dpi << screen->physicalDotsPerInch();
+        logical << screen->logicalDotsPerInch();
+        ratio << screen->devicePixelRatio();
+        line(QStringLiteral("Screen(%1) {").arg(i));
+        line(QStringLiteral("   Screen name : %1%2").arg(screen->name(), screen == QGuiApplication::primaryScreen() ? " is primary" : " is secondary"));
+        line(QStringLiteral("   Manufacturer : ") + screen->manufacturer());
+        line(QStringLiteral("   Model : ") + screen->model());
+        line(QStringLiteral("   Scaled screen size : %1x%2, available %3x%4")
+                 .arg(screen->size().width()).arg(screen->size().height())
+                 .arg(screen->availableSize().width()).arg(screen->availableSize().height()));
+        line(QStringLiteral("   Screen physical size [mm]: ") + QString::fromStdString(physical.str()));
+        line(QStringLiteral("   Physical DPI: ") + QString::fromStdString(dpi.str()));
+        line(QStringLiteral("   Logical DPI: ") + QString::fromStdString(logical.str()));
+        line(QStringLiteral("   Pixel ratio: ") + QString::fromStdString(ratio.str()));
+        line(QStringLiteral("}"));
+    }
+}
+
+} // namespace
+
+ApplicationInitializationService::ApplicationInitializationService(UIApplication* application, QUrl mainQmlUrl)
+    : m_application(application), m_mainQmlUrl(std::move(mainQmlUrl))
+{
+    if (m_application)
+        connect(m_application, &UIApplication::importProjectPathChanged, this, [this] {
+            if (m_readyAfterLogin)
+                openProjectIfNeeded();
+        });
+    CrashReporterConfig config;
+    m_crashReporter = std::make_unique<CrashReporter>(config);
+}
+
+ApplicationInitializationService::~ApplicationInitializationService()
+{
+    if (m_facade && m_facade->projects())
+        m_facade->projects()->closeCurrentProject();
+    if (m_application)
+        m_application->setQmlEngine(nullptr);
+    m_facade.reset();
+    if (auto storage = StorageProvider::storage(); storage && storage->isOpen())
+        storage->close();
+    LoggingService::removeMessageHandler();
+    OSRCleanup();
+    kwarel::ioimage::deinitialize();
+    m_crashReporter.reset();
+    m_modules.clear();
+}
+
+void ApplicationInitializationService::addLeadingDomainModule(ModuleFactory factory)
+{
+    leadingModules().push_back(std::move(factory));
+}
+
+QString ApplicationInitializationService::projDataFolder()
+{
+    const QString shipped = folderIfExists(corv::utils::projDataDirectory());
+    if (!shipped.isEmpty())
+        return shipped;
+    for (const char* system : {"/usr/share/proj", "/usr/local/share/proj"})
+        if (QFileInfo(QString::fromLatin1(system) + "/proj.db").isFile())
+            return QString::fromLatin1(system);
+    return QDir::cleanPath(QString::fromStdString(corv::utils::projDataDirectory()));
+}
+
+QString ApplicationInitializationService::gdalDataFolder()
+{
+    const QString shipped = folderIfExists(corv::utils::gdalDataDirectory());
+    if (!shipped.isEmpty())
+        return shipped;
+    for (const char* system : {"/usr/share/gdal", "/usr/local/share/gdal"})
+        if (QFileInfo(QString::fromLatin1(system)).isDir())
+            return QString::fromLatin1(system);
+    return {};
+}
+
+void ApplicationInitializationService::start()
+{
+    configureGeoLibraries();
+    ApplicationSettings::instance()->removeObsoleteSettings();
+    createStorageFolder();
+    registerDomainModules();
+    if (m_application && m_application->isCommandLineMode()) {
+        startHeadless();
+    } else if (!m_windowUnavailableReason.isEmpty()) {
+        qCritical().noquote() << kLog + m_windowUnavailableReason;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(m_windowUnavailableReason));
+        QTimer::singleShot(0, [] { QCoreApplication::exit(2); });
+    } else {
+        initUIApplication();
+    }
+    QThreadPool::globalInstance()->setMaxThreadCount(50);
+}
+
+void ApplicationInitializationService::configureGeoLibraries()
+{
+    kwarel::ioimage::initialize();
+    const QString gdalData = gdalDataFolder();
+    if (!gdalData.isEmpty())
+        CPLSetConfigOption("GDAL_DATA", gdalData.toUtf8().constData());
+    const QString proj = projDataFolder();
+    const QByteArray projBytes = proj.toUtf8();
+    const QByteArray projLib = qgetenv("PROJ_LIB");
+    if (!projLib.isEmpty() && projLib != projBytes) {
+        qWarning().noquote() << kLog + QStringLiteral("PROJ_LIB env is not equal to projResourcePath! Going to update.");
+        qputenv("PROJ_LIB", projBytes);
+    }
+    // PROJ 9 reads PROJ_DATA before PROJ_LIB: keep it on the same folder.
+    const QByteArray projData = qgetenv("PROJ_DATA");
+    if (!projData.isEmpty() && projData != projBytes)
+        qputenv("PROJ_DATA", projBytes);
+    CORV_LOG(corv::log::Notice) << kLog << "PROJ data folder: " << proj.toStdString()
+                                << (gdalData.isEmpty() ? std::string() : ", GDAL data folder: " + gdalData.toStdString());
+    const char* paths[] = {projBytes.constData(), nullptr};
+    OSRSetPROJSearchPaths(paths);
+    kwarel::srs::setSearchPaths({std::filesystem::path(proj.toStdString()), std::filesystem::path((proj + "/grid-files").toStdString())});
+}
+
+void ApplicationInitializationService::createStorageFolder()
+{
+    QDir().mkpath(ApplicationPaths::applicationDataRoot() + QStringLiteral("/DBS"));
+    CORV_LOG(corv::log::Notice) << QString("Files storage folder: " + ApplicationPaths::projectsDataPath()).toStdString();
+}
+
+void ApplicationInitializationService::registerDomainModules()
+{
+    for (const ModuleFactory& factory : leadingModules())
+        m_modules.push_back(factory());
+    // The product's modules in their order; the domains without options or operations of their own
+    // (basemap capture, zonation, targeted operations, outside farm services, satellite imagery)
+    // join here when they exist.
+    m_modules.push_back(std::make_shared<application::imports::ImportModule>());
+    m_modules.push_back(std::make_shared<didar_adar::DiruvoVodaModule>());
+    m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());
+    m_modules.push_back(std::make_shared<LoginDomainModule>());
+    if (!m_application)
+        return;
+    for (const ModulePtr& module : m_modules) {
+        m_application->addCommandLineOptions(module->commandLineOptions());
+        m_application->setCommandLineOperations(module->commandLineOperations());
+    }
+    m_application->processCommandLine();
+}
+
+void ApplicationInitializationService::createApplicationFacade()
+{
+    m_facade = std::make_unique<ApplicationFacade>(m_application);
+    logScreens();
+}
+
+// ---- headless road ----
+
+void ApplicationInitializationService::startHeadless()
+{
+    m_headless = true;
+    StorageProvider::setStorage(new json_storage::JsonStorage(1));
+    createApplicationFacade();
+    m_facade->init();
+    connect(m_facade.get(), &ApplicationFacade::storageOpened, this, &ApplicationInitializationService::runHeadlessOperation,
+            Qt::SingleShotConnection);
+    connect(m_facade.get(), &ApplicationFacade::startupFailed, this, &ApplicationInitializationService::failHeadless);
+    // Until the operation runs, nobody can answer an error: it ends the run.
+    connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
+            [this](NotificationDataPtr notification) {
+                if (!notification || m_operationStarted || notification->type != notification::Type::ERROR)
+                    return;
+                QString text = notification->title;
+                if (!notification->message.isEmpty())
+                    text += QStringLiteral(": ") + notification->message;
+                failHeadless(text.simplified());
+            });
+    // Without a window nobody chooses language and units: a first sign-in keeps the profile's.
+    connect(m_facade->loginController(), &login::LoginManager::switchToPage, this, [this](application::ApplicationPage page) {
+        if (page == application::ApplicationPage::LOCALIZATION)
+            QTimer::singleShot(0, this, [this] { m_facade->loginController()->userSavedLocalization(); });
+    });
+    watchHeadlessSignIn();
+    m_facade->loginController()->start();
+}
+
+// With an account host, a sign-in that stays on the login page (no credentials, or refused
+// ones) cannot go on without a window.
+void ApplicationInitializationService::watchHeadlessSignIn()
+{
+    if (!login::LoginManager::cloudConfigured())
+        return;
+    m_signInWatch = new QTimer(this);
+    m_signInWatch->setInterval(300);
+    auto ticks = std::make_shared<int>(0);
+    connect(m_signInWatch, &QTimer::timeout, this, [this, ticks] {
+        if (m_operationStarted || m_headlessEnded) {
+            m_signInWatch->stop();
+            return;
+        }
+        *ticks = m_facade->loginController()->canLogin() ? *ticks + 1 : 0;
+        if (*ticks < 2)
+            return;
+        auto* credentials = login::helpers::CommandLineOptionsHelper::instance();
+        failHeadless(credentials->userName().isEmpty() || credentials->password().isEmpty()
+                         ? QStringLiteral("sign-in needed: give --login::username and --login::password")
+                         : QStringLiteral("sign-in was refused for %1").arg(credentials->userName()));
+    });
+    m_signInWatch->start();
+}
+
+void ApplicationInitializationService::runHeadlessOperation()
+{
+    if (m_headlessEnded)
+        return;
+    m_operationStarted = true;
+    auto* projects = m_facade->projects();
+    if (!projects->createEmptyProject(0, {})) {
+        failHeadless(projects->lastError());
+        return;
+    }
+    const QString projectId = data::storage::uuidToString(projects->currentProject()->uuid());
+    connect(m_application, &UIApplication::commandLineOperationRunningFinished, this, [this, projectId] {
+        m_facade->projects()->closeCurrentProject();
+        const auto operation = m_application->commandLineOperation();
+        if (!operation || !operation->succeeded()) {
+            // The project was made for this run only: a failed run leaves no empty project behind.
+            m_facade->projects()->deleteProject(projectId);
+        }
+        if (operation && operation->succeeded()) {
+            CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the operation %1 succeeded").arg(operation->name())).toStdString();
+            m_headlessEnded = true;
+            m_application->quitApplication();
+        } else {
+            failHeadless(operation ? operation->name() + QStringLiteral(": ") + operation->failureReason()
+                                   : QStringLiteral("no operation"));
+        }
+    }, Qt::SingleShotConnection);
+    m_application->runCommandLineOperation(projects->currentProjectObject());
+}
+
+void ApplicationInitializationService::failHeadless(const QString& reason)
+{
+    if (m_headlessEnded)
+        return;
+    m_headlessEnded = true;
+    const QString line = reason.simplified();
+    qCritical().noquote() << kLog + QStringLiteral("headless run failed: ") + line;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(line));
+    std::fflush(stderr);
+    if (m_facade && m_facade->projects())
+        m_facade->projects()->closeCurrentProject();
+    QCoreApplication::exit(1);
+}
+
+// ---- window road ----
+
+void ApplicationInitializationService::initUIApplication()
+{
+    createApplicationFacade();
+    loadFonts();
+    initQmlEngine();
+    m_facade->init();
+    connect(m_facade.get(), &ApplicationFacade::isReadyAfterLogin, this, [this] {
+        openProjectIfNeeded();
+        m_readyAfterLogin = true;
+    });
+    connect(m_facade.get(), &ApplicationFacade::startupFailed, this, [](const QString& reason) {
+        NotificationService::showNotificationWithArgument(notification::Code::STORAGE_MIGRATION_FAILED, reason);
+    });
+    m_application->qmlEngine()->load(m_mainQmlUrl);
+    if (m_application->qmlEngine()->rootObjects().isEmpty())
+        qCritical().noquote() << kLog + QStringLiteral("the main window could not be loaded from ") + m_mainQmlUrl.toString();
+    checkProjDatabase();
+    openStorageAndCheckLock();
+}
+
+void ApplicationInitializationService::loadFonts()
+{
+    if (m_application->configuration().get<int>("theme", "use_system_fonts", 0) != 0)
+        return;
+    const QString folder = ApplicationPaths::fontsPath();
+    bool failed = false;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            qWarning().noquote() << "Failed to add font from file: " + path;
+            failed = true;
+        }
+    }
+    if (failed)
+        qCritical().noquote() << "Could not load fonts from: " + folder;
+}
+
+void ApplicationInitializationService::initQmlEngine()
+{
+    auto* engine = new QQmlApplicationEngine();
+    m_application->setQmlEngine(engine);
+    engine->addImportPath(QStringLiteral(":/"));
+    QQmlContext* context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
+    context->setContextProperty(QStringLiteral("GpsPositioner"), static_cast<QObject*>(nullptr));
+    context->setContextProperty(QStringLiteral("showWipUi"), false);
+    context->setContextProperty(QStringLiteral("renderTestAnnotationsWip"), false);
+    context->setContextProperty(QStringLiteral("DeveloperToolBackend"), static_cast<QObject*>(nullptr));
+    QJSValue helper = engine->newQObject(m_application->qmlTrHelper());
+    QJSValue global = engine->globalObject();
+    for (const char* name : {"noTr", "spaceNoTr", "spaceTr", "commaWithSpaceTr"})
+        global.setProperty(QString::fromLatin1(name), helper.property(QString::fromLatin1(name)));
+}
+
+void ApplicationInitializationService::checkProjDatabase()
+{
+    const QString folder = projDataFolder();
+    if (QFileInfo(folder + QStringLiteral("/proj.db")).isFile())
+        return;
+    qCritical().noquote() << kLog + folder + QStringLiteral(" file is missing");
+    NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::BROKEN_INSTALLATION_DETECTED);
+}
+
+void ApplicationInitializationService::openStorageAndCheckLock()
+{
+    StorageProvider::setStorage(new json_storage::JsonStorage(1));
+    checkApplicationLock();
+}
+
+// The lock is taken before the application folders are made: their temporary folder is emptied
+// only by the instance that holds the lock, never under another running instance.
+void ApplicationInitializationService::checkApplicationLock()
+{
+    auto lock = m_application->lockFile();
+    if (lock->tryLock()) {
+        if (!ApplicationPaths::createProjectFolders())
+            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+        m_facade->loginController()->start();
+        return;
+    }
+    qCritical().noquote() << "Application: Unable to obtain lock on application lock file " + lock->path();
+    const bool withProject = !m_application->importProjectPath().isEmpty();
+    NotificationData notification = NotificationService::notificationWithArgument(
+        notification::Type::ERROR,
+        withProject ? notification::Code::UNABLE_TO_START_SECOND_INSTANCE_WITH_PROJECT : notification::Code::UNABLE_TO_START_SECOND_INSTANCE,
+        Product::instance()->uiApplicationName());
+    notification.optionCallbacks[notification::OK] = [] { QCoreApplication::quit(); };
+    NotificationService::publish(notification);
+}
+
+void ApplicationInitializationService::openProjectIfNeeded()
+{
+    const QString path = m_application ? m_application->importProjectPath() : QString();
+    if (path.isEmpty() || !m_facade)
+        return;
+    // Legacy project files and project archives are opened by the project import, which is not
+    // part of this build: say so instead of ignoring the path.
+    qWarning().noquote() << kLog + QStringLiteral("cannot open ") + path + QStringLiteral(": project import is not part of this build");
+}
+
+} // namespace application::services

@@ -1,0 +1,89 @@
+#include "TilloraMain.h"
+
+#include "ApplicationInitializationService.h"
+#include "TilloraProduct.h"
+
+#include "cloud/helpers/SslHelper.h"
+#include "core/LoggingService.h"
+#include "geogestures/GeoGestures.h"
+#include "kwarcuda/kwarcuda.h"
+#include "utils/Log.h"
+#include "login/CommandLineOptionsHelper.h"
+#include "shell/UIApplication.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ThemePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(AppWidgets_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+
+namespace {
+
+bool asksForVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
+            return true;
+    return false;
+}
+
+bool hasDisplay() { return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"); }
+
+} // namespace
+
+int runTillora(int argc, char* argv[])
+{
+    qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
+    // The version line also names the map gesture library the program found beside itself.
+    if (asksForVersion(argc, argv)) {
+        std::printf("Tillora %s (%s)\n", TILLORA_VERSION, geogestures::libraryName());
+        return 0;
+    }
+    // Without any display Qt would abort: headless operations run offscreen; a window run then
+    // ends with a clear message instead.
+    const bool noDisplay = !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !hasDisplay();
+    if (noDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    Product::setInstance(std::make_unique<TilloraProduct>());
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    int code = 0;
+    {
+        UIApplication application(argc, argv);
+        if (login::UninstallLogoutService::isRequested(QCoreApplication::arguments())) {
+            login::UninstallLogoutService::run();
+            return 0;
+        }
+        application.addCommandLineOption({QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                                             QStringLiteral("Displays version information.")),
+                                          [](QList<QString>) {}});
+        LoggingService::initialize();
+        LoggingService::resumeApplicationLogging(LoggingService::launchReason(QCoreApplication::arguments()));
+        cloud::helpers::SslHelper::activateTlsBackend();
+        CORV_LOG(corv::log::Notice) << "GPU compute: " << kwcGetDeviceCount() << " CUDA devices usable";
+
+        auto service = std::make_unique<application::services::ApplicationInitializationService>(&application, QUrl(QStringLiteral("qrc:/Main.qml")));
+        if (noDisplay)
+            service->setWindowUnavailableReason(
+                QStringLiteral("no display: the window needs DISPLAY (or WAYLAND_DISPLAY); headless operations such as "
+                               "--import::process run without one"));
+        service->start();
+        // The password has been read: it no longer shows in the process list.
+        login::helpers::CommandLineOptionsHelper::scrubPasswordArgument(argc, argv);
+        code = application.exec();
+        service.reset();
+    }
+    return code;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/Product.h"
+
+// The Tillora product: its names, suffixes and pictures. Addresses of outside services (web
+// pages, keys, client identifiers, hosts) come from the "Deployment" settings and are empty by
+// default, so a fresh installation reaches no outside service.
+class TilloraProduct : public Product {
+    Q_OBJECT
+public:
+    explicit TilloraProduct(QObject* parent = nullptr) : Product(parent) {}
+
+    QString name() const override { return QStringLiteral("Tillora"); }
+    QString uiApplicationName() const override { return QStringLiteral("Tillora"); }
+    application::ProductId productId() const override { return application::ProductId::TILLORA; }
+    QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
+    QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
+    QString companyName() const override { return QStringLiteral("Kwarel"); }
+    QString cloudProductName() const override { return QStringLiteral("tillora"); }
+    QString cloudClientId() const override { return cloudClientIdSetting(); }
+    QString accountFlowName() const override { return QStringLiteral("tillora"); }
+    QString maptilerKey() const override { return maptilerKeySetting(); }
+    QByteArray versionHeaderName() const override { return "X-Tillora-Version"; }
+    QUrl knowledgeBaseUrl() const override { return page("KnowledgeBaseUrl"); }
+    QUrl privacyPolicyUrl() const override { return page("PrivacyPolicyUrl"); }
+    QUrl eulaUrl() const override { return page("EulaUrl"); }
+    QUrl contactSupportUrl() const override { return page("ContactSupportUrl"); }
+    QUrl faqUrl() const override { return page("FaqUrl"); }
+    QUrl signUpUrl() const override { return page("SignUpUrl"); }
+    QUrl resetPasswordUrl() const override { return accountPasswordResetUrl(); }
+    QUrl communityUrl() const override { return page("CommunityUrl"); }
+    QUrl processingSettingsKnowledgeBaseUrl() const override { return page("ProcessingSettingsUrl"); }
+    QUrl exampleDatasetUrl() const override { return page("ExampleDatasetUrl"); }
+    QUrl cameraParametersFileKnowledgeBaseUrl() const override { return page("CameraParametersUrl"); }
+    QUrl basemapsKnowledgeBaseLearnMoreUrl() const override { return page("BasemapsUrl"); }
+    QUrl exportLayersUrl() const override { return page("ExportLayersUrl"); }
+    QUrl exportOutputsUrl(localization::Language) const override { return page("ExportOutputsUrl"); }
+    using Product::exportOutputsUrl;
+    QUrl contactUrl() const override { return page("ContactUrl"); }
+    QUrl customizePDFReportLearnMoreUrl() const override { return page("PdfReportUrl"); }
+    QUrl stitchingErrorLearnMoreUrl() const override { return page("StitchingErrorUrl"); }
+    QUrl tooManyPolygonsLearnMoreUrl() const override { return page("TooManyPolygonsUrl"); }
+    QUrl customCameraLearnMoreUrl() const override { return page("CustomCameraUrl"); }
+    QUrl createTOPSLearnMoreUrl() const override { return page("TargetedOperationsUrl"); }
+    QString applicationIconPath() const override { return QStringLiteral(":/images/tillora_logo.svg"); }
+    QString logoPath() const override { return QStringLiteral("qrc:/images/tillora_logo.svg"); }
+    QString logoTextVerticalPath() const override { return QStringLiteral("qrc:/images/tillora_logo_vertical.svg"); }
+    QString logoTextHorizontalPath() const override { return QStringLiteral("qrc:/images/tillora_logo_horizontal.svg"); }
+    QString releaseNotesText() const override { return {}; }
+    QUrl releaseNotesUrl() const override { return {}; }
+    QString releaseNotesVersion() const override { return {}; }
+    QString oldestLoadableDataVersion() const override { return QStringLiteral("0.1.0"); }
+    QString requiredIntermediateVersion() const override { return QStringLiteral("0.1.0"); }
+
+private:
+    static QUrl page(const char* key) { return QUrl(deploymentSetting(QString::fromLatin1(key))); }
+};

@@ -1,0 +1,469 @@
+// The built program run as a user runs it: headless operations with their exit codes and their
+// one-line reasons, local use and a configured account host (the loopback account cloud), and,
+// with a display, the main window on screen.
+#include "cloud/testing/LoopbackAccountCloud.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char* kUser = R"({"uuid":"6f1c1d2e-0000-4000-8000-000000000001","email":"ada@example.com","first_name":"Ada",
+  "last_name":"Lovelace","country":"DE","preferred_language":"en-US","is_confirmed":true,"is_eum_enabled":true,
+  "default_organization":"3f2504e0-4f89-11d3-9a0c-0305e82c3302"})";
+const char* kOrganizations = R"({"next":null,"results":[
+  {"uuid":"3f2504e0-4f89-11d3-9a0c-0305e82c3302","company_name":"North Farms"}]})";
+const char* kUnsafeUser = R"({"uuid":"../../escape","email":"eve@example.com","first_name":"Eve","last_name":"X",
+  "country":"DE","preferred_language":"en-US","is_confirmed":true,"is_eum_enabled":false})";
+
+QCoreApplication* application()
+{
+    static int argc = 1;
+    static char name[] = "desktop_tellan_assembly_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return app;
+}
+
+// A fresh user: home, settings, data and runtime folders of their own.
+struct Sandbox {
+    QTemporaryDir dir;
+    Sandbox()
+    {
+        for (const char* sub : {"config", "data", "runtime"})
+            QDir(dir.path()).mkpath(sub);
+        QFile::setPermissions(dir.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path(const QString& relative) const { return dir.path() + "/" + relative; }
+    QString settingsFile() const { return path("config/Kwarel/Tillora.conf"); }
+    QString logFile() const { return path("data/Kwarel/Tillora/Log/applicationLog.log"); }
+    void setAccountHost(const std::string& url) const
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        settings.setValue("Deployment/AccountHost", QString::fromStdString(url));
+    }
+    QProcessEnvironment extra;
+    QProcessEnvironment environment(bool display) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(extra);
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        if (!display)
+            env.remove("DISPLAY");
+        return env;
+    }
+    int storedProjects() const
+    {
+        return int(QDir(path("Tillora/Data")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    }
+};
+
+struct RunResult {
+    int code = -1;
+    QString out;
+    QString err;
+    QStringList reasonLines() const
+    {
+        QStringList lines;
+        for (const QString& line : err.split('\n'))
+            if (line.startsWith("Tillora: "))
+                lines << line;
+        return lines;
+    }
+};
+
+// Runs the program to its end while the test's own event loop keeps serving.
+RunResult run(const QString& program, const QStringList& arguments, const Sandbox& sandbox, bool display = false)
+{
+    application();
+    QProcess process;
+    process.setProcessEnvironment(sandbox.environment(display));
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 90000)
+        process.waitForFinished(50);
+    RunResult result;
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "timed out: " << arguments.join(' ').toStdString();
+        return result;
+    }
+    result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+QString imagesFolder(QTemporaryDir& dir)
+{
+    for (const char* name : {"IMG_0001.JPG", "IMG_0002.JPG"}) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    return dir.path();
+}
+
+} // namespace
+
+TEST(Headless, ImportOperationEndsWithReasonAndCode)
+{
+    QTemporaryDir images;
+    QTemporaryDir empty;
+    const QString folder = imagesFolder(images);
+    struct Case {
+        QStringList arguments;
+        int code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--import::process"}, 1, "processing cannot be run without importFolderPath"},
+        {{"--import::process", "--processing::importFolderPath", empty.path()}, 1, "scan failed: no images"},
+        {{"--import::process", "--processing::importFolderPath", folder + "/nowhere"}, 1, "scan failed: the import folder is not a local folder"},
+        {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1, "processing is not part of this build"},
+        {{"--import::process", "--processing::importFolderPath", folder}, 1, "processing is not part of this build (2 images"},
+        {{"--import::process=" + folder}, 1, "Unexpected value after '--import::process'"},
+        {{"--no-such-option"}, 1, "Unknown option 'no-such-option'"},
+    };
+    for (const Case& c : cases) {
+        Sandbox sandbox;
+        const RunResult result = run(TILLORA_PROGRAM, c.arguments, sandbox);
+        EXPECT_EQ(result.code, c.code) << c.arguments.join(' ').toStdString() << "\n" << result.err.toStdString();
+        ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.reasonLines().first().contains(QString::fromUtf8(c.reason))) << result.err.toStdString();
+        EXPECT_EQ(sandbox.storedProjects(), 0) << "a failed run leaves no project behind";
+    }
+}
+
+TEST(Headless, OperationSuccessAndFailureInLocalUse)
+{
+    Sandbox sandbox;
+    const QString record = sandbox.path("record.txt");
+    qputenv("TILLORA_PROBE_RECORD", record.toLocal8Bit());
+    RunResult ok = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.reasonLines().isEmpty());
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "New project");  // ran with the new empty project as context
+    EXPECT_EQ(sandbox.storedProjects(), 1);
+    EXPECT_TRUE(QDir(sandbox.path("data/Kwarel/Tillora/DBS/local/DB")).exists());  // the local user's storage
+
+    const RunResult failed = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fail"}, sandbox);
+    EXPECT_EQ(failed.code, 1);
+    ASSERT_EQ(failed.reasonLines().size(), 1) << failed.err.toStdString();
+    EXPECT_EQ(failed.reasonLines().first(), "Tillora: test::operation: the test operation was told to fail");
+    EXPECT_EQ(sandbox.storedProjects(), 1);  // the failed run's project is gone, the earlier one stays
+    qunsetenv("TILLORA_PROBE_RECORD");
+
+    // The probe accepts its own operation first; the import operation of the program is dropped.
+    const RunResult unknown = run(TILLORA_PROBE, {"--import::process"}, sandbox);
+    EXPECT_EQ(unknown.code, 1);
+
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
+    EXPECT_TRUE(text.contains("headless run failed: test::operation: the test operation was told to fail"));
+    EXPECT_TRUE(text.contains("ApplicationFacade: opening db: "));
+}
+
+// The PROJ folder is the one PROJ itself searches (projinfo); a foreign PROJ_LIB is replaced with a
+// warning, an unset one stays unset.
+TEST(Headless, ProjDataFolderAndForeignProjLib)
+{
+    QProcess projinfo;
+    projinfo.start("projinfo", {"--searchpaths"});
+    if (!projinfo.waitForFinished(10000) || projinfo.exitCode() != 0)
+        GTEST_SKIP() << "projinfo is not installed";
+    const QStringList searchPaths = QString::fromLocal8Bit(projinfo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const char* projLib : {"", "/nowhere/proj"}) {
+        Sandbox sandbox;
+        if (*projLib)
+            sandbox.extra.insert("PROJ_LIB", projLib);
+        else
+            sandbox.extra.insert("PROJ_LIB", "");
+        ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+        QFile log(sandbox.logFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        const qsizetype at = text.indexOf("PROJ data folder: ");
+        ASSERT_GE(at, 0);
+        const QString folder = text.mid(at + 18).section('\n', 0, 0).section(',', 0, 0).trimmed();
+        EXPECT_TRUE(QFileInfo(folder + "/proj.db").isFile()) << folder.toStdString();
+        bool searched = false;
+        for (const QString& path : searchPaths)
+            searched = searched || QDir::cleanPath(path.trimmed()) == folder;
+        EXPECT_TRUE(searched) << folder.toStdString() << " not in: " << searchPaths.join(' ').toStdString();
+        EXPECT_EQ(text.contains("PROJ_LIB env is not equal to projResourcePath! Going to update."), *projLib != 0);
+    }
+}
+
+TEST(Headless, ProjectThatCannotBeCreatedEndsTheRun)
+{
+    Sandbox sandbox;
+    QFile blocker(sandbox.path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    {
+        QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
+        settings.setValue("ProjectInfo/projectLocation", sandbox.path("blocker/projects"));  // under a file
+    }
+    qputenv("TILLORA_PROBE_RECORD", sandbox.path("record.txt").toLocal8Bit());
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    qunsetenv("TILLORA_PROBE_RECORD");
+    EXPECT_EQ(result.code, 1);
+    ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.reasonLines().first().contains("the project cannot be created")) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(sandbox.path("record.txt"))) << "the operation never ran";
+}
+
+TEST(Headless, WindowWithoutDisplayEndsWithMessage)
+{
+    Sandbox sandbox;
+    const RunResult result = run(TILLORA_PROGRAM, {}, sandbox);
+    EXPECT_EQ(result.code, 2);
+    ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.reasonLines().first().contains("no display"));
+    EXPECT_EQ(run(TILLORA_PROGRAM, {"--help"}, sandbox).code, 0);
+}
+
+TEST(Headless, SignInWithConfiguredAccountHost)
+{
+    application();
+    cloud::testing::LoopbackAccountCloud cloud;
+    cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+    cloud.addAccount({"eve@example.com", "pw-of-eve", kUnsafeUser, 43});
+    struct Case {
+        QStringList arguments;
+        int code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--test::operation"}, 1, "sign-in needed: give --login::username and --login::password"},
+        {{"--test::operation", "--login::username", "ada@example.com", "--login::password", "wrong"}, 1, "Invalid e-mail and password combination"},
+        // The uuid names no safe folder: the forced logout ends the run.
+        {{"--test::operation", "--login::username", "eve@example.com", "--login::password", "pw-of-eve"}, 1, "Cannot read user settings"},
+        {{"--test::operation", "--login::username", "ada@example.com", "--login::password", "s3cret+pw"}, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        Sandbox sandbox;
+        sandbox.setAccountHost(cloud.baseUrl());
+        const RunResult result = run(TILLORA_PROBE, c.arguments, sandbox);
+        EXPECT_EQ(result.code, c.code) << c.arguments.join(' ').toStdString() << "\n" << result.err.toStdString();
+        if (c.reason) {
+            ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+            EXPECT_TRUE(result.reasonLines().first().contains(QString::fromUtf8(c.reason))) << result.err.toStdString();
+        } else {
+            EXPECT_TRUE(result.reasonLines().isEmpty()) << result.err.toStdString();
+            EXPECT_TRUE(QDir(sandbox.path("data/Kwarel/Tillora/DBS/6f1c1d2e-0000-4000-8000-000000000001/DB")).exists());
+        }
+        EXPECT_FALSE(QDir(sandbox.path("data/Kwarel/escape")).exists());
+        QFile log(sandbox.logFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        for (const char* secret : {"s3cret+pw", "pw-of-eve", "wrong"})
+            EXPECT_FALSE(text.contains(QByteArray("login::password ") + secret)) << "password in the log";
+    }
+}
+
+int distinctColours(const QImage& shot)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 5)
+        for (int x = 0; x < shot.width(); x += 5)
+            colours.insert(shot.pixel(x, y));
+    return int(colours.size());
+}
+
+// Starts the program with a display, waits until its log holds `needle`, grabs the screen and ends
+// the program. Null when the needle never came.
+QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, const QByteArray& needle, const QString& name,
+                       const QString& programPath = TILLORA_PROGRAM)
+{
+    // Only what this run writes to the log counts.
+    const qint64 logStart = QFileInfo(sandbox.logFile()).size();
+    QProcess program;
+    program.setProcessEnvironment(sandbox.environment(true));
+    program.start(programPath, arguments);
+    if (!program.waitForStarted(10000))
+        return {};
+    bool reached = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!reached && timer.elapsed() < 60000 && program.state() == QProcess::Running) {
+        program.waitForFinished(200);
+        QFile log(sandbox.logFile());
+        reached = log.open(QIODevice::ReadOnly) && log.seek(logStart) && log.readAll().contains(needle);
+    }
+    QImage shot;
+    if (reached) {
+        // The window draws its page: on a loaded machine that can take a while, so the screen is
+        // grabbed again until it shows more than a few flat colours.
+        for (int attempt = 0; attempt < 15; ++attempt) {
+            QThread::msleep(attempt == 0 ? 2500 : 1000);
+            const QString file = sandbox.path(name + ".png");
+            QProcess grab;
+            grab.setProcessEnvironment(sandbox.environment(true));
+            grab.start(TILLORA_SCREEN_GRAB, {file});
+            if (grab.waitForFinished(30000) && grab.exitCode() == 0)
+                shot.load(file);
+            if (!shot.isNull() && distinctColours(shot) > 20)
+                break;
+        }
+    } else {
+        QFile log(sandbox.logFile());
+        QByteArray tail;
+        if (log.open(QIODevice::ReadOnly) && log.seek(logStart))
+            tail = log.readAll().right(3000);
+        ADD_FAILURE() << "never logged " << needle.toStdString() << "\n" << tail.toStdString();
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty() && !shot.isNull())
+        shot.save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+    return shot;
+}
+
+
+// With a display (./test.sh's Xvfb, or DISPLAY set by hand): the program opens its window on a
+// fresh data folder in local use and shows the dashboard.
+TEST(Window, LocalUseOpensTheDashboard)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const QImage shot = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "main_window");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(distinctColours(shot), 20) << "the screen shows more than a blank window";
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
+    EXPECT_FALSE(text.contains("qrc:/Login.qml"));  // no sign-in in local use
+}
+
+// With an account host the first screen is the sign-in page; after a command-line sign-in the
+// stored session opens the dashboard even with the account host gone.
+TEST(Window, AccountHostSignInThenStoredSession)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    application();
+    Sandbox sandbox;
+    {
+        cloud::testing::LoopbackAccountCloud cloud;
+        cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+        cloud.organizationsJson = kOrganizations;
+        sandbox.setAccountHost(cloud.baseUrl());
+        const QImage login = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Login.qml", "sign_in_page");
+        ASSERT_FALSE(login.isNull());
+        EXPECT_GT(distinctColours(login), 8);
+        const RunResult signIn = run(TILLORA_PROBE, {"--test::operation", "--login::username", "ada@example.com", "--login::password", "s3cret+pw"}, sandbox);
+        ASSERT_EQ(signIn.code, 0) << signIn.err.toStdString();
+    }
+    // The account host is stopped now.
+    const QImage dashboard = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "stored_session_dashboard");
+    ASSERT_FALSE(dashboard.isNull());
+    EXPECT_GT(distinctColours(dashboard), 20);
+}
+
+// A project made from the dashboard opens the project view with its map.
+TEST(Window, NewProjectOpensTheProjectView)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const QImage shot = screenOfProgram(sandbox, {"--test::createProject"}, "ApplicationPageService: showing qrc:/ProjectView.qml",
+                                        "project_view", TILLORA_PROBE);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(sandbox.storedProjects(), 1);
+}
+
+// Closing the window quits through the application (the open project closed first) with code 0
+// and an orderly tear-down.
+TEST(Window, ClosingTheWindowQuits)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const RunResult result = run(TILLORA_PROBE, {"--test::createProject", "--test::closeOnItem", "projectMap"}, sandbox, true);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("ApplicationPageService: showing qrc:/ProjectView.qml"));
+    EXPECT_TRUE(text.contains("Quitting application..."));
+    EXPECT_EQ(sandbox.storedProjects(), 1);
+}
+
+// A second start while the first runs: it does not take the lock (in the user's runtime folder),
+// tells the user and never opens a storage of its own.
+TEST(Window, SecondInstanceIsRefused)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    QProcess first;
+    first.setProcessEnvironment(sandbox.environment(true));
+    first.start(TILLORA_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    auto logged = [&](const QByteArray& needle) -> qsizetype {
+        QFile log(sandbox.logFile());
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count(needle) : 0;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (!logged("ApplicationFacade: opening db: ") && timer.elapsed() < 60000)
+        first.waitForFinished(100);
+    const QImage shot = screenOfProgram(sandbox, {}, "Application: Unable to obtain lock on application lock file " +
+                                                         sandbox.path("runtime/Tillora.lock").toUtf8(),
+                                        "second_instance");
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_EQ(logged("ApplicationFacade: opening db: "), 1) << "the second instance opened no storage";
+    first.terminate();
+    if (!first.waitForFinished(10000))
+        first.kill();
+}
+
+TEST(Headless, UninstallLogoutClearsTheSession)
+{
+    application();
+    cloud::testing::LoopbackAccountCloud cloud;
+    cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+    Sandbox sandbox;
+    sandbox.setAccountHost(cloud.baseUrl());
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--login::username", "ada@example.com", "--login::password", "s3cret+pw"}, sandbox).code, 0);
+    auto settingsText = [&] {
+        QFile file(sandbox.settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(settingsText().contains("ada@example.com"));
+    const RunResult result = run(TILLORA_PROGRAM, {"--uninstall-logout"}, sandbox);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_FALSE(settingsText().contains("ada@example.com"));
+    // Signed out: a headless run must sign in again.
+    EXPECT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 1);
+}

@@ -1,0 +1,552 @@
+#include "migration/Migrators.h"
+
+#include "migration/MigrationTasks.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "core/StorageProvider.h"
+#include "core/VectorFiles.h"
+#include "json_storage/DataStorageInterface.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "common/storage/Boundary.h"
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
+
+#include "utils/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGeoCoordinate>
+#include <QMetaEnum>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace migration::services {
+
+using core::geometry::AttributeValue;
+using core::geometry::Geometry;
+using core::geometry::GeometryGroup;
+using core::geometry::GeometryKind;
+using Storage = interfaces::storage::DataStorageInterface;
+
+namespace {
+
+// Visual geometry types as the geometry files store them.
+enum VisualType : int { UNSET = 0, ANNOTATION = 1, BOUNDARY = 2, BOUNDARY_TOPS = 3, OBSTACLE = 4, OBSTACLE_TOPS = 5 };
+
+const char* visualTypeKey(int type)
+{
+    static const char* keys[] = {"UNSET", "ANNOTATION", "BOUNDARY", "BOUNDARY_TOPS", "OBSTACLE",
+                                 "OBSTACLE_TOPS", "ANNOTATION_SAM", "BOUNDARY_SAM", "OBSTACLE_SAM"};
+    return type >= 0 && type < 9 ? keys[type] : "UNKNOWN";
+}
+
+int visualTypeOf(const Geometry& geometry)
+{
+    const auto it = geometry.attributes.find("visualType");
+    if (it == geometry.attributes.end())
+        return UNSET;
+    switch (it->second.type) {
+    case AttributeValue::INTEGER:
+        return it->second.integer;
+    case AttributeValue::NUMBER:
+        return static_cast<int>(it->second.number);
+    default:
+        return QString::fromStdString(it->second.text).toInt();
+    }
+}
+
+void setVisualType(Geometry& geometry, int type) { geometry.attributes["visualType"] = AttributeValue::fromInteger(type); }
+
+QString dataFile(const QString& name) { return ApplicationPaths::projectsDataPath() + name; }
+
+QDir backupFolder(const char* name)
+{
+    return QDir(::helpers::withTrailingSlash(ApplicationPaths::projectLocation()) + QLatin1String(name));
+}
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+// Reads the records of a geometry file; false (logged) when it is missing or cannot be read.
+bool readGeometries(const QString& path, GeometryGroup& group, const char* prefix, const char* parseText)
+{
+    if (!QFileInfo::exists(path)) {
+        CORV_LOG(corv::log::Notice) << prefix << "file '" << text(path) << "' doesn't exist.";
+        return false;
+    }
+    const ResultWrapper read = fileService::readShapefile(path, group, true);
+    if (read.result == application::Result::FAILED) {
+        CORV_LOG(corv::log::Notice) << prefix << parseText << text(path);
+        return false;
+    }
+    return true;
+}
+
+// Writes the records in the file's own format to a sibling and renames it over the path: the
+// old file stays whole until the new one is complete.
+bool writeGeometries(const QString& path, const GeometryGroup& group)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    const QString temporary = info.absolutePath() + QStringLiteral("/.migrating-") + info.fileName();
+    QFile::remove(temporary);
+    ResultWrapper written;
+    if (suffix == QLatin1String("shp"))
+        return false; // a set of side files cannot be replaced in one step
+    if (suffix == QLatin1String("kml"))
+        written = fileService::writeKml(temporary, group);
+    else if (suffix == QLatin1String("zip"))
+        written = fileService::writeShapefile(temporary, group, 5, info.fileName().section('.', 0, 0));
+    else
+        written = fileService::writeGeoJson(temporary, group);
+    if (written.result != application::Result::SUCCESS || !QFileInfo::exists(temporary)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+// Copies the file into the backup folder (replacing an older copy there); the original stays in
+// place until its rewrite replaces it.
+bool backupCopy(const QString& path, const QDir& folder)
+{
+    const QString target = folder.filePath(QFileInfo(path).fileName());
+    return fileService::copy(path, target).result == application::Result::SUCCESS;
+}
+
+bool hasLayerFile(const data::storage::Layer& layer) { return !layer.annotationFileName().isEmpty(); }
+
+QList<QGeoCoordinate> perimeter(const Geometry& geometry)
+{
+    QList<QGeoCoordinate> coordinates;
+    for (const auto& part : geometry.parts)
+        for (const auto& point : part.outer)
+            coordinates << QGeoCoordinate(point.latitude, point.longitude);
+    return coordinates;
+}
+
+AttributeValue pointAttribute(const QGeoCoordinate& coordinate)
+{
+    AttributeValue value;
+    value.type = AttributeValue::TEXT_LIST;
+    value.textList = {QString::number(coordinate.latitude(), 'f', 6).toStdString(),
+                      QString::number(coordinate.longitude(), 'f', 6).toStdString()};
+    return value;
+}
+
+std::vector<std::shared_ptr<data::storage::Project>> projectsOf(Storage& storage, const QUuid& project)
+{
+    if (!project.isNull())
+        return {storage.project(project)};
+    return storage.projects();
+}
+
+} // namespace
+
+// --- 13: multipolygon geometry attributes ---
+
+namespace {
+
+constexpr const char* kMultiPolygon = "MultiPolygonGeometryMigrator: ";
+
+void rewriteMultiPolygonFiles(const QStringList& paths, const QList<GeometryGroup>& groups, const QDir& folder)
+{
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString backup = folder.filePath(QFileInfo(paths[i]).fileName());
+        if (!QFileInfo::exists(backup)) {
+            CORV_LOG(corv::log::Warning) << kMultiPolygon << "Backup file " << text(QFileInfo(backup).absoluteFilePath())
+                                         << " is not exist. Cannot continue saving geometry attributes for MultiPolygon.";
+            continue;
+        }
+        GeometryGroup group = groups[i];
+        for (Geometry& geometry : group) {
+            if (geometry.kind != GeometryKind::POLYGON && geometry.kind != GeometryKind::MULTIPOLYGON)
+                continue;
+            const QList<QGeoCoordinate> coordinates = perimeter(geometry);
+            const int highest = helpers::coordinates::indexOfGeoCoordinateWithHighestPixelPosition(coordinates);
+            const int lowest = helpers::coordinates::indexOfGeoCoordinateWithLowestPixelPosition(coordinates);
+            if (highest >= 0)
+                geometry.attributes["highestPoint"] = pointAttribute(coordinates[highest]);
+            if (lowest >= 0)
+                geometry.attributes["lowestPoint"] = pointAttribute(coordinates[lowest]);
+        }
+        if (!writeGeometries(paths[i], group)) {
+            // The rewrite left the file as it was; the backup copy stays beside it.
+            CORV_LOG(corv::log::Warning) << kMultiPolygon << "Failed to save the highest point and the lowest point attributes in "
+                                         << text(QFileInfo(paths[i]).fileName()) << " for MultiPolygon geometries.";
+        }
+    }
+}
+
+bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::storage::Project>& project,
+                             MigrationTasks* run)
+{
+    if (!project) {
+        CORV_LOG(corv::log::Warning) << kMultiPolygon << "found invalid project data.";
+        return false;
+    }
+    QStringList paths;
+    QList<GeometryGroup> groups;
+    auto check = [&](const QString& path) {
+        GeometryGroup group;
+        if (!readGeometries(path, group, kMultiPolygon, "could not parese "))
+            return;
+        for (const Geometry& geometry : group) {
+            if (geometry.kind == GeometryKind::MULTIPOLYGON) {
+                paths << path;
+                groups << group;
+                return;
+            }
+        }
+    };
+    for (const QUuid& id : project->layers()) {
+        const auto layer = storage.layer(id);
+        if (!layer) {
+            CORV_LOG(corv::log::Warning) << kMultiPolygon << text(id.toString()) << " is invalid layer.";
+            continue;
+        }
+        if (hasLayerFile(*layer))
+            check(dataFile(layer->annotationFileName()));
+    }
+    for (const QUuid& id : project->borders()) {
+        const auto boundary = storage.boundary(id);
+        if (!boundary || boundary->fileName().isEmpty()) {
+            CORV_LOG(corv::log::Warning) << kMultiPolygon << text(id.toString()) << " is invalid boundary.";
+            continue;
+        }
+        check(dataFile(boundary->fileName()));
+    }
+    if (paths.isEmpty()) {
+        CORV_LOG(corv::log::Notice) << kMultiPolygon << "skips the migrating!";
+        return true;
+    }
+    CORV_LOG(corv::log::Notice) << kMultiPolygon << "start migrating annotation/boundary geometries.";
+    const QDir folder = backupFolder("backup_migrated_multipolygon");
+    run->addTask([paths, groups, folder, run] {
+        if (!QDir().mkpath(folder.path())) {
+            CORV_LOG(corv::log::Warning) << kMultiPolygon << "Could not create backup_migrated_multipolygon folder.";
+            return false;
+        }
+        for (const QString& path : paths)
+            if (!backupCopy(path, folder))
+                CORV_LOG(corv::log::Notice) << kMultiPolygon << "Could not backup original MultiPolygon geometry file. "
+                                            << text(QFileInfo(path).fileName());
+        run->addTask([paths, groups, folder] {
+            if (!folder.exists()) {
+                CORV_LOG(corv::log::Warning) << kMultiPolygon << "Backup folder backup_migrated_multipolygon is not exist. "
+                                             << "Cannot continue saving geometry attributes for MultiPolygon.";
+                return false;
+            }
+            rewriteMultiPolygonFiles(paths, groups, folder);
+            return true;
+        });
+        return true;
+    });
+    return true;
+}
+
+} // namespace
+
+void MultiPolygonGeometryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
+{
+    MigrationTasks* run = startMigrationRun(parent, std::move(done), kMultiPolygon);
+    run->addTask([run, project] {
+        const auto storage = StorageProvider::storage();
+        if (!storage) {
+            CORV_LOG(corv::log::Error) << kMultiPolygon << "storage is not opened!";
+            return false;
+        }
+        CORV_LOG(corv::log::Info) << kMultiPolygon << "analyzing " << text(storage->storagePath()) << " Status: "
+                                  << (storage->isOpen() ? 1 : 0);
+        for (const auto& record : projectsOf(*storage, project))
+            if (!analyseForMultiPolygons(*storage, record, run))
+                return false;
+        return true;
+    });
+    run->start();
+}
+
+// --- 31: visual geometry types ---
+
+namespace {
+
+constexpr const char* kVisual = "migration::services::VisualGeometryTypeMigrator: ";
+
+bool needsVisualMigration(int layerType, const Geometry& geometry)
+{
+    if (layerType == static_cast<int>(application::LayerType::TARGETED_OPERATION))
+        return visualTypeOf(geometry) == OBSTACLE;
+    if (layerType == static_cast<int>(application::LayerType::IMAGE))
+        return visualTypeOf(geometry) == UNSET;
+    return false;
+}
+
+void migrateVisualTypes(Storage& storage, const QUuid& projectId, MigrationTasks* run)
+{
+    const auto project = storage.project(projectId);
+    if (!project)
+        return;
+    CORV_LOG(corv::log::Info) << kVisual << "going to run migration for project "
+                              << text(projectId.toString(QUuid::WithoutBraces));
+    QStringList paths;
+    QList<GeometryGroup> groups;
+    QList<std::shared_ptr<data::storage::Layer>> layers;
+    for (const QUuid& id : project->layers()) {
+        const auto layer = storage.layer(id);
+        if (!layer || !hasLayerFile(*layer))
+            continue;
+        const QString path = dataFile(layer->annotationFileName());
+        GeometryGroup group;
+        if (!readGeometries(path, group, kVisual, "could not parse "))
+            continue;
+        for (const Geometry& geometry : group) {
+            if (needsVisualMigration(layer->layerType(), geometry)) {
+                paths << path;
+                groups << group;
+                layers << layer;
+                break;
+            }
+        }
+    }
+    const int layerCount = static_cast<int>(project->layers().size());
+    const QDir folder = backupFolder("backup_migrated_obstacles");
+    run->addTask([paths, groups, layers, projectId, layerCount, folder, run] {
+        if (!QDir().mkpath(folder.path())) {
+            CORV_LOG(corv::log::Warning) << kVisual << "Could not create backup_migrated_obstacles folder.";
+            return false;
+        }
+        for (const QString& path : paths)
+            if (!backupCopy(path, folder))
+                CORV_LOG(corv::log::Notice) << kVisual << "Could not backup " << text(QFileInfo(path).fileName());
+        run->addTask([paths, groups, layers, projectId, layerCount, folder] {
+            if (!folder.exists()) {
+                CORV_LOG(corv::log::Warning) << kVisual << "Backup folder " << text(folder.path()) << " is not exist.";
+                return false;
+            }
+            const auto storage = StorageProvider::storage();
+            int rewritten = 0;
+            for (qsizetype i = 0; i < paths.size(); ++i) {
+                const QString backup = folder.filePath(QFileInfo(paths[i]).fileName());
+                if (!QFileInfo::exists(backup)) {
+                    CORV_LOG(corv::log::Warning) << kVisual << "Backup file " << text(QFileInfo(backup).absoluteFilePath())
+                                                 << " is not exist.";
+                    continue;
+                }
+                GeometryGroup group = groups[i];
+                const int layerType = layers[i]->layerType();
+                for (Geometry& geometry : group)
+                    if (needsVisualMigration(layerType, geometry))
+                        setVisualType(geometry, layerType == static_cast<int>(application::LayerType::TARGETED_OPERATION)
+                                                    ? OBSTACLE_TOPS
+                                                    : ANNOTATION);
+                if (!writeGeometries(paths[i], group)) {
+                    CORV_LOG(corv::log::Warning) << kVisual << "Failed to save " << text(QFileInfo(paths[i]).fileName());
+                    continue;
+                }
+                layers[i]->setVersion(31);
+                if (storage)
+                    storage->saveLayer(*layers[i]);
+                ++rewritten;
+            }
+            if (storage && rewritten == layerCount) {
+                if (const auto project = storage->project(projectId)) {
+                    project->setVersion(31);
+                    storage->saveProject(*project);
+                }
+            }
+            return true;
+        });
+        return true;
+    });
+}
+
+} // namespace
+
+void VisualGeometryTypeMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
+{
+    MigrationTasks* run = startMigrationRun(parent, std::move(done), kVisual);
+    run->addTask([run, project] {
+        const auto storage = StorageProvider::storage();
+        if (!storage) {
+            CORV_LOG(corv::log::Critical) << kVisual << "db connection is not setup!";
+            return false;
+        }
+        if (!project.isNull()) {
+            migrateVisualTypes(*storage, project, run);
+            return true;
+        }
+        for (const auto& record : storage->projects())
+            if (record)
+                migrateVisualTypes(*storage, record->uuid(), run);
+        return true;
+    });
+    run->start();
+}
+
+// --- 30: number of annotations ---
+
+void NumberOfAnnotationsMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
+{
+    static constexpr const char* kPrefix = "NumberOfAnnotationsMigrator: ";
+    MigrationTasks* run = startMigrationRun(parent, std::move(done), kPrefix);
+    const auto storage = StorageProvider::storage();
+    if (storage) {
+        const auto records = project.isNull() ? storage->projects()
+                                              : std::vector<std::shared_ptr<data::storage::Project>>{storage->project(project)};
+        for (const auto& record : records) {
+            run->addTask([storage, record] {
+                if (!record) {
+                    CORV_LOG(corv::log::Warning) << kPrefix << "found invalid project data.";
+                    return false;
+                }
+                if (record->numberOfAnnotations() != 0)
+                    return true;
+                int count = 0;
+                for (const QUuid& id : record->layers()) {
+                    const auto layer = storage->layer(id);
+                    if (!layer || !hasLayerFile(*layer))
+                        continue;
+                    GeometryGroup group;
+                    if (readGeometries(dataFile(layer->annotationFileName()), group, kPrefix, "could not parse "))
+                        count += static_cast<int>(group.size());
+                }
+                if (count > 0) {
+                    record->setNumberOfAnnotations(count);
+                    storage->saveProject(*record);
+                }
+                return true;
+            });
+        }
+    }
+    run->start();
+}
+
+// --- 30: legacy boundaries ---
+
+namespace {
+
+constexpr const char* kBoundary = "BoundaryMigrator: ";
+
+QString displayName(const Geometry& geometry)
+{
+    for (const char* key : {"name", "title"}) {
+        const auto it = geometry.attributes.find(key);
+        if (it != geometry.attributes.end() && !it->second.text.empty())
+            return QString::fromStdString(it->second.text);
+    }
+    return {};
+}
+
+GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const GeometryGroup& geometries)
+{
+    GeometryGroup converted;
+    int counter = 0;
+    for (Geometry geometry : geometries) {
+        if (displayName(geometry).isEmpty()) {
+            const QString name = counter == 0 ? legacy.displayName() : legacy.displayName() + QString::number(counter);
+            geometry.attributes["name"] = AttributeValue::fromText(name.toStdString());
+            ++counter;
+        }
+        if (!geometry.attributes.count("creationDate"))
+            geometry.attributes["creationDate"] =
+                AttributeValue::fromText(legacy.creationDate().toString(Qt::ISODate).toStdString());
+        const int type = visualTypeOf(geometry);
+        if (type != OBSTACLE) {
+            if (type != BOUNDARY)
+                CORV_LOG(corv::log::Warning) << kBoundary << "Imported visual geometry type is changed from "
+                                             << visualTypeKey(type) << "to geometry::VisualGeometryType::BOUNDARY";
+            setVisualType(geometry, BOUNDARY);
+        }
+        converted.push_back(std::move(geometry));
+    }
+    return converted;
+}
+
+} // namespace
+
+void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
+{
+    MigrationTasks* run = startMigrationRun(parent, std::move(done), kBoundary);
+    const auto storage = StorageProvider::storage();
+    if (storage) {
+        for (const auto& record : projectsOf(*storage, project)) {
+            if (!record) {
+                CORV_LOG(corv::log::Warning) << kBoundary << "found invalid project data.";
+                continue;
+            }
+            QList<std::shared_ptr<data::storage::Boundary>> legacy;
+            QList<GeometryGroup> legacyGeometries;
+            for (const QUuid& id : record->borders()) {
+                const auto boundary = storage->boundary(id);
+                if (!boundary) {
+                    CORV_LOG(corv::log::Warning) << kBoundary << text(id.toString()) << " is invalid boundary";
+                    continue;
+                }
+                GeometryGroup group;
+                const QString path = dataFile(boundary->fileName());
+                if (boundary->fileName().isEmpty() || !QFileInfo::exists(path))
+                    continue;
+                if (fileService::readShapefile(path, group, true).result == application::Result::FAILED || group.empty())
+                    continue;
+                CORV_LOG(corv::log::Notice) << kBoundary << "Add boundary for migrating " << text(id.toString());
+                legacy << boundary;
+                legacyGeometries << group;
+            }
+            if (legacy.isEmpty())
+                continue;
+            const QUuid projectId = record->uuid();
+            run->addTask([storage, projectId, legacy, legacyGeometries, run] {
+                const auto project = storage->project(projectId);
+                if (!project)
+                    return false;
+                auto boundary = project->boundary().isNull() ? nullptr : storage->boundary(project->boundary());
+                GeometryGroup geometries;
+                if (!boundary) {
+                    boundary = std::make_shared<data::storage::Boundary>();
+                    boundary->setUuid(QUuid::createUuid());
+                    boundary->setFileName(fileService::boundaryFileName(boundary->uuid(), QStringLiteral("zip")));
+                } else if (QFileInfo::exists(dataFile(boundary->fileName()))) {
+                    // What the file holds already stays: the legacy geometries join it.
+                    fileService::readShapefile(dataFile(boundary->fileName()), geometries, true);
+                }
+                for (qsizetype i = 0; i < legacy.size(); ++i) {
+                    const GeometryGroup converted = convertLegacy(*legacy[i], legacyGeometries[i]);
+                    geometries.insert(geometries.end(), converted.begin(), converted.end());
+                }
+                if (!writeGeometries(dataFile(boundary->fileName()), geometries))
+                    CORV_LOG(corv::log::Warning) << kBoundary << "failed to write " << text(boundary->fileName());
+                storage->saveBoundary(*boundary);
+                project->setBoundary(boundary->uuid());
+                project->clearBorders();
+                project->setVersion(30);
+                storage->saveProject(*project);
+                // Then the legacy files go to the backup folder.
+                run->addTask([legacy] {
+                    const QDir folder = backupFolder("backup_migrated_boundaries");
+                    if (!QDir().mkpath(folder.path())) {
+                        CORV_LOG(corv::log::Warning) << kBoundary << "Could not create backup_migrated_boundaries folder.";
+                        return true;
+                    }
+                    for (const auto& record : legacy) {
+                        const QString path = dataFile(record->fileName());
+                        if (!backupCopy(path, folder) || !fileService::deleteFile(path))
+                            CORV_LOG(corv::log::Warning) << kBoundary << "could not move " << text(path);
+                    }
+                    return true;
+                });
+                return true;
+            });
+        }
+    }
+    run->start();
+}
+
+} // namespace migration::services

@@ -1,0 +1,310 @@
+#include "migration/Migrators.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/FileService.h"
+#include "core/StorageProvider.h"
+#include "core/VectorFiles.h"
+#include "json_storage/JsonStorage.h"
+
+#include "common/storage/Boundary.h"
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
+
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using core::geometry::AttributeValue;
+using core::geometry::Geometry;
+using core::geometry::GeometryGroup;
+using core::geometry::GeometryKind;
+using namespace migration::services;
+
+namespace {
+
+int visualType(const Geometry& g)
+{
+    const auto it = g.attributes.find("visualType");
+    if (it == g.attributes.end())
+        return 0;
+    return it->second.type == AttributeValue::INTEGER ? it->second.integer
+                                                      : it->second.type == AttributeValue::NUMBER
+                                                            ? int(it->second.number)
+                                                            : QString::fromStdString(it->second.text).toInt();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class MigratorsTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        root = QString::fromStdString(tempDir.path().string());
+        ApplicationSettings::instance()->setProjectsLocation(root + "/projects");
+        QDir().mkpath(ApplicationPaths::projectsDataPath());
+        storage = new json_storage::JsonStorage(0);
+        ASSERT_TRUE(storage->open(root + "/db/"));
+        StorageProvider::setStorage(storage);
+    }
+    void TearDown() override
+    {
+        StorageProvider::setStorage(nullptr);
+        ApplicationSettings::instance()->setProjectsLocation({});
+    }
+
+    // The fields of the shared data set, or nothing (the test then skips).
+    GeometryGroup danishFields()
+    {
+        const auto shp = tillora::testing::sharedData("fiboa_fields/dk_marker_2026/Marker_2026.shp");
+        GeometryGroup group;
+        if (shp)
+            EXPECT_NE(fileService::readShapefile(QString::fromStdString(shp->string()), group, true).result,
+                      application::Result::FAILED);
+        return group;
+    }
+
+    QString writeFile(const QString& name, const GeometryGroup& group)
+    {
+        const QString path = ApplicationPaths::projectsDataPath() + name;
+        EXPECT_EQ(fileService::writeGeoJson(path, group).result, application::Result::SUCCESS);
+        return path;
+    }
+
+    QUuid storeLayer(const QString& file, application::LayerType type)
+    {
+        data::storage::Layer layer;
+        layer.setUuid(QUuid::createUuid());
+        layer.setLayerType(static_cast<int>(type));
+        layer.setAnnotationFileName(file);
+        layer.setVersion(20);
+        EXPECT_TRUE(storage->saveLayer(layer));
+        return layer.uuid();
+    }
+
+    QUuid storeProject(const QList<QUuid>& layers, const QList<QUuid>& borders = {}, const QUuid& boundary = {})
+    {
+        data::storage::Project project;
+        project.setUuid(QUuid::createUuid());
+        project.setName("P");
+        project.setVersion(20);
+        for (const QUuid& id : layers)
+            project.addLayer(id);
+        for (const QUuid& id : borders)
+            project.addBorder(id);
+        project.setBoundary(boundary);
+        EXPECT_TRUE(storage->saveProject(project));
+        return project.uuid();
+    }
+
+    bool run(common::interfaces::migration::MigratorImplInterface& migrator, const QUuid& project = {})
+    {
+        QObject parent;
+        int calls = 0;
+        bool result = false;
+        migrator.migrateIfNeeded(&parent, [&](bool ok) { ++calls; result = ok; }, project);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 20000));
+        QTest::qWait(20);
+        EXPECT_EQ(calls, 1);
+        return result;
+    }
+
+    GeometryGroup read(const QString& path)
+    {
+        GeometryGroup group;
+        EXPECT_NE(fileService::readShapefile(path, group, true).result, application::Result::FAILED) << path.toStdString();
+        return group;
+    }
+
+    QString root;
+    json_storage::JsonStorage* storage = nullptr;
+};
+
+} // namespace
+
+TEST_F(MigratorsTest, MultiPolygonFilesGetExtremePointsAndKeepTheirFeatures)
+{
+    GeometryGroup fields = danishFields();
+    if (fields.size() < 10)
+        GTEST_SKIP() << "shared field boundaries not present";
+    // One multipolygon of two real fields, the other fields as polygons, one point.
+    Geometry multi = fields[0];
+    multi.kind = GeometryKind::MULTIPOLYGON;
+    multi.parts.insert(multi.parts.end(), fields[1].parts.begin(), fields[1].parts.end());
+    GeometryGroup group{multi};
+    group.insert(group.end(), fields.begin() + 2, fields.end());
+    Geometry point;
+    point.kind = GeometryKind::POINT;
+    point.point = fields[0].parts[0].outer[0];
+    group.push_back(point);
+    const QString path = writeFile("ann_multi.geojson", group);
+    const QByteArray before = readAll(path);
+    const QString polygonsOnly = writeFile("ann_plain.geojson", GeometryGroup(fields.begin() + 2, fields.begin() + 5));
+    const QUuid project = storeProject({storeLayer("ann_multi.geojson", application::LayerType::IMAGE),
+                                        storeLayer("ann_plain.geojson", application::LayerType::IMAGE)});
+
+    MultiPolygonGeometryMigrator migrator;
+    EXPECT_TRUE(run(migrator, project));
+    const GeometryGroup after = read(path);
+    ASSERT_EQ(after.size(), group.size());
+    size_t rings = 0, ringsBefore = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const bool areal = after[i].kind == GeometryKind::POLYGON || after[i].kind == GeometryKind::MULTIPOLYGON;
+        // GeoJSON readers give every feature the same fields: a point's are empty.
+        for (const char* key : {"highestPoint", "lowestPoint"}) {
+            const auto it = after[i].attributes.find(key);
+            const bool set = it != after[i].attributes.end() && (!it->second.textList.empty() || !it->second.text.empty());
+            EXPECT_EQ(set, areal) << i << " " << key;
+        }
+        for (const auto& part : after[i].parts)
+            rings += 1 + part.holes.size();
+        for (const auto& part : group[i].parts)
+            ringsBefore += 1 + part.holes.size();
+    }
+    EXPECT_EQ(rings, ringsBefore);
+    const QString backup = root + "/projects/backup_migrated_multipolygon/ann_multi.geojson";
+    EXPECT_EQ(readAll(backup), before);
+    EXPECT_FALSE(QFileInfo::exists(root + "/projects/backup_migrated_multipolygon/ann_plain.geojson"));
+    EXPECT_EQ(read(polygonsOnly).front().attributes.count("highestPoint"), 0u);
+    // Checked by GDAL: the same number of features, the new fields present.
+    if (tillora::testing::hasCommand("ogrinfo")) {
+        const std::string info = tillora::testing::runCommand("ogrinfo -ro -al -so '" + path.toStdString() + "'");
+        EXPECT_NE(info.find("Feature Count: " + std::to_string(group.size())), std::string::npos) << info;
+        EXPECT_NE(info.find("highestPoint"), std::string::npos) << info;
+        EXPECT_NE(info.find("lowestPoint"), std::string::npos) << info;
+    }
+    // A project id the storage does not know fails the run.
+    EXPECT_FALSE(run(migrator, QUuid::createUuid()));
+}
+
+TEST_F(MigratorsTest, VisualTypesOfImageAndTargetedOperationLayers)
+{
+    GeometryGroup fields = danishFields();
+    if (fields.size() < 4)
+        GTEST_SKIP() << "shared field boundaries not present";
+    GeometryGroup untyped(fields.begin(), fields.begin() + 3);
+    GeometryGroup tops(fields.begin(), fields.begin() + 2);
+    tops[0].attributes["visualType"] = AttributeValue::fromInteger(4);
+    tops[1].attributes["visualType"] = AttributeValue::fromInteger(2);
+    GeometryGroup typed(fields.begin(), fields.begin() + 1);
+    typed[0].attributes["visualType"] = AttributeValue::fromInteger(1);
+    writeFile("ann_image.geojson", untyped);
+    writeFile("ann_tops.geojson", tops);
+    writeFile("ann_typed.geojson", typed);
+    const QUuid image = storeLayer("ann_image.geojson", application::LayerType::IMAGE);
+    const QUuid topsLayer = storeLayer("ann_tops.geojson", application::LayerType::TARGETED_OPERATION);
+    const QUuid typedLayer = storeLayer("ann_typed.geojson", application::LayerType::IMAGE);
+    const QUuid both = storeProject({image, topsLayer});
+    const QUuid partly = storeProject({typedLayer});
+    const QUuid empty = storeProject({});
+
+    VisualGeometryTypeMigrator migrator;
+    EXPECT_TRUE(run(migrator));
+    for (const Geometry& g : read(ApplicationPaths::projectsDataPath() + "ann_image.geojson"))
+        EXPECT_EQ(visualType(g), 1);
+    const GeometryGroup topsAfter = read(ApplicationPaths::projectsDataPath() + "ann_tops.geojson");
+    EXPECT_EQ(visualType(topsAfter[0]), 5);
+    EXPECT_EQ(visualType(topsAfter[1]), 2);
+    EXPECT_EQ(storage->layer(image)->version(), 31);
+    EXPECT_EQ(storage->project(both)->version(), 31);
+    EXPECT_EQ(storage->layer(typedLayer)->version(), 20); // nothing to change: not rewritten
+    EXPECT_EQ(storage->project(partly)->version(), 20);
+    EXPECT_EQ(storage->project(empty)->version(), 31);
+    EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_obstacles/ann_image.geojson"));
+    if (tillora::testing::hasCommand("ogrinfo")) {
+        const std::string info = tillora::testing::runCommand(
+            "ogrinfo -ro -al -so '" + (ApplicationPaths::projectsDataPath() + "ann_image.geojson").toStdString() + "'");
+        EXPECT_NE(info.find("visualType"), std::string::npos) << info;
+        EXPECT_NE(info.find("Feature Count: 3"), std::string::npos) << info;
+    }
+}
+
+TEST_F(MigratorsTest, NumberOfAnnotationsIsCountedOnlyWhenNoneIsRecorded)
+{
+    GeometryGroup fields = danishFields();
+    if (fields.size() < 7)
+        GTEST_SKIP() << "shared field boundaries not present";
+    writeFile("ann_3.geojson", GeometryGroup(fields.begin(), fields.begin() + 3));
+    writeFile("ann_4.geojson", GeometryGroup(fields.begin() + 3, fields.begin() + 7));
+    const QUuid counted = storeProject({storeLayer("ann_3.geojson", application::LayerType::IMAGE),
+                                        storeLayer("ann_4.geojson", application::LayerType::IMAGE)});
+    const QUuid recorded = storeProject({storeLayer("ann_4.geojson", application::LayerType::IMAGE)});
+    {
+        auto project = storage->project(recorded);
+        project->setNumberOfAnnotations(5);
+        storage->saveProject(*project);
+    }
+    const QUuid missing = storeProject({storeLayer("ann_gone.geojson", application::LayerType::IMAGE)});
+    NumberOfAnnotationsMigrator migrator;
+    EXPECT_TRUE(run(migrator));
+    EXPECT_EQ(storage->project(counted)->numberOfAnnotations(), 7);
+    EXPECT_EQ(storage->project(recorded)->numberOfAnnotations(), 5);
+    EXPECT_EQ(storage->project(missing)->numberOfAnnotations(), 0);
+    EXPECT_FALSE(run(migrator, QUuid::createUuid()));
+}
+
+TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
+{
+    GeometryGroup fields = danishFields();
+    if (fields.size() < 6)
+        GTEST_SKIP() << "shared field boundaries not present";
+    auto legacy = [&](const QString& name, GeometryGroup group) {
+        data::storage::Boundary record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setFileName("legacy_" + name + ".geojson");
+        writeFile(record.fileName(), group);
+        EXPECT_TRUE(storage->saveBoundary(record));
+        return record.uuid();
+    };
+    GeometryGroup first(fields.begin(), fields.begin() + 3);
+    for (Geometry& g : first)
+        g.attributes.erase("name");
+    first[1].attributes["visualType"] = AttributeValue::fromInteger(4); // an obstacle stays one
+    const QUuid a = legacy("North", first);
+    const QUuid b = legacy("South", GeometryGroup(fields.begin() + 3, fields.begin() + 5));
+    // The current boundary record already holds one drawn geometry.
+    data::storage::Boundary current;
+    current.setUuid(QUuid::createUuid());
+    current.setFileName(fileService::boundaryFileName(current.uuid(), "zip"));
+    GeometryGroup drawn{fields[5]};
+    drawn[0].attributes["visualType"] = AttributeValue::fromInteger(2);
+    ASSERT_EQ(fileService::writeShapefile(ApplicationPaths::projectsDataPath() + current.fileName(), drawn, 0).result,
+              application::Result::SUCCESS);
+    ASSERT_TRUE(storage->saveBoundary(current));
+    const QUuid project = storeProject({}, {a, b}, current.uuid());
+
+    BoundaryMigrator migrator;
+    EXPECT_TRUE(run(migrator));
+    const auto migrated = storage->project(project);
+    EXPECT_EQ(migrated->boundary(), current.uuid());
+    EXPECT_TRUE(migrated->borders().isEmpty());
+    EXPECT_EQ(migrated->version(), 30);
+    const GeometryGroup all = read(ApplicationPaths::projectsDataPath() + current.fileName());
+    ASSERT_EQ(all.size(), 6u);
+    QStringList names;
+    int obstacles = 0;
+    for (const Geometry& g : all) {
+        obstacles += visualType(g) == 4;
+        const auto it = g.attributes.find("name");
+        if (it != g.attributes.end())
+            names << QString::fromStdString(it->second.text);
+    }
+    EXPECT_EQ(obstacles, 1);
+    EXPECT_TRUE(names.contains("North") && names.contains("North1") && names.contains("North2"))
+        << names.join(",").toStdString();
+    for (const char* file : {"legacy_North.geojson", "legacy_South.geojson"}) {
+        EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_boundaries/" + file)) << file;
+        EXPECT_FALSE(QFileInfo::exists(ApplicationPaths::projectsDataPath() + file)) << file;
+    }
+}

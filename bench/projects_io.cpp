@@ -1,0 +1,319 @@
+// Project archives, the dashboard fill and a migrator, each beside the outside tool that does
+// the same work on the same input:
+//   export of a generated project        beside  zip -0 -r of the same tree
+//   import of that archive               beside  unzip of the same archive
+//   dashboard fill of 1,000 projects     beside  QJsonDocument parsing of the same entity file
+//   multipolygon migrator on 100 files   beside  ogr2ogr rewriting the same files
+//   projects_io_bench --benchmark_min_time=1
+// TILLORA_BENCH_PROJECT_MB sets the project's data size (default 1024, in 32 files). The machine
+// is shared and the page cache warm: compare figures of one run only.
+#include "desktop_common/archives/ProjectArchives.h"
+
+#include "dashboard/Dashboard.h"
+
+#include "migration/Migrators.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/StorageProvider.h"
+#include "core/VectorFiles.h"
+#include "json_storage/JsonStorage.h"
+
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
+
+#include "TestProduct.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+qint64 megabytesFromEnv(const char* name, qint64 fallback)
+{
+    const char* value = std::getenv(name);
+    const qint64 parsed = value ? std::atoll(value) : 0;
+    return (parsed > 0 ? parsed : fallback) * 1024 * 1024;
+}
+
+void writeRandomFile(const QString& path, qint64 bytes, std::uint32_t seed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    std::mt19937 random(seed);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (qint64 written = 0; written < bytes;) {
+        auto* words = reinterpret_cast<std::uint32_t*>(block.data());
+        for (int i = 0; i < block.size() / 4; ++i)
+            words[i] = random();
+        const qint64 n = std::min<qint64>(block.size(), bytes - written);
+        file.write(block.constData(), n);
+        written += n;
+    }
+}
+
+bool runTool(const QString& program, const QStringList& arguments, const QString& folder = {})
+{
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
+// A projects location with one project of generated rasters, in a JSON store.
+struct Fixture {
+    QTemporaryDir dir;
+    qint64 bytes = megabytesFromEnv("TILLORA_BENCH_PROJECT_MB", 1024);
+    json_storage::JsonStorage* storage = nullptr;
+    QUuid project;
+
+    Fixture()
+    {
+        Product::setInstance(std::make_unique<TestProduct>());
+        ApplicationSettings::instance()->setProjectsLocation(dir.path() + "/projects");
+        QDir().mkpath(ApplicationPaths::projectsDataPath());
+        storage = new json_storage::JsonStorage(0);
+        storage->open(dir.path() + "/db/");
+        StorageProvider::setStorage(storage);
+        data::storage::Project record;
+        record.setUuid(QUuid::createUuid());
+        record.setName("Bench field");
+        const int files = 32;
+        for (int i = 0; i < files; ++i) {
+            data::storage::Layer layer;
+            layer.setUuid(QUuid::createUuid());
+            layer.setLayerType(0);
+            layer.setFileName(QStringLiteral("img_%1.tif").arg(data::storage::uuidToString(layer.uuid())));
+            writeRandomFile(ApplicationPaths::projectsDataPath() + layer.fileName(), bytes / files, 7 + i);
+            storage->saveLayer(layer);
+            record.addLayer(layer.uuid());
+        }
+        storage->saveProject(record);
+        project = record.uuid();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+QString exportOnce(Fixture& f, const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const projectsIO::ProjectFileList files = projectsIO::listProjectFiles(*f.storage, f.project, false);
+    const projectsIO::PackResult pack = projectsIO::exportProject(files, folder, "Bench field", [](float) { return true; });
+    if (pack.status != application::Result::SUCCESS)
+        std::abort();
+    return pack.archivePath;
+}
+
+void BM_ExportProject(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state)
+        exportOnce(f, f.dir.path() + "/export");
+    state.SetBytesProcessed(state.iterations() * f.bytes);
+}
+
+void BM_ZipStoreSameTree(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString out = f.dir.path() + "/zip-out.zip";
+    for (auto _ : state) {
+        QFile::remove(out);
+        if (!runTool("zip", {"-0", "-r", "-q", out, "Data"}, ApplicationPaths::projectLocation()))
+            state.SkipWithError("zip failed");
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes);
+}
+
+void BM_ImportProject(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString archive = exportOnce(f, f.dir.path() + "/import-source");
+    for (auto _ : state) {
+        QTemporaryDir unpack(f.dir.path() + "/unpack-XXXXXX");
+        archiveService::OperationProgressInfo info([](float) { return true; });
+        const projectsIO::ImportResult result = projectsIO::importArchive(*f.storage, archive, unpack.path(), {}, info);
+        if (result.status != application::Result::SUCCESS)
+            state.SkipWithError("import failed");
+        state.PauseTiming();
+        projectsIO::removeProject(*f.storage, result.projectId);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes);
+}
+
+void BM_UnzipSameArchive(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString archive = exportOnce(f, f.dir.path() + "/import-source");
+    for (auto _ : state) {
+        QTemporaryDir out(f.dir.path() + "/unzip-XXXXXX");
+        if (!runTool("unzip", {"-q", "-o", archive, "-d", out.path()}))
+            state.SkipWithError("unzip failed");
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes);
+}
+
+// 1,000 stored projects in a store of their own.
+struct ManyProjects {
+    QTemporaryDir dir;
+    json_storage::JsonStorage* storage = new json_storage::JsonStorage(0);
+    ManyProjects()
+    {
+        storage->open(dir.path() + "/");
+        for (int i = 0; i < 1000; ++i) {
+            data::storage::Project project;
+            project.setUuid(QUuid::createUuid());
+            project.setName(QStringLiteral("Field %1").arg(i));
+            project.setDescription("Drone survey");
+            storage->saveProject(project);
+        }
+        storage->close();
+        storage->open(dir.path() + "/");
+    }
+};
+
+void BM_DashboardFill1000(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    (void)f;
+    static ManyProjects many;
+    StorageProvider::setStorage(nullptr);
+    auto* storage = new json_storage::JsonStorage(0);
+    storage->open(many.dir.path() + "/");
+    StorageProvider::setStorage(storage);
+    Dashboard dashboard;
+    dashboard.initializeBackend();
+    for (auto _ : state)
+        dashboard.fillProjectModel();
+    QCoreApplication::processEvents();
+    // Back to the archive fixture's store.
+    StorageProvider::setStorage(nullptr);
+    fixture().storage = new json_storage::JsonStorage(0);
+    fixture().storage->open(fixture().dir.path() + "/db/");
+    StorageProvider::setStorage(fixture().storage);
+}
+
+void BM_ParseEntityFileWithQJsonDocument(benchmark::State& state)
+{
+    static ManyProjects many;
+    QFile file(many.dir.path() + "/projects.json");
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        QFile again(many.dir.path() + "/projects.json");
+        again.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(again.readAll()));
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
+// 100 GeoJSON files, each with one two-part multipolygon and a few polygons.
+QStringList writeMultiPolygonFiles(const QString& folder)
+{
+    QStringList names;
+    QDir().mkpath(folder);
+    for (int i = 0; i < 100; ++i) {
+        core::geometry::GeometryGroup group;
+        core::geometry::Geometry multi;
+        multi.kind = core::geometry::GeometryKind::MULTIPOLYGON;
+        for (int p = 0; p < 2; ++p) {
+            core::geometry::GeometryPart part;
+            const double x = 9.0 + 0.01 * i + 0.002 * p, y = 55.0;
+            part.outer = {{y, x}, {y + 0.001, x}, {y + 0.001, x + 0.001}, {y, x + 0.001}, {y, x}};
+            multi.parts.push_back(part);
+        }
+        group.push_back(multi);
+        for (int k = 0; k < 5; ++k) {
+            core::geometry::Geometry polygon = multi;
+            polygon.kind = core::geometry::GeometryKind::POLYGON;
+            polygon.parts.resize(1);
+            group.push_back(polygon);
+        }
+        const QString name = QStringLiteral("ann_%1.geojson").arg(i);
+        fileService::writeGeoJson(folder + "/" + name, group);
+        names << name;
+    }
+    return names;
+}
+
+void BM_MultiPolygonMigrator100Files(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QStringList names = writeMultiPolygonFiles(ApplicationPaths::projectsDataPath());
+    data::storage::Project project;
+    project.setUuid(QUuid::createUuid());
+    project.setName("Many files");
+    for (const QString& name : names) {
+        data::storage::Layer layer;
+        layer.setUuid(QUuid::createUuid());
+        layer.setLayerType(0);
+        layer.setAnnotationFileName(name);
+        f.storage->saveLayer(layer);
+        project.addLayer(layer.uuid());
+    }
+    f.storage->saveProject(project);
+    migration::services::MultiPolygonGeometryMigrator migrator;
+    for (auto _ : state) {
+        QObject parent;
+        bool finished = false;
+        migrator.migrateIfNeeded(&parent, [&](bool) { finished = true; }, project.uuid());
+        if (!QTest::qWaitFor([&] { return finished; }, 600000))
+            state.SkipWithError("migration did not finish");
+    }
+    state.counters["files"] = 100;
+}
+
+void BM_Ogr2ogrRewrite100Files(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString folder = f.dir.path() + "/ogr";
+    const QStringList names = writeMultiPolygonFiles(folder);
+    for (auto _ : state) {
+        for (const QString& name : names) {
+            const QString out = folder + "/out_" + name;
+            QFile::remove(out);
+            if (!runTool("ogr2ogr", {"-f", "GeoJSON", out, folder + "/" + name}))
+                state.SkipWithError("ogr2ogr failed");
+        }
+    }
+    state.counters["files"] = 100;
+}
+
+} // namespace
+
+BENCHMARK(BM_ExportProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZipStoreSameTree)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnzipSameArchive)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DashboardFill1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseEntityFileWithQJsonDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MultiPolygonMigrator100Files)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Ogr2ogrRewrite100Files)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    StorageProvider::setStorage(nullptr);
+    Product::setInstance(nullptr);
+    return 0;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "dashboard/DashboardBackend.h"
+#include "dashboard/DashboardSidebarController.h"
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+// The service behind the start screen: fills the project list from the local storage, carries
+// out the project-group operations of the screen and keeps the camera parameters file setting.
+// The back end exists only while the dashboard page is current.
+class Dashboard : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("QML.Creatable", "false")
+    Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    Q_PROPERTY(DashboardSidebarController* dashboardSidebarController READ dashboardSidebarController CONSTANT)
+    Q_PROPERTY(DashboardBackend* dashboardBackend READ dashboardBackend NOTIFY dashboardBackendChanged)
+    Q_PROPERTY(QObject* thirdPartyLicenseModel READ thirdPartyLicenseModel NOTIFY thirdPartyLicenseModelChanged)
+    Q_PROPERTY(QUrl cameraParametersFile READ cameraParametersFile WRITE setCameraParametersFile NOTIFY
+                   cameraParametersFileChanged)
+    Q_PROPERTY(bool canInteractWithProjects READ canInteractWithProjects NOTIFY canInteractWithProjectsChanged)
+public:
+    // Loads a camera database file; the error text, empty when it loads.
+    using CameraDatabaseValidator = std::function<QString(const QString& path)>;
+    // Makes the open-source notices model while the settings page is shown (null: none).
+    using LicenseModelFactory = std::function<QObject*(QObject* parent)>;
+
+    explicit Dashboard(QObject* parent = nullptr);
+
+    void setCameraDatabaseValidator(CameraDatabaseValidator validator) { m_validator = std::move(validator); }
+    void setLicenseModelFactory(LicenseModelFactory factory) { m_licenseFactory = std::move(factory); }
+
+    DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
+    DashboardBackend* dashboardBackend() const { return m_backend; }
+    QObject* thirdPartyLicenseModel() const { return m_licenseModel; }
+    QUrl cameraParametersFile() const;
+    bool canInteractWithProjects() const { return m_canInteractWithProjects; }
+
+    void fillProjectModel();
+    void initializeBackend();
+    void setCanInteractWithProjects(bool value);
+    bool leaveSidebarSubPage();
+    void removeProjectGroupConfirmed(application::ProjectGroupType groupType, const QString& value);
+
+    Q_INVOKABLE void validAndSetCameraParametersFile(const QUrl& newFile);
+    Q_INVOKABLE void setProjectGroup(const QString& projectId, application::ProjectGroupType groupType,
+                                     const QString& value);
+    Q_INVOKABLE void moveProjectGroup(application::ProjectGroupType groupType, int oldIndex, int newIndex);
+    Q_INVOKABLE void appendProjectGroup(application::ProjectGroupType groupType, const QString& value);
+    Q_INVOKABLE void deleteProjectGroup(application::ProjectGroupType groupType, const QString& value);
+    Q_INVOKABLE bool renameProjectGroup(application::ProjectGroupType groupType, const QString& oldValue,
+                                        const QString& newValue);
+
+public slots:
+    void setCameraParametersFile(const QUrl& cameraParametersFile);
+    void initializeFromApplicationPage(application::ApplicationPage appPage);
+
+signals:
+    void dashboardBackendChanged();
+    void thirdPartyLicenseModelChanged();
+    void projectModelFilled(QStringList projectNames);
+    void cameraParametersFileChanged();
+    void canInteractWithProjectsChanged();
+
+private slots:
+    void updateModelsForDashboardSidebar();
+
+private:
+    // Stores the project's assignment of the kind (a null id clears it); false when not saved.
+    bool storeProjectGroup(const QString& projectId, application::ProjectGroupType groupType, const QUuid& id);
+
+    DashboardSidebarController* m_sidebar = nullptr;
+    DashboardBackend* m_backend = nullptr;
+    QObject* m_licenseModel = nullptr;
+    bool m_canInteractWithProjects = true;
+    CameraDatabaseValidator m_validator;
+    LicenseModelFactory m_licenseFactory;
+};

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+SidebarPage {
+    id: basemapPage
+    objectName: "basemapPage"
+    title: qsTr("Basemap")
+    subPage: true
+    readonly property var mapSettings: appManager ? appManager.mapSettings : null
+    readonly property bool custom: mapSettings ? mapSettings.customBasemapUrlValid : false
+
+    RadioButton {
+        text: qsTr("Standard basemap")
+        checked: !basemapPage.custom
+        onToggled: {
+            if (!checked || !basemapPage.mapSettings)
+                return
+            basemapPage.mapSettings.customBasemapUrl = ""
+            if (basemapPage.mapSettings.mapType === -1)
+                basemapPage.mapSettings.mapType = 1
+        }
+    }
+    RadioButton {
+        id: customChoice
+        text: qsTr("Your custom basemap")
+        checked: basemapPage.custom
+    }
+    TextField {
+        id: urlField
+        Layout.fillWidth: true
+        enabled: customChoice.checked
+        placeholderText: qsTr("e.g.") + " https://tiles.example.org/{z}/{x}/{y}.png"
+        text: basemapPage.mapSettings ? basemapPage.mapSettings.customBasemapUrl : ""
+        readonly property string error: text.trim() === "" || !basemapPage.mapSettings
+                                        ? "" : basemapPage.mapSettings.getCustomBasemapUrlError(text.trim())
+        function commit() {
+            if (error !== "" || !basemapPage.mapSettings)
+                return
+            basemapPage.mapSettings.customBasemapUrl = text.trim()
+            if (basemapPage.mapSettings.customBasemapUrlValid)
+                basemapPage.mapSettings.mapType = -1
+        }
+        onAccepted: commit()
+        onActiveFocusChanged: if (!activeFocus) commit()
+    }
+    Label { visible: urlField.error !== ""; text: urlField.error; color: "#d0342c"; Layout.fillWidth: true; wrapMode: Text.WordWrap }
+    Label {
+        visible: customChoice.checked
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        text: qsTr("Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.")
+    }
+}

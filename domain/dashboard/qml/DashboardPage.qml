@@ -1,0 +1,230 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import com.kwarel.Dashboard
+import com.kwarel.Tellan
+
+// The start page once the user is signed in: the stored projects as cards, grouped and sorted,
+// the tutorial cards, and the sidebar of help, settings and project settings.
+// `appManager` offers: dashboard, projects, settings, localizationService, projectsIOBackend,
+// busyStateController.
+Item {
+    id: page
+    objectName: "dashboardPage"
+
+    required property QtObject appManager
+    readonly property var dashboard: appManager ? appManager.dashboard : null
+    readonly property var sidebar: dashboard ? dashboard.dashboardSidebarController : null
+    readonly property bool grouped: controller.projectGroup !== 0
+    readonly property int cellWidth: 451
+    readonly property int cellHeight: 136
+
+    // Emitted with the archive files chosen for an import (the shell shows the import dialog).
+    signal importRequested(var files)
+    // Emitted when the user asks for the export dialog.
+    signal exportRequested()
+
+    DashboardController {
+        id: controller
+        backend: page.dashboard ? page.dashboard.dashboardBackend : null
+        localizationService: page.appManager ? page.appManager.localizationService : null
+    }
+
+    Connections {
+        target: controller.backend
+        property real savedPosition: 0
+        function onProjectsAboutToBeSet() {
+            savedPosition = Math.max(0, Math.min(1, scroll.ScrollBar.vertical.position))
+        }
+        function onProjectsSet() {
+            if (scroll.ScrollBar.vertical.position !== savedPosition)
+                scroll.ScrollBar.vertical.position = savedPosition
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: 20
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 30
+        spacing: 10
+
+        RowLayout {
+            id: toolbar
+            objectName: "dashboardToolbar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 30
+            spacing: 15
+
+            Label {
+                objectName: "productName"
+                text: page.appManager && page.appManager.product ? page.appManager.product.uiApplicationName
+                                                                 : Qt.application.name
+                font.bold: true
+                font.pixelSize: 18
+            }
+            DashboardToolbarMenu {
+                objectName: "groupingMenu"
+                items: controller.projectGroups
+                selectedIndex: controller.projectGroup
+                iconSource: function(index) { return controller.projectGroupIconSource(index) }
+                onMenuItemSelected: (index) => controller.projectGroup = index
+            }
+            DashboardToolbarMenu {
+                objectName: "sortMenu"
+                items: controller.projectSortOptions
+                selectedIndex: controller.projectSortOption
+                onMenuItemSelected: (index) => controller.projectSortOption = index
+            }
+            Item { Layout.fillWidth: true }
+            ToolButton {
+                objectName: "helpButton"
+                text: qsTr("Help")
+                icon.source: "qrc:/images/help.svg"
+                checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.HELP
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Help and Resources")
+                onClicked: page.sidebar.toggle(DashboardSidebarController.HELP)
+            }
+            ToolButton {
+                objectName: "settingsButton"
+                text: qsTr("Settings")
+                icon.source: "qrc:/images/settings.svg"
+                checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.SETTINGS
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Settings")
+                onClicked: page.sidebar.toggle(DashboardSidebarController.SETTINGS)
+            }
+        }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+            enabled: page.dashboard ? page.dashboard.canInteractWithProjects : false
+            contentWidth: availableWidth
+
+            Column {
+                id: content
+                width: scroll.availableWidth - 80
+                x: 30
+                spacing: 0
+
+                Repeater {
+                    objectName: "groupSections"
+                    model: page.grouped && controller.projectGroupModel ? controller.projectGroupModel : null
+                    delegate: DashboardSection {
+                        id: groupSection
+                        required property string value
+                        required property bool collapsed
+                        required property int index
+                        width: content.width
+                        title: value
+                        editable: true
+                        isCollapsed: collapsed
+                        cardsModel: controller.getProjectGroupFilterModel(value)
+                        visible: cardsModel ? cardsModel.hasNonInvalidItems : false
+                        cellWidth: page.cellWidth
+                        cellHeight: page.cellHeight
+                        titleExists: function(text) { return controller.projectGroupExists(text) }
+                        onToggleCollapsed: controller.projectGroupModel.setData(
+                                               controller.projectGroupModel.index(index, 0), !collapsed, 258)
+                        onRenameRequested: (text) => page.dashboard.renameProjectGroup(controller.projectGroup, value, text)
+                        onDeleteRequested: page.dashboard.deleteProjectGroup(controller.projectGroup, value)
+                        onProjectClicked: (id) => page.appManager.projects.loadDBProject(id)
+                        onProjectSettingsClicked: (id) => page.openProjectSettings(id)
+                        onNewProjectClicked: page.appManager.projects.createEmptyProject(controller.projectGroup, value)
+                    }
+                }
+
+                DashboardSection {
+                    id: projectsSection
+                    objectName: "projectsSection"
+                    readonly property var ungroupedModel: page.grouped ? controller.getProjectGroupFilterModel("") : null
+                    width: content.width
+                    title: page.grouped ? qsTr("Ungrouped") : qsTr("Projects")
+                    cardsModel: page.grouped ? ungroupedModel : controller.projectsModel
+                    isCollapsed: page.grouped ? controller.ungroupedCollapsed : controller.projectsCollapsed
+                    visible: !page.grouped || (ungroupedModel && ungroupedModel.hasNonInvalidItems)
+                             || !controller.projectGroupModel || controller.projectGroupModel.rowCount() === 0
+                    cellWidth: page.cellWidth
+                    cellHeight: page.cellHeight
+                    onToggleCollapsed: {
+                        if (page.grouped)
+                            controller.ungroupedCollapsed = !controller.ungroupedCollapsed
+                        else
+                            controller.projectsCollapsed = !controller.projectsCollapsed
+                    }
+                    onProjectClicked: (id) => page.appManager.projects.loadDBProject(id)
+                    onProjectSettingsClicked: (id) => page.openProjectSettings(id)
+                    onNewProjectClicked: page.appManager.projects.createEmptyProject()
+                }
+
+                DashboardSection {
+                    objectName: "resourcesSection"
+                    width: content.width
+                    title: qsTr("Resources")
+                    cardsModel: controller.projectsDemoModel
+                    tutorial: true
+                    isCollapsed: controller.demoCollapsed
+                    cellWidth: page.cellWidth
+                    cellHeight: page.cellHeight
+                    onToggleCollapsed: controller.demoCollapsed = !controller.demoCollapsed
+                    onTutorialClicked: (link) => { if (link !== "") Qt.openUrlExternally(link) }
+                }
+            }
+        }
+
+        Label {
+            objectName: "storageFolderText"
+            Layout.fillWidth: true
+            elide: Text.ElideMiddle
+            text: qsTr("Storage folder") + ": "
+                  + (page.appManager && page.appManager.settings ? page.appManager.settings.storageFolder : "")
+        }
+    }
+
+    RoundButton {
+        objectName: "newProjectButton"
+        width: 50
+        height: 50
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        text: "+"
+        font.pixelSize: 26
+        onClicked: page.appManager.projects.createEmptyProject()
+    }
+
+    function openProjectSettings(id) {
+        controller.projectsModel.setSelectedId(id)
+        page.sidebar.toggle(DashboardSidebarController.PROJECT)
+    }
+
+    // Dims the page while the sidebar is shown; a click closes the sidebar.
+    Rectangle {
+        anchors.fill: parent
+        color: "#66000000"
+        visible: page.sidebar ? page.sidebar.shown : false
+        MouseArea {
+            anchors.fill: parent
+            onClicked: page.sidebar.close()
+        }
+    }
+
+    DashboardSidebar {
+        id: sidebarPanel
+        objectName: "dashboardSidebar"
+        width: 380
+        height: parent.height
+        x: page.sidebar && page.sidebar.shown ? page.width - width : page.width
+        visible: x < page.width
+        appManager: page.appManager
+        controller: controller
+        onImportRequested: (files) => page.importRequested(files)
+        onExportRequested: page.exportRequested()
+        Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+    }
+}

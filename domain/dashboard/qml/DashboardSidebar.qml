@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import com.kwarel.Dashboard
+
+// The sidebar frame: the main level shows the page of the controller's `page`, the sub level
+// the file of `subContentUrl`; MAIN shows the first, SUB slides the second in.
+Rectangle {
+    id: sidebar
+    property QtObject appManager
+    property var controller
+    readonly property var state: appManager && appManager.dashboard ? appManager.dashboard.dashboardSidebarController : null
+    readonly property bool atSub: state ? state.level === DashboardSidebarController.SUB : false
+
+    signal importRequested(var files)
+    signal exportRequested()
+
+    color: palette.window
+    clip: true
+    focus: state ? state.shown : false
+
+    // Clicks do not pass through the panel.
+    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+
+    Rectangle {
+        width: 10
+        height: parent.height
+        anchors.right: parent.left
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: "#40000000" }
+        }
+    }
+
+    Loader {
+        id: mainLevel
+        objectName: "sidebarMainLevel"
+        width: sidebar.width
+        height: sidebar.height
+        x: sidebar.atSub ? -sidebar.width : 0
+        Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+        active: sidebar.state && sidebar.state.shown
+        sourceComponent: {
+            if (!sidebar.state)
+                return null
+            switch (sidebar.state.page) {
+            case DashboardSidebarController.HELP: return helpPage
+            case DashboardSidebarController.SETTINGS: return settingsPage
+            case DashboardSidebarController.PROJECT: return projectPage
+            }
+            return null
+        }
+    }
+
+    Loader {
+        id: subLevel
+        objectName: "sidebarSubLevel"
+        width: sidebar.width
+        height: sidebar.height
+        x: sidebar.atSub ? 0 : sidebar.width
+        Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+        active: sidebar.atSub
+        source: sidebar.state && sidebar.atSub ? sidebar.state.subContentUrl : ""
+        onLoaded: {
+            if (item.hasOwnProperty("appManager"))
+                item.appManager = sidebar.appManager
+            if (item.hasOwnProperty("controller"))
+                item.controller = sidebar.controller
+        }
+    }
+
+    Component {
+        id: helpPage
+        HelpPage { appManager: sidebar.appManager }
+    }
+    Component {
+        id: settingsPage
+        SettingsPage {
+            appManager: sidebar.appManager
+            controller: sidebar.controller
+            onImportRequested: (files) => sidebar.importRequested(files)
+            onExportRequested: sidebar.exportRequested()
+        }
+    }
+    Component {
+        id: projectPage
+        ProjectSettingsPage { appManager: sidebar.appManager; controller: sidebar.controller }
+    }
+}

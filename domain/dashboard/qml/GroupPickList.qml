@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The values of one kind of project group: pick one for the selected project, or edit the list
+// (drag, rename, delete, add). Opens in editing mode when the kind has no values yet.
+SidebarPage {
+    id: pickList
+    objectName: "groupPickList"
+    subPage: true
+
+    readonly property int kind: {
+        const url = sidebarState ? sidebarState.subContentUrl.toString() : ""
+        const match = url.match(/kind=(\d)/)
+        return match ? parseInt(match[1]) : 1
+    }
+    readonly property var texts: ({
+        1: [qsTr("Farms"), qsTr("Unnamed farm"), qsTr("New farm"), qsTr("Edit farms"), "projectsFarmModel", "farm"],
+        2: [qsTr("Clients"), qsTr("Unnamed client"), qsTr("New client"), qsTr("Edit clients"), "projectsClientModel", "client"],
+        3: [qsTr("Organizations"), qsTr("Unnamed organization"), qsTr("New organization"), qsTr("Edit organizations"), "projectsCompanyModel", "company"],
+        4: [qsTr("Crop types"), qsTr("Unnamed crop type"), qsTr("New crop type"), qsTr("Edit crop types"), "projectsCropTypeModel", "cropType"],
+        5: [qsTr("Crop varieties"), qsTr("Unnamed crop variety"), qsTr("New crop variety"), qsTr("Edit crop varieties"), "projectsCropVarietyModel", "cropVariety"]
+    })
+    readonly property var dashboard: appManager ? appManager.dashboard : null
+    readonly property var backend: dashboard ? dashboard.dashboardBackend : null
+    readonly property var groupModel: backend ? backend[texts[kind][4]] : null
+    readonly property var item: controller && controller.projectsModel ? controller.projectsModel.selectedItem : null
+    readonly property string selectedValue: item ? item[texts[kind][5]] : ""
+    property bool editing: groupModel ? groupModel.rowCount() === 0 : true
+
+    title: texts[kind][0]
+
+    function exists(text) { return backend ? backend.projectGroupExists(kind, text) : false }
+
+    ListView {
+        id: values
+        objectName: "groupValues"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(contentHeight, 400)
+        model: pickList.groupModel
+        clip: true
+        onCountChanged: positionViewAtEnd()
+        delegate: ItemDelegate {
+            id: valueRow
+            required property string value
+            required property int index
+            width: values.width
+            onClicked: {
+                if (pickList.editing || !pickList.item)
+                    return
+                pickList.dashboard.setProjectGroup(pickList.item.id, pickList.kind,
+                                                   valueRow.value === pickList.selectedValue ? "" : valueRow.value)
+            }
+            contentItem: RowLayout {
+                ToolButton {
+                    visible: pickList.editing && valueRow.index > 0
+                    text: "\u2191"
+                    onClicked: pickList.dashboard.moveProjectGroup(pickList.kind, valueRow.index, valueRow.index - 1)
+                }
+                TextField {
+                    id: valueField
+                    Layout.fillWidth: true
+                    readOnly: !pickList.editing
+                    text: valueRow.value
+                    placeholderText: pickList.texts[pickList.kind][1]
+                    readonly property bool hasError: text !== valueRow.value && (text.trim() === "" || pickList.exists(text))
+                    color: hasError ? "#d0342c" : palette.text
+                    background: null
+                    function commit() {
+                        if (!readOnly && text !== valueRow.value && !hasError
+                                && !pickList.dashboard.renameProjectGroup(pickList.kind, valueRow.value, text))
+                            text = valueRow.value
+                    }
+                    onAccepted: commit()
+                    onActiveFocusChanged: if (!activeFocus) commit()
+                }
+                Label { visible: !pickList.editing && valueRow.value === pickList.selectedValue; text: "\u2713" }
+                ToolButton {
+                    visible: pickList.editing
+                    text: "\u2715"
+                    onClicked: pickList.dashboard.deleteProjectGroup(pickList.kind, valueRow.value)
+                }
+            }
+        }
+    }
+
+    SidebarRow {
+        visible: !pickList.editing
+        text: pickList.texts[pickList.kind][3]
+        onClicked: pickList.editing = true
+    }
+
+    RowLayout {
+        visible: pickList.editing
+        Layout.fillWidth: true
+        TextField {
+            id: newValue
+            objectName: "newGroupValue"
+            Layout.fillWidth: true
+            placeholderText: pickList.texts[pickList.kind][2]
+            readonly property bool hasError: text.trim() === "" || pickList.exists(text)
+            color: hasError && text !== "" ? "#d0342c" : palette.text
+            onAccepted: addButton.clicked()
+        }
+        Button {
+            id: addButton
+            objectName: "addGroupValueButton"
+            text: qsTr("Add")
+            enabled: !newValue.hasError
+            onClicked: {
+                if (newValue.hasError)
+                    return
+                pickList.dashboard.appendProjectGroup(pickList.kind, newValue.text)
+                newValue.text = ""
+            }
+        }
+        Button {
+            text: qsTr("Done")
+            onClicked: pickList.editing = false
+        }
+    }
+}

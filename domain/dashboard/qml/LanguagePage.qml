@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+SidebarPage {
+    id: languagePage
+    objectName: "languagePage"
+    title: qsTr("Language")
+    subPage: true
+    readonly property var localization: appManager ? appManager.localizationService : null
+    Component.onDestruction: if (localization) localization.updateLocalizationFromModels()
+
+    Label { text: qsTr("Language") }
+    ComboBox {
+        Layout.fillWidth: true
+        model: languagePage.localization ? languagePage.localization.languageModel : null
+        textRole: "name"
+        currentIndex: model ? model.selectedIndex : -1
+        onActivated: (index) => model.selectedIndex = index
+    }
+    Label { text: qsTr("Country/Region") }
+    ComboBox {
+        Layout.fillWidth: true
+        model: languagePage.localization ? languagePage.localization.territoryModel : null
+        textRole: "name"
+        currentIndex: model ? model.selectedIndex : -1
+        onActivated: (index) => model.selectedIndex = index
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+
+// The card of one stored project: picture, title, area and crop type, description and warnings.
+Rectangle {
+    id: card
+    objectName: "projectCard"
+    property string title
+    property string description
+    property string snapshot
+    property real fieldSize: 0
+    property string cropType
+    property bool hasUnavailableDataItems: false
+    property bool isSupportedVersion: true
+
+    signal clicked()
+    signal settingsClicked()
+
+    width: 435
+    height: 120
+    radius: 8
+    color: palette.base
+    border.width: hover.hovered ? 2 : 1
+    border.color: hover.hovered ? palette.highlight : "#d0d4d8"
+
+    HoverHandler { id: hover }
+    TapHandler { onTapped: card.clicked() }
+
+    Rectangle {
+        id: picture
+        width: 120
+        height: 120
+        radius: 8
+        color: "#e8ebee"
+        clip: true
+        Image {
+            anchors.fill: parent
+            visible: card.snapshot !== ""
+            source: card.snapshot
+            fillMode: Image.PreserveAspectCrop
+        }
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 12
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            visible: card.snapshot === ""
+            text: Qt.application.displayName
+            font.bold: true
+            color: "#9aa3ab"
+        }
+    }
+
+    Column {
+        anchors.left: picture.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        spacing: 4
+
+        Label {
+            width: parent.width - 30
+            text: card.title
+            font.bold: true
+            elide: Text.ElideMiddle
+        }
+        Label {
+            width: parent.width
+            visible: Math.abs(card.fieldSize) > 1e-9 || card.cropType !== ""
+            text: (Math.abs(card.fieldSize) > 1e-9 ? qsTr("Boundary area") + ": " + (card.fieldSize / 10000).toFixed(2) + " ha  " : "")
+                  + card.cropType
+            elide: Text.ElideRight
+            font.pixelSize: 12
+        }
+        Label {
+            width: parent.width
+            text: card.description
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 12
+        }
+        Label {
+            visible: !card.isSupportedVersion || card.hasUnavailableDataItems
+            text: !card.isSupportedVersion ? qsTr("This project was created with a newer version")
+                                           : qsTr("This project has missing data")
+            color: "#c07000"
+            font.pixelSize: 12
+        }
+    }
+
+    ToolButton {
+        objectName: "projectSettingsButton"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        icon.source: "qrc:/images/settings.svg"
+        text: "\u2699"
+        onClicked: card.settingsClicked()
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import com.kwarel.Dashboard
+
+SidebarPage {
+    id: projectPage
+    objectName: "projectSettingsPage"
+    title: qsTr("Project settings")
+    readonly property var item: controller && controller.projectsModel ? controller.projectsModel.selectedItem : null
+    readonly property var projects: appManager ? appManager.projects : null
+    enabled: item ? item.isSupportedVersion : false
+
+    function commitName() {
+        if (!item || nameField.readOnly)
+            return
+        const text = nameField.text.trim()
+        if (text === "" || !projects || !projects.renameProject(item.id, item.name, text))
+            nameField.text = item.name
+    }
+    function commitDescription() {
+        if (!item || !projects)
+            return
+        if (!projects.setProjectDescription(item.id, item.description, descriptionField.text))
+            descriptionField.text = item.description
+    }
+    Component.onDestruction: { commitName(); commitDescription() }
+
+    TextField {
+        id: nameField
+        objectName: "projectNameField"
+        Layout.fillWidth: true
+        text: projectPage.item ? projectPage.item.name : ""
+        onAccepted: projectPage.commitName()
+        onActiveFocusChanged: if (!activeFocus) projectPage.commitName()
+        Keys.onEscapePressed: text = projectPage.item ? projectPage.item.name : ""
+    }
+    TextArea {
+        id: descriptionField
+        objectName: "projectDescriptionField"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 70
+        placeholderText: qsTr("Enter description")
+        text: projectPage.item ? projectPage.item.description : ""
+        onActiveFocusChanged: if (!activeFocus) projectPage.commitDescription()
+        Keys.onEscapePressed: text = projectPage.item ? projectPage.item.description : ""
+    }
+
+    Label { text: qsTr("Crop information"); font.bold: true; Layout.topMargin: 12 }
+    Repeater {
+        model: [
+            { text: qsTr("Crop type"), kind: 4, role: "cropType" },
+            { text: qsTr("Crop variety"), kind: 5, role: "cropVariety" }
+        ]
+        delegate: groupRow
+    }
+    Label { text: qsTr("Project structure"); font.bold: true; Layout.topMargin: 12 }
+    Repeater {
+        model: [
+            { text: qsTr("Client"), kind: 2, role: "client" },
+            { text: qsTr("Organization"), kind: 3, role: "company" },
+            { text: qsTr("Farm"), kind: 1, role: "farm" }
+        ]
+        delegate: groupRow
+    }
+    Component {
+        id: groupRow
+        SidebarRow {
+            required property var modelData
+            objectName: "groupRow" + modelData.kind
+            text: modelData.text
+            iconSource: projectPage.controller ? projectPage.controller.projectGroupIconSource(modelData.kind) : ""
+            rightText: projectPage.item && projectPage.item[modelData.role] !== "" ? projectPage.item[modelData.role] : qsTr("Select")
+            onClicked: projectPage.sidebarState.openSubPage(Qt.resolvedUrl("GroupPickList.qml") + "?kind=" + modelData.kind)
+        }
+    }
+
+    Label {
+        Layout.fillWidth: true
+        visible: projectPage.item ? !projectPage.item.isSupportedVersion : false
+        wrapMode: Text.WordWrap
+        color: "#c07000"
+        text: qsTr("To access this project please download and install the latest version of %1.").arg(Qt.application.name)
+    }
+    Button {
+        objectName: "deleteProjectButton"
+        text: qsTr("Delete project")
+        onClicked: {
+            projectPage.projects.askDeleteProject(projectPage.item.id, projectPage.item.name)
+            projectPage.sidebarState.close()
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// "Welcome to <program> <version>" with the release notes; can be switched off for the version.
+Dialog {
+    id: dialog
+    objectName: "releaseNotesDialog"
+    property QtObject appManager
+    readonly property var product: appManager ? appManager.product : null
+    property string releaseNotes
+    property string version: product ? product.releaseNotesVersion || "" : ""
+
+    width: 650
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    title: qsTr("Welcome to %1 %2").arg(product ? product.uiApplicationName : Qt.application.name).arg(version)
+
+    ColumnLayout {
+        anchors.fill: parent
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(200, notes.implicitHeight)
+            Label { id: notes; width: dialog.availableWidth; text: dialog.releaseNotes; textFormat: Text.RichText; wrapMode: Text.WordWrap }
+        }
+        CheckBox { id: dontShow; text: qsTr("Do not show this again") }
+    }
+    footer: DialogButtonBox {
+        Button {
+            text: qsTr("Learn more")
+            visible: dialog.product && dialog.product.releaseNotesUrl && dialog.product.releaseNotesUrl.toString() !== ""
+            onClicked: Qt.openUrlExternally(dialog.product.releaseNotesUrl)
+        }
+        Button {
+            text: qsTr("OK")
+            onClicked: {
+                if (dontShow.checked && dialog.appManager && dialog.appManager.settings)
+                    dialog.appManager.settings.disableDialog("RELEASE_NOTES", dialog.version)
+                dialog.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+
+SidebarPage {
+    id: storagePage
+    objectName: "storageFolderPage"
+    title: qsTr("Data storage folder")
+    subPage: true
+    readonly property var settings: appManager ? appManager.settings : null
+
+    Label {
+        Layout.fillWidth: true
+        text: storagePage.settings ? storagePage.settings.storageFolder : ""
+        wrapMode: Text.WrapAnywhere
+    }
+    SidebarRow {
+        text: qsTr("Choose folder")
+        rightText: qsTr("Select")
+        onClicked: folderDialog.open()
+    }
+    Label {
+        Layout.fillWidth: true
+        visible: storagePage.settings ? !storagePage.settings.validStorageFolder : false
+        text: qsTr("There may not be enough disk space in this folder.")
+        color: "#c07000"
+        wrapMode: Text.WordWrap
+    }
+    Label {
+        Layout.fillWidth: true
+        text: qsTr("Changing your data storage folder will not move existing projects to the new location.")
+        wrapMode: Text.WordWrap
+    }
+    FolderDialog {
+        id: folderDialog
+        onAccepted: storagePage.settings.setStorageFolder(selectedFolder)
+    }
+}

@@ -1,0 +1,291 @@
+#include "dashboard/Dashboard.h"
+
+#include "dashboard/GroupEntities.h"
+
+#include "core/ApplicationSettings.h"
+#include "core/NotificationService.h"
+#include "core/StorageProvider.h"
+#include "json_storage/DataStorageInterface.h"
+
+#include "common/storage/Project.h"
+
+#include "utils/Log.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+using application::ProjectGroupType;
+using notification::Code;
+
+namespace {
+
+struct KindCodes {
+    Code assignmentFailed = Code::NONE;
+    Code ungroupingFailed = Code::NONE;
+    Code confirmDelete = Code::NONE;
+};
+
+KindCodes codesOf(ProjectGroupType kind)
+{
+    switch (kind) {
+    case ProjectGroupType::FARM:
+        return {Code::PROJECT_SET_FARM_FAILED, Code::PROJECT_DELETE_FARM_FAILED, Code::CONFIRM_DELETE_PROJECT_FARM};
+    case ProjectGroupType::CLIENT:
+        return {Code::PROJECT_SET_CLIENT_FAILED, Code::PROJECT_DELETE_CLIENT_FAILED,
+                Code::CONFIRM_DELETE_PROJECT_CLIENT};
+    case ProjectGroupType::COMPANY:
+        return {Code::PROJECT_SET_COMPANY_FAILED, Code::PROJECT_DELETE_COMPANY_FAILED,
+                Code::CONFIRM_DELETE_PROJECT_COMPANY};
+    case ProjectGroupType::CROP_TYPE:
+        return {Code::PROJECT_SET_CROP_TYPE_FAILED, Code::PROJECT_DELETE_CROP_TYPE_FAILED,
+                Code::CONFIRM_DELETE_PROJECT_CROP_TYPE};
+    case ProjectGroupType::CROP_VARIETY:
+        return {Code::PROJECT_SET_CROP_VARIETY_FAILED, Code::PROJECT_DELETE_CROP_VARIETY_FAILED,
+                Code::CONFIRM_DELETE_PROJECT_CROP_VARIETY};
+    case ProjectGroupType::NONE:
+        break;
+    }
+    return {};
+}
+
+// The composed notification with every "%1" of its message replaced by the value.
+NotificationData withValue(notification::Type type, Code code, int count, const QString& value)
+{
+    NotificationData data = NotificationService::composeNotification(type, code, count);
+    data.message.replace(QStringLiteral("%1"), NotificationService::escapedArgument(value));
+    return data;
+}
+
+} // namespace
+
+Dashboard::Dashboard(QObject* parent) : QObject(parent), m_sidebar(new DashboardSidebarController(this))
+{
+    connect(m_sidebar, &DashboardSidebarController::pageChanged, this, &Dashboard::updateModelsForDashboardSidebar);
+    connect(m_sidebar, &DashboardSidebarController::shownChanged, this, &Dashboard::updateModelsForDashboardSidebar);
+}
+
+QUrl Dashboard::cameraParametersFile() const
+{
+    const QString path = ApplicationSettings::instance()->cameraParametersFile();
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+void Dashboard::setCameraParametersFile(const QUrl& cameraParametersFile)
+{
+    const QString path = cameraParametersFile.toLocalFile();
+    if (path == ApplicationSettings::instance()->cameraParametersFile())
+        return;
+    ApplicationSettings::instance()->setCameraParametersFile(path);
+    emit cameraParametersFileChanged();
+}
+
+void Dashboard::validAndSetCameraParametersFile(const QUrl& newFile)
+{
+    const QString path = newFile.toLocalFile();
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return;
+    const QString error = m_validator ? m_validator(path) : QString();
+    if (!error.isEmpty()) {
+        CORV_LOG(corv::log::Error) << "Error while import selected camera parameters file: "
+                                   << info.absoluteFilePath().toStdString()
+                                   << ", Error message: " << error.toStdString();
+        NotificationService::instance()->notify(notification::Type::ERROR, Code::SELECT_CAMERA_PARAMETERS_FILE_FAILED);
+        return;
+    }
+    setCameraParametersFile(newFile);
+}
+
+void Dashboard::initializeBackend()
+{
+    if (m_backend)
+        return;
+    m_backend = new DashboardBackend(this);
+    emit dashboardBackendChanged();
+    fillProjectModel();
+}
+
+void Dashboard::initializeFromApplicationPage(application::ApplicationPage appPage)
+{
+    if (appPage == application::ApplicationPage::DASHBOARD) {
+        initializeBackend();
+        return;
+    }
+    if (!m_backend)
+        return;
+    disconnect(m_backend, nullptr, nullptr, nullptr);
+    m_backend->deleteLater();
+    m_backend = nullptr;
+    emit dashboardBackendChanged();
+}
+
+void Dashboard::setCanInteractWithProjects(bool value)
+{
+    if (value == m_canInteractWithProjects)
+        return;
+    m_canInteractWithProjects = value;
+    emit canInteractWithProjectsChanged();
+}
+
+bool Dashboard::leaveSidebarSubPage() { return m_sidebar->leaveSubPage(); }
+
+void Dashboard::fillProjectModel()
+{
+    const auto storage = StorageProvider::storage();
+    if (m_backend && storage)
+        for (ProjectGroupType kind : groupEntities::kKinds)
+            m_backend->groupModel(kind)->setValues(groupEntities::names(*storage, kind));
+    QList<ProjectItem*> entries;
+    QStringList names;
+    if (storage) {
+        // One read of each kind's names for the whole list.
+        QHash<ProjectGroupType, QHash<QUuid, QString>> groupNames;
+        for (ProjectGroupType kind : groupEntities::kKinds)
+            for (const auto& [id, name] : groupEntities::list(*storage, kind))
+                groupNames[kind].insert(id, name);
+        for (const auto& project : storage->projects()) {
+            if (!project) {
+                CORV_LOG(corv::log::Error) << "Dashboard: Empty storage object when filling project model";
+                continue;
+            }
+            names << project->name().toLower();
+            if (project->uuid().isNull()) {
+                CORV_LOG(corv::log::Error) << "Dashboard: Found project with null ID";
+                continue;
+            }
+            auto* item = new ProjectItem(project->name(), data::storage::uuidToString(project->uuid()),
+                                         project->modificationDate(), project->description(), QString(), {},
+                                         project->fieldSize(), project->numberOfAnnotations(), project->version());
+            for (ProjectGroupType kind : groupEntities::kKinds) {
+                const QUuid id = groupEntities::assigned(*project, kind);
+                if (!id.isNull())
+                    item->setGroupValue(kind, groupNames[kind].value(id));
+            }
+            entries << item;
+        }
+    }
+    if (m_backend)
+        m_backend->setProjects(entries);
+    else
+        qDeleteAll(entries);
+    emit projectModelFilled(names);
+}
+
+bool Dashboard::storeProjectGroup(const QString& projectId, ProjectGroupType groupType, const QUuid& id)
+{
+    const auto storage = StorageProvider::storage();
+    const auto project = storage ? storage->project(QUuid(projectId)) : nullptr;
+    if (!project)
+        return false;
+    groupEntities::assign(*project, groupType, id);
+    return storage->saveProject(*project);
+}
+
+void Dashboard::appendProjectGroup(ProjectGroupType groupType, const QString& value)
+{
+    const auto storage = StorageProvider::storage();
+    const QUuid id = storage ? groupEntities::findOrCreate(*storage, groupType, value) : QUuid();
+    if (id.isNull()) {
+        CORV_LOG(corv::log::Error) << "Dashboard: Failed to get or create project group property: " << value.toStdString();
+        return;
+    }
+    if (m_backend)
+        m_backend->appendGroupValue(groupType, value);
+}
+
+void Dashboard::setProjectGroup(const QString& projectId, ProjectGroupType groupType, const QString& value)
+{
+    if (!m_backend)
+        return;
+    QUuid id;
+    if (!value.isEmpty()) {
+        const auto storage = StorageProvider::storage();
+        id = storage ? groupEntities::findOrCreate(*storage, groupType, value) : QUuid();
+        if (id.isNull())
+            return;
+    }
+    if (storeProjectGroup(projectId, groupType, id))
+        m_backend->setProjectGroupValue(projectId, groupType, value);
+    else
+        NotificationService::publish(withValue(notification::Type::ERROR, codesOf(groupType).assignmentFailed, 0, value));
+}
+
+bool Dashboard::renameProjectGroup(ProjectGroupType groupType, const QString& oldValue, const QString& newValue)
+{
+    if (newValue == oldValue || !m_backend)
+        return false;
+    const auto storage = StorageProvider::storage();
+    if (!storage || !groupEntities::rename(*storage, groupType, oldValue, newValue)) {
+        NotificationService::publish(
+            withValue(notification::Type::ERROR, codesOf(groupType).assignmentFailed, 0, newValue));
+        return false;
+    }
+    QStringList ids;
+    for (const ProjectItem* item : m_backend->projectItems())
+        if (item->groupValue(groupType) == oldValue)
+            ids << item->id();
+    for (const QString& id : std::as_const(ids))
+        m_backend->setProjectGroupValue(id, groupType, newValue);
+    m_backend->renameGroupValue(groupType, oldValue, newValue);
+    CORV_LOG(corv::log::Notice) << "Dashboard: project group renamed from '" << oldValue.toStdString() << "' to '"
+                                << newValue.toStdString() << "'.";
+    return true;
+}
+
+void Dashboard::moveProjectGroup(ProjectGroupType groupType, int oldIndex, int newIndex)
+{
+    if (m_backend)
+        m_backend->moveGroupValue(groupType, oldIndex, newIndex);
+}
+
+void Dashboard::deleteProjectGroup(ProjectGroupType groupType, const QString& value)
+{
+    NotificationData question = withValue(notification::Type::QUESTION, codesOf(groupType).confirmDelete, 0, value);
+    QPointer<Dashboard> self(this);
+    question.optionCallbacks.insert(notification::YES, [self, groupType, value] {
+        if (self)
+            self->removeProjectGroupConfirmed(groupType, value);
+    });
+    NotificationService::publish(question);
+}
+
+void Dashboard::removeProjectGroupConfirmed(ProjectGroupType groupType, const QString& value)
+{
+    if (!m_backend)
+        return;
+    QStringList ids;
+    for (const ProjectItem* item : m_backend->projectItems())
+        if (item->groupValue(groupType) == value)
+            ids << item->id();
+    int failures = 0;
+    for (const QString& id : std::as_const(ids)) {
+        if (storeProjectGroup(id, groupType, QUuid()))
+            m_backend->setProjectGroupValue(id, groupType, QString());
+        else
+            ++failures;
+    }
+    if (failures > 0) {
+        NotificationService::publish(
+            withValue(notification::Type::ERROR, codesOf(groupType).ungroupingFailed, failures, value));
+        return;
+    }
+    const auto storage = StorageProvider::storage();
+    if (!storage || !groupEntities::remove(*storage, groupType, value))
+        NotificationService::publish(withValue(notification::Type::ERROR, Code::CANNOT_DELETE_ITEM, 0, value));
+    m_backend->removeGroupValue(groupType, value);
+}
+
+void Dashboard::updateModelsForDashboardSidebar()
+{
+    if (m_sidebar->shown() && m_sidebar->page() == DashboardSidebarController::SETTINGS) {
+        if (!m_licenseModel && m_licenseFactory) {
+            m_licenseModel = m_licenseFactory(this);
+            emit thirdPartyLicenseModelChanged();
+        }
+        emit cameraParametersFileChanged();
+    } else if (m_licenseModel) {
+        m_licenseModel->deleteLater();
+        m_licenseModel = nullptr;
+        emit thirdPartyLicenseModelChanged();
+    }
+}

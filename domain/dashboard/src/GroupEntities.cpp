@@ -1,0 +1,164 @@
+#include "dashboard/GroupEntities.h"
+
+#include "json_storage/DataStorageInterface.h"
+
+#include "common/storage/Boundary.h"
+#include "common/storage/Project.h"
+
+namespace groupEntities {
+
+using application::ProjectGroupType;
+using namespace data::storage;
+
+namespace {
+
+// Calls f with the storage's list of that kind and a function that saves a new record of it.
+template <typename F>
+auto withKind(Storage& storage, ProjectGroupType kind, F&& f)
+{
+    switch (kind) {
+    case ProjectGroupType::FARM:
+        return f(storage.farms(), [&](const Farm& e) { return storage.saveFarm(e); },
+                 [&](const QUuid& id) { return storage.removeFarm(id); }, Farm());
+    case ProjectGroupType::CLIENT:
+        return f(storage.clients(), [&](const Client& e) { return storage.saveClient(e); },
+                 [&](const QUuid& id) { return storage.removeClient(id); }, Client());
+    case ProjectGroupType::COMPANY:
+        return f(storage.companies(), [&](const Company& e) { return storage.saveCompany(e); },
+                 [&](const QUuid& id) { return storage.removeCompany(id); }, Company());
+    case ProjectGroupType::CROP_TYPE:
+        return f(storage.cropTypes(), [&](const CropType& e) { return storage.saveCropType(e); },
+                 [&](const QUuid& id) { return storage.removeCropType(id); }, CropType());
+    case ProjectGroupType::CROP_VARIETY:
+    default:
+        return f(storage.cropVarieties(), [&](const CropVariety& e) { return storage.saveCropVariety(e); },
+                 [&](const QUuid& id) { return storage.removeCropVariety(id); }, CropVariety());
+    }
+}
+
+bool isGroupKind(ProjectGroupType kind)
+{
+    return kind != ProjectGroupType::NONE && static_cast<int>(kind) >= 1 && static_cast<int>(kind) <= 5;
+}
+
+} // namespace
+
+QList<std::pair<QUuid, QString>> list(Storage& storage, ProjectGroupType kind)
+{
+    QList<std::pair<QUuid, QString>> values;
+    if (!isGroupKind(kind))
+        return values;
+    withKind(storage, kind, [&](const auto& records, auto&&, auto&&, auto&&) {
+        for (const auto& record : records)
+            if (record)
+                values.append({record->uuid(), record->name()});
+        return 0;
+    });
+    return values;
+}
+
+QStringList names(Storage& storage, ProjectGroupType kind)
+{
+    QStringList result;
+    for (const auto& [id, name] : list(storage, kind))
+        result << name;
+    return result;
+}
+
+QString name(Storage& storage, ProjectGroupType kind, const QUuid& id)
+{
+    if (id.isNull())
+        return {};
+    for (const auto& [valueId, valueName] : list(storage, kind))
+        if (valueId == id)
+            return valueName;
+    return {};
+}
+
+QUuid find(Storage& storage, ProjectGroupType kind, const QString& name)
+{
+    for (const auto& [id, valueName] : list(storage, kind))
+        if (valueName == name)
+            return id;
+    return {};
+}
+
+QUuid findOrCreate(Storage& storage, ProjectGroupType kind, const QString& name)
+{
+    if (!isGroupKind(kind))
+        return {};
+    if (const QUuid id = find(storage, kind, name); !id.isNull())
+        return id;
+    return withKind(storage, kind, [&](const auto&, auto&& save, auto&&, auto record) {
+        record.setUuid(QUuid::createUuid());
+        record.setName(name);
+        return save(record) ? record.uuid() : QUuid();
+    });
+}
+
+bool rename(Storage& storage, ProjectGroupType kind, const QString& oldName, const QString& newName)
+{
+    if (!isGroupKind(kind))
+        return false;
+    return withKind(storage, kind, [&](const auto& records, auto&& save, auto&&, auto&&) {
+        for (const auto& record : records) {
+            if (record && record->name() == oldName) {
+                record->setName(newName);
+                return bool(save(*record));
+            }
+        }
+        return false;
+    });
+}
+
+bool remove(Storage& storage, ProjectGroupType kind, const QString& name)
+{
+    const QUuid id = find(storage, kind, name);
+    if (id.isNull())
+        return false;
+    return withKind(storage, kind, [&](const auto&, auto&&, auto&& removeRecord, auto&&) { return bool(removeRecord(id)); });
+}
+
+QUuid assigned(const Project& project, ProjectGroupType kind)
+{
+    switch (kind) {
+    case ProjectGroupType::FARM:
+        return project.farmId();
+    case ProjectGroupType::CLIENT:
+        return project.clientId();
+    case ProjectGroupType::COMPANY:
+        return project.companyId();
+    case ProjectGroupType::CROP_TYPE:
+        return project.cropTypeId();
+    case ProjectGroupType::CROP_VARIETY:
+        return project.cropVarietyId();
+    case ProjectGroupType::NONE:
+        break;
+    }
+    return {};
+}
+
+void assign(Project& project, ProjectGroupType kind, const QUuid& id)
+{
+    switch (kind) {
+    case ProjectGroupType::FARM:
+        project.setFarmId(id);
+        break;
+    case ProjectGroupType::CLIENT:
+        project.setClientId(id);
+        break;
+    case ProjectGroupType::COMPANY:
+        project.setCompanyId(id);
+        break;
+    case ProjectGroupType::CROP_TYPE:
+        project.setCropTypeId(id);
+        break;
+    case ProjectGroupType::CROP_VARIETY:
+        project.setCropVarietyId(id);
+        break;
+    case ProjectGroupType::NONE:
+        break;
+    }
+}
+
+} // namespace groupEntities

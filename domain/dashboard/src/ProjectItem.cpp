@@ -1,0 +1,119 @@
+#include "dashboard/ProjectItem.h"
+
+#include "qtgenerics/services/BackgroundService.h"
+
+#include <QFutureWatcher>
+#include <QMutex>
+#include <QPointer>
+#include <QtConcurrent>
+
+namespace {
+
+QMutex g_checkMutex;
+ProjectItem::UnavailableDataCheck g_check;
+
+ProjectItem::UnavailableDataCheck currentCheck()
+{
+    QMutexLocker lock(&g_checkMutex);
+    return g_check;
+}
+
+} // namespace
+
+void ProjectItem::setUnavailableDataCheck(UnavailableDataCheck check)
+{
+    QMutexLocker lock(&g_checkMutex);
+    g_check = std::move(check);
+}
+
+ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime& dateModified,
+                         const QString& description, const QString& storedSnapshotPath,
+                         const CaptureDates& captureDates, double fieldSize, int numberOfAnnotations, int version)
+    : QObject(nullptr),
+      m_name(name),
+      m_description(description),
+      m_storedSnapshotPath(storedSnapshotPath),
+      m_id(id),
+      m_captureDates(captureDates),
+      m_dateModified(dateModified),
+      m_fieldSize(fieldSize),
+      m_numberOfAnnotations(numberOfAnnotations),
+      m_isSupportedVersion(version > 0 && version < 32)
+{
+    const UnavailableDataCheck check = currentCheck();
+    if (!check || id.isEmpty())
+        return;
+    // The answer comes back through the watcher; an entry deleted meanwhile drops it.
+    auto* watcher = new QFutureWatcher<bool>();
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
+        setHasUnavailableDataItems(watcher->result());
+        watcher->deleteLater();
+    });
+    connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [check, id] { return check(id); }));
+}
+
+ProjectItem::ProjectItem(QObject* parent) : QObject(parent) {}
+
+bool ProjectItem::setGroupValue(application::ProjectGroupType kind, const QString& value)
+{
+    using application::ProjectGroupType;
+    if (kind == ProjectGroupType::NONE || groupValue(kind) == value)
+        return false;
+    m_groupValues.insert(kind, value);
+    switch (kind) {
+    case ProjectGroupType::FARM:
+        emit farmChanged();
+        break;
+    case ProjectGroupType::CLIENT:
+        emit clientChanged();
+        break;
+    case ProjectGroupType::COMPANY:
+        emit companyChanged();
+        break;
+    case ProjectGroupType::CROP_TYPE:
+        emit cropTypeChanged();
+        break;
+    case ProjectGroupType::CROP_VARIETY:
+        emit cropVarietyChanged();
+        break;
+    case ProjectGroupType::NONE:
+        break;
+    }
+    return true;
+}
+
+bool ProjectItem::setName(const QString& name)
+{
+    if (name == m_name)
+        return false;
+    m_name = name;
+    emit nameChanged();
+    return true;
+}
+
+bool ProjectItem::setDescription(const QString& description)
+{
+    if (description == m_description)
+        return false;
+    m_description = description;
+    emit descriptionChanged();
+    return true;
+}
+
+bool ProjectItem::setDateModified(const QDateTime& date)
+{
+    if (date == m_dateModified)
+        return false;
+    m_dateModified = date;
+    emit dateModifiedChanged();
+    return true;
+}
+
+void ProjectItem::setHasUnavailableDataItems(bool value)
+{
+    if (value == m_hasUnavailableDataItems)
+        return;
+    m_hasUnavailableDataItems = value;
+    emit hasUnavailableDataItemsChanged();
+}

@@ -1,0 +1,149 @@
+#include "dashboard/Dashboard.h"
+#include "dashboard/GroupEntities.h"
+
+#include "core/ApplicationSettings.h"
+#include "core/NotificationService.h"
+#include "core/StorageProvider.h"
+#include "json_storage/JsonStorage.h"
+
+#include "common/storage/Project.h"
+
+#include "testing/TempDir.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using application::ProjectGroupType;
+
+namespace {
+
+class DashboardServiceTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        DashboardSettings::instance()->removeGroup("ProjectInfo");
+        storage = new json_storage::JsonStorage(0);
+        ASSERT_TRUE(storage->open(QString::fromStdString(tempDir.path().string()) + "/db/"));
+        StorageProvider::setStorage(storage);
+        QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &receiver,
+                         [this](const NotificationDataPtr& n) {
+                             if (n)
+                                 shown << n;
+                         });
+    }
+    void TearDown() override
+    {
+        StorageProvider::setStorage(nullptr);
+        DashboardSettings::instance()->removeGroup("ProjectInfo");
+        NotificationService::clear();
+    }
+
+    QUuid storeProject(const QString& name, const QString& farm = {})
+    {
+        data::storage::Project project;
+        project.setUuid(QUuid::createUuid());
+        project.setName(name);
+        if (!farm.isEmpty())
+            project.setFarmId(groupEntities::findOrCreate(*storage, ProjectGroupType::FARM, farm));
+        EXPECT_TRUE(storage->saveProject(project));
+        return project.uuid();
+    }
+
+    static QString id(const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces); }
+
+    json_storage::JsonStorage* storage = nullptr;
+    QObject receiver;
+    QList<NotificationDataPtr> shown;
+};
+
+} // namespace
+
+TEST_F(DashboardServiceTest, FillsTheListOnceWhileThePageIsCurrent)
+{
+    storeProject("Alpha", "North");
+    storeProject("beta");
+    Dashboard dashboard;
+    QSignalSpy filled(&dashboard, &Dashboard::projectModelFilled);
+    QSignalSpy backendChanged(&dashboard, &Dashboard::dashboardBackendChanged);
+    dashboard.initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
+    dashboard.initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
+    ASSERT_EQ(filled.count(), 1);
+    QStringList names = filled[0][0].toStringList();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"alpha", "beta"}));
+    DashboardBackend* backend = dashboard.dashboardBackend();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->projectItems().size(), 2);
+    EXPECT_EQ(backend->projectsFarmModel()->values(), QStringList{"North"});
+    const ProjectItem* alpha = backend->projectItems()[backend->projectsModel()->indexOf(
+        id(storage->projects()[0]->name() == "Alpha" ? storage->projects()[0]->uuid() : storage->projects()[1]->uuid()))];
+    EXPECT_EQ(alpha->farm(), "North");
+
+    dashboard.initializeFromApplicationPage(application::ApplicationPage::PROJECT);
+    EXPECT_EQ(dashboard.dashboardBackend(), nullptr);
+    EXPECT_EQ(backendChanged.count(), 2);
+}
+
+TEST_F(DashboardServiceTest, GroupOperationsChangeTheStorageAndTheList)
+{
+    const QUuid a = storeProject("A");
+    const QUuid b = storeProject("B");
+    Dashboard dashboard;
+    dashboard.initializeBackend();
+    DashboardBackend* backend = dashboard.dashboardBackend();
+
+    dashboard.appendProjectGroup(ProjectGroupType::CLIENT, "Acme");
+    EXPECT_EQ(groupEntities::names(*storage, ProjectGroupType::CLIENT), QStringList{"Acme"});
+    EXPECT_EQ(backend->projectsClientModel()->values(), QStringList{"Acme"});
+
+    dashboard.setProjectGroup(id(a), ProjectGroupType::CLIENT, "Acme");
+    dashboard.setProjectGroup(id(b), ProjectGroupType::CLIENT, "Acme");
+    EXPECT_FALSE(storage->project(a)->clientId().isNull());
+    EXPECT_EQ(backend->projectItems()[backend->projectsModel()->indexOf(id(a))]->client(), "Acme");
+
+    EXPECT_FALSE(dashboard.renameProjectGroup(ProjectGroupType::CLIENT, "Acme", "Acme"));
+    EXPECT_TRUE(dashboard.renameProjectGroup(ProjectGroupType::CLIENT, "Acme", "Acme Ltd"));
+    EXPECT_EQ(groupEntities::names(*storage, ProjectGroupType::CLIENT), QStringList{"Acme Ltd"});
+    EXPECT_EQ(backend->projectItems()[backend->projectsModel()->indexOf(id(b))]->client(), "Acme Ltd");
+    EXPECT_EQ(backend->projectsClientModel()->values(), QStringList{"Acme Ltd"});
+    shown.clear();
+    EXPECT_FALSE(dashboard.renameProjectGroup(ProjectGroupType::CLIENT, "Nobody", "X"));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last()->code, notification::Code::PROJECT_SET_CLIENT_FAILED);
+    EXPECT_TRUE(shown.last()->message.contains("'X'")) << shown.last()->message.toStdString();
+
+    // Unassigning one project.
+    dashboard.setProjectGroup(id(a), ProjectGroupType::CLIENT, "");
+    EXPECT_TRUE(storage->project(a)->clientId().isNull());
+    EXPECT_EQ(backend->projectItems()[backend->projectsModel()->indexOf(id(a))]->client(), "");
+
+    // Deleting asks first; the answer ungroups and removes the value.
+    shown.clear();
+    dashboard.deleteProjectGroup(ProjectGroupType::CLIENT, "Acme Ltd");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->code, notification::Code::CONFIRM_DELETE_PROJECT_CLIENT);
+    EXPECT_TRUE(shown[0]->message.contains("'Acme Ltd'"));
+    EXPECT_FALSE(storage->project(b)->clientId().isNull());
+    shown[0]->optionCallbacks.value(notification::YES)();
+    EXPECT_TRUE(storage->project(b)->clientId().isNull());
+    EXPECT_TRUE(groupEntities::names(*storage, ProjectGroupType::CLIENT).isEmpty());
+    EXPECT_TRUE(backend->projectsClientModel()->values().isEmpty());
+}
+
+TEST_F(DashboardServiceTest, SidebarToggleAndSubPages)
+{
+    Dashboard dashboard;
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+    sidebar->toggle(DashboardSidebarController::HELP);
+    EXPECT_TRUE(sidebar->shown());
+    sidebar->toggle(DashboardSidebarController::SETTINGS); // switches, stays shown
+    EXPECT_TRUE(sidebar->shown());
+    EXPECT_EQ(sidebar->page(), DashboardSidebarController::SETTINGS);
+    sidebar->openSubPage(QUrl("qrc:/x.qml"));
+    EXPECT_EQ(sidebar->level(), DashboardSidebarController::SUB);
+    EXPECT_TRUE(dashboard.leaveSidebarSubPage());
+    EXPECT_FALSE(dashboard.leaveSidebarSubPage());
+    sidebar->toggle(DashboardSidebarController::SETTINGS); // the showing page's button closes
+    EXPECT_FALSE(sidebar->shown());
+}

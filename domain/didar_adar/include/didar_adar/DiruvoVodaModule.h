@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/interfaces/DomainModuleInterface.h"
+
+#include <QString>
+
+namespace didar_adar {
+
+// The magic tool's domain on the command line: "onnxmodel" / "o" names the classifier model file
+// to use instead of the shipped one.
+class DiruvoVodaModule : public common::interfaces::DomainModuleInterface {
+public:
+    CommandLineOptions commandLineOptions() override;
+
+    // The model path given on the command line; empty when none.
+    static QString commandLineModelPath();
+    static void setCommandLineModelPath(const QString& path);
+};
+
+} // namespace didar_adar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/interfaces/DomainModuleInterface.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace application::imports {
+
+// The image-import domain on the command line: the processing options and the headless operation
+// "import::process", which runs with the new empty project as its context.
+class ImportModule : public QObject, public common::interfaces::DomainModuleInterface {
+    Q_OBJECT
+public:
+    static constexpr const char* kOperationName = "import::process";
+
+    explicit ImportModule(QObject* parent = nullptr);
+
+    CommandLineOptions commandLineOptions() override;
+    CommandLineOperations commandLineOperations() override;
+
+    // The image files directly in the folder (the extensions processing reads), sorted by name.
+    static QStringList scanImages(const QString& folder);
+
+private:
+    static void process(data::common::CommandLineOperation& operation, QObject* project);
+};
+
+} // namespace application::imports

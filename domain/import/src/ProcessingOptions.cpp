@@ -1,0 +1,106 @@
+#include "import/ProcessingOptions.h"
+
+#include "core/ApplicationSettings.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QUrl>
+
+namespace import::helpers {
+
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* defaultValue;
+    const char* description;
+};
+
+// Registration order; the value name is the option name.
+const OptionSpec kOptions[] = {
+    {"processing::dsm::medianRadius", "2", "the median filter kernel radius"},
+    {"processing::densification::imageScale", "", "Sets the highest resolution image that will be used for matching"},
+    {"processing::densification::pointDensity", "", "cell size in pixels we require at least a point to reproject into."},
+    {"processing::stitching::enableOcclusionCheckForDsm", "0", "Setting enableOcclusionCheckForDsm to 0/1"},
+    {"processing::stitching::fillOcclusionHoles", "0", "Setting fillOcclusionHoles to 0/1"},
+    {"processing::importFolderPath", "", "Setting import folder path, path should start with file:// "},
+    {"processing::workflowType", "fast", "Setting workflowType, possible values fast/accurate"},
+    {"processing::enableCombinedRGBandMSP", "0",
+     "Enable processing of combined RGb and MSP processing, setting enableCombinedRGBandMSP to 0/1"},
+};
+
+QString defaultOf(const QString& option)
+{
+    for (const OptionSpec& spec : kOptions)
+        if (option == QLatin1String(spec.name))
+            return QString::fromUtf8(spec.defaultValue);
+    return {};
+}
+
+} // namespace
+
+CommandLineOptionsHelper* CommandLineOptionsHelper::instance()
+{
+    static CommandLineOptionsHelper helper;
+    return &helper;
+}
+
+QList<std::pair<QCommandLineOption, CommandLineOptionsHelper::Handler>> CommandLineOptionsHelper::getCommandLineOptions()
+{
+    QList<std::pair<QCommandLineOption, Handler>> options;
+    for (const OptionSpec& spec : kOptions) {
+        const QString name = QString::fromUtf8(spec.name);
+        QCommandLineOption option(name, QString::fromUtf8(spec.description), name, QString::fromUtf8(spec.defaultValue));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options.append({option, [this, name](QList<QString> values) {
+                            const QString value = values.isEmpty() ? QString() : values.first();
+                            qInfo().noquote() << "ImportModule: setting" << name << "to" << value;
+                            {
+                                std::lock_guard lock(m_mutex);
+                                m_values.insert(name, value);
+                            }
+                            if (name == QLatin1String("processing::enableCombinedRGBandMSP") && value == QLatin1String("1"))
+                                ApplicationSettings::instance()->enableCombinedRGBandMSP();
+                        }});
+    }
+    return options;
+}
+
+QString CommandLineOptionsHelper::value(const QString& option) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_values.constFind(option);
+    return it != m_values.constEnd() ? *it : defaultOf(option);
+}
+
+bool CommandLineOptionsHelper::isSet(const QString& option) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_values.contains(option);
+}
+
+void CommandLineOptionsHelper::reset()
+{
+    std::lock_guard lock(m_mutex);
+    m_values.clear();
+}
+
+QString CommandLineOptionsHelper::localFolder(const QString& value)
+{
+    const QString trimmed = value.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (trimmed.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(trimmed);
+        // A host other than this machine names a share elsewhere, not a local folder.
+        if (!url.isValid() || !url.isLocalFile() || (!url.host().isEmpty() && url.host() != QLatin1String("localhost")))
+            return {};
+        return QDir::cleanPath(url.toLocalFile());
+    }
+    // Anything else with a scheme ("http://...") is not a local folder.
+    if (const QUrl url(trimmed); url.scheme().size() > 1 && trimmed.contains(QLatin1String("://")))
+        return {};
+    return QDir::cleanPath(QDir(trimmed).absolutePath());
+}
+
+} // namespace import::helpers

@@ -1,0 +1,110 @@
+#include "import/ImportModule.h"
+#include "import/ProcessingOptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using application::imports::ImportModule;
+using import::helpers::CommandLineOptionsHelper;
+
+namespace {
+
+// Parses the arguments with the module's options and runs their handlers as the shell does.
+void applyCommandLine(ImportModule& module, QStringList arguments)
+{
+    CommandLineOptionsHelper::instance()->reset();
+    QCommandLineParser parser;
+    const auto options = module.commandLineOptions();
+    for (const auto& [option, handler] : options)
+        parser.addOption(option);
+    for (const auto& operation : module.commandLineOperations())
+        parser.addOption(operation->option());
+    arguments.prepend("Tillora");
+    ASSERT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
+    for (const auto& [option, handler] : options)
+        if (parser.isSet(option))
+            handler(parser.values(option));
+}
+
+} // namespace
+
+TEST(ImportModule, OptionsAndOperation)
+{
+    ImportModule module;
+    const auto options = module.commandLineOptions();
+    ASSERT_EQ(options.size(), 8);
+    EXPECT_EQ(options[0].first.names(), QStringList{"processing::dsm::medianRadius"});
+    EXPECT_EQ(options[0].first.defaultValues(), QStringList{"2"});
+    EXPECT_EQ(options[5].first.names(), QStringList{"processing::importFolderPath"});
+    EXPECT_EQ(options[6].first.defaultValues(), QStringList{"fast"});
+    for (const auto& [option, handler] : options) {
+        EXPECT_EQ(option.valueName(), option.names().first());
+        EXPECT_TRUE(option.flags() & QCommandLineOption::HiddenFromHelp);
+    }
+    const auto operations = module.commandLineOperations();
+    ASSERT_EQ(operations.size(), 1);
+    EXPECT_EQ(operations[0]->name(), "import::process");
+}
+
+TEST(ImportModule, LocalFolderFromUrlOrPath)
+{
+    struct Case {
+        QString value;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"file:///data/flight 1", "/data/flight 1"},
+        {"file:///data/flight%201/", "/data/flight 1"},
+        {"/data/flight", "/data/flight"},
+        {"/data/./flight/../flight", "/data/flight"},
+        {"https://example.invalid/images", ""},
+        {"file://remote-host/share", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLineOptionsHelper::localFolder(c.value), c.expected) << c.value.toStdString();
+    EXPECT_EQ(CommandLineOptionsHelper::localFolder("relative/images"), QDir::cleanPath(QDir::current().absoluteFilePath("relative/images")));
+}
+
+TEST(ImportModule, OperationOutcomes)
+{
+    QTemporaryDir images;
+    QTemporaryDir empty;
+    ASSERT_TRUE(images.isValid() && empty.isValid());
+    for (const char* name : {"b.JPG", "a.tif", "notes.txt"}) {
+        QFile file(images.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(ImportModule::scanImages(images.path()).size(), 2);
+
+    struct Case {
+        QStringList arguments;
+        const char* reasonStart;
+    };
+    const Case cases[] = {
+        {{"--import::process"}, "processing cannot be run without importFolderPath"},
+        {{"--processing::importFolderPath", images.path() + "/missing"}, "scan failed: the import folder is not a local folder"},
+        {{"--processing::importFolderPath", empty.path()}, "scan failed: no images in"},
+        {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "slow"}, "unknown processing::workflowType"},
+        {{"--processing::importFolderPath", QUrl::fromLocalFile(images.path()).toString()}, "processing is not part of this build (2 images"},
+        {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "accurate"}, "processing is not part of this build"},
+    };
+    for (const Case& c : cases) {
+        ImportModule module;
+        applyCommandLine(module, c.arguments);
+        auto operation = module.commandLineOperations().first();
+        QObject project;
+        operation->run(&project);
+        ASSERT_TRUE(operation->hasEnded()) << c.arguments.join(' ').toStdString();
+        EXPECT_FALSE(operation->succeeded());
+        EXPECT_TRUE(operation->failureReason().startsWith(QString::fromUtf8(c.reasonStart)))
+            << operation->failureReason().toStdString();
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "kwproject/models/AttachmentModel.h"
+#include "kwproject/models/LayerItem.h"
+
+#include <QPointer>
+
+// One annotation of a layer: a layer item with a free description, attached files and a map
+// location. The layer is the image layer whose raster lies under it, when there is one.
+class AnnotationItem : public LayerItem {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Only creatable in c++")
+    Q_PROPERTY(QGeoCoordinate location READ location NOTIFY locationChanged)
+    Q_PROPERTY(AttachmentModel* attachmentModel READ attachmentModel CONSTANT)
+    Q_PROPERTY(application::GeometryType type READ type CONSTANT)
+    Q_PROPERTY(bool geometryIsBeingEdited READ geometryIsBeingEdited NOTIFY geometryIsBeingEditedChanged)
+    Q_PROPERTY(bool canExplode READ canExplode NOTIFY geometryChanged)
+
+public:
+    static constexpr int kLabelLength = 60;
+
+    explicit AnnotationItem(QObject* layer = nullptr, QObject* parent = nullptr, QUuid id = QUuid::createUuid());
+
+    AttachmentModel* attachmentModel() const { return attachments; }
+    // The image layer under the annotation; null for any other kind of layer.
+    QObject* imageLayer() const { return layer; }
+    QString description() const { return text; }
+    void setDescription(const QString& value);
+    bool geometryIsBeingEdited() const { return beingEdited; }
+    void setGeometryIsBeingEdited(bool value);
+    QGeoCoordinate location() const;
+    bool canExplode() const;
+    // The display name on one line, cut to 60 characters with an ellipsis.
+    QString labelText() const;
+    int numberOfAttachments() const { return attachments ? attachments->rowCount() : 0; }
+    // The file URL of the first attachment when it can be shown, else empty.
+    QString thumbnail() const;
+
+    Q_INVOKABLE virtual bool isEligibleForStatistics() const;
+    corv::geometry::Geometry<> toFeature(bool withPointAttributes) const override;
+    // Description and attachments of a record.
+    void setFromFeature(const corv::geometry::Geometry<>& feature);
+
+    static QString shortenedLabel(const QString& name);
+
+signals:
+    void descriptionChanged();
+    void locationChanged();
+    void geometryIsBeingEditedChanged();
+
+private:
+    AttachmentModel* attachments;
+    QString text;
+    QPointer<QObject> layer;
+    bool beingEdited = false;
+};
+
+// An annotation whose label, colour, fill, description and geometry are edited: the working copy
+// of a stored annotation, or a new one.
+class EditableAnnotationItem : public AnnotationItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString labelText READ labelText WRITE setDisplayName NOTIFY displayNameChanged)
+    Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
+    Q_PROPERTY(EditableGeometryItem* geometry READ editableGeometry NOTIFY geometryChanged)
+    Q_PROPERTY(bool isEditGeometrySupported READ isEditGeometrySupported CONSTANT)
+
+public:
+    // A copy for a layer under a new id; with copyAttachmentFiles the attached files are copied too.
+    EditableAnnotationItem(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles,
+                           QObject* parent = nullptr);
+    // The working copy of a stored annotation: same layer, same id, same attachment files.
+    explicit EditableAnnotationItem(const AnnotationItem& source, QObject* parent = nullptr);
+    // Without geometry; the caller gives it one.
+    explicit EditableAnnotationItem(QObject* layer, QObject* parent = nullptr);
+    // A new annotation of one point.
+    EditableAnnotationItem(QObject* layer, application::GeometryType type, const QGeoCoordinate& first,
+                           QObject* parent = nullptr);
+
+    static EditableAnnotationItem* copyWithAttachmentFiles(const AnnotationItem& source, QObject* layer);
+    static EditableAnnotationItem* copy(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles);
+
+    EditableGeometryItem* editableGeometry() const { return qobject_cast<EditableGeometryItem*>(geometry()); }
+    // Takes the given geometry over: the item keeps an editable copy and disposes of the original.
+    void setGeometry(GeometryItem* value) override;
+    bool isEditGeometrySupported() const;
+    bool isEligibleForStatistics() const override;
+    bool hasChanges(const AnnotationItem& stored) const;
+
+private:
+    EditableAnnotationItem(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles, QObject* parent,
+                           QUuid id);
+};

@@ -1,0 +1,50 @@
+#include "kwproject/helpers/AnnotationFileHelpers.h"
+
+#include "common/helpers/GeometryHelpers.h"
+#include "geometryio/Geometry.h"
+#include "image/GpsPosition.h"
+#include "imageio/Metadata.h"
+#include "kwproject/models/AnnotationItem.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <cmath>
+#include <memory>
+
+namespace AnnotationFileHelpers {
+
+GeotaggedAnnotation createAnnotationFromGeotaggedImage(const QUrl& fileUrl, const QColor& color, QObject* imageLayer)
+{
+    const QString path = fileUrl.toLocalFile();
+    corv::image::Metadata metadata;
+    if (path.isEmpty() || !corv::imageio::readImageMetadata(path.toStdString(), metadata, true)) {
+        qInfo().noquote() << "Could not load metadata from file '" + path + "'";
+        return {};
+    }
+    const corv::image::GpsPosition position = corv::image::gpsPosition(metadata);
+    const bool known = !std::isnan(position.latitude) && !std::isnan(position.longitude) &&
+                       (std::abs(position.latitude) >= 1.0 || std::abs(position.longitude) >= 1.0);
+    if (!known) {
+        qInfo().noquote() << "AnnotationFileHelper: " + ("No GPS data found in file '" + path + "'");
+        return {};
+    }
+    auto item = std::make_unique<EditableAnnotationItem>(imageLayer);
+    AttachmentController attachments(item->attachmentModel());
+    if (!attachments.addAttachment(fileUrl)) {
+        return {};
+    }
+    item->setDisplayName(QFileInfo(path).baseName());
+    item->setColor(color);
+    const auto record = helpers::coordinates::pointGeometry<corv::geometry::Geometry<>>(
+        QGeoCoordinate(position.latitude, position.longitude));
+    GeometryItem* geometry = GeometryItem::fromGeometry(record);
+    if (geometry == nullptr) {
+        return {};
+    }
+    geometry->setVisualType(geometry::VisualGeometryType::ANNOTATION);
+    item->setGeometry(geometry);
+    return {item.release(), CreationStatus::CREATED};
+}
+
+} // namespace AnnotationFileHelpers

@@ -1,0 +1,73 @@
+#include "kwproject/helpers/AnnotationHelper.h"
+
+#include "common/enums/ApplicationEnums.h"
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace AnnotationHelper {
+
+bool isSafeAttachmentPath(const QString& storedPath)
+{
+    if (storedPath.startsWith(QLatin1String("qrc:"))) {
+        return true;
+    }
+    if (storedPath.isEmpty() || QDir::isAbsolutePath(storedPath) || storedPath.startsWith('/') ||
+        storedPath.startsWith('\\') || storedPath.contains(':')) {
+        return false;
+    }
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return !storedPath.split(separators).contains(QStringLiteral(".."));
+}
+
+QString attachmentAbsolutePath(const QString& storedPath)
+{
+    if (storedPath.startsWith(QLatin1String("qrc:"))) {
+        return storedPath;
+    }
+    if (!isSafeAttachmentPath(storedPath)) {
+        return {};
+    }
+    return ApplicationPaths::projectsDataPath() + storedPath;
+}
+
+QString copyAttachment(const QString& sourcePath)
+{
+    if (sourcePath.startsWith(QLatin1String("qrc:"))) {
+        return {};
+    }
+    const QFileInfo source(sourcePath);
+    const int dot = source.fileName().lastIndexOf('.');
+    const QString suffix = dot >= 0 ? source.fileName().mid(dot + 1) : QStringLiteral("unknown");
+    const QString name = FileService::attachmentFileName(QUuid::createUuid(), suffix);
+    const QString destination = ApplicationPaths::projectsDataPath() + name;
+    // A missing source would "succeed" without a file; it is a failed copy here.
+    if (!source.isFile() ||
+        FileService::copyFile(source.absoluteFilePath(), destination, FileService::ExistingFileHandling::FAIL, {}) !=
+            application::Result::SUCCESS) {
+        qCritical().noquote() << "Append Attachment: Failed to copy " + sourcePath + " to " + destination;
+        return {};
+    }
+    return name;
+}
+
+} // namespace AnnotationHelper
+
+int imageLayerTypeOf(const QObject* object)
+{
+    if (object == nullptr || !object->inherits("ImageLayer")) {
+        return static_cast<int>(application::ImageLayerType::INVALID);
+    }
+    const QVariant type = object->property("imageLayerType");
+    return type.isValid() ? type.toInt() : static_cast<int>(application::ImageLayerType::INVALID);
+}
+
+bool isOrthomosaicLayer(const QObject* object)
+{
+    return imageLayerTypeOf(object) == static_cast<int>(application::ImageLayerType::ORTHOMOSAIC);
+}

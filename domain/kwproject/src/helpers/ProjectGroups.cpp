@@ -1,0 +1,164 @@
+#include "kwproject/helpers/ProjectGroups.h"
+
+#include "common/storage/Boundary.h"
+#include "common/storage/Project.h"
+#include "core/StorageProvider.h"
+
+#include <memory>
+#include <optional>
+
+using application::ProjectGroupType;
+using interfaces::storage::DataStorageInterface;
+
+namespace {
+
+// The storage calls of one kind of group, all over the common group base.
+struct GroupAccess {
+    std::function<std::shared_ptr<data::storage::GroupEntity>(DataStorageInterface&, const QUuid&)> find;
+    std::function<std::vector<std::shared_ptr<data::storage::GroupEntity>>(DataStorageInterface&)> list;
+    std::function<bool(DataStorageInterface&, const QUuid&, const QString&)> save;
+    std::function<bool(DataStorageInterface&, const QUuid&)> remove;
+    std::function<QUuid(const data::storage::Project&)> reference;
+};
+
+template <typename Entity>
+GroupAccess access(std::shared_ptr<Entity> (DataStorageInterface::*find)(const QUuid&),
+                   std::vector<std::shared_ptr<Entity>> (DataStorageInterface::*list)(),
+                   bool (DataStorageInterface::*save)(const Entity&),
+                   bool (DataStorageInterface::*remove)(const QUuid&),
+                   QUuid (data::storage::Project::*reference)() const)
+{
+    GroupAccess result;
+    result.find = [find](DataStorageInterface& storage, const QUuid& id) {
+        return std::static_pointer_cast<data::storage::GroupEntity>((storage.*find)(id));
+    };
+    result.list = [list](DataStorageInterface& storage) {
+        std::vector<std::shared_ptr<data::storage::GroupEntity>> out;
+        for (auto& entity : (storage.*list)()) {
+            out.push_back(std::move(entity));
+        }
+        return out;
+    };
+    result.save = [save](DataStorageInterface& storage, const QUuid& id, const QString& name) {
+        Entity entity;
+        entity.setUuid(id);
+        entity.setName(name);
+        return (storage.*save)(entity);
+    };
+    result.remove = [remove](DataStorageInterface& storage, const QUuid& id) { return (storage.*remove)(id); };
+    result.reference = [reference](const data::storage::Project& project) { return (project.*reference)(); };
+    return result;
+}
+
+std::optional<GroupAccess> accessFor(ProjectGroupType kind)
+{
+    using S = DataStorageInterface;
+    using P = data::storage::Project;
+    switch (kind) {
+    case ProjectGroupType::FARM:
+        return access(&S::farm, &S::farms, &S::saveFarm, &S::removeFarm, &P::farmId);
+    case ProjectGroupType::CLIENT:
+        return access(&S::client, &S::clients, &S::saveClient, &S::removeClient, &P::clientId);
+    case ProjectGroupType::COMPANY:
+        return access(&S::company, &S::companies, &S::saveCompany, &S::removeCompany, &P::companyId);
+    case ProjectGroupType::CROP_TYPE:
+        return access(&S::cropType, &S::cropTypes, &S::saveCropType, &S::removeCropType, &P::cropTypeId);
+    case ProjectGroupType::CROP_VARIETY:
+        return access(&S::cropVariety, &S::cropVarieties, &S::saveCropVariety, &S::removeCropVariety,
+                      &P::cropVarietyId);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<data::storage::GroupEntity> firstNamed(const GroupAccess& group, DataStorageInterface& storage,
+                                                       const QString& name)
+{
+    for (auto& entity : group.list(storage)) {
+        if (entity && entity->name() == name) {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
+QString nameOf(ProjectGroupType kind, const QUuid& id)
+{
+    const auto group = accessFor(kind);
+    const auto storage = StorageProvider::storage();
+    if (!group || !storage || id.isNull()) {
+        return {};
+    }
+    const auto entity = group->find(*storage, id);
+    return entity ? entity->name() : QString();
+}
+
+} // namespace
+
+namespace helpers::projectGroups {
+
+QString projectGroupName(const data::storage::Project& project, ProjectGroupType kind)
+{
+    const auto group = accessFor(kind);
+    return group ? nameOf(kind, group->reference(project)) : QString();
+}
+
+QString projectGroupItemName(ProjectGroupType kind, const QVariant& groupId)
+{
+    return nameOf(kind, groupId.toUuid());
+}
+
+QUuid projectGroupIdByName(ProjectGroupType kind, const QString& name)
+{
+    const auto group = accessFor(kind);
+    const auto storage = StorageProvider::storage();
+    if (!group || !storage) {
+        return {};
+    }
+    const auto entity = firstNamed(*group, *storage, name);
+    return entity ? entity->uuid() : QUuid();
+}
+
+QUuid findOrCreateProjectGroup(ProjectGroupType kind, const QString& name)
+{
+    const auto group = accessFor(kind);
+    const auto storage = StorageProvider::storage();
+    if (!group || !storage) {
+        return {};
+    }
+    if (const auto entity = firstNamed(*group, *storage, name)) {
+        return entity->uuid();
+    }
+    const QUuid id = QUuid::createUuid();
+    group->save(*storage, id, name);
+    return id;
+}
+
+QStringList projectGroupNames(ProjectGroupType kind)
+{
+    const auto group = accessFor(kind);
+    const auto storage = StorageProvider::storage();
+    QStringList names;
+    if (!group || !storage) {
+        return names;
+    }
+    for (const auto& entity : group->list(*storage)) {
+        if (entity) {
+            names.append(entity->name());
+        }
+    }
+    return names;
+}
+
+bool deleteProjectGroup(ProjectGroupType kind, const QString& name)
+{
+    const auto group = accessFor(kind);
+    const auto storage = StorageProvider::storage();
+    if (!group || !storage) {
+        return false;
+    }
+    const auto entity = firstNamed(*group, *storage, name);
+    return entity && group->remove(*storage, entity->uuid());
+}
+
+} // namespace helpers::projectGroups

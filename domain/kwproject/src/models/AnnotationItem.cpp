@@ -1,0 +1,247 @@
+#include "kwproject/models/AnnotationItem.h"
+
+#include "common/Product.h"
+#include "kwproject/helpers/AnnotationHelper.h"
+#include "kwproject/helpers/GeometryAttributes.h"
+
+#include <QLoggingCategory>
+
+using application::GeometryType;
+
+namespace {
+const std::string kDescription = "description";
+
+void setListAttribute(corv::geometry::Geometry<>& record, const char* name, const QStringList& values)
+{
+    std::vector<std::string> list;
+    list.reserve(values.size());
+    for (const QString& value : values) {
+        list.push_back(value.toStdString());
+    }
+    record.attributes[name] = corv::geometry::AttributeValue(std::move(list));
+}
+} // namespace
+
+AnnotationItem::AnnotationItem(QObject* layer, QObject* parent, QUuid id)
+    : LayerItem(parent, id)
+    , attachments(new AttachmentModel(this))
+    , layer(layer != nullptr && layer->inherits("ImageLayer") ? layer : nullptr)
+{
+    connect(this, &LayerItem::geometryChanged, this, &AnnotationItem::locationChanged);
+}
+
+void AnnotationItem::setDescription(const QString& value)
+{
+    if (text != value) {
+        text = value;
+        emit descriptionChanged();
+    }
+}
+
+void AnnotationItem::setGeometryIsBeingEdited(bool value)
+{
+    if (beingEdited != value) {
+        beingEdited = value;
+        emit geometryIsBeingEditedChanged();
+    }
+}
+
+QGeoCoordinate AnnotationItem::location() const
+{
+    const GeometryItem* g = geometry();
+    if (g == nullptr || g->geoPolygons().isEmpty()) {
+        return {};
+    }
+    if (g->type() == GeometryType::POINT) {
+        const auto path = g->geoPolygons().first().perimeter();
+        return path.isEmpty() ? QGeoCoordinate() : path.first();
+    }
+    return g->geoBoundingBox().center();
+}
+
+bool AnnotationItem::canExplode() const
+{
+    const GeometryItem* g = geometry();
+    return g != nullptr && (g->type() == GeometryType::MULTIPOLYGON || g->type() == GeometryType::MULTIPOINT) &&
+           g->visualType() == geometry::VisualGeometryType::ANNOTATION;
+}
+
+QString AnnotationItem::shortenedLabel(const QString& name)
+{
+    QString label = name;
+    label.replace('\n', ' ').replace('\r', ' ');
+    if (label.size() <= kLabelLength) {
+        return label;
+    }
+    qsizetype cut = kLabelLength - 1;
+    while (cut < label.size() && label.at(cut).isLowSurrogate()) {
+        ++cut;
+    }
+    return label.left(cut) + QChar(0x2026);
+}
+
+QString AnnotationItem::labelText() const { return shortenedLabel(displayName()); }
+
+QString AnnotationItem::thumbnail() const
+{
+    return attachments && attachments->canShowAttachment(0) ? attachments->filePath(0) : QString();
+}
+
+bool AnnotationItem::isEligibleForStatistics() const
+{
+    const int layerType = imageLayerTypeOf(layer);
+    if (layerType != static_cast<int>(application::ImageLayerType::INDEX) &&
+        layerType != static_cast<int>(application::ImageLayerType::DSM)) {
+        return false;
+    }
+    const GeometryType t = type();
+    return t == GeometryType::POINT || t == GeometryType::POLYGON || t == GeometryType::MULTIPOINT ||
+           t == GeometryType::MULTIPOLYGON;
+}
+
+corv::geometry::Geometry<> AnnotationItem::toFeature(bool withPointAttributes) const
+{
+    if (geometry() == nullptr) {
+        return {};
+    }
+    auto record = LayerItem::toFeature(withPointAttributes);
+    if (Product::isDornal()) {
+        return record;
+    }
+    record.attributes[kDescription] = corv::geometry::AttributeValue(text.toStdString());
+    QStringList names;
+    QStringList paths;
+    for (const Attachment& attachment : attachments->attachments()) {
+        names.append(attachment.displayName);
+        paths.append(attachment.filePath);
+    }
+    setListAttribute(record, "attachmentName", names);
+    setListAttribute(record, "attachmentPath", paths);
+    return record;
+}
+
+void AnnotationItem::setFromFeature(const corv::geometry::Geometry<>& feature)
+{
+    const auto found = feature.attributes.find(kDescription);
+    if (found != feature.attributes.end() && found->second.type == corv::geometry::TEXT) {
+        setDescription(QString::fromStdString(found->second.text));
+    } else {
+        setDescription({});
+        qInfo().noquote() << "Cannot not set \"description\" for " + displayName() + " annotation";
+    }
+    attachments->clear();
+    QStringList names;
+    QStringList paths;
+    if (!helpers::geometry::geometryAttachments(feature, names, paths)) {
+        return;
+    }
+    if (names.size() != paths.size()) {
+        qCritical().noquote() << "Attachments integrity for annotation " + displayName() + " is broken.";
+    }
+    const qsizetype count = std::min(names.size(), paths.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        // An unsafe stored path is kept as it stands; it only ever reads as a missing file.
+        attachments->addAttachment(paths.at(i), names.at(i));
+    }
+}
+
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles,
+                                               QObject* parent, QUuid id)
+    : AnnotationItem(layer, parent, id)
+{
+    if (const GeometryItem* g = source.geometry()) {
+        LayerItem::setGeometry(new EditableGeometryItem(*g, this));
+    }
+    setDisplayName(source.displayName());
+    setColor(source.color());
+    if (Product::isDornal()) {
+        return;
+    }
+    setDescription(source.description());
+    setFilled(source.filled());
+    for (const Attachment& attachment : source.attachmentModel()->attachments()) {
+        QString name = attachment.filePath;
+        if (copyAttachmentFiles && !name.isEmpty()) {
+            const QString path = AnnotationHelper::attachmentAbsolutePath(name);
+            name = path.isEmpty() ? QString() : AnnotationHelper::copyAttachment(path);
+        }
+        attachmentModel()->addAttachment(name, attachment.displayName);
+    }
+}
+
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles,
+                                               QObject* parent)
+    : EditableAnnotationItem(source, layer, copyAttachmentFiles, parent, QUuid::createUuid())
+{
+}
+
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& source, QObject* parent)
+    : EditableAnnotationItem(source, source.imageLayer(), false, parent, source.id())
+{
+}
+
+EditableAnnotationItem::EditableAnnotationItem(QObject* layer, QObject* parent) : AnnotationItem(layer, parent) {}
+
+EditableAnnotationItem::EditableAnnotationItem(QObject* layer, GeometryType type, const QGeoCoordinate& first,
+                                               QObject* parent)
+    : AnnotationItem(layer, parent)
+{
+    LayerItem::setGeometry(new EditableGeometryItem(type, first, this));
+}
+
+EditableAnnotationItem* EditableAnnotationItem::copyWithAttachmentFiles(const AnnotationItem& source, QObject* layer)
+{
+    return new EditableAnnotationItem(source, layer, true);
+}
+
+EditableAnnotationItem* EditableAnnotationItem::copy(const AnnotationItem& source, QObject* layer,
+                                                     bool copyAttachmentFiles)
+{
+    return new EditableAnnotationItem(source, layer, copyAttachmentFiles);
+}
+
+void EditableAnnotationItem::setGeometry(GeometryItem* value)
+{
+    if (value == nullptr || value == geometry()) {
+        return;
+    }
+    LayerItem::setGeometry(new EditableGeometryItem(*value, this));
+    value->deleteLater();
+}
+
+bool EditableAnnotationItem::isEditGeometrySupported() const
+{
+    return geometry() != nullptr && geometry()->isWithinVertexLimit();
+}
+
+bool EditableAnnotationItem::isEligibleForStatistics() const
+{
+    return AnnotationItem::isEligibleForStatistics() && !geometryIsBeingEdited();
+}
+
+bool EditableAnnotationItem::hasChanges(const AnnotationItem& stored) const
+{
+    if (const EditableGeometryItem* g = editableGeometry(); g != nullptr && g->modified()) {
+        return true;
+    }
+    if (displayName() != stored.displayName() || color().rgba() != stored.color().rgba()) {
+        return true;
+    }
+    if (Product::isDornal()) {
+        return false;
+    }
+    if (filled() != stored.filled() || description() != stored.description()) {
+        return true;
+    }
+    const auto& mine = attachmentModel()->attachments();
+    const auto& theirs = stored.attachmentModel()->attachments();
+    if (mine.size() != theirs.size()) {
+        return true;
+    }
+    for (qsizetype i = 0; i < mine.size(); ++i) {
+        if (mine.at(i).displayName != theirs.at(i).displayName || mine.at(i).filePath != theirs.at(i).filePath) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,298 @@
+#include "kwproject/models/AttachmentModel.h"
+
+#include "core/ApplicationSettings.h"
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "kwproject/helpers/AnnotationHelper.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStandardPaths>
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+namespace {
+const QStringList kImageSuffixes{"png", "svg", "jpg", "jpeg", "tif", "tiff"};
+
+QString lowerSuffix(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf('.');
+    return dot >= 0 ? name.mid(dot + 1).toLower() : QString();
+}
+} // namespace
+
+AttachmentModel::AttachmentModel(QObject* parent) : AbstractListModel(parent) {}
+
+bool AttachmentModel::isImagePath(const QString& path) { return kImageSuffixes.contains(lowerSuffix(path)); }
+
+bool AttachmentModel::fileExists(const QString& storedPath)
+{
+    const QString path = AnnotationHelper::attachmentAbsolutePath(storedPath);
+    if (path.isEmpty()) {
+        return false;
+    }
+    // A resource path is checked in its ":/..." form.
+    return QFileInfo::exists(path.startsWith(QLatin1String("qrc:")) ? path.mid(3) : path);
+}
+
+int AttachmentModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows.size());
+}
+
+QVariant AttachmentModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= rows.size()) {
+        return {};
+    }
+    const Attachment& row = rows.at(index.row());
+    switch (role) {
+    case IdRole:
+        return row.id;
+    case DisplayNameRole:
+        return row.displayName;
+    case AttachmentFileUrlRole: {
+        const QString path = AnnotationHelper::attachmentAbsolutePath(row.filePath);
+        return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+    }
+    case AttachmentTypeRole:
+        return row.type;
+    case AttachmentFileExistsRole:
+        return fileExists(row.filePath);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> AttachmentModel::roleNames() const
+{
+    return {{IdRole, "id"},
+            {DisplayNameRole, "displayName"},
+            {AttachmentFileUrlRole, "attachmentFileUrl"},
+            {AttachmentTypeRole, "attachmentType"},
+            {AttachmentFileExistsRole, "attachmentFileExists"}};
+}
+
+bool AttachmentModel::canShowAttachment(int attachmentIndex) const
+{
+    if (attachmentIndex < 0 || attachmentIndex >= rows.size()) {
+        return false;
+    }
+    const Attachment& row = rows.at(attachmentIndex);
+    return row.type == ImageType && fileExists(row.filePath);
+}
+
+QString AttachmentModel::filePath(int attachmentIndex) const
+{
+    if (attachmentIndex < 0 || attachmentIndex >= rows.size()) {
+        return {};
+    }
+    return data(index(attachmentIndex), AttachmentFileUrlRole).toUrl().toString();
+}
+
+QString AttachmentModel::displayName(int attachmentIndex) const
+{
+    return attachmentIndex >= 0 && attachmentIndex < rows.size() ? rows.at(attachmentIndex).displayName : QString();
+}
+
+bool AttachmentModel::addAttachment(const QString& storedPath, const QString& displayName)
+{
+    const int row = static_cast<int>(rows.size());
+    beginInsertRows({}, row, row);
+    const QString name = displayName.isEmpty() ? tr("Attachment %1").arg(row + 1) : displayName;
+    rows.append({QUuid::createUuid(), storedPath, name, isImagePath(storedPath) ? ImageType : 0});
+    endInsertRows();
+    setSelectedIndex(row);
+    return true;
+}
+
+int AttachmentModel::rowOf(const QUuid& id) const
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).id == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void AttachmentModel::removeAttachment(const QUuid& id)
+{
+    const int row = rowOf(id);
+    if (row < 0) {
+        qCritical().noquote() << "AttachmentModel: " << "failed to remove an invalid attachment. file path: ";
+        return;
+    }
+    const bool wasSelected = selectedIndex() == row;
+    beginRemoveRows({}, row, row);
+    rows.removeAt(row);
+    endRemoveRows();
+    if (!wasSelected) {
+        // Rows after the removed one move up by one.
+        if (selectedIndex() > row) {
+            setSelectedIndex(selectedIndex() - 1);
+        }
+        return;
+    }
+    if (row - 1 >= 0) {
+        setSelectedIndex(row - 1);
+    } else if (row + 1 < rows.size()) {
+        setSelectedIndex(row + 1);
+    } else {
+        setSelectedIndex(-1);
+    }
+}
+
+void AttachmentModel::renameAttachment(const QUuid& id, const QString& name)
+{
+    const int row = rowOf(id);
+    if (row < 0) {
+        qCritical().noquote() << "AttachmentModel: " << "failed to rename an invalid attachment. file path: ";
+        return;
+    }
+    if (rows[row].displayName == name) {
+        return;
+    }
+    rows[row].displayName = name;
+    emit dataChanged(index(row), index(row), {DisplayNameRole});
+}
+
+QString AttachmentModel::filePathById(const QUuid& id) const
+{
+    const int row = rowOf(id);
+    return row >= 0 ? rows.at(row).filePath : QString();
+}
+
+QSet<QString> AttachmentModel::allFilePaths() const
+{
+    QSet<QString> paths;
+    for (const Attachment& row : rows) {
+        paths.insert(row.filePath);
+    }
+    return paths;
+}
+
+void AttachmentModel::clear()
+{
+    beginResetModel();
+    rows.clear();
+    endResetModel();
+    setSelectedIndex(-1);
+}
+
+AttachmentController::AttachmentController(AttachmentModel* model, QObject* parent) : QObject(parent), model(model)
+{
+}
+
+QString AttachmentController::lastImportPath() const
+{
+    QString path = ApplicationSettings::instance()->lastAttachmentImportPath();
+    if (path.isEmpty()) {
+        path = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
+    return QUrl::fromLocalFile(path).toString();
+}
+
+void AttachmentController::setLastImportPath(const QString& path)
+{
+    if (path.isEmpty()) {
+        return;
+    }
+    QString folder = path;
+    const QFileInfo info(path);
+    if (info.isFile()) {
+        folder = info.absolutePath();
+    }
+    if (QUrl::fromLocalFile(folder).toString() == lastImportPath()) {
+        return;
+    }
+    ApplicationSettings::instance()->setLastAttachmentImportPath(folder);
+    emit lastImportPathChanged();
+}
+
+bool AttachmentController::addAttachment(const QUrl& fileUrl)
+{
+    if (const QString local = fileUrl.toLocalFile(); !local.isEmpty()) {
+        const QFileInfo info(local);
+        setLastImportPath(info.isDir() ? local : info.absolutePath());
+    }
+    const QString text = fileUrl.toString();
+    if (!AttachmentModel::isImagePath(fileUrl.isLocalFile() ? fileUrl.toLocalFile() : text)) {
+        qCritical().noquote() << "Unsupported attachment type for '" + text + "'.";
+        return false;
+    }
+    const QString source = FileService::urlToPath(fileUrl);
+    namespace events = MixpanelEventsHelper;
+    using Mode = events::PropertyUpdateMode;
+    events::setEventFlag(MixpanelEventType::ANNOTATION_MODE_EXITED, MixpanelProperty::ATTACHED_PHOTO);
+    events::setEventProperty(MixpanelEventType::ANNOTATION_MODE_EXITED, MixpanelProperty::ATTACHED_PHOTO_FORMATS,
+                             lowerSuffix(source), Mode::Append);
+    events::setEventProperty(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                             MixpanelProperty::NUMBER_OF_PHOTO_ATTACHMENTS, 1, Mode::Add);
+    const QSize size = QImageReader(source).size();
+    events::setEventProperty(MixpanelEventType::ANNOTATION_MODE_EXITED, MixpanelProperty::PHOTO_ATTACHMENT_SIZE,
+                             QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), Mode::Append);
+
+    if (!fileUrl.isValid()) {
+        qCritical().noquote() << "Path '" + text + "' is invalid.";
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::ADD_ANNOTATION_ATTACHMENT_FAILED,
+                                                          QDir::toNativeSeparators(source));
+        return false;
+    }
+    qDebug().noquote() << "Append Attachment file: " + source;
+    const QString name = AnnotationHelper::copyAttachment(source);
+    if (!name.isEmpty()) {
+        added.insert(name);
+    }
+    if (model) {
+        model->addAttachment(name, QFileInfo(source).baseName());
+    }
+    return true;
+}
+
+void AttachmentController::rename(const QUuid& attachmentId, const QString& newName)
+{
+    if (model) {
+        model->renameAttachment(attachmentId, newName.simplified());
+    }
+}
+
+void AttachmentController::confirmRemove(const QUuid& attachmentId)
+{
+    QPointer<AttachmentController> self(this);
+    notification::handler::showWarningNotificationOnCancel(
+        [self, attachmentId](notification::Option option) {
+            if (!self || option != notification::YES || !self->model) {
+                return;
+            }
+            self->forDeletion.insert(self->model->filePathById(attachmentId));
+            self->model->removeAttachment(attachmentId);
+        },
+        notification::Code::CONFIRM_DELETE_ATTACHMENT);
+}
+
+void AttachmentController::notifyMissingData()
+{
+    NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::UNAVAILABLE_DATA_ITEM);
+}
+
+void AttachmentController::notifyUnsupportedAttachmentType(const QString& filePath)
+{
+    NotificationService::showNotificationWithArgument(notification::Type::WARNING,
+                                                      notification::Code::UNSUPPORTED_ATTACHMENT_TYPE,
+                                                      lowerSuffix(filePath));
+}
+
+void AttachmentController::discardAddedFiles()
+{
+    for (const QString& name : std::as_const(added)) {
+        FileService::deleteProjectDataFile(name);
+    }
+}

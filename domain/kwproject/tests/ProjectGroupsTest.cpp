@@ -1,0 +1,74 @@
+#include "kwproject/helpers/ProjectGroups.h"
+
+#include "common/storage/Boundary.h"
+#include "common/storage/Project.h"
+#include "core/StorageProvider.h"
+#include "json_storage/JsonStorage.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using application::ProjectGroupType;
+using namespace helpers::projectGroups;
+
+namespace {
+class ProjectGroupsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        auto* storage = new json_storage::JsonStorage(1);
+        ASSERT_TRUE(storage->open(dir.path() + "/"));
+        StorageProvider::setStorage(storage);
+    }
+    void TearDown() override { StorageProvider::setStorage(nullptr); }
+    QTemporaryDir dir;
+};
+const ProjectGroupType kKinds[] = {ProjectGroupType::FARM, ProjectGroupType::CLIENT, ProjectGroupType::COMPANY,
+                                   ProjectGroupType::CROP_TYPE, ProjectGroupType::CROP_VARIETY};
+} // namespace
+
+TEST_F(ProjectGroupsTest, EachKindIsFoundCreatedListedAndDeletedByExactName)
+{
+    for (const auto kind : kKinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QUuid first = findOrCreateProjectGroup(kind, "North");
+        ASSERT_FALSE(first.isNull());
+        EXPECT_EQ(findOrCreateProjectGroup(kind, "North"), first); // nothing new stored
+        EXPECT_EQ(projectGroupNames(kind), QStringList{"North"});
+        EXPECT_TRUE(projectGroupIdByName(kind, "north").isNull());
+        EXPECT_EQ(projectGroupIdByName(kind, "North"), first);
+        EXPECT_EQ(projectGroupItemName(kind, QVariant::fromValue(first)), "North");
+        EXPECT_EQ(projectGroupItemName(kind, QVariant::fromValue(QUuid::createUuid())), QString());
+        EXPECT_FALSE(deleteProjectGroup(kind, "South"));
+        EXPECT_TRUE(deleteProjectGroup(kind, "North"));
+        EXPECT_TRUE(projectGroupNames(kind).isEmpty());
+    }
+    // Groups of one kind are not seen as another kind.
+    findOrCreateProjectGroup(ProjectGroupType::FARM, "Shared");
+    EXPECT_TRUE(projectGroupIdByName(ProjectGroupType::CLIENT, "Shared").isNull());
+}
+
+TEST_F(ProjectGroupsTest, ProjectReferencesResolveToNames)
+{
+    data::storage::Project project;
+    EXPECT_EQ(projectGroupName(project, ProjectGroupType::FARM), QString());
+    project.setFarmId(findOrCreateProjectGroup(ProjectGroupType::FARM, "Hill Farm"));
+    project.setCropTypeId(findOrCreateProjectGroup(ProjectGroupType::CROP_TYPE, "Barley"));
+    EXPECT_EQ(projectGroupName(project, ProjectGroupType::FARM), "Hill Farm");
+    EXPECT_EQ(projectGroupName(project, ProjectGroupType::CROP_TYPE), "Barley");
+    EXPECT_EQ(projectGroupName(project, ProjectGroupType::CLIENT), QString());
+}
+
+TEST_F(ProjectGroupsTest, OutsideKindsAndMissingStorageAnswerEmpty)
+{
+    for (const auto kind : {ProjectGroupType::NONE, static_cast<ProjectGroupType>(9)}) {
+        EXPECT_TRUE(findOrCreateProjectGroup(kind, "X").isNull());
+        EXPECT_TRUE(projectGroupNames(kind).isEmpty());
+        EXPECT_FALSE(deleteProjectGroup(kind, "X"));
+    }
+    StorageProvider::setStorage(nullptr);
+    EXPECT_TRUE(findOrCreateProjectGroup(ProjectGroupType::FARM, "X").isNull());
+    EXPECT_TRUE(projectGroupNames(ProjectGroupType::FARM).isEmpty());
+}

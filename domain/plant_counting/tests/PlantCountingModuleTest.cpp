@@ -1,0 +1,41 @@
+#include "plant_counting/PlantCountingModule.h"
+
+#include "didar_adar/DiruvoVodaModule.h"
+#include "core/ApplicationSettings.h"
+
+#include <QCommandLineParser>
+
+#include <gtest/gtest.h>
+
+// The two modules share the option "onnxmodel" / "o": the parser keeps the first, and both
+// handlers receive its value (the shell calls every handler whose option names are set).
+TEST(PlantCountingModule, SharedModelOptionReachesBothDomains)
+{
+    for (const char* name : {"--onnxmodel", "-o"}) {
+        plant_counting::PlantCountingModule::setCommandLineModelPath({});
+        didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+        QCommandLineParser parser;
+        auto options = didar_adar::DiruvoVodaModule().commandLineOptions();
+        options += plant_counting::PlantCountingModule().commandLineOptions();
+        int refused = 0;
+        for (const auto& [option, handler] : options)
+            refused += parser.addOption(option) ? 0 : 1;
+        EXPECT_EQ(refused, 1);  // the plant-counting "onnxmodel" repeats the magic tool's
+        ASSERT_TRUE(parser.parse({"Tillora", name, "/models/count.onnx"})) << parser.errorText().toStdString();
+        for (const auto& [option, handler] : options)
+            if (parser.isSet(option.names().first()))
+                handler(parser.values(option.names().first()));
+        EXPECT_EQ(plant_counting::PlantCountingModule::commandLineModelPath(), "/models/count.onnx") << name;
+        EXPECT_EQ(didar_adar::DiruvoVodaModule::commandLineModelPath(), "/models/count.onnx") << name;
+    }
+}
+
+TEST(PlantCountingModule, SwitchIsForThisRunOnly)
+{
+    ApplicationSettings::instance()->plantCountingEnabled = false;
+    const auto options = plant_counting::PlantCountingModule().commandLineOptions();
+    ASSERT_EQ(options.first().first.names(), QStringList{"p"});
+    options.first().second({});
+    EXPECT_TRUE(ApplicationSettings::instance()->plantCountingEnabled);
+    ApplicationSettings::instance()->plantCountingEnabled = false;
+}

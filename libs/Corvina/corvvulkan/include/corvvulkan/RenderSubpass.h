@@ -1,0 +1,104 @@
+#pragma once
+
+#include "corvvulkan/Attachments.h"
+#include "corvvulkan/Frame.h"
+#include "corvvulkan/GraphicsPipeline.h"
+
+#include <array>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace corv::vulkan {
+
+// One subpass of the mapping pass: 0 Mesh, 1 MeshMap, 2 DsmMap, 3 DsmOcclusionQuery.
+struct MappingSubpassConfig {
+    uint32_t type = 0;
+    uint64_t nearestImageIdx = 0;
+    bool useNadirWeight = false;
+    bool checkOcclusion = false;
+    bool checkOccludedFlag = false;
+    bool fillOcclusionHoles = false;
+};
+
+struct SamplingSubpassConfig {
+    uint64_t nearestImageIdx = 0;
+    bool checkForFisheye = false;
+    bool checkForRollingShutter = false;
+    bool writeBlendWeight = false;
+};
+
+// 0 Blend, 1 BlendFull, 2 DeghostBlend (the only one that reads nearestCameraCount).
+struct BlendingSubpassConfig {
+    uint32_t type = 0;
+    uint64_t nearestCameraCount = 1;
+};
+
+using SubpassConfig = std::variant<std::monostate, MappingSubpassConfig, SamplingSubpassConfig, BlendingSubpassConfig>;
+
+struct DescriptorInfo {
+    vk::DescriptorType type;
+    std::variant<std::vector<vk::DescriptorImageInfo>, std::vector<vk::DescriptorBufferInfo>> infos;
+};
+
+struct SubpassDescriptors {
+    uint64_t subpassIndex = 0;
+    std::vector<DescriptorInfo> descriptors;
+};
+
+// The three storage buffers of the image masks, in binding order.
+using MaskBufferHandles = std::array<vk::DescriptorBufferInfo, 3>;
+
+// A subpass of one of the engine's render passes: its attachment uses, its pipeline and the
+// descriptors it reads from a frame.
+class RenderSubpass {
+public:
+    virtual ~RenderSubpass() = default;
+    virtual void declareAttachments(const AttachmentList& attachments) = 0;
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders,
+                        vk::RenderPass renderPass, uint64_t tileSize);
+    virtual SubpassDescriptors collectDescriptors(const Frame& frame, uint64_t layer,
+                                                  const vk::DescriptorBufferInfo& cameraBuffer,
+                                                  vk::Buffer uniformBuffer, const MaskBufferHandles& maskBuffers,
+                                                  const std::vector<vk::ImageView>& textures,
+                                                  vk::Sampler sampler) const = 0;
+
+    std::vector<vk::WriteDescriptorSet> writeDescriptor(const std::vector<vk::DescriptorSetLayoutBinding>& bindings,
+                                                        const SubpassDescriptors& descriptors,
+                                                        vk::DescriptorSet set) const;
+    vk::SubpassDescription subpassDescription() const;
+    std::vector<vk::ClearAttachment> clearAttachments(const std::vector<vk::ClearValue>& clearValues,
+                                                      vk::ImageAspectFlags aspect) const;
+
+    std::vector<vk::DescriptorSetLayoutBinding> bindings() const { return m_bindings; }
+    vk::DescriptorSetLayout descriptorSetLayout() const { return *m_setLayout; }
+    vk::Pipeline pipeline() const { return *m_pipeline; }
+    vk::PipelineLayout pipelineLayout() const { return *m_pipelineLayout; }
+    uint64_t index() const { return m_index; }
+    const std::vector<vk::AttachmentReference>& colorAttachments() const { return m_colorAttachments; }
+    const std::vector<vk::AttachmentReference>& inputAttachments() const { return m_inputAttachments; }
+    const vk::AttachmentReference& depthAttachment() const { return m_depthAttachment; }
+
+protected:
+    virtual GraphicsPipelineDescription describePipeline(VulkanBase& context, ShaderModuleCache& shaders) const = 0;
+
+    uint64_t m_index = 0;
+    vk::UniqueDescriptorSetLayout m_setLayout;
+    vk::UniquePipelineLayout m_pipelineLayout;
+    vk::UniquePipeline m_pipeline;
+    std::vector<vk::DescriptorSetLayoutBinding> m_bindings;
+    std::vector<vk::AttachmentReference> m_colorAttachments;
+    std::vector<vk::AttachmentReference> m_inputAttachments;
+    vk::AttachmentReference m_depthAttachment{0, vk::ImageLayout::eUndefined};
+};
+
+// Throws "Wrong texture for step <step>. Expected <expected> was <actual>" unless equal.
+void checkTextureCount(uint64_t expected, uint64_t actual, const std::string& step);
+
+// One subpass object per config, in order.
+std::vector<std::unique_ptr<RenderSubpass>> createRenderSubpasses(const std::vector<SubpassConfig>& configs);
+
+// The deghosting blend shader ranks exactly this many nearest images.
+inline constexpr uint64_t deghostingRankCount = 15;
+
+} // namespace corv::vulkan

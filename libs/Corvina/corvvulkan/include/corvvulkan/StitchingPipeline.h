@@ -1,0 +1,159 @@
+#pragma once
+
+#include "corvvulkan/RenderEngine.h"
+#include "corvvulkan/StitchingRecords.h"
+
+#include <image/Image.h>
+
+#include <Eigen/Core>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace corv::vulkan {
+
+using HeightView = Eigen::Ref<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>, 0, Eigen::OuterStride<>>;
+// Writes the heights of the neighbour (column, row offset) of a tile; false when it has none.
+using DsmLoader = std::function<bool(size_t tile, const Eigen::Vector2i& offset, HeightView heights)>;
+// Writes one layer of one camera image into mapped memory, rows packed at the texture width.
+using ImageLoader = std::function<bool(size_t camera, size_t layer, size_t byteCount, void* destination)>;
+// Whether the mesh covers a tile, and then its lowest and highest height there.
+using MeshTileCallback = std::function<bool(const TileInfo& tile, float* minHeight, float* maxHeight)>;
+
+// The ground as a triangle mesh: vertex positions and triangle vertex indices.
+struct GroundMesh {
+    std::vector<std::array<float, 3>> vertices;
+    std::vector<uint32_t> indices;
+};
+
+template <typename T>
+struct Pool {
+    std::vector<T> items;
+    std::mutex mutex;
+    std::condition_variable condition;
+    bool aborted = false;
+};
+
+// The GPU orthomosaic pipeline of one run over a surface model: pools of frames, surface-model
+// buffers and camera-image slots, and the steps that turn a tile into blended pixels.
+class StitchingPipeline {
+public:
+    StitchingPipeline(VulkanBase& context, DsmLoader dsmLoader, ImageLoader imageLoader, const GpuCameraSet& cameras,
+                      const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
+                      const EngineParameters& parameters, const PoolSizes& sizes);
+    // Over a triangle mesh, uploaded once; the surface-model window is then one tile.
+    StitchingPipeline(VulkanBase& context, const GroundMesh& mesh, MeshTileCallback meshTileCallback,
+                      ImageLoader imageLoader, const GpuCameraSet& cameras,
+                      const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
+                      const EngineParameters& parameters, const PoolSizes& sizes);
+    ~StitchingPipeline();
+    StitchingPipeline(const StitchingPipeline&) = delete;
+    StitchingPipeline& operator=(const StitchingPipeline&) = delete;
+
+    int imageFormat() const { return int(m_parameters.imageFormat); }
+    PoolSizes poolSizes() const { return m_sizes; }
+    std::string lastError() const;
+    void prepareCameraFootprints(const std::vector<CameraFootprint>& footprints);
+
+    std::function<bool(TileInfo&&, DsmLoadResult&)> loadDsmFunction();
+    std::function<bool(DsmLoadResult&&, FrameData&)> doMappingFunction();
+    std::function<bool(FrameData&&, FrameData&)> doSamplingFunction();
+    std::function<bool(FrameData&&, TileResults&)> doBlendingFunction();
+    std::function<bool(DsmLoadResult&&, TileResults&)> doGpuSequentialFunction();
+
+    vk::CommandBuffer commandBuffer(uint64_t poolIndex) const;
+    // Resets the fence, submits under the queue lock; false (logged) when the submission fails.
+    bool submit(vk::CommandBuffer cb, vk::Fence fence);
+    // submit, then a 60 s wait; throws "Time out".
+    bool submitAndWait(vk::CommandBuffer cb, vk::Fence fence);
+
+    // Pool contents, for checks.
+    size_t freeFrames();
+    size_t freeDsmBuffers();
+    size_t freeSamplingSlots();
+    const RenderEngine& engine() const { return m_engine; }
+    const GeometryBuffers& meshGeometry() const { return m_meshGeometry; }
+    bool isMesh() const { return m_isMesh; }
+
+    // The ground-to-viewport and ground-to-surface-texture maps of a tile.
+    static PushConsts frameTransforms(const TileInfo& tile, float minHeight, float maxHeight, uint32_t window,
+                                      uint64_t tileSize, double blendWindowPixels);
+    // Rectangles of at most 1024 x 1024 pixels covering a tile.
+    static std::vector<vk::Rect2D> splitRenderBlocks(const TileInfo& tile);
+
+private:
+    StitchingPipeline(VulkanBase& context, const GroundMesh* mesh, DsmLoader dsmLoader, MeshTileCallback meshTileCallback,
+                      ImageLoader imageLoader, const GpuCameraSet& cameras,
+                      const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
+                      const EngineParameters& parameters, const PoolSizes& sizes);
+    void uploadMesh(const GroundMesh& mesh);
+    bool loadDsm(TileInfo&& tile, DsmLoadResult& result);
+    void fillDsmWindow(void* memory, uint64_t tileIndex, DsmLoadResult& result);
+    bool doMapping(DsmLoadResult&& result, FrameData& frame);
+    bool renderMapping(vk::CommandBuffer cb, const std::vector<vk::Rect2D>& blocks, FrameData& frame, bool first);
+    void recordUploads(vk::CommandBuffer cb, FrameData& frame);
+    void readBackAttachments(vk::CommandBuffer cb, const FrameData& frame, AttachmentType type,
+                             const std::vector<ImageTransferBuffers>& buffers);
+    void readBackMappingIntermediates(vk::CommandBuffer cb, FrameData& frame);
+    bool doSampling(FrameData&& input, FrameData& output);
+    bool loadSamplingSlot(std::pair<uint64_t, uint64_t>&& pair, SamplingData& slot);
+    bool submitSampling(FrameData& frame, SamplingData&& in, SamplingData& out);
+    bool awaitSampling(SamplingData&& slot, bool& result);
+    void recordSampling(FrameData& frame, SamplingData& slot, uint64_t firstIndex);
+    bool doBlending(FrameData&& frame, TileResults& results);
+    bool copyOnly(FrameData&& frame, TileResults& results);
+    void copyIntermediates(FrameData& frame, TileResults& results);
+    void clearTileResults(const FrameData& frame, TileResults& results);
+    void finishFrame(FrameData&& frame);
+    void returnDsmBuffer(ImageTransferBuffers&& buffer);
+    void abortSampling();
+
+    void initializeResources(const GpuCameraSet& cameras);
+    void createCameraStorageBuffer(const GpuCameraSet& cameras, vk::CommandBuffer cb);
+    void createFramePool(uint64_t count);
+    void createSamplingData(uint64_t count);
+    void releaseMappings();
+    void waitForQueueIdle();
+    void writeMappingDescriptors(FrameData& frame);
+    void writeBlendingDescriptors(FrameData& frame, uint64_t layer);
+    void fail(const std::string& message); // logs at the error level and stores the text
+    void setLastError(const std::string& text);
+    template <typename F>
+    bool guarded(F&& step);
+
+    VulkanBase* m_base;
+    RenderEngine m_engine;
+    DsmLoader m_dsmLoader;
+    uint32_t m_occlusionTileWindow;
+    MeshTileCallback m_meshTileCallback;
+    ImageLoader m_imageLoader;
+    uint64_t m_tileSize;
+    std::array<uint32_t, 2> m_maxImageSize;
+    PoolSizes m_sizes;
+    int m_errorLogLevel;
+    EngineParameters m_parameters;
+    bool m_isMesh;
+    std::vector<corv::image::BandInfo> m_outputBandInfos;
+    Pool<ImageTransferBuffers> m_dsmBufferPool;
+    Pool<FrameData> m_framePool;
+    Pool<SamplingData> m_samplingDataPool;
+    std::vector<vk::UniqueCommandPool> m_commandPools;
+    vk::UniqueDescriptorPool m_descriptorPool;
+    std::vector<vk::UniqueCommandBuffer> m_commandBuffers;
+    std::unordered_map<int32_t, std::vector<CameraSamplingData>> m_samplingDataByCamera;
+    Buffer m_cameraStorageBuffer;
+    std::array<Buffer, 3> m_maskBuffers;
+    GeometryBuffers m_cameraGeometry;
+    GeometryBuffers m_meshGeometry;
+    std::unordered_map<int64_t, uint32_t> m_firstVertexByCamera;
+    std::unordered_map<int64_t, uint32_t> m_firstIndexByCamera;
+    std::mutex m_queueMutex;
+    mutable std::mutex m_errorMutex;
+    std::string m_lastError;
+};
+
+} // namespace corv::vulkan

@@ -1,0 +1,64 @@
+#include "corvvulkan/StitchingPipelineExecutor.h"
+
+#include <utils/Log.h>
+#include <utils/pipelineExecutor.h>
+
+namespace corv::vulkan {
+
+// The two layouts are different executor types; the driver sees one interface.
+struct StitchingPipelineExecutor::Runner {
+    virtual ~Runner() = default;
+    virtual void cancel() = 0;
+    virtual void joinThreads() = 0;
+    virtual bool stopped() const = 0;
+    virtual bool failed() const = 0;
+};
+
+namespace {
+template <typename Executor>
+struct RunnerOf final : StitchingPipelineExecutor::Runner {
+    template <typename... Chain>
+    explicit RunnerOf(Chain&... chain) : executor({0, "GPU Stitching", false}, chain...) {}
+    void cancel() override { executor.cancel(); }
+    void joinThreads() override { executor.joinThreads(); }
+    bool stopped() const override { return executor.stopped.load(); }
+    bool failed() const override { return executor.exceptionCaught.load(); }
+    Executor executor;
+};
+} // namespace
+
+StitchingPipelineExecutor::StitchingPipelineExecutor(StitchingPipeline& pipeline)
+{
+    m_loadDsmTasks.push_back(pipeline.loadDsmFunction());
+    m_doMappingTasks.push_back(pipeline.doMappingFunction());
+    m_doSamplingTasks.push_back(pipeline.doSamplingFunction());
+    m_doBlendingTasks.push_back(pipeline.doBlendingFunction());
+    m_doGpuSequentialTasks.push_back(pipeline.doGpuSequentialFunction());
+    const uint64_t frameCount = pipeline.poolSizes().frameCount;
+    m_sequential = frameCount < 3;
+    if (m_sequential) {
+        CORV_LOG(corv::log::Info) << "Creating sequential GPU executor";
+        using E = corv::utils::PipelineExecutor<decltype(tileInfoQueue), decltype(m_loadDsmTasks), decltype(dsmLoadResultQueue),
+                                                decltype(m_doGpuSequentialTasks), decltype(tileResultsQueue)>;
+        m_pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, m_loadDsmTasks, dsmLoadResultQueue,
+                                                           m_doGpuSequentialTasks, tileResultsQueue);
+    } else {
+        CORV_LOG(corv::log::Info) << "Creating parallel GPU executor";
+        using E = corv::utils::PipelineExecutor<decltype(tileInfoQueue), decltype(m_loadDsmTasks), decltype(dsmLoadResultQueue),
+                                                decltype(m_doMappingTasks), decltype(mappedFrameQueue),
+                                                decltype(m_doSamplingTasks), decltype(sampledFrameQueue),
+                                                decltype(m_doBlendingTasks), decltype(tileResultsQueue)>;
+        m_pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, m_loadDsmTasks, dsmLoadResultQueue, m_doMappingTasks,
+                                                           mappedFrameQueue, m_doSamplingTasks, sampledFrameQueue,
+                                                           m_doBlendingTasks, tileResultsQueue);
+    }
+}
+
+StitchingPipelineExecutor::~StitchingPipelineExecutor() { m_pipelineExecutor.reset(); }
+
+void StitchingPipelineExecutor::cancel() { m_pipelineExecutor->cancel(); }
+void StitchingPipelineExecutor::joinThreads() { m_pipelineExecutor->joinThreads(); }
+bool StitchingPipelineExecutor::stopped() const { return m_pipelineExecutor->stopped(); }
+bool StitchingPipelineExecutor::failed() const { return m_pipelineExecutor->failed(); }
+
+} // namespace corv::vulkan

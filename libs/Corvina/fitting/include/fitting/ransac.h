@@ -1,0 +1,303 @@
+#pragma once
+
+#include "utils/Log.h"
+#include "utils/UsedIndexSet.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <vector>
+
+// RANSAC over a model type M that provides:
+//   static constexpr std::size_t sampleSize;       measurements that determine a model
+//   using Measurement = ...;
+//   void fitMinimal(const std::array<Measurement, sampleSize>&);
+//   void fitLeastSquares(const std::vector<Measurement>&);
+//   Score score(const std::vector<Measurement>&, double threshold, std::vector<bool>& flags) const;
+//   std::vector<std::uint64_t> inlierIndices(const std::vector<Measurement>&, double threshold) const;
+// A measurement is an inlier when threshold >= its residual (a NaN residual never is). score writes
+// flag j only when the flags hold at least one entry per measurement.
+namespace corv::fitting {
+
+// Inliers and the root of their summed squared residuals.
+struct Score {
+    std::uint64_t inliers = 0;
+    double error = std::numeric_limits<double>::max();
+    // More inliers, or as many with a strictly smaller error.
+    bool betterThan(const Score& other) const
+    {
+        return inliers > other.inliers || (inliers == other.inliers && error < other.error);
+    }
+};
+
+// Hypotheses needed to draw, with the given confidence, one sample of m inliers when `inliers` of
+// `total` measurements are inliers; within [minIterations, maxIterations].
+template <std::size_t m>
+std::uint64_t requiredIterations(std::uint64_t inliers, std::uint64_t total, double confidence,
+                                 std::uint64_t minIterations, std::uint64_t maxIterations)
+{
+    constexpr double epsilon = std::numeric_limits<double>::epsilon();
+    const double w = 1.0 - (1.0 - static_cast<double>(inliers) / static_cast<double>(total));
+    const double p = std::pow(w, static_cast<double>(m));
+    if (1.0 - p < epsilon)
+        return minIterations;
+    const double den = std::log(1.0 - p);
+    // the logarithm of the miss probability is taken to the nearest integer before the division
+    const double num = std::round(std::log(std::max(epsilon, 1.0 - confidence)));
+    if (num <= static_cast<double>(maxIterations) * den)
+        return maxIterations;
+    const auto q = static_cast<std::uint64_t>(num / den);
+    return std::max(minIterations, std::min(q, maxIterations));
+}
+
+// m distinct indices drawn uniformly from the first poolSize measurements (all `total` for 0),
+// forcedIndex (when not negative) first. A short sample when the pool runs out.
+inline std::vector<std::uint64_t> drawSample(std::mt19937& generator, std::size_t m, std::uint64_t poolSize,
+                                             std::int64_t forcedIndex, std::uint64_t total)
+{
+    if (poolSize == 0)
+        poolSize = total;
+    std::vector<std::uint64_t> sample;
+    sample.reserve(m);
+    utils::UsedIndexSet used(m);
+    if (forcedIndex >= 0) {
+        used.insert(static_cast<std::uint64_t>(forcedIndex));
+        sample.push_back(static_cast<std::uint64_t>(forcedIndex));
+    }
+    while (sample.size() < m) {
+        const std::uint64_t free = poolSize - used.size();
+        if (free < m - sample.size()) {
+            CORV_LOG(log::Debug) << "Could not find enough valid samples [" << m << "] out of " << poolSize;
+            return sample;
+        }
+        const std::uint64_t r = std::uniform_int_distribution<std::uint64_t>(0, free - 1)(generator);
+        const std::uint64_t index = used.nthUnusedIndex(r);
+        used.insert(index);
+        sample.push_back(index);
+    }
+    return sample;
+}
+
+template <class Measurement>
+std::vector<Measurement> gatherMeasurements(const std::vector<Measurement>& measurements,
+                                            const std::vector<std::uint64_t>& indices)
+{
+    std::vector<Measurement> out;
+    out.reserve(indices.size());
+    for (const auto i : indices)
+        out.push_back(measurements[i]);
+    return out;
+}
+
+// Fits the working model to the subset; adopts it, its score and its flags when it scores better
+// over all measurements.
+template <class Model>
+void refitIfBetter(const std::vector<typename Model::Measurement>& measurements,
+                   const std::vector<std::uint64_t>& subset, double threshold, Model& best, Model& working,
+                   Score& bestScore, std::vector<bool>& flags, std::vector<bool>& scratch)
+{
+    working.fitLeastSquares(gatherMeasurements(measurements, subset));
+    const Score score = working.score(measurements, threshold, scratch);
+    if (score.betterThan(bestScore)) {
+        best = working;
+        bestScore = score;
+        flags = scratch;
+    }
+}
+
+// The local optimisation after a new best hypothesis: a least-squares model of the best model's
+// inliers at √2 × threshold, then ten least-squares fits of random inner samples of its inliers.
+template <class Model>
+void localOptimization(std::mt19937& generator, const std::vector<typename Model::Measurement>& measurements,
+                       double threshold, Model& best, Score& bestScore, std::vector<bool>& flags)
+{
+    constexpr std::size_t m = Model::sampleSize;
+    const auto wide = best.inlierIndices(measurements, threshold * 1.4142135623730951);
+    if (wide.size() < m)
+        return;
+    Model grown{};
+    grown.fitLeastSquares(gatherMeasurements(measurements, wide));
+    const auto inliers = grown.inlierIndices(measurements, threshold);
+    if (inliers.size() < m)
+        return;
+    const std::size_t k = inliers.size();
+    const auto pool = gatherMeasurements(measurements, inliers);
+    const std::size_t s = std::max<std::size_t>(m, std::min<std::size_t>(12, k / 2));
+    std::vector<bool> scratch(flags.size());
+    std::vector<std::size_t> order(k);
+    std::vector<typename Model::Measurement> inner;
+    for (int pass = 0; pass < 10; ++pass) {
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::shuffle(order.begin(), order.end(), generator);
+        inner.clear();
+        for (std::size_t j = 0; j < s; ++j)
+            inner.push_back(pool[order[j]]);
+        Model fitted{};
+        fitted.fitLeastSquares(inner);
+        const Score score = fitted.score(measurements, threshold, scratch);
+        if (score.betterThan(bestScore)) {
+            best = fitted;
+            bestScore = score;
+            flags = scratch;
+        }
+        const auto supporting = fitted.inlierIndices(measurements, threshold);
+        if (supporting.size() > s)
+            refitIfBetter(measurements, supporting, threshold, best, fitted, bestScore, flags, scratch);
+    }
+}
+
+// The bookkeeping of progressive sampling: samples come from a pool of the best-ranked
+// measurements that grows with the iterations; the run may stop early once a prefix of the ranking
+// holds a significant share of inliers.
+template <std::size_t m>
+struct ProsacState {
+    std::uint64_t sampleSize = m;
+    double chiSquare = 2.706;
+    std::uint64_t total = 0;
+    std::vector<bool> flags;
+    std::uint64_t stopLength = 0;   // n*
+    std::uint64_t stopInliers = 0;  // I*
+    std::uint64_t pool = m;         // n
+    double tn = 0.0;                // T_n
+    std::uint64_t nextGrowth = 1;   // T'_n
+    std::uint64_t tN = 0;           // T_N
+    std::uint64_t bound = 0;        // k*
+    std::uint64_t iteration = 0;    // t
+
+    ProsacState(std::uint64_t n, double confidence, std::uint64_t minIterations, std::uint64_t maxIterations)
+        : total(n), flags(n, false), stopLength(n)
+    {
+        tN = requiredIterations<m>(2 * n / 10, n, confidence, minIterations, maxIterations);
+        tn = static_cast<double>(tN);
+        for (std::size_t j = 0; j < m; ++j)
+            tn *= static_cast<double>(m - j) / static_cast<double>(n - j);
+        bound = tN;
+    }
+
+    // Grows the pool (by one at most) and draws the iteration's sample.
+    std::vector<std::uint64_t> sample(std::mt19937& generator, std::uint64_t i)
+    {
+        iteration = i;
+        if (i > nextGrowth && pool < stopLength) {
+            const double next = tn * static_cast<double>(pool + 1) / static_cast<double>(pool + 1 - m);
+            nextGrowth += static_cast<std::uint64_t>(std::ceil(next - tn));
+            tn = next;
+            ++pool;
+        }
+        if (iteration > nextGrowth)
+            return drawSample(generator, m, pool, -1, total);
+        return drawSample(generator, m, pool, static_cast<std::int64_t>(pool - 1), total);
+    }
+
+    // The new bound after a best hypothesis with `inliers` inliers, whose flags are in `flags`.
+    std::uint64_t updateTermination(std::uint64_t inliers, double confidence, std::uint64_t minIterations,
+                                    std::uint64_t maxIterations, double beta)
+    {
+        std::uint64_t e = total, h = inliers, a = inliers, n = total;
+        double g = static_cast<double>(inliers) / static_cast<double>(total);
+        while (n > m) {
+            if (a * e > n * h) {
+                const double nd = static_cast<double>(n);
+                if (static_cast<double>(a) > nd * g + std::sqrt((1.0 - g) * nd * g * chiSquare)) {
+                    const auto least = static_cast<std::uint64_t>(
+                        std::ceil(static_cast<double>(m) + nd * beta + std::sqrt(nd * beta * (1.0 - beta)) * std::sqrt(chiSquare)));
+                    if (a < least)
+                        break;
+                    e = n;
+                    h = a;
+                    g = static_cast<double>(a) / nd;
+                }
+            }
+            a -= flags[n - 1] ? 1 : 0;
+            --n;
+        }
+        if (h * stopLength > e * stopInliers) {
+            stopLength = e;
+            stopInliers = h;
+            bound = requiredIterations<m>(h, e, confidence, minIterations, maxIterations);
+        }
+        return bound;
+    }
+};
+
+// The model best supported by the measurements within `threshold`, and the ascending indices of
+// its inliers. optimisation 1: local optimisation after every new best hypothesis; 0: one
+// least-squares refit of the final inliers. False (inliers untouched) for fewer measurements than
+// a sample or when the bound never falls below maxIterations.
+template <class Model>
+bool ransac(std::mt19937& generator, Model& model, const std::vector<typename Model::Measurement>& measurements,
+            double threshold, std::vector<std::uint64_t>& inliers, int optimisation, bool usePROSAC,
+            double confidence, std::uint64_t minIterations, std::uint64_t maxIterations)
+{
+    constexpr std::size_t m = Model::sampleSize;
+    const std::uint64_t n = measurements.size();
+    if (n < m)
+        return false;
+    Model best = model;
+    Score bestScore;
+    std::uint64_t bound = maxIterations;
+    std::uint64_t i = 1;
+    std::vector<bool> noFlags;
+    std::optional<ProsacState<m>> prosac;
+    if (usePROSAC)
+        prosac.emplace(n, confidence, minIterations, maxIterations);
+    std::vector<bool>& flags = usePROSAC ? prosac->flags : noFlags;
+    if (maxIterations < 2) {
+        CORV_LOG(log::Debug) << "Ransac reached maxIter " << 1;
+        return false;
+    }
+    std::array<typename Model::Measurement, m> minimal;
+    for (;;) {
+        const auto sample = usePROSAC ? prosac->sample(generator, i) : drawSample(generator, m, 0, -1, n);
+        if (sample.size() < m) {
+            if (!(usePROSAC && static_cast<double>(i) < 0.8 * static_cast<double>(bound))) {
+                CORV_LOG(log::Info) << "Ransac estimation failed!";
+                return false;
+            }
+        } else {
+            for (std::size_t j = 0; j < m; ++j)
+                minimal[j] = measurements[sample[j]];
+            model.fitMinimal(minimal);
+            const Score score = model.score(measurements, threshold, flags);
+            if (score.betterThan(bestScore)) {
+                best = model;
+                bestScore = score;
+                if (optimisation == 1)
+                    localOptimization(generator, measurements, threshold, best, bestScore, flags);
+                bound = usePROSAC ? prosac->updateTermination(bestScore.inliers, confidence, minIterations,
+                                                             maxIterations, 0.1)
+                                  : requiredIterations<m>(bestScore.inliers, n, confidence, minIterations,
+                                                          maxIterations);
+            }
+        }
+        ++i;
+        if (i >= bound) {
+            if (i < maxIterations)
+                break;
+            CORV_LOG(log::Debug) << "Ransac reached maxIter " << i;
+            return false;
+        }
+    }
+    if (optimisation == 0) {
+        model.fitLeastSquares(gatherMeasurements(measurements, best.inlierIndices(measurements, threshold)));
+        std::vector<bool> unused;
+        const Score score = model.score(measurements, threshold, unused);
+        if (score.betterThan(bestScore)) {
+            best = model;
+            bestScore = score;
+        }
+    }
+    model = best;
+    inliers = best.inlierIndices(measurements, threshold);
+    CORV_LOG(log::Debug) << "Ransac" << (usePROSAC ? " (PROSAC)" : "") << " converged in " << i << " iterations and got "
+                         << bestScore.inliers << " inliers out of " << n << " samples (error = " << bestScore.error
+                         << ").";
+    return true;
+}
+
+} // namespace corv::fitting

@@ -1,0 +1,194 @@
+#include "fitting/ransac.h"
+
+#include "utils/Log.h"
+
+#include <Eigen/SVD>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+using namespace corv::fitting;
+
+namespace {
+
+// y = a + b x through points (x, y); the residual is |a + b x - y|.
+struct LineModel {
+    static constexpr std::size_t sampleSize = 2;
+    using Measurement = Eigen::Vector2d;
+    Eigen::Vector2d coefficients = Eigen::Vector2d::Zero();
+
+    template <class List>
+    void fit(const List& points)
+    {
+        Eigen::MatrixXd a(static_cast<Eigen::Index>(points.size()), 2);
+        Eigen::VectorXd b(a.rows());
+        for (Eigen::Index i = 0; i < a.rows(); ++i) {
+            a.row(i) << 1.0, points[static_cast<std::size_t>(i)].x();
+            b(i) = points[static_cast<std::size_t>(i)].y();
+        }
+        coefficients = a.jacobiSvd(Eigen::ComputeThinU | Eigen::ComputeThinV).solve(b);
+    }
+    void fitMinimal(const std::array<Measurement, 2>& points) { fit(points); }
+    void fitLeastSquares(const std::vector<Measurement>& points) { fit(points); }
+    double residual(const Measurement& p) const { return std::abs(coefficients(0) + coefficients(1) * p.x() - p.y()); }
+    Score score(const std::vector<Measurement>& points, double threshold, std::vector<bool>& flags) const
+    {
+        Score s{0, 0.0};
+        double sum = 0.0;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const double e = residual(points[j]);
+            const bool inlier = threshold >= e;
+            if (inlier) {
+                ++s.inliers;
+                sum += e * e;
+            }
+            if (flags.size() >= points.size())
+                flags[j] = inlier;
+        }
+        s.error = std::sqrt(sum);
+        return s;
+    }
+    std::vector<std::uint64_t> inlierIndices(const std::vector<Measurement>& points, double threshold) const
+    {
+        std::vector<std::uint64_t> out;
+        for (std::size_t j = 0; j < points.size(); ++j)
+            if (threshold >= residual(points[j]))
+                out.push_back(j);
+        return out;
+    }
+};
+
+// 70 points on y = 2 + 0.5 x (slightly noisy) and 30 far off it, mixed.
+std::vector<Eigen::Vector2d> noisyLine(std::set<std::uint64_t>& truth)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> noise(-0.05, 0.05), far(5.0, 50.0);
+    std::vector<Eigen::Vector2d> points;
+    for (int j = 0; j < 100; ++j) {
+        const double x = j * 0.37;
+        if (j % 10 < 7) {
+            truth.insert(static_cast<std::uint64_t>(j));
+            points.emplace_back(x, 2.0 + 0.5 * x + noise(random));
+        } else {
+            points.emplace_back(x, 2.0 + 0.5 * x + far(random));
+        }
+    }
+    return points;
+}
+
+class LogText {
+public:
+    LogText() : previous_(corv::utils::logLevel())
+    {
+        corv::utils::setLogLevel(corv::log::Debug);
+        corv::utils::setLogConsoleStream(&stream_);
+    }
+    ~LogText()
+    {
+        corv::utils::setLogConsoleStream(nullptr);
+        corv::utils::setLogLevel(previous_);
+    }
+    std::string text() const { return stream_.str(); }
+
+private:
+    int previous_;
+    std::ostringstream stream_;
+};
+
+} // namespace
+
+TEST(Ransac, IterationBoundsByInlierShare)
+{
+    struct Row {
+        double share;
+        std::uint64_t three, six;
+    };
+    const Row rows[] = {{1.0, 100, 100},  {0.9, 100, 100},   {0.5, 100, 317},   {0.4, 100, 1218},
+                        {0.35, 114, 1500}, {0.3, 182, 1500}, {0.2, 622, 1500},  {0.15, 1478, 1500},
+                        {0.14, 1500, 1500}, {0.05, 1500, 1500}};
+    for (const auto& row : rows) {
+        const auto inliers = static_cast<std::uint64_t>(std::llround(row.share * 1000));
+        EXPECT_EQ(requiredIterations<3>(inliers, 1000, 0.995, 100, 1500), row.three) << row.share;
+        EXPECT_EQ(requiredIterations<6>(inliers, 1000, 0.995, 100, 1500), row.six) << row.share;
+    }
+    // confidence 1: the logarithm of the machine epsilon, -36.04, is taken as -36
+    EXPECT_EQ(requiredIterations<3>(500, 1000, 1.0, 100, 1500), static_cast<std::uint64_t>(-36.0 / std::log(0.875)));
+}
+
+TEST(Ransac, SamplesAreDistinctIndicesOfThePool)
+{
+    std::mt19937 generator(0);
+    for (int round = 0; round < 200; ++round) {
+        const auto sample = drawSample(generator, 6, 10, -1, 100);
+        ASSERT_EQ(sample.size(), 6u);
+        EXPECT_EQ(std::set<std::uint64_t>(sample.begin(), sample.end()).size(), 6u);
+        for (const auto i : sample)
+            EXPECT_LT(i, 10u);
+        const auto forced = drawSample(generator, 3, 4, 3, 100);
+        ASSERT_EQ(forced.size(), 3u);
+        EXPECT_EQ(forced[0], 3u);
+        EXPECT_EQ(std::set<std::uint64_t>(forced.begin(), forced.end()).size(), 3u);
+    }
+    EXPECT_EQ(drawSample(generator, 3, 0, -1, 3).size(), 3u); // the whole list
+    LogText log;
+    EXPECT_EQ(drawSample(generator, 6, 4, -1, 100).size(), 0u);
+    EXPECT_NE(log.text().find("Could not find enough valid samples [6] out of 4"), std::string::npos);
+}
+
+TEST(Ransac, FindsTheInliersOfANoisyLineTheSameWayEveryTime)
+{
+    std::set<std::uint64_t> truth;
+    const auto points = noisyLine(truth);
+    for (const bool prosac : {false, true}) {
+        for (const int mode : {0, 1}) {
+            std::mt19937 generator(0);
+            LineModel model;
+            std::vector<std::uint64_t> inliers;
+            ASSERT_TRUE(ransac(generator, model, points, 0.2, inliers, mode, prosac, 0.995, 100, 1500));
+            EXPECT_EQ(std::set<std::uint64_t>(inliers.begin(), inliers.end()), truth) << prosac << mode;
+            EXPECT_TRUE(std::is_sorted(inliers.begin(), inliers.end()));
+            EXPECT_NEAR(model.coefficients(0), 2.0, 0.05);
+            EXPECT_NEAR(model.coefficients(1), 0.5, 0.01);
+            std::mt19937 again(0);
+            LineModel second;
+            std::vector<std::uint64_t> repeated;
+            ASSERT_TRUE(ransac(again, second, points, 0.2, repeated, mode, prosac, 0.995, 100, 1500));
+            EXPECT_EQ(repeated, inliers);
+            EXPECT_EQ(second.coefficients, model.coefficients);
+        }
+    }
+}
+
+TEST(Ransac, ExactDataConvergesAtTheMinimumAndFailuresLeaveTheInliers)
+{
+    std::vector<Eigen::Vector2d> points;
+    for (int j = 0; j < 20; ++j)
+        points.emplace_back(j, 1.0 + 3.0 * j);
+    std::mt19937 generator(0);
+    LineModel model;
+    std::vector<std::uint64_t> inliers;
+    {
+        LogText log;
+        ASSERT_TRUE(ransac(generator, model, points, 1e-6, inliers, 1, false, 0.995, 100, 1500));
+        EXPECT_NE(log.text().find("Ransac converged in 100 iterations and got 20 inliers out of 20 samples"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(inliers.size(), 20u);
+    const std::vector<std::uint64_t> kept = {7};
+    inliers = kept;
+    EXPECT_FALSE(ransac(generator, model, {Eigen::Vector2d(1, 1)}, 1.0, inliers, 1, false, 0.995, 100, 1500));
+    EXPECT_EQ(inliers, kept);
+    LogText log;
+    EXPECT_FALSE(ransac(generator, model, points, 1.0, inliers, 1, false, 0.995, 100, 1));
+    EXPECT_NE(log.text().find("Ransac reached maxIter 1"), std::string::npos);
+    // random points: no line reaches the share the bound needs
+    std::vector<Eigen::Vector2d> scattered;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> any(0.0, 1000.0);
+    for (int j = 0; j < 200; ++j)
+        scattered.emplace_back(any(random), any(random));
+    EXPECT_FALSE(ransac(generator, model, scattered, 0.01, inliers, 1, false, 0.995, 100, 150));
+    EXPECT_EQ(inliers, kept);
+    EXPECT_NE(log.text().find("Ransac reached maxIter 150"), std::string::npos);
+}

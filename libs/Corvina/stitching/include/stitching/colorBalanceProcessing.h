@@ -1,0 +1,71 @@
+#pragma once
+
+#include "stitching/AxialCameraFinder.h"
+#include "stitching/ColorBalanceParameters.h"
+#include "stitching/PanSharpener.h"
+#include "stitching/Status.h"
+#include "stitching/Tiler.h"
+#include "stitching/TwoDTree.h"
+#include "stitching/colorCorrection.h"
+#include "stitching/groundModelDsm.h"
+#include "stitching/imageLoading.h"
+
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace corv::stitching {
+
+// Progress of one step of a composition: 0 tile mapping, 1 observation loading, 2 point
+// statistics, 3 colour solve, 4 stitching, weighted 0.045, 0.044, 0.001, 0.01 and 0.9 of the
+// whole; p in [0, 1] of the step's [start, end] share. Always true for an empty callback.
+// std::out_of_range for another step.
+std::function<bool(float)> stepCallback(const std::function<bool(float)>& progress, int step, float start = 0.0f,
+                                        float end = 1.0f);
+
+// Mean distance from each enabled camera's position to the nearest other one (0 without pairs).
+// std::out_of_range for a position whose camera is not in the map.
+double meanCameraSpacing(const CameraMap& cameras, const std::vector<TwoDTreeCameraFinder::GroundPoint>& positions,
+                         const TwoDTreeCameraFinder& finder);
+
+// Reads the band values of every stored observation of the cameras that hold more than 10, around
+// their band pixels with the kernel radius (captures corrected when a corrector is given). False
+// when the progress callback cancelled.
+template <class T>
+bool loadObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+                      float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
+                      const std::function<bool(float)>& progress);
+
+// What a ground model of each tile is made from: the DSM source or the mesh.
+template <class Ground>
+struct GroundSourceOf {
+    using type = DsmTileSource;
+};
+template <>
+struct GroundSourceOf<MeshGroundModel> {
+    using type = surface::Mesh;
+};
+
+using TileCameraLists = std::unordered_map<std::size_t, std::vector<std::size_t>>;
+
+// The colour-balance stage of a composition: maps every listed tile to the cameras that see it
+// (tileCameras, and the median of the cameras' smallest GSDs), and unless only the mapping is
+// wanted samples the overlaps on a regular grid, reads and reduces the samples, fits the
+// pan-sharpening weights when asked and solves one gain per image and colour band.
+// Success, Cancelled, MappingFailed (no camera GSD) or ColorBalanceFailed (the solve threw).
+template <class T, class Ground, class Finder>
+Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std::vector<image::BandInfo> bands,
+                           double orthoGsd, const typename GroundSourceOf<Ground>::type& groundSource,
+                           const Tiler& tiler, const std::vector<std::size_t>& tiles, const Finder& cameraFinder,
+                           const std::function<bool(float)>& progress, std::size_t maxThreads, bool deghost,
+                           const CaptureCorrector& corrector, PanSharpener& panSharpener,
+                           colorbalance::ColorBalanceParameters& parameters,
+                           std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
+                           double& medianImageGsd);
+
+// Whether list a of GSDs is smaller than b: at the first differing position the smaller value
+// wins (a NaN there: not smaller), else the shorter list.
+bool smallerGsdList(const std::vector<double>& a, const std::vector<double>& b);
+
+} // namespace corv::stitching

@@ -1,0 +1,321 @@
+#include "stitching/colorBalanceProcessing.h"
+
+#include "coordinates/GeoImageTransform.h"
+#include "geocamera/GeolocatedCamera.h"
+#include "stitching/Gsd.h"
+#include "stitching/KernelSampling.h"
+#include "stitching/TileIndexQueue.h"
+#include "stitching/colorBalancing.h"
+#include "stitching/sampleImages.h"
+#include "utils/Log.h"
+#include "utils/Memory.h"
+#include "utils/Stopwatch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+namespace corv::colorbalance {
+
+std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, double gsd) const
+{
+    // a GSD that is not a positive number has no spacing to aim at: the coarsest stride
+    const double desired = std::ceil(2.5 / gsd);
+    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSamplingStride)
+                                     ? static_cast<std::uint64_t>(desired)
+                                     : maxSamplingStride;
+    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSamplingStride),
+                                                   minSamplingStride);
+    std::uint64_t points = pixelCount / (stride * stride);
+    CORV_LOG(log::Info) << "Desired sampling frequency (pixels): " << stride;
+    CORV_LOG(log::Info) << "Number of points needed: " << points;
+    if (points < minSamplePoints) {
+        stride = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(pixelCount / minSamplePoints)));
+        stride = std::max<std::uint64_t>(stride, 1);
+        points = minSamplePoints;
+    }
+    if (sample_grid_stride != 0) {
+        stride = sample_grid_stride;
+        points = pixelCount / (stride * stride);
+    }
+    CORV_LOG(log::Info) << "Actual sampling frequency (pixels): " << stride;
+    CORV_LOG(log::Info) << "Actual number of points needed: " << points;
+    return stride;
+}
+
+float ColorBalanceParameters::kernelRadius(double sampleSpacing, double imageGsd) const
+{
+    auto r = static_cast<float>(sampleSpacing * 0.5 * 0.75 / imageGsd);
+    r = std::max(static_cast<float>(minKernelRadius), std::min(r, static_cast<float>(maxKernelRadius)));
+    if (sampling_kernel_radius > 0.0)
+        r = static_cast<float>(sampling_kernel_radius);
+    CORV_LOG(log::Info) << "Using sample kernel radius: " << r;
+    return r;
+}
+
+} // namespace corv::colorbalance
+
+namespace corv::stitching {
+
+std::function<bool(float)> stepCallback(const std::function<bool(float)>& progress, int step, float start, float end)
+{
+    static const std::array<float, 5> weights = {0.045f, 0.044f, 0.001f, 0.01f, 0.9f};
+    const auto index = static_cast<std::size_t>(step);
+    if (step < 0 || index >= weights.size())
+        throw std::out_of_range("no composition step " + std::to_string(step));
+    float offset = 0.0f;
+    for (std::size_t k = 0; k < index; ++k)
+        offset += weights[k];
+    const float weight = weights[index];
+    return [progress, offset, weight, start, end](float p) {
+        return !progress || progress(((end - start) * p + start) * weight + offset);
+    };
+}
+
+double meanCameraSpacing(const CameraMap& cameras, const std::vector<TwoDTreeCameraFinder::GroundPoint>& positions,
+                         const TwoDTreeCameraFinder& finder)
+{
+    double mean = 0.0;
+    std::size_t count = 0;
+    for (const auto& position : positions) {
+        if (!cameras.at(position.cameraId)->isEnabled())
+            continue;
+        const auto nearest = finder.tree().nearest(position.point, 2);
+        if (nearest.size() < 2)
+            continue;
+        ++count;
+        mean += (std::sqrt(nearest[1].squaredDistance) - mean) / static_cast<double>(count);
+    }
+    return mean;
+}
+
+bool smallerGsdList(const std::vector<double>& a, const std::vector<double>& b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        if (std::isnan(a[k]) || std::isnan(b[k]))
+            return false;
+        if (a[k] != b[k])
+            return a[k] < b[k];
+    }
+    return a.size() < b.size();
+}
+
+template <class T>
+bool loadObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+                      float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
+                      const std::function<bool(float)>& progress)
+{
+    utils::ScopedStopwatch stopwatch("Loading all observations");
+    std::vector<std::pair<std::size_t, std::vector<colorbalance::Observation>*>> selected;
+    std::size_t total = 0;
+    for (auto& [id, observations] : samples.perCamera) {
+        total += observations.size();
+        if (observations.size() > 10)
+            selected.emplace_back(id, &observations);
+    }
+    CORV_LOG(log::Info) << "Number of images to load: " << selected.size()
+                        << "; total number of observations = " << total;
+    TileIndexQueue queue(selected.size(), progress);
+    runParallel(queue, std::max<std::size_t>(threads, 1), [&](std::size_t) {
+        std::uint64_t item = 0;
+        while (queue.next(item)) {
+            const auto& [id, observations] = selected[item];
+            const auto images = loadCaptureImages(*cameras.at(id), corrector);
+            if (images.empty())
+                continue; // a capture that could not be corrected keeps its observations unread
+            std::vector<const image::Image<T>*> bandImages;
+            std::size_t values = 0;
+            for (const auto& image : images) {
+                bandImages.push_back(&image::imageCast<T>(*image));
+                values += image->bandCount();
+            }
+            std::vector<BandImageSample> kernel(bandImages.size());
+            for (auto& observation : *observations) {
+                if (observation.bandPixels.size() != bandImages.size())
+                    continue;
+                for (std::size_t i = 0; i < kernel.size(); ++i)
+                    kernel[i] = {observation.bandPixels[i], kernelRadius};
+                observation.bandValues.assign(values, 0.0f);
+                sampleCaptureBands(bandImages, kernel, observation.bandValues);
+            }
+        }
+    });
+    queue.rethrowIfFailed();
+    (void)bandCount; // the statistics skip observations of another band count
+    if (queue.cancelled())
+        return false;
+    return !progress || progress(1.0f);
+}
+
+namespace {
+
+std::unique_ptr<DsmGroundModel> makeGround(const DsmTileSource& source, const CameraMap& cameras,
+                                           const OrthoPlane& plane, const Tiler::TileInfo& tile)
+{
+    return std::make_unique<DsmGroundModel>(source, &cameras, plane, tile);
+}
+
+std::unique_ptr<MeshGroundModel> makeGround(const surface::Mesh& mesh, const CameraMap& cameras,
+                                            const OrthoPlane& plane, const Tiler::TileInfo& tile)
+{
+    return std::make_unique<MeshGroundModel>(&mesh, &cameras, plane, tile);
+}
+
+} // namespace
+
+template <class T, class Ground, class Finder>
+Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std::vector<image::BandInfo> bands,
+                           double orthoGsd, const typename GroundSourceOf<Ground>::type& groundSource,
+                           const Tiler& tiler, const std::vector<std::size_t>& tiles, const Finder& cameraFinder,
+                           const std::function<bool(float)>& progress, std::size_t maxThreads, bool deghost,
+                           const CaptureCorrector& corrector, PanSharpener& panSharpener,
+                           colorbalance::ColorBalanceParameters& parameters,
+                           std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
+                           double& medianImageGsd)
+{
+    const auto panBands = panSharpener.sampledBands(bands);
+    if (!parameters.enable && !parameters.computeMapping && panBands.empty())
+        return Status::Success;
+    const auto mappingProgress = stepCallback(progress, 0);
+    const auto loadingProgress = stepCallback(progress, 1);
+    const auto statisticsProgress = stepCallback(progress, 2);
+    const auto solveProgress = stepCallback(progress, 3);
+
+    double gsd = orthoGsd;
+    const geoimage::GeoImageTransformUnits raster(tiler.crs(), tiler.geoTransform());
+    if (const auto metres = outputGsdInMeters(&raster)) {
+        gsd = *metres;
+        CORV_LOG(log::Info) << "gsd (m) = " << gsd;
+    }
+    const auto pixelCount = static_cast<std::uint64_t>(tiler.maxTileRows()) *
+                            static_cast<std::uint64_t>(tiler.maxTileCols()) * tiles.size();
+    colorbalance::TileSamples samples;
+    samples.samplingStride = parameters.samplingStride(pixelCount, gsd);
+    CORV_LOG(log::Info) << "Number of nearest observations for color balancing set to "
+                        << parameters.num_nearest_observations << " observations";
+    utils::logMemoryStatistics(log::Debug);
+
+    CameraTileFootprints footprints;
+    ImageGsds cameraGsds;
+    const OrthoPlane plane = OrthoPlane::fromGeoTransform(tiler.geoTransform());
+    for (const auto index : tiles) {
+        const auto tile = tiler.tileInfo(index);
+        auto ground = makeGround(groundSource, cameras, plane, tile);
+        if constexpr (std::is_same_v<Ground, DsmGroundModel>) {
+            if (ground->empty())
+                continue;
+            if (auto* checker = ground->occlusionChecker())
+                checker->ageCache();
+        }
+        footprints.reset();
+        std::vector<std::size_t> found;
+        colorbalance::collectTileSamples(parameters, cameras, *ground, cameraFinder, tile, maxThreads, samples, found,
+                                         footprints);
+        footprints.removeEmpty();
+        if (!found.empty()) {
+            tileCameras[index] = found;
+            for (auto& [camera, list] : tileCameraGsds(tile, cameras, tiler.geoTransform(), *ground, footprints)) {
+                auto [kept, inserted] = cameraGsds.try_emplace(camera, list);
+                if (!inserted && smallerGsdList(list, kept->second))
+                    kept->second = list;
+            }
+        }
+        if (!mappingProgress(static_cast<float>(index) / static_cast<float>(tiler.tileCount())))
+            return Status::Cancelled;
+    }
+    utils::logMemoryStatistics(log::Debug);
+    if (!mappingProgress(1.0f))
+        return Status::Cancelled;
+
+    std::vector<double> smallest;
+    for (const auto& [camera, list] : cameraGsds)
+        if (!list.empty())
+            smallest.push_back(*std::min_element(list.begin(), list.end()));
+    if (smallest.empty()) {
+        CORV_LOG(log::Error) << "Failed to compute image gsds";
+        return Status::MappingFailed;
+    }
+    std::nth_element(smallest.begin(), smallest.begin() + static_cast<std::ptrdiff_t>(smallest.size() / 2),
+                     smallest.end());
+    medianImageGsd = smallest[smallest.size() / 2];
+    CORV_LOG(log::Info) << "Median image gsd: " << medianImageGsd;
+    if (!parameters.enable && panBands.empty()) {
+        CORV_LOG(log::Info) << "Doing only mapping for color balance";
+        return Status::Success;
+    }
+
+    const float radius = parameters.kernelRadius(static_cast<double>(samples.samplingStride) * orthoGsd,
+                                                 medianImageGsd);
+    if (!loadObservations<T>(cameras, corrector, bandCount, radius, maxThreads, samples, loadingProgress))
+        return Status::Cancelled;
+    utils::logMemoryStatistics(log::Debug);
+    if (deghost) // the points' own observations carry no band values yet: this changes nothing so far
+        colorbalance::excludeOutlierObservations(samples, parameters.num_nearest_observations, maxThreads);
+    if (!samples.accumulateBandStatistics(bandCount, statisticsProgress))
+        return Status::Cancelled;
+
+    if (!panBands.empty()) {
+        utils::ScopedStopwatch stopwatch("pan weights from samples");
+        std::vector<PanSharpener::SampledBand> records;
+        for (const auto b : panBands)
+            records.push_back({bands.at(b), std::vector<double>(samples.points.size(), 0.0)});
+        std::size_t k = 0;
+        for (const auto& [position, point] : samples.points) {
+            if (!point.bandStatistics.empty())
+                for (std::size_t j = 0; j < panBands.size(); ++j)
+                    records[j].values[k] = point.bandStatistics.at(panBands[j]).mean;
+            ++k;
+        }
+        panSharpener.fitWeights(records);
+    }
+    if (!parameters.enable) {
+        CORV_LOG(log::Info) << "Doing only mapping and pan sharpening weight calculation for color balance";
+        return Status::Success;
+    }
+
+    utils::logMemoryStatistics(log::Debug);
+    try {
+        corrections = colorbalance::solveColorBalance(samples, cameras, bandCount, parameters, maxThreads, solveProgress);
+    } catch (const std::exception& e) {
+        CORV_LOG(log::Warning) << "Color balance failed: " << e.what();
+        corrections.clear();
+        return Status::ColorBalanceFailed;
+    } catch (...) {
+        CORV_LOG(log::Warning) << "Color balance failed for unknown reason";
+        corrections.clear();
+        return Status::ColorBalanceFailed;
+    }
+    utils::logMemoryStatistics(log::Debug);
+    if (corrections.empty())
+        return Status::Cancelled;
+    if (!parameters.sample_image_path.empty()) {
+        image::Image<T> average;
+        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sample_image_path, average);
+    }
+    return Status::Success;
+}
+
+#define CORV_PROCESS_INSTANCE(T, Ground, Finder)                                                                       \
+    template Status processColorBalance<T, Ground, Finder>(                                                            \
+        const CameraMap&, std::size_t, std::vector<image::BandInfo>, double,                                           \
+        const typename GroundSourceOf<Ground>::type&, const Tiler&, const std::vector<std::size_t>&, const Finder&,    \
+        const std::function<bool(float)>&, std::size_t, bool, const CaptureCorrector&, PanSharpener&,                 \
+        colorbalance::ColorBalanceParameters&, std::vector<colorbalance::BandColorCorrection>&, TileCameraLists&,     \
+        double&);
+#define CORV_PROCESS_INSTANCES(T)                                                                                      \
+    template bool loadObservations<T>(const CameraMap&, const CaptureCorrector&, std::size_t, float, std::size_t,      \
+                                      colorbalance::TileSamples&, const std::function<bool(float)>&);                 \
+    CORV_PROCESS_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                        \
+    CORV_PROCESS_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                                     \
+    CORV_PROCESS_INSTANCE(T, MeshGroundModel, AxialCameraFinder)                                                       \
+    CORV_PROCESS_INSTANCE(T, MeshGroundModel, TwoDTreeCameraFinder)
+CORV_PROCESS_INSTANCES(std::uint8_t)
+CORV_PROCESS_INSTANCES(std::uint16_t)
+CORV_PROCESS_INSTANCES(std::int32_t)
+CORV_PROCESS_INSTANCES(float)
+
+} // namespace corv::stitching

@@ -1,0 +1,185 @@
+#include "stitching/colorBalanceProcessing.h"
+
+#include "LogCapture.h"
+#include "stitching/balancingBlending.h"
+#include "TestCameras.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace corv;
+using namespace corv::stitching;
+using colorbalance::ColorBalanceParameters;
+
+namespace {
+
+// A nadir capture 100 above (x, y) whose one 8-bit band reads `value` everywhere.
+std::unique_ptr<geocamera::GeolocatedCamera> flatCapture(double x, double y, std::uint8_t value)
+{
+    std::vector<std::unique_ptr<image::ImageBase>> images;
+    auto image = std::make_unique<image::Image<std::uint8_t>>();
+    image->resize(1, 200, 200, true, value);
+    image->band(0).type = image::BandType::Red;
+    images.push_back(std::move(image));
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+        std::move(images), std::vector<geocamera::PlacedRigCamera>{pinholeLens()}, 100.0, 200, 200,
+        Eigen::Vector3d(x, y, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{"f.tif"},
+        std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red)}, 0, 0, 0, 0, 0, "", "camera");
+    camera->setPose(true, Eigen::Vector3d(x, y, 100),
+                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+    return camera;
+}
+
+// Three captures of one flat field that disagree on its brightness, over a 20 × 20 raster of
+// 1-unit pixels in one tile, sampled every second pixel.
+struct BalanceScene {
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
+    CameraMap cameras;
+    DsmTileSource source;
+    Tiler tiler{20, 20, 20, 20, (Eigen::Matrix3d() << 1, 0, 0, 0, -1, 20, 0, 0, 1).finished(), ""};
+    ColorBalanceParameters parameters;
+    PanSharpener panSharpener{false, false, false};
+
+    BalanceScene()
+    {
+        owned.push_back(flatCapture(5, 15, 100));
+        owned.push_back(flatCapture(15, 5, 120));
+        owned.push_back(flatCapture(10, 9, 110));
+        cameras = {{0, owned[0].get()}, {1, owned[1].get()}, {2, owned[2].get()}};
+        source.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+            grid.setZero(tile.rows, tile.cols);
+            return true;
+        };
+        parameters.sample_grid_stride = 2;
+        parameters.robust = false;
+    }
+
+    Status run(std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
+               double& median, const std::function<bool(float)>& progress = {},
+               const std::vector<std::size_t>& tiles = {0})
+    {
+        const TwoDTreeCameraFinder finder(cameraFinderPositions(cameras, true));
+        return processColorBalance<std::uint8_t, DsmGroundModel>(
+            cameras, 1, {image::BandInfo(image::BandType::Red)}, 1.0, source, tiler, tiles, finder, progress, 2,
+            false, {}, panSharpener, parameters, corrections, tileCameras, median);
+    }
+};
+
+} // namespace
+
+TEST(ColorBalanceStage, GainsBringTheCapturesTogether)
+{
+    BalanceScene scene;
+    std::vector<colorbalance::BandColorCorrection> corrections;
+    TileCameraLists tileCameras;
+    double median = std::numeric_limits<double>::quiet_NaN();
+    std::vector<float> reported;
+    LogCapture log(corv::log::Info);
+    ASSERT_EQ(scene.run(corrections, tileCameras, median, [&](float f) {
+        reported.push_back(f);
+        return true;
+    }),
+              Status::Success);
+    EXPECT_EQ(tileCameras.at(0), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_NEAR(median, 1.0, 0.01); // 100 above the ground with a focal length of 100
+    EXPECT_NE(log.text().find("Actual sampling frequency (pixels): 2"), std::string::npos);
+    EXPECT_NE(log.text().find("Number of images to load: 3"), std::string::npos);
+    ASSERT_EQ(corrections.size(), 1u);
+    // at each image's centre the corrected brightnesses agree far better than the raw 100 / 110 / 120
+    const double a = 100 * correctionGain(corrections[0], 0, 0, 0);
+    const double b = 120 * correctionGain(corrections[0], 1, 0, 0);
+    const double c = 110 * correctionGain(corrections[0], 2, 0, 0);
+    EXPECT_LT(std::max({a, b, c}) - std::min({a, b, c}), 5.0) << a << " " << b << " " << c;
+    // progress runs through the steps' shares into the solve's, from 0.09 to 0.1 (its last image
+    // is announced, not finished)
+    ASSERT_FALSE(reported.empty());
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_GT(reported.back(), 0.09f);
+    EXPECT_LT(reported.back(), 0.1f);
+}
+
+TEST(ColorBalanceStage, MappingOnlyCancellationAndNoTiles)
+{
+    BalanceScene scene;
+    std::vector<colorbalance::BandColorCorrection> corrections;
+    TileCameraLists tileCameras;
+    double median = 0.0;
+    scene.parameters.enable = false;
+    EXPECT_EQ(scene.run(corrections, tileCameras, median), Status::Success); // nothing asked: nothing done
+    EXPECT_TRUE(tileCameras.empty());
+    scene.parameters.computeMapping = true;
+    {
+        LogCapture log(corv::log::Info);
+        EXPECT_EQ(scene.run(corrections, tileCameras, median), Status::Success);
+        EXPECT_NE(log.text().find("Doing only mapping for color balance"), std::string::npos);
+    }
+    EXPECT_EQ(tileCameras.size(), 1u);
+    EXPECT_TRUE(corrections.empty());
+    scene.parameters.enable = true;
+    EXPECT_EQ(scene.run(corrections, tileCameras, median, [](float) { return false; }), Status::Cancelled);
+    LogCapture log;
+    EXPECT_EQ(scene.run(corrections, tileCameras, median, {}, {}), Status::MappingFailed);
+    EXPECT_NE(log.text().find("Failed to compute image gsds"), std::string::npos);
+}
+
+TEST(ColorBalanceStage, AFailingSolveIsReportedAndClearsTheCorrections)
+{
+    BalanceScene scene;
+    scene.parameters.sample_grid_stride = 19; // one grid point for three captures
+    std::vector<colorbalance::BandColorCorrection> corrections(2);
+    TileCameraLists tileCameras;
+    double median = 0.0;
+    LogCapture log;
+    EXPECT_EQ(scene.run(corrections, tileCameras, median), Status::ColorBalanceFailed);
+    EXPECT_NE(log.text().find("Color balance failed: Skipping color correction step since there are not enough grid "
+                              "points"),
+              std::string::npos);
+    EXPECT_TRUE(corrections.empty());
+}
+
+TEST(ColorBalanceStage, StrideAndKernelRadius)
+{
+    ColorBalanceParameters p;
+    EXPECT_EQ(p.samplingStride(67108864, 0.05), 36u); // 50 gives 26843 points, too few
+    EXPECT_EQ(p.samplingStride(1'000'000'000, 0.01), 100u);
+    for (const double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(p.samplingStride(1'000'000'000, bad), 100u);
+    EXPECT_EQ(p.samplingStride(0, 0.05), 1u);
+    p.sample_grid_stride = 20;
+    EXPECT_EQ(p.samplingStride(67108864, 0.05), 20u);
+    EXPECT_FLOAT_EQ(p.kernelRadius(2.0, 0.02), 37.5f);
+    EXPECT_FLOAT_EQ(p.kernelRadius(0.1, 0.02), 5.0f);
+    EXPECT_FLOAT_EQ(p.kernelRadius(10.0, 0.02), 40.0f);
+    EXPECT_FLOAT_EQ(p.kernelRadius(2.0, 0.0), 40.0f);
+    p.sampling_kernel_radius = 12.5;
+    EXPECT_FLOAT_EQ(p.kernelRadius(2.0, 0.02), 12.5f);
+}
+
+TEST(ColorBalanceStage, StepsGsdListsAndCameraSpacing)
+{
+    std::vector<float> seen;
+    const auto loading = stepCallback([&](float f) { seen.push_back(f); return true; }, 1);
+    loading(0.5f);
+    EXPECT_NEAR(seen.at(0), 0.045f + 0.022f, 1e-6);
+    EXPECT_TRUE(stepCallback({}, 4)(0.3f));
+    EXPECT_THROW(stepCallback({}, 5), std::out_of_range);
+
+    EXPECT_TRUE(smallerGsdList({0.02, 0.04}, {0.02, 0.05}));
+    EXPECT_TRUE(smallerGsdList({0.02, 0.09}, {0.03}));
+    EXPECT_TRUE(smallerGsdList({0.02}, {0.02, 0.01}));
+    EXPECT_FALSE(smallerGsdList({0.02}, {0.02}));
+    EXPECT_FALSE(smallerGsdList({NAN, 0.01}, {0.03}));
+    EXPECT_FALSE(smallerGsdList({0.01}, {NAN}));
+
+    BalanceScene scene;
+    const auto positions = cameraFinderPositions(scene.cameras, true);
+    const TwoDTreeCameraFinder finder(positions);
+    // nearest others: 0 → 2 (√61), 1 → 2 (√41), 2 → 1 (√41)
+    EXPECT_NEAR(meanCameraSpacing(scene.cameras, positions, finder), (std::sqrt(61.0) + 2 * std::sqrt(41.0)) / 3,
+                1e-12);
+    const CameraMap one = {{0, scene.cameras.at(0)}};
+    const auto single = cameraFinderPositions(one, true);
+    EXPECT_EQ(meanCameraSpacing(one, single, TwoDTreeCameraFinder(single)), 0.0);
+}

@@ -1,0 +1,148 @@
+#include "stitching/imageLoading.h"
+
+#include "LogCapture.h"
+#include "geocamera/GeolocatedCamera.h"
+#include "image/ImageErrors.h"
+#include "imageio/Io.h"
+#include "stitching/Status.h"
+#include "testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+using namespace corv;
+using namespace corv::stitching;
+using tillora::testing::TempDirTest;
+
+namespace {
+
+std::unique_ptr<image::ImageBase> floatImage(float value, std::int64_t rows = 2, std::int64_t cols = 3)
+{
+    auto image = std::make_unique<image::Image<float>>();
+    image->resize(1, rows, cols, true, value);
+    return image;
+}
+
+geocamera::GeolocatedCamera capture(std::vector<std::unique_ptr<image::ImageBase>> images,
+                                    std::vector<std::string> files)
+{
+    const std::size_t n = files.size();
+    return geocamera::GeolocatedCamera(std::move(images), std::vector<geocamera::PlacedRigCamera>(n), 100.0, 2, 3,
+                                       Eigen::Vector3d::Zero(), Eigen::Quaterniond::Identity(), std::move(files),
+                                       std::vector<image::BandInfo>(n, image::BandInfo(image::BandType::Red)),
+                                       image::Float32, 7, 0, 0, 0, "", "camera");
+}
+
+} // namespace
+
+class CorrectedImages : public TempDirTest {};
+
+TEST_F(CorrectedImages, FloatImagesAndTheirGreyRenderingsUnderTheSourceNames)
+{
+    const RadiometryDebugParameters debug{tempDir.path().string(), 2.5f};
+    std::vector<std::unique_ptr<image::ImageBase>> images;
+    images.push_back(floatImage(1.25f));
+    images.push_back(floatImage(3.0f));
+    saveCorrectedImages(images, {"/flight/IMG_0042_3.tif", "/flight/IMG_0042_4.TIF"}, debug);
+    for (const char* name : {"_IMG_0042_3.tif", "_IMG_0042_4.tif", "gr__IMG_0042_3.tif", "gr__IMG_0042_4.tif"})
+        EXPECT_TRUE(std::filesystem::exists(tempDir / name)) << name;
+    const auto grey = imageio::readImage((tempDir / "gr__IMG_0042_3.tif").string());
+    ASSERT_TRUE(grey);
+    ASSERT_EQ(grey->pixelType(), image::UInt8);
+    EXPECT_EQ(image::imageCast<std::uint8_t>(*grey).band(0).pixels(1, 2), 127);
+    const auto top = imageio::readImage((tempDir / "gr__IMG_0042_4.tif").string());
+    EXPECT_EQ(image::imageCast<std::uint8_t>(*top).band(0).pixels(0, 0), 255); // 2.5 and above
+    const auto kept = imageio::readImage((tempDir / "_IMG_0042_3.tif").string());
+    ASSERT_EQ(kept->pixelType(), image::Float32);
+    EXPECT_EQ(image::imageCast<float>(*kept).band(0).pixels(0, 0), 1.25f);
+}
+
+TEST_F(CorrectedImages, NoGreyRenderingWithoutAMaximumAndNoIntegerImages)
+{
+    std::vector<std::unique_ptr<image::ImageBase>> images;
+    images.push_back(floatImage(1.0f));
+    auto bytes = std::make_unique<image::Image<std::uint8_t>>();
+    bytes->resize(1, 2, 2, true, 3.0);
+    images.push_back(std::move(bytes));
+    EXPECT_THROW(saveCorrectedImages(images, {"a.tif", "b.tif"}, {tempDir.path().string(), 0.0f}), image::BadImageCast);
+    EXPECT_TRUE(std::filesystem::exists(tempDir / "_a.tif")); // the float one before it stays written
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "gr__a.tif"));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "_b.tif"));
+}
+
+class CaptureLoading : public TempDirTest {};
+
+TEST_F(CaptureLoading, HeldImagesAreCopiedAndFilesReadAgainWhenNoneAreHeld)
+{
+    std::vector<std::unique_ptr<image::ImageBase>> held;
+    held.push_back(floatImage(4.0f));
+    const auto withImages = capture(std::move(held), {"never-read.tif"});
+    auto images = loadCaptureImages(withImages, {});
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(image::imageCast<float>(*images[0]).band(0).pixels(0, 0), 4.0f);
+    EXPECT_NE(images[0].get(), withImages.images()[0].get());
+
+    const auto path = (tempDir / "band.tif").string();
+    ASSERT_TRUE(imageio::writeImage(*floatImage(6.0f), path));
+    images = loadCaptureImages(capture({}, {path}), {});
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(image::imageCast<float>(*images[0]).band(0).pixels(1, 1), 6.0f);
+}
+
+TEST_F(CaptureLoading, AnUnreadableBandFileNamesAllFiles)
+{
+    const auto a = (tempDir / "a.tif").string(), c = (tempDir / "c.tif").string();
+    ASSERT_TRUE(imageio::writeImage(*floatImage(1.0f), a));
+    ASSERT_TRUE(imageio::writeImage(*floatImage(1.0f), c));
+    const auto b = (tempDir / "missing.tif").string();
+    try {
+        loadCaptureImages(capture({}, {a, b, c}), {});
+        FAIL() << "no error";
+    } catch (const InvalidInputError& e) {
+        EXPECT_EQ(std::string(e.what()), "Failed to read image from file(s) " + a + ", " + b + ", " + c);
+    }
+}
+
+TEST_F(CaptureLoading, ACorrectionFailureGivesNoImagesAndAWarning)
+{
+    std::vector<std::unique_ptr<image::ImageBase>> held;
+    held.push_back(floatImage(2.0f));
+    const auto camera = capture(std::move(held), {"x.tif"});
+    auto doubled = [](const geocamera::GeolocatedCamera&, CaptureImages images) {
+        image::imageCast<float>(*images[0]).band(0).pixels *= 2.0f;
+        return images;
+    };
+    auto images = loadCaptureImages(camera, doubled);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(image::imageCast<float>(*images[0]).band(0).pixels(0, 0), 4.0f);
+    EXPECT_EQ(image::imageCast<float>(*camera.images()[0]).band(0).pixels(0, 0), 2.0f);
+
+    LogCapture log;
+    images = loadCaptureImages(camera, [](const geocamera::GeolocatedCamera&, CaptureImages) -> CaptureImages {
+        throw std::runtime_error("no panel");
+    });
+    EXPECT_TRUE(images.empty());
+    EXPECT_NE(log.text().find("Capture could not be corrected for rig with ID 7. Error: no panel"), std::string::npos);
+}
+
+TEST(GpuTables, CoefficientRowsGoToTheNamedCamerasAndTheRestStayNeutral)
+{
+    EXPECT_TRUE(buildBandCoefficientTables({}, 4).empty());
+    BandCoefficientRecord red{{2, 0, 3}, {{{2, 1, 0, 0, 0, 0}}, {{9, 9, 9, 9, 9, 9}}, {{3, 0, 1, 0, 0, 0}}}};
+    BandCoefficientRecord green{{-1, 1}, {{{9, 9, 9, 9, 9, 9}}, {{5, 0, 0, 0, 0, 1}}}};
+    const auto table = buildBandCoefficientTables({red, green}, 4);
+    ASSERT_EQ(table.size(), 4u);
+    const CoefficientRow neutral{1, 0, 0, 0, 0, 0};
+    EXPECT_EQ(table[0], (std::vector<CoefficientRow>{neutral, neutral})); // id 0 is never named
+    EXPECT_EQ(table[1], (std::vector<CoefficientRow>{neutral, {5, 0, 0, 0, 0, 1}}));
+    EXPECT_EQ(table[2], (std::vector<CoefficientRow>{{2, 1, 0, 0, 0, 0}, neutral}));
+    EXPECT_EQ(table[3], (std::vector<CoefficientRow>{{3, 0, 1, 0, 0, 0}, neutral}));
+    EXPECT_THROW(buildBandCoefficientTables({red}, 3), std::out_of_range);
+    EXPECT_THROW(buildBandCoefficientTables({BandCoefficientRecord{{1}, {}}}, 3), std::out_of_range);
+
+    const auto cameras = buildCameraTable({{2, {{7, 8}}}, {0, {{1, 1}}}}, 3);
+    EXPECT_EQ(cameras, (std::vector<std::array<std::uint64_t, 2>>{{{1, 1}}, {{0, 0}}, {{7, 8}}}));
+    EXPECT_THROW(buildCameraTable({{3, {{1, 1}}}}, 3), std::out_of_range);
+}

@@ -1,0 +1,274 @@
+#pragma once
+
+// One cluster's turn: image pyramids into the score back end, seeds into seed patches, the
+// expansion into the store file and the points read back into the cluster scene.
+#include <fstream>
+#include <new>
+#include <string>
+
+#include "kwarel_densify/ExpandScene.h"
+#include "kwarel_densify/Scene.h"
+#include "kwarel_model/Progress.h"
+#include "kwarel_patchscores/gpu/ImageFilters.h"
+
+namespace kwarel::densify {
+
+using PatchBuffers = ExpansionState<patchscores::ReferenceTextures>;
+
+// The CPU score back end of a run: working buffers and the store of the cluster's pyramids.
+struct CpuScoreBackend {
+  ExpansionState<patchscores::ReferenceTextures> buffers;
+  patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
+  void clear() { patchscores::clearImages(*images); }
+};
+
+// The GPU score back end: pyramids as device textures, scores on the device (small batches on
+// the CPU below the switch threshold).
+struct GpuScoreBackend {
+  ExpansionState<patchscores::GpuScoreWorkspace> buffers;
+  patchscores::GpuImageSetPtr images;
+  explicit GpuScoreBackend(int32_t switchThreshold, patchscores::DeviceApi& device = patchscores::cudaDevice())
+      : images(patchscores::createGpuImageSet(device)) {
+    buffers.referenceData = patchscores::createGpuScoreWorkspace(switchThreshold, device);
+  }
+  void clear() { patchscores::releaseHostImages(*images); }
+};
+
+// Loads the grey images of a cluster as filtered pyramids into the back end.
+template <typename ImageSet>
+void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
+                       const std::vector<std::pair<int32_t, int32_t>>& sizes,
+                       const std::vector<GrayImageFetcher>& fetchers, ImageSet& images,
+                       model::ProgressFunction progress) {
+  if (sizes.size() != fetchers.size())
+    throw std::invalid_argument("mismatching number of image providers and image dimensions");
+  if (!progress) progress = [](double) {};
+  const int workers = resolveThreadCount(threads);
+  const double step = 1.0 / static_cast<double>(fetchers.size());
+  std::vector<patchscores::CameraImageProvider> builders;
+  for (std::size_t i = 0; i < fetchers.size(); ++i) {
+    builders.push_back([&, i](patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
+      widths.clear();
+      heights.clear();
+      const GrayImage pixels = fetchers[i]();
+      const int w = static_cast<int>(pixels.cols()), h = static_cast<int>(pixels.rows());
+      imageprocessing::LevelFilter filter;
+      if (image.softRankFilterWindow) {
+        const int s = *image.softRankFilterWindow;
+        if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
+        filter = [workers, s](const uint8_t* in, uint8_t* out, int rows, int cols) {
+          imageprocessing::cpu::softRankFilter(workers, in, out, rows, cols, s, 8);
+        };
+      }
+      const unsigned L = image.multiscale ? pyramidLevelCount(sizes[i].first, sizes[i].second, score.imageLevel,
+                                                              image.minImageSize)
+                                          : 1u;
+      if (score.anchor == InterpAnchor::TopLeft) {
+        imageprocessing::cpu::buildImagePyramid<InterpAnchor::TopLeft>(workers, score.imageLevel, L, pixels.data(), h,
+                                                                       w, levels, widths, heights, filter,
+                                                                       image.downscalingKernel);
+      } else if (score.anchor == InterpAnchor::Center) {
+        imageprocessing::cpu::buildImagePyramid<InterpAnchor::Center>(workers, score.imageLevel, L, pixels.data(), h,
+                                                                      w, levels, widths, heights, filter,
+                                                                      image.downscalingKernel);
+      }
+      progress(step);
+    });
+  }
+  try {
+    patchscores::loadImages(images, builders);
+  } catch (const std::bad_alloc&) {
+    throw HostMemoryAllocationError();
+  } catch (const patchscores::GpuAllocationError&) {
+    throw GpuMemoryAllocationError();
+  }
+}
+
+// Unit normals towards the cameras into which each seed projects (zero when none).
+template <typename CameraSet>
+void initialNormals(const CameraSet& cameras, const float* positions, const int32_t* offsets,
+                    const uint16_t* seedCameras, int n, float* normals) {
+  for (int s = 0; s < n; ++s) {
+    const Vec3f X(positions[3 * s], positions[3 * s + 1], positions[3 * s + 2]);
+    Vec3f sum = Vec3f::Zero();
+    for (int32_t k = offsets[s]; k < offsets[s + 1]; ++k) {
+      Vec2f pixel;
+      if (!cameras.project(seedCameras[k], X, pixel)) continue;
+      const Vec3f d = cameras.center(seedCameras[k]) - X;
+      const float len2 = d.squaredNorm();
+      sum += len2 > 0.0f ? Vec3f(d / std::sqrt(len2)) : d;
+    }
+    const float s2 = sum.squaredNorm();
+    if (s2 > 0.0f) sum /= std::sqrt(s2);
+    for (int a = 0; a < 3; ++a) normals[3 * s + a] = sum[a];
+  }
+}
+
+// Every camera neighbours every other one.
+inline ClusterCameraGraph makeCompleteCameraGraph(std::size_t m) {
+  ClusterCameraGraph g;
+  g.offsets.assign(1, 0);
+  for (std::size_t i = 0; i < m; ++i) {
+    for (std::size_t j = 0; j < m; ++j)
+      if (j != i) g.neighbours.push_back(static_cast<uint16_t>(j));
+    g.offsets.push_back(static_cast<int32_t>(g.neighbours.size()));
+  }
+  return g;
+}
+
+// The cluster's seeds become optimised seed patches in the buckets; the cell grids start fresh
+// and the camera graph is rebuilt from the accepted patches.
+template <typename CameraSet, typename ImageSet, typename Reference>
+void initializeSceneExpansion(int threads, int32_t minSharedPointCount, ExpansionParameters exp,
+                              const InitParameters& init, const OptimizerParameters& opt,
+                              const ScoreParameters& score, const CameraSet& cameras, const ImageSet& images,
+                              const CameraLuts& luts,
+                              const std::vector<Point3>& seedPositions, const std::vector<int32_t>& seedCameraOffsets,
+                              const std::vector<uint16_t>& seedCameras, ClusterCameraGraph& cameraGraph,
+                              ExpansionState<Reference>& buffers, SeedBuckets& buckets) {
+  const std::size_t N = cameras.size();
+  const ClusterCameraGraph G0 = makeCompleteCameraGraph(N);
+  const int64_t seedCount = static_cast<int64_t>(seedPositions.size());
+  const int64_t batch = static_cast<int64_t>(std::max<uint64_t>(exp.maxProcessingPatchCount, 1));
+  const int cellPixels = exp.cellSize << score.imageLevel;
+  std::vector<int32_t> groupOffsets{0};
+  std::vector<uint16_t> groupCameras;
+  CandidatePatches& cp = buffers.candidates;
+  ScoreParameters stdScore = score;
+  stdScore.dMethod = DispersionMethod::Std;
+  InitParameters finalInit = init;
+  finalInit.maxProjectionsCount = 2147483647;
+  // Cells are measured in full-resolution pixels, as the grids of the expansion.
+  auto cellOf = [&](uint16_t c, const Vec3f& X, SeedCell& cell) {
+    Vec2f px;
+    if (!cameras.project(c, X, px)) return false;
+    cell = SeedCell{static_cast<int16_t>(px.x() / static_cast<float>(cellPixels)),
+                    static_cast<int16_t>(px.y() / static_cast<float>(cellPixels))};
+    return true;
+  };
+  for (int64_t J = 0; J < seedCount; J += batch) {
+    const int n = static_cast<int>(std::min(seedCount - J, batch));
+    cp = CandidatePatches();
+    cp.positions.resize(3 * static_cast<std::size_t>(n));
+    for (int s = 0; s < n; ++s)
+      for (int a = 0; a < 3; ++a) cp.positions[3 * s + a] = seedPositions[J + s][a];
+    cp.seedCameraOffsets.assign(seedCameraOffsets.begin() + J, seedCameraOffsets.begin() + J + n + 1);
+    // The engine indexes the seed cameras from the batch's own offsets.
+    const int32_t base = cp.seedCameraOffsets.front();
+    for (int32_t& o : cp.seedCameraOffsets) o -= base;
+    cp.seedCameras.assign(seedCameras.begin() + base, seedCameras.begin() + base + cp.seedCameraOffsets.back());
+    cp.normals.assign(3 * static_cast<std::size_t>(n), 0.0f);
+    initialNormals(cameras, cp.positions.data(), cp.seedCameraOffsets.data(), cp.seedCameras.data(), n,
+                   cp.normals.data());
+    cp.seedReferenceCameras.assign(n, 0xFFFF);
+    cp.seedLevels.assign(n, 255);
+    const int m = initializePatches(threads, init, score, cameras, luts, G0, images, buffers);
+    optimizePatches(threads, opt, stdScore, images, cameras, luts, cp.referenceCameras, cp.levels, cp.cameraOffsets,
+                    cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals, cp.cameraScores,
+                    cp.optimizationValues, nullptr, buffers.projectionBuffers, buffers.jacobianBuffers,
+                    *buffers.referenceData, buffers.optimizationBuffers, buffers.patchFrames.frames,
+                    buffers.patchFrames.parameters);
+    layoutPatchViewArrays(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
+                          cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+    const CandidateEvaluationArrays a = evaluationArrays(cp, m);
+    const int k = evaluateCandidatePatches(threads, finalInit, score, cameras, luts, G0, images, a,
+                                           buffers.projectionBuffers, *buffers.referenceData,
+                                           buffers.evaluationWorkspace);
+    for (int t = 0; t < k; ++t) {
+      const int p = cp.acceptedIndices[t];
+      groupCameras.push_back(cp.referenceCameras[p]);
+      for (int q = 0; q < cp.cameraCounts[p]; ++q) groupCameras.push_back(cp.cameraIndices[cp.cameraOffsets[p] + q]);
+      groupOffsets.push_back(static_cast<int32_t>(groupCameras.size()));
+      const Vec3f X(cp.positions[3 * p], cp.positions[3 * p + 1], cp.positions[3 * p + 2]);
+      SeedCell referenceCell;
+      if (!cellOf(cp.referenceCameras[p], X, referenceCell)) continue;
+      buckets.reserveViewCount(cp.cameraCounts[p] + 1);
+      SeedBucket& b = buckets.bucket(cp.cameraCounts[p] + 1);
+      b.positions.push_back({X.x(), X.y(), X.z()});
+      b.normals.push_back({cp.normals[3 * p], cp.normals[3 * p + 1], cp.normals[3 * p + 2]});
+      b.cameras.emplace_back();
+      b.cameraCells.emplace_back();
+      for (int q = 0; q < cp.cameraCounts[p]; ++q) {
+        const uint16_t c = cp.cameraIndices[cp.cameraOffsets[p] + q];
+        SeedCell cell;
+        if (!cellOf(c, X, cell)) continue;
+        b.cameras.back().push_back(c);
+        b.cameraCells.back().push_back(cell);
+      }
+      b.referenceCameras.push_back(cp.referenceCameras[p]);
+      b.levels.push_back(cp.levels[p]);
+      b.referenceCells.push_back(referenceCell);
+    }
+  }
+  cp = CandidatePatches();
+  buffers.cellGrids.clear();
+  for (std::size_t c = 0; c < N; ++c)
+    buffers.cellGrids.push_back(CellGrid::make(cellPixels, cameras.width(c), cameras.height(c)));
+  cameraGraph = buildCameraNeighbours(N, minSharedPointCount, groupOffsets, groupCameras);
+}
+
+// The expansion step of one cluster, under the cluster's "expansion" task.
+template <typename CameraSet, typename Backend>
+void processCluster(int threads, const std::filesystem::path& workspace, const Parameters& parameters,
+                    ClusterScene& scene, CameraSet cameras, const CameraLuts& luts, const LogCallback& log,
+                    const CancelCallback& cancel, const ProgressCallback& progress, model::ProgressTask& task,
+                    Backend& backend, uint64_t* memoryPeaks) {
+  std::vector<model::ProgressTask> children =
+      task.split({{2.0, "loading images"}, {1.0, "seed initialization"}, {20.0, "expansion"}});
+  {
+    const model::TaskReporter reporter(children[0], log, cancel, progress);
+    model::LoggedStep step(log, model::LogLevel::Info,
+                           "loading " + std::to_string(scene.grayImageFetchers.size()) + " images...");
+    std::vector<std::pair<int32_t, int32_t>> sizes;
+    for (std::size_t i = 0; i < cameras.size(); ++i) sizes.emplace_back(cameras.width(i), cameras.height(i));
+    loadImagePyramids(threads, parameters.score, parameters.image, sizes, scene.grayImageFetchers, *backend.images,
+                      reporter.function());
+    step.markDone();
+    step.close();
+    reporter.finish();
+  }
+  SeedBuckets buckets(parameters.init.minProjectionsCount, parameters.init.maxProjectionsCount);
+  {
+    ExpansionParameters exp = parameters.exp;
+    exp.maxProcessingPatchCount = 1024;
+    model::LoggedStep step(log, model::LogLevel::Info, "initializing scene expansion...");
+    initializeSceneExpansion(threads, parameters.cluster.minSharedPointCount, exp, parameters.init, parameters.opt,
+                             parameters.score, cameras, *backend.images, luts, scene.seedPositions,
+                             scene.seedCameraOffsets, scene.seedCameras, scene.cameraGraph, backend.buffers, buckets);
+    step.markDone();
+    step.close();
+    children[1].finish(log, cancel, progress);
+  }
+  const std::filesystem::path path = workspace / "expansion_store.dat";
+  {
+    StoreStream store = std::make_unique<std::fstream>(
+        path, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!store || store->fail() || store->bad()) throw IOError(path);
+    model::LoggedStep step(log, model::LogLevel::Info, "expanding from " + std::to_string(buckets.size()) + " seeds...");
+    const model::TaskReporter reporter(children[2], log, cancel, progress);
+    try {
+      ExpansionResult result =
+          expandScene(threads, parameters.exp, parameters.init, parameters.opt, parameters.score, cameras, luts,
+                      scene.cameraGraph, *backend.images, backend.buffers, buckets, store, memoryPeaks,
+                      reporter.function(), log);
+      buckets = SeedBuckets();
+      store = std::move(result.store);
+      if (!store || store->fail() || store->bad()) throw IOError(path);
+      store->flush();
+      if (store->fail() || store->bad()) throw IOError(path);
+      result.pointProvider(*store, scene.points, scene.normals, scene.referenceCameras, scene.referenceLevels,
+                           scene.cameraGroupIndices, scene.cameraGroups, scene.scores, scene.qualityValues);
+    } catch (const detail::BlockIOError&) {
+      throw IOError(path);
+    }
+    step.markDone();
+    step.close();
+    if (store->fail() || store->bad()) throw IOError(path);
+  }
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (ec) model::callLog(log, model::LogLevel::Warning, "temporary file \"" + path.string() + "\" could not be removed.");
+  children[2].finish(log, cancel, progress);
+}
+
+}  // namespace kwarel::densify

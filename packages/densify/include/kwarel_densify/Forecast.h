@@ -1,0 +1,30 @@
+#pragma once
+
+// Memory forecast of a run and the depth limit of its points.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "kwarel_calibration_types/CameraParameter.h"
+#include "kwarel_densify/Inputs.h"
+#include "kwarel_patchscores/Types.h"
+
+namespace kwarel::densify {
+
+using patchscores::MemoryFootprint;
+
+// The working buffers' bytes for the settings, whatever the cluster size.
+MemoryFootprint forecastPatchBuffersMemory(bool gpu, const Parameters& parameters);
+// The largest camera count per cluster that fits the budgets; the forecast for the run if asked.
+uint64_t predictMaxClusterSize(const std::vector<camera::CameraParameter>& cameras, const Parameters& parameters,
+                               const Resources& resources, MemoryFootprint* forecast = nullptr);
+MemoryFootprint checkMemoryForecast(const std::vector<camera::CameraParameter>& cameras, const Parameters& parameters,
+                                    const Resources& resources, const LogCallback& log);
+
+// The depth at the percentile of the seeds' largest camera distances.
+float estimateDepthLimit(const std::vector<camera::CameraParameter>& cameras,
+                         const std::vector<Eigen::Vector3f>& positions,
+                         const std::vector<std::vector<uint64_t>>& visibleCamerasIds, float percentile,
+                         int32_t minNoMatch, const RegionOfInterest& regionOfInterest);
+
+}  // namespace kwarel::densify

@@ -1,0 +1,131 @@
+#include "kwarel_densify/Forecast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "kwarel_densify/Errors.h"
+#include "kwarel_densify/Scene.h"
+
+namespace kwarel::densify {
+
+MemoryFootprint forecastPatchBuffersMemory(bool gpu, const Parameters& p) {
+  const uint64_t patches = p.exp.maxProcessingPatchCount;
+  const uint64_t views = static_cast<uint64_t>(std::max(p.init.maxProjectionsCount, 1));
+  const auto size = static_cast<uint64_t>(std::max(p.score.gridSize, 1));
+  MemoryFootprint f = patchscores::estimateWorkspaceMemory(gpu ? patchscores::Backend::Gpu : patchscores::Backend::Cpu,
+                                                           patches, patches * views, size);
+  // Candidate arrays, patch frames, projections and Jacobians of a full batch.
+  f.first += patches * (256 + views * (16 + 4 * 6 + 9 * 8));
+  return f;
+}
+
+namespace {
+struct PerCamera {
+  uint64_t host = 0;
+  uint64_t gpu = 0;
+  uint64_t maxLevels = 1;
+};
+
+PerCamera perCameraFigures(const std::vector<camera::CameraParameter>& records, const Parameters& p, bool gpu) {
+  PerCamera r;
+  uint64_t largestHost = 0, largestGpu = 0;
+  std::map<uint64_t, uint64_t> tables;
+  const double cellPixels = static_cast<double>(static_cast<int64_t>(p.exp.cellSize) << p.score.imageLevel);
+  for (const auto& record : records) {
+    const int32_t W = record.sensor.width, H = record.sensor.height;
+    uint64_t host = static_cast<uint64_t>(static_cast<double>(static_cast<int64_t>(W) * H) / (cellPixels * cellPixels));
+    uint64_t dev = 0;
+    const uint64_t L = p.image.multiscale ? pyramidLevelCount(W, H, p.score.imageLevel, p.image.minImageSize) : 1;
+    r.maxLevels = std::max(r.maxLevels, L);
+    int64_t w = W >> p.score.imageLevel, h = H >> p.score.imageLevel;
+    for (uint64_t l = 0; l < L; ++l) {
+      host += static_cast<uint64_t>(w * h) + (gpu ? 180 : 8);
+      if (gpu) dev += static_cast<uint64_t>(w * h) + 16;
+      w /= 2;
+      h /= 2;
+    }
+    largestHost = std::max(largestHost, host);
+    largestGpu = std::max(largestGpu, dev);
+    const int32_t c = std::min(W, 1000);
+    const int32_t rows = W > 0 ? c * H / W : 0;
+    tables.emplace(record.sensor.id, static_cast<uint64_t>(c) * rows * 13);
+  }
+  uint64_t largestTable = 0;
+  for (const auto& [id, bytes] : tables) largestTable = std::max(largestTable, bytes);
+  const double share = records.empty() ? 0.0
+                                       : static_cast<double>(largestTable) * static_cast<double>(tables.size()) /
+                                             static_cast<double>(records.size());
+  r.host = largestHost + static_cast<uint64_t>(share);
+  r.gpu = largestGpu;
+  return r;
+}
+}  // namespace
+
+uint64_t predictMaxClusterSize(const std::vector<camera::CameraParameter>& cameras, const Parameters& p,
+                               const Resources& resources, MemoryFootprint* forecast) {
+  const PerCamera per = perCameraFigures(cameras, p, resources.useGPU);
+  const MemoryFootprint base = forecastPatchBuffersMemory(resources.useGPU, p);
+  const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
+  const uint64_t cap = 65535 / per.maxLevels - 1;
+  if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
+  uint64_t count = 0;
+  if (resources.useGPU) {
+    if (resources.gpuMemory < base.second) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
+    const uint64_t hostCount = (resources.hostMemory - base.first) / std::max<uint64_t>(per.host, 1);
+    const uint64_t gpuCount = (resources.gpuMemory - base.second) / std::max<uint64_t>(per.gpu, 1);
+    if (hostCount < minCameras) throw HostMemoryError(resources.hostMemory, base.first, per.host);
+    if (gpuCount < minCameras) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
+    count = std::min({gpuCount, static_cast<uint64_t>(static_cast<double>(hostCount) * 0.24), cap});
+  } else {
+    count = static_cast<uint64_t>(static_cast<double>(resources.hostMemory - base.first) * 0.24 /
+                                  static_cast<double>(std::max<uint64_t>(per.host, 1)));
+    count = std::min(count, cap);
+    if (count < minCameras) throw HostMemoryError(resources.hostMemory, base.first, per.host);
+  }
+  if (forecast != nullptr) {
+    const uint64_t a = std::min<uint64_t>(cameras.size(), count);
+    *forecast = {base.first + per.host * a, resources.useGPU ? base.second + per.gpu * a : 0};
+  }
+  return count;
+}
+
+MemoryFootprint checkMemoryForecast(const std::vector<camera::CameraParameter>& cameras, const Parameters& p,
+                                    const Resources& resources, const LogCallback& log) {
+  MemoryFootprint forecast{0, 0};
+  const uint64_t prediction = predictMaxClusterSize(cameras, p, resources, &forecast);
+  if (p.cluster.maxClusterSize == 0 && prediction < cameras.size())
+    model::callLog(log, model::LogLevel::Warning,
+                   "Input scene partitioning was disabled yet the number of input cameras (" +
+                       std::to_string(cameras.size()) + ") exceeds the predicted maximum number (" +
+                       std::to_string(prediction) +
+                       ") fitting the resources constraints. It may result in memory allocation errors.");
+  return forecast;
+}
+
+float estimateDepthLimit(const std::vector<camera::CameraParameter>& cameras,
+                         const std::vector<Eigen::Vector3f>& positions,
+                         const std::vector<std::vector<uint64_t>>& visibleCamerasIds, float percentile,
+                         int32_t minNoMatch, const RegionOfInterest& regionOfInterest) {
+  if (positions.empty()) throw std::invalid_argument("depth limit estimation: No input tracks");
+  const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(minNoMatch));
+  std::vector<float> depths;
+  for (std::size_t t = 0; t < positions.size(); ++t) {
+    const auto& list = visibleCamerasIds[t];
+    if (list.empty() || list.size() < minCameras) continue;
+    if (!model::guardCallback([&] { return regionOfInterest(positions[t]); })) continue;
+    float depth = 0.0f;
+    for (uint64_t c : list) depth = std::max(depth, (cameras[c].position.cast<float>() - positions[t]).norm());
+    depths.push_back(depth);
+  }
+  if (depths.empty()) throw std::invalid_argument("depth limit estimation: No tracks visible by enough cameras");
+  // A percentile outside [0, 1) is clamped: 1 or more gives the largest depth, below 0 or NaN the smallest.
+  const float product = std::floor(static_cast<float>(depths.size()) * percentile);
+  std::size_t k = 0;
+  if (product >= static_cast<float>(depths.size())) k = depths.size() - 1;
+  else if (product > 0.0f) k = static_cast<std::size_t>(product);
+  std::nth_element(depths.begin(), depths.begin() + static_cast<std::ptrdiff_t>(k), depths.end());
+  return depths[k];
+}
+
+}  // namespace kwarel::densify

@@ -1,0 +1,534 @@
+#include <gtest/gtest.h>
+
+#include "testing/Command.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "CameraTestSupport.h"
+#include "RunSettings.h"
+#include "kwarel_densify/ClusterProcessing.h"
+#include "kwarel_densify/Densify.h"
+#include "kwarel_densify/Forecast.h"
+#include "kwarel_densify/PatchFiltering.h"
+
+using namespace kwarel;
+using namespace kwarel::densify;
+
+namespace {
+
+std::filesystem::path freshFolder() {
+  const auto dir = std::filesystem::temp_directory_path() / dsm::makeUniqueName("densify-pieces-%%%%%%%%");
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Four 400 x 300 pinhole cameras 100 m above the origin, 10 m apart.
+std::vector<camera::CameraParameter> fourCameras() {
+  const PerspectiveCamera0 lens(300.0, 200.0, 150.0, 400, 300);
+  std::vector<camera::CameraParameter> records;
+  for (int i = 0; i < 4; ++i)
+    records.push_back(densify::testing::makeCamera(lens, {M_PI, 0.0, 0.0, 10.0 * i, 0.0, 100.0}).toCameraParameter());
+  return records;
+}
+
+Settings defaults() { return densify::testing::runSettings(1, 512); }
+
+}  // namespace
+
+TEST(SettingsJson, DefaultParametersAndTheirWords) {
+  std::ostringstream text;
+  text << std::setw(4) << Parameters();
+  const nlohmann::json j = nlohmann::json::parse(text.str());
+  EXPECT_EQ(text.str().substr(0, 15), "{\n    \"cluster\"");
+  EXPECT_EQ(j["exp"]["minExpansionRate"], -1.0);
+  EXPECT_EQ(j["exp"]["qualityMetrics"], "entropyLevel");
+  EXPECT_FALSE(j["exp"].contains("neighborOffsets"));
+  EXPECT_EQ(j["filter"]["maxDepth"], -1.0);
+  EXPECT_EQ(j["image"]["softRankFilterWindow"], 7);
+  EXPECT_EQ(j["image"]["downscalingKernel"], nlohmann::json({1, 4, 6, 4, 1}));
+  EXPECT_EQ(j["init"]["maxCandidateRefCam"], 5);
+  EXPECT_EQ(j["init"]["camSelectionMethod"], "first");
+  EXPECT_EQ(j["init"]["znccThreshold"].get<double>(), 0.699999988079071);
+  EXPECT_EQ(j["opt"]["diffMethod"], "exact");
+  EXPECT_FALSE(j["opt"].contains("functionTolerance"));
+  EXPECT_EQ(j["score"]["dMethod"], "mad");
+  EXPECT_EQ(j["score"]["anchor"], "center");
+  std::ostringstream compact;
+  Resources r;
+  r.hostMemory = 5;
+  compact << r;
+  EXPECT_EQ(compact.str(), "{\"gpuMemory\":0,\"hostMemory\":5,\"useGPU\":false}");
+  Parameters bad;
+  bad.exp.qualityMetrics = static_cast<QualityMethod>(7);
+  EXPECT_THROW(nlohmann::json(bad).dump(), std::runtime_error);
+  bad = Parameters();
+  bad.opt.diffMethod = static_cast<DiffMethod>(9);
+  try {
+    (void)nlohmann::json(bad);
+    FAIL();
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "unknown DiffMethos enumeration value (9)");
+  }
+}
+
+TEST(MakeParameters, FromSettings) {
+  const auto cameras = fourCameras();
+  std::vector<std::string> lines;
+  LogCallback log = [&](model::LogLevel, const std::string& m) { lines.push_back(m); };
+  Settings s = defaults();
+  s.imageScale = 257;
+  s.multiScale = false;
+  s.regularizedMultiscale = true;
+  const Parameters p = makeParameters(s, log, cameras, {}, {}, model::NoOpBool<true>(), Resources());
+  EXPECT_EQ(p.score.imageLevel, 1);
+  EXPECT_FALSE(p.init.regularize);
+  EXPECT_EQ(p.cluster.maxClusterSize, 0u);
+  EXPECT_FALSE(p.filter.maxDepth);
+  const nlohmann::json j = p;
+  EXPECT_EQ(j["init"]["entropyThreshold"].get<double>(), 0.019999999552965164);
+  EXPECT_EQ(j["init"]["entropyThresholdUpperBound"].get<double>(), 0.019999980926513672);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("Settings: {\"depthLimitPercentile\":", 0), 0u);
+}
+
+// Values that used to divide by zero or shift out of range are refused, naming the member.
+TEST(MakeParameters, RefusesValuesTheEngineCannotUse) {
+  const auto cameras = fourCameras();
+  struct Case {
+    int32_t pointDensity, minImageSize, imageScale;
+    const char* member;
+  };
+  for (const Case& c : {Case{0, 512, 1, "pointDensity"}, Case{-2, 512, 1, "pointDensity"},
+                        Case{2, 0, 1, "minImageSize"}, Case{2, 512, 31, "imageScale"},
+                        Case{1 << 20, 512, 12, "imageScale"}}) {
+    Settings s = defaults();
+    s.pointDensity = c.pointDensity;
+    s.minImageSize = c.minImageSize;
+    s.imageScale = c.imageScale;
+    try {
+      makeParameters(s, model::NoOp(), cameras, {}, {}, model::NoOpBool<true>(), Resources());
+      ADD_FAILURE() << c.member;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.member), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Errors, Messages) {
+  EXPECT_STREQ(ImageProviderError(0).what(), "Error reading image 0");
+  EXPECT_STREQ(ImageProviderResolutionError(3, 3000, 4000, 1500, 2000).what(),
+               "Error reading image 3: resolution does not match corresponding camera resolution: expected "
+               "(3000,4000) vs actual (1500, 2000)");
+  EXPECT_STREQ(MaskProviderResolutionError(3, 3000, 4000, 1500, 2000).what(),
+               "Error reading mask 3: resolution does not match corresponding camera resolution: expected "
+               "(3000,4000) vs actual (1500, 2000)");
+  EXPECT_STREQ(GPUMemoryError(1, 0, 0).what(), "Insufficient GPU memory requirement 0.000001MB");
+  EXPECT_STREQ(HostMemoryError(8'000'000'000ull, 0, 0).what(), "Insufficient Host memory requirement 8000.000000MB");
+  EXPECT_STREQ(GpuUnavailableError(35, "cudaErrorInsufficientDriver").what(),
+               "No available GPU device could be obtained. Cuda runtime error: \"cudaErrorInsufficientDriver\"");
+  EXPECT_STREQ(IOError("").what(), "IO-error on file \"\"");
+  EXPECT_STREQ(UserCanceled().what(), "Densification stopped on user request");
+}
+
+TEST(ValidateArguments, RefusalsInOrder) {
+  const auto cameras = fourCameras();
+  const auto folder = freshFolder();
+  Resources r;
+  r.workspaceFolder = folder;
+  GrayImageProvider gray = [](uint64_t, GrayImage&) { return true; };
+  struct Case {
+    std::vector<camera::CameraParameter> cameras;
+    std::vector<Eigen::Vector3f> positions;
+    std::vector<std::vector<uint64_t>> ids;
+    bool gray;
+    std::string message;
+  };
+  const Eigen::Vector3f X(0, 0, 0);
+  const std::vector<Case> cases{
+      {{}, {X}, {{0}}, true, "There are no cameras"},
+      {cameras, {}, {}, true, "Invalid seedPoints. No matching cameras found"},
+      {cameras, {X}, {}, true, "Invalid seedPoints. No matching cameras found"},
+      {cameras, {}, {{0}}, true, "Invalid seedPoints. No points in the sparse pointcloud"},
+      {cameras, {X, X}, {{0}}, true, "Inconsistent seedPoints. Every point needs visibleCamerasIdsEndIndex"},
+      {cameras, {X}, {{0, 4}}, true, "Invalid seedPoints. Camera id out of range"},
+      {cameras, {X}, {{0}}, false, "Gray image provider have to be initialized."},
+  };
+  for (const Case& c : cases) {
+    ColorImageProvider color;
+    MaskProvider mask;
+    RegionOfInterest roi;
+    LogCallback log;
+    CancelCallback cancel;
+    ProgressCallback progress;
+    try {
+      validateArguments(c.cameras, c.positions, c.ids, c.gray ? gray : GrayImageProvider(), color, mask, roi, log,
+                        cancel, progress, r);
+      ADD_FAILURE() << c.message;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+  ColorImageProvider color;
+  MaskProvider mask;
+  RegionOfInterest roi;
+  LogCallback log;
+  CancelCallback cancel;
+  ProgressCallback progress;
+  validateArguments(cameras, {X}, {{}}, gray, color, mask, roi, log, cancel, progress, r);
+  ColorImage image;
+  EXPECT_FALSE(color(0, image));
+  EXPECT_TRUE(roi(X));
+  EXPECT_FALSE(cancel());
+  std::ofstream(folder / "file") << "x";
+  r.workspaceFolder = folder / "file";
+  EXPECT_THROW(validateArguments(cameras, {X}, {{}}, gray, color, mask, roi, log, cancel, progress, r),
+               std::invalid_argument);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Workspace, OwnFolderRemovedAndRefusedUnderAFile) {
+  const auto folder = freshFolder();
+  std::filesystem::path a, b;
+  {
+    const Workspace one = makeWorkspace(folder.string(), "kwarel-densify");
+    const Workspace two = makeWorkspace(folder.string(), "kwarel-densify");
+    a = one.path();
+    b = two.path();
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(std::filesystem::exists(a / "testWrite"));
+    EXPECT_EQ(a.filename().string().size(), std::string("kwarel-densify-hhhh-hhhh").size());
+  }
+  EXPECT_FALSE(std::filesystem::exists(a));
+  EXPECT_FALSE(std::filesystem::exists(b));
+  // A regular file where the folder should be: creation fails (ENOTDIR), the message quotes the input.
+  std::ofstream(folder / "plain") << "x";
+  const std::string input = (folder / "plain").string();
+  try {
+    makeWorkspace(input, "kwarel-densify");
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_EQ(std::string(e.what()), "Could not initialize workspace folder in \"" + input + "\"");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(PyramidLevelCount, RuleAndRefusals) {
+  EXPECT_EQ(pyramidLevelCount(4000, 3000, 1, 500), 3);
+  EXPECT_EQ(pyramidLevelCount(512, 300, 0, 512), 1);
+  EXPECT_THROW(pyramidLevelCount(512, 300, 1, 512), std::invalid_argument);
+  EXPECT_THROW(pyramidLevelCount(400, 300, 0, 512), std::invalid_argument);
+}
+
+namespace {
+GlobalScene sceneOf(const std::filesystem::path& folder, const std::vector<camera::CameraParameter>& cameras,
+                    const std::vector<Eigen::Vector3f>& positions, const std::vector<std::vector<uint64_t>>& ids) {
+  return makeGlobalScene(folder, cameras, buildCameraGraph(cameras.size(), ids, 1), positions, ids,
+                         [](uint64_t, GrayImage&) { return false; }, model::NoOpBool<false>(),
+                         model::NoOpBool<false>());
+}
+}  // namespace
+
+TEST(GlobalScene, SeedsFileLayoutAndReadBack) {
+  const auto folder = freshFolder();
+  const auto cameras = fourCameras();
+  const std::vector<Eigen::Vector3f> positions{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  const std::vector<std::vector<uint64_t>> ids{{0, 1}, {}, {3, 2, 1}};
+  {
+    const GlobalScene scene = sceneOf(folder, cameras, positions, ids);
+    const auto file = folder / "globalSeeds.dat";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 12u * 3 + 4u * 4 + 4u * 5);
+    // An outside reader of the raw blocks (12N + 4(N + 1) + 4M bytes).
+    if (std::filesystem::exists("/usr/bin/python3")) {
+      const std::string script =
+          "import struct,sys;d=open(sys.argv[1],'rb').read();n=3;"
+          "p=struct.unpack('<9f',d[:36]);o=struct.unpack('<4i',d[36:52]);c=struct.unpack('<5i',d[52:72]);"
+          "print(p[3],p[8],o,c)";
+      EXPECT_EQ(tillora::testing::runCommand("/usr/bin/python3 -c \"" + script + "\" " + file.string()),
+                "4.0 9.0 (0, 2, 2, 5) (0, 1, 3, 2, 1)\n");
+    }
+    const GlobalSeeds seeds = readGlobalSeeds(scene);
+    EXPECT_EQ(seeds.offsets, (std::vector<int32_t>{0, 2, 2, 5}));
+    EXPECT_EQ(seeds.cameraIds, (std::vector<int32_t>{0, 1, 3, 2, 1}));
+    EXPECT_THROW(scene.grayImageFetchers[2](), ImageProviderError);
+    EXPECT_EQ(scene.colorImageFetchers[2]().size(), 0);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "globalSeeds.dat"));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(GlobalScene, FetchersCheckTheResolution) {
+  const auto folder = freshFolder();
+  const auto cameras = fourCameras();
+  const GlobalScene scene = makeGlobalScene(
+      folder, cameras, CameraGraph(), {{0, 0, 0}}, {{0}},
+      [](uint64_t, GrayImage& m) {
+        m.resize(150, 200);
+        return true;
+      },
+      [](uint64_t, ColorImage& m) {
+        m.resize(300, 400);
+        return true;
+      },
+      [](uint64_t, MaskImage& m) {
+        m.resize(300, 401);
+        return true;
+      });
+  EXPECT_THROW(scene.grayImageFetchers[1](), ImageProviderResolutionError);
+  EXPECT_EQ(scene.colorImageFetchers[1]().rows(), 300);
+  EXPECT_THROW(scene.maskFetchers[1](), MaskProviderResolutionError);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(CreateClusters, WholeSceneAndTheLocalIdGuard) {
+  const auto folder = freshFolder();
+  const auto cameras = fourCameras();
+  const std::vector<Eigen::Vector3f> positions{{1, 2, 3}, {4, 5, 6}};
+  const std::vector<std::vector<uint64_t>> ids{{0, 1}, {3, 2}};
+  Parameters p;
+  p.image.minImageSize = 100;  // 400 x 300 at level 1: 2 levels
+  const ClusterSet set = createClusters(p, sceneOf(folder, cameras, positions, ids));
+  ASSERT_EQ(set.size(), 1u);
+  EXPECT_EQ(set.cameraCount(0), 4u);
+  EXPECT_EQ(set.seedCount(0), 2u);
+  const ClusterScene scene = set.extractClusterScene(0);
+  EXPECT_EQ(scene.seedCameras, (std::vector<uint16_t>{0, 1, 3, 2}));
+  EXPECT_THROW(set.extractClusterScene(1), std::out_of_range);
+  // Not partitioned, the camera count is the cluster size: 2 levels x 40000 cameras overflow the
+  // 16-bit local ids (the guard used to be skipped).
+  std::vector<camera::CameraParameter> many(40000, cameras[0]);
+  try {
+    createClusters(p, sceneOf(folder, many, positions, ids));
+    FAIL();
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Cluster size cannot exceed uin16_t largest integer");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SeedFilters, RegionOfInterestRatioAndCameraCount) {
+  // Camera 0 sees four seeds, three of them inside; camera 1 sees the outside seed only.
+  std::vector<Eigen::Vector3f> base{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {9, 0, 0}, {3, 0, 0}};
+  std::vector<std::vector<uint64_t>> ids{{0}, {0}, {0}, {0, 1}, {1}};
+  const RegionOfInterest inside = [](const Eigen::Vector3f& X) { return X.x() < 5; };
+  struct Case {
+    double threshold;
+    int32_t minCameras;
+    std::size_t kept;
+  };
+  for (const Case& c : {Case{0.75, 1, 5}, Case{0.8, 1, 4}, Case{0.0, 1, 5}, Case{1.5, 1, 4}, Case{0.0, 2, 1}}) {
+    auto positions = base;
+    auto lists = ids;
+    filterSeedsByRegionOfInterest(2, positions, lists, inside, c.threshold, c.minCameras);
+    EXPECT_EQ(positions.size(), c.kept) << c.threshold << " " << c.minCameras;
+    EXPECT_EQ(lists.size(), c.kept);
+  }
+}
+
+TEST(SeedReprojections, ShareOfInvalidObservations) {
+  const auto cameras = fourCameras();
+  const std::vector<Eigen::Vector3f> positions{{15, 0, 0}, {5000, 0, 0}};
+  EXPECT_DOUBLE_EQ(checkSeedReprojections(cameras, positions, {{0, 1, 2, 3}, {0, 1, 2, 3}}), 0.5);
+  EXPECT_TRUE(std::isnan(checkSeedReprojections(cameras, positions, {{}, {}})));
+}
+
+TEST(DepthLimit, PercentileAndItsClamp) {
+  const auto cameras = fourCameras();
+  std::vector<Eigen::Vector3f> positions;
+  std::vector<std::vector<uint64_t>> ids;
+  for (int i = 0; i < 10; ++i) {
+    positions.emplace_back(0.0f, 0.0f, static_cast<float>(i * 10));  // 100 - 10i below camera 0
+    ids.push_back({0, 0, 0});
+  }
+  const RegionOfInterest all = model::NoOpBool<true>();
+  EXPECT_FLOAT_EQ(estimateDepthLimit(cameras, positions, ids, 0.5f, 3, all), 60.0f);  // k = 5 of 10
+  EXPECT_FLOAT_EQ(estimateDepthLimit(cameras, positions, ids, 1.0f, 3, all), 100.0f);
+  EXPECT_FLOAT_EQ(estimateDepthLimit(cameras, positions, ids, 7.0f, 3, all), 100.0f);
+  EXPECT_FLOAT_EQ(estimateDepthLimit(cameras, positions, ids, -1.0f, 3, all), 10.0f);
+  EXPECT_FLOAT_EQ(estimateDepthLimit(cameras, positions, ids, std::nanf(""), 3, all), 10.0f);
+  EXPECT_THROW(estimateDepthLimit(cameras, positions, ids, 0.5f, 4, all), std::invalid_argument);
+  EXPECT_THROW(estimateDepthLimit(cameras, {}, {}, 0.5f, 3, all), std::invalid_argument);
+}
+
+TEST(Forecast, BudgetsAndPrediction) {
+  const auto cameras = fourCameras();
+  Parameters p;
+  p.image.minImageSize = 100;
+  Resources r;
+  r.hostMemory = 1000;
+  EXPECT_THROW(predictMaxClusterSize(cameras, p, r), HostMemoryError);
+  r.hostMemory = 8'000'000'000ull;
+  MemoryFootprint f{0, 0};
+  const uint64_t n = predictMaxClusterSize(cameras, p, r, &f);
+  EXPECT_GT(n, 4u);
+  EXPECT_LE(n, 65535u / 2 - 1);
+  EXPECT_GT(f.first, forecastPatchBuffersMemory(false, p).first);
+  std::vector<std::string> lines;
+  p.cluster.maxClusterSize = 0;
+  r.hostMemory = forecastPatchBuffersMemory(false, p).first + 40'000'000;
+  // One sensor's ray table is shared by all its cameras, so the prediction depends on the count.
+  std::vector<camera::CameraParameter> many(400, cameras[0]);
+  ASSERT_LT(predictMaxClusterSize(many, p, r), many.size());
+  checkMemoryForecast(many, p, r, [&](model::LogLevel, const std::string& m) { lines.push_back(m); });
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("Input scene partitioning was disabled", 0), 0u);
+}
+
+TEST(RegionOfInterestFilter, AThrowingPredicateLeavesTheLoopCarried) {
+  std::vector<Point3> points(5000, Point3{1, 2, 3});
+  points[4321] = {-1, 0, 0};
+  std::vector<uint8_t> keep(points.size(), 1);
+  const RegionOfInterest roi = [](const Eigen::Vector3f& X) {
+    if (X.x() < 0) throw std::domain_error("outside the map");
+    return true;
+  };
+  try {
+    regionOfInterestFilter(4, points, roi, keep);
+    FAIL();
+  } catch (const model::ExceptionInCallback& e) {
+    EXPECT_THROW(e.rethrowOriginal(), std::domain_error);
+  }
+  points[4321] = {1, 0, 0};
+  keep.assign(points.size(), 1);
+  keep[7] = 0;
+  regionOfInterestFilter(4, points, [](const Eigen::Vector3f& X) { return X.z() > 2.5f; }, keep);
+  EXPECT_EQ(std::count(keep.begin(), keep.end(), 1), 4998);
+}
+
+namespace {
+ClusterScene sceneWithPoints(std::size_t n) {
+  ClusterScene s;
+  s.globalCameraIds = {70000, 5, 9};
+  s.cameraGroups.offsets = {0, 2, 5};
+  s.cameraGroups.cameras = {2, 0, 0, 1, 2};
+  for (std::size_t i = 0; i < n; ++i) {
+    s.points.push_back({static_cast<float>(i), 0, 0});
+    s.normals.push_back({0, 0, 1});
+    s.colors.push_back({1, 2, 3});
+    s.qualityValues.push_back(static_cast<float>(i));
+    s.scores.push_back(1.0f);
+    s.referenceCameras.push_back(0);
+    s.referenceLevels.push_back(0);
+    s.cameraGroupIndices.push_back(i % 2);
+  }
+  return s;
+}
+}  // namespace
+
+TEST(DeliverPoints, BatchesOf1024WithGlobalIds) {
+  const ClusterScene s = sceneWithPoints(2500);
+  std::vector<std::size_t> sizes;
+  std::vector<uint64_t> firstIds;
+  float next = 0.0f;
+  std::vector<std::string> lines;
+  s.deliverPoints(
+      [&](std::span<const Point3> p, std::span<const Point3>, std::span<const Rgb>, std::span<const float> q,
+          std::span<const std::span<const uint64_t>> ids) {
+        sizes.push_back(p.size());
+        for (std::size_t i = 0; i < p.size(); ++i) {
+          EXPECT_EQ(p[i][0], next);
+          EXPECT_EQ(q[i], next);
+          next += 1.0f;
+        }
+        if (firstIds.empty()) firstIds.assign(ids[0].begin(), ids[0].end());
+      },
+      [&](model::LogLevel, const std::string& m) { lines.push_back(m); });
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{1024, 1024, 452}));
+  EXPECT_EQ(firstIds, (std::vector<uint64_t>{9, 70000}));
+  EXPECT_EQ(lines.back(), "returning 2500 generated points...  done");
+  int calls = 0;
+  try {
+    s.deliverPoints(
+        [&](auto...) {
+          if (++calls == 2) throw std::runtime_error("sink full");
+        },
+        [&](model::LogLevel, const std::string& m) { lines.push_back(m); });
+    FAIL();
+  } catch (const model::ExceptionInCallback& e) {
+    EXPECT_THROW(e.rethrowOriginal(), std::runtime_error);
+  }
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(lines.back(), "returning 2500 generated points...  failed");
+}
+
+TEST(CompactPoints, KeepsFlaggedInOrder) {
+  ClusterScene s = sceneWithPoints(5);
+  s.compactPoints({1, 0, 1, 0, 0});
+  ASSERT_EQ(s.points.size(), 2u);
+  EXPECT_EQ(s.points[1][0], 2.0f);
+  EXPECT_EQ(s.cameraGroupIndices, (std::vector<uint64_t>{0, 0}));
+  s.compactPoints({0, 0});
+  EXPECT_TRUE(s.qualityValues.empty());
+}
+
+namespace {
+// Points seen by the first two of four nadir cameras; camera 1 has a mask but no colour image.
+struct ColourCase {
+  std::vector<CalibCamera> calib;
+  PerspectiveCameraSet set;
+  ClusterScene scene;
+  ColourCase() {
+    calib = makeCalibCameras(fourCameras());
+    set = *makePerspectiveCameraSet(calib);
+    scene.cameraGroups.offsets = {0, 2};
+    scene.cameraGroups.cameras = {0, 1};
+    for (float x : {5.0f, 12.0f}) {
+      scene.points.push_back({x, 0, 0});
+      scene.normals.push_back({0, 0, 1});
+      scene.scores.push_back(1);
+      scene.qualityValues.push_back(1);
+      scene.referenceCameras.push_back(0);
+      scene.referenceLevels.push_back(1);
+      scene.cameraGroupIndices.push_back(0);
+    }
+  }
+};
+}  // namespace
+
+TEST(ColorizePoints, MedianColourAndMasks) {
+  ColourCase c;
+  for (int i = 0; i < 4; ++i) {
+    c.scene.colorImageFetchers.push_back([i] {
+      ColorImage m(300, 400);
+      m.setConstant(i == 0 ? 0x0A141E : 0x0C1620);
+      return i == 1 ? ColorImage() : m;
+    });
+    // Camera 1 has no colour image, only a mask over its right half: its bounds come from the mask.
+    c.scene.maskFetchers.push_back([i] {
+      if (i != 1) return MaskImage();
+      MaskImage m = MaskImage::Zero(300, 400);
+      m.rightCols(200).setConstant(kMaskedPixel);
+      return m;
+    });
+  }
+  const auto lists = cameraPointLists(4, c.scene.cameraGroupIndices, c.scene.cameraGroups);
+  colorizePoints(2, 200, true, c.set, c.scene, lists, {});
+  // x = 5 projects left of centre in camera 1 (centre x = 10): kept; x = 12 lands in the masked half.
+  ASSERT_EQ(c.scene.points.size(), 1u);
+  EXPECT_EQ(c.scene.points[0][0], 5.0f);
+  EXPECT_EQ(c.scene.colors[0], (Rgb{10, 20, 30}));
+}
+
+TEST(ColorizePoints, InconsistentSamplesDropAtLevelOne) {
+  ColourCase c;
+  c.scene.cameraGroups.cameras = {0, 1, 2};
+  c.scene.cameraGroups.offsets = {0, 3};
+  const uint32_t values[3] = {0x0A0A0A, 0x0C0C0C, 0xC8C8C8};
+  for (int i = 0; i < 4; ++i) {
+    c.scene.colorImageFetchers.push_back([&values, i] {
+      ColorImage m(300, 400);
+      m.setConstant(values[std::min(i, 2)]);
+      return m;
+    });
+    c.scene.maskFetchers.push_back([] { return MaskImage(); });
+  }
+  c.scene.referenceLevels = {0, 1};  // the second point is judged, the first always passes
+  const auto lists = cameraPointLists(4, c.scene.cameraGroupIndices, c.scene.cameraGroups);
+  colorizePoints(2, 200, true, c.set, c.scene, lists, {});
+  ASSERT_EQ(c.scene.points.size(), 1u);
+  EXPECT_EQ(c.scene.colors[0], (Rgb{12, 12, 12}));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "dashboard/DashboardBackend.h"
+#include "dashboard/ProjectDemoItemModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+namespace tellan::controllers {
+
+// The dashboard page's controller: grouping and sort choices, the tutorial cards, the section
+// collapse flags and the sorting of the projects list whenever it is refilled or edited.
+class DashboardController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(DashboardBackend* backend READ backend WRITE setBackend NOTIFY backendChanged)
+    Q_PROPERTY(QObject* localizationService READ localizationService WRITE setLocalizationService NOTIFY
+                   localizationServiceChanged)
+    Q_PROPERTY(ProjectItemModel* projectsModel READ projectsModel NOTIFY backendChanged)
+    Q_PROPERTY(ProjectGroupModel* projectGroupModel READ projectGroupModel NOTIFY projectGroupChanged)
+    Q_PROPERTY(int projectGroup READ projectGroup WRITE setProjectGroup NOTIFY projectGroupChanged)
+    Q_PROPERTY(QStringList projectGroups READ projectGroups NOTIFY textsChanged)
+    Q_PROPERTY(int projectSortOption READ projectSortOption WRITE setProjectSortOption NOTIFY projectSortOptionChanged)
+    Q_PROPERTY(QStringList projectSortOptions READ projectSortOptions NOTIFY textsChanged)
+    Q_PROPERTY(QAbstractItemModel* projectsDemoModel READ projectsDemoModel CONSTANT)
+    Q_PROPERTY(bool projectsCollapsed MEMBER m_projectsCollapsed NOTIFY projectsCollapsedChanged)
+    Q_PROPERTY(bool ungroupedCollapsed MEMBER m_ungroupedCollapsed NOTIFY ungroupedCollapsedChanged)
+    Q_PROPERTY(bool demoCollapsed MEMBER m_demoCollapsed NOTIFY demoCollapsedChanged)
+public:
+    explicit DashboardController(QObject* parent = nullptr);
+
+    DashboardBackend* backend() const { return m_backend; }
+    void setBackend(DashboardBackend* backend);
+    QObject* localizationService() const { return m_localization; }
+    void setLocalizationService(QObject* service);
+    ProjectItemModel* projectsModel() const { return m_backend ? m_backend->projectsModel() : nullptr; }
+    ProjectGroupModel* projectGroupModel() const { return m_backend ? m_backend->projectGroupModel() : nullptr; }
+    int projectGroup() const;
+    void setProjectGroup(int group);
+    static QStringList projectGroups();
+    int projectSortOption() const;
+    void setProjectSortOption(int option);
+    static QStringList projectSortOptions();
+    QAbstractItemModel* projectsDemoModel() const { return m_demoModel; }
+
+    Q_INVOKABLE QVariant getProjectGroupFilterModel(const QString& value) const;
+    Q_INVOKABLE bool projectGroupExists(const QString& value) const;
+    Q_INVOKABLE static QString projectGroupIconSource(int kind);
+
+signals:
+    void backendChanged();
+    void localizationServiceChanged();
+    void projectGroupChanged();
+    void projectSortOptionChanged();
+    void textsChanged();
+    void projectsCollapsedChanged();
+    void ungroupedCollapsedChanged();
+    void demoCollapsedChanged();
+
+private slots:
+    void fillDemoModel();
+
+private:
+    void sortProjects();
+
+    QPointer<DashboardBackend> m_backend;
+    QPointer<QObject> m_localization;
+    ProjectDemoItemModel* m_demoModel = nullptr;
+    bool m_projectsCollapsed = false;
+    bool m_ungroupedCollapsed = false;
+    bool m_demoCollapsed = false;
+};
+
+} // namespace tellan::controllers

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "desktop_common/controllers/ProjectsIOControllerBase.h"
+
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+namespace projectsIO {
+
+// The controller that the export and import dialogs create: adds the group filter and the texts.
+class ProjectsIOController : public ProjectsIOControllerBase {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList projectGroups READ projectGroups CONSTANT)
+    Q_PROPERTY(int projectGroup READ projectGroup WRITE setProjectGroup NOTIFY projectGroupChanged)
+    Q_PROPERTY(QStringList groupEntries READ groupEntries NOTIFY groupEntriesChanged)
+    Q_PROPERTY(QString groupEntry READ groupEntry WRITE setGroupEntry NOTIFY groupEntryChanged)
+public:
+    explicit ProjectsIOController(QObject* parent = nullptr);
+
+    static QStringList projectGroups();
+    int projectGroup() const { return m_projectGroup; }
+    void setProjectGroup(int group);
+    QStringList groupEntries() const { return m_groupEntries; }
+    QString groupEntry() const { return m_groupEntry; }
+    void setGroupEntry(const QString& entry);
+    Q_INVOKABLE static QString projectGroupIconSource(int kind);
+
+public slots:
+    void refreshGroupEntries();
+
+signals:
+    void projectGroupChanged();
+    void groupEntriesChanged();
+    void groupEntryChanged();
+
+protected:
+    void onProjectsListed() override;
+    QString selectionInfoText(int checkedCount, qint64 selectedBytes) const override;
+
+private:
+    int m_projectGroup = 0;
+    QStringList m_groupEntries;
+    QString m_groupEntry;
+};
+
+} // namespace projectsIO

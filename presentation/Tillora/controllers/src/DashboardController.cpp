@@ -1,0 +1,171 @@
+#include "tellan/controllers/DashboardController.h"
+
+#include "core/ApplicationSettings.h"
+
+#include "common/Product.h"
+
+#include "utils/Log.h"
+
+#include <QQmlEngine>
+
+namespace tellan::controllers {
+
+using application::ProjectGroupType;
+using application::ProjectSortOption;
+
+DashboardController::DashboardController(QObject* parent) : QObject(parent), m_demoModel(new ProjectDemoItemModel(this))
+{
+    if (DashboardSettings::instance()->projectSortOption() == ProjectSortOption::INVALID) {
+        CORV_LOG(corv::log::Warning) << "Saved setting for dashboard sort option was invalid";
+        DashboardSettings::instance()->setProjectSortOption(ProjectSortOption::NAME);
+    }
+    fillDemoModel();
+}
+
+void DashboardController::setBackend(DashboardBackend* backend)
+{
+    if (backend == m_backend)
+        return;
+    if (m_backend)
+        disconnect(m_backend, nullptr, this, nullptr);
+    m_backend = backend;
+    if (backend) {
+        ProjectItemModel* projects = backend->projectsModel();
+        projects->setNewProjectItemVisible(true);
+        connect(backend, &DashboardBackend::projectsSet, this, &DashboardController::sortProjects);
+        connect(projects, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (!roles.contains(ProjectItemModel::HasUnavailableDataItems))
+                        sortProjects();
+                });
+        connect(backend, &DashboardBackend::projectGroupChanged, this, &DashboardController::projectGroupChanged);
+        sortProjects();
+    }
+    emit backendChanged();
+    emit projectGroupChanged();
+}
+
+void DashboardController::setLocalizationService(QObject* service)
+{
+    if (service == m_localization)
+        return;
+    if (m_localization)
+        disconnect(m_localization, nullptr, this, nullptr);
+    m_localization = service;
+    // Texts follow the language when the service announces a change.
+    if (service && service->metaObject()->indexOfSignal("languageChanged()") >= 0)
+        connect(service, SIGNAL(languageChanged()), this, SLOT(fillDemoModel()));
+    emit localizationServiceChanged();
+}
+
+int DashboardController::projectGroup() const
+{
+    return static_cast<int>(DashboardSettings::instance()->projectGroupFilter());
+}
+
+void DashboardController::setProjectGroup(int group)
+{
+    if (m_backend)
+        m_backend->setCurrentGroupType(static_cast<ProjectGroupType>(group));
+}
+
+QStringList DashboardController::projectGroups()
+{
+    return {tr("All projects"), tr("Farms"), tr("Clients"), tr("Organizations"), tr("Crop types"), tr("Crop varieties")};
+}
+
+int DashboardController::projectSortOption() const
+{
+    return static_cast<int>(DashboardSettings::instance()->projectSortOption());
+}
+
+void DashboardController::setProjectSortOption(int option)
+{
+    DashboardSettings::instance()->setProjectSortOption(static_cast<ProjectSortOption>(option));
+    emit projectSortOptionChanged();
+    sortProjects();
+}
+
+QStringList DashboardController::projectSortOptions()
+{
+    const QString byDate = tr("Sort by modification date"), byName = tr("Sort by name");
+    return {byDate, byDate + " " + tr("(reversed)"), byName, byName + " " + tr("(reversed)")};
+}
+
+QVariant DashboardController::getProjectGroupFilterModel(const QString& value) const
+{
+    if (!m_backend)
+        return {};
+    return QVariant::fromValue(static_cast<QObject*>(m_backend->filterModel(value)));
+}
+
+bool DashboardController::projectGroupExists(const QString& value) const
+{
+    return m_backend && m_backend->currentGroupContains(value);
+}
+
+QString DashboardController::projectGroupIconSource(int kind)
+{
+    switch (static_cast<ProjectGroupType>(kind)) {
+    case ProjectGroupType::NONE:
+        return QStringLiteral("qrc:/images/project_structure.svg");
+    case ProjectGroupType::FARM:
+        return QStringLiteral("qrc:/images/farm.svg");
+    case ProjectGroupType::CLIENT:
+        return QStringLiteral("qrc:/images/users.svg");
+    case ProjectGroupType::COMPANY:
+        return QStringLiteral("qrc:/images/organization.svg");
+    case ProjectGroupType::CROP_TYPE:
+        return QStringLiteral("qrc:/images/crop_type.svg");
+    case ProjectGroupType::CROP_VARIETY:
+        return QStringLiteral("qrc:/images/crop_variety.svg");
+    }
+    return {};
+}
+
+void DashboardController::sortProjects()
+{
+    if (!m_backend)
+        return;
+    ProjectItemModel* projects = m_backend->projectsModel();
+    const QString selected = projects->selectedId();
+    const QSignalBlocker blocker(this); // sorting emits no data change, but stay safe from re-entry
+    projects->sortItems(static_cast<ProjectSortOption>(projectSortOption()));
+    if (!selected.isNull())
+        projects->setSelectedId(selected);
+}
+
+void DashboardController::fillDemoModel()
+{
+    const Product* product = Product::instance();
+    // The help-centre articles of the first cards live under the knowledge base.
+    auto help = [product](const char* article) {
+        const QString base = product ? product->knowledgeBaseUrl().toString() : QString();
+        return base.isEmpty() ? QString() : base + (base.endsWith('/') ? "" : "/") + QLatin1String(article);
+    };
+    const QString community = product ? product->communityUrl().toString() : QString();
+    m_demoModel->setItems({
+        {tr("My first vegetation index map"), help("11000000000001"),
+         tr("Download the example imagery and learn how to create a vegetation index map."),
+         "qrc:/images/tutorial_card1_vegetation_index.png"},
+        {tr("Weeds on fallow detection"), help("11000000000002"),
+         tr("Detect weeds on fallow (Green on Brown) by using the Targeted Operation zonation feature."),
+         "qrc:/images/tutorial_card2_weeds_fallow.png"},
+        {tr("Pasture weeds detection"), help("11000000000003"),
+         tr("Detect weeds on pasture (Green on Green) by using the Magic Tool."),
+         "qrc:/images/tutorial_card3_pasture_weeds.png"},
+        {tr("Support assistant"), QString(),
+         tr("Ask our support assistant your questions; it can also open a support ticket for you."),
+         "qrc:/images/tutorial_card4_support.png"},
+        {tr("Community"), community, tr("Share your experience and learn from other users in our community."),
+         "qrc:/images/tutorial_card5_community.png"},
+        {tr("Tutorial videos"), product ? product->videoTutorialsUrl().toString() : QString(),
+         tr("Explore TILLORA with our tutorials, from beginner features to advanced use cases."),
+         "qrc:/images/tutorial_card6_tutorial.png"},
+        {tr("TILLORA Essentials certification"), product ? product->trainingUrl().toString() : QString(),
+         tr("Take our online course to learn about the full TILLORA workflow, then get certified!"),
+         "qrc:/images/tutorial_card7_certification.png"},
+    });
+}
+
+} // namespace tellan::controllers

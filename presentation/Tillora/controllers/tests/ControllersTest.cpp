@@ -1,0 +1,92 @@
+#include "tellan/controllers/DashboardController.h"
+#include "tellan/controllers/ProjectsIOController.h"
+
+#include "core/ApplicationSettings.h"
+
+#include "TestProduct.h"
+
+#include "testing/QtTestApplication.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using application::ProjectGroupType;
+using application::ProjectSortOption;
+using tellan::controllers::DashboardController;
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(
+    new tillora::testing::QtApplicationEnvironment<QCoreApplication>(
+        [] { Product::setInstance(std::make_unique<TestProduct>()); }, [] { Product::setInstance(nullptr); }));
+
+class ControllersTest : public ::testing::Test {
+protected:
+    void SetUp() override { DashboardSettings::instance()->removeGroup("ProjectInfo"); }
+    void TearDown() override { DashboardSettings::instance()->removeGroup("ProjectInfo"); }
+};
+
+ProjectItem* entry(const QString& name, int daysAgo)
+{
+    return new ProjectItem(name, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                           QDateTime::currentDateTimeUtc().addDays(-daysAgo), {}, {}, {}, 0, 0, 31);
+}
+
+QStringList titles(const ProjectItemModel& model)
+{
+    QStringList list;
+    for (ProjectItem* item : model.items())
+        list << item->name();
+    return list;
+}
+
+} // namespace
+
+TEST_F(ControllersTest, DashboardControllerStoresNameSortWhenTheSavedOptionIsInvalidAndSortsEveryRefill)
+{
+    DashboardController controller;
+    EXPECT_EQ(DashboardSettings::instance()->projectSortOption(), ProjectSortOption::NAME);
+    EXPECT_EQ(controller.projectsDemoModel()->rowCount(), 7);
+    EXPECT_EQ(controller.projectGroups().size(), 6);
+    EXPECT_EQ(controller.projectSortOptions().size(), 4);
+    EXPECT_EQ(DashboardController::projectGroupIconSource(int(ProjectGroupType::NONE)), "qrc:/images/project_structure.svg");
+    EXPECT_EQ(DashboardController::projectGroupIconSource(int(ProjectGroupType::CROP_VARIETY)), "qrc:/images/crop_variety.svg");
+
+    DashboardBackend backend;
+    controller.setBackend(&backend);
+    EXPECT_TRUE(backend.projectsModel()->isNewProjectItemVisible());
+    backend.setProjects({entry("gamma", 1), entry("Alpha", 3), entry("beta", 2)});
+    EXPECT_EQ(titles(*backend.projectsModel()), (QStringList{"Alpha", "beta", "gamma"}));
+
+    backend.projectsModel()->setSelectedId(backend.projectsModel()->items()[2]->id());
+    const QString selected = backend.projectsModel()->selectedId();
+    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE_REVERSE));
+    EXPECT_EQ(titles(*backend.projectsModel()), (QStringList{"Alpha", "beta", "gamma"}));
+    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE));
+    EXPECT_EQ(titles(*backend.projectsModel()), (QStringList{"gamma", "beta", "Alpha"}));
+    EXPECT_EQ(backend.projectsModel()->selectedId(), selected);
+    // A rename stamps the entry, which then sorts first by date.
+    backend.renameProject(backend.projectsModel()->items()[2]->id(), "Alpha 2");
+    EXPECT_EQ(titles(*backend.projectsModel()).first(), "Alpha 2");
+
+    QSignalSpy grouping(&controller, &DashboardController::projectGroupChanged);
+    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    EXPECT_EQ(controller.projectGroup(), int(ProjectGroupType::FARM));
+    EXPECT_EQ(controller.projectGroupModel(), backend.projectsFarmModel());
+    EXPECT_GE(grouping.count(), 1);
+    EXPECT_TRUE(controller.getProjectGroupFilterModel("North").value<QObject*>());
+}
+
+TEST_F(ControllersTest, ProjectsIOControllerTexts)
+{
+    projectsIO::ProjectsIOController controller;
+    EXPECT_EQ(controller.projectGroups().first(), "All projects");
+    EXPECT_EQ(controller.projectsSelectionInfoText(), "");
+    controller.model()->checkAll(); // nothing listed: no projects selected
+    EXPECT_EQ(controller.projectsSelectionInfoText(), "No projects selected");
+}
