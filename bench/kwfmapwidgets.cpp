@@ -239,10 +239,11 @@ void Pan_ClusterQueryAndVertexRewrite(benchmark::State& state)
 }
 BENCHMARK(Pan_ClusterQueryAndVertexRewrite)->Unit(benchmark::kMicrosecond);
 
-// The part of a pan step spent in the clustered R-tree query alone.
+// The part of a pan step spent in the clustered R-tree query alone, at the tree's default of 4
+// values per node and at Boost's 16 beside it.
 void Pan_ClusteredQueryOnly(benchmark::State& state)
 {
-    helpers::trees::RTree tree;
+    helpers::trees::RTree tree(unsigned(state.range(0)));
     const auto points = randomPoints();
     for (int i = 0; i < PointCount; ++i)
         tree.insert(points[std::size_t(i)], i);
@@ -251,7 +252,7 @@ void Pan_ClusteredQueryOnly(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(tree.clusteredObjects(viewAt(++step), distance).size());
 }
-BENCHMARK(Pan_ClusteredQueryOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Pan_ClusteredQueryOnly)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 void Pan_BoostRtreeBoxQuery(benchmark::State& state)
 {
@@ -278,6 +279,39 @@ void Pan_BoostRtreeBoxQuery(benchmark::State& state)
     state.counters["found"] = double(found.size());
 }
 BENCHMARK(Pan_BoostRtreeBoxQuery)->Unit(benchmark::kMicrosecond);
+
+// The Boost box query again, its hits handed out as the tree's (coordinate, id) list: what the
+// result format alone costs (one shared coordinate object per point).
+void Pan_BoostRtreeQueryToObjectList(benchmark::State& state)
+{
+    namespace bg = boost::geometry;
+    namespace bgi = boost::geometry::index;
+    using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+    using Value = std::pair<Point, int>;
+    const auto points = randomPoints();
+    std::vector<Value> values;
+    values.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        values.emplace_back(Point(points[i].longitude(), points[i].latitude()), int(i));
+    bgi::rtree<Value, bgi::rstar<16>> tree(values.begin(), values.end());
+    std::vector<Value> found;
+    int step = 0;
+    qsizetype count = 0;
+    for (auto _ : state) {
+        const QGeoRectangle view = viewAt(++step);
+        const bg::model::box<Point> box(Point(view.topLeft().longitude(), view.bottomRight().latitude()),
+                                        Point(view.bottomRight().longitude(), view.topLeft().latitude()));
+        found.clear();
+        tree.query(bgi::intersects(box), std::back_inserter(found));
+        QList<helpers::trees::RTree::Object> objects;
+        for (const Value& value : found)
+            objects.append({QGeoCoordinate(value.first.get<1>(), value.first.get<0>()), value.second});
+        count = objects.size();
+        benchmark::DoNotOptimize(objects.data());
+    }
+    state.counters["found"] = double(count);
+}
+BENCHMARK(Pan_BoostRtreeQueryToObjectList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
