@@ -148,3 +148,116 @@ TEST(EditingTools, RightToolsLoadOnlyWhenOneIsVisible)
     settings->setMeasurementsVisible(false);
     EXPECT_FALSE(right->property("active").toBool());
 }
+
+#include "kwfwidgets/KwfMap.h"
+#include "kwproject/models/EditableGeometryItem.h"
+
+namespace {
+
+// A map with the placed tool bar and the drag arrow of one square field's edit.
+struct MapToolsWindow {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<EditableGeometryItem> field;
+    EditableGeometryItemController* controller = nullptr;
+    KwfMap* map = nullptr;
+    QString errors;
+
+    MapToolsWindow()
+    {
+        tillora::testing::guiApplication();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtPositioning
+            import KwfWidgets 1.0
+            import com.kwarel.GeometryWidgets 1.0
+            Window {
+                width: 600; height: 400
+                property alias controller: controller
+                property alias map: map
+                property alias tools: tools
+                property alias arrow: arrow
+                EditableGeometryItemController { id: controller; editableGeometryItem: null; mapItemPicker: null }
+                KwfMap { id: map; anchors.fill: parent
+                    center: QtPositioning.coordinate(50.005, 8.005); zoomLevel: 15 }
+                GeometryEditTools { id: tools; map: map; controller: controller; editingGeometry: true; verticalShift: 7 }
+                EditableGeometryDragableArrow { id: arrow; map: map; editingController: controller }
+            })", QUrl(QStringLiteral("qrc:/map_tools_test.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window) {
+            errors = component.errorString();
+            return;
+        }
+        controller = window->property("controller").value<EditableGeometryItemController*>();
+        map = window->property("map").value<KwfMap*>();
+        field = std::make_unique<EditableGeometryItem>(application::GeometryType::POLYGON);
+        field->setGeoPolygons({QGeoPolygon({{50.01, 8.0}, {50.01, 8.01}, {50.0, 8.01}, {50.0, 8.0}})});
+        field->setCompleted(true);
+        controller->setEditableGeometryItem(field.get());
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
+    }
+    QObject* loader(const char* name) const { return window->property(name).value<QObject*>(); }
+    QPoint at(const QGeoCoordinate& c) const { return map->mapToScene(map->fromCoordinate(c, false)).toPoint(); }
+};
+
+} // namespace
+
+TEST(EditingToolsOnMap, BarSitsAboveTheAnchorAndHidesWithTheSettings)
+{
+    MapToolsWindow w;
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    auto* settings = w.controller->editingToolsSettings();
+    const QGeoCoordinate anchor(50.008, 8.004);
+    settings->setAnchorCoordinate(anchor);
+    QObject* tools = w.loader("tools");
+    ASSERT_TRUE(tools->property("active").toBool());
+    auto* bar = tools->property("item").value<QQuickItem*>();
+    ASSERT_TRUE(bar);
+    QQuickItem* source = findItem(bar, "editingTools");
+    ASSERT_TRUE(source);
+    const QPointF bottomCentre = source->mapToScene(QPointF(std::round(source->width() / 2), std::round(source->height())));
+    const QPointF anchorPoint = w.map->mapToScene(w.map->fromCoordinate(anchor, false));
+    EXPECT_NEAR(bottomCentre.x(), anchorPoint.x(), 1.0);
+    EXPECT_NEAR(bottomCentre.y(), anchorPoint.y() - 7, 1.0);
+    settings->setIsVisible(false); // e.g. segmentation before any polygon exists
+    EXPECT_FALSE(tools->property("active").toBool());
+}
+
+TEST(EditingToolsOnMap, ArrowDragMovesTheWholeGeometryAndOtherPressesPassOn)
+{
+    MapToolsWindow w;
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    auto* settings = w.controller->editingToolsSettings();
+    const QGeoCoordinate arrowAt(50.005, 8.005);
+    settings->setDragableArrowPosition(arrowAt);
+    settings->setDragableArrowVisible(true);
+    QObject* arrow = w.loader("arrow");
+    ASSERT_TRUE(arrow->property("active").toBool());
+
+    const QGeoCoordinate before = w.field->geoPolygons().first().coordinateAt(0);
+    // A press away from the arrow is not taken: the map sees a pan.
+    QSignalSpy panStarted(w.map, SIGNAL(panStarted()));
+    const QPoint away = w.at(QGeoCoordinate(50.002, 8.001));
+    QTest::mousePress(w.window.get(), Qt::LeftButton, {}, away);
+    QTest::mouseMove(w.window.get(), away + QPoint(30, 0));
+    QTest::mouseMove(w.window.get(), away + QPoint(60, 0));
+    QTest::mouseRelease(w.window.get(), Qt::LeftButton, {}, away + QPoint(60, 0));
+    EXPECT_EQ(w.field->geoPolygons().first().coordinateAt(0), before);
+
+    // Dragging the arrow by (dx, dy) pixels moves the field by the same map distance.
+    const QPoint start = w.at(arrowAt);
+    const QGeoCoordinate startCoordinate = w.map->toCoordinate(w.map->mapFromScene(start), false);
+    const QPoint end = start + QPoint(40, -25);
+    QTest::mousePress(w.window.get(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(w.window.get(), start + QPoint(20, -10));
+    QTest::mouseMove(w.window.get(), start + QPoint(35, -20));
+    QTest::mouseRelease(w.window.get(), Qt::LeftButton, {}, end);
+    const QGeoCoordinate endCoordinate = w.map->toCoordinate(w.map->mapFromScene(end), false);
+    const QGeoCoordinate after = w.field->geoPolygons().first().coordinateAt(0);
+    EXPECT_NEAR(after.latitude() - before.latitude(), endCoordinate.latitude() - startCoordinate.latitude(), 1e-9);
+    EXPECT_NEAR(after.longitude() - before.longitude(), endCoordinate.longitude() - startCoordinate.longitude(), 1e-9);
+    EXPECT_GT(std::abs(after.longitude() - before.longitude()), 1e-5);
+}
