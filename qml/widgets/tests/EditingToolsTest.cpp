@@ -193,7 +193,9 @@ struct MapToolsWindow {
         controller = window->property("controller").value<EditableGeometryItemController*>();
         map = window->property("map").value<KwfMap*>();
         field = std::make_unique<EditableGeometryItem>(application::GeometryType::POLYGON);
-        field->setGeoPolygons({QGeoPolygon({{50.01, 8.0}, {50.01, 8.01}, {50.0, 8.01}, {50.0, 8.0}})});
+        // Two parts: the move handle shows only for geometries of more than one polygon.
+        field->setGeoPolygons({QGeoPolygon({{50.01, 8.0}, {50.01, 8.01}, {50.0, 8.01}, {50.0, 8.0}}),
+                               QGeoPolygon({{50.01, 8.02}, {50.01, 8.03}, {50.0, 8.03}, {50.0, 8.02}})});
         field->setCompleted(true);
         controller->setEditableGeometryItem(field.get());
         window->show();
