@@ -1,5 +1,6 @@
 #include "geometrywidgets/EditableGeometryItemController.h"
 #include "geometrywidgets/EditableMultiPolygonController.h"
+#include "geometrywidgets/EditableMultiPointController.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
 
@@ -172,9 +173,12 @@ EditableGeometryItemController::~EditableGeometryItemController() = default;
 std::unique_ptr<EditableGeometryItemControllerBaseImpl>
 EditableGeometryItemController::createImplementation(EditableGeometryItem* item)
 {
-    // Polygons other than segmentation results get the polygon strategy; the point-set and
-    // segmentation strategies are still to come, so those items are served by the base.
+    // Polygons other than segmentation results get the polygon strategy and point sets the
+    // point-set strategy; the segmentation strategy is still to come, so those items are served
+    // by the base.
     using geometry::VisualGeometryType;
+    if (item && item->type() == application::GeometryType::MULTIPOINT)
+        return std::make_unique<EditableMultiPointControllerImpl>();
     if (item && (item->type() == application::GeometryType::POLYGON || item->type() == application::GeometryType::MULTIPOLYGON)) {
         const VisualGeometryType visual = item->visualType();
         if (visual != VisualGeometryType::ANNOTATION_SAM && visual != VisualGeometryType::BOUNDARY_SAM &&
