@@ -254,7 +254,10 @@ void Pan_ClusteredQueryOnly(benchmark::State& state)
 }
 BENCHMARK(Pan_ClusteredQueryOnly)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-void Pan_BoostRtreeBoxQuery(benchmark::State& state)
+// The peer: a Boost.Geometry R-tree over the same points, queried with the same views. With
+// `asObjects` its hits are also handed out as the tree's (coordinate, id) list, which shows what
+// that result format alone costs (one shared coordinate object per point).
+void boostViewQueries(benchmark::State& state, bool asObjects)
 {
     namespace bg = boost::geometry;
     namespace bgi = boost::geometry::index;
@@ -275,42 +278,20 @@ void Pan_BoostRtreeBoxQuery(benchmark::State& state)
         found.clear();
         tree.query(bgi::intersects(box), std::back_inserter(found));
         benchmark::DoNotOptimize(found.data());
+        if (asObjects) {
+            QList<helpers::trees::RTree::Object> objects;
+            for (const Value& value : found)
+                objects.append({QGeoCoordinate(value.first.get<1>(), value.first.get<0>()), value.second});
+            benchmark::DoNotOptimize(objects.data());
+        }
     }
     state.counters["found"] = double(found.size());
 }
+
+void Pan_BoostRtreeBoxQuery(benchmark::State& state) { boostViewQueries(state, false); }
 BENCHMARK(Pan_BoostRtreeBoxQuery)->Unit(benchmark::kMicrosecond);
 
-// The Boost box query again, its hits handed out as the tree's (coordinate, id) list: what the
-// result format alone costs (one shared coordinate object per point).
-void Pan_BoostRtreeQueryToObjectList(benchmark::State& state)
-{
-    namespace bg = boost::geometry;
-    namespace bgi = boost::geometry::index;
-    using Point = bg::model::point<double, 2, bg::cs::cartesian>;
-    using Value = std::pair<Point, int>;
-    const auto points = randomPoints();
-    std::vector<Value> values;
-    values.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        values.emplace_back(Point(points[i].longitude(), points[i].latitude()), int(i));
-    bgi::rtree<Value, bgi::rstar<16>> tree(values.begin(), values.end());
-    std::vector<Value> found;
-    int step = 0;
-    qsizetype count = 0;
-    for (auto _ : state) {
-        const QGeoRectangle view = viewAt(++step);
-        const bg::model::box<Point> box(Point(view.topLeft().longitude(), view.bottomRight().latitude()),
-                                        Point(view.bottomRight().longitude(), view.topLeft().latitude()));
-        found.clear();
-        tree.query(bgi::intersects(box), std::back_inserter(found));
-        QList<helpers::trees::RTree::Object> objects;
-        for (const Value& value : found)
-            objects.append({QGeoCoordinate(value.first.get<1>(), value.first.get<0>()), value.second});
-        count = objects.size();
-        benchmark::DoNotOptimize(objects.data());
-    }
-    state.counters["found"] = double(count);
-}
+void Pan_BoostRtreeQueryToObjectList(benchmark::State& state) { boostViewQueries(state, true); }
 BENCHMARK(Pan_BoostRtreeQueryToObjectList)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include "testing/QmlTestSupport.h"
 
+#include "ControlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,12 +28,7 @@ namespace {
 
 QQuickItem* findItem(QQuickItem* item, const QString& name)
 {
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
+    return tillora::testing::ControlWindow::findItem(item, name);
 }
 
 struct ToolsWindow {
