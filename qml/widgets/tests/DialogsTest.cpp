@@ -85,3 +85,35 @@ TEST(Dialogs, MenuIsAsWideAsItsWidestItemAndAtLeast100)
     QTest::qWait(50);
     EXPECT_DOUBLE_EQ(menu->property("maxMenuItemWidth").toDouble(), 100.0);
 }
+
+TEST(Dialogs, DialogWithCloseButtonLoadsItsContentAndClosesByTheButton)
+{
+    DialogFixture f(R"(
+        KwfDialogWithCloseButton { objectName: "dialog"; width: 300; height: 200; headerText: "Export"
+            sourceComponent: Component { Rectangle { objectName: "content"; implicitHeight: 40; color: "red" } } }
+        KwfDialogShowAgainCheckBox { objectName: "showAgain" })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* dialog = f.find("dialog");
+    QMetaObject::invokeMethod(dialog, "open");
+    QTest::qWait(400);
+    auto* content = dialog->property("loadedItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->objectName(), "content");
+    auto* contentItem = dialog->property("contentItem").value<QQuickItem*>();
+    auto* header = f.findItem(contentItem, "headerText");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->property("text").toString(), "Export");
+    // The content starts below the header row.
+    EXPECT_GT(content->mapToItem(contentItem, QPointF(0, 0)).y(), header->mapToItem(contentItem, QPointF(0, 0)).y());
+    QSignalSpy closed(dialog, SIGNAL(popupClosed(QVariant)));
+    auto* close = f.findItem(contentItem, "closeButton");
+    ASSERT_TRUE(close);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, close->mapToScene(QPointF(7, 7)).toPoint());
+    QTest::qWait(400);
+    EXPECT_EQ(closed.count(), 1);
+
+    QObject* showAgain = f.find("showAgain");
+    EXPECT_FALSE(showAgain->property("checked").toBool());
+    EXPECT_EQ(showAgain->property("text").toString(), "Don't show this again");
+    EXPECT_EQ(showAgain->property("indicator").value<QQuickItem*>()->width(), 15);
+}

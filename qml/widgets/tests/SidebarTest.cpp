@@ -165,7 +165,8 @@ TEST(Sidebar, ControlIconsAreInTheResources)
 {
     for (const char* name : {"arrow_right", "arrow_left", "arrow_up", "arrow_down", "arrow_back", "close", "plus",
                              "remove", "delete", "info", "error", "warning", "question", "info-16", "error-16",
-                             "warning-16", "target_mouse", "checkbox_checked", "checkbox_unchecked", "tick"}) {
+                             "warning-16", "target_mouse", "checkbox_checked", "checkbox_unchecked", "tick", "restore-12",
+                             "delete-16", "subtract", "add_box-16", "measure"}) {
         const QString path = QString(":/images/%1.svg").arg(name);
         EXPECT_TRUE(QFile::exists(path)) << name;
         const QImage image(path);

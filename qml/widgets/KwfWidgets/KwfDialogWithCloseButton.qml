@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Theme 1.0
+import KwfWidgets 1.0
+
+// A dialog with a header text and a close button above content loaded from a component.
+KwfDialog {
+    id: root
+
+    property string headerText: ""
+    property string headerLink: ""
+    property alias sourceComponent: contentLoader.sourceComponent
+    readonly property alias loadedItem: contentLoader.item
+
+    background: null
+    contentItem: Rectangle {
+        objectName: "dialogPanel"
+        color: Theme.backgroundColor
+        radius: Theme.popupRadius
+        implicitWidth: Math.max(header.implicitWidth + 2 * Theme.dialogMarginSize, contentLoader.implicitWidth)
+        implicitHeight: Theme.dialogMarginSize + header.implicitHeight + contentLoader.implicitHeight
+
+        RowLayout {
+            id: header
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: Theme.dialogMarginSize
+            anchors.rightMargin: Theme.dialogMarginSize
+            anchors.topMargin: Theme.dialogMarginSize
+
+            KwfText {
+                objectName: "headerText"
+                text: root.headerLink !== "" ? "<a href=\"" + root.headerLink + "\">" + root.headerText + "</a>"
+                                             : root.headerText
+                textFormat: root.headerLink !== "" ? Text.StyledText : Text.PlainText
+                font: Theme.normal20
+                onLinkActivated: (link) => Qt.openUrlExternally(link)
+            }
+            Item { Layout.fillWidth: true }
+            KwfRoundButtonWithImage {
+                objectName: "closeButton"
+                showBackground: false
+                buttonSize: 14
+                imageSource: "qrc:/images/close.svg"
+                imageSourceSize: Qt.size(14, 14)
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.close()
+            }
+        }
+        Loader {
+            id: contentLoader
+            objectName: "dialogContent"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+        }
+    }
+}
