@@ -14,7 +14,7 @@ Rectangle {
     property real leftMargin: Theme.sidebarMenuSideMargin
     property real rightMargin: Theme.sidebarMenuSideMargin
     readonly property alias headerMouseArea: headerArea
-    readonly property bool isHovered: headerArea.containsMouse
+    property bool isHovered: headerArea.containsMouse
 
     color: Theme.backgroundDarkColor
     implicitWidth: parent ? parent.width : Theme.sidebarWidth
@@ -45,6 +45,7 @@ Rectangle {
         }
         Row {
             id: titleRight
+            z: 1 // above the header's area, so that its content takes its own clicks
             anchors.right: expandIcon.left
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter

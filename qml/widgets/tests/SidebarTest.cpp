@@ -173,3 +173,34 @@ TEST(Sidebar, ControlIconsAreInTheResources)
         EXPECT_FALSE(image.isNull()) << name;
     }
 }
+
+TEST(Sidebar, InformationButtonFollowsTheTextAndCountsAsHover)
+{
+    SidebarFixture f(R"(
+        KwfSidebarMenuItemInformative { objectName: "row"; width: 300; leftText: "Field"; toolTipText: "About fields" }
+        KwfSidebarMenuSwitchInformative { objectName: "switch"; y: 60; width: 300; leftText: "Grid" }
+        KwfSidebarExpandingItemWithLink { objectName: "expanding"; y: 120; width: 300; titleText: "Help"; fullText: "More"
+                                          link: "https://example.org/help" }
+        KwfLinkButton { objectName: "noLink"; y: 200 }
+    )");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* row = f.item("row");
+    QQuickItem* info = childNamed(row, "infoButton");
+    QQuickItem* text = childNamed(row, "leftText")->childItems().value(0);
+    ASSERT_TRUE(info && text);
+    EXPECT_NEAR(info->x(), childNamed(row, "leftText")->x() + text->property("contentWidth").toDouble(), 0.5);
+    EXPECT_EQ(info->y(), 8);
+    QTest::mouseMove(f.window.get(), QPoint(590, 490));
+    EXPECT_FALSE(row->property("isHovered").toBool());
+    QTest::mouseMove(f.window.get(), info->mapToScene(QPointF(8, 8)).toPoint());
+    EXPECT_TRUE(row->property("isHovered").toBool());
+    EXPECT_TRUE(childNamed(f.item("switch"), "infoButton"));
+    // The link arrow sits in the header and takes part in its hover.
+    QQuickItem* expanding = f.item("expanding");
+    QQuickItem* link = childNamed(expanding, "linkButton");
+    ASSERT_TRUE(link && link->isVisible());
+    QTest::mouseMove(f.window.get(), link->mapToScene(QPointF(9, 9)).toPoint());
+    EXPECT_TRUE(expanding->property("isHovered").toBool());
+    // Without a link the arrow keeps the default cursor.
+    EXPECT_EQ(childNamed(f.item("noLink"), "linkArea")->cursor().shape(), Qt::ArrowCursor);
+}
