@@ -31,11 +31,16 @@ KwfDialog {
 
             KwfText {
                 objectName: "headerText"
-                text: root.headerLink !== "" ? "<a href=\"" + root.headerLink + "\">" + root.headerText + "</a>"
-                                             : root.headerText
-                textFormat: root.headerLink !== "" ? Text.StyledText : Text.PlainText
+                visible: root.headerLink === ""
+                text: root.headerText
                 font: Theme.normal20
-                onLinkActivated: (link) => Qt.openUrlExternally(link)
+            }
+            KwfTextWithLinkIcon {
+                objectName: "headerLinkText"
+                visible: root.headerLink !== ""
+                text: root.headerText
+                font: Theme.normal20
+                link: root.headerLink
             }
             Item { Layout.fillWidth: true }
             KwfRoundButtonWithImage {

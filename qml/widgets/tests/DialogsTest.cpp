@@ -117,3 +117,35 @@ TEST(Dialogs, DialogWithCloseButtonLoadsItsContentAndClosesByTheButton)
     EXPECT_EQ(showAgain->property("text").toString(), "Don't show this again");
     EXPECT_EQ(showAgain->property("indicator").value<QQuickItem*>()->width(), 15);
 }
+
+TEST(Dialogs, DialogTitleWidthsAndLinks)
+{
+    DialogFixture f(R"(
+        KwfDialogTitle { objectName: "plain"; width: 400; title: "Export" }
+        KwfDialogTitle { objectName: "linked"; y: 50; width: 400; title: "Export"; link: "https://example.org/help" }
+        KwfDialogTitle { objectName: "textLinked"; y: 100; width: 400; title: "Export"; link: "https://example.org/help"
+                         showTextLink: true; textLinkText: "Help" }
+        KwfTextWithLinkIcon { objectName: "linkRow"; y: 150; text: "Read more" })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* plain = f.item("plain");
+    const double titleWidth = f.findItem(plain, "title")->property("contentWidth").toDouble();
+    EXPECT_DOUBLE_EQ(plain->property("iconContentWith").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(plain->property("contentWidth").toDouble(), 30 + titleWidth);
+    EXPECT_FALSE(f.findItem(plain, "titleLink")->isVisible());
+    // A link without a text link shows the arrow, which counts into the icon width.
+    QQuickItem* linked = f.item("linked");
+    EXPECT_TRUE(f.findItem(linked, "titleLink")->isVisible());
+    EXPECT_DOUBLE_EQ(linked->property("iconContentWith").toDouble(), 30 + 18 + 10);
+    QQuickItem* textLinked = f.item("textLinked");
+    EXPECT_FALSE(f.findItem(textLinked, "titleLink")->isVisible());
+    QQuickItem* textLink = f.findItem(textLinked, "textLink");
+    ASSERT_TRUE(textLink->isVisible());
+    // The text link sits at the right end of the stretched row.
+    EXPECT_NEAR(textLink->mapToItem(textLinked, QPointF(textLink->width(), 0)).x(), 400, 1);
+
+    QQuickItem* linkText = f.item("linkRow");
+    QSignalSpy activated(linkText, SIGNAL(linkActivated()));
+    EXPECT_DOUBLE_EQ(linkText->implicitWidth(), f.findItem(linkText, "linkText")->implicitWidth() + 18 + 10);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, linkText->mapToScene(QPointF(5, 5)).toPoint());
+    EXPECT_EQ(activated.count(), 1);
+}
