@@ -31,6 +31,25 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
     return tillora::testing::ControlWindow::findItem(item, name);
 }
 
+// Creates the window of a QML document that imports the geometry widgets; null with the errors.
+std::unique_ptr<QQuickWindow> createWindow(QQmlEngine& engine, const QByteArray& qml, QString* errors)
+{
+    tillora::testing::guiApplication();
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/tools_test.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window)
+        *errors = component.errorString();
+    return window;
+}
+
+void show(QQuickWindow& window)
+{
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+}
+
 struct ToolsWindow {
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
@@ -40,10 +59,7 @@ struct ToolsWindow {
 
     ToolsWindow()
     {
-        tillora::testing::guiApplication();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        window = createWindow(engine, R"(
             import QtQuick
             import com.kwarel.GeometryWidgets 1.0
             Window {
@@ -53,16 +69,12 @@ struct ToolsWindow {
                 EditableGeometryItemController { id: controller; editableGeometryItem: null; mapItemPicker: null }
                 EditableGeometryEditingTools { objectName: "tools"; x: 150; y: 80
                     controller: controller; isGeometryValid: parent.Window.window.valid }
-            })", QUrl(QStringLiteral("qrc:/tools_test.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        if (!window) {
-            errors = component.errorString();
+            })", &errors);
+        if (!window)
             return;
-        }
         controller = window->property("controller").value<EditableGeometryItemController*>();
         tools = findItem(window->contentItem(), "tools");
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
+        show(*window);
     }
     QQuickItem* item(const char* name) const { return findItem(window->contentItem(), name); }
     void click(QQuickItem* target) const
@@ -162,10 +174,7 @@ struct MapToolsWindow {
 
     MapToolsWindow()
     {
-        tillora::testing::guiApplication();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        window = createWindow(engine, R"(
             import QtQuick
             import QtPositioning
             import KwfWidgets 1.0
@@ -181,12 +190,9 @@ struct MapToolsWindow {
                     center: QtPositioning.coordinate(50.005, 8.005); zoomLevel: 15 }
                 GeometryEditTools { id: tools; map: map; controller: controller; editingGeometry: true; verticalShift: 7 }
                 EditableGeometryDragableArrow { id: arrow; map: map; editingController: controller }
-            })", QUrl(QStringLiteral("qrc:/map_tools_test.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        if (!window) {
-            errors = component.errorString();
+            })", &errors);
+        if (!window)
             return;
-        }
         controller = window->property("controller").value<EditableGeometryItemController*>();
         map = window->property("map").value<KwfMap*>();
         field = std::make_unique<EditableGeometryItem>(application::GeometryType::POLYGON);
@@ -195,8 +201,7 @@ struct MapToolsWindow {
                                QGeoPolygon({{50.01, 8.02}, {50.01, 8.03}, {50.0, 8.03}, {50.0, 8.02}})});
         field->setCompleted(true);
         controller->setEditableGeometryItem(field.get());
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
+        show(*window);
     }
     QObject* loader(const char* name) const { return window->property(name).value<QObject*>(); }
     QPoint at(const QGeoCoordinate& c) const { return map->mapToScene(map->fromCoordinate(c, false)).toPoint(); }
