@@ -239,10 +239,11 @@ void Pan_ClusterQueryAndVertexRewrite(benchmark::State& state)
 }
 BENCHMARK(Pan_ClusterQueryAndVertexRewrite)->Unit(benchmark::kMicrosecond);
 
-// The part of a pan step spent in the clustered R-tree query alone.
+// The part of a pan step spent in the clustered R-tree query alone, at the tree's default of 4
+// values per node and at Boost's 16 beside it.
 void Pan_ClusteredQueryOnly(benchmark::State& state)
 {
-    helpers::trees::RTree tree;
+    helpers::trees::RTree tree(unsigned(state.range(0)));
     const auto points = randomPoints();
     for (int i = 0; i < PointCount; ++i)
         tree.insert(points[std::size_t(i)], i);
@@ -251,9 +252,12 @@ void Pan_ClusteredQueryOnly(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(tree.clusteredObjects(viewAt(++step), distance).size());
 }
-BENCHMARK(Pan_ClusteredQueryOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Pan_ClusteredQueryOnly)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-void Pan_BoostRtreeBoxQuery(benchmark::State& state)
+// The peer: a Boost.Geometry R-tree over the same points, queried with the same views. With
+// `asObjects` its hits are also handed out as the tree's (coordinate, id) list, which shows what
+// that result format alone costs (one shared coordinate object per point).
+void boostViewQueries(benchmark::State& state, bool asObjects)
 {
     namespace bg = boost::geometry;
     namespace bgi = boost::geometry::index;
@@ -274,10 +278,21 @@ void Pan_BoostRtreeBoxQuery(benchmark::State& state)
         found.clear();
         tree.query(bgi::intersects(box), std::back_inserter(found));
         benchmark::DoNotOptimize(found.data());
+        if (asObjects) {
+            QList<helpers::trees::RTree::Object> objects;
+            for (const Value& value : found)
+                objects.append({QGeoCoordinate(value.first.get<1>(), value.first.get<0>()), value.second});
+            benchmark::DoNotOptimize(objects.data());
+        }
     }
     state.counters["found"] = double(found.size());
 }
+
+void Pan_BoostRtreeBoxQuery(benchmark::State& state) { boostViewQueries(state, false); }
 BENCHMARK(Pan_BoostRtreeBoxQuery)->Unit(benchmark::kMicrosecond);
+
+void Pan_BoostRtreeQueryToObjectList(benchmark::State& state) { boostViewQueries(state, true); }
+BENCHMARK(Pan_BoostRtreeQueryToObjectList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -85,3 +85,67 @@ TEST(Dialogs, MenuIsAsWideAsItsWidestItemAndAtLeast100)
     QTest::qWait(50);
     EXPECT_DOUBLE_EQ(menu->property("maxMenuItemWidth").toDouble(), 100.0);
 }
+
+TEST(Dialogs, DialogWithCloseButtonLoadsItsContentAndClosesByTheButton)
+{
+    DialogFixture f(R"(
+        KwfDialogWithCloseButton { objectName: "dialog"; width: 300; height: 200; headerText: "Export"
+            sourceComponent: Component { Rectangle { objectName: "content"; implicitHeight: 40; color: "red" } } }
+        KwfDialogShowAgainCheckBox { objectName: "showAgain" })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* dialog = f.find("dialog");
+    QMetaObject::invokeMethod(dialog, "open");
+    QTest::qWait(400);
+    auto* content = dialog->property("loadedItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->objectName(), "content");
+    auto* contentItem = dialog->property("contentItem").value<QQuickItem*>();
+    auto* header = f.findItem(contentItem, "headerText");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->property("text").toString(), "Export");
+    // The content starts below the header row.
+    EXPECT_GT(content->mapToItem(contentItem, QPointF(0, 0)).y(), header->mapToItem(contentItem, QPointF(0, 0)).y());
+    QSignalSpy closed(dialog, SIGNAL(popupClosed(QVariant)));
+    auto* close = f.findItem(contentItem, "closeButton");
+    ASSERT_TRUE(close);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, close->mapToScene(QPointF(7, 7)).toPoint());
+    QTest::qWait(400);
+    EXPECT_EQ(closed.count(), 1);
+
+    QObject* showAgain = f.find("showAgain");
+    EXPECT_FALSE(showAgain->property("checked").toBool());
+    EXPECT_EQ(showAgain->property("text").toString(), "Don't show this again");
+    EXPECT_EQ(showAgain->property("indicator").value<QQuickItem*>()->width(), 15);
+}
+
+TEST(Dialogs, DialogTitleWidthsAndLinks)
+{
+    DialogFixture f(R"(
+        KwfDialogTitle { objectName: "plain"; width: 400; title: "Export" }
+        KwfDialogTitle { objectName: "linked"; y: 50; width: 400; title: "Export"; link: "https://example.org/help" }
+        KwfDialogTitle { objectName: "textLinked"; y: 100; width: 400; title: "Export"; link: "https://example.org/help"
+                         showTextLink: true; textLinkText: "Help" }
+        KwfTextWithLinkIcon { objectName: "linkRow"; y: 150; text: "Read more" })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* plain = f.item("plain");
+    const double titleWidth = f.findItem(plain, "title")->property("contentWidth").toDouble();
+    EXPECT_DOUBLE_EQ(plain->property("iconContentWith").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(plain->property("contentWidth").toDouble(), 30 + titleWidth);
+    EXPECT_FALSE(f.findItem(plain, "titleLink")->isVisible());
+    // A link without a text link shows the arrow, which counts into the icon width.
+    QQuickItem* linked = f.item("linked");
+    EXPECT_TRUE(f.findItem(linked, "titleLink")->isVisible());
+    EXPECT_DOUBLE_EQ(linked->property("iconContentWith").toDouble(), 30 + 18 + 10);
+    QQuickItem* textLinked = f.item("textLinked");
+    EXPECT_FALSE(f.findItem(textLinked, "titleLink")->isVisible());
+    QQuickItem* textLink = f.findItem(textLinked, "textLink");
+    ASSERT_TRUE(textLink->isVisible());
+    // The text link sits at the right end of the stretched row.
+    EXPECT_NEAR(textLink->mapToItem(textLinked, QPointF(textLink->width(), 0)).x(), 400, 1);
+
+    QQuickItem* linkText = f.item("linkRow");
+    QSignalSpy activated(linkText, SIGNAL(linkActivated()));
+    EXPECT_DOUBLE_EQ(linkText->implicitWidth(), f.findItem(linkText, "linkText")->implicitWidth() + 18 + 10);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, linkText->mapToScene(QPointF(5, 5)).toPoint());
+    EXPECT_EQ(activated.count(), 1);
+}

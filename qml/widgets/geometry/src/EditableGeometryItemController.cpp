@@ -1,4 +1,6 @@
 #include "geometrywidgets/EditableGeometryItemController.h"
+#include "geometrywidgets/EditableMultiPolygonController.h"
+#include "geometrywidgets/EditableMultiPointController.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
 
@@ -171,9 +173,18 @@ EditableGeometryItemController::~EditableGeometryItemController() = default;
 std::unique_ptr<EditableGeometryItemControllerBaseImpl>
 EditableGeometryItemController::createImplementation(EditableGeometryItem* item)
 {
-    // The polygon, point-set and segmentation strategies build on this base; until they exist
-    // every geometry is served by the base (accept, cancel, measurements and point edits).
-    (void)item;
+    // Polygons other than segmentation results get the polygon strategy and point sets the
+    // point-set strategy; the segmentation strategy is still to come, so those items are served
+    // by the base.
+    using geometry::VisualGeometryType;
+    if (item && item->type() == application::GeometryType::MULTIPOINT)
+        return std::make_unique<EditableMultiPointControllerImpl>();
+    if (item && (item->type() == application::GeometryType::POLYGON || item->type() == application::GeometryType::MULTIPOLYGON)) {
+        const VisualGeometryType visual = item->visualType();
+        if (visual != VisualGeometryType::ANNOTATION_SAM && visual != VisualGeometryType::BOUNDARY_SAM &&
+            visual != VisualGeometryType::OBSTACLE_SAM)
+            return std::make_unique<EditableMultiPolygonControllerImpl>();
+    }
     return std::make_unique<EditableGeometryItemControllerBaseImpl>();
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "geometrywidgets/EditableGeometryItemController.h"
+
+#include "kwproject/models/MultiPointGeometryItem.h"
+
+#include <QPoint>
+#include <QPointer>
+
+// Editing of a point set: a click on a point selects it (the item reports the hit), a click on
+// empty map adds a point, DELETE removes the selected point and CANCEL first deselects. The
+// selected point's id is kept as the polygon index.
+class EditableMultiPointControllerImpl : public EditableGeometryItemControllerBaseImpl {
+    Q_OBJECT
+
+public:
+    explicit EditableMultiPointControllerImpl(QObject* parent = nullptr);
+
+    QGeoCoordinate anchorCoordinate() const override;
+    void cancelEditing() override;
+    void removeSelected() override;
+
+    QGeoCoordinate selectedPointCoordinate() const { return m_selectedPoint; }
+    // The map cursor for what lies under the pointer, as the last hover report decided it.
+    Qt::CursorShape cursorShape() const { return m_cursorShape; }
+
+    // The picker's reports, also reachable directly.
+    void onClickMap(application::MapPosition mapPosition, int mouseButton, const QGeoCoordinate& point);
+    void onPanStarted(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate);
+    void onPanFinished(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate);
+
+public slots:
+    void updateEditingTool() override;
+
+protected slots:
+    void updateMapItemPickerConnection() override;
+
+private:
+    void onOwnItemChanged();
+    void clearSelection();
+    void addPointAt(const QGeoCoordinate& point);
+    bool single() const { return m_points && m_points->pointsCount() == 1; }
+
+    QPointer<MultiPointGeometryItem> m_points;
+    QPoint m_panStartPosition;
+    QGeoCoordinate m_selectedPoint;
+    bool m_pointJustAdded = false;
+    Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
+};

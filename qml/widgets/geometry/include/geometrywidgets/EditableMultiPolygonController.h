@@ -1,0 +1,88 @@
+#pragma once
+
+#include "geometrywidgets/EditableGeometryItemController.h"
+
+#include "kwproject/services/MapItemPicker.h"
+
+#include <QPointer>
+
+// Finds the polygon or hole of a multi-polygon under a map point: a point inside a hole hits the
+// hole, a point inside an outer path (and in none of its holes) the polygon. Later polygons lie
+// above earlier ones, so they win.
+struct PolygonPartHit {
+    int polygonIndex = -1;
+    int holeIndex = -1;
+};
+PolygonPartHit findPolygonPart(const QList<QGeoPolygon>& polygons, const QGeoCoordinate& point);
+
+// Whether the indexes name an existing polygon, and an existing hole of it.
+struct PolygonPartIndexes {
+    int polygonIndex = -1;
+    int holeIndex = -1;
+    bool polygonValid(const QList<QGeoPolygon>& polygons) const
+    {
+        return polygonIndex >= 0 && polygonIndex < polygons.size();
+    }
+    bool holeValid(const QList<QGeoPolygon>& polygons) const
+    {
+        return polygonValid(polygons) && holeIndex >= 0 && holeIndex < polygons[polygonIndex].holesCount();
+    }
+};
+
+// Editing of area annotations, boundaries and obstacles: select a polygon or hole by clicking it,
+// draw further polygons or holes point by point, delete the selected part.
+class EditableMultiPolygonControllerImpl : public EditableGeometryItemControllerBaseImpl, public MapItemPickerListener {
+    Q_OBJECT
+
+public:
+    explicit EditableMultiPolygonControllerImpl(QObject* parent = nullptr);
+    ~EditableMultiPolygonControllerImpl() override;
+
+    void addPointToSelected(int pointIndex, const QGeoCoordinate& coordinate) override;
+    QGeoCoordinate anchorCoordinate() const override;
+    QGeoPolygon selectedGeometry() const override;
+    bool canAccept() const override;
+    bool addingSubGeometry() const override { return m_addingMode != NotAdding; }
+    void acceptEditing() override;
+    void startAddingSubGeometry(editingToolEnums::ButtonId button) override;
+    void cancelEditing() override;
+    void removeSelected() override;
+
+    bool onClick(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point,
+                 int mouseButton) override;
+    bool onClickCtrlPressed(application::MapPosition, double, const QGeoCoordinate&, int) override { return false; }
+    bool onDoubleClick(double, const QGeoCoordinate&) override { return false; }
+    bool onPositionChanged(double zoomLevel, const QGeoCoordinate& point) override;
+
+    bool editingHoles() const { return m_editingHoles; }
+    // The map cursor for what lies under the pointer, as the last pointer move decided it.
+    Qt::CursorShape cursorShape() const { return m_cursorShape; }
+
+public slots:
+    void updateEditingTool() override;
+    void selectPoints(int polygonIndex = -1, int holeIndex = -1);
+    void updateMapItemPickerConnection() override;
+
+signals:
+    void editingHolesChanged();
+    void holeIndexChanged();
+    void removingSelectedPossibleChanged();
+
+protected slots:
+    void updateProperties() override;
+
+private:
+    enum AddingMode { NotAdding = 0, AddingSubPolygon = 1, AddingHole = 2 };
+
+    void onOwnItemChanged();
+    void finishAdding();
+    bool selectedHoleValid() const;
+    QList<QGeoPolygon> polygons() const { return m_item ? m_item->geoPolygons() : QList<QGeoPolygon>(); }
+
+    bool m_editingHoles = false;
+    int m_addingMode = NotAdding;
+    QGeoCoordinate m_lastAddedPoint;
+    PolygonPartIndexes m_validator;
+    QPointer<MapItemPicker> m_registeredWith;
+    Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
+};

@@ -1,0 +1,144 @@
+#include "geometrywidgets/EditableMultiPointController.h"
+
+#include "kwproject/services/MapItemPicker.h"
+
+#include <cmath>
+
+EditableMultiPointControllerImpl::EditableMultiPointControllerImpl(QObject* parent)
+    : EditableGeometryItemControllerBaseImpl(parent)
+{
+    clearSelection();
+    connect(this, &EditableGeometryItemControllerBaseImpl::editableGeometryItemChanged, this,
+            &EditableMultiPointControllerImpl::onOwnItemChanged);
+    connect(this, &EditableGeometryItemControllerBaseImpl::selectedGeometryChanged, this,
+            &EditableMultiPointControllerImpl::updateEditingTool);
+}
+
+void EditableMultiPointControllerImpl::clearSelection()
+{
+    m_selectedPoint = {};
+    setPolygonIndex(-1);
+}
+
+void EditableMultiPointControllerImpl::onOwnItemChanged()
+{
+    if (m_points)
+        disconnect(m_points, nullptr, this, nullptr);
+    m_points = qobject_cast<MultiPointGeometryItem*>(m_item);
+    if (!m_points) {
+        if (m_picker)
+            disconnect(m_picker, nullptr, this, nullptr);
+        return;
+    }
+    // The base chose polygon 0 for a new item; a point set starts with nothing selected.
+    clearSelection();
+    updateMapItemPickerConnection();
+    connect(m_points, &MultiPointGeometryItem::pointSelected, this, [this](std::pair<QGeoCoordinate, int> point) {
+        m_selectedPoint = point.first;
+        setPolygonIndex(point.second);
+        updateProperties();
+    });
+    connect(m_points, &MultiPointGeometryItem::multiPointTreeChanged, this, [this] {
+        clearSelection();
+        updateProperties();
+    });
+    connect(m_points, &MultiPointGeometryItem::hoveredChanged, this, [this] {
+        if (!m_picker)
+            return;
+        m_cursorShape = m_points->hovered() && !m_pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
+        m_pointJustAdded = false;
+    });
+    updateProperties();
+}
+
+void EditableMultiPointControllerImpl::updateMapItemPickerConnection()
+{
+    if (!m_picker)
+        return;
+    disconnect(m_picker, nullptr, this, nullptr);
+    auto* picker = qobject_cast<MapItemPicker*>(m_picker.data());
+    if (!picker || !m_points)
+        return;
+    m_panStartPosition = {};
+    connect(picker, &MapItemPicker::clickMap, this, &EditableMultiPointControllerImpl::onClickMap);
+    connect(picker, &MapItemPicker::panStarted, this, &EditableMultiPointControllerImpl::onPanStarted);
+    connect(picker, &MapItemPicker::panFinished, this, &EditableMultiPointControllerImpl::onPanFinished);
+}
+
+void EditableMultiPointControllerImpl::onClickMap(application::MapPosition, int mouseButton, const QGeoCoordinate& point)
+{
+    if (mouseButton == Qt::LeftButton)
+        addPointAt(point);
+}
+
+void EditableMultiPointControllerImpl::onPanStarted(const QPoint& mousePositionOnScreen, const QGeoCoordinate&)
+{
+    m_panStartPosition = mousePositionOnScreen;
+}
+
+void EditableMultiPointControllerImpl::onPanFinished(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate)
+{
+    // A press that barely moved was meant as a click.
+    const QPoint moved = mousePositionOnScreen - m_panStartPosition;
+    if (std::hypot(double(moved.x()), double(moved.y())) < 50)
+        addPointAt(coordinate);
+}
+
+void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
+{
+    if (!m_points || !point.isValid() || m_points->containsTreePoint(point))
+        return;
+    {
+        const QSignalBlocker blocker(this);
+        m_points->addTreePoint(point);
+    }
+    clearSelection();
+    updateProperties();
+    m_pointJustAdded = true;
+}
+
+QGeoCoordinate EditableMultiPointControllerImpl::anchorCoordinate() const
+{
+    if (!m_points)
+        return {};
+    if (single())
+        return m_points->firstTreePoint().first;
+    if (polygonIndex() != -1)
+        return m_selectedPoint;
+    return m_points->geoBoundingBox().topRight();
+}
+
+void EditableMultiPointControllerImpl::cancelEditing()
+{
+    if (polygonIndex() != -1 && !single()) {
+        clearSelection();
+        updateProperties();
+        return;
+    }
+    emit editGeometryCanceled();
+}
+
+void EditableMultiPointControllerImpl::removeSelected()
+{
+    if (!m_points)
+        return;
+    if (polygonIndex() != -1 && m_selectedPoint.isValid()) {
+        const QSignalBlocker blocker(this);
+        m_points->removeTreePoint(m_selectedPoint, polygonIndex());
+    }
+    clearSelection();
+    updateProperties();
+}
+
+void EditableMultiPointControllerImpl::updateEditingTool()
+{
+    const bool selected = polygonIndex() != -1;
+    const bool one = single();
+    m_settings.setRemovingOnAcceptButton(selected && !one);
+    m_settings.setAcceptButtonEnabled(canAccept());
+    m_settings.setMeasurementsVisible(false);
+    m_settings.setDragableArrowCentered(false);
+    m_settings.setDragableArrowVisible(!one && !selected);
+    m_settings.setDragableArrowPosition(m_points ? m_points->geoBoundingBox().topLeft() : QGeoCoordinate());
+    m_settings.setColorPickerVisible(!selected || one);
+}

@@ -1,0 +1,132 @@
+// The point-set editing strategy: adding points by clicks and short pans, selecting, deleting
+// and deselecting, and what the tool bar shows for each state.
+
+#include "geometrywidgets/EditableMultiPointController.h"
+
+#include "kwproject/services/MapItemPicker.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using editingToolEnums::ButtonId;
+
+namespace {
+
+struct PointEdit {
+    MultiPointGeometryItem points;
+    MapItemPicker picker{nullptr};
+    EditableGeometryItemController controller;
+
+    PointEdit()
+    {
+        controller.setMapItemPicker(&picker);
+        controller.setEditableGeometryItem(&points);
+    }
+    EditableMultiPointControllerImpl* impl() const
+    {
+        return qobject_cast<EditableMultiPointControllerImpl*>(controller.implementation());
+    }
+    void click(const QGeoCoordinate& point, int button = Qt::LeftButton)
+    {
+        emit picker.clickMap(application::MapPosition::LEFT, button, point);
+    }
+    void select(const QGeoCoordinate& point)
+    {
+        const auto objects = points.multiPointTree()->allObjects();
+        for (const auto& object : objects)
+            if (object.first == point)
+                emit points.pointSelected(object);
+    }
+    EditableGeometryEditingToolsSettings* settings() const { return controller.editingToolsSettings(); }
+};
+
+} // namespace
+
+TEST(MultiPointEditing, ClicksAddPointsOnlyWithTheLeftButtonAndOncePerPlace)
+{
+    PointEdit e;
+    ASSERT_TRUE(e.impl());
+    EXPECT_EQ(e.controller.polygonIndex(), -1);
+    e.click({50.0, 8.0});
+    e.click({50.0, 8.0}); // already there
+    e.click({50.1, 8.1}, Qt::RightButton);
+    EXPECT_EQ(e.points.pointsCount(), 1);
+    e.click({50.1, 8.1});
+    EXPECT_EQ(e.points.pointsCount(), 2);
+}
+
+TEST(MultiPointEditing, ShortPanAddsAPoint)
+{
+    PointEdit e;
+    struct Case { QPoint end; int added; };
+    // 49 pixels away is still a click; 50 is a pan.
+    for (const Case& c : {Case{QPoint(149, 100), 1}, Case{QPoint(150, 100), 0}, Case{QPoint(130, 140), 0}}) {
+        const int before = e.points.pointsCount();
+        emit e.picker.panStarted(QPoint(100, 100), QGeoCoordinate(50, 8));
+        emit e.picker.panFinished(c.end, QGeoCoordinate(50.0 + 0.01 * c.end.x(), 8.0));
+        EXPECT_EQ(e.points.pointsCount() - before, c.added) << c.end.x() << "," << c.end.y();
+    }
+}
+
+TEST(MultiPointEditing, SelectedPointIsDeletedByTheAcceptButton)
+{
+    PointEdit e;
+    const QGeoCoordinate a(50.0, 8.0), b(50.1, 8.1);
+    e.click(a);
+    e.click(b);
+    EXPECT_TRUE(e.settings()->colorPickerVisible());
+    EXPECT_TRUE(e.settings()->dragableArrowVisible());
+    EXPECT_FALSE(e.settings()->measurementsVisible());
+    e.select(b);
+    ASSERT_NE(e.controller.polygonIndex(), -1);
+    EXPECT_TRUE(e.settings()->removingOnAcceptButton());
+    EXPECT_FALSE(e.settings()->colorPickerVisible());
+    EXPECT_FALSE(e.settings()->dragableArrowVisible());
+    EXPECT_EQ(e.settings()->anchorCoordinate(), b);
+    // Adding a point clears the selection.
+    e.click({50.2, 8.2});
+    EXPECT_EQ(e.controller.polygonIndex(), -1);
+    e.select(b);
+    e.controller.buttonClicked(ButtonId::DELETE);
+    EXPECT_EQ(e.points.pointsCount(), 2);
+    EXPECT_FALSE(e.points.containsTreePoint(b));
+    EXPECT_EQ(e.controller.polygonIndex(), -1);
+    EXPECT_FALSE(e.settings()->removingOnAcceptButton());
+    // Without a selection DELETE removes nothing.
+    e.controller.buttonClicked(ButtonId::DELETE);
+    EXPECT_EQ(e.points.pointsCount(), 2);
+}
+
+TEST(MultiPointEditing, CancelDeselectsFirstUnlessTheSetHasOnePoint)
+{
+    PointEdit e;
+    QSignalSpy canceled(&e.controller, &EditableGeometryItemController::editGeometryCanceled);
+    const QGeoCoordinate a(50.0, 8.0), b(50.1, 8.1);
+    e.click(a);
+    e.select(a);
+    // A single point: the tick stays and CANCEL ends the edit.
+    EXPECT_FALSE(e.settings()->removingOnAcceptButton());
+    EXPECT_TRUE(e.settings()->colorPickerVisible());
+    EXPECT_EQ(e.settings()->anchorCoordinate(), a);
+    e.controller.buttonClicked(ButtonId::CANCEL);
+    EXPECT_EQ(canceled.count(), 1);
+
+    e.click(b);
+    e.select(b);
+    e.controller.buttonClicked(ButtonId::CANCEL);
+    EXPECT_EQ(canceled.count(), 1);
+    EXPECT_EQ(e.controller.polygonIndex(), -1);
+    e.controller.buttonClicked(ButtonId::CANCEL);
+    EXPECT_EQ(canceled.count(), 2);
+}
+
+TEST(MultiPointEditing, CursorStaysACrossOverAPointJustAdded)
+{
+    PointEdit e;
+    e.click({50.0, 8.0});
+    emit e.points.hoveredChanged(); // the new point lies under the pointer
+    EXPECT_EQ(e.impl()->cursorShape(), Qt::CrossCursor);
+}
