@@ -6,6 +6,7 @@
 
 #include "kwarel_dsm/Grid.h"
 #include "kwarel_dsm/Idw.h"
+#include "kwarel_dsm/Smoothing.h"
 #include "kwarel_dsm/Utilities.h"
 #include "kwarel_model/Callbacks.h"
 #include "kwarel_model/UserInterruption.h"
@@ -70,8 +71,6 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
   if (!idw) return status(DsmStatus::InvalidInput, "DSM failed with missing parameters for IDW method");
   if (roi) return status(DsmStatus::InvalidInput, "DSM failed with invalid region of interest");
   if (const DsmResult valid = validateIDWParameters(*idw); valid.status != 0) return valid;
-  if (idw->medianRadius)
-    return status(DsmStatus::InvalidInput, "DSM failed with invalid median radius value");
   const InternalIDWParameters& internal = idw->internalParameters();
 
   const int64_t r = toFixedPoint(parameters.resolution);
@@ -139,9 +138,20 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
       settings.noData = parameters.noDataValue;
       settings.log = log;
       settings.cancel = cancel;
-      settings.progress = tileProgress;
+      const bool smoothing = idw->medianRadius.has_value();
+      settings.progress = [&](double p) { tileProgress(smoothing ? p * 0.5 : p); };
       interpolateTile(tilePoints, grown, mask, settings, raster, groups);
       if (cancel()) return stopped;
+      if (smoothing) {
+        const auto radius = static_cast<int32_t>(*idw->medianRadius);
+        const float epsilon = internal.heightClusterRadius * internal.heightClusterRadius;
+        raster = medianSmoothing(static_cast<uint64_t>(threadCount), raster, radius, parameters.noDataValue, log,
+                                 [&](double p) { tileProgress(50.0 + 0.4 * p); }, cancel);
+        raster = guidedFilter(static_cast<uint64_t>(threadCount), raster, epsilon, radius, parameters.noDataValue,
+                              log);
+        model::callProgress(tileProgress, 95.0);
+        raster = guidedFilter(static_cast<uint64_t>(threadCount), raster, epsilon, 1, parameters.noDataValue, log);
+      }
       model::callProgress(tileProgress, 100.0);
     } catch (const model::UserInterruption&) {
       return stopped;

@@ -207,3 +207,48 @@ TEST(GenerateDsm, CancellationAndFailures) {
                  std::logic_error);
   }
 }
+
+TEST(GenerateDsm, SmoothedTilesReportProgressInStagesAndStillMeet) {
+  const double s = 0.05;
+  const Points cloud = field(30000, 10, 6, 4);
+  const int32_t rows = 120, cols = 200;
+  IDWParameters p = idw(0.08);
+  p.medianRadius = 2;
+  const DsmParameters params{s, computeBorderSize(p, s), -10000};
+  EXPECT_NEAR(params.borderSize, 0.2 + 8 * 0.05, 1e-6);
+  const auto mosaicOf = [&](int32_t tileSize, std::vector<std::pair<double, uint64_t>>* progress) {
+    const auto rects = tileRects(rows, cols, tileSize);
+    std::vector<BBox> boxes;
+    for (const auto& t : rects) boxes.push_back(tileBox(t, 0.0, 6.0, s));
+    TileSink sink(rects, rows, cols, 0.0, 6.0, s);
+    Logged log;
+    const DsmResult r = generateIDWDsm(
+        4, boxes, std::nullopt, [&](const BBox& b) { return pointsInBox(cloud, b); }, params, p, sink.function(),
+        log.function(), [&](double v, uint64_t i) { if (progress) progress->emplace_back(v, i); },
+        [] { return false; }, 1.0f);
+    EXPECT_EQ(r.status, 0) << r.message;
+    EXPECT_TRUE(log.has(
+        "** IDW parameters: \n - min weighing distance: 0.07999999821186066\n - height cluster radius: 0.2000000029802322\n"
+        " - cylinder search radius: 0.2000000029802322\n - smoothing: ON - median radius: 2\n"
+        " - interpolation: ON - nn count: 16"));
+    return sink.mosaic;
+  };
+  std::vector<std::pair<double, uint64_t>> progress;
+  const Raster whole = mosaicOf(200, &progress);
+  const Raster tiled = mosaicOf(50, nullptr);
+  // Smoothing reads no further than the border: tiles agree with one big tile.
+  EXPECT_LT((whole - tiled).cwiseAbs().maxCoeff(), 1e-4f);
+  EXPECT_FALSE((whole.array() == -10000.0f).any());
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front().first, 0.0);
+  EXPECT_EQ(progress.back().first, 100.0);
+  bool interpolationHalf = false, median = false, ninetyFive = false;
+  for (const auto& [v, i] : progress) {
+    EXPECT_EQ(i, 0u);
+    interpolationHalf |= v == 50.0;
+    median |= v > 50.0 && v <= 90.0;
+    ninetyFive |= v == 95.0;
+  }
+  EXPECT_TRUE(interpolationHalf && median && ninetyFive);
+  for (size_t k = 1; k < progress.size(); ++k) EXPECT_GE(progress[k].first, progress[k - 1].first);
+}
