@@ -69,7 +69,7 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
   if (invalid(parameters.resolution, false))
     return status(DsmStatus::InvalidInput, "DSM failed with invalid resolution value");
   if (!idw) return status(DsmStatus::InvalidInput, "DSM failed with missing parameters for IDW method");
-  if (roi) return status(DsmStatus::InvalidInput, "DSM failed with invalid region of interest");
+  if (roi && !isValidRegion(*roi)) return status(DsmStatus::InvalidInput, "DSM failed with invalid region of interest");
   if (const DsmResult valid = validateIDWParameters(*idw); valid.status != 0) return valid;
   const InternalIDWParameters& internal = idw->internalParameters();
 
@@ -90,6 +90,11 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
   info(idwLog);
 
   std::string timings = "Tiles generation times\n{\n";
+  std::optional<CorrectedRegion> region;
+  if (roi) {
+    region.emplace(*roi);
+    model::callLog(log, LogLevel::Debug, "ROI = " + region->toText());
+  }
   double total = 0.0;
   PointGroups groups;
   const std::string n = std::to_string(tiles.size());
@@ -106,7 +111,13 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
     const BBox& tile = tiles[i];
     const std::string number = std::to_string(i + 1);
     std::string message = "** Tile " + number + " / " + n + "\n - bounding box " + tile.toJson() + "\n";
+    if (region && region->outside(tile)) {
+      info(message + "Bounding box " + number + " is outside ROI, moving to next (if any)");
+      finishTile();
+      continue;
+    }
     const BBox grown = growBBox(tile, static_cast<double>(b) * static_cast<double>(r) / 100000.0);
+    const bool cut = region && !region->within(tile);
     const Points tilePoints = points(grown);
     bool inside = false;
     for (const Point3f& p : tilePoints)
@@ -128,7 +139,10 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
 
     const auto tileProgress = [&progress, i](double p) { progress(p, i); };
     try {
-      const Mask mask = Mask::Ones(rows, cols);
+      const Mask mask = cut ? rasterizeMask(toPixelPolygons({grown.xmin, grown.ymin, grown.xmax, grown.ymax}, rows,
+                                                            cols, true, *roi),
+                                            rows, cols)
+                            : Mask::Ones(rows, cols);
       TileInterpolation settings;
       settings.threadCount = threadCount;
       settings.interpolation = idw->nnCount.has_value();
@@ -152,6 +166,7 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
         model::callProgress(tileProgress, 95.0);
         raster = guidedFilter(static_cast<uint64_t>(threadCount), raster, epsilon, 1, parameters.noDataValue, log);
       }
+      if (cut) applyMask(raster, mask, parameters.noDataValue, threadCount);
       model::callProgress(tileProgress, 100.0);
     } catch (const model::UserInterruption&) {
       return stopped;

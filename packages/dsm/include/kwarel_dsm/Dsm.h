@@ -6,16 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "kwarel_dsm/Roi.h"
 #include "kwarel_dsm/Types.h"
 
 namespace kwarel::dsm {
-
-using Ring = std::vector<std::array<double, 2>>;
-struct Polygon {
-  Ring outer;
-  std::vector<Ring> holes;
-};
-using RegionOfInterest = std::vector<Polygon>;
 
 // Resolves the thread count (0: the runtime's default), then runs generateDsmTiles. Each finished
 // tile goes to `writer` once, cropped to its own box, with the resolution snapped to 1e-5 and the
