@@ -222,7 +222,7 @@ TEST_F(DsmGeoTiff, RealSurfaceFromHalfItsPixelsBesideGdalGrid) {
   }
   const std::string vrt = (tempDir / "half.vrt").string();
   std::ofstream(vrt) << "<OGRVRTDataSource><OGRVRTLayer name=\"half\"><SrcDataSource>" << (tempDir / "half.csv").string()
-                     << "</SrcDataSource><GeometryType>wkbPoint</GeometryType><GeometryField encoding=\"PointFromColumns\" "
+                     << "</SrcDataSource><SrcLayer>half</SrcLayer><GeometryType>wkbPoint</GeometryType><GeometryField encoding=\"PointFromColumns\" "
                         "x=\"x\" y=\"y\" z=\"z\"/></OGRVRTLayer></OGRVRTDataSource>";
   const std::string peer = (tempDir / "peer.tif").string();
   char extent[256];
