@@ -70,9 +70,9 @@ Written inspect(const std::filesystem::path& dir, const std::string& path) {
 }
 
 DsmResult generate(const std::vector<BBox>& boxes, const Points& cloud, double s, const IDWParameters& p,
-                   TileWriter writer, uint64_t threads = 0) {
+                   TileWriter writer, uint64_t threads = 0, std::optional<RegionOfInterest> roi = std::nullopt) {
   return generateIDWDsm(
-      threads, boxes, std::nullopt, [&](const BBox& b) { return pointsInBox(cloud, b); },
+      threads, boxes, std::move(roi), [&](const BBox& b) { return pointsInBox(cloud, b); },
       {s, computeBorderSize(p, s), -10000.0f}, p, std::move(writer), [](model::LogLevel, const std::string&) {},
       [](double, uint64_t) {}, [] { return false; }, 1.0f);
 }
@@ -158,17 +158,33 @@ TEST_F(DsmGeoTiff, RealSurfaceFromHalfItsPixelsBesideGdalGrid) {
   for (const auto& t : rects) boxes.push_back(tileBox(t, 0.0, height, s));
   const std::string path = (tempDir / "dsm0.tif").string();
   TileSink sink(rects, dsm0.rows, dsm0.cols, 0.0, height, s, path, "EPSG:32616", {x0, yTop - height});
-  // Search radius 2.5 x 0.034 = 0.085 m, as gdal_grid's radius below.
+  // Search radius 2.5 x 0.034 = 0.085 m, as gdal_grid's radius below. The region of interest
+  // leaves a band of 0.5 m along every side out and cuts the outer tiles.
   IDWParameters p(s);
   p.nnCount = 64;
-  const DsmResult r = generate(boxes, kept, s, p, sink.function(), 8);
+  const double width = dsm0.cols * s, m = 0.5;
+  const RegionOfInterest roi = {{{{m, m}, {m, height - m}, {width - m, height - m}, {width - m, m}, {m, m}}, {}}};
+  const DsmResult r = generate(boxes, kept, s, p, sink.function(), 8, roi);
   ASSERT_EQ(r.status, 0) << r.message;
   ASSERT_TRUE(sink.close());
 
   // One thread gives the same tiles.
   TileSink single(rects, dsm0.rows, dsm0.cols, 0.0, height, s);
-  ASSERT_EQ(generate(boxes, kept, s, p, single.function(), 1).status, 0);
+  ASSERT_EQ(generate(boxes, kept, s, p, single.function(), 1, roi).status, 0);
   EXPECT_EQ(single.mosaic, sink.mosaic);
+  // Heights everywhere inside the region (no void), noData outside it.
+  int64_t voids = 0, leaks = 0;
+  for (int row = 0; row < dsm0.rows; ++row)
+    for (int col = 0; col < dsm0.cols; ++col) {
+      const double x = (col + 0.5) * s, y = height - (row + 0.5) * s;
+      const bool in = x > m + s && x < width - m - s && y > m + s && y < height - m - s;
+      const bool out = x < m - s || x > width - m + s || y < m - s || y > height - m + s;
+      const float v = sink.mosaic(row, col);
+      voids += in && v == -10000.0f;
+      leaks += out && v != -10000.0f;
+    }
+  EXPECT_EQ(voids, 0);
+  EXPECT_EQ(leaks, 0);
 
   const Raw ours = readRaster(path);
   ASSERT_EQ(ours.rows, dsm0.rows);
@@ -179,16 +195,20 @@ TEST_F(DsmGeoTiff, RealSurfaceFromHalfItsPixelsBesideGdalGrid) {
     double sum = 0;
     lo = 1e9;
     hi = -1e9;
+    int64_t n = 0;
     for (const auto& [row, col] : heldOut) {
       const size_t k = static_cast<size_t>(row) * dsm0.cols + col;
+      if (ours.values[k] == -10000.0f) continue;  // outside the region of interest
       const double d = values[k] - dsm0.values[k];
       sum += d * d;
+      ++n;
     }
     for (const float v : values) {
+      if (v == -10000.0f) continue;
       lo = std::min<double>(lo, v);
       hi = std::max<double>(hi, v);
     }
-    return std::sqrt(sum / heldOut.size());
+    return std::sqrt(sum / static_cast<double>(n));
   };
   double lo = 0, hi = 0;
   const double ourRmse = rmse(ours.values, lo, hi);
@@ -211,7 +231,8 @@ TEST_F(DsmGeoTiff, RealSurfaceFromHalfItsPixelsBesideGdalGrid) {
               << " m (original: 8.27 deg, 0.011 m)\n";
     EXPECT_NEAR(w.slope, 8.27, 1.5);
     EXPECT_NEAR(w.roughness, 0.011, 0.004);
-    EXPECT_EQ(w.info["bands"][0]["metadata"][""]["STATISTICS_VALID_PERCENT"], "100");
+    EXPECT_EQ(w.info["bands"][0]["noDataValue"].get<double>(), -10000.0);
+    EXPECT_EQ(w.info["size"], nlohmann::json::array({dsm0.cols, dsm0.rows}));
   }
   if (!hasCommand("gdal_grid")) GTEST_SKIP() << "gdal_grid not installed: no peer figure";
   {
