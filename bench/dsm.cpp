@@ -11,6 +11,7 @@
 
 #include "kwarel_dsm/Dsm.h"
 #include "kwarel_dsm/Grid.h"
+#include "kwarel_dsm/Resolution.h"
 #include "kwarel_dsm/Smoothing.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -184,6 +185,28 @@ void BM_CvMedianBlur5(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * g.size());
 }
 BENCHMARK(BM_CvMedianBlur5)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Point spacing of all EX_DSM0 pixel centres (1.13 M points); no outside peer.
+void BM_EstimateResolution(benchmark::State& state) {
+  const auto path = tillora::testing::sharedData("fieldimager_dsm/EX_DSM0.tif");
+  if (!path) return state.SkipWithError("shared data absent");
+  const HalfSet* h = halfSet();
+  Points centres;
+  for (int r = 0; r < h->rows; ++r)
+    for (int c = 0; c < h->cols; ++c)
+      centres.push_back({static_cast<float>((c + 0.5) * h->s), static_cast<float>((h->rows - r - 0.5) * h->s), 0.0f});
+  for (auto _ : state) {
+    const auto res = estimateResolution(
+        [&](Points& out, size_t start, size_t count) {
+          out.assign(centres.begin() + static_cast<std::ptrdiff_t>(start),
+                     centres.begin() + static_cast<std::ptrdiff_t>(start + count));
+        },
+        centres.size(), quiet, [](double) {}, [] { return false; });
+    benchmark::DoNotOptimize(res);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(centres.size()));
+}
+BENCHMARK(BM_EstimateResolution)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
