@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "kwarel_dsm/Grid.h"
+#include "kwarel_dsm/ParallelFor.h"
 
 using namespace kwarel::dsm;
 
@@ -63,5 +66,28 @@ TEST(Grid, GrowAndRemoveBorder) {
     } catch (const std::invalid_argument& e) {
       EXPECT_STREQ(e.what(), "removeBorderFromTile : invalid border size value");
     }
+  }
+}
+
+TEST(ParallelFor, FirstExceptionReachesTheCallerAndTheRestIsSkipped) {
+  std::atomic<int64_t> done{0};
+  try {
+    kwarel::dsm::parallelFor(8, 0, 100000, [&](int64_t i) {
+      if (i == 10) throw std::out_of_range("index 10");
+      ++done;
+    });
+    ADD_FAILURE() << "no exception";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "index 10");
+  }
+  EXPECT_LT(done.load(), 100000);
+  std::vector<int> hits(1000, 0);
+  kwarel::dsm::parallelFor(3, 0, 1000, [&](int64_t i) { ++hits[i]; }, kwarel::dsm::Schedule::Dynamic, 256);
+  EXPECT_EQ(std::count(hits.begin(), hits.end(), 1), 1000);
+  try {
+    kwarel::dsm::parallelFor(0, 0, 10, [](int64_t) {});
+    ADD_FAILURE();
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "The number of threads must be a positive number");
   }
 }

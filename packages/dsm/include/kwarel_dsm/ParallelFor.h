@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 
 namespace kwarel::dsm {
 
@@ -17,6 +18,7 @@ enum class Schedule { Static, Dynamic };
 template <typename F>
 void parallelFor(int threadCount, int64_t begin, int64_t end, F&& body, Schedule schedule = Schedule::Static,
                  int chunk = 1) {
+  if (threadCount < 1) throw std::logic_error("The number of threads must be a positive number");
   if (end <= begin) return;
   std::exception_ptr first;
   std::mutex firstMutex;
@@ -31,7 +33,7 @@ void parallelFor(int threadCount, int64_t begin, int64_t end, F&& body, Schedule
       failed.store(true, std::memory_order_relaxed);
     }
   };
-  const int threads = threadCount > 0 ? threadCount : 1;
+  const int threads = threadCount;
   if (schedule == Schedule::Static) {
 #pragma omp parallel for num_threads(threads) schedule(static)
     for (int64_t i = begin; i < end; ++i) run(i);
