@@ -1,0 +1,27 @@
+#pragma once
+
+// Entry of the surface-model package: a DSM generated tile by tile by inverse-distance weighting.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "kwarel_dsm/Roi.h"
+#include "kwarel_dsm/Types.h"
+
+namespace kwarel::dsm {
+
+// Resolves the thread count (0: the runtime's default), then runs generateDsmTiles. Each finished
+// tile goes to `writer` once, cropped to its own box, with the resolution snapped to 1e-5 and the
+// tile's index. Statuses: 0 success, 1 invalid input, 2 cancelled, 3 a tile failed.
+DsmResult generateIDWDsm(uint64_t threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
+                         PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
+                         TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
+                         float constraintsWeight);
+
+DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
+                           PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
+                           TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
+                           float constraintsWeight);
+
+}  // namespace kwarel::dsm

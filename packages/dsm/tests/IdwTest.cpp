@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "kwarel_dsm/Grid.h"
+#include "kwarel_dsm/Idw.h"
+#include "kwarel_model/UserInterruption.h"
+
+using namespace kwarel;
+using namespace kwarel::dsm;
+
+TEST(SearchDisk, SpansOfSmallRadii) {
+  EXPECT_EQ(makeSearchDisk(0), (std::vector<DiscSpan>{{-1, 0, 1}, {0, -1, 2}, {1, 0, 1}}));
+  const auto disc = makeSearchDisk(1);
+  ASSERT_EQ(disc.size(), 5u);
+  EXPECT_EQ(disc[2], (DiscSpan{0, -2, 3}));
+  EXPECT_EQ(disc[1], (DiscSpan{-1, -1, 2}));
+  EXPECT_EQ(disc[3], (DiscSpan{1, -1, 2}));
+  EXPECT_EQ(disc[0], (DiscSpan{-2, 0, 1}));
+}
+
+TEST(HeightCluster, HighestSubstantialClusterWins) {
+  std::vector<float> best, products;
+  struct Case {
+    std::vector<float> heights, weights;
+    float radius;
+    float weightSum, weightedSum;
+  };
+  const std::vector<Case> cases = {
+      {{10, 10.1f, 15}, {1, 1, 1}, 0.5f, 1, 15},
+      {{15, 10.1f, 10}, {1, 3, 3}, 0.5f, 6, 60.3f},
+      {{7}, {0.5f}, 0.5f, 0.5f, 3.5f},
+      {{1, 2, 3}, {1, 1, 1}, 0.0f, 0, 0},  // no window is ever evaluated
+  };
+  for (const auto& c : cases) {
+    auto h = c.heights;
+    auto w = c.weights;
+    const ClusterSum sum = heightClusterMean(c.radius, h, w, best, products);
+    EXPECT_NEAR(sum.weightSum, c.weightSum, 1e-5);
+    EXPECT_NEAR(sum.weightedHeightSum, c.weightedSum, 1e-4);
+  }
+}
+
+TEST(Neighbours, StrictRadiusAndWeights) {
+  const BBox box(0, 10, 0, 10);
+  // Pixel (5, 5) has its centre at (5.5, 4.5).
+  const Points pts = {{5.5f, 4.5f, 1.0f}, {7.5f, 4.5f, 2.0f}, {5.5f, 6.49f, 3.0f}, {0.5f, 0.5f, 9.0f}};
+  PointGroups groups;
+  groupPointsByPixel(pts, box, 1.0, 10, 10, groups, 2);
+  ASSERT_EQ(groups.points.size(), 4u);
+  std::vector<float> w, h;
+  gatherNeighbors(5, 5, 5.5f, 4.5f, makeSearchDisk(2), 4.0f, groups, w, h);
+  ASSERT_EQ(h.size(), 2u);  // the point exactly 2 away is not a neighbour
+  EXPECT_FLOAT_EQ(w[std::find(h.begin(), h.end(), 1.0f) - h.begin()], 1.0f + 1e-5f);
+  EXPECT_NE(std::find(h.begin(), h.end(), 3.0f), h.end());
+}
+
+namespace {
+Points randomSurface(int count, double size, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> u(0.0f, static_cast<float>(size));
+  Points pts(count);
+  for (auto& p : pts) {
+    p.x = u(rng);
+    p.y = u(rng);
+    p.z = 100.0f + 0.3f * p.x - 0.2f * p.y + std::sin(p.x) * 0.5f;
+  }
+  return pts;
+}
+
+Raster interpolate(const Points& pts, const BBox& box, const Mask& mask, int threads,
+                   std::vector<double>* progress = nullptr, int cancelAfter = -1) {
+  const auto [rows, cols] = gridSize(box, 0.1);
+  Raster raster = Raster::Constant(rows, cols, -10000.0f);
+  PointGroups groups;
+  TileInterpolation s;
+  s.threadCount = threads;
+  s.cylinderSearchRadius = 0.25f;
+  s.heightClusterRadius = 0.25f;
+  s.resolution = 0.1;
+  s.log = [](model::LogLevel, const std::string&) {};
+  int calls = 0;
+  s.cancel = [&] { return cancelAfter >= 0 && calls++ >= cancelAfter; };
+  s.progress = [progress](double p) {
+    if (progress) progress->push_back(p);
+  };
+  interpolateTile(pts, box, mask, s, raster, groups);
+  return raster;
+}
+}  // namespace
+
+TEST(InterpolateTile, FollowsTheSurfaceAndIsTheSameForAnyThreadCount) {
+  const BBox box(0, 8, 0, 8.05);
+  const Points pts = randomSurface(20000, 8.0, 3);
+  const auto [rows, cols] = gridSize(box, 0.1);
+  ASSERT_EQ(rows, 81);
+  Mask mask = Mask::Ones(rows, cols);
+  mask(3, 4) = 0;
+  std::vector<double> progress;
+  const Raster one = interpolate(pts, box, mask, 1, &progress);
+  const Raster eight = interpolate(pts, box, mask, 8);
+  EXPECT_EQ(one, eight);
+  EXPECT_EQ(one(3, 4), -10000.0f);
+  // 81 rows: 3 chunks, reported after each, the last with 100.
+  EXPECT_EQ(progress, (std::vector<double>{0.0, 100.0 / 3, 200.0 / 3, 100.0}));
+  double worst = 0;
+  for (int r = 1; r < rows - 1; ++r)
+    for (int c = 1; c < cols - 1; ++c) {
+      if (!mask(r, c)) continue;
+      const auto [x, y] = pixelCenter(r, c, box, 0.1);
+      const double expected = 100.0 + 0.3 * x - 0.2 * y + std::sin(x) * 0.5;
+      worst = std::max(worst, std::abs(one(r, c) - expected));
+    }
+  EXPECT_LT(worst, 0.08);
+}
+
+TEST(InterpolateTile, LeavesEmptyAreasAsNoDataAndStopsOnCancel) {
+  const BBox box(0, 8, 0, 8);
+  Points pts = randomSurface(5000, 8.0, 4);
+  std::erase_if(pts, [](const Point3f& p) { return p.x > 4.0f; });
+  const Mask mask = Mask::Ones(80, 80);
+  const Raster r = interpolate(pts, box, mask, 4);
+  EXPECT_NE(r(40, 10), -10000.0f);
+  EXPECT_EQ(r(40, 70), -10000.0f);
+  EXPECT_THROW(interpolate(pts, box, mask, 4, nullptr, 1), model::UserInterruption);
+  const Raster none = interpolate({}, box, mask, 2);
+  EXPECT_TRUE((none.array() == -10000.0f).all());
+}
