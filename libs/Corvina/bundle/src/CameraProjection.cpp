@@ -6,67 +6,6 @@
 
 #include <cmath>
 
-namespace corv::geocamera {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-double radialFactor(const CameraInternals& in, double r)
-{
-    double w = 0.0;
-    for (int k = 6; k >= 0; --k) w = w * r + in.radial[static_cast<size_t>(k)];
-    return w;
-}
-
-Eigen::Vector2d distort(const CameraInternals& in, const Eigen::Vector2d& p)
-{
-    const double x = p.x(), y = p.y();
-    const double r2 = x * x + y * y;
-    const double w = radialFactor(in, std::sqrt(r2));
-    const double p1 = in.tangential.x(), p2 = in.tangential.y();
-    return {w * x + 2 * p1 * x * y + p2 * (r2 + 2 * x * x), w * y + p1 * (r2 + 2 * y * y) + 2 * p2 * x * y};
-}
-
-} // namespace
-
-Eigen::Vector2d normalizedCoordinates(const Eigen::Vector3d& d, CameraKind kind)
-{
-    switch (kind) {
-    case CameraKind::Perspective: return {d.x() / d.z(), d.y() / d.z()};
-    case CameraKind::Fisheye: {
-        const double planar = std::hypot(d.x(), d.y());
-        if (planar == 0.0) return {0.0, 0.0};
-        const double theta = std::atan2(planar, d.z()) * 2.0 / kPi;
-        return {theta * d.x() / planar, theta * d.y() / planar};
-    }
-    case CameraKind::Spherical: return {std::atan2(d.x(), d.z()), std::asin(d.y() / d.norm())};
-    }
-    return {std::nan(""), std::nan("")};
-}
-
-Eigen::Vector3d rotateByQuaternion(const Eigen::Vector4d& q, const Eigen::Vector3d& v)
-{
-    const Eigen::Vector3d axis = q.head<3>();
-    const Eigen::Vector3d u = 2.0 * axis.cross(v);
-    return v + q.w() * u + axis.cross(u);
-}
-
-Eigen::Vector3d toCameraFrame(const Eigen::Vector3d& point, const Eigen::Vector3d& centre,
-                              const Eigen::Vector4d& rotation)
-{
-    const Eigen::Vector4d conjugate(-rotation.x(), -rotation.y(), -rotation.z(), rotation.w());
-    return rotateByQuaternion(conjugate, point - centre);
-}
-
-Eigen::Vector2d projectCameraPoint(CameraKind kind, const CameraInternals& in, const Eigen::Vector3d& direction)
-{
-    const Eigen::Vector2d d = distort(in, normalizedCoordinates(direction, kind));
-    return {in.focalLength * d.x() + in.skewU * d.y() + in.principalPoint.x(),
-            in.skewV * d.x() + in.focalLength * in.aspectRatio * d.y() + in.principalPoint.y()};
-}
-
-} // namespace corv::geocamera
-
 namespace corv::cameralens {
 
 bool fisheyePixelToBearing(geocamera::CameraKind kind, const geocamera::CameraInternals& in,
@@ -74,7 +13,7 @@ bool fisheyePixelToBearing(geocamera::CameraKind kind, const geocamera::CameraIn
 {
     using geocamera::CameraKind;
     Eigen::Matrix2d affine;
-    affine << in.focalLength, in.skewU, in.skewV, in.focalLength * in.aspectRatio;
+    affine << in.focalLength, in.affine.x(), in.affine.y(), in.focalLength * in.aspectRatio;
     const double det = affine.determinant();
     if (!std::isfinite(det) || det == 0.0) return false;
     const Eigen::Vector2d distorted = affine.inverse() * (pixel - in.principalPoint);
@@ -127,7 +66,7 @@ std::pair<CameraKind, CameraInternals> sensorParametersToInternals(const kwarel:
     CameraInternals in;
     in.radial.fill(0.0);
     in.tangential = Eigen::Vector2d::Zero();
-    in.skewU = in.skewV = 0.0;
+    in.affine = Eigen::Vector2d::Zero();
     in.aspectRatio = 1.0;
     if (const auto* p = std::get_if<kwarel::camera::PerspectiveParameters>(&parameters)) {
         in.radial[0] = 1.0;
@@ -144,8 +83,7 @@ std::pair<CameraKind, CameraInternals> sensorParametersToInternals(const kwarel:
     if (const auto* f = std::get_if<kwarel::camera::FisheyeParameters>(&parameters)) {
         for (size_t k = 1; k < f->polynomial.size() && k <= 7; ++k) in.radial[k - 1] = f->polynomial[k];
         in.focalLength = f->c;
-        in.skewU = f->d;
-        in.skewV = f->e;
+        in.affine = {f->d, f->e};
         in.aspectRatio = f->c != 0.0 ? f->f / f->c : 1.0;
         in.principalPoint = {f->cx, f->cy};
         return {CameraKind::Fisheye, in};
@@ -178,8 +116,8 @@ kwarel::SensorParameters internalsToSensorParameters(CameraKind kind, const Came
         f.isP0Fixed = true;
         f.polynomial = {0.0, in.radial[0], in.radial[1], in.radial[2], in.radial[3]};
         f.c = in.focalLength;
-        f.d = in.skewU;
-        f.e = in.skewV;
+        f.d = in.affine.x();
+        f.e = in.affine.y();
         f.f = in.focalLength * in.aspectRatio;
         f.isSymmetric = f.d == 0.0 && f.e == 0.0 && f.c == f.f;
         f.cx = in.principalPoint.x();
