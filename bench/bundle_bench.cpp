@@ -1,8 +1,13 @@
 // Camera projection beside OpenCV's, and the mesh bundle's face costs with automatic derivatives
 // beside central numeric differences of the same functor.
 #include "bundle/CameraProjection.h"
+#include "bundle/Mesh.h"
 #include "bundle/meshBundleFunctors.h"
 
+#include <CGAL/AABB_traits.h>
+#include <CGAL/AABB_tree.h>
+#include <CGAL/AABB_triangle_primitive.h>
+#include <CGAL/Simple_cartesian.h>
 #include <Eigen/Geometry>
 #include <benchmark/benchmark.h>
 #include <ceres/autodiff_cost_function.h>
@@ -152,8 +157,76 @@ void fixedLocationNumeric(benchmark::State& state)
     evaluate(state, cost, {s.camera1.rotation.data(), s.camera2.rotation.data(), s.heights, s.heights + 1, s.heights + 2}, 4);
 }
 
+// Rolling ground of n x n cells, two faces each (faces = 2 n^2).
+surface::Mesh rollingGround(int n)
+{
+    surface::Mesh mesh;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            mesh.addVertex({10.0 * i, 10.0 * j, 3 * std::sin(0.7 * i) + 2 * std::cos(0.5 * j)});
+    const auto at = [n](int i, int j) { return static_cast<std::uint64_t>(j * (n + 1) + i); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            mesh.addFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            mesh.addFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    return mesh;
+}
+
+std::vector<surface::Ray> downwardRays(int n)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> over(1, 10.0 * n - 1), tilt(-0.3, 0.3);
+    std::vector<surface::Ray> rays(1000);
+    for (auto& ray : rays) {
+        ray.origin = {over(random), over(random), 40};
+        ray.direction = {tilt(random), tilt(random), -1};
+    }
+    return rays;
+}
+
+void closestIntersectionOurs(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const auto mesh = rollingGround(n);
+    const auto rays = downwardRays(n);
+    for (auto _ : state)
+        for (const auto& ray : rays) benchmark::DoNotOptimize(mesh.closestIntersection(ray));
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(rays.size()));
+    state.counters["faces"] = double(mesh.faces().size());
+}
+
+// CGAL's AABB tree over the same faces, the tree build included in every batch of rays.
+void closestIntersectionCgal(benchmark::State& state)
+{
+    using Kernel = CGAL::Simple_cartesian<double>;
+    using Triangles = std::vector<Kernel::Triangle_3>;
+    using Tree = CGAL::AABB_tree<CGAL::AABB_traits<Kernel, CGAL::AABB_triangle_primitive<Kernel, Triangles::const_iterator>>>;
+    const int n = int(state.range(0));
+    const auto mesh = rollingGround(n);
+    const auto rays = downwardRays(n);
+    Triangles triangles;
+    for (const auto& [id, face] : mesh.faces()) {
+        const auto c = mesh.faceCorners(id);
+        triangles.emplace_back(Kernel::Point_3(c[0].x(), c[0].y(), c[0].z()), Kernel::Point_3(c[1].x(), c[1].y(), c[1].z()),
+                               Kernel::Point_3(c[2].x(), c[2].y(), c[2].z()));
+    }
+    for (auto _ : state) {
+        Tree tree(triangles.begin(), triangles.end());
+        for (const auto& ray : rays)
+            benchmark::DoNotOptimize(tree.first_intersection(Kernel::Ray_3(
+                Kernel::Point_3(ray.origin.x(), ray.origin.y(), ray.origin.z()),
+                Kernel::Vector_3(ray.direction.x(), ray.direction.y(), ray.direction.z()))));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(rays.size()));
+    state.counters["faces"] = double(triangles.size());
+}
+
 } // namespace
 
+// 7, 22 and 71 cells a side: about 100, 1,000 and 10,000 faces.
+BENCHMARK(closestIntersectionOurs)->Arg(7)->Arg(22)->Arg(71)->Unit(benchmark::kMicrosecond);
+BENCHMARK(closestIntersectionCgal)->Arg(7)->Arg(22)->Arg(71)->Unit(benchmark::kMicrosecond);
 BENCHMARK(projectPerspective)->Unit(benchmark::kMillisecond);
 BENCHMARK(projectOpenCv)->Unit(benchmark::kMillisecond);
 BENCHMARK(projectFisheye)->Unit(benchmark::kMillisecond);
