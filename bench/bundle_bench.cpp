@@ -2,6 +2,7 @@
 // beside central numeric differences of the same functor.
 #include "bundle/CameraProjection.h"
 #include "bundle/Mesh.h"
+#include "rollingGround.h"
 #include "bundle/meshBundleFunctors.h"
 
 #include <CGAL/AABB_traits.h>
@@ -155,22 +156,6 @@ void fixedLocationNumeric(benchmark::State& state)
     ceres::NumericDiffCostFunction<bundle::FixedLocationPixelError, ceres::CENTRAL, 4, 4, 4, 1, 1, 1> cost(
         &functor, ceres::DO_NOT_TAKE_OWNERSHIP);
     evaluate(state, cost, {s.camera1.rotation.data(), s.camera2.rotation.data(), s.heights, s.heights + 1, s.heights + 2}, 4);
-}
-
-// Rolling ground of n x n cells, two faces each (faces = 2 n^2).
-surface::Mesh rollingGround(int n)
-{
-    surface::Mesh mesh;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i)
-            mesh.addVertex({10.0 * i, 10.0 * j, 3 * std::sin(0.7 * i) + 2 * std::cos(0.5 * j)});
-    const auto at = [n](int i, int j) { return static_cast<std::uint64_t>(j * (n + 1) + i); };
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            mesh.addFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
-            mesh.addFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
-        }
-    return mesh;
 }
 
 std::vector<surface::Ray> downwardRays(int n)

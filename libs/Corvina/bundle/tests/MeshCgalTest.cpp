@@ -1,5 +1,6 @@
 // The mesh's closest ray hit beside CGAL's AABB tree on rolling height fields.
 #include "bundle/Mesh.h"
+#include "rollingGround.h"
 
 #include <CGAL/AABB_traits.h>
 #include <CGAL/AABB_tree.h>
@@ -19,23 +20,6 @@ using Kernel = CGAL::Simple_cartesian<double>;
 using Triangles = std::vector<Kernel::Triangle_3>;
 using Primitive = CGAL::AABB_triangle_primitive<Kernel, Triangles::const_iterator>;
 using Tree = CGAL::AABB_tree<CGAL::AABB_traits<Kernel, Primitive>>;
-
-// A grid of n x n cells of 10 m, two counter-clockwise faces per cell, over rolling ground.
-Mesh rollingGround(int n)
-{
-    Mesh mesh;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i)
-            mesh.addVertex({10.0 * i, 10.0 * j, 3 * std::sin(0.7 * i) + 2 * std::cos(0.5 * j)});
-    const auto at = [n](int i, int j) { return static_cast<std::uint64_t>(j * (n + 1) + i); };
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            mesh.addFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
-            mesh.addFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
-        }
-    mesh.linkNeighbours();
-    return mesh;
-}
 
 } // namespace
 
