@@ -18,17 +18,14 @@ namespace {
 
 CameraInternals perspective(double k1, double k2, double k3, double t1, double t2)
 {
-    kwarel::camera::PerspectiveParameters p;
-    p.numberOfDistortionParameters = 5;
-    p.focal = 1000;
-    p.cx = 640;
-    p.cy = 480;
-    p.k1 = k1;
-    p.k2 = k2;
-    p.k3 = k3;
-    p.t1 = t1;
-    p.t2 = t2;
-    return corv::bundle::sensorParametersToInternals(p).second;
+    CameraInternals in;
+    in.radial = {1, 0, k1, 0, k2, 0, k3};
+    in.principalPoint = {640, 480};
+    in.tangential = {t1, t2};
+    in.affine = {0, 0};
+    in.focalLength = 1000;
+    in.aspectRatio = 1;
+    return in;
 }
 
 } // namespace
@@ -49,57 +46,8 @@ TEST(CameraProjection, PerspectiveMatchesOpenCv)
     }
 }
 
-TEST(CameraProjection, BearingsInvertProjections)
+TEST(CameraProjection, FreshRecordIsUnset)
 {
-    const auto in = perspective(-0.1, 0.05, 0.01, 0.001, -0.002);
-    kwarel::camera::FisheyeParameters f;
-    f.polynomial = {0, 1, -0.05, 0.01};
-    f.c = 600;
-    f.d = 1;
-    f.e = -1;
-    f.f = 602;
-    f.cx = 700;
-    f.cy = 500;
-    const auto [fishKind, fish] = corv::bundle::sensorParametersToInternals(f);
-    ASSERT_EQ(fishKind, CameraKind::Fisheye);
-    for (const Eigen::Vector3d& d : {Eigen::Vector3d(0.1, -0.2, 1.0), Eigen::Vector3d(-0.3, 0.2, 0.9),
-                                    Eigen::Vector3d(0, 0, 1)}) {
-        for (const auto& [kind, internals] : {std::pair{CameraKind::Perspective, in}, std::pair{CameraKind::Fisheye, fish}}) {
-            Eigen::Vector3d bearing;
-            ASSERT_TRUE(corv::cameralens::fisheyePixelToBearing(kind, internals, projectCameraPoint(kind, internals, d),
-                                                                bearing));
-            EXPECT_NEAR((bearing - d.normalized()).norm(), 0.0, 1e-4);
-        }
-    }
-    CameraInternals broken = in;
-    broken.focalLength = 0;
-    broken.aspectRatio = 0;
-    Eigen::Vector3d bearing;
-    EXPECT_FALSE(corv::cameralens::fisheyePixelToBearing(CameraKind::Perspective, broken, {1, 1}, bearing));
-}
-
-TEST(CameraProjection, ParametersRoundTrip)
-{
-    kwarel::camera::PerspectiveParameters p;
-    p.numberOfDistortionParameters = 5;
-    p.focal = 2344;
-    p.cx = 2000;
-    p.cy = 1125;
-    p.k1 = 0.1;
-    p.k3 = 0.3;
-    p.t2 = 0.02;
-    const auto [kind, in] = corv::bundle::sensorParametersToInternals(p);
-    EXPECT_EQ(kind, CameraKind::Perspective);
-    EXPECT_DOUBLE_EQ(in.radial[0], 1.0);
-    EXPECT_DOUBLE_EQ(in.radial[2], 0.1);
-    const auto back = std::get<kwarel::camera::PerspectiveParameters>(corv::bundle::internalsToSensorParameters(kind, in));
-    EXPECT_DOUBLE_EQ(back.focal, 2344);
-    EXPECT_DOUBLE_EQ(back.k3, 0.3);
-    EXPECT_DOUBLE_EQ(back.t2, 0.02);
-    // Three distortion parameters carry no tangential terms.
-    p.numberOfDistortionParameters = 3;
-    EXPECT_DOUBLE_EQ(corv::bundle::sensorParametersToInternals(p).second.tangential.y(), 0.0);
-    EXPECT_EQ(corv::bundle::internalsToSensorParameters(CameraKind::Spherical, in).index(), 2u);
     // A fresh record holds a signalling NaN (exponent all ones, mantissa 1) in every coefficient.
     const CameraInternals fresh;
     for (const double v : {fresh.radial[0], fresh.radial[6], fresh.principalPoint.y(), fresh.tangential.x(),

@@ -3,8 +3,6 @@
 #include "bundle/CameraInternals.h"
 #include "bundle/scalarValue.h"
 
-#include "kwarel_calibration_types/SensorParameters.h"
-
 #include <Eigen/Core>
 
 #include <cmath>
@@ -105,22 +103,3 @@ inline Eigen::Vector3d rotateByQuaternion(const Eigen::Vector4d& rotation, const
 }
 
 } // namespace corv::geocamera
-
-namespace corv::cameralens {
-
-// Unit direction of a pixel for any camera kind; false when the distortion cannot be inverted.
-bool fisheyePixelToBearing(geocamera::CameraKind kind, const geocamera::CameraInternals& internals,
-                           const Eigen::Vector2d& pixel, Eigen::Vector3d& bearing);
-
-} // namespace corv::cameralens
-
-namespace corv::bundle {
-
-// Perspective: w(r) = 1 + k1 r^2 + k2 r^4 + k3 r^6, tangential (t1, t2); fisheye: the affine terms
-// (c, d, e, f) become focal length c, cross terms d and e, aspect f / c, and w(r) = p1 + p2 r + ...
-std::pair<geocamera::CameraKind, geocamera::CameraInternals> sensorParametersToInternals(
-    const kwarel::SensorParameters& parameters);
-kwarel::SensorParameters internalsToSensorParameters(geocamera::CameraKind kind,
-                                                     const geocamera::CameraInternals& internals);
-
-} // namespace corv::bundle
