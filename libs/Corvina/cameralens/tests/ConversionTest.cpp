@@ -109,7 +109,7 @@ TEST(LensConversion, PixelToBearingInvertsTheProjection)
         Eigen::Vector3d bearing;
         ASSERT_TRUE(pixelToBearing(int(kind), in, in.principalPoint, bearing));
         EXPECT_LT((bearing - Eigen::Vector3d(0, 0, 1)).norm(), 1e-12);
-        for (const Eigen::Vector3d d : {Eigen::Vector3d(0.1, -0.2, 1.0), Eigen::Vector3d(-0.3, 0.2, 0.9)}) {
+        for (const Eigen::Vector3d& d : {Eigen::Vector3d(0.1, -0.2, 1.0), Eigen::Vector3d(-0.3, 0.2, 0.9)}) {
             ASSERT_TRUE(pixelToBearing(int(kind), in, corv::geocamera::projectCameraPoint(kind, in, d), bearing));
             // A hundredth of a pixel at focal lengths of a few hundred to a few thousand.
             EXPECT_LT((bearing - d.normalized()).norm(), 1e-4) << int(kind);

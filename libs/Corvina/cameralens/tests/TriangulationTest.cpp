@@ -16,7 +16,7 @@ TEST(Bearings, InvertTheNormalisation)
 {
     for (const auto kind : {CameraKind::Fisheye, CameraKind::Perspective, CameraKind::Spherical}) {
         EXPECT_TRUE(bearingFromNormalized({0, 0}, kind).isApprox(Eigen::Vector3d(0, 0, 1), 1e-15));
-        for (const Eigen::Vector3d d : {Eigen::Vector3d(0.3, -0.2, 1), Eigen::Vector3d(-1, 0.5, 0.4), Eigen::Vector3d(1e-9, 0, 1)}) {
+        for (const Eigen::Vector3d& d : {Eigen::Vector3d(0.3, -0.2, 1), Eigen::Vector3d(-1, 0.5, 0.4), Eigen::Vector3d(1e-9, 0, 1)}) {
             const Eigen::Vector3d back = bearingFromNormalized(corv::geocamera::normalizedCoordinates(d, kind), kind);
             EXPECT_LT((back - d.normalized()).norm(), 1e-12) << int(kind);
         }
