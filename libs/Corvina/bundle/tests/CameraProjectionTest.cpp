@@ -16,15 +16,24 @@ using namespace corv::geocamera;
 
 namespace {
 
-CameraInternals perspective(double k1, double k2, double k3, double t1, double t2)
+CameraInternals plainRecord()
 {
     CameraInternals in;
-    in.radial = {1, 0, k1, 0, k2, 0, k3};
-    in.principalPoint = {640, 480};
-    in.tangential = {t1, t2};
+    in.radial = {1, 0, 0, 0, 0, 0, 0};
+    in.principalPoint = {500, 400};
+    in.tangential = {0, 0};
     in.affine = {0, 0};
     in.focalLength = 1000;
     in.aspectRatio = 1;
+    return in;
+}
+
+CameraInternals perspective(double k1, double k2, double k3, double t1, double t2)
+{
+    CameraInternals in = plainRecord();
+    in.radial = {1, 0, k1, 0, k2, 0, k3};
+    in.principalPoint = {640, 480};
+    in.tangential = {t1, t2};
     return in;
 }
 
@@ -55,21 +64,6 @@ TEST(CameraProjection, FreshRecordIsUnset)
         EXPECT_EQ(std::bit_cast<uint64_t>(v), 0x7ff0000000000001ULL);
 }
 
-namespace {
-
-CameraInternals plainRecord()
-{
-    CameraInternals in;
-    in.radial = {1, 0, 0, 0, 0, 0, 0};
-    in.principalPoint = {500, 400};
-    in.tangential = {0, 0};
-    in.affine = {0, 0};
-    in.focalLength = 1000;
-    in.aspectRatio = 1;
-    return in;
-}
-
-} // namespace
 
 TEST(CameraProjection, EdgeCases)
 {
