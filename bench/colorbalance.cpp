@@ -128,8 +128,7 @@ struct CorrectionScene {
         lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
         lens.internals.tangential = {0, 0};
         lens.internals.principalPoint = {2000, 2000};
-        lens.internals.skewU = 0;
-        lens.internals.skewV = 0;
+        lens.internals.affine = {0, 0};
         lens.internals.focalLength = 1000;
         lens.internals.aspectRatio = 1;
         lens.rows = 4000;

@@ -1,6 +1,7 @@
 // Rig alignment: the fused frame of five cameras, the worst case being wide fisheye lenses whose
 // border pixels lie outside the reference plane and are walked towards the centre.
 #include "bundle/CameraProjection.h"
+#include "cameralens/conversion.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "geocamera/RigManager.h"
 
@@ -30,7 +31,7 @@ rig::RigCamera makeCamera(uint64_t hash, bool fisheye, int64_t cols, int64_t row
         p.k1 = -0.05;
         parameters = p;
     }
-    std::tie(c.kind, c.internals) = bundle::sensorParametersToInternals(parameters);
+    std::tie(c.kind, c.internals) = cameralens::toInternals(parameters);
     c.hash = hash;
     c.rows = rows;
     c.cols = cols;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace corv::surface {
@@ -87,7 +88,10 @@ void Mesh::linkNeighbours()
 
 Triangle Mesh::faceCorners(std::uint64_t id) const
 {
-    const auto& face = faces_.at(id);
+    const auto found = faces_.find(id);
+    if (found == faces_.end())
+        throw std::out_of_range("invalid map<K, T> key");
+    const auto& face = found->second;
     Triangle corners;
     for (int k = 0; k < 3; ++k) {
         corners[k] = vertices_.at(face.vertices[k]).position;

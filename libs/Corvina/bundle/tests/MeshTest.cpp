@@ -123,7 +123,12 @@ TEST(Mesh, MeasurementsGoToTheFaceUnderTheirPoint)
     mesh.clearFaceMeasurements();
     EXPECT_TRUE(mesh.faces().at(2).measurements.empty());
     EXPECT_TRUE(mesh.faces().at(2).enabled);
-    EXPECT_THROW(mesh.faceCorners(9), std::out_of_range);
+    try {
+        mesh.faceCorners(9);
+        ADD_FAILURE() << "no throw";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "invalid map<K, T> key");
+    }
 }
 
 TEST(Mesh, ObjDumpWritesThreeVerticesPerFace)

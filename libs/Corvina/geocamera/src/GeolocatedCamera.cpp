@@ -1,6 +1,7 @@
 #include "geocamera/GeolocatedCamera.h"
 
 #include "bundle/CameraProjection.h"
+#include "cameralens/conversion.h"
 #include "kwarel_calibration_types/Rotation.h"
 #include "utils/TimeText.h"
 
@@ -136,7 +137,7 @@ kwarel::SensorDescription sensorDescription(const PlacedRigCamera& camera, bool 
     d.width = static_cast<int32_t>(camera.cols);
     d.height = static_cast<int32_t>(camera.rows);
     d.pixelSize = 1.0;
-    d.sensorParameters = bundle::internalsToSensorParameters(camera.kind, camera.internals);
+    d.sensorParameters = cameralens::toLensParameters(static_cast<int>(camera.kind), camera.internals);
     if (withRigRelatives) {
         // The angles whose rigRelativeRotationMatrix is the camera's rotation.
         const Eigen::Vector3d angles = kwarel::Rotation::anglesFromMatrix(camera.rotation);
@@ -184,7 +185,7 @@ void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras, const std::vec
 
 void assignFromSensorDescription(PlacedRigCamera& camera, const kwarel::SensorDescription& description)
 {
-    const auto [kind, internals] = bundle::sensorParametersToInternals(description.sensorParameters);
+    const auto [kind, internals] = cameralens::toInternals(description.sensorParameters);
     camera.kind = kind;
     camera.internals = internals;
     camera.rows = description.height;

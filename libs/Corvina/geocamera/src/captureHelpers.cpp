@@ -1,6 +1,7 @@
 #include "geocamera/CaptureHelpers.h"
 
 #include "bundle/CameraProjection.h"
+#include "cameralens/conversion.h"
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/UserCameraXml.h"
 #include "coordinates/Coordinates.h"
@@ -51,7 +52,7 @@ RigInputs rigCamerasFromCapture(const std::vector<CaptureImage>& images, std::ve
         kwarel::SensorParameters parameters;
         if (const auto* p = std::get_if<kwarel::camera::PerspectiveParameters>(&image.parameters)) parameters = *p;
         else parameters = std::get<kwarel::camera::FisheyeParameters>(image.parameters);
-        std::tie(camera.kind, camera.internals) = bundle::sensorParametersToInternals(parameters);
+        std::tie(camera.kind, camera.internals) = cameralens::toInternals(parameters);
         camera.hash = image.cameraModelId;
         camera.rows = image.height;
         camera.cols = image.width;

@@ -1,4 +1,5 @@
 #include "bundle/CameraProjection.h"
+#include "cameralens/conversion.h"
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/CaptureCreator.h"
 #include "geocamera/CaptureHelpers.h"
@@ -42,7 +43,7 @@ CameraInternals pinhole(double focal, double cx, double cy)
     p.focal = focal;
     p.cx = cx;
     p.cy = cy;
-    return corv::bundle::sensorParametersToInternals(p).second;
+    return corv::cameralens::toInternals(p).second;
 }
 
 RigCamera camera(uint64_t hash, std::vector<BandInfo> bands, int64_t rows = 960, int64_t cols = 1280)

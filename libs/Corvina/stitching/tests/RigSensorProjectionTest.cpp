@@ -19,7 +19,7 @@ geocamera::CameraInternals pinhole(double f, double cx, double cy)
     in.radial = {1, 0, 0, 0, 0, 0, 0};
     in.tangential = {0, 0};
     in.principalPoint = {cx, cy};
-    in.skewU = in.skewV = 0.0;
+    in.affine = {0.0, 0.0};
     in.focalLength = f;
     in.aspectRatio = 1.0;
     return in;

@@ -17,8 +17,7 @@ inline corv::geocamera::PlacedRigCamera pinholeLens()
     lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
     lens.internals.tangential = {0, 0};
     lens.internals.principalPoint = {100, 100};
-    lens.internals.skewU = 0;
-    lens.internals.skewV = 0;
+    lens.internals.affine = {0, 0};
     lens.internals.focalLength = 100;
     lens.internals.aspectRatio = 1;
     lens.rows = 200;

@@ -1,0 +1,285 @@
+#pragma once
+
+#include "bundle/MeshBundleCamera.h"
+#include "bundle/faceResidualGeometry.h"
+
+#include <Eigen/Core>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corv::bundle {
+
+namespace detail {
+
+// Plane of a face from the fixed x, y of its vertices and the current heights: unit normal (zero
+// for a degenerate face) and offset n.V0.
+template <typename T>
+void facePlane(const Eigen::Vector3d* const vertices[3], const T& z0, const T& z1, const T& z2, Vector3<T>& normal,
+               T& offset)
+{
+    const Vector3<T> v0(T(vertices[0]->x()), T(vertices[0]->y()), z0);
+    const Vector3<T> v1(T(vertices[1]->x()), T(vertices[1]->y()), z1);
+    const Vector3<T> v2(T(vertices[2]->x()), T(vertices[2]->y()), z2);
+    normal = triangleNormal(v0, v1, v2);
+    offset = normal.dot(v0);
+}
+
+template <typename T>
+Vector3<T> constantVector(const Eigen::Vector3d& v)
+{
+    return {T(v.x()), T(v.y()), T(v.z())};
+}
+
+} // namespace detail
+
+// Symmetric pixel transfer through a face with free camera rotations, centres and vertex heights.
+// Blocks: q1 (4), q2 (4), C1 (3), C2 (3), z0, z1, z2 (1 each).
+struct PixelError {
+    PixelError(double s1, double s2, const Eigen::Vector3d& u1, const Eigen::Vector3d& u2, const Eigen::Vector3d* v0,
+               const Eigen::Vector3d* v1, const Eigen::Vector3d* v2)
+        : s1(s1), s2(s2), u1(u1), u2(u2), vertices{v0, v1, v2}
+    {
+    }
+
+    template <typename T>
+    bool operator()(const T* q1, const T* q2, const T* c1, const T* c2, const T* z0, const T* z1, const T* z2,
+                    T* residuals) const
+    {
+        Vector3<T> normal;
+        T offset;
+        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        return planeTransferResidual<T>(Vector4<T>(q1), Vector3<T>(c1), s1, Vector4<T>(q2), Vector3<T>(c2), s2, normal,
+                                        offset, u1, u2, residuals);
+    }
+
+    double s1, s2;
+    Eigen::Vector3d u1, u2;
+    const Eigen::Vector3d* vertices[3];
+};
+
+// PixelError over a face whose three corner heights are one block of its own.
+// Blocks: q1 (4), q2 (4), C1 (3), C2 (3), heights (3).
+struct PixelErrorDisconnected : PixelError {
+    using PixelError::PixelError;
+
+    template <typename T>
+    bool operator()(const T* q1, const T* q2, const T* c1, const T* c2, const T* heights, T* residuals) const
+    {
+        return PixelError::operator()(q1, q2, c1, c2, heights, heights + 1, heights + 2, residuals);
+    }
+};
+
+// Pixel transfer with the camera centres read from the records. Blocks: q1 (4), q2 (4), z0, z1, z2.
+struct FixedLocationPixelError {
+    FixedLocationPixelError(const MeshBundleCamera* camera1, const MeshBundleCamera* camera2, double s1, double s2,
+                            const Eigen::Vector3d& u1, const Eigen::Vector3d& u2, const Eigen::Vector3d* v0,
+                            const Eigen::Vector3d* v1, const Eigen::Vector3d* v2)
+        : camera1(camera1), camera2(camera2), s1(s1), s2(s2), u1(u1), u2(u2), vertices{v0, v1, v2}
+    {
+    }
+
+    template <typename T>
+    bool operator()(const T* q1, const T* q2, const T* z0, const T* z1, const T* z2, T* residuals) const
+    {
+        return transfer(q1, q2, detail::constantVector<T>(camera1->centre), detail::constantVector<T>(camera2->centre),
+                        z0, z1, z2, residuals);
+    }
+
+    template <typename T>
+    bool transfer(const T* q1, const T* q2, const Vector3<T>& c1, const Vector3<T>& c2, const T* z0, const T* z1,
+                  const T* z2, T* residuals) const
+    {
+        Vector3<T> normal;
+        T offset;
+        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        return planeTransferResidual<T>(Vector4<T>(q1), c1, s1, Vector4<T>(q2), c2, s2, normal, offset, u1, u2,
+                                        residuals);
+    }
+
+    const MeshBundleCamera* camera1;
+    const MeshBundleCamera* camera2;
+    double s1, s2;
+    Eigen::Vector3d u1, u2;
+    const Eigen::Vector3d* vertices[3];
+};
+
+// Pixel transfer with x and y of the centres from the records and their heights free.
+// Blocks: q1 (4), q2 (4), C1.z (1), C2.z (1), z0, z1, z2.
+struct FixedXYLocationPixelError : FixedLocationPixelError {
+    using FixedLocationPixelError::FixedLocationPixelError;
+
+    template <typename T>
+    bool operator()(const T* q1, const T* q2, const T* h1, const T* h2, const T* z0, const T* z1, const T* z2,
+                    T* residuals) const
+    {
+        const Vector3<T> c1(T(camera1->centre.x()), T(camera1->centre.y()), *h1);
+        const Vector3<T> c2(T(camera2->centre.x()), T(camera2->centre.y()), *h2);
+        return transfer(q1, q2, c1, c2, z0, z1, z2, residuals);
+    }
+};
+
+// Pixel transfer with free focal lengths; p1, p2 are the observations relative to the principal
+// points in pixels. Seven blocks: q1, q2, f1, f2, z0, z1, z2; six when both share one focal block.
+struct FixedLocationWithFocalLengthPixelError {
+    FixedLocationWithFocalLengthPixelError(const MeshBundleCamera* camera1, const MeshBundleCamera* camera2,
+                                           const Eigen::Vector2d& p1, const Eigen::Vector2d& p2,
+                                           const Eigen::Vector3d* v0, const Eigen::Vector3d* v1,
+                                           const Eigen::Vector3d* v2)
+        : camera1(camera1), camera2(camera2), p1(p1), p2(p2), vertices{v0, v1, v2}
+    {
+    }
+
+    template <typename T>
+    bool operator()(const T* q1, const T* q2, const T* f1, const T* f2, const T* z0, const T* z1, const T* z2,
+                    T* residuals) const
+    {
+        Vector3<T> normal;
+        T offset;
+        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        return planeTransferResidualWithFocal<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->centre), *f1,
+                                                 Vector4<T>(q2), detail::constantVector<T>(camera2->centre), *f2,
+                                                 normal, offset, p1, p2, residuals);
+    }
+
+    template <typename T>
+    bool operator()(const T* q1, const T* q2, const T* f, const T* z0, const T* z1, const T* z2, T* residuals) const
+    {
+        return (*this)(q1, q2, f, f, z0, z1, z2, residuals);
+    }
+
+    const MeshBundleCamera* camera1;
+    const MeshBundleCamera* camera2;
+    Eigen::Vector2d p1, p2;
+    const Eigen::Vector3d* vertices[3];
+};
+
+// Distance between the two rays' hits on the face (metres), centres from the records and the stored
+// bearings used unscaled. Blocks: q1 (4), q2 (4), z0, z1, z2.
+struct FixedLocationPlaneError {
+    FixedLocationPlaneError(const MeshBundleCamera* camera1, const MeshBundleCamera* camera2, const Eigen::Vector3d& u1,
+                            const Eigen::Vector3d& u2, const Eigen::Vector3d* v0, const Eigen::Vector3d* v1,
+                            const Eigen::Vector3d* v2)
+        : camera1(camera1), camera2(camera2), u1(u1), u2(u2), vertices{v0, v1, v2}
+    {
+    }
+
+    template <typename T>
+    bool operator()(const T* q1, const T* q2, const T* z0, const T* z1, const T* z2, T* residuals) const
+    {
+        Vector3<T> normal;
+        T offset;
+        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        Vector3<T> difference;
+        if (!planeHitDifference<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->centre), Vector4<T>(q2),
+                                   detail::constantVector<T>(camera2->centre), normal, offset, u1, u2, difference))
+            return false;
+        Eigen::Map<Vector3<T>>{residuals} = difference;
+        return true;
+    }
+
+    const MeshBundleCamera* camera1;
+    const MeshBundleCamera* camera2;
+    Eigen::Vector3d u1, u2;
+    const Eigen::Vector3d* vertices[3];
+};
+
+// Distance between two fixed world rays' hits on the face; only the vertex heights are free.
+// The directions are taken once, at construction. Blocks: z0, z1, z2.
+struct FixedPosePlaneError {
+    FixedPosePlaneError(const Eigen::Vector3d& c1, const Eigen::Vector3d& c2, const Eigen::Vector4d& q1,
+                        const Eigen::Vector4d& q2, const Eigen::Vector3d& u1, const Eigen::Vector3d& u2,
+                        const Eigen::Vector3d* v0, const Eigen::Vector3d* v1, const Eigen::Vector3d* v2)
+        : c1(c1), c2(c2), w1(geocamera::rotateByQuaternion(q1, u1)), w2(geocamera::rotateByQuaternion(q2, u2)),
+          vertices{v0, v1, v2}
+    {
+    }
+
+    template <typename T>
+    bool operator()(const T* z0, const T* z1, const T* z2, T* residuals) const
+    {
+        Vector3<T> normal;
+        T offset;
+        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        Vector3<T> hit1, hit2;
+        if (!intersectRayWithPlane<T>(normal, offset, detail::constantVector<T>(c1), detail::constantVector<T>(w1), hit1))
+            return false;
+        if (!intersectRayWithPlane<T>(normal, offset, detail::constantVector<T>(c2), detail::constantVector<T>(w2), hit2))
+            return false;
+        Eigen::Map<Vector3<T>>{residuals} = hit1 - hit2;
+        return true;
+    }
+
+    Eigen::Vector3d c1, c2, w1, w2;
+    const Eigen::Vector3d* vertices[3];
+};
+
+// Priors, added without a loss.
+
+// Holds a face level: w (z0 - z1, z1 - z2, z2 - z0). Blocks: z0, z1, z2.
+struct HorizontalPrior {
+    double weight;
+    template <typename T>
+    bool operator()(const T* z0, const T* z1, const T* z2, T* residuals) const
+    {
+        residuals[0] = weight * (*z0 - *z1);
+        residuals[1] = weight * (*z1 - *z2);
+        residuals[2] = weight * (*z2 - *z0);
+        return true;
+    }
+};
+
+// HorizontalPrior over one block of three corner heights.
+struct HorizontalPriorDisconnected {
+    double weight;
+    template <typename T>
+    bool operator()(const T* heights, T* residuals) const
+    {
+        return HorizontalPrior{weight}(heights, heights + 1, heights + 2, residuals);
+    }
+};
+
+// w (prior - centre), per axis. Block: the centre (3).
+struct LocationPrior {
+    Eigen::Vector3d prior;
+    double weight;
+    template <typename T>
+    bool operator()(const T* centre, T* residuals) const
+    {
+        for (int k = 0; k < 3; ++k) residuals[k] = weight * (prior[k] - centre[k]);
+        return true;
+    }
+};
+
+// w (prior height - height). Block: the centre's height (1).
+struct ZLocationPrior {
+    double priorHeight;
+    double weight;
+    template <typename T>
+    bool operator()(const T* height, T* residuals) const
+    {
+        residuals[0] = weight * (priorHeight - *height);
+        return true;
+    }
+};
+
+// w acos(c), c the cosine between a direction and the camera's optical axis, clamped short of +-1 so
+// the derivative stays finite. Block: the rotation (4).
+struct CenterRayPrior {
+    Eigen::Vector3d direction;
+    double weight;
+    template <typename T>
+    bool operator()(const T* q, T* residuals) const
+    {
+        using std::acos;
+        const Vector3<T> axis = geocamera::rotateByQuaternion<T>(Vector4<T>(q), Vector3<T>(T(0), T(0), T(1)));
+        T c = T(direction.x()) * axis.x() + T(direction.y()) * axis.y() + T(direction.z()) * axis.z();
+        constexpr double kLimit = 0.9999999999;
+        if (scalarValue(c) > kLimit) c = T(kLimit);
+        if (scalarValue(c) < -kLimit) c = T(-kLimit);
+        residuals[0] = weight * acos(c);
+        return true;
+    }
+};
+
+} // namespace corv::bundle
