@@ -1,5 +1,6 @@
 #include "pipeline/NeighbourSearch.h"
 
+#include "flatearth/GroundPlane.h"
 #include "pipeline/PointIndex.h"
 #include "utils/Log.h"
 
@@ -267,15 +268,6 @@ std::vector<std::vector<std::uint64_t>> computeNeighbours(const std::vector<Plan
     return result;
 }
 
-Eigen::Matrix3d calibratedHomography(const Eigen::Matrix3d& h, double focalA, double focalB,
-                                     const Eigen::Vector2d& principalA, const Eigen::Vector2d& principalB)
-{
-    Eigen::Matrix3d ka, kb;
-    ka << focalA, 0, principalA.x(), 0, focalA, principalA.y(), 0, 0, 1;
-    kb << focalB, 0, principalB.x(), 0, focalB, principalB.y(), 0, 0, 1;
-    return kb.inverse() * h * ka;
-}
-
 bool estimatePairRelation(const std::vector<features::BinaryFeatureMatch>& matches, const RelationNode& a,
                           const RelationNode& b, PairRelation& relation)
 {
@@ -312,7 +304,7 @@ bool estimatePairRelation(const std::vector<features::BinaryFeatureMatch>& match
         CORV_LOG(log::Info) << "Unable to find homography from RANSAC from " << matches.size() << " matches";
         inliers.clear();
     }
-    relation.homography = calibratedHomography(h, a.focalLength, b.focalLength, {a.halfWidth, a.halfHeight},
+    relation.homography = flatearth::calibratedHomography(h, a.focalLength, b.focalLength, {a.halfWidth, a.halfHeight},
                                                {b.halfWidth, b.halfHeight});
     relation.inlierMatches.clear();
     for (const auto i : inliers)

@@ -1,3 +1,4 @@
+#include "flatearth/GroundPlane.h"
 #include "pipeline/NeighbourSearch.h"
 
 #include <Eigen/Geometry>
@@ -159,6 +160,6 @@ TEST(PairRelation, MatchCountsAndFailedFits)
     // All forty: the homography in normalised camera coordinates.
     ASSERT_TRUE(estimatePairRelation(matches, a, b, relation));
     EXPECT_EQ(relation.inlierMatches.size(), 40u);
-    const Eigen::Matrix3d expected = calibratedHomography(h, 1000, 1000, {500, 400}, {500, 400});
+    const Eigen::Matrix3d expected = flatearth::calibratedHomography(h, 1000, 1000, {500, 400}, {500, 400});
     EXPECT_TRUE((relation.homography / relation.homography(2, 2)).isApprox(expected / expected(2, 2), 1e-6));
 }

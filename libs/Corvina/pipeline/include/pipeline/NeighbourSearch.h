@@ -77,10 +77,6 @@ struct PairRelation {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> matches;
 };
 
-// K_B^-1 H K_A with K = [[f, 0, w/2], [0, f, h/2], [0, 0, 1]].
-Eigen::Matrix3d calibratedHomography(const Eigen::Matrix3d& h, double focalA, double focalB,
-                                     const Eigen::Vector2d& principalA, const Eigen::Vector2d& principalB);
-
 // The relation from matches already sorted by increasing descriptor distance: false (relation
 // untouched) with fewer than 10; otherwise a PROSAC homography with local optimisation at three
 // times the mean uncertainty, identity with no inliers when it fails or finds fewer than 20.
