@@ -1,11 +1,19 @@
 #include "flatearth/GroundPlane.h"
 #include "pipeline/NeighbourSearch.h"
 
+#include "ioimage/Library.h"
+#include "ioimage/converters/Conversions.h"
+#include "testing/SharedData.h"
+
 #include <Eigen/Geometry>
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
+#include <opencv2/features2d.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <random>
 
 using namespace corv;
@@ -162,4 +170,74 @@ TEST(PairRelation, MatchCountsAndFailedFits)
     EXPECT_EQ(relation.inlierMatches.size(), 40u);
     const Eigen::Matrix3d expected = flatearth::calibratedHomography(h, 1000, 1000, {500, 400}, {500, 400});
     EXPECT_TRUE((relation.homography / relation.homography(2, 2)).isApprox(expected / expected(2, 2), 1e-6));
+}
+
+namespace {
+
+std::vector<features::BinaryFeature> photoFeatures(const std::filesystem::path& file, float& hint)
+{
+    const auto gray = kwarel::ioimage::converters::readLuminance8(file.string());
+    std::vector<features::BinaryFeature> out;
+    features::extractFeaturesFromGray(gray, {}, hint, out, hint, features::FeatureExtractionParameters{});
+    return out;
+}
+
+cv::Mat descriptors(const std::vector<features::BinaryFeature>& features)
+{
+    cv::Mat m(static_cast<int>(features.size()), 48, CV_8U);
+    for (int i = 0; i < m.rows; ++i)
+        std::memcpy(m.ptr(i), features[static_cast<std::size_t>(i)].descriptor.data(), 48);
+    return m;
+}
+
+} // namespace
+
+// Real photos within a flight line and across two lines: the descriptor matches equal OpenCV's
+// brute-force Hamming k = 2 with the 0.75 ratio, and the PROSAC inliers come close to OpenCV's
+// USAC PROSAC on the same ordered matches.
+TEST(PairRelation, RealPhotosBesideOpenCv)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dir, "brighton_beach");
+    kwarel::ioimage::initialize();
+    float hint = 0.001f;
+    struct Pair {
+        const char* a;
+        const char* b;
+        bool overlap;
+    };
+    for (const Pair p : {Pair{"DJI_0025.JPG", "DJI_0026.JPG", true}, Pair{"DJI_0025.JPG", "DJI_0034.JPG", true},
+                         Pair{"DJI_0025.JPG", "DJI_0029.JPG", false}}) {
+        const auto fa = photoFeatures(dir / p.a, hint);
+        const auto fb = photoFeatures(dir / p.b, hint);
+        const auto matches = features::matchBinaryFeatures(fa, fb, 0.75);
+
+        std::vector<std::vector<cv::DMatch>> knn;
+        cv::BFMatcher(cv::NORM_HAMMING).knnMatch(descriptors(fa), descriptors(fb), knn, 2);
+        std::size_t theirMatches = 0;
+        for (const auto& k : knn)
+            theirMatches += k.size() == 2 && k[0].distance <= 0.75f * k[1].distance;
+        EXPECT_NEAR(double(matches.size()), double(theirMatches), 0.01 * double(theirMatches) + 2) << p.a << p.b;
+
+        RelationNode a{&fa, nullptr, 2300.0f, 2000.0f, 1125.0f};
+        RelationNode b{&fb, nullptr, 2300.0f, 2000.0f, 1125.0f};
+        PairRelation relation;
+        ASSERT_TRUE(estimatePairRelation(matches, a, b, relation)) << p.a << p.b;
+        std::vector<cv::Point2f> pa, pb;
+        for (const auto& m : matches) {
+            pa.emplace_back(fa[std::size_t(m.first)].x, fa[std::size_t(m.first)].y);
+            pb.emplace_back(fb[std::size_t(m.second)].x, fb[std::size_t(m.second)].y);
+        }
+        const double threshold = 3.0 * fa.front().scale; // the features' own uncertainty
+        cv::Mat mask;
+        cv::findHomography(pa, pb, cv::USAC_PROSAC, threshold, mask, 1500, 0.995);
+        const double theirs = mask.empty() ? 0.0 : cv::countNonZero(mask);
+        const double ours = double(relation.inlierMatches.size());
+        std::printf("%s-%s: %zu matches, %.0f inliers, OpenCV %.0f\n", p.a, p.b, matches.size(), ours, theirs);
+        if (p.overlap) {
+            EXPECT_GT(ours, 100.0) << p.a << p.b;
+            EXPECT_NEAR(ours, theirs, 0.1 * theirs) << p.a << p.b;
+        } else {
+            EXPECT_LT(ours, 40.0) << p.a << p.b;
+        }
+    }
 }
