@@ -1,9 +1,13 @@
 #include "flatearth/GroundPlane.h"
 
+#include <Eigen/Geometry>
 #include <Eigen/LU>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core/eigen.hpp>
 #include <Eigen/SVD>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace corv::flatearth {
@@ -89,6 +93,74 @@ bool fitGroundPlane(const std::vector<Eigen::Vector3d>& points, double threshold
     plane.normal = model.normal.normalized();
     plane.distance = model.distance;
     return true;
+}
+
+std::vector<HomographySolution> decomposeHomography(const Eigen::Matrix3d& calibrated)
+{
+    cv::Mat h;
+    cv::eigen2cv(calibrated, h);
+    std::vector<cv::Mat> rotations, translations, normals;
+    cv::decomposeHomographyMat(h, cv::Mat::eye(3, 3, CV_64F), rotations, translations, normals);
+    const Eigen::Vector3d hz = calibrated.col(2);
+    std::vector<HomographySolution> out;
+    for (std::size_t i = 0; i < rotations.size(); ++i) {
+        HomographySolution s;
+        cv::cv2eigen(rotations[i], s.rotation);
+        cv::cv2eigen(translations[i], s.translation);
+        cv::cv2eigen(normals[i], s.normal);
+        if (s.normal.z() > 0.0 && (s.rotation * s.normal).dot(hz) > 0.0)
+            out.push_back(s);
+    }
+    return out;
+}
+
+const HomographySolution& closestSolution(const std::vector<HomographySolution>& solutions,
+                                          const Eigen::Matrix3d& reference)
+{
+    std::size_t best = 0;
+    double bestAngle = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+        const Eigen::Quaterniond q(Eigen::Matrix3d(solutions[i].rotation * reference.inverse()));
+        double angle = std::fmod(2.0 * std::atan2(q.vec().norm(), std::abs(q.w())), 2.0 * M_PI);
+        if (angle > M_PI)
+            angle = 2.0 * M_PI - angle;
+        if (angle < bestAngle) {
+            bestAngle = angle;
+            best = i;
+        }
+    }
+    return solutions[best];
+}
+
+std::vector<Eigen::Vector3d> pointsOnHomographyPlane(const Eigen::Matrix3d& calibrated, const Eigen::Matrix3d& reference,
+                                                     const Eigen::Matrix3d& r1, const Eigen::Vector3d& c1,
+                                                     const Eigen::Vector3d& c2, const Eigen::Vector2f& principal,
+                                                     double focal, const std::vector<Eigen::Vector2d>& points)
+{
+    std::vector<Eigen::Vector3d> out;
+    const auto solutions = decomposeHomography(calibrated);
+    if (solutions.empty())
+        return out;
+    const auto& solution = closestSolution(solutions, reference);
+    Eigen::Vector3d n = r1 * solution.normal;
+    const double d = (c2 - c1).norm() / solution.translation.norm();
+    double rhs = n.dot(c1) + d;
+    if (n.z() < 0.0) {
+        n = -n;
+        rhs = -rhs;
+    }
+    for (const auto& q : points) {
+        const Eigen::Vector3d ray =
+            r1 * Eigen::Vector3d((q.x() - principal.x()) / focal, (q.y() - principal.y()) / focal, 1.0).normalized();
+        const double along = n.dot(ray);
+        if (along * along < 1e-5)
+            continue;
+        const double lambda = (rhs - n.dot(c1)) / along;
+        if (lambda < 0.0)
+            continue;
+        out.push_back(c1 + lambda * ray);
+    }
+    return out;
 }
 
 Eigen::Matrix3d calibratedHomography(const Eigen::Matrix3d& h, double f1, double f2, const Eigen::Vector2d& p1,

@@ -86,3 +86,52 @@ TEST(GroundPlane, CalibratedHomographyUndoesTheIntrinsics)
     EXPECT_TRUE(viaNormalised.hnormalized().isApprox(
         Eigen::Vector2d((target.x() - 410) / 900.0, (target.y() - 290) / 900.0), 1e-12));
 }
+
+namespace {
+
+// The calibrated homography induced by the plane n . X = d (first camera frame) between a camera
+// at the origin and one moved by (R, t): H = R + t n^T / d.
+Eigen::Matrix3d planeHomography(const Eigen::Matrix3d& r, const Eigen::Vector3d& t, const Eigen::Vector3d& n, double d)
+{
+    return r + t * n.transpose() / d;
+}
+
+} // namespace
+
+TEST(HomographyDecomposition, PlaneInducedAndPureRotation)
+{
+    const Eigen::Matrix3d r = Eigen::AngleAxisd(0.05, Eigen::Vector3d(0.2, 1, 0.1).normalized()).toRotationMatrix();
+    const Eigen::Vector3d t(0.3, -0.1, 0.05);
+    const Eigen::Vector3d n(0, 0, 1);
+    const auto solutions = flatearth::decomposeHomography(planeHomography(r, t, n, 10.0));
+    ASSERT_FALSE(solutions.empty());
+    for (const auto& s : solutions)
+        EXPECT_GT(s.normal.z(), 0.0);
+    const auto& best = flatearth::closestSolution(solutions, r);
+    EXPECT_TRUE(best.rotation.isApprox(r, 1e-9));
+    EXPECT_TRUE(best.normal.isApprox(n, 1e-9));
+    EXPECT_TRUE(best.translation.isApprox(t / 10.0, 1e-9));
+    // A pure rotation: one solution with no translation and no normal, which the filter drops.
+    EXPECT_TRUE(flatearth::decomposeHomography(r).empty());
+}
+
+TEST(HomographyDecomposition, PointsOnThePlane)
+{
+    // Cameras 10 above the ground looking down (+z towards the ground in the camera frame), moved
+    // by 2 along x; the ground is 10 in front of the first camera.
+    const Eigen::Vector3d t(-0.2, 0, 0); // translation over the plane distance, second camera frame
+    const Eigen::Matrix3d h = planeHomography(Eigen::Matrix3d::Identity(), t * 10.0, {0, 0, 1}, 10.0);
+    const Eigen::Vector3d c1(100, 200, 0), c2(102, 200, 0);
+    const std::vector<Eigen::Vector2d> pixels = {{500, 400}, {600, 400}};
+    const auto points = flatearth::pointsOnHomographyPlane(h, Eigen::Matrix3d::Identity(), Eigen::Matrix3d::Identity(),
+                                                           c1, c2, {500.0f, 400.0f}, 1000.0, pixels);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(points[0].isApprox(c1 + Eigen::Vector3d(0, 0, 10), 1e-9));
+    EXPECT_TRUE(points[1].isApprox(c1 + Eigen::Vector3d(1, 0, 10), 1e-9));
+    // A ray nearly parallel to the plane is skipped: the output is shorter than the input.
+    const std::vector<Eigen::Vector2d> grazing = {{500, 400}, {500.0 + 400000.0, 400}};
+    EXPECT_EQ(flatearth::pointsOnHomographyPlane(h, Eigen::Matrix3d::Identity(), Eigen::Matrix3d::Identity(), c1, c2,
+                                                 {500.0f, 400.0f}, 1000.0, grazing)
+                  .size(),
+              1u);
+}
