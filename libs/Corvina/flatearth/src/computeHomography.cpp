@@ -1,6 +1,7 @@
 #include "flatearth/computeHomography.h"
 
 #include "image/HomographyFit.h"
+#include "utils/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -110,6 +111,46 @@ bool computeHomography(const geoimage::GeoImageTransform& transform, const coord
             pairs.push_back({transform.latLngToPixel(sample), offset(sample, reference)});
         }
     return fit(pairs, homography);
+}
+
+bool intersectPixelRayWithPlane(const Eigen::Vector2d& pixel, double focal, const Eigen::Vector2d& principal,
+                                const Eigen::Vector3d& centre, const Eigen::Quaterniond& orientation,
+                                const surface::Plane& plane, Eigen::Vector3d& hit)
+{
+    Eigen::Vector3d ray(pixel.x() - principal.x(), pixel.y() - principal.y(), focal);
+    if (ray.norm() != 0.0)
+        ray.normalize();
+    ray = orientation * ray;
+    const double along = plane.normal.dot(ray);
+    if (along * along < 1e-5)
+        return false;
+    const double t = (plane.distance - plane.normal.dot(centre)) / along;
+    if (t < 0.0)
+        return false;
+    hit = centre + t * ray;
+    return true;
+}
+
+bool computeHomographyGraphNode(std::int64_t height, std::int64_t width, double focal, const Eigen::Vector3d& centre,
+                                const Eigen::Quaterniond& orientation, const surface::Plane& plane,
+                                const coordinates::ProjectedCoordinates& coordinates, Eigen::Matrix3d& homography)
+{
+    try {
+        const auto reference = latLngToMercator(coordinates.metersToLatLng({centre.x(), centre.y()}));
+        const double w = static_cast<double>(width), h = static_cast<double>(height);
+        const Eigen::Vector2d principal(w / 2.0, h / 2.0);
+        std::vector<HomographyPointPair> pairs;
+        for (const Eigen::Vector2d corner : {Eigen::Vector2d(0, 0), Eigen::Vector2d(w, 0), Eigen::Vector2d(0, h),
+                                             Eigen::Vector2d(w, h)}) {
+            Eigen::Vector3d hit;
+            if (intersectPixelRayWithPlane(corner, focal, principal, centre, orientation, plane, hit))
+                pairs.push_back({corner, offset(coordinates.metersToLatLng({hit.x(), hit.y()}), reference)});
+        }
+        return fit(pairs, homography);
+    } catch (const std::exception& e) {
+        CORV_LOG(log::Warning) << "Exception in function computeHomographyGraphNode. " << e.what();
+        return false;
+    }
 }
 
 Eigen::Matrix3d scaleHomography(const Eigen::Matrix3d& homography, double s)

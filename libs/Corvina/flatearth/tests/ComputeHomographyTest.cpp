@@ -167,3 +167,34 @@ TEST(ComputeHomography, ScaleMultipliesTheOffsets)
     EXPECT_TRUE(s.row(2).isApprox(h.row(2)));
     EXPECT_NEAR((apply(s, 7, 9) - 4.0 * apply(h, 7, 9)).norm(), 0.0, 1e-12);
 }
+
+TEST(ComputeHomography, GraphNodeFootprint)
+{
+    const coordinates::ProjectedCoordinates utm("EPSG:32615");
+    const Eigen::Vector3d centre(576705.106, 5188170.605, 198.553);
+    const surface::Plane ground{{0, 0, 1}, 158.5};
+    // Looking straight down: camera x east, y south, viewing direction down.
+    const Eigen::Quaterniond down(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
+    Eigen::Matrix3d h;
+    ASSERT_TRUE(flatearth::computeHomographyGraphNode(3000, 4000, 2300.0, centre, down, ground, utm, h));
+    h /= h(2, 2);
+    // The image centre lies under the camera: no offset. A corner lands where the ray says.
+    EXPECT_NEAR(apply(h, 2000, 1500).norm(), 0.0, 1e-10); // 4 mm
+    Eigen::Vector3d hit;
+    ASSERT_TRUE(flatearth::intersectPixelRayWithPlane({4000, 3000}, 2300.0, {2000, 1500}, centre, down, ground, hit));
+    EXPECT_NEAR(hit.z(), 158.5, 1e-9);
+    EXPECT_NEAR(hit.x() - centre.x(), 2000.0 / 2300.0 * 40.053, 1e-6);
+    EXPECT_NEAR(hit.y() - centre.y(), -1500.0 / 2300.0 * 40.053, 1e-6);
+    const auto reference = flatearth::latLngToMercator(utm.metersToLatLng({centre.x(), centre.y()}));
+    const auto expected = flatearth::latLngToMercator(utm.metersToLatLng({hit.x(), hit.y()}));
+    const Eigen::Vector2d got = apply(h, 4000, 3000) + Eigen::Vector2d(reference.x, reference.y);
+    EXPECT_NEAR(got.x(), expected.x, 1e-13);
+    EXPECT_NEAR(got.y(), expected.y, 1e-13);
+
+    // The identity orientation looks up, away from a ground below: every corner misses.
+    EXPECT_FALSE(flatearth::computeHomographyGraphNode(3000, 4000, 2300.0, centre, Eigen::Quaterniond::Identity(),
+                                                       ground, utm, h));
+    // A camera tilted to the horizon: the top corners' rays run nearly parallel to the ground.
+    const Eigen::Quaterniond horizon(Eigen::AngleAxisd(M_PI / 2, Eigen::Vector3d::UnitX()));
+    EXPECT_FALSE(flatearth::intersectPixelRayWithPlane({2000, 1500}, 2300.0, {2000, 1500}, centre, horizon, ground, hit));
+}

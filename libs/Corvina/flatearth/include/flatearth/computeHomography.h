@@ -1,9 +1,13 @@
 #pragma once
 
+#include "coordinates/Coordinates.h"
 #include "coordinates/GeoImageTransform.h"
 #include "coordinates/LatLng.h"
 
+#include "surface/Plane.h"
+
 #include <Eigen/Core>
+#include <Eigen/Geometry>
 
 namespace corv::flatearth {
 
@@ -47,6 +51,20 @@ struct VisibleBounds {
 // (right longitude below left) runs past 180 degrees; the centre is brought back below 180.
 VisibleBounds visibleLatLngBounds(const geoimage::GeoImageTransform& transform, const coordinates::LatLng& topLeft,
                                   const coordinates::LatLng& bottomRight);
+
+// Where the ray of a pixel meets the plane: the camera at `centre`, `orientation` turning camera
+// directions (x along columns, y along rows, viewing +z) into the local frame. False when the ray
+// runs nearly parallel to the plane or the plane lies behind the camera.
+bool intersectPixelRayWithPlane(const Eigen::Vector2d& pixel, double focal, const Eigen::Vector2d& principal,
+                                const Eigen::Vector3d& centre, const Eigen::Quaterniond& orientation,
+                                const surface::Plane& plane, Eigen::Vector3d& hit);
+
+// The footprint of a posed camera on the ground plane: its four image corners through the plane,
+// in the local metric frame of `coordinates`, to Mercator offsets from the camera's own ground
+// position. False when a corner misses the plane or a conversion fails (logged).
+bool computeHomographyGraphNode(std::int64_t height, std::int64_t width, double focal, const Eigen::Vector3d& centre,
+                                const Eigen::Quaterniond& orientation, const surface::Plane& plane,
+                                const coordinates::ProjectedCoordinates& coordinates, Eigen::Matrix3d& homography);
 
 // diag(s, s, 1) * homography: the same pixels mapped to s times the Mercator offsets.
 Eigen::Matrix3d scaleHomography(const Eigen::Matrix3d& homography, double s);
