@@ -45,13 +45,15 @@ void BM_Prosac(benchmark::State& state)
         PairHomographyModel model;
         std::vector<std::uint64_t> found;
         fitting::Ransac<PairHomographyModel>::run(generator, model, pairs, 3.0, found,
-                                                  fitting::RefinementMode::LocalOptimization, true, 0.995, 20, 1500);
+                                                  static_cast<fitting::RefinementMode>(state.range(0)), true, 0.995,
+                                                  20, 1500);
         inliers = found.size();
         benchmark::DoNotOptimize(model);
     }
     state.counters["inliers"] = double(inliers);
 }
-BENCHMARK(BM_Prosac)->Unit(benchmark::kMillisecond);
+// Argument 1: local optimisation (what the graph builder runs); 0: one final refit.
+BENCHMARK(BM_Prosac)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_OpenCvUsacProsac(benchmark::State& state)
 {
