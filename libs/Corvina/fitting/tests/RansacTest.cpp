@@ -192,3 +192,93 @@ TEST(Ransac, ExactDataConvergesAtTheMinimumAndFailuresLeaveTheInliers)
     EXPECT_EQ(inliers, kept);
     EXPECT_NE(log.text().find("Ransac reached maxIter 150"), std::string::npos);
 }
+
+namespace {
+
+// The same line under the graph builder's member names, refusing samples of two equal x.
+struct NamedLineModel {
+    static constexpr std::size_t kSampleSize = 2;
+    using Sample = Eigen::Vector2d;
+    LineModel line;
+    void minimalFit(const std::array<Sample, 2>& points) { line.fitMinimal(points); }
+    void fit(const std::vector<Sample>& points) { line.fitLeastSquares(points); }
+    Score score(const std::vector<Sample>& points, double threshold, std::vector<bool>& flags) const
+    {
+        return line.score(points, threshold, flags);
+    }
+    std::vector<std::uint64_t> inlierIndices(const std::vector<Sample>& points, double threshold) const
+    {
+        return line.inlierIndices(points, threshold);
+    }
+    bool isValidSample(const std::vector<Sample>& points, const std::vector<std::uint64_t>& accepted,
+                       std::uint64_t candidate) const
+    {
+        for (const auto a : accepted)
+            if (points[a].x() == points[candidate].x())
+                return false;
+        return true;
+    }
+};
+
+std::vector<Eigen::Vector2d> noisyLine(std::size_t n, unsigned seed)
+{
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<double> u(-10.0, 10.0);
+    std::vector<Eigen::Vector2d> points;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = u(g);
+        points.emplace_back(x, i % 3 == 0 ? u(g) : 2.0 + 0.5 * x + 0.01 * u(g));
+    }
+    return points;
+}
+
+} // namespace
+
+// Both spellings of a model run the one loop: with every sample valid they draw and fit alike.
+TEST(Ransac, BothModelSpellingsShareTheLoop)
+{
+    const auto points = noisyLine(300, 4);
+    for (const bool prosac : {false, true}) {
+        std::mt19937 g1(0), g2(0);
+        LineModel plain;
+        NamedLineModel named;
+        std::vector<std::uint64_t> in1, in2;
+        ASSERT_TRUE(ransac(g1, plain, points, 0.2, in1, 1, prosac, 0.995, 20, 1500));
+        ASSERT_TRUE(Ransac<NamedLineModel>::run(g2, named, points, 0.2, in2, RefinementMode::LocalOptimization,
+                                                prosac, 0.995, 20, 1500));
+        EXPECT_EQ(in1, in2);
+        EXPECT_EQ(plain.coefficients, named.line.coefficients);
+        EXPECT_NEAR(named.line.coefficients(1), 0.5, 0.01);
+        EXPECT_EQ(g1(), g2());
+    }
+}
+
+TEST(Ransac, DrawStopsAfterTheHundredAndFirstRefusal)
+{
+    std::mt19937 g(0);
+    std::size_t offered = 0;
+    const auto refuseAll = [&](const std::vector<std::uint64_t>&, std::uint64_t) {
+        ++offered;
+        return false;
+    };
+    EXPECT_TRUE(drawSample(g, 4, 0, -1, 1000, refuseAll).empty());
+    EXPECT_EQ(offered, 101u);
+    // A refused index is never offered again within the draw.
+    std::set<std::uint64_t> seen;
+    const auto refuseOdd = [&](const std::vector<std::uint64_t>&, std::uint64_t i) {
+        EXPECT_TRUE(seen.insert(i).second);
+        return i % 2 == 0;
+    };
+    const auto sample = drawSample(g, 5, 12, -1, 1000, refuseOdd);
+    ASSERT_EQ(sample.size(), 5u);
+    for (const auto i : sample)
+        EXPECT_EQ(i % 2, 0u);
+    // All of x equal: every second candidate is refused and the run fails.
+    std::vector<Eigen::Vector2d> vertical(50, Eigen::Vector2d(1.0, 0.0));
+    for (std::size_t i = 0; i < vertical.size(); ++i)
+        vertical[i].y() = double(i);
+    NamedLineModel model;
+    std::vector<std::uint64_t> inliers;
+    EXPECT_FALSE(Ransac<NamedLineModel>::run(g, model, vertical, 0.1, inliers, RefinementMode::LocalOptimization,
+                                             false, 0.995, 20, 1500));
+}

@@ -1,5 +1,5 @@
 #include "pipeline/MapPlacement.h"
-#include "pipeline/WebMercator.h"
+#include "flatearth/computeHomography.h"
 
 #include "testing/Command.h"
 
@@ -52,7 +52,7 @@ TEST(MapPlacement, WholeImageCornersMatchCs2cs)
     const auto centre = t.pixelToLatLng(106, 106);
     EXPECT_NEAR(p.anchor.latitude, centre.latitude, 1e-12);
     EXPECT_NEAR(p.anchor.longitude, centre.longitude, 1e-12);
-    const auto anchor = pipeline::latLngToWebMercator(p.anchor);
+    const auto anchor = flatearth::latLngToMercator(p.anchor);
     // One pixel at zoom 22 is 1 / 2^30 of the map: the fit must be far better than that.
     const double pixelAtZoom22 = 1.0 / std::ldexp(1.0, 30);
     struct Corner {
@@ -80,8 +80,8 @@ TEST(MapPlacement, RegionPlacementCoversTheOverlapOnly)
     // A region from far north-west down to the image centre: the overlap is the top-left quarter.
     pipeline::MapPlacement p;
     ASSERT_TRUE(pipeline::regionPlacementHomography(t, {corner.latitude + 1, corner.longitude - 1}, centre, p));
-    const auto anchor = pipeline::latLngToWebMercator(p.anchor);
-    const auto mercatorCentre = pipeline::latLngToWebMercator(centre);
+    const auto anchor = flatearth::latLngToMercator(p.anchor);
+    const auto mercatorCentre = flatearth::latLngToMercator(centre);
     const Eigen::Vector2d got = apply(p.homography, 106, 106) + Eigen::Vector2d(anchor.x, anchor.y);
     EXPECT_NEAR(got.x(), mercatorCentre.x, 1e-9);
     EXPECT_NEAR(got.y(), mercatorCentre.y, 1e-9);

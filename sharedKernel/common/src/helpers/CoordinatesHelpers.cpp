@@ -1,6 +1,6 @@
 #include "common/helpers/CoordinatesHelpers.h"
 
-#include "pipeline/WebMercator.h"
+#include "flatearth/computeHomography.h"
 
 #include "utils/Log.h"
 
@@ -153,7 +153,7 @@ double scaleForZoom(double zoom) { return std::pow(2.0, zoom + 8.0); }
 
 MercatorPoint latLngToWebMercator(const corv::coordinates::LatLng& point)
 {
-    const auto mercator = corv::pipeline::latLngToWebMercator(point);
+    const auto mercator = corv::flatearth::latLngToMercator(point);
     return {mercator.x, mercator.y};
 }
 

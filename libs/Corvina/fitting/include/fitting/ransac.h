@@ -13,16 +13,69 @@
 #include <random>
 #include <vector>
 
-// RANSAC over a model type M that provides:
-//   static constexpr std::size_t sampleSize;       measurements that determine a model
-//   using Measurement = ...;
-//   void fitMinimal(const std::array<Measurement, sampleSize>&);
-//   void fitLeastSquares(const std::vector<Measurement>&);
+// RANSAC over a model type M that provides (either name of each pair):
+//   static constexpr std::size_t sampleSize | kSampleSize;   measurements that determine a model
+//   using Measurement | Sample = ...;
+//   void fitMinimal | minimalFit(const std::array<Measurement, sampleSize>&);
+//   void fitLeastSquares | fit(const std::vector<Measurement>&);
+//   optionally bool isValidSample(const std::vector<Measurement>&, const std::vector<std::uint64_t>& accepted,
+//                                 std::uint64_t candidate) const;   the degeneracy test of a draw
 //   Score score(const std::vector<Measurement>&, double threshold, std::vector<bool>& flags) const;
 //   std::vector<std::uint64_t> inlierIndices(const std::vector<Measurement>&, double threshold) const;
 // A measurement is an inlier when threshold >= its residual (a NaN residual never is). score writes
 // flag j only when the flags hold at least one entry per measurement.
 namespace corv::fitting {
+
+// How a model spells its members: the graph builder's models and the colour balance's differ.
+namespace traits {
+
+template <class M>
+consteval std::size_t sampleSize()
+{
+    if constexpr (requires { M::kSampleSize; })
+        return M::kSampleSize;
+    else
+        return M::sampleSize;
+}
+
+template <class M> struct SampleOf {
+    using type = typename M::Measurement;
+};
+template <class M>
+    requires requires { typename M::Sample; }
+struct SampleOf<M> {
+    using type = typename M::Sample;
+};
+template <class M> using Sample = typename SampleOf<M>::type;
+
+template <class M, class Minimal> void minimalFit(M& m, const Minimal& samples)
+{
+    if constexpr (requires { m.minimalFit(samples); })
+        m.minimalFit(samples);
+    else
+        m.fitMinimal(samples);
+}
+
+template <class M> void fit(M& m, const std::vector<Sample<M>>& samples)
+{
+    if constexpr (requires { m.fit(samples); })
+        m.fit(samples);
+    else
+        m.fitLeastSquares(samples);
+}
+
+// Models without a degeneracy test accept every candidate.
+template <class M>
+bool isValidSample(const M& m, const std::vector<Sample<M>>& samples, const std::vector<std::uint64_t>& accepted,
+                   std::uint64_t candidate)
+{
+    if constexpr (requires { m.isValidSample(samples, accepted, candidate); })
+        return m.isValidSample(samples, accepted, candidate);
+    else
+        return true;
+}
+
+} // namespace traits
 
 // Inliers and the root of their summed squared residuals.
 struct Score {
@@ -55,10 +108,12 @@ std::uint64_t requiredIterations(std::uint64_t inliers, std::uint64_t total, dou
     return std::max(minIterations, std::min(q, maxIterations));
 }
 
-// m distinct indices drawn uniformly from the first poolSize measurements (all `total` for 0),
-// forcedIndex (when not negative) first. A short sample when the pool runs out.
-inline std::vector<std::uint64_t> drawSample(std::mt19937& generator, std::size_t m, std::uint64_t poolSize,
-                                             std::int64_t forcedIndex, std::uint64_t total)
+// Up to m distinct indices drawn uniformly from the first poolSize measurements (all `total` for
+// 0), forcedIndex (when not negative) first. Each drawn index is offered once to isValid(accepted,
+// candidate); a draw stops short when the pool runs out or after more than 100 refusals.
+template <class Valid>
+std::vector<std::uint64_t> drawSample(std::mt19937& generator, std::size_t m, std::uint64_t poolSize,
+                                      std::int64_t forcedIndex, std::uint64_t total, const Valid& isValid)
 {
     if (poolSize == 0)
         poolSize = total;
@@ -78,9 +133,32 @@ inline std::vector<std::uint64_t> drawSample(std::mt19937& generator, std::size_
         const std::uint64_t r = std::uniform_int_distribution<std::uint64_t>(0, free - 1)(generator);
         const std::uint64_t index = used.nthUnusedIndex(r);
         used.insert(index);
-        sample.push_back(index);
+        if (isValid(sample, index)) {
+            sample.push_back(index);
+        } else if (used.size() - sample.size() > 100) {
+            CORV_LOG(log::Debug) << "Samples exceeded maximum number of rejected indices";
+            return sample;
+        }
     }
     return sample;
+}
+
+inline std::vector<std::uint64_t> drawSample(std::mt19937& generator, std::size_t m, std::uint64_t poolSize,
+                                             std::int64_t forcedIndex, std::uint64_t total)
+{
+    return drawSample(generator, m, poolSize, forcedIndex, total,
+                      [](const std::vector<std::uint64_t>&, std::uint64_t) { return true; });
+}
+
+// Indices 0 .. count - 1 in an order shuffled by the generator, cut to the first min(size, count).
+inline std::vector<std::size_t> randomSubset(std::mt19937& generator, std::size_t size, std::size_t count)
+{
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    for (std::size_t k = 1; k < count; ++k)
+        std::swap(order[k], order[std::uniform_int_distribution<std::size_t>(0, k)(generator)]);
+    order.resize(std::min(size, count));
+    return order;
 }
 
 template <class Measurement>
@@ -97,11 +175,11 @@ std::vector<Measurement> gatherMeasurements(const std::vector<Measurement>& meas
 // Fits the working model to the subset; adopts it, its score and its flags when it scores better
 // over all measurements.
 template <class Model>
-void refitIfBetter(const std::vector<typename Model::Measurement>& measurements,
+void refitIfBetter(const std::vector<traits::Sample<Model>>& measurements,
                    const std::vector<std::uint64_t>& subset, double threshold, Model& best, Model& working,
                    Score& bestScore, std::vector<bool>& flags, std::vector<bool>& scratch)
 {
-    working.fitLeastSquares(gatherMeasurements(measurements, subset));
+    traits::fit(working, gatherMeasurements(measurements, subset));
     const Score score = working.score(measurements, threshold, scratch);
     if (score.betterThan(bestScore)) {
         best = working;
@@ -111,17 +189,18 @@ void refitIfBetter(const std::vector<typename Model::Measurement>& measurements,
 }
 
 // The local optimisation after a new best hypothesis: a least-squares model of the best model's
-// inliers at √2 × threshold, then ten least-squares fits of random inner samples of its inliers.
+// inliers at sqrt(2) x threshold, then ten least-squares fits of random inner samples of its
+// inliers, each refitted on its own inliers when they outnumber the inner sample.
 template <class Model>
-void localOptimization(std::mt19937& generator, const std::vector<typename Model::Measurement>& measurements,
+void localOptimization(std::mt19937& generator, const std::vector<traits::Sample<Model>>& measurements,
                        double threshold, Model& best, Score& bestScore, std::vector<bool>& flags)
 {
-    constexpr std::size_t m = Model::sampleSize;
+    constexpr std::size_t m = traits::sampleSize<Model>();
     const auto wide = best.inlierIndices(measurements, threshold * 1.4142135623730951);
     if (wide.size() < m)
         return;
     Model grown{};
-    grown.fitLeastSquares(gatherMeasurements(measurements, wide));
+    traits::fit(grown, gatherMeasurements(measurements, wide));
     const auto inliers = grown.inlierIndices(measurements, threshold);
     if (inliers.size() < m)
         return;
@@ -129,16 +208,13 @@ void localOptimization(std::mt19937& generator, const std::vector<typename Model
     const auto pool = gatherMeasurements(measurements, inliers);
     const std::size_t s = std::max<std::size_t>(m, std::min<std::size_t>(12, k / 2));
     std::vector<bool> scratch(flags.size());
-    std::vector<std::size_t> order(k);
-    std::vector<typename Model::Measurement> inner;
+    std::vector<traits::Sample<Model>> inner;
     for (int pass = 0; pass < 10; ++pass) {
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::shuffle(order.begin(), order.end(), generator);
         inner.clear();
-        for (std::size_t j = 0; j < s; ++j)
-            inner.push_back(pool[order[j]]);
+        for (const auto j : randomSubset(generator, s, k))
+            inner.push_back(pool[j]);
         Model fitted{};
-        fitted.fitLeastSquares(inner);
+        traits::fit(fitted, inner);
         const Score score = fitted.score(measurements, threshold, scratch);
         if (score.betterThan(bestScore)) {
             best = fitted;
@@ -180,7 +256,8 @@ struct ProsacState {
     }
 
     // Grows the pool (by one at most) and draws the iteration's sample.
-    std::vector<std::uint64_t> sample(std::mt19937& generator, std::uint64_t i)
+    template <class Valid>
+    std::vector<std::uint64_t> sample(std::mt19937& generator, std::uint64_t i, const Valid& isValid)
     {
         iteration = i;
         if (i > nextGrowth && pool < stopLength) {
@@ -190,8 +267,8 @@ struct ProsacState {
             ++pool;
         }
         if (iteration > nextGrowth)
-            return drawSample(generator, m, pool, -1, total);
-        return drawSample(generator, m, pool, static_cast<std::int64_t>(pool - 1), total);
+            return drawSample(generator, m, pool, -1, total, isValid);
+        return drawSample(generator, m, pool, static_cast<std::int64_t>(pool - 1), total, isValid);
     }
 
     // The new bound after a best hypothesis with `inliers` inliers, whose flags are in `flags`.
@@ -229,12 +306,25 @@ struct ProsacState {
 // its inliers. optimisation 1: local optimisation after every new best hypothesis; 0: one
 // least-squares refit of the final inliers. False (inliers untouched) for fewer measurements than
 // a sample or when the bound never falls below maxIterations.
-template <class Model>
-bool ransac(std::mt19937& generator, Model& model, const std::vector<typename Model::Measurement>& measurements,
-            double threshold, std::vector<std::uint64_t>& inliers, int optimisation, bool usePROSAC,
-            double confidence, std::uint64_t minIterations, std::uint64_t maxIterations)
+enum class RefinementMode { FinalRefit = 0, LocalOptimization = 1 };
+
+template <std::size_t m>
+std::uint64_t ransacIterationCount(std::uint64_t inliers, std::uint64_t total, double confidence,
+                                   std::uint64_t minIterations, std::uint64_t maxIterations)
 {
-    constexpr std::size_t m = Model::sampleSize;
+    return requiredIterations<m>(inliers, total, confidence, minIterations, maxIterations);
+}
+
+template <class Model>
+struct Ransac {
+    using Sample = traits::Sample<Model>;
+    static constexpr std::size_t m = traits::sampleSize<Model>();
+
+    static bool run(std::mt19937& generator, Model& model, const std::vector<Sample>& measurements, double threshold,
+                    std::vector<std::uint64_t>& inliers, RefinementMode mode, bool usePROSAC, double confidence,
+                    std::uint64_t minIterations, std::uint64_t maxIterations)
+    {
+    const int optimisation = static_cast<int>(mode);
     const std::uint64_t n = measurements.size();
     if (n < m)
         return false;
@@ -251,9 +341,12 @@ bool ransac(std::mt19937& generator, Model& model, const std::vector<typename Mo
         CORV_LOG(log::Debug) << "Ransac reached maxIter " << 1;
         return false;
     }
-    std::array<typename Model::Measurement, m> minimal;
+    std::array<Sample, m> minimal;
     for (;;) {
-        const auto sample = usePROSAC ? prosac->sample(generator, i) : drawSample(generator, m, 0, -1, n);
+        const auto valid = [&](const std::vector<std::uint64_t>& accepted, std::uint64_t candidate) {
+            return traits::isValidSample(model, measurements, accepted, candidate);
+        };
+        const auto sample = usePROSAC ? prosac->sample(generator, i, valid) : drawSample(generator, m, 0, -1, n, valid);
         if (sample.size() < m) {
             if (!(usePROSAC && static_cast<double>(i) < 0.8 * static_cast<double>(bound))) {
                 CORV_LOG(log::Info) << "Ransac estimation failed!";
@@ -262,7 +355,7 @@ bool ransac(std::mt19937& generator, Model& model, const std::vector<typename Mo
         } else {
             for (std::size_t j = 0; j < m; ++j)
                 minimal[j] = measurements[sample[j]];
-            model.fitMinimal(minimal);
+            traits::minimalFit(model, minimal);
             const Score score = model.score(measurements, threshold, flags);
             if (score.betterThan(bestScore)) {
                 best = model;
@@ -284,7 +377,7 @@ bool ransac(std::mt19937& generator, Model& model, const std::vector<typename Mo
         }
     }
     if (optimisation == 0) {
-        model.fitLeastSquares(gatherMeasurements(measurements, best.inlierIndices(measurements, threshold)));
+        traits::fit(model, gatherMeasurements(measurements, best.inlierIndices(measurements, threshold)));
         std::vector<bool> unused;
         const Score score = model.score(measurements, threshold, unused);
         if (score.betterThan(bestScore)) {
@@ -298,6 +391,18 @@ bool ransac(std::mt19937& generator, Model& model, const std::vector<typename Mo
                          << bestScore.inliers << " inliers out of " << n << " samples (error = " << bestScore.error
                          << ").";
     return true;
+}
+};
+
+// The same loop as a function: optimisation 1 is local optimisation, 0 the final refit.
+template <class Model>
+bool ransac(std::mt19937& generator, Model& model, const std::vector<traits::Sample<Model>>& measurements,
+            double threshold, std::vector<std::uint64_t>& inliers, int optimisation, bool usePROSAC,
+            double confidence, std::uint64_t minIterations, std::uint64_t maxIterations)
+{
+    return Ransac<Model>::run(generator, model, measurements, threshold, inliers,
+                              optimisation == 1 ? RefinementMode::LocalOptimization : RefinementMode::FinalRefit,
+                              usePROSAC, confidence, minIterations, maxIterations);
 }
 
 } // namespace corv::fitting

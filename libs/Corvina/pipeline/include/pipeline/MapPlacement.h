@@ -7,6 +7,7 @@
 
 namespace corv::pipeline {
 
+// The map view's names for the flat-earth homographies of flatearth/computeHomography.h.
 // Where a georeferenced raster lands on the Web-Mercator map: H maps image pixels (x = column,
 // y = row, 1) to Web-Mercator offsets (unit map) from the anchor coordinate.
 struct MapPlacement {

@@ -1,4 +1,4 @@
-#include "pipeline/WebMercator.h"
+#include "flatearth/computeHomography.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +27,20 @@ std::pair<double, double> fromCs2cs(double latitude, double longitude)
 
 } // namespace
 
-TEST(WebMercator, MatchesCs2cs)
+TEST(Mercator, MatchesCs2cs)
 {
     const coordinates::LatLng points[] = {{0, 0}, {50.9813956, 21.4300088}, {-33.9, 151.2}, {85.0, -179.9}};
     for (const auto& point : points) {
         const auto expected = fromCs2cs(point.latitude, point.longitude);
         if (expected.first < 0) GTEST_SKIP() << "cs2cs is not available";
-        const auto mercator = pipeline::latLngToWebMercator(point);
+        const auto mercator = flatearth::latLngToMercator(point);
         EXPECT_NEAR(mercator.x, expected.first, 1e-9) << point.latitude;
         EXPECT_NEAR(mercator.y, expected.second, 1e-9) << point.latitude;
     }
 }
 
-TEST(WebMercator, PolesAreRejected)
+TEST(Mercator, PolesAreRejected)
 {
-    EXPECT_THROW(pipeline::latLngToWebMercator({90.0, 0.0}), std::out_of_range);
-    EXPECT_THROW(pipeline::latLngToWebMercator({-91.0, 0.0}), std::out_of_range);
+    EXPECT_THROW(flatearth::latLngToMercator({90.0, 0.0}), std::out_of_range);
+    EXPECT_THROW(flatearth::latLngToMercator({-91.0, 0.0}), std::out_of_range);
 }

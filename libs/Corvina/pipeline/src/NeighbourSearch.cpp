@@ -1,0 +1,319 @@
+#include "pipeline/NeighbourSearch.h"
+
+#include "flatearth/GroundPlane.h"
+#include "pipeline/PointIndex.h"
+#include "utils/Log.h"
+
+#include <Eigen/Dense>
+
+#include <cmath>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+namespace corv::pipeline {
+namespace {
+
+using GroupIndex = PointIndex<128>;
+
+Eigen::Vector2d project(const Eigen::Matrix3d& h, double x, double y)
+{
+    const Eigen::Vector3d v = h * Eigen::Vector3d(x, y, 1.0);
+    return {v.x() / v.z(), v.y() / v.z()};
+}
+
+// The similarity moving the points' centroid to the origin with mean distance sqrt(2).
+Eigen::Matrix3d normalisation(const std::array<Eigen::Vector2d, 4>& points)
+{
+    Eigen::Vector2d centroid = Eigen::Vector2d::Zero();
+    for (const auto& p : points)
+        centroid += p;
+    centroid /= 4.0;
+    double mean = 0.0;
+    for (const auto& p : points)
+        mean += (p - centroid).norm();
+    mean /= 4.0;
+    const double s = mean > 0.0 ? std::sqrt(2.0) / mean : 1.0;
+    Eigen::Matrix3d t;
+    t << s, 0, -s * centroid.x(), 0, s, -s * centroid.y(), 0, 0, 1;
+    return t;
+}
+
+constexpr double cos15 = 0.96592582628906831; // cos(0.2617993877991494)
+
+// Nearest nodes of one group around a position, in distinct directions with distance cut-offs.
+std::vector<std::uint64_t> groupNeighbours(GroupIndex::Searcher& searcher, const std::vector<PlanarNode>& nodes,
+                                           std::uint64_t node)
+{
+    std::vector<std::uint64_t> accepted;
+    accepted.reserve(8);
+    std::vector<Eigen::Vector2d> directions;
+    double cut = std::numeric_limits<double>::max();
+    double second = 0.0;
+    const auto& candidates = searcher.query(nodes[node].x, nodes[node].y, GroupIndex::kNoBound, 36);
+    for (const auto& [d, index] : candidates) {
+        if (index == node)
+            continue;
+        if (d > cut)
+            break;
+        Eigen::Vector2d v(nodes[index].x - nodes[node].x, nodes[index].y - nodes[node].y);
+        const double length = v.norm();
+        if (length != 0.0)
+            v /= length;
+        bool similar = false;
+        for (const auto& u : directions)
+            similar = similar || v.dot(u) >= cos15;
+        if (similar)
+            continue;
+        accepted.push_back(index);
+        directions.push_back(v);
+        if (accepted.size() == 1)
+            cut = 100.0 * d;
+        else if (accepted.size() == 2)
+            second = d;
+        else if (accepted.size() == 3)
+            cut = 1.44 * (second + d);
+    }
+    return accepted;
+}
+
+double squaredDistance(const PlanarNode& a, const PlanarNode& b)
+{
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+} // namespace
+
+double symmetricTransferError(const HomographyTransform& h, const fitting::PointPair& pair)
+{
+    const Eigen::Vector2d forward = project(h.matrix, pair.x1, pair.y1) - Eigen::Vector2d(pair.x2, pair.y2);
+    const Eigen::Vector2d backward = project(h.inverse, pair.x2, pair.y2) - Eigen::Vector2d(pair.x1, pair.y1);
+    return forward.squaredNorm() + backward.squaredNorm();
+}
+
+void PairHomographyModel::minimalFit(const std::array<Sample, kSampleSize>& samples)
+{
+    std::array<Eigen::Vector2d, 4> first, second;
+    for (std::size_t i = 0; i < 4; ++i) {
+        first[i] = {samples[i].x1, samples[i].y1};
+        second[i] = {samples[i].x2, samples[i].y2};
+    }
+    const Eigen::Matrix3d t1 = normalisation(first);
+    const Eigen::Matrix3d t2 = normalisation(second);
+    Eigen::Matrix<double, 8, 9> a;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Eigen::Vector3d p = t1 * first[i].homogeneous();
+        const Eigen::Vector3d q = t2 * second[i].homogeneous();
+        const auto r = static_cast<Eigen::Index>(2 * i);
+        a.row(r) << p.x(), p.y(), 1, 0, 0, 0, -q.x() * p.x(), -q.x() * p.y(), -q.x();
+        a.row(r + 1) << 0, 0, 0, p.x(), p.y(), 1, -q.y() * p.x(), -q.y() * p.y(), -q.y();
+    }
+    Eigen::JacobiSVD<Eigen::Matrix<double, 8, 9>> svd(a, Eigen::ComputeFullV);
+    const Eigen::Matrix<double, 9, 1> v = svd.matrixV().col(8);
+    Eigen::Matrix3d h;
+    h << v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8);
+    h = t2.inverse() * h * t1;
+    h /= h(2, 2);
+    transform.matrix = h;
+    transform.inverse = h.inverse();
+}
+
+void PairHomographyModel::fit(const std::vector<Sample>& samples)
+{
+    if (samples.size() < kSampleSize)
+        return;
+    estimateHomography(samples, transform);
+}
+
+fitting::Score PairHomographyModel::score(const std::vector<Sample>& samples, double threshold,
+                                          std::vector<bool>& mask) const
+{
+    const double limit = threshold * threshold;
+    const bool writeMask = mask.size() >= samples.size();
+    fitting::Score result{0, 0.0};
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        const double e = symmetricTransferError(transform, samples[k]);
+        const bool inlier = e <= limit;
+        if (writeMask)
+            mask[k] = inlier;
+        if (inlier) {
+            ++result.inliers;
+            result.error += e * e;
+        }
+    }
+    // No inlier: a NaN error, so such a hypothesis never replaces the starting one.
+    result.error /= static_cast<double>(result.inliers);
+    return result;
+}
+
+std::vector<std::uint64_t> PairHomographyModel::inlierIndices(const std::vector<Sample>& samples,
+                                                              double threshold) const
+{
+    const double limit = threshold * threshold;
+    std::vector<std::uint64_t> out;
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        if (symmetricTransferError(transform, samples[k]) <= limit)
+            out.push_back(k);
+    return out;
+}
+
+bool PairHomographyModel::isValidSample(const std::vector<Sample>& samples, const std::vector<std::uint64_t>& accepted,
+                                        std::uint64_t candidate) const
+{
+    const auto point = [&](std::uint64_t i, int image) {
+        const auto& s = samples[i];
+        return image == 0 ? Eigen::Vector2d(s.x1, s.y1) : Eigen::Vector2d(s.x2, s.y2);
+    };
+    for (int image = 0; image < 2; ++image) {
+        const Eigen::Vector2d c = point(candidate, image);
+        for (const auto i : accepted)
+            if ((point(i, image) - c).squaredNorm() < 1e-10)
+                return false;
+        for (std::size_t a = 0; a < accepted.size(); ++a)
+            for (std::size_t b = a + 1; b < accepted.size(); ++b) {
+                const Eigen::Vector2d pa = point(accepted[a], image);
+                const Eigen::Vector2d u = pa - point(accepted[b], image);
+                const Eigen::Vector2d v = pa - c;
+                const double cross = u.squaredNorm() * v.squaredNorm() - u.dot(v) * u.dot(v);
+                if (cross < 1e-6)
+                    return false;
+            }
+    }
+    return true;
+}
+
+std::vector<std::vector<std::uint64_t>> computeNeighbours(const std::vector<PlanarNode>& nodes,
+                                                          std::size_t threadCount)
+{
+    std::map<std::uint64_t, GroupIndex> groups;
+    for (std::uint64_t i = 0; i < nodes.size(); ++i)
+        groups[nodes[i].cameraModel].insert(nodes[i].x, nodes[i].y, i, false);
+    for (auto& [key, index] : groups)
+        index.finishSplits();
+
+    std::vector<std::vector<std::uint64_t>> result(nodes.size());
+    using Searchers = std::map<std::uint64_t, GroupIndex::Searcher>;
+    const auto makeSearchers = [&] {
+        Searchers searchers;
+        for (const auto& [key, index] : groups)
+            searchers.emplace(key, GroupIndex::Searcher(index));
+        return searchers;
+    };
+    const auto neighboursOf = [&](Searchers& searchers, std::uint64_t node) {
+        const auto own = searchers.find(nodes[node].cameraModel);
+        if (own == searchers.end())
+            throw std::out_of_range("key was not found in unordered_node_map");
+        auto list = groupNeighbours(own->second, nodes, node);
+        if (list.empty())
+            return list;
+        const double first = squaredDistance(nodes[node], nodes[list.front()]);
+        const double last = squaredDistance(nodes[node], nodes[list.back()]);
+        for (auto& [key, searcher] : searchers) {
+            if (key == nodes[node].cameraModel)
+                continue;
+            const auto& nearest = searcher.query(nodes[node].x, nodes[node].y, last, 1);
+            if (nearest.empty())
+                continue;
+            const auto [d, q] = nearest.front();
+            if (d < 0.04 * first) {
+                list.push_back(q);
+                const auto more = groupNeighbours(searcher, nodes, q);
+                list.insert(list.end(), more.begin(), more.end());
+            } else {
+                const auto more = groupNeighbours(searcher, nodes, node);
+                list.insert(list.end(), more.begin(), more.end());
+            }
+        }
+        return list;
+    };
+
+    const std::size_t workers = std::min(threadCount, nodes.size());
+    if (workers < 2) {
+        auto searchers = makeSearchers();
+        for (std::uint64_t i = 0; i < nodes.size(); ++i)
+            result[i] = neighboursOf(searchers, i);
+        return result;
+    }
+    std::mutex mutex;
+    std::exception_ptr error;
+    std::uint64_t cursor = 0;
+    std::vector<std::thread> threads;
+    threads.reserve(workers);
+    for (std::size_t w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            std::unique_lock lock(mutex);
+            auto searchers = makeSearchers();
+            while (cursor < nodes.size()) {
+                const std::uint64_t node = cursor++;
+                lock.unlock();
+                try {
+                    result[node] = neighboursOf(searchers, node);
+                } catch (...) {
+                    lock.lock();
+                    if (!error)
+                        error = std::current_exception();
+                    cursor = nodes.size();
+                    continue;
+                }
+                lock.lock();
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    if (error)
+        std::rethrow_exception(error);
+    return result;
+}
+
+bool estimatePairRelation(const std::vector<features::BinaryFeatureMatch>& matches, const RelationNode& a,
+                          const RelationNode& b, PairRelation& relation)
+{
+    if (matches.size() < 10) {
+        CORV_LOG(log::Info) << "Unable to find matches";
+        return false;
+    }
+    const auto uncertainty = [](const RelationNode& n, std::int64_t i) {
+        const auto k = static_cast<std::size_t>(i);
+        return n.uncertainties && !n.uncertainties->empty() ? (*n.uncertainties)[k] : (*n.features)[k].scale;
+    };
+    std::vector<fitting::PointPair> samples;
+    samples.reserve(matches.size());
+    double sum = 0.0;
+    for (const auto& m : matches) {
+        const auto& fa = (*a.features)[static_cast<std::size_t>(m.first)];
+        const auto& fb = (*b.features)[static_cast<std::size_t>(m.second)];
+        samples.push_back({fa.x, fa.y, fb.x, fb.y});
+        sum += uncertainty(a, m.first) + uncertainty(b, m.second);
+    }
+    const double u = sum / (2.0 * static_cast<double>(matches.size()));
+    CORV_LOG(log::Debug) << "Average uncertainty is " << u << " pixels.";
+
+    std::mt19937 generator(0);
+    PairHomographyModel model;
+    std::vector<std::uint64_t> inliers;
+    const bool ok = fitting::Ransac<PairHomographyModel>::run(generator, model, samples, 3.0 * u, inliers,
+                                                              fitting::RefinementMode::LocalOptimization, true,
+                                                              0.995, 20, 1500);
+    Eigen::Matrix3d h = Eigen::Matrix3d::Identity();
+    if (ok && inliers.size() >= 20) {
+        h = model.transform.matrix;
+    } else {
+        CORV_LOG(log::Info) << "Unable to find homography from RANSAC from " << matches.size() << " matches";
+        inliers.clear();
+    }
+    relation.homography = flatearth::calibratedHomography(h, a.focalLength, b.focalLength, {a.halfWidth, a.halfHeight},
+                                               {b.halfWidth, b.halfHeight});
+    relation.inlierMatches.clear();
+    for (const auto i : inliers)
+        relation.inlierMatches.emplace_back(matches[i].first, matches[i].second);
+    relation.matches.clear();
+    relation.matches.reserve(matches.size());
+    for (const auto& m : matches)
+        relation.matches.emplace_back(m.first, m.second);
+    return true;
+}
+
+} // namespace corv::pipeline
