@@ -11,6 +11,7 @@
 
 #include <Eigen/Geometry>
 #include <gdal_priv.h>
+#include <ogr_spatialref.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,7 +50,8 @@ geocamera::PlacedRigCamera lens()
 double ramp(double row, double col) { return 97.0 * col + 61.0 * row; }
 
 // A nadir camera 100 above (x, y) holding its 16-bit ramp photo: one photo pixel per ground unit.
-std::unique_ptr<geocamera::GeolocatedCamera> rampCamera(double x, double y, std::uint16_t offset = 0)
+std::unique_ptr<geocamera::GeolocatedCamera> rampCamera(double x, double y, std::uint16_t offset = 0,
+                                                       double yawDegrees = 0.0)
 {
     auto photo = std::make_unique<image::Image<std::uint16_t>>();
     photo->resize(1, 200, 200, true);
@@ -64,7 +66,8 @@ std::unique_ptr<geocamera::GeolocatedCamera> rampCamera(double x, double y, std:
         Eigen::Vector3d(x, y, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{"photo.tif"},
         std::vector<image::BandInfo>{image::BandInfo(image::BandType::Gray)}, 0, 0, 0, 0, 0, "", "camera");
     camera->setPose(true, Eigen::Vector3d(x, y, 100),
-                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+                    Eigen::Quaterniond(Eigen::AngleAxisd(yawDegrees * M_PI / 180.0, Eigen::Vector3d::UnitZ()) *
+                                       Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
     return camera;
 }
 
@@ -259,6 +262,72 @@ TEST_F(CpuStitching, GdalReadsTheMosaicAsATiledLzwGeoTiff)
     EXPECT_NE(info.find("Block="), std::string::npos) << info;
     EXPECT_NE(info.find("UTM zone 15N"), std::string::npos) << info;
     EXPECT_NE(info.find("ColorInterp=Alpha"), std::string::npos) << info;
+}
+
+TEST_F(CpuStitching, AYawedCameraAgreesWithGdalwarpOfItsGeoreferencedPhoto)
+{
+    if (!tillora::testing::hasCommand("gdalwarp"))
+        GTEST_SKIP() << "gdalwarp not installed";
+    // The camera turned by 30 degrees about the vertical: over flat ground at height 0, photo
+    // position (u, v) lies at centre + R (u - 100, v - 100, 100), an affine (rotated) geotransform.
+    StitchRun run;
+    const Eigen::Vector3d centre(kX0 + 70, kY0 - 80, 100);
+    run.owned.clear();
+    run.owned.push_back(rampCamera(centre.x(), centre.y(), 0, 30.0));
+    run.cameras = {{1, run.owned[0].get()}};
+    run.orthoPath = (tempDir / "yawed.tif").string();
+    ASSERT_EQ(run.go(), 0);
+
+    const Eigen::Matrix3d rotation = run.owned[0]->orientation().toRotationMatrix();
+    const Eigen::Vector3d corner = centre + rotation * Eigen::Vector3d(-100, -100, 100);
+    const std::string photoPath = (tempDir / "photo.tif").string();
+    {
+        auto* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+        std::unique_ptr<GDALDataset> photo(driver->Create(photoPath.c_str(), 200, 200, 1, GDT_UInt16, nullptr));
+        ASSERT_TRUE(photo);
+        double transform[6] = {corner.x(), rotation(0, 0), rotation(0, 1), corner.y(), rotation(1, 0), rotation(1, 1)};
+        photo->SetGeoTransform(transform);
+        OGRSpatialReference srs;
+        srs.importFromEPSG(32615);
+        photo->SetSpatialRef(&srs);
+        const auto& pixels = image::imageCast<std::uint16_t>(*run.owned[0]->images()[0]).band(0).pixels;
+        std::vector<std::uint16_t> values(pixels.data(), pixels.data() + pixels.size());
+        ASSERT_EQ(photo->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 200, 200, values.data(), 200, 200, GDT_UInt16, 0,
+                                                    0),
+                  CE_None);
+    }
+    const std::string warped = (tempDir / "warped.tif").string();
+    const std::string command = "gdalwarp -q -et 0 -wo XSCALE=1 -wo YSCALE=1 -r bilinear -dstnodata 0 -te " +
+                                std::to_string(kX0) + " " + std::to_string(kY0 - 160) + " " + std::to_string(kX0 + 260) +
+                                " " + std::to_string(kY0) + " -tr 1 1 " + photoPath + " " + warped;
+    ASSERT_TRUE(tillora::testing::runCommandChecked(command)) << command;
+
+    const auto ours = openRaster(run.orthoPath);
+    const auto theirs = openRaster(warped);
+    ASSERT_TRUE(ours && theirs);
+    ASSERT_EQ(theirs->GetRasterXSize(), 260);
+    const auto a = readBand<std::uint16_t>(*ours, 1, GDT_UInt16);
+    const auto b = readBand<std::uint16_t>(*theirs, 1, GDT_UInt16);
+    const Eigen::Matrix3d toPhoto = rotation.transpose();
+    double worst = 0.0;
+    std::size_t compared = 0;
+    for (int r = 0; r < 160; ++r) {
+        for (int c = 0; c < 260; ++c) {
+            const Eigen::Vector3d ground(kX0 + c + 0.5, kY0 - r - 0.5, 0.0);
+            const Eigen::Vector3d p = toPhoto * (ground - centre);
+            const double u = 100.0 + 100.0 * p.x() / p.z();
+            const double v = 100.0 + 100.0 * p.y() / p.z();
+            if (u < 3.0 || v < 3.0 || u > 197.0 || v > 197.0)
+                continue; // kernel radius + 2 pixels inside the photo's edge
+            const std::size_t k = static_cast<std::size_t>(r) * 260 + c;
+            worst = std::max(worst, std::abs(static_cast<double>(a[k]) - static_cast<double>(b[k])));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 20000u);
+    // a half-pixel shift would show as about 48 DN
+    EXPECT_LE(worst, 5.0);
+    RecordProperty("largestDifferenceDn", std::to_string(worst));
 }
 
 TEST_F(CpuStitching, ZeroThreadsStillStitches)
