@@ -4,6 +4,7 @@
 #include "coordinates/GeolocatedImage.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "image/BandType.h"
+#include "imageio/TiffIo.h"
 #include "stitching/Blender.h"
 #include "stitching/TileMapping.h"
 #include "testing/Command.h"
@@ -330,6 +331,30 @@ TEST_F(CpuStitching, AYawedCameraAgreesWithGdalwarpOfItsGeoreferencedPhoto)
     RecordProperty("largestDifferenceDn", std::to_string(worst));
 }
 
+TEST_F(CpuStitching, TheFinishedMosaicBecomesAValidCloudOptimizedGeoTiff)
+{
+    const std::string validator = "/usr/bin/python3 -m osgeo_utils.samples.validate_cloud_optimized_geotiff";
+    if (!tillora::testing::runCommandChecked("/usr/bin/python3 -c 'import osgeo_utils.samples'"))
+        GTEST_SKIP() << "python3-gdal not installed";
+    StitchRun run;
+    run.tiler = Tiler(600, 700, 256, 256, rasterMatrix(), kUtm);
+    run.tiles.clear();
+    for (std::int64_t i = 0; i < run.tiler.tileCount(); ++i)
+        run.tiles.push_back(static_cast<std::size_t>(i));
+    run.owned.push_back(rampCamera(kX0 + 400, kY0 - 300));
+    run.owned.push_back(rampCamera(kX0 + 250, kY0 - 450));
+    run.cameras = {{1, run.owned[0].get()}, {2, run.owned[1].get()}, {3, run.owned[2].get()}};
+    run.blender.blender_type = static_cast<int>(BlenderType::Nadirs);
+    run.blender.num_images = 3;
+    run.orthoPath = (tempDir / "cog.tif").string();
+    ASSERT_EQ(run.go(), 0);
+    ASSERT_TRUE(imageio::finalizeOverviews(run.orthoPath, {}, imageio::OverviewsMode::CloudOptimized, true, false,
+                                           "AVERAGE"));
+    const auto report = tillora::testing::runCommand(validator + " " + run.orthoPath + " 2>&1; echo status=$?");
+    EXPECT_NE(report.find("is a valid cloud optimized GeoTIFF"), std::string::npos) << report;
+    EXPECT_NE(report.find("status=0"), std::string::npos) << report;
+}
+
 TEST_F(CpuStitching, ZeroThreadsStillStitches)
 {
     // a thread count of 0 used to start no mapping worker and leave an empty mosaic
@@ -416,12 +441,21 @@ TEST_F(CpuStitching, RefusedInputsWriteNothing)
     EXPECT_FALSE(std::filesystem::exists(tempDir / "b_dsm.tif"));
 }
 
-TEST_F(CpuStitching, AnUnknownBlenderStopsTheRunAsAFailedStep)
+TEST_F(CpuStitching, AFailingStepStopsTheRunWithItsStatus)
 {
-    StitchRun run;
-    run.blender.blender_type = 7;
-    run.orthoPath = (tempDir / "unknown.tif").string();
-    EXPECT_EQ(run.go(), static_cast<int>(Status::PipelineStepThrew));
+    for (const bool sequential : {false, true}) {
+        StitchRun run;
+        run.sequential = sequential;
+        run.blender.blender_type = 7; // no such blender: the mapping refuses the tile
+        run.orthoPath = (tempDir / "unknown.tif").string();
+        EXPECT_EQ(run.go(), static_cast<int>(Status::PipelineStepThrew));
+        EXPECT_TRUE(run.timings.empty());
+
+        StitchRun wrongType; // 16-bit photos for an 8-bit mosaic
+        wrongType.sequential = sequential;
+        wrongType.orthoPath = (tempDir / "wrong.tif").string();
+        EXPECT_EQ(wrongType.go<std::uint8_t>(), static_cast<int>(Status::PipelineStepThrew));
+    }
 }
 
 TEST_F(CpuStitching, TilesGoToTheSinkInsteadOfAFile)
