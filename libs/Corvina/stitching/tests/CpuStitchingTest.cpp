@@ -1,5 +1,6 @@
 #include "stitching/cpuStitchingProcessing.h"
 
+#include "TestCameras.h"
 #include "TestMeshes.h"
 #include "coordinates/GeolocatedImage.h"
 #include "geocamera/GeolocatedCamera.h"
@@ -30,23 +31,6 @@ constexpr double kX0 = 500000.0;
 constexpr double kY0 = 5000000.0;
 const char* const kUtm = "EPSG:32615";
 
-// A 200 x 200 pinhole lens with focal length 100.
-geocamera::PlacedRigCamera lens()
-{
-    geocamera::PlacedRigCamera lens;
-    lens.kind = geocamera::CameraKind::Perspective;
-    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
-    lens.internals.tangential = {0, 0};
-    lens.internals.principalPoint = {100, 100};
-    lens.internals.skewU = 0;
-    lens.internals.skewV = 0;
-    lens.internals.focalLength = 100;
-    lens.internals.aspectRatio = 1;
-    lens.rows = 200;
-    lens.cols = 200;
-    return lens;
-}
-
 // Photo value of pixel (row, col): a ramp of 97 per column and 61 per row.
 double ramp(double row, double col) { return 97.0 * col + 61.0 * row; }
 
@@ -63,7 +47,7 @@ std::unique_ptr<geocamera::GeolocatedCamera> rampCamera(double x, double y, std:
     std::vector<std::unique_ptr<image::ImageBase>> images;
     images.push_back(std::move(photo));
     auto camera = std::make_unique<geocamera::GeolocatedCamera>(
-        std::move(images), std::vector<geocamera::PlacedRigCamera>{lens()}, 100.0, 200, 200,
+        std::move(images), std::vector<geocamera::PlacedRigCamera>{pinholeLens()}, 100.0, 200, 200,
         Eigen::Vector3d(x, y, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{"photo.tif"},
         std::vector<image::BandInfo>{image::BandInfo(image::BandType::Gray)}, 0, 0, 0, 0, 0, "", "camera");
     camera->setPose(true, Eigen::Vector3d(x, y, 100),
