@@ -265,22 +265,8 @@ struct SampleTileTask {
             layer.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, noDataValue<T>());
             layer.setBandInfos(bandInfos);
         }
-        std::vector<std::uint64_t> ids;
-        for (const auto& entry : out.footprints)
-            ids.push_back(entry.first);
-        std::sort(ids.begin(), ids.end());
-        std::mutex cacheMutex;
-        const CameraSampler<T, GroundModel> sampler{out, *sharedState->cameras, runContext->orthoGsd, radiometry,
-                                                    runContext->radiometryDebug, cacheMutex};
-        const auto& stillWanted = helper.threadSafeProgress();
-        sampleTileCameraList(
-            ids,
-            [&](std::uint64_t id) {
-                if (stillWanted && !stillWanted(0.0f))
-                    throw utils::CanceledException();
-                sampler(id);
-            },
-            std::max<std::size_t>(1, runContext->threadCount / 2));
+        sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, runContext->radiometryDebug,
+                      std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
         if (!helper.step()) {
             out.status = Status::Cancelled;
             return false;
@@ -385,6 +371,27 @@ struct BlendTileTask {
 };
 
 } // namespace
+
+template <class T, class GroundModel>
+bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
+                   const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                   std::size_t threads, const ProgressFunction& progress)
+{
+    std::vector<std::uint64_t> ids;
+    for (const auto& entry : tile.footprints)
+        ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    std::mutex cacheMutex;
+    const CameraSampler<T, GroundModel> sampler{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex};
+    return sampleTileCameraList(
+        ids,
+        [&](std::uint64_t id) {
+            if (progress && !progress(0.0f))
+                throw utils::CanceledException();
+            sampler(id);
+        },
+        std::max<std::size_t>(1, threads));
+}
 
 double elevationGsdFor(double orthoGsd, double requestedElevationGsd, std::int64_t rows, std::int64_t cols)
 {
@@ -561,6 +568,10 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         const TileCallback&, const std::vector<std::string>&, const CaptureCorrector*,                                 \
         const RadiometryDebugParameters&, double&, std::vector<TimingEntry>&, PanSharpener&);
 #define CORV_CPU_STITCHING_INSTANCES(T)                                                                                \
+    template bool sampleCameras(TileData<T, DsmGroundModel>&, const CameraMap&, double, const CaptureCorrector*,     \
+                                const RadiometryDebugParameters&, std::size_t, const ProgressFunction&);          \
+    template bool sampleCameras(TileData<T, MeshGroundModel>&, const CameraMap&, double, const CaptureCorrector*,    \
+                                const RadiometryDebugParameters&, std::size_t, const ProgressFunction&);          \
     template std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler&, const Tiler::TileInfo&,            \
                                                                       image::Image<T>&, const image::Image<T>&);       \
     CORV_CPU_STITCHING_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                  \

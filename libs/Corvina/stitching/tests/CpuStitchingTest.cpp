@@ -56,6 +56,31 @@ std::unique_ptr<geocamera::GeolocatedCamera> rampCamera(double x, double y, std:
     return camera;
 }
 
+// The same camera with an 8-bit RGB photo of smooth gradients.
+std::unique_ptr<geocamera::GeolocatedCamera> rgbCamera(double x, double y)
+{
+    auto photo = std::make_unique<image::Image<std::uint8_t>>();
+    photo->resize(3, 200, 200, true);
+    const image::BandType types[3] = {image::BandType::Red, image::BandType::Green, image::BandType::Blue};
+    for (int b = 0; b < 3; ++b) {
+        photo->band(b).type = types[b];
+        for (int r = 0; r < 200; ++r)
+            for (int c = 0; c < 200; ++c)
+                photo->band(b).pixels(r, c) = static_cast<std::uint8_t>((c + r * (b + 1)) / 3);
+    }
+    std::vector<std::unique_ptr<image::ImageBase>> images;
+    images.push_back(std::move(photo));
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+        std::move(images), std::vector<geocamera::PlacedRigCamera>{pinholeLens()}, 100.0, 200, 200,
+        Eigen::Vector3d(x, y, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{"rgb.tif"},
+        std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
+                                     image::BandInfo(image::BandType::Blue)},
+        0, 0, 0, 0, 0, "", "camera");
+    camera->setPose(true, Eigen::Vector3d(x, y, 100),
+                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+    return camera;
+}
+
 Eigen::Matrix3d rasterMatrix()
 {
     Eigen::Matrix3d m;
@@ -337,6 +362,37 @@ TEST_F(CpuStitching, TheFinishedMosaicBecomesAValidCloudOptimizedGeoTiff)
     const auto report = tillora::testing::runCommand(validator + " " + run.orthoPath + " 2>&1; echo status=$?");
     EXPECT_NE(report.find("is a valid cloud optimized GeoTIFF"), std::string::npos) << report;
     EXPECT_NE(report.find("status=0"), std::string::npos) << report;
+}
+
+TEST_F(CpuStitching, AnRgbMosaicComesWithItsHalfResolutionLevel)
+{
+    StitchRun run;
+    run.owned.clear();
+    run.owned.push_back(rgbCamera(kX0 + 60, kY0 - 50));
+    run.owned.push_back(rgbCamera(kX0 + 160, kY0 - 80));
+    run.cameras = {{1, run.owned[0].get()}, {2, run.owned[1].get()}};
+    run.blender.blender_type = static_cast<int>(BlenderType::Linear);
+    run.blender.precreate_ovr1 = true;
+    run.orthoPath = (tempDir / "rgb.tif").string();
+    ASSERT_EQ(run.go<std::uint8_t>(), 0);
+    const auto mosaic = openRaster(run.orthoPath);
+    const auto level = openRaster(run.orthoPath + ".ovr1");
+    ASSERT_TRUE(mosaic && level);
+    EXPECT_EQ(mosaic->GetRasterCount(), 4);
+    EXPECT_EQ(level->GetRasterXSize(), 130);
+    EXPECT_EQ(level->GetRasterYSize(), 80);
+    double transform[6];
+    ASSERT_EQ(level->GetGeoTransform(transform), CE_None);
+    EXPECT_DOUBLE_EQ(transform[1], 2.0);
+    EXPECT_DOUBLE_EQ(transform[5], -2.0);
+    // every column is seen by one of the two cameras; the level is the mosaic's 2 x 2 mean
+    const auto full = readBand<std::uint8_t>(*mosaic, 2, GDT_Byte);
+    const auto half = readBand<std::uint8_t>(*level, 2, GDT_Byte);
+    const auto at = [&](int r, int c) { return static_cast<double>(full[static_cast<std::size_t>(r) * 260 + c]); };
+    for (const auto& [r, c] : {std::pair{10, 10}, std::pair{40, 100}, std::pair{60, 120}}) {
+        const double mean = (at(2 * r, 2 * c) + at(2 * r + 1, 2 * c) + at(2 * r, 2 * c + 1) + at(2 * r + 1, 2 * c + 1)) / 4;
+        EXPECT_NEAR(half[static_cast<std::size_t>(r) * 130 + c], mean, 1.0) << r << " " << c;
+    }
 }
 
 TEST_F(CpuStitching, ZeroThreadsStillStitches)

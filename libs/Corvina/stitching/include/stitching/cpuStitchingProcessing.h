@@ -9,6 +9,7 @@
 #include "stitching/ResultsIO.h"
 #include "stitching/RunRecords.h"
 #include "stitching/Status.h"
+#include "stitching/TileData.h"
 #include "stitching/Tiler.h"
 #include "stitching/TwoDTree.h"
 #include "stitching/colorBalanceProcessing.h"
@@ -37,6 +38,19 @@ struct MappingParameters {
 
 // Receives the growing preview of the mosaic (index 1) after every finished tile.
 using PreviewSink = std::function<void(std::size_t, std::unique_ptr<geoimage::GeolocatedImage>)>;
+
+// Fills the tile's layer images (sized and set to no data by the caller) from the photographs of
+// the cameras in its footprints, wherever its camera-index planes chose them: each camera's
+// photographs are loaded once (corrected when `radiometry` is given) and read with the radial
+// kernel of radius orthoGsd / the lens's GSD (1 to half the image height). Cameras are shared out
+// over `threads` threads; false when `progress` answered false before a camera (cameras already
+// started finish). InvalidInputError for a camera whose images hold more bands than the layers;
+// image::BadImageCast for photographs of another pixel type; std::out_of_range "invalid map<K, T>
+// key" for a camera without its GSDs.
+template <class T, class GroundModel>
+bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
+                   const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                   std::size_t threads, const ProgressFunction& progress);
 
 // Ground sampling distance of the elevation raster: never finer than the mosaic, never coarser
 // than what leaves 1000 pixels on the raster's shorter side (unless that is finer than the mosaic).
