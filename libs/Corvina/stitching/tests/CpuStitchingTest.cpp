@@ -395,6 +395,43 @@ TEST_F(CpuStitching, AnRgbMosaicComesWithItsHalfResolutionLevel)
     }
 }
 
+TEST_F(CpuStitching, TilesWithoutGroundAreLeftOut)
+{
+    StitchRun run;
+    // no surface model for the top row of tiles
+    run.dsm.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+        if (tile.rowOffset == 0)
+            return false;
+        grid.setZero(tile.rows, tile.cols);
+        return true;
+    };
+    run.orthoPath = (tempDir / "holes.tif").string();
+    ASSERT_EQ(run.go(), 0);
+    const auto dataset = openRaster(run.orthoPath);
+    ASSERT_TRUE(dataset);
+    const auto alpha = readBand<std::uint16_t>(*dataset, 2, GDT_UInt16);
+    EXPECT_EQ(alpha[10 * 260 + 10], 0);
+    EXPECT_NE(alpha[100 * 260 + 10], 0);
+    EXPECT_NEAR(run.coverage, (150.0 - 64.0) * 159.0 / (160.0 * 260.0), 1e-12); // rows 64 .. 149
+}
+
+TEST_F(CpuStitching, CancellingMidwayKeepsTheTilesAlreadyDone)
+{
+    for (const bool sequential : {false, true}) {
+        StitchRun run;
+        run.sequential = sequential;
+        run.threads = 2;
+        run.orthoPath = (tempDir / (sequential ? "mid_seq.tif" : "mid_par.tif")).string();
+        // 15 tiles x 4 steps: stop a third of the way
+        run.progress = [](float p) { return p < 0.1f + 0.9f * 0.33f; };
+        std::vector<std::int64_t> delivered;
+        run.sink = [&](std::int64_t, std::int64_t, const image::ImageBase&) { delivered.push_back(1); };
+        EXPECT_EQ(run.go(), static_cast<int>(Status::Cancelled));
+        EXPECT_LT(delivered.size(), run.tiles.size());
+        EXPECT_TRUE(run.timings.empty());
+    }
+}
+
 TEST_F(CpuStitching, ZeroThreadsStillStitches)
 {
     // a thread count of 0 used to start no mapping worker and leave an empty mosaic
