@@ -4,9 +4,9 @@
 #include "coordinates/GeolocatedImage.h"
 #include "image/ImageErrors.h"
 #include "imageio/TiffWriter.h"
-#include "stitching/CameraSelectionStats.h"
 #include "stitching/Gsd.h"
 #include "stitching/KernelSampling.h"
+#include "stitching/ParallelWorkers.h"
 #include "stitching/TileData.h"
 #include "stitching/TileMapping.h"
 #include "stitching/balancingBlending.h"
@@ -383,14 +383,12 @@ bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, dou
     std::sort(ids.begin(), ids.end());
     std::mutex cacheMutex;
     const CameraSampler<T, GroundModel> sampler{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex};
-    return sampleTileCameraList(
-        ids,
-        [&](std::uint64_t id) {
-            if (progress && !progress(0.0f))
-                throw utils::CanceledException();
-            sampler(id);
-        },
-        std::max<std::size_t>(1, threads));
+    try {
+        parallelForEach(progress, std::max<std::size_t>(1, threads), ids.begin(), ids.end(), sampler);
+    } catch (const utils::CanceledException&) {
+        return false;
+    }
+    return true;
 }
 
 double elevationGsdFor(double orthoGsd, double requestedElevationGsd, std::int64_t rows, std::int64_t cols)

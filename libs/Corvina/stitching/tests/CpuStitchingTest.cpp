@@ -7,6 +7,8 @@
 #include "image/BandType.h"
 #include "imageio/TiffIo.h"
 #include "stitching/Blender.h"
+#include "stitching/ParallelWorkers.h"
+#include "utils/CanceledException.h"
 #include "stitching/TileMapping.h"
 #include "testing/Command.h"
 #include "testing/TempDir.h"
@@ -20,6 +22,9 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <numeric>
+#include <set>
 
 using namespace corv;
 using namespace corv::stitching;
@@ -647,4 +652,34 @@ TEST(CpuStitchingBlenders, FloatLinearTakesTheOtherLayerWhereOneIsNoData)
     EXPECT_FLOAT_EQ(output.band(0).pixels(0, 0), 10.0f);
     EXPECT_FLOAT_EQ(output.band(0).pixels(0, 1), 20.0f);
     EXPECT_TRUE(std::isnan(output.band(0).pixels(0, 2)));
+}
+
+TEST(CpuStitchingWorkers, EveryWorkerHasItsOwnTaskCopy)
+{
+    // each copy counts what it handled in its own buffer: the counts add up, no element is lost
+    struct Counter {
+        std::shared_ptr<std::vector<int>> seen = std::make_shared<std::vector<int>>();
+        std::vector<int> buffer; // scratch owned by the copy
+        std::shared_ptr<std::mutex> mutex = std::make_shared<std::mutex>();
+        std::shared_ptr<std::set<const void*>> owners = std::make_shared<std::set<const void*>>();
+        void operator()(int value)
+        {
+            buffer.push_back(value);
+            std::lock_guard lock(*mutex);
+            seen->push_back(value);
+            owners->insert(this);
+        }
+    };
+    std::vector<int> items(200);
+    std::iota(items.begin(), items.end(), 0);
+    const Counter prototype;
+    parallelForEach({}, 4, items.begin(), items.end(), prototype);
+    EXPECT_EQ(prototype.seen->size(), 200u);
+    EXPECT_TRUE(prototype.buffer.empty()); // the prototype itself is never called
+    EXPECT_LE(prototype.owners->size(), 4u);
+
+    int calls = 0;
+    EXPECT_THROW(parallelForEach(
+                     [&](float) { return ++calls < 3; }, 1, items.begin(), items.end(), prototype),
+                 utils::CanceledException);
 }
