@@ -83,6 +83,16 @@ std::string joinedFileNames(const geocamera::GeolocatedCamera& camera)
     return names;
 }
 
+// One step of the tile done: false, with the tile marked cancelled, when the run is to stop.
+template <class Tile>
+bool advanceTile(ThreadSafeProgressHelper& helper, Tile& tile)
+{
+    if (helper.step())
+        return true;
+    tile.status = Status::Cancelled;
+    return false;
+}
+
 // Step 0: the tile's place in the raster and its ground model.
 template <class GroundModel>
 struct LoadTileTask {
@@ -103,9 +113,8 @@ struct LoadTileTask {
             out.groundModel = std::make_unique<DsmGroundModel>(*groundSource, sharedState->cameras, plane, out.tileInfo);
         else
             out.groundModel = std::make_unique<MeshGroundModel>(groundSource, sharedState->cameras, plane, out.tileInfo);
-        const bool go = sharedState->progressHelper->step();
-        out.status = go ? Status::Success : Status::Cancelled;
-        return go;
+        out.status = Status::Success;
+        return advanceTile(*sharedState->progressHelper, out);
     }
 };
 
@@ -160,11 +169,7 @@ struct MapTileTask {
         out.footprints = footprints.snapshot();
         out.cameraGsd = tileCameraGsds(tile, *sharedState->cameras, sharedState->rasterTransform, *out.groundModel,
                                        footprints);
-        if (!helper.step()) {
-            out.status = Status::Cancelled;
-            return false;
-        }
-        return true;
+        return advanceTile(helper, out);
     }
 };
 
@@ -267,11 +272,7 @@ struct SampleTileTask {
         }
         sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, runContext->radiometryDebug,
                       std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
-        if (!helper.step()) {
-            out.status = Status::Cancelled;
-            return false;
-        }
-        return true;
+        return advanceTile(helper, out);
     }
 };
 
@@ -338,11 +339,7 @@ struct BlendTileTask {
                                          *overviewWriter, *panSharpener, *sharedState->cameras, *imageSink,
                                          context.blenderParameters, *writerOptions);
         out.status = static_cast<Status>(written);
-        if (!helper.step()) {
-            out.status = Status::Cancelled;
-            return false;
-        }
-        return true;
+        return advanceTile(helper, out);
     }
 
     // Observations used (band 0) and robust inliers (band 1) per pixel of the tile.
