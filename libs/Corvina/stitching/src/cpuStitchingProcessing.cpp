@@ -546,7 +546,9 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         appendTimings(blendTask.stopwatches, timings);
         writeCpuRunVrts(outputFiles, colorBalanceParameters.debug_tiles_path,
                         blenderParameters.moving_objects_debug_path);
-        coverage += static_cast<double>(validPixelCount.load()) / static_cast<double>(tiler.rows() * tiler.cols());
+        if (tiler.rows() > 0 && tiler.cols() > 0)
+            coverage +=
+                static_cast<double>(validPixelCount.load()) / static_cast<double>(tiler.rows() * tiler.cols());
         if (orthoWriter && !orthoWriter->flush(true, true))
             return static_cast<int>(Status::TileWriteFailed);
         executor.statisticsReport("cpuStitchingProcessing", log::Info);
