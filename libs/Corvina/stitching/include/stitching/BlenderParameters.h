@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace corv::stitching {
 
@@ -16,6 +17,10 @@ struct BlenderParameters {
     bool pan_sharpening = false;
     bool pan_sharpening_calculate_weights = false;
     bool pan_sharpening_allow_negative_weights = false;
+    // A growing preview of the mosaic goes to the run's preview sink after every tile.
+    bool debug_tiles = false;
+    // Folder of the per-tile moving-objects images (empty: none).
+    std::string moving_objects_debug_path;
 };
 
 } // namespace corv::stitching
