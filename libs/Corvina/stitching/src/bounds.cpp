@@ -56,24 +56,64 @@ BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const 
     return box;
 }
 
+namespace {
+
+// World directions of the rays through the image corners (0, 0), (W, 0), (W, H), (0, H).
+std::array<Eigen::Vector3d, 4> cornerRays(const geocamera::GeolocatedCamera& camera)
+{
+    const Eigen::Matrix3d rotation = camera.orientation().toRotationMatrix();
+    const double w = static_cast<double>(camera.cols());
+    const double h = static_cast<double>(camera.rows());
+    const std::array<Eigen::Vector2d, 4> corners{Eigen::Vector2d(0, 0), Eigen::Vector2d(w, 0), Eigen::Vector2d(w, h),
+                                                 Eigen::Vector2d(0, h)};
+    std::array<Eigen::Vector3d, 4> rays;
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        rays[k] = (rotation * Eigen::Vector3d(corners[k].x() - w / 2, corners[k].y() - h / 2, camera.focalLength()))
+                      .normalized();
+    return rays;
+}
+
+} // namespace
+
+std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh)
+{
+    std::vector<CameraFootprintQuad> footprints;
+    for (const auto& [id, camera] : cameras) {
+        if (camera == nullptr || !camera->isEnabled())
+            continue;
+        CameraFootprintQuad quad;
+        bool all = true;
+        const auto rays = cornerRays(*camera);
+        for (std::size_t k = 0; k < rays.size() && all; ++k) {
+            const auto hit = mesh.closestIntersection({camera->position(), rays[k]});
+            all = hit.found;
+            if (all)
+                quad[k] = camera->position() + hit.distance * rays[k];
+        }
+        if (all) {
+            footprints.push_back(quad);
+        } else {
+            std::string names;
+            for (const auto& name : camera->fileNames())
+                names += (names.empty() ? "" : ",") + name;
+            CORV_LOG(log::Warning) << "Image " << names << " doesn't fit in the mesh";
+        }
+    }
+    return footprints;
+}
+
 BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& plane)
 {
     BoundingBox box;
     for (const auto& [id, camera] : cameras) {
         if (camera == nullptr || !camera->isEnabled())
             continue;
-        const Eigen::Matrix3d rotation = camera->orientation().toRotationMatrix();
         const Eigen::Vector3d& origin = camera->position();
-        const double w = static_cast<double>(camera->cols());
-        const double h = static_cast<double>(camera->rows());
-        const std::array<Eigen::Vector2d, 4> corners{Eigen::Vector2d(0, 0), Eigen::Vector2d(w, 0),
-                                                     Eigen::Vector2d(0, h), Eigen::Vector2d(w, h)};
+        const auto rays = cornerRays(*camera);
         std::array<Eigen::Vector2d, 4> hits;
         bool all = true;
-        for (std::size_t k = 0; k < corners.size() && all; ++k) {
-            const Eigen::Vector3d v =
-                (rotation * Eigen::Vector3d(corners[k].x() - w / 2, corners[k].y() - h / 2, camera->focalLength()))
-                    .normalized();
+        for (std::size_t k = 0; k < rays.size() && all; ++k) {
+            const Eigen::Vector3d& v = rays[k];
             const double s = plane.normal.dot(v);
             if (std::abs(s) < 1e-5) {
                 all = false;

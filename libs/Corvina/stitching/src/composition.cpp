@@ -2,12 +2,17 @@
 
 #include "stitching/AxialCameraFinder.h"
 #include "stitching/Blender.h"
+#include "stitching/Bounds.h"
+#include "stitching/FarTileFinder.h"
 #include "stitching/TileMapping.h"
 #include "stitching/TwoDTree.h"
 #include "utils/Log.h"
 #include "utils/Stopwatch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -146,6 +151,173 @@ int composeTyped(image::Image<T>& output, CompositionRequest& request,
         fitWindowToSpacing(request.blender, meanCameraSpacing(request.cameras, positions, finder), request.orthoGsd);
     return runComposition<T, Ground, TwoDTreeCameraFinder>(output, request, groundSource, finder,
                                                            request.colorBalance, report);
+}
+
+std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
+                                         const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& positions)
+{
+    const auto perRow = static_cast<std::size_t>(std::max<std::int64_t>(tiler.tilesPerRow(), 1));
+    std::vector<std::size_t> tiles;
+    tiles.reserve(positions.size());
+    for (const auto& position : positions)
+        tiles.push_back(static_cast<std::size_t>(position.y() / tiler.maxTileRows()) * perRow +
+                        static_cast<std::size_t>(position.x() / tiler.maxTileCols()));
+    std::stable_sort(tiles.begin(), tiles.end(), [perRow](std::size_t a, std::size_t b) {
+        const std::size_t rowA = a / perRow;
+        const std::size_t rowB = b / perRow;
+        if (rowA != rowB)
+            return rowA < rowB;
+        return rowA % 2 == 0 ? a < b : a > b;
+    });
+    return tiles;
+}
+
+namespace {
+
+// The orthomosaic's empty image: the first camera's pixel type and bands (float when corrected);
+// none when the cameras' bands differ or the first has none.
+std::unique_ptr<image::ImageBase> orthoPrototype(const CameraMap& cameras, bool corrected)
+{
+    if (cameras.empty() || cameras.begin()->second == nullptr)
+        return nullptr;
+    const auto& first = *cameras.begin()->second;
+    if (first.bands().empty())
+        return nullptr;
+    for (const auto& [id, camera] : cameras) {
+        if (camera == nullptr || camera->bands().size() != first.bands().size())
+            return nullptr;
+        for (std::size_t b = 0; b < first.bands().size(); ++b)
+            if (camera->bands()[b].type != first.bands()[b].type)
+                return nullptr;
+    }
+    std::unique_ptr<image::ImageBase> prototype;
+    switch (corrected ? image::Float32 : first.pixelType()) {
+    case image::UInt8: prototype = std::make_unique<image::Image<std::uint8_t>>(); break;
+    case image::UInt16: prototype = std::make_unique<image::Image<std::uint16_t>>(); break;
+    case image::Float32: prototype = std::make_unique<image::Image<float>>(); break;
+    case image::Int32: prototype = std::make_unique<image::Image<std::int32_t>>(); break;
+    default: return nullptr;
+    }
+    prototype->resize(first.bands().size(), 0, 0, false);
+    prototype->setBandInfos(first.bands());
+    return prototype;
+}
+
+std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, double gsd)
+{
+    const auto [rows, cols] = orthoPixelSize(box, gsd);
+    return {static_cast<std::uint64_t>(cols), static_cast<std::uint64_t>(rows)};
+}
+
+template <class T>
+int composeAs(image::ImageBase& prototype, CompositionRequest& request, const DsmTileSource* dsm,
+              const surface::Mesh& mesh, StitchingReport& report)
+{
+    auto& output = dynamic_cast<image::Image<T>&>(prototype);
+    if (dsm != nullptr)
+        return composeTyped<T, DsmGroundModel>(output, request, *dsm, report);
+    return composeTyped<T, MeshGroundModel>(output, request, mesh, report);
+}
+
+} // namespace
+
+int composeImage(ComposeImageRequest request, StitchingReport& report)
+{
+    CompositionRequest& run = request.run;
+    if (run.oblique != ObliqueMode::Off) {
+        if (run.colorBalance.vertical_center)
+            CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
+        run.colorBalance.vertical_center = false;
+    }
+    utils::ScopedStopwatch stopwatch("Compose Image");
+    if (!(request.bboxMin.x() < request.bboxMax.x()) || !(request.bboxMin.y() < request.bboxMax.y())) {
+        std::ostringstream text;
+        text << "Wrong bounding box " << request.bboxMin << " to " << request.bboxMax;
+        throw InvalidInputError(text.str());
+    }
+    BoundingBox box;
+    box.grow(request.bboxMin);
+    box.grow(request.bboxMax);
+    report.extent = request.bboxMax - request.bboxMin;
+    report.requestedSize = rasterSize(box, request.gsd);
+    report.requestedGsd = request.gsd;
+    const auto [cols, rows] = report.requestedSize;
+    CORV_LOG(log::Notice) << "Ortho gsd " << request.gsd;
+    CORV_LOG(log::Notice) << "Ortho dimensions: \n    Pixels: " << cols << " " << rows << " (cols rows)\n    Units: "
+                          << report.extent << " (x y)";
+    if (!run.tileCallback && run.orthoPath.empty())
+        throw InvalidInputError("Missing path to write orthomosaic");
+
+    Eigen::Matrix3d transform;
+    transform << request.gsd, 0, request.bboxMin.x(), 0, -request.gsd, request.bboxMax.y(), 0, 0, 1;
+    const Tiler tiler(static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols),
+                      static_cast<std::int64_t>(request.tileSize), static_cast<std::int64_t>(request.tileSize), transform,
+                      request.crs);
+    run.tiler = &tiler;
+    run.orthoGsd = request.gsd;
+
+    const auto prototype = orthoPrototype(run.cameras, static_cast<bool>(run.radiometry));
+    if (!prototype)
+        throw InvalidInputError("Cannot determine ortho bands from inconsistent input images");
+    if (std::none_of(run.cameras.begin(), run.cameras.end(),
+                     [](const auto& entry) { return entry.second->isEnabled(); }))
+        throw InvalidInputError("All images were disabled. Stitching cannot continue");
+
+    utils::StopwatchCollection timing("time", false);
+    std::optional<utils::StopwatchCollection::Lap> total;
+    std::unique_ptr<MultiTileOcclusionChecker> occlusion;
+    DsmTileSource dsm;
+    static const surface::Mesh noMesh;
+    const surface::Mesh& mesh = request.mesh != nullptr ? *request.mesh : noMesh;
+    if (request.useDsm) {
+        total.emplace(timing.startLap("Total"));
+        if (!request.dsmLoader)
+            throw InvalidInputError("DSM loader missing");
+        occlusion = std::make_unique<MultiTileOcclusionChecker>(transform, static_cast<std::uint64_t>(tiler.maxTileRows()),
+                                                                static_cast<std::int64_t>(cols), request.dsmLoader);
+        occlusion->setEnabled(request.enableOcclusion);
+        dsm.occlusionChecker = occlusion.get();
+        dsm.mesh = request.mesh;
+        const auto tileSize = static_cast<std::int64_t>(tiler.maxTileRows());
+        dsm.loadTile = [tileSize, checker = occlusion.get(), loader = request.dsmLoader](const Tiler::TileInfo& tile,
+                                                                                         ElevationGrid& grid) {
+            if (tile.rows > tileSize || tile.cols > tileSize) {
+                CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
+                return false;
+            }
+            MultiTileOcclusionChecker::Heights heights;
+            const std::int64_t col = tile.colOffset / tileSize;
+            const std::int64_t row = tile.rowOffset / tileSize;
+            if (!checker->copyCachedHeights(col, row, heights) && !loader(col, row, heights))
+                return false;
+            grid = heights.matrix();
+            return true;
+        };
+        run.tiles = serpentineTiles(tiler, request.tilePositions);
+    } else {
+        run.fillOcclusionHoles = false;
+        const FarTileFinder finder(imageFootprintsOnMesh(run.cameras, mesh), tiler);
+        run.tiles.clear();
+        for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
+            if (!finder.nonEmpty() || finder.keepsTile(tiler, static_cast<std::uint64_t>(i),
+                                                       run.blender.far_tiles_margin_factor))
+                run.tiles.push_back(static_cast<std::size_t>(i));
+        total.emplace(timing.startLap("Total"));
+    }
+
+    const DsmTileSource* ground = request.useDsm ? &dsm : nullptr;
+    int status = static_cast<int>(Status::Success);
+    switch (prototype->pixelType()) {
+    case image::UInt8: status = composeAs<std::uint8_t>(*prototype, run, ground, mesh, report); break;
+    case image::UInt16: status = composeAs<std::uint16_t>(*prototype, run, ground, mesh, report); break;
+    case image::Float32: status = composeAs<float>(*prototype, run, ground, mesh, report); break;
+    case image::Int32: status = composeAs<std::int32_t>(*prototype, run, ground, mesh, report); break;
+    }
+    total.reset();
+    report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
+    if (std::isfinite(report.medianImageGsd) && report.medianImageGsd > 0.0)
+        report.medianGsdSize = rasterSize(box, report.medianImageGsd);
+    return status;
 }
 
 #define CORV_COMPOSITION_INSTANCE(T, Ground, Finder)                                                                   \

@@ -285,3 +285,138 @@ TEST_F(CompositionRun, AFailedMappingStopsBeforeStitching)
     EXPECT_FALSE(std::filesystem::exists(run.request.orthoPath));
     EXPECT_TRUE(run.report.timings.empty());
 }
+
+namespace {
+
+// The whole request over the two ramp cameras: a 260 x 160 raster of 64-pixel tiles north up from
+// (kX0, kY0) over flat ground at height 0, every tile named once.
+struct WholeComposition {
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
+    surface::Mesh mesh = planeMesh(kX0 - 500, kY0 - 500, kX0 + 500, kY0 + 500, 0, 0);
+    ComposeImageRequest request;
+    StitchingReport report;
+
+    WholeComposition()
+    {
+        owned.push_back(rampCamera(kX0 + 60, kY0 - 50));
+        owned.push_back(rampCamera(kX0 + 180, kY0 - 90, 40));
+        request.run.cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
+        request.run.threads = 2;
+        request.run.elevationGsd = 2.0;
+        request.run.colorBalance.vertical_center = true;
+        request.run.useGpu = GpuUse::No;
+        request.bboxMin = {kX0, kY0 - 160};
+        request.bboxMax = {kX0 + 260, kY0};
+        request.gsd = 1.0;
+        request.crs = "EPSG:32615";
+        request.tileSize = 64;
+        request.mesh = &mesh;
+        request.dsmLoader = [](std::int64_t, std::int64_t, MultiTileOcclusionChecker::Heights& heights) {
+            heights.setZero(64, 64);
+            return true;
+        };
+        for (std::int64_t r = 0; r < 160; r += 64)
+            for (std::int64_t c = 0; c < 260; c += 64)
+                request.tilePositions.push_back({c, r});
+    }
+};
+
+} // namespace
+
+// The whole road from the request to the file, DSM and mesh: the raster's size and geo-transform
+// are those gdalwarp gives the same box and resolution.
+TEST_F(CompositionRun, ComposeImageWritesTheRequestedRaster)
+{
+    for (const bool useDsm : {true, false}) {
+        SCOPED_TRACE(useDsm ? "dsm" : "mesh");
+        WholeComposition whole;
+        whole.request.useDsm = useDsm;
+        whole.request.run.orthoPath = (tempDir / (useDsm ? "dsm.tif" : "mesh.tif")).string();
+        ASSERT_EQ(composeImage(whole.request, whole.report), 0);
+        EXPECT_EQ(whole.report.requestedSize, (std::pair<std::uint64_t, std::uint64_t>{260, 160}));
+        EXPECT_EQ(whole.report.medianGsdSize, (std::pair<std::uint64_t, std::uint64_t>{260, 160}));
+        EXPECT_EQ(whole.report.extent, Eigen::Vector2d(260, 160));
+        ASSERT_FALSE(whole.report.timings.empty());
+        EXPECT_EQ(whole.report.timings.back().key, "Total");
+        EXPECT_GT(whole.report.coverage, 0.5);
+        const std::unique_ptr<GDALDataset> dataset(
+            GDALDataset::Open(whole.request.run.orthoPath.c_str(), GDAL_OF_RASTER));
+        ASSERT_TRUE(dataset);
+        double transform[6];
+        ASSERT_EQ(dataset->GetGeoTransform(transform), CE_None);
+        if (!tillora::testing::hasCommand("gdalwarp"))
+            continue;
+        const auto vrt = (tempDir / "grid.vrt").string();
+        tillora::testing::runCommand("gdalwarp -q -overwrite -of VRT -te 500000 4999840 500260 5000000 -tr 1 1 " +
+                                     whole.request.run.orthoPath + " " + vrt);
+        const std::unique_ptr<GDALDataset> grid(GDALDataset::Open(vrt.c_str(), GDAL_OF_RASTER));
+        ASSERT_TRUE(grid);
+        double gridTransform[6];
+        ASSERT_EQ(grid->GetGeoTransform(gridTransform), CE_None);
+        EXPECT_EQ(dataset->GetRasterXSize(), grid->GetRasterXSize());
+        EXPECT_EQ(dataset->GetRasterYSize(), grid->GetRasterYSize());
+        for (int k = 0; k < 6; ++k)
+            EXPECT_DOUBLE_EQ(transform[k], gridTransform[k]) << k;
+    }
+}
+
+TEST(CompositionTiles, SerpentineOrder)
+{
+    const Tiler tiler(192, 192, 64, 64, Eigen::Matrix3d::Identity(), "");
+    std::vector<Eigen::Matrix<std::int64_t, 2, 1>> positions;
+    for (std::int64_t r = 0; r < 192; r += 64)
+        for (std::int64_t c = 0; c < 192; c += 64)
+            positions.push_back({c + 5, r + 7});
+    EXPECT_EQ(serpentineTiles(tiler, positions), (std::vector<std::size_t>{0, 1, 2, 5, 4, 3, 6, 7, 8}));
+    EXPECT_EQ(serpentineTiles(tiler, {{70, 70}, {65, 100}, {0, 0}}), (std::vector<std::size_t>{0, 4, 4}));
+    EXPECT_TRUE(serpentineTiles(tiler, {}).empty());
+}
+
+TEST_F(CompositionRun, ComposeImageRefusesBadRequestsBeforeWriting)
+{
+    struct Case {
+        const char* message;
+        std::function<void(WholeComposition&)> spoil;
+    };
+    const Case cases[] = {
+        {"Wrong bounding box", [](WholeComposition& w) { w.request.bboxMax.x() = w.request.bboxMin.x(); }},
+        {"Missing path to write orthomosaic", [](WholeComposition& w) { w.request.run.orthoPath.clear(); }},
+        {"Cannot determine ortho bands from inconsistent input images",
+         [](WholeComposition& w) {
+             w.owned.push_back(nadirCamera(kX0, kY0, 100, 2));
+             w.request.run.cameras[3] = w.owned.back().get();
+         }},
+        {"All images were disabled. Stitching cannot continue",
+         [](WholeComposition& w) {
+             for (auto& camera : w.owned)
+                 camera->disable();
+         }},
+        {"DSM loader missing", [](WholeComposition& w) { w.request.dsmLoader = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        WholeComposition whole;
+        whole.request.run.orthoPath = (tempDir / "refused.tif").string();
+        c.spoil(whole);
+        try {
+            composeImage(whole.request, whole.report);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const InvalidInputError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(tempDir / "refused.tif")) << c.message;
+    }
+    WholeComposition whole;
+    whole.request.run.orthoPath = (tempDir / "refused.tif").string();
+    whole.request.gsd = 0.0;
+    EXPECT_THROW(composeImage(whole.request, whole.report), std::invalid_argument);
+}
+
+TEST_F(CompositionRun, ObliqueRequestsDropTheVerticalCentre)
+{
+    WholeComposition whole;
+    whole.request.run.oblique = ObliqueMode::Dense;
+    whole.request.run.orthoPath = (tempDir / "oblique.tif").string();
+    LogCapture capture(log::Info);
+    EXPECT_EQ(composeImage(whole.request, whole.report), 0);
+    EXPECT_NE(capture.text().find("Changing to center projection for oblique algorithm"), std::string::npos);
+}

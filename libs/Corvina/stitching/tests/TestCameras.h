@@ -62,7 +62,7 @@ inline std::unique_ptr<corv::geocamera::GeolocatedCamera> rampCamera(double x, d
     auto camera = std::make_unique<corv::geocamera::GeolocatedCamera>(
         std::move(images), std::vector<corv::geocamera::PlacedRigCamera>{pinholeLens()}, 100.0, 200, 200,
         Eigen::Vector3d(x, y, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{"photo.tif"},
-        std::vector<corv::image::BandInfo>{corv::image::BandInfo(corv::image::BandType::Gray)}, 0, 0, 0, 0, 0, "", "camera");
+        std::vector<corv::image::BandInfo>{corv::image::BandInfo(corv::image::BandType::Gray)}, corv::image::UInt16, 0, 0, 0, 0, "", "camera");
     camera->setPose(true, Eigen::Vector3d(x, y, 100),
                     Eigen::Quaterniond(Eigen::AngleAxisd(yawDegrees * M_PI / 180.0, Eigen::Vector3d::UnitZ()) *
                                        Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bundle/Mesh.h"
+#include "stitching/FarTileFinder.h"
 #include "stitching/Gsd.h"
 
 #include <Eigen/Core>
@@ -50,6 +52,10 @@ BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const 
 // Box of the enabled cameras' image corners on the plane; a camera with a corner ray parallel to
 // the plane or not reaching it in front of the camera adds nothing.
 BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& plane);
+
+// Where the corner rays of each enabled camera meet the mesh, corners (0, 0), (W, 0), (W, H),
+// (0, H); a camera with a corner missing the mesh gets no footprint (logged as a warning).
+std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh);
 
 // The median GSD of the band over the images that have it (upper middle for an even count); 0
 // when none has it.

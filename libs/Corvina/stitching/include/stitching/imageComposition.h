@@ -2,6 +2,7 @@
 
 #include "image/Image.h"
 #include "stitching/BlenderParameters.h"
+#include "stitching/OcclusionChecker.h"
 #include "stitching/ColorBalanceParameters.h"
 #include "stitching/RunRecords.h"
 #include "stitching/Tiler.h"
@@ -84,6 +85,12 @@ struct StitchingReport {
     bool panSharpeningApplied = false;
     double coverage = 0.0;
     std::vector<TimingEntry> timings;
+    // Extent of the box; (columns, rows) of the raster at the requested GSD and at the median
+    // image GSD.
+    Eigen::Vector2d extent = Eigen::Vector2d::Zero();
+    double requestedGsd = 0.0;
+    std::pair<std::uint64_t, std::uint64_t> requestedSize{0, 0};
+    std::pair<std::uint64_t, std::uint64_t> medianGsdSize{0, 0};
 };
 
 // One composition with its pixel type, ground model and finder fixed: colour balancing with the
@@ -107,6 +114,43 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
 template <class T, class Ground>
 int composeTyped(image::Image<T>& output, CompositionRequest& request,
                  const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report);
+
+// A whole composition request: the output raster's extent, GSD and tiling, the ground (DSM tiles
+// or mesh) and the run's settings; the request's tiler, tiles and oblique handling are derived.
+struct ComposeImageRequest {
+    CompositionRequest run;
+    Eigen::Vector2d bboxMin = Eigen::Vector2d::Zero();
+    Eigen::Vector2d bboxMax = Eigen::Vector2d::Zero();
+    double gsd = 0.0;
+    std::string crs;
+    // "tile_size": edge of the output and DSM tiles in pixels.
+    std::size_t tileSize = 4096;
+    bool useDsm = true;
+    // "enable_occlusion"
+    bool enableOcclusion = true;
+    // Fills the heights of DSM tile (column, row), whose top-left pixel is (column, row) x tileSize;
+    // false when there is none. Called from several threads.
+    MultiTileOcclusionChecker::DsmLoader dsmLoader;
+    const surface::Mesh* mesh = nullptr;
+    // Output pixel positions (column, row) naming the tiles composed in DSM mode.
+    std::vector<Eigen::Matrix<std::int64_t, 2, 1>> tilePositions;
+};
+
+// The tiles of the positions in serpentine order: tile rows top to bottom, even tile rows left to
+// right, odd ones right to left; a position named twice keeps both entries.
+std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
+                                         const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& positions);
+
+// Runs a whole composition: checks the request, sizes and tiles the raster (north up from the
+// box's top-left corner), decides the orthomosaic's pixel type and bands from the first camera
+// (32-bit float when the captures are corrected), builds the occlusion checker and the tile DSM
+// loader (DSM) or keeps the tiles some footprint reaches (mesh), and runs composeTyped.
+// InvalidInputError for an empty box ("Wrong bounding box ..."), no output ("Missing path to
+// write orthomosaic"), cameras of differing bands ("Cannot determine ortho bands from inconsistent
+// input images"), no enabled camera ("All images were disabled. Stitching cannot continue"), a DSM
+// run without loader ("DSM loader missing") or without mesh; std::invalid_argument for a GSD that
+// is not a positive number. The report gets the requested and median-GSD sizes and the "Total".
+int composeImage(ComposeImageRequest request, StitchingReport& report);
 
 // The window of a "Window" blender fitted to the camera spacing, as composeTyped does it.
 void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd);
