@@ -40,7 +40,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
     if (request.tiler == nullptr)
         throw InvalidInputError("A composition needs the tiler of its raster");
     const BlenderParameters& blender = request.blender;
-    report.gpuRequested = request.useGpu != GpuUse::No;
+    report.gpuRequested = request.useGpu != GpuUsage::No;
     utils::StopwatchCollection stopwatch("Stitching time", false);
 
     CORV_LOG(log::Notice) << "Using blender: " << toString(static_cast<BlenderType>(blender.blender_type));
@@ -55,7 +55,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
     tileCameras.max_load_factor(1.0f);
     double medianGsd = std::numeric_limits<double>::quiet_NaN();
 
-    if (request.useGpu != GpuUse::No) {
+    if (request.useGpu != GpuUsage::No) {
         colorBalance.computeMapping = true;
         if (blender.blender_type == static_cast<int>(BlenderType::Nadirs) ||
             blender.blender_type == static_cast<int>(BlenderType::NadirsRobust))
@@ -83,7 +83,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
     {
         auto lap = stopwatch.startLap("processTotal");
         bool gpuDone = false;
-        if (request.useGpu != GpuUse::No) {
+        if (request.useGpu != GpuUsage::No) {
             utils::ScopedStopwatch timer("GPU PROCESSING");
             try {
                 if (!request.gpuStitching)
@@ -108,7 +108,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
             report.gpuSucceeded = gpuDone;
             report.panSharpeningApplied = panSharpener.applied();
             if (!gpuDone) {
-                if (request.useGpu == GpuUse::Yes)
+                if (request.useGpu == GpuUsage::Yes)
                     return static_cast<int>(Status::GpuFailed);
                 CORV_LOG(log::Notice) << "Falling back to CPU processing.";
             }
@@ -134,7 +134,7 @@ template <class T, class Ground>
 int composeTyped(image::Image<T>& output, CompositionRequest& request,
                  const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report)
 {
-    if (request.oblique != ObliqueMode::Off) {
+    if (request.oblique != ObliqueMode::Vertical) {
         const bool flatFacade = request.oblique == ObliqueMode::Facade;
         const AxialCameraFinder finder(buildCameraFinderRecords(request.cameras), flatFacade);
         CORV_LOG(log::Notice) << "Using axial camera finder" << (flatFacade ? " assuming a flat facade" : "");
@@ -224,7 +224,7 @@ int composeAs(image::ImageBase& prototype, CompositionRequest& request, const Ds
 int composeImage(ComposeImageRequest request, StitchingReport& report)
 {
     CompositionRequest& run = request.run;
-    if (run.oblique != ObliqueMode::Off) {
+    if (run.oblique != ObliqueMode::Vertical) {
         if (run.colorBalance.vertical_center)
             CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
         run.colorBalance.vertical_center = false;

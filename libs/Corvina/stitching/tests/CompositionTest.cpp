@@ -118,7 +118,7 @@ TEST_F(CompositionRun, WithoutAGpuTheCpuWritesAMosaicGdalReads)
 TEST_F(CompositionRun, TheMeshRunWritesTheSameRaster)
 {
     Composition run;
-    run.request.useGpu = GpuUse::No;
+    run.request.useGpu = GpuUsage::No;
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     ASSERT_EQ(run.meshRun(), 0);
     EXPECT_FALSE(run.report.gpuRequested);
@@ -134,7 +134,7 @@ TEST_F(CompositionRun, GpuOutcomes)
 {
     struct Case {
         const char* name;
-        GpuUse use;
+        GpuUsage use;
         int gpuStatus;
         bool gpuThrows;
         int status;
@@ -144,13 +144,13 @@ TEST_F(CompositionRun, GpuOutcomes)
         bool timings;
     };
     const Case cases[] = {
-        {"gpu done", GpuUse::Auto, 0, false, 0, false, true, "", true},
-        {"gpu cancelled", GpuUse::Auto, 1, false, 1, false, true, "", false},
-        {"gpu failed, auto", GpuUse::Auto, 3, false, 0, true, false, "out of device memory", true},
-        {"gpu failed, forced", GpuUse::Yes, 3, false, 5, false, false, "out of device memory", false},
-        {"gpu threw, auto", GpuUse::Auto, 0, true, 0, true, false, "Unknown GPU failure reason", true},
-        {"gpu threw, forced", GpuUse::Yes, 0, true, 5, false, false, "Unknown GPU failure reason", false},
-        {"gpu not used", GpuUse::No, 0, false, 0, true, false, "", true},
+        {"gpu done", GpuUsage::Auto, 0, false, 0, false, true, "", true},
+        {"gpu cancelled", GpuUsage::Auto, 1, false, 1, false, true, "", false},
+        {"gpu failed, auto", GpuUsage::Auto, 3, false, 0, true, false, "out of device memory", true},
+        {"gpu failed, forced", GpuUsage::Yes, 3, false, 5, false, false, "out of device memory", false},
+        {"gpu threw, auto", GpuUsage::Auto, 0, true, 0, true, false, "Unknown GPU failure reason", true},
+        {"gpu threw, forced", GpuUsage::Yes, 0, true, 5, false, false, "Unknown GPU failure reason", false},
+        {"gpu not used", GpuUsage::No, 0, false, 0, true, false, "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,8 +168,8 @@ TEST_F(CompositionRun, GpuOutcomes)
             return GpuStitchingResult{c.gpuStatus, c.gpuStatus > 1 ? "out of device memory" : ""};
         };
         EXPECT_EQ(run.dsmRun(), c.status);
-        EXPECT_EQ(calls, c.use == GpuUse::No ? 0 : 1);
-        if (c.use != GpuUse::No)
+        EXPECT_EQ(calls, c.use == GpuUsage::No ? 0 : 1);
+        if (c.use != GpuUsage::No)
             EXPECT_TRUE(sawMapping) << "colour balancing maps the tiles for the GPU";
         EXPECT_EQ(std::filesystem::exists(run.request.orthoPath), c.cpuWrites);
         EXPECT_EQ(run.report.gpuSucceeded, c.succeeded);
@@ -216,7 +216,7 @@ TEST(CompositionWindow, FitsTheWindowToTheCameraSpacing)
 TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 {
     Composition run;
-    run.request.useGpu = GpuUse::No;
+    run.request.useGpu = GpuUsage::No;
     run.request.blender.blender_type = static_cast<int>(BlenderType::Window);
     run.request.blender.window_type = static_cast<int>(WindowType::Ratio);
     run.request.blender.window_amount = 0.5;
@@ -245,7 +245,7 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
 {
     for (const auto mode : {ObliqueMode::Dense, ObliqueMode::Facade}) {
         Composition run;
-        run.request.useGpu = GpuUse::No;
+        run.request.useGpu = GpuUsage::No;
         run.request.oblique = mode;
         run.request.colorBalance.vertical_center = false; // not needed on the axial path
         run.request.blender.blender_type = static_cast<int>(BlenderType::Window);
@@ -304,7 +304,7 @@ struct WholeComposition {
         request.run.threads = 2;
         request.run.elevationGsd = 2.0;
         request.run.colorBalance.vertical_center = true;
-        request.run.useGpu = GpuUse::No;
+        request.run.useGpu = GpuUsage::No;
         request.bboxMin = {kX0, kY0 - 160};
         request.bboxMax = {kX0 + 260, kY0};
         request.gsd = 1.0;

@@ -11,6 +11,8 @@ struct BlenderParameters {
     std::int32_t window_type = 0;
     double window_amount = 0.0;
     std::int32_t num_images = 0;
+    bool generate_stitched_tiles = false;
+    bool color_empty_tiles = false;
     bool write_blocky_tiff = true;
     bool precreate_ovr1 = false;
     double far_tiles_margin_factor = 1.0;

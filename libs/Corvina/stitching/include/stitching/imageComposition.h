@@ -5,6 +5,7 @@
 #include "stitching/OcclusionChecker.h"
 #include "stitching/ColorBalanceParameters.h"
 #include "stitching/RunRecords.h"
+#include "stitching/Settings.h"
 #include "stitching/Tiler.h"
 #include "stitching/colorBalanceProcessing.h"
 #include "stitching/cpuStitchingProcessing.h"
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace corv::stitching {
-
-// "use_gpu"
-enum class GpuUse : std::int32_t { Auto = 0, Yes = 1, No = 2 };
-// "oblique"
-enum class ObliqueMode : std::int32_t { Off = 0, Dense = 1, Facade = 2 };
 
 // What a GPU stitching run answers: a status (0 success, 1 cancelled, others failures) and a
 // failure text (empty when there is none).
@@ -71,9 +67,9 @@ struct CompositionRequest {
     std::vector<std::string> writerOptions;
     // "blending_algorithm" = "deghost"
     bool deghost = false;
-    GpuUse useGpu = GpuUse::Auto;
+    GpuUsage useGpu = GpuUsage::Auto;
     GpuStitchingFunction gpuStitching;
-    ObliqueMode oblique = ObliqueMode::Off;
+    ObliqueMode oblique = ObliqueMode::Vertical;
 };
 
 // What a composition reports besides its status.
