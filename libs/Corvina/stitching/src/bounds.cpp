@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace corv::stitching {
@@ -131,6 +132,17 @@ BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& pl
                 box.grow(hit);
     }
     return box;
+}
+
+double elevationGsd(const surface::Mesh& mesh, double factor)
+{
+    double shortest = std::numeric_limits<double>::max();
+    for (const auto& [id, face] : mesh.faces()) {
+        const auto corners = mesh.faceCorners(id);
+        for (std::size_t k = 0; k < 3; ++k)
+            shortest = std::min(shortest, (corners[k] - corners[(k + 1) % 3]).norm());
+    }
+    return shortest / factor;
 }
 
 double medianGsd(const ImageGsds& gsds, std::size_t band)

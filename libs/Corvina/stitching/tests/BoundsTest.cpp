@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "TestCameras.h"
+#include "TestMeshes.h"
 #include "testing/Command.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +139,18 @@ TEST(MedianGsd, UpperMiddleOfTheImagesThatHaveTheBand)
     // an image without band 1 is left out rather than read past its end
     EXPECT_EQ(medianGsd({{1, {3, 0.3}}, {2, {1}}, {3, {2, 0.2}}}, 1), 0.3);
     EXPECT_EQ(medianGsd({{1, {3}}}, 1), 0);
+}
+
+TEST(MeshElevationGsd, ShortestFaceEdgeOverTheFactor)
+{
+    surface::Mesh mesh;
+    const auto a = mesh.addVertex({0, 0, 0});
+    const auto b = mesh.addVertex({4, 0, 0});
+    const auto c = mesh.addVertex({0, 3, 0});
+    const auto d = mesh.addVertex({10, 10, 2});
+    mesh.addFace(a, b, c);
+    EXPECT_DOUBLE_EQ(elevationGsd(mesh, 2.0), 1.5);
+    mesh.addFace(b, d, c); // edges sqrt(104), sqrt(149), 5
+    EXPECT_DOUBLE_EQ(elevationGsd(mesh, 1.0), 3.0);
+    EXPECT_DOUBLE_EQ(elevationGsd(surface::Mesh{}, 4.0), std::numeric_limits<double>::max() / 4.0);
 }

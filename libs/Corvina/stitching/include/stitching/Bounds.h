@@ -57,6 +57,9 @@ BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& pl
 // (0, H); a camera with a corner missing the mesh gets no footprint (logged as a warning).
 std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh);
 
+// The shortest face edge of the mesh over factor (the largest double over factor without faces).
+double elevationGsd(const surface::Mesh& mesh, double factor);
+
 // The median GSD of the band over the images that have it (upper middle for an even count); 0
 // when none has it.
 double medianGsd(const ImageGsds& gsds, std::size_t band);
