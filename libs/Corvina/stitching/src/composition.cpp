@@ -290,7 +290,10 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
             const std::int64_t row = tile.rowOffset / tileSize;
             if (!checker->copyCachedHeights(col, row, heights) && !loader(col, row, heights))
                 return false;
-            grid = heights.matrix();
+            // a DSM tile is whole; the output tile at the raster's right and bottom edges is not
+            if (heights.rows() < tile.rows || heights.cols() < tile.cols)
+                return false;
+            grid = heights.topLeftCorner(tile.rows, tile.cols).matrix();
             return true;
         };
         run.tiles = serpentineTiles(tiler, request.tilePositions);

@@ -338,10 +338,19 @@ TEST_F(CompositionRun, ComposeImageWritesTheRequestedRaster)
         EXPECT_EQ(whole.report.extent, Eigen::Vector2d(260, 160));
         ASSERT_FALSE(whole.report.timings.empty());
         EXPECT_EQ(whole.report.timings.back().key, "Total");
+        // the tiles at the right and bottom edges are clipped; their ground still comes from the
+        // whole DSM tiles: with both cameras' footprints inside, every such tile is covered
         EXPECT_GT(whole.report.coverage, 0.5);
         const std::unique_ptr<GDALDataset> dataset(
             GDALDataset::Open(whole.request.run.orthoPath.c_str(), GDAL_OF_RASTER));
         ASSERT_TRUE(dataset);
+        // pixels of the clipped right and bottom tiles under the second camera
+        for (const auto& [row, col] : {std::pair{100, 258}, std::pair{140, 200}, std::pair{150, 255}}) {
+            std::uint16_t alpha = 0;
+            ASSERT_EQ(dataset->GetRasterBand(2)->RasterIO(GF_Read, col, row, 1, 1, &alpha, 1, 1, GDT_UInt16, 0, 0),
+                      CE_None);
+            EXPECT_NE(alpha, 0) << row << " " << col;
+        }
         double transform[6];
         ASSERT_EQ(dataset->GetGeoTransform(transform), CE_None);
         if (!tillora::testing::hasCommand("gdalwarp"))

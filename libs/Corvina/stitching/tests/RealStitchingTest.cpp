@@ -2,6 +2,7 @@
 // gimbal yaw as exiftool reports them), over flat ground: each photo's GPS point lies inside its
 // single-camera mosaic, and the two mosaics register on their overlap within the GPS error.
 #include "stitching/cpuStitchingProcessing.h"
+#include "stitching/imageComposition.h"
 
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/TileMapping.h"
@@ -216,4 +217,73 @@ TEST_F(RealStitching, NeighbouringPhotosLandWhereTheirGpsSays)
     RecordProperty("orthophotoCorrelation", std::to_string(ncc.at<float>(0, 0)));
     // 0.88 here; the photo turned the wrong way about the vertical gives 0.74
     EXPECT_GT(ncc.at<float>(0, 0), 0.8f);
+}
+
+// The whole composition over both photos on flat ground, with no GPU stitcher so the run falls
+// back to the CPU: the orthomosaic has the grid gdalwarp gives the same box and resolution.
+TEST_F(RealStitching, ComposeImageMatchesGdalwarpsGrid)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool") || !tillora::testing::hasCommand("gdalwarp"))
+        GTEST_SKIP() << "exiftool or gdalwarp not installed";
+    const std::string names[2] = {"DJI_0018.JPG", "DJI_0019.JPG"};
+    PhotoPose poses[2];
+    std::unique_ptr<geocamera::GeolocatedCamera> cameras[2];
+    for (int i = 0; i < 2; ++i) {
+        poses[i] = readPose((folder / names[i]).string());
+        cameras[i] = photoCamera((folder / names[i]).string(), poses[i]);
+    }
+    const double x0 = std::round((poses[0].easting + poses[1].easting) / 2.0) - 50.0;
+    const double y0 = std::round((poses[0].northing + poses[1].northing) / 2.0) + 50.0;
+    ComposeImageRequest request;
+    request.run.cameras = {{1, cameras[0].get()}, {2, cameras[1].get()}};
+    request.run.threads = 4;
+    request.run.elevationGsd = 1.0;
+    request.run.colorBalance.vertical_center = true;
+    request.run.colorBalance.enable = false;
+    request.run.orthoPath = (tempDir / "composed.tif").string();
+    request.bboxMin = {x0, y0 - 100.05};
+    request.bboxMax = {x0 + 100.05, y0};
+    request.gsd = kGsd;
+    request.crs = "EPSG:32615";
+    request.tileSize = 512;
+    request.dsmLoader = [](std::int64_t, std::int64_t, MultiTileOcclusionChecker::Heights& heights) {
+        heights.setZero(512, 512);
+        return true;
+    };
+    for (std::int64_t r = 0; r < 1001; r += 512)
+        for (std::int64_t c = 0; c < 1001; c += 512)
+            request.tilePositions.push_back({c, r});
+    StitchingReport report;
+    ASSERT_EQ(composeImage(request, report), 0);
+    EXPECT_TRUE(report.gpuRequested);
+    EXPECT_FALSE(report.gpuSucceeded);
+    EXPECT_GT(report.coverage, 0.1);
+
+    // 100.05 / 0.1 = 1000.5 pixels: gdalwarp and the composition both round it up
+    std::ostringstream command;
+    command.precision(12);
+    command << "gdalwarp -q -overwrite -of VRT -te " << x0 << " " << y0 - 100.05 << " " << x0 + 100.05 << " " << y0
+            << " -tr 0.1 0.1 '" << request.run.orthoPath << "' '" << (tempDir / "grid.vrt").string() << "'";
+    ASSERT_TRUE(tillora::testing::runCommandChecked(command.str())) << command.str();
+    std::unique_ptr<GDALDataset> ours(GDALDataset::Open(request.run.orthoPath.c_str(), GDAL_OF_RASTER));
+    std::unique_ptr<GDALDataset> grid(GDALDataset::Open((tempDir / "grid.vrt").c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(ours);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(ours->GetRasterXSize(), grid->GetRasterXSize());
+    EXPECT_EQ(ours->GetRasterYSize(), grid->GetRasterYSize());
+    double a[6], b[6];
+    ASSERT_EQ(ours->GetGeoTransform(a), CE_None);
+    ASSERT_EQ(grid->GetGeoTransform(b), CE_None);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(a[k], b[k], 1e-6) << k;
+    // each photo covers its own GPS point
+    ASSERT_EQ(ours->GetRasterCount(), 4);
+    for (int i = 0; i < 2; ++i) {
+        const int col = static_cast<int>((poses[i].easting - x0) / kGsd);
+        const int row = static_cast<int>((y0 - poses[i].northing) / kGsd);
+        std::uint8_t alpha = 0;
+        ASSERT_EQ(ours->GetRasterBand(4)->RasterIO(GF_Read, col, row, 1, 1, &alpha, 1, 1, GDT_Byte, 0, 0), CE_None);
+        EXPECT_EQ(alpha, 255) << names[i];
+    }
 }
