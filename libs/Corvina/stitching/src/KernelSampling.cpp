@@ -15,7 +15,8 @@ void sampleBands(const std::vector<const image::Image<T>*>& bandImages, const st
 {
     if (samples.size() < bandImages.size())
         throw std::invalid_argument("sampleCaptureBands : one position per band image expected");
-    std::vector<float> buffer;
+    // one kernel buffer per thread, reused for every sample: the hot loops never allocate
+    thread_local std::vector<float> buffer;
     for (std::size_t i = 0; i < bandImages.size(); ++i) {
         const auto& image = *bandImages[i];
         const float r = samples[i].radius >= 1.0f ? samples[i].radius : 1.0f;
@@ -29,9 +30,16 @@ void sampleBands(const std::vector<const image::Image<T>*>& bandImages, const st
             kernel.setConstant(1.0f / static_cast<float>(kernel.size()));
         for (const auto& band : image.bands()) {
             float v = 0.0f;
-            for (std::int64_t wr = 0; wr < window.rows(); ++wr)
-                for (std::int64_t wc = 0; wc < window.cols(); ++wc)
-                    v += static_cast<float>(band.pixels(window.y0 + wr, window.x0 + wc)) * kernel(wr, wc);
+            if constexpr (std::is_same_v<T, float>) {
+                // NaN pixels carry no weight; the others are renormalised
+                thread_local image::Matrix<float> block;
+                thread_local image::MaskMatrix mask;
+                v = image::weightedMeanIgnoringNaN(band.pixels, window, block, mask, kernel);
+            } else {
+                for (std::int64_t wr = 0; wr < window.rows(); ++wr)
+                    for (std::int64_t wc = 0; wc < window.cols(); ++wc)
+                        v += static_cast<float>(band.pixels(window.y0 + wr, window.x0 + wc)) * kernel(wr, wc);
+            }
             store(v);
         }
     }

@@ -36,10 +36,11 @@ void sizeLike(Band& band, std::int64_t rows, std::int64_t cols)
         band.pixels.resize(rows, cols);
 }
 
-// Linear and Window share the two-layer mix: integer types round, float is NaN-aware for Window.
+// Linear and Window share the two-layer mix: integer types round; for float a NaN layer (no camera)
+// yields the other layer's value, NaN only when both are.
 template <class T>
 void blendTwoLayers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& planes,
-                    image::Image<T>& output, bool nanAware)
+                    image::Image<T>& output)
 {
     const std::uint16_t* w0 = planes[0].data();
     const std::uint16_t* w1 = planes[1].data();
@@ -56,7 +57,7 @@ void blendTwoLayers(const std::vector<image::Image<T>>& layers, const std::vecto
             const float a = static_cast<float>(w0[k]);
             const float b = static_cast<float>(w1[k]);
             if constexpr (std::is_floating_point_v<T>) {
-                if (nanAware && (std::isnan(q0[k]) || std::isnan(q1[k]))) {
+                if (std::isnan(q0[k]) || std::isnan(q1[k])) {
                     o[k] = std::isnan(q0[k]) ? q1[k] : q0[k];
                     continue;
                 }
@@ -131,7 +132,7 @@ void BlenderLinear<T>::computePixelWeights(std::size_t row, std::size_t col, con
 template <class T>
 void BlenderLinear<T>::blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output)
 {
-    blendTwoLayers(layers, this->weightPlanes_, output, false);
+    blendTwoLayers(layers, this->weightPlanes_, output);
 }
 
 template <class T>
@@ -180,7 +181,7 @@ void BlenderWindow<T>::computePixelWeights(std::size_t row, std::size_t col, con
 template <class T>
 void BlenderWindow<T>::blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output)
 {
-    blendTwoLayers(layers, this->weightPlanes_, output, true);
+    blendTwoLayers(layers, this->weightPlanes_, output);
 }
 
 template <class T>
@@ -262,7 +263,31 @@ void DebugBlenderNadirsRobust<T>::blend(const std::vector<image::Image<T>>& laye
     generateDebugImage(layers, this->weightPlanes_, output, this->numThreads_);
 }
 
+template <class T>
+std::unique_ptr<Blender<T>> createBlender(const BlenderParameters& parameters, std::int64_t rows, std::int64_t cols,
+                                          std::size_t threadCount, double gsd)
+{
+    const auto images = static_cast<std::size_t>(std::max(parameters.num_images, 0));
+    switch (parameters.blender_type) {
+    case static_cast<int>(BlenderType::None):
+        return std::make_unique<BlenderNone<T>>(rows, cols);
+    case static_cast<int>(BlenderType::Linear):
+        return std::make_unique<BlenderLinear<T>>(rows, cols);
+    case static_cast<int>(BlenderType::Window):
+        return std::make_unique<BlenderWindow<T>>(rows, cols, gsd, parameters.window_amount,
+                                                  static_cast<WindowType>(parameters.window_type));
+    case static_cast<int>(BlenderType::Nadirs):
+        return std::make_unique<BlenderNadirs<T>>(rows, cols, images);
+    case static_cast<int>(BlenderType::NadirsRobust):
+        return std::make_unique<BlenderNadirsRobust<T>>(rows, cols, images, threadCount);
+    default:
+        return nullptr;
+    }
+}
+
 #define CORV_BLENDER_INSTANCE(T)                                                                                       \
+    template std::unique_ptr<Blender<T>> createBlender(const BlenderParameters&, std::int64_t, std::int64_t,          \
+                                                       std::size_t, double);                                          \
     template class Blender<T>;                                                                                         \
     template class BlenderNone<T>;                                                                                     \
     template class BlenderLinear<T>;                                                                                   \

@@ -8,6 +8,7 @@
 #include "stitching/Status.h"
 #include "utils/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -80,7 +81,13 @@ std::vector<std::vector<CoefficientRow>> buildBandCoefficientTables(const std::v
 {
     if (bands.empty())
         return {};
-    std::vector<std::vector<CoefficientRow>> table(cameraCount,
+    // sparse camera ids: the table reaches the largest id named
+    std::size_t rows = cameraCount;
+    for (const auto& record : bands)
+        for (const std::int32_t id : record.indices)
+            if (id > 0)
+                rows = std::max(rows, static_cast<std::size_t>(id) + 1);
+    std::vector<std::vector<CoefficientRow>> table(rows,
                                                    std::vector<CoefficientRow>(bands.size(), {1, 0, 0, 0, 0, 0}));
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const auto& record = bands[i];
@@ -88,9 +95,8 @@ std::vector<std::vector<CoefficientRow>> buildBandCoefficientTables(const std::v
             const std::int32_t id = record.indices[j];
             if (id <= 0)
                 continue;
-            if (static_cast<std::size_t>(id) >= cameraCount || j >= record.coefficients.size())
-                throw std::out_of_range("band coefficients name camera " + std::to_string(id) + " of " +
-                                        std::to_string(cameraCount) + " without its row");
+            if (j >= record.coefficients.size())
+                throw std::out_of_range("band coefficients name camera " + std::to_string(id) + " without its row");
             table[static_cast<std::size_t>(id)][i] = record.coefficients[j];
         }
     }
@@ -100,12 +106,12 @@ std::vector<std::vector<CoefficientRow>> buildBandCoefficientTables(const std::v
 std::vector<std::array<std::uint64_t, 2>> buildCameraTable(
     const std::vector<std::pair<std::uint64_t, std::array<std::uint64_t, 2>>>& cameras, std::size_t cameraCount)
 {
-    std::vector<std::array<std::uint64_t, 2>> table(cameraCount, {0, 0});
-    for (const auto& [id, value] : cameras) {
-        if (id >= cameraCount)
-            throw std::out_of_range("camera table has no slot for camera " + std::to_string(id));
+    std::size_t rows = cameraCount;
+    for (const auto& entry : cameras)
+        rows = std::max<std::size_t>(rows, entry.first + 1);
+    std::vector<std::array<std::uint64_t, 2>> table(rows, {0, 0});
+    for (const auto& [id, value] : cameras)
         table[id] = value;
-    }
     return table;
 }
 

@@ -155,7 +155,9 @@ TEST(Blender, TwoLayerBlends)
     EXPECT_TRUE(std::isnan(floatOutput.band(0).pixels(0, 1)));
     BlenderLinear<float> floatLinear(1, 2);
     floatLinear.blend(floatLayers, floatOutput);
-    EXPECT_TRUE(std::isnan(floatOutput.band(0).pixels(0, 0))); // Linear propagates NaN
+    // Linear follows Window's rule: a pixel one camera sees keeps that camera's value
+    EXPECT_FLOAT_EQ(floatOutput.band(0).pixels(0, 0), 10.0f);
+    EXPECT_TRUE(std::isnan(floatOutput.band(0).pixels(0, 1)));
 }
 
 TEST(Blender, NadirBlends)

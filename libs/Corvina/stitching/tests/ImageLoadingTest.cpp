@@ -139,10 +139,16 @@ TEST(GpuTables, CoefficientRowsGoToTheNamedCamerasAndTheRestStayNeutral)
     EXPECT_EQ(table[1], (std::vector<CoefficientRow>{neutral, {5, 0, 0, 0, 0, 1}}));
     EXPECT_EQ(table[2], (std::vector<CoefficientRow>{{2, 1, 0, 0, 0, 0}, neutral}));
     EXPECT_EQ(table[3], (std::vector<CoefficientRow>{{3, 0, 1, 0, 0, 0}, neutral}));
-    EXPECT_THROW(buildBandCoefficientTables({red}, 3), std::out_of_range);
+    // sparse ids: camera 3 of a three-camera run still gets its row
+    const auto sparse = buildBandCoefficientTables({red}, 3);
+    ASSERT_EQ(sparse.size(), 4u);
+    EXPECT_EQ(sparse[3], (std::vector<CoefficientRow>{{3, 0, 1, 0, 0, 0}}));
+    EXPECT_EQ(buildBandCoefficientTables({BandCoefficientRecord{{40}, {{{2, 0, 0, 0, 0, 0}}}}}, 2).size(), 41u);
     EXPECT_THROW(buildBandCoefficientTables({BandCoefficientRecord{{1}, {}}}, 3), std::out_of_range);
 
     const auto cameras = buildCameraTable({{2, {{7, 8}}}, {0, {{1, 1}}}}, 3);
     EXPECT_EQ(cameras, (std::vector<std::array<std::uint64_t, 2>>{{{1, 1}}, {{0, 0}}, {{7, 8}}}));
-    EXPECT_THROW(buildCameraTable({{3, {{1, 1}}}}, 3), std::out_of_range);
+    // dense ids keep their size; a sparse id widens the table instead of writing past it
+    EXPECT_EQ(buildCameraTable({{3, {{1, 1}}}}, 3),
+              (std::vector<std::array<std::uint64_t, 2>>{{{0, 0}}, {{0, 0}}, {{0, 0}}, {{1, 1}}}));
 }

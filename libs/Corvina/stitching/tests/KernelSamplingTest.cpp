@@ -60,3 +60,18 @@ TEST(KernelSampling, KernelWeighsNeighbours)
     sampleCaptureBands<float>({&ramp}, {{{4.5, 4.5}, 2.0f}}, values);
     EXPECT_NEAR(values[0], 4.0f, 1e-4);
 }
+
+TEST(KernelSampling, FloatNoDataPixelsCarryNoWeight)
+{
+    image::Image<float> photo;
+    photo.resize(1, 6, 6, true);
+    photo.band(0).pixels.setConstant(8.0f);
+    photo.band(0).pixels(2, 2) = std::numeric_limits<float>::quiet_NaN();
+    std::vector<const image::Image<float>*> images{&photo};
+    std::vector<float> values(1);
+    corv::stitching::sampleCaptureBands(images, {{Eigen::Vector2d(2.5, 2.5), 2.0f}}, values);
+    EXPECT_FLOAT_EQ(values[0], 8.0f); // the renormalised mean of the others
+    photo.band(0).pixels.setConstant(std::numeric_limits<float>::quiet_NaN());
+    corv::stitching::sampleCaptureBands(images, {{Eigen::Vector2d(2.5, 2.5), 2.0f}}, values);
+    EXPECT_TRUE(std::isnan(values[0]));
+}

@@ -101,3 +101,30 @@ TEST(RigSensorProjection, RollingShutter)
     EXPECT_FALSE(wild.settled);
     EXPECT_TRUE(std::isnan(wild.pixel.x()));
 }
+
+TEST(RigSensorProjection, RollingShutterPixelIsOpenCvsAtItsRowsTime)
+{
+    const auto internals = pinhole(1000, 640, 480);
+    const Eigen::Quaterniond yawed = Eigen::Quaterniond(Eigen::AngleAxisd(0.4, Eigen::Vector3d::UnitZ())) * kNadir;
+    const Eigen::Matrix3d worldToCamera = yawed.toRotationMatrix().transpose();
+    cv::Mat R, rvec, K = (cv::Mat_<double>(3, 3) << 1000, 0, 640, 0, 1000, 480, 0, 0, 1);
+    cv::eigen2cv(worldToCamera, R);
+    cv::Rodrigues(R, rvec);
+    const Eigen::Vector3d centre(10, 20, 80);
+    for (const Eigen::Vector3d& motion : {Eigen::Vector3d(0, 0.8, 0), Eigen::Vector3d(0.6, -0.3, 0.1)}) {
+        for (const Eigen::Vector3d& ground : {Eigen::Vector3d(12, 18, 0), Eigen::Vector3d(-15, 40, 2)}) {
+            const auto result = projectRollingShutter(ground, centre, coeffs(yawed), CameraKind::Perspective,
+                                                      internals, motion, 960);
+            ASSERT_TRUE(result.settled);
+            // the centre moved to the capture time of the returned row
+            const double t = 2.0 * result.pixel.y() / 959.0 - 1.0;
+            const Eigen::Vector3d tv = -worldToCamera * (centre + t * motion);
+            const cv::Mat tvec = (cv::Mat_<double>(3, 1) << tv.x(), tv.y(), tv.z());
+            std::vector<cv::Point3d> points = {{ground.x(), ground.y(), ground.z()}};
+            std::vector<cv::Point2d> projected;
+            cv::projectPoints(points, rvec, tvec, K, cv::noArray(), projected);
+            EXPECT_NEAR(result.pixel.x(), projected[0].x, 1e-4);
+            EXPECT_NEAR(result.pixel.y(), projected[0].y, 1e-4);
+        }
+    }
+}

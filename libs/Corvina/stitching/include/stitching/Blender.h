@@ -1,9 +1,11 @@
 #pragma once
 
 #include "image/Image.h"
+#include "stitching/BlenderParameters.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,5 +135,11 @@ public:
     using BlenderNadirsRobust<T>::BlenderNadirsRobust;
     void blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output) override;
 };
+
+// The blender of one tile of rows x cols for the configured kind (gsd: metres per output pixel,
+// threadCount: the robust blend's workers); empty for a kind outside the five.
+template <class T>
+std::unique_ptr<Blender<T>> createBlender(const BlenderParameters& parameters, std::int64_t rows, std::int64_t cols,
+                                          std::size_t threadCount, double gsd);
 
 } // namespace corv::stitching

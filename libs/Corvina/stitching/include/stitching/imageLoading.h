@@ -50,13 +50,13 @@ struct BandCoefficientRecord {
     std::vector<std::array<double, 6>> coefficients;
 };
 using CoefficientRow = std::array<double, 6>;
-// Per camera id (0 .. cameraCount - 1) one row per band record, (1, 0, 0, 0, 0, 0) unless a record
-// names the camera (ids ≤ 0 are skipped). std::out_of_range for an id at or above cameraCount, or
-// an index without its coefficient row.
+// Per camera id one row per band record, (1, 0, 0, 0, 0, 0) unless a record names the camera (ids
+// ≤ 0 are skipped); the table holds cameraCount ids or up to the largest id named, whichever is
+// more (camera ids may be sparse). std::out_of_range for an index without its coefficient row.
 std::vector<std::vector<CoefficientRow>> buildBandCoefficientTables(const std::vector<BandCoefficientRecord>& bands,
                                                                     std::size_t cameraCount);
-// Two 64-bit words per camera id, zero where the list names no camera. std::out_of_range for an
-// id at or above cameraCount.
+// Two 64-bit words per camera id, zero where the list names no camera; cameraCount ids or up to
+// the largest id listed, whichever is more.
 std::vector<std::array<std::uint64_t, 2>> buildCameraTable(
     const std::vector<std::pair<std::uint64_t, std::array<std::uint64_t, 2>>>& cameras, std::size_t cameraCount);
 

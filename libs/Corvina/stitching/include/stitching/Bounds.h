@@ -1,0 +1,67 @@
+#pragma once
+
+#include "bundle/Mesh.h"
+#include "stitching/FarTileFinder.h"
+#include "stitching/Gsd.h"
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace corv::stitching {
+
+// Axis-aligned box in world (CRS) units; the default box is empty and grows to hold points.
+struct BoundingBox {
+    Eigen::Vector2d min{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Eigen::Vector2d max{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+
+    void grow(const Eigen::Vector2d& point)
+    {
+        min = min.cwiseMin(point);
+        max = max.cwiseMax(point);
+    }
+    bool empty() const { return !(min.x() <= max.x() && min.y() <= max.y()); }
+};
+
+// The points p with normal . p = offset (unit normal).
+struct GroundPlane {
+    Eigen::Vector3d normal = Eigen::Vector3d::UnitZ();
+    double offset = 0.0;
+};
+
+struct OrthoSize {
+    std::int64_t rows = 0;
+    std::int64_t cols = 0;
+    double gsd = 0.0;
+};
+
+// Raster size of the box at the GSD: a GSD below minGsd is raised to it; each side rounds to the
+// nearest pixel count (halves away from zero); with maxPixels > 0 a larger raster gets its GSD
+// scaled by sqrt(pixels / maxPixels) and is sized again. std::invalid_argument for an empty box,
+// a box that is not finite or a GSD that is not a positive finite number.
+OrthoSize computeOrthoSize(const BoundingBox& box, double gsd, double maxPixels, double minGsd);
+// (rows, cols) of the box at the GSD, without limits; the same errors.
+std::pair<std::int64_t, std::int64_t> orthoPixelSize(const BoundingBox& box, double gsd);
+
+// Box of the points' (x, y), grown on all sides by marginFactor x the largest height of a point
+// above the plane (at least 0).
+BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const GroundPlane& plane,
+                              double marginFactor);
+// Box of the enabled cameras' image corners on the plane; a camera with a corner ray parallel to
+// the plane or not reaching it in front of the camera adds nothing.
+BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& plane);
+
+// Where the corner rays of each enabled camera meet the mesh, corners (0, 0), (W, 0), (W, H),
+// (0, H); a camera with a corner missing the mesh gets no footprint (logged as a warning).
+std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh);
+
+// The shortest face edge of the mesh over factor (the largest double over factor without faces).
+double elevationGsd(const surface::Mesh& mesh, double factor);
+
+// The median GSD of the band over the images that have it (upper middle for an even count); 0
+// when none has it.
+double medianGsd(const ImageGsds& gsds, std::size_t band);
+
+} // namespace corv::stitching

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "image/Image.h"
+#include "stitching/BlenderParameters.h"
+#include "stitching/OcclusionChecker.h"
+#include "stitching/ColorBalanceParameters.h"
+#include "stitching/RunRecords.h"
+#include "stitching/Settings.h"
+#include "stitching/Tiler.h"
+#include "stitching/colorBalanceProcessing.h"
+#include "stitching/cpuStitchingProcessing.h"
+#include "stitching/imageLoading.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corv::stitching {
+
+// What a GPU stitching run answers: a status (0 success, 1 cancelled, others failures) and a
+// failure text (empty when there is none).
+struct GpuStitchingResult {
+    int status = static_cast<int>(Status::GpuFailed);
+    std::string message;
+};
+
+struct CompositionRequest;
+
+// What the GPU stitcher is handed besides the request: the colour corrections and the camera
+// mapping that colour balancing produced, the finder's axial flag and the run's pan-sharpener.
+struct GpuStitchingInputs {
+    const CompositionRequest& request;
+    const std::vector<colorbalance::BandColorCorrection>& corrections;
+    const TileCameraLists& tileCameras;
+    bool axialFinder = false;
+    PanSharpener& panSharpener;
+    std::vector<TimingEntry>& timings;
+};
+
+// Runs the stitching on the GPU; may throw (reported as a GPU failure). An empty function means no
+// GPU stitcher is available: the attempt fails with "GPU stitching not available".
+using GpuStitchingFunction = std::function<GpuStitchingResult(const GpuStitchingInputs&)>;
+
+// Everything a composition needs besides the output image, the ground source and the finder.
+struct CompositionRequest {
+    CameraMap cameras;
+    double orthoGsd = 0.0;
+    double elevationGsd = 0.0;
+    const Tiler* tiler = nullptr;
+    std::vector<std::size_t> tiles;
+    colorbalance::ColorBalanceParameters colorBalance;
+    // The window of a "Window" blender may be rewritten to the camera spacing (see composeTyped).
+    BlenderParameters blender;
+    MappingParameters mapping;
+    // Corrects every capture before use; empty: the captures as loaded.
+    CaptureCorrector radiometry;
+    RadiometryDebugParameters radiometryDebug;
+    ProgressFunction progress;
+    PreviewSink previewSink;
+    TileCallback tileCallback;
+    std::size_t threads = 1;
+    bool fillOcclusionHoles = false;
+    std::string orthoPath;
+    std::string elevationPath;
+    std::vector<std::string> writerOptions;
+    // "blending_algorithm" = "deghost"
+    bool deghost = false;
+    GpuUsage useGpu = GpuUsage::Auto;
+    GpuStitchingFunction gpuStitching;
+    ObliqueMode oblique = ObliqueMode::Vertical;
+};
+
+// What a composition reports besides its status.
+struct StitchingReport {
+    bool gpuRequested = false;
+    bool gpuSucceeded = false;
+    std::string gpuFailureReason;
+    double medianImageGsd = 0.0;
+    bool panSharpeningApplied = false;
+    double coverage = 0.0;
+    std::vector<TimingEntry> timings;
+    // Extent of the box; (columns, rows) of the raster at the requested GSD and at the median
+    // image GSD.
+    Eigen::Vector2d extent = Eigen::Vector2d::Zero();
+    double requestedGsd = 0.0;
+    std::pair<std::uint64_t, std::uint64_t> requestedSize{0, 0};
+    std::pair<std::uint64_t, std::uint64_t> medianGsdSize{0, 0};
+};
+
+// One composition with its pixel type, ground model and finder fixed: colour balancing with the
+// camera mapping, then the GPU attempt (unless GPU use is "no"), the CPU stitching when the GPU is
+// not used or failed without being forced, and the report. Returns the Status: a colour-balance
+// failure (MappingFailed, ColorBalanceFailed, Cancelled) stops before stitching; a GPU failure
+// with GPU use "yes" gives GpuFailed; otherwise the stitcher's status. A GPU run answering 0 or 1
+// counts as done. Exceptions of colour balancing and of the CPU stitching reach the caller.
+template <class T, class Ground, class Finder>
+int runComposition(image::Image<T>& output, const CompositionRequest& request,
+                   const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
+                   colorbalance::ColorBalanceParameters colorBalance, StitchingReport& report);
+
+// Picks the camera finder of the run and launches it: the axial finder for oblique runs (flat
+// facade for "facade"), the 2-D tree over the cameras' ground points otherwise. On the 2-D path a
+// "Window" blender is fitted to the mean camera spacing: a "Pixel" window of amount 0 gets
+// 0.1 x spacing / orthoGsd pixels clamped to [5, 20]; a "Ratio" window becomes "Pixel" with
+// spacing / orthoGsd x amount. The request's blender keeps the rewritten window.
+// InvalidInputError "Image center projection not supported for DSM model" for a DSM run without
+// vertical_center on the 2-D path.
+template <class T, class Ground>
+int composeTyped(image::Image<T>& output, CompositionRequest& request,
+                 const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report);
+
+// A whole composition request: the output raster's extent, GSD and tiling, the ground (DSM tiles
+// or mesh) and the run's settings; the request's tiler, tiles and oblique handling are derived.
+struct ComposeImageRequest {
+    CompositionRequest run;
+    Eigen::Vector2d bboxMin = Eigen::Vector2d::Zero();
+    Eigen::Vector2d bboxMax = Eigen::Vector2d::Zero();
+    double gsd = 0.0;
+    std::string crs;
+    // "tile_size": edge of the output and DSM tiles in pixels.
+    std::size_t tileSize = 4096;
+    bool useDsm = true;
+    // "enable_occlusion"
+    bool enableOcclusion = true;
+    // Fills the heights of DSM tile (column, row), whose top-left pixel is (column, row) x tileSize;
+    // false when there is none. Called from several threads.
+    MultiTileOcclusionChecker::DsmLoader dsmLoader;
+    const surface::Mesh* mesh = nullptr;
+    // Output pixel positions (column, row) naming the tiles composed in DSM mode.
+    std::vector<Eigen::Matrix<std::int64_t, 2, 1>> tilePositions;
+};
+
+// The tiles of the positions in serpentine order: tile rows top to bottom, even tile rows left to
+// right, odd ones right to left; a position named twice keeps both entries.
+std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
+                                         const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& positions);
+
+// Runs a whole composition: checks the request, sizes and tiles the raster (north up from the
+// box's top-left corner), decides the orthomosaic's pixel type and bands from the first camera
+// (32-bit float when the captures are corrected), builds the occlusion checker and the tile DSM
+// loader (DSM) or keeps the tiles some footprint reaches (mesh), and runs composeTyped.
+// InvalidInputError for an empty box ("Wrong bounding box ..."), no output ("Missing path to
+// write orthomosaic"), cameras of differing bands ("Cannot determine ortho bands from inconsistent
+// input images"), no enabled camera ("All images were disabled. Stitching cannot continue"), a DSM
+// run without loader ("DSM loader missing") or without mesh; std::invalid_argument for a GSD that
+// is not a positive number. The report gets the requested and median-GSD sizes and the "Total".
+int composeImage(ComposeImageRequest request, StitchingReport& report);
+
+// The window of a "Window" blender fitted to the camera spacing, as composeTyped does it.
+void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd);
+
+} // namespace corv::stitching

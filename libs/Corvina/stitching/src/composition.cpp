@@ -1,0 +1,344 @@
+#include "stitching/imageComposition.h"
+
+#include "stitching/AxialCameraFinder.h"
+#include "stitching/Blender.h"
+#include "stitching/Bounds.h"
+#include "stitching/FarTileFinder.h"
+#include "stitching/TileMapping.h"
+#include "stitching/TwoDTree.h"
+#include "utils/Log.h"
+#include "utils/Stopwatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+namespace corv::stitching {
+
+void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd)
+{
+    if (blender.blender_type != static_cast<int>(BlenderType::Window))
+        return;
+    if (blender.window_type == static_cast<int>(WindowType::Pixel) && blender.window_amount == 0.0) {
+        blender.window_amount = std::clamp(0.1 * spacing / orthoGsd, 5.0, 20.0);
+    } else if (blender.window_type == static_cast<int>(WindowType::Ratio)) {
+        blender.window_type = static_cast<int>(WindowType::Pixel);
+        blender.window_amount = spacing / orthoGsd * blender.window_amount;
+    }
+}
+
+template <class T, class Ground, class Finder>
+int runComposition(image::Image<T>& output, const CompositionRequest& request,
+                   const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
+                   colorbalance::ColorBalanceParameters colorBalance, StitchingReport& report)
+{
+    if (request.tiler == nullptr)
+        throw InvalidInputError("A composition needs the tiler of its raster");
+    const BlenderParameters& blender = request.blender;
+    report.gpuRequested = request.useGpu != GpuUsage::No;
+    utils::StopwatchCollection stopwatch("Stitching time", false);
+
+    CORV_LOG(log::Notice) << "Using blender: " << toString(static_cast<BlenderType>(blender.blender_type));
+    if (blender.blender_type == static_cast<int>(BlenderType::Window))
+        CORV_LOG(log::Notice) << "Blender window type: " << toString(static_cast<WindowType>(blender.window_type))
+                              << ", with parameter " << blender.window_amount;
+
+    PanSharpener panSharpener(blender.pan_sharpening, blender.pan_sharpening_calculate_weights,
+                              blender.pan_sharpening_allow_negative_weights);
+    std::vector<colorbalance::BandColorCorrection> corrections;
+    TileCameraLists tileCameras;
+    tileCameras.max_load_factor(1.0f);
+    double medianGsd = std::numeric_limits<double>::quiet_NaN();
+
+    if (request.useGpu != GpuUsage::No) {
+        colorBalance.computeMapping = true;
+        if (blender.blender_type == static_cast<int>(BlenderType::Nadirs) ||
+            blender.blender_type == static_cast<int>(BlenderType::NadirsRobust))
+            colorBalance.num_nearest_observations = static_cast<std::uint64_t>(std::max(blender.num_images, 0));
+    }
+
+    Status balance = Status::Success;
+    {
+        auto lap = stopwatch.startLap("colorBalanceTotal");
+        balance = processColorBalance<T, Ground, Finder>(
+            request.cameras, output.bandCount(), output.bandInfos(), request.orthoGsd, groundSource, *request.tiler,
+            request.tiles, finder, request.progress, request.threads, request.deghost, request.radiometry,
+            panSharpener, colorBalance, corrections, tileCameras, medianGsd);
+    }
+    if (balance != Status::Success) {
+        if (balance == Status::MappingFailed)
+            CORV_LOG(log::Notice) << "Could not compute camera mapping.";
+        else if (balance == Status::ColorBalanceFailed)
+            CORV_LOG(log::Notice) << "Color balance failed. You may use Full Blending to skip color balance.";
+        return static_cast<int>(balance);
+    }
+    report.medianImageGsd = medianGsd;
+
+    int status = static_cast<int>(Status::Success);
+    {
+        auto lap = stopwatch.startLap("processTotal");
+        bool gpuDone = false;
+        if (request.useGpu != GpuUsage::No) {
+            utils::ScopedStopwatch timer("GPU PROCESSING");
+            try {
+                if (!request.gpuStitching)
+                    throw std::runtime_error("GPU stitching not available");
+                const GpuStitchingInputs inputs{request,      corrections, tileCameras,
+                                                std::is_same_v<Finder, AxialCameraFinder>,
+                                                panSharpener, report.timings};
+                const auto result = request.gpuStitching(inputs);
+                status = result.status;
+                gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);
+                if (!result.message.empty())
+                    report.gpuFailureReason = result.message;
+                else if (!gpuDone)
+                    report.gpuFailureReason = "GPU processing failed with status " + std::to_string(status);
+            } catch (const std::exception& error) {
+                CORV_LOG(log::Notice) << "GPU processing failed: " << error.what();
+                report.gpuFailureReason = "Unknown GPU failure reason";
+            } catch (...) {
+                CORV_LOG(log::Notice) << "GPU processing failed with unkown exception.";
+                report.gpuFailureReason = "Unknown GPU failure reason";
+            }
+            report.gpuSucceeded = gpuDone;
+            report.panSharpeningApplied = panSharpener.applied();
+            if (!gpuDone) {
+                if (request.useGpu == GpuUsage::Yes)
+                    return static_cast<int>(Status::GpuFailed);
+                CORV_LOG(log::Notice) << "Falling back to CPU processing.";
+            }
+        }
+        if (!gpuDone) {
+            utils::ScopedStopwatch timer("CPU PROCESSING");
+            const CaptureCorrector* radiometry = request.radiometry ? &request.radiometry : nullptr;
+            status = cpuStitchingProcessing<T, Ground, Finder>(
+                request.cameras, groundSource, request.orthoGsd, request.elevationGsd, *request.tiler, request.tiles,
+                finder, colorBalance, corrections, blender, request.mapping, request.progress, request.previewSink,
+                request.threads, request.fillOcclusionHoles, request.deghost, request.orthoPath,
+                request.elevationPath, request.tileCallback, request.writerOptions, radiometry,
+                request.radiometryDebug, report.coverage, report.timings, panSharpener);
+        }
+    }
+    report.panSharpeningApplied = panSharpener.applied();
+    if (status == static_cast<int>(Status::Success))
+        appendTimings(stopwatch, report.timings);
+    return status;
+}
+
+template <class T, class Ground>
+int composeTyped(image::Image<T>& output, CompositionRequest& request,
+                 const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report)
+{
+    if (request.oblique != ObliqueMode::Vertical) {
+        const bool flatFacade = request.oblique == ObliqueMode::Facade;
+        const AxialCameraFinder finder(buildCameraFinderRecords(request.cameras), flatFacade);
+        CORV_LOG(log::Notice) << "Using axial camera finder" << (flatFacade ? " assuming a flat facade" : "");
+        return runComposition<T, Ground, AxialCameraFinder>(output, request, groundSource, finder,
+                                                            request.colorBalance, report);
+    }
+    std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
+    if constexpr (std::is_same_v<Ground, MeshGroundModel>)
+        positions = cameraFinderPositions(request.cameras, request.colorBalance.vertical_center, groundSource);
+    else
+        positions = cameraFinderPositions(request.cameras, request.colorBalance.vertical_center);
+    const TwoDTreeCameraFinder finder(positions);
+    if (request.blender.blender_type == static_cast<int>(BlenderType::Window))
+        fitWindowToSpacing(request.blender, meanCameraSpacing(request.cameras, positions, finder), request.orthoGsd);
+    return runComposition<T, Ground, TwoDTreeCameraFinder>(output, request, groundSource, finder,
+                                                           request.colorBalance, report);
+}
+
+std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
+                                         const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& positions)
+{
+    const auto perRow = static_cast<std::size_t>(std::max<std::int64_t>(tiler.tilesPerRow(), 1));
+    std::vector<std::size_t> tiles;
+    tiles.reserve(positions.size());
+    for (const auto& position : positions)
+        tiles.push_back(static_cast<std::size_t>(position.y() / tiler.maxTileRows()) * perRow +
+                        static_cast<std::size_t>(position.x() / tiler.maxTileCols()));
+    std::stable_sort(tiles.begin(), tiles.end(), [perRow](std::size_t a, std::size_t b) {
+        const std::size_t rowA = a / perRow;
+        const std::size_t rowB = b / perRow;
+        if (rowA != rowB)
+            return rowA < rowB;
+        return rowA % 2 == 0 ? a < b : a > b;
+    });
+    return tiles;
+}
+
+namespace {
+
+// The orthomosaic's empty image: the first camera's pixel type and bands (float when corrected);
+// none when the cameras' bands differ or the first has none.
+std::unique_ptr<image::ImageBase> orthoPrototype(const CameraMap& cameras, bool corrected)
+{
+    if (cameras.empty() || cameras.begin()->second == nullptr)
+        return nullptr;
+    const auto& first = *cameras.begin()->second;
+    if (first.bands().empty())
+        return nullptr;
+    for (const auto& [id, camera] : cameras) {
+        if (camera == nullptr || camera->bands().size() != first.bands().size())
+            return nullptr;
+        for (std::size_t b = 0; b < first.bands().size(); ++b)
+            if (camera->bands()[b].type != first.bands()[b].type)
+                return nullptr;
+    }
+    std::unique_ptr<image::ImageBase> prototype;
+    switch (corrected ? image::Float32 : first.pixelType()) {
+    case image::UInt8: prototype = std::make_unique<image::Image<std::uint8_t>>(); break;
+    case image::UInt16: prototype = std::make_unique<image::Image<std::uint16_t>>(); break;
+    case image::Float32: prototype = std::make_unique<image::Image<float>>(); break;
+    case image::Int32: prototype = std::make_unique<image::Image<std::int32_t>>(); break;
+    default: return nullptr;
+    }
+    prototype->resize(first.bands().size(), 0, 0, false);
+    prototype->setBandInfos(first.bands());
+    return prototype;
+}
+
+std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, double gsd)
+{
+    const auto [rows, cols] = orthoPixelSize(box, gsd);
+    return {static_cast<std::uint64_t>(cols), static_cast<std::uint64_t>(rows)};
+}
+
+template <class T>
+int composeAs(image::ImageBase& prototype, CompositionRequest& request, const DsmTileSource* dsm,
+              const surface::Mesh& mesh, StitchingReport& report)
+{
+    auto& output = dynamic_cast<image::Image<T>&>(prototype);
+    if (dsm != nullptr)
+        return composeTyped<T, DsmGroundModel>(output, request, *dsm, report);
+    return composeTyped<T, MeshGroundModel>(output, request, mesh, report);
+}
+
+} // namespace
+
+int composeImage(ComposeImageRequest request, StitchingReport& report)
+{
+    CompositionRequest& run = request.run;
+    if (run.oblique != ObliqueMode::Vertical) {
+        if (run.colorBalance.vertical_center)
+            CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
+        run.colorBalance.vertical_center = false;
+    }
+    utils::ScopedStopwatch stopwatch("Compose Image");
+    if (!(request.bboxMin.x() < request.bboxMax.x()) || !(request.bboxMin.y() < request.bboxMax.y())) {
+        std::ostringstream text;
+        text << "Wrong bounding box " << request.bboxMin << " to " << request.bboxMax;
+        throw InvalidInputError(text.str());
+    }
+    BoundingBox box;
+    box.grow(request.bboxMin);
+    box.grow(request.bboxMax);
+    report.extent = request.bboxMax - request.bboxMin;
+    report.requestedSize = rasterSize(box, request.gsd);
+    report.requestedGsd = request.gsd;
+    const auto [cols, rows] = report.requestedSize;
+    CORV_LOG(log::Notice) << "Ortho gsd " << request.gsd;
+    CORV_LOG(log::Notice) << "Ortho dimensions: \n    Pixels: " << cols << " " << rows << " (cols rows)\n    Units: "
+                          << report.extent << " (x y)";
+    if (!run.tileCallback && run.orthoPath.empty())
+        throw InvalidInputError("Missing path to write orthomosaic");
+
+    Eigen::Matrix3d transform;
+    transform << request.gsd, 0, request.bboxMin.x(), 0, -request.gsd, request.bboxMax.y(), 0, 0, 1;
+    const Tiler tiler(static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols),
+                      static_cast<std::int64_t>(request.tileSize), static_cast<std::int64_t>(request.tileSize), transform,
+                      request.crs);
+    run.tiler = &tiler;
+    run.orthoGsd = request.gsd;
+
+    const auto prototype = orthoPrototype(run.cameras, static_cast<bool>(run.radiometry));
+    if (!prototype)
+        throw InvalidInputError("Cannot determine ortho bands from inconsistent input images");
+    if (std::none_of(run.cameras.begin(), run.cameras.end(),
+                     [](const auto& entry) { return entry.second->isEnabled(); }))
+        throw InvalidInputError("All images were disabled. Stitching cannot continue");
+
+    utils::StopwatchCollection timing("time", false);
+    std::optional<utils::StopwatchCollection::Lap> total;
+    std::unique_ptr<MultiTileOcclusionChecker> occlusion;
+    DsmTileSource dsm;
+    static const surface::Mesh noMesh;
+    const surface::Mesh& mesh = request.mesh != nullptr ? *request.mesh : noMesh;
+    if (request.useDsm) {
+        total.emplace(timing.startLap("Total"));
+        if (!request.dsmLoader)
+            throw InvalidInputError("DSM loader missing");
+        occlusion = std::make_unique<MultiTileOcclusionChecker>(transform, static_cast<std::uint64_t>(tiler.maxTileRows()),
+                                                                static_cast<std::int64_t>(cols), request.dsmLoader);
+        occlusion->setEnabled(request.enableOcclusion);
+        dsm.occlusionChecker = occlusion.get();
+        dsm.mesh = request.mesh;
+        const auto tileSize = static_cast<std::int64_t>(tiler.maxTileRows());
+        dsm.loadTile = [tileSize, checker = occlusion.get(), loader = request.dsmLoader](const Tiler::TileInfo& tile,
+                                                                                         ElevationGrid& grid) {
+            if (tile.rows > tileSize || tile.cols > tileSize) {
+                CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
+                return false;
+            }
+            MultiTileOcclusionChecker::Heights heights;
+            const std::int64_t col = tile.colOffset / tileSize;
+            const std::int64_t row = tile.rowOffset / tileSize;
+            if (!checker->copyCachedHeights(col, row, heights) && !loader(col, row, heights))
+                return false;
+            // a DSM tile is whole; the output tile at the raster's right and bottom edges is not
+            if (heights.rows() < tile.rows || heights.cols() < tile.cols)
+                return false;
+            grid = heights.topLeftCorner(tile.rows, tile.cols).matrix();
+            return true;
+        };
+        run.tiles = serpentineTiles(tiler, request.tilePositions);
+    } else {
+        run.fillOcclusionHoles = false;
+        const FarTileFinder finder(imageFootprintsOnMesh(run.cameras, mesh), tiler);
+        run.tiles.clear();
+        for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
+            if (!finder.nonEmpty() || finder.keepsTile(tiler, static_cast<std::uint64_t>(i),
+                                                       run.blender.far_tiles_margin_factor))
+                run.tiles.push_back(static_cast<std::size_t>(i));
+        total.emplace(timing.startLap("Total"));
+    }
+
+    const DsmTileSource* ground = request.useDsm ? &dsm : nullptr;
+    int status = static_cast<int>(Status::Success);
+    switch (prototype->pixelType()) {
+    case image::UInt8: status = composeAs<std::uint8_t>(*prototype, run, ground, mesh, report); break;
+    case image::UInt16: status = composeAs<std::uint16_t>(*prototype, run, ground, mesh, report); break;
+    case image::Float32: status = composeAs<float>(*prototype, run, ground, mesh, report); break;
+    case image::Int32: status = composeAs<std::int32_t>(*prototype, run, ground, mesh, report); break;
+    }
+    total.reset();
+    report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
+    if (std::isfinite(report.medianImageGsd) && report.medianImageGsd > 0.0)
+        report.medianGsdSize = rasterSize(box, report.medianImageGsd);
+    return status;
+}
+
+#define CORV_COMPOSITION_INSTANCE(T, Ground, Finder)                                                                   \
+    template int runComposition<T, Ground, Finder>(image::Image<T>&, const CompositionRequest&,                        \
+                                                   const GroundSourceOf<Ground>::type&, const Finder&,                 \
+                                                   colorbalance::ColorBalanceParameters, StitchingReport&);
+#define CORV_COMPOSITION_INSTANCES(T)                                                                                  \
+    CORV_COMPOSITION_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                    \
+    CORV_COMPOSITION_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                                 \
+    CORV_COMPOSITION_INSTANCE(T, MeshGroundModel, AxialCameraFinder)                                                   \
+    CORV_COMPOSITION_INSTANCE(T, MeshGroundModel, TwoDTreeCameraFinder)                                                \
+    template int composeTyped<T, DsmGroundModel>(image::Image<T>&, CompositionRequest&, const DsmTileSource&,          \
+                                                 StitchingReport&);                                                    \
+    template int composeTyped<T, MeshGroundModel>(image::Image<T>&, CompositionRequest&, const surface::Mesh&,         \
+                                                  StitchingReport&);
+CORV_COMPOSITION_INSTANCES(std::uint8_t)
+CORV_COMPOSITION_INSTANCES(std::uint16_t)
+CORV_COMPOSITION_INSTANCES(std::int32_t)
+CORV_COMPOSITION_INSTANCES(float)
+
+} // namespace corv::stitching

@@ -1,0 +1,583 @@
+#include "stitching/cpuStitchingProcessing.h"
+
+#include "coordinates/GeoImageTransform.h"
+#include "coordinates/GeolocatedImage.h"
+#include "image/ImageErrors.h"
+#include "imageio/TiffWriter.h"
+#include "stitching/Gsd.h"
+#include "stitching/KernelSampling.h"
+#include "stitching/ParallelWorkers.h"
+#include "stitching/TileData.h"
+#include "stitching/TileMapping.h"
+#include "stitching/balancingBlending.h"
+#include "stitching/colorBalanceProcessing.h"
+#include "stitching/elevationWriter.h"
+#include "utils/CanceledException.h"
+#include "utils/Log.h"
+#include "utils/Stopwatch.h"
+#include "utils/concurrentQueue.h"
+#include "utils/pipelineExecutor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
+#include <type_traits>
+
+namespace corv::stitching {
+namespace {
+
+const char* const kPipelineName = "StitchingPipeline";
+
+// The run's shared, read-only view for the tasks.
+struct RunSharedState {
+    const CameraMap* cameras = nullptr;
+    const Tiler* tiler = nullptr;
+    Eigen::Matrix3d rasterTransform = Eigen::Matrix3d::Identity();
+    ThreadSafeProgressHelper* progressHelper = nullptr;
+};
+
+// The run's parameter block; filled once before the pipeline starts.
+struct RunContext {
+    double orthoGsd = 0.0;
+    double elevationGsd = 0.0;
+    std::size_t threadCount = 1;
+    bool fillOcclusionHoles = false;
+    std::string orthoPath;
+    std::string elevationPath;
+    colorbalance::ColorBalanceParameters colorBalanceParameters;
+    BlenderParameters blenderParameters;
+    MappingParameters mappingParameters;
+    RadiometryDebugParameters radiometryDebug;
+};
+
+// The ground model's default candidate count when the configuration gives none.
+template <class GroundModel>
+constexpr std::uint64_t kDefaultCandidates = std::is_same_v<GroundModel, MeshGroundModel> ? 5 : 12;
+
+template <class T>
+T noDataValue()
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return std::numeric_limits<T>::quiet_NaN();
+    else
+        return T(0);
+}
+
+template <class Map>
+const typename Map::mapped_type& lookup(const Map& map, const typename Map::key_type& key)
+{
+    const auto found = map.find(key);
+    if (found == map.end())
+        throw std::out_of_range("invalid map<K, T> key");
+    return found->second;
+}
+
+std::string joinedFileNames(const geocamera::GeolocatedCamera& camera)
+{
+    std::string names;
+    for (const auto& name : camera.fileNames())
+        names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+// One step of the tile done: false, with the tile marked cancelled, when the run is to stop.
+template <class Tile>
+bool advanceTile(ThreadSafeProgressHelper& helper, Tile& tile)
+{
+    if (helper.step())
+        return true;
+    tile.status = Status::Cancelled;
+    return false;
+}
+
+// Step 0: the tile's place in the raster and its ground model.
+template <class GroundModel>
+struct LoadTileTask {
+    const RunSharedState* sharedState;
+    const typename GroundSourceOf<GroundModel>::type* groundSource;
+    utils::StopwatchCollection stopwatches{"", false};
+
+    template <class T>
+    bool operator()(std::size_t index, TileData<T, GroundModel>& out)
+    {
+        const auto lap = stopwatches.startLap("loadTile");
+        out.index = index;
+        out.tileInfo = sharedState->tiler->tileInfo(index);
+        CORV_LOG(log::Notice) << "Processing block " << index << " at " << out.tileInfo.colOffset << ", "
+                              << out.tileInfo.rowOffset;
+        const auto plane = OrthoPlane::fromGeoTransform(sharedState->rasterTransform);
+        if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
+            out.groundModel = std::make_unique<DsmGroundModel>(*groundSource, sharedState->cameras, plane, out.tileInfo);
+        else
+            out.groundModel = std::make_unique<MeshGroundModel>(groundSource, sharedState->cameras, plane, out.tileInfo);
+        out.status = Status::Success;
+        return advanceTile(*sharedState->progressHelper, out);
+    }
+};
+
+// Step 1: which cameras serve every pixel of the tile, with the tile's blender and output image.
+template <class CameraFinder>
+struct MapTileTask {
+    const RunContext* runContext;
+    const RunSharedState* sharedState;
+    const CameraFinder* cameraFinder;
+    std::vector<image::BandInfo> bandInfos;
+    utils::StopwatchCollection stopwatches{"", false};
+
+    template <class T, class GroundModel>
+    bool operator()(TileData<T, GroundModel>&& in, TileData<T, GroundModel>& out)
+    {
+        const auto lap = stopwatches.startLap("mapTile");
+        out = std::move(in);
+        auto& helper = *sharedState->progressHelper;
+        if (!out.hasGround()) {
+            helper.step();
+            return true;
+        }
+        const auto& tile = out.tileInfo;
+        const auto& context = *runContext;
+        out.blender = createBlender<T>(context.blenderParameters, tile.rows, tile.cols, context.threadCount,
+                                       context.orthoGsd);
+        if (!out.blender)
+            throw std::runtime_error("Unknown BlenderType with value: " +
+                                     std::to_string(context.blenderParameters.blender_type) +
+                                     " encountered during mapping.");
+        out.image.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, T(0));
+        out.image.setBandInfos(bandInfos);
+
+        TileMappingInputs inputs;
+        inputs.cameras = sharedState->cameras;
+        inputs.fillOcclusionHoles = context.fillOcclusionHoles;
+        inputs.candidates = context.mappingParameters.num_nearest_image_candidates;
+        inputs.threads = context.threadCount;
+        inputs.logCameraSelectionStats = context.mappingParameters.log_camera_selection_stats;
+        const AxialCameraFinder* axial = nullptr;
+        const TwoDTreeCameraFinder* twoD = nullptr;
+        if constexpr (std::is_same_v<CameraFinder, AxialCameraFinder>)
+            axial = cameraFinder;
+        else
+            twoD = cameraFinder;
+        CameraTileFootprints footprints;
+        if (!mapTile<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
+                        helper.threadSafeProgress())) {
+            out.status = Status::Cancelled;
+            return false;
+        }
+        out.footprints = footprints.snapshot();
+        out.cameraGsd = tileCameraGsds(tile, *sharedState->cameras, sharedState->rasterTransform, *out.groundModel,
+                                       footprints);
+        return advanceTile(helper, out);
+    }
+};
+
+// Samples one camera's photographs into the tile's layers wherever the mapping chose it.
+template <class T, class GroundModel>
+struct CameraSampler {
+    TileData<T, GroundModel>& tile;
+    const CameraMap& cameras;
+    double orthoGsd;
+    const CaptureCorrector* radiometry;
+    const RadiometryDebugParameters& radiometryDebug;
+    std::mutex& cacheMutex;
+
+    void operator()(std::uint64_t cameraId) const
+    {
+        const auto& info = tile.tileInfo;
+        const auto& footprint = lookup(tile.footprints, cameraId);
+        if (footprint.maxCol < info.colOffset || footprint.minCol >= info.colOffset + info.cols ||
+            footprint.maxRow < info.rowOffset || footprint.minRow >= info.rowOffset + info.rows)
+            return;
+        const auto& camera = *lookup(cameras, cameraId);
+        const auto images = loadCaptureImages(camera, radiometry ? *radiometry : CaptureCorrector{});
+        if (radiometry && !radiometryDebug.correctedPath.empty())
+            saveCorrectedImages(images, camera.fileNames(), radiometryDebug);
+        if (images.empty())
+            return; // a failed correction leaves the camera's pixels without data
+        std::vector<const image::Image<T>*> bandImages;
+        std::size_t bandCount = 0;
+        for (const auto& image : images) {
+            bandImages.push_back(&image::imageCast<T>(*image));
+            bandCount += image->bandCount();
+        }
+        if (bandCount > tile.layerImages.front().bandCount())
+            throw InvalidInputError("Images of " + joinedFileNames(camera) + " hold " + std::to_string(bandCount) +
+                                    " bands, the mosaic " + std::to_string(tile.layerImages.front().bandCount()));
+        const auto& gsds = lookup(tile.cameraGsd, cameraId);
+        std::vector<BandImageSample> kernels(bandImages.size());
+        const auto halfHeight = static_cast<float>(camera.rows() / 2);
+        for (std::size_t l = 0; l < kernels.size(); ++l) {
+            const double gsd = l < gsds.size() ? gsds[l] : gsds.back();
+            const float r = static_cast<float>(orthoGsd / gsd);
+            kernels[l].radius = std::max(std::min(r, halfHeight), 1.0f); // NaN falls to 1 as well
+            if (std::isnan(r))
+                kernels[l].radius = 1.0f;
+        }
+        GroundQuery<GroundModel> query{*tile.groundModel};
+        const auto wanted = static_cast<std::int32_t>(cameraId);
+        const std::int64_t rowEnd = std::min(info.rowOffset + info.rows, footprint.maxRow + 1);
+        const std::int64_t colEnd = std::min(info.colOffset + info.cols, footprint.maxCol + 1);
+        Eigen::Vector2d reference;
+        std::vector<Eigen::Vector2d> bandPixels;
+        for (std::int64_t i = std::max(footprint.minRow, info.rowOffset); i < rowEnd; ++i) {
+            const std::int64_t row = i - info.rowOffset;
+            for (std::int64_t j = std::max(footprint.minCol, info.colOffset); j < colEnd; ++j) {
+                const std::int64_t col = j - info.colOffset;
+                for (std::size_t k = 0; k < tile.layerCameras.size() && k < tile.layerImages.size(); ++k) {
+                    if (tile.layerCameras[k](row, col) != wanted)
+                        continue;
+                    if (!query.projectToCamera(row, col, cameraId, reference, bandPixels) ||
+                        bandPixels.size() != kernels.size())
+                        continue;
+                    for (std::size_t l = 0; l < kernels.size(); ++l)
+                        kernels[l].position = bandPixels[l];
+                    sampleCaptureBands(bandImages, kernels, tile.layerImages, k, row, col);
+                }
+            }
+        }
+        if constexpr (std::is_same_v<GroundModel, MeshGroundModel>) {
+            // the colour correction reads the face mappings the sampling computed
+            std::lock_guard lock(cacheMutex);
+            tile.groundModelCache.faceMappings.merge(query.cache.faceMappings);
+            tile.groundModelCache.bandMappings.merge(query.cache.bandMappings);
+        }
+    }
+};
+
+// Step 2: one image per blender layer from the photographs of the cameras the mapping chose.
+struct SampleTileTask {
+    const RunContext* runContext;
+    const RunSharedState* sharedState;
+    std::vector<image::BandInfo> bandInfos;
+    const CaptureCorrector* radiometry;
+    utils::StopwatchCollection stopwatches{"", false};
+
+    template <class T, class GroundModel>
+    bool operator()(TileData<T, GroundModel>&& in, TileData<T, GroundModel>& out)
+    {
+        const auto lap = stopwatches.startLap("sampleTile");
+        out = std::move(in);
+        auto& helper = *sharedState->progressHelper;
+        if (out.layerCameras.empty() || out.footprints.empty() || !out.hasGround()) {
+            helper.step();
+            return true;
+        }
+        const auto& tile = out.tileInfo;
+        out.layerImages.resize(out.blender->layerCount());
+        for (auto& layer : out.layerImages) {
+            layer.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, noDataValue<T>());
+            layer.setBandInfos(bandInfos);
+        }
+        sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, runContext->radiometryDebug,
+                      std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
+        return advanceTile(helper, out);
+    }
+};
+
+// Step 3: colour correction, blending, the tile's elevation and debug images, and its write.
+template <class T, class GroundModel>
+struct BlendTileTask {
+    const RunContext* runContext;
+    const RunSharedState* sharedState;
+    const std::vector<colorbalance::BandColorCorrection>* colorBalanceModels;
+    const std::vector<std::string>* writerOptions;
+    const TileCallback* imageSink;
+    ElevationWriter* elevationWriter;
+    std::unique_ptr<imageio::GeoTiffWriter>* orthoWriter;
+    std::unique_ptr<imageio::GeoTiffWriter>* overviewWriter;
+    std::atomic<std::uint64_t>* validPixelCount;
+    TileOutputFiles* outputFiles;
+    PanSharpener* panSharpener;
+    utils::StopwatchCollection stopwatches{"", false};
+
+    bool operator()(TileData<T, GroundModel>&& in, TileData<T, GroundModel>& out)
+    {
+        const auto lap = stopwatches.startLap("blendTile");
+        out = std::move(in);
+        auto& helper = *sharedState->progressHelper;
+        if (!out.hasGround() || out.layerCameras.empty() || out.footprints.empty() || out.image.bandCount() == 0) {
+            helper.step();
+            return true;
+        }
+        const auto& context = *runContext;
+        const auto& tiler = *sharedState->tiler;
+        const std::string& debugPath = context.colorBalanceParameters.debug_tiles_path;
+        const auto bands = out.image.bandInfos();
+        if (!debugPath.empty())
+            writeTileImages(tiler, out.index, bands, out.layerImages, debugPath, "non_balanced_nearest",
+                            outputFiles->nonBalancedNearest, {});
+        static const MeshTileCache noFaceMappings;
+        const MeshTileCache* faceMappings = &noFaceMappings;
+        if constexpr (std::is_same_v<GroundModel, MeshGroundModel>)
+            faceMappings = &out.groundModelCache;
+        // a cancelled colour correction stops the tile before anything of it is written
+        if (balanceAndBlendTile(out.image, out.layerCameras, out.layerImages, *sharedState->cameras,
+                                *colorBalanceModels, context.colorBalanceParameters, *out.blender,
+                                helper.threadSafeProgress(), context.threadCount, *out.groundModel, *faceMappings,
+                                *validPixelCount) != 0) {
+            out.status = Status::Cancelled;
+            return false;
+        }
+        elevationWriter->writeTile(out.tileInfo, out.layerCameras.front());
+        if (!debugPath.empty()) {
+            writeCameraPlanes(tiler, out.index, {image::BandInfo(image::BandType::Unknown)}, out.layerCameras,
+                              debugPath, "mapping", outputFiles->mapping);
+            writeWeightPlanes(tiler, out.index, {image::BandInfo(image::BandType::Unknown)},
+                              out.blender->weightPlanes(), debugPath, "weights", outputFiles->weights);
+            writeTileImages(tiler, out.index, bands, out.layerImages, debugPath, "nearest", outputFiles->nearest, {});
+        }
+        if (!context.blenderParameters.moving_objects_debug_path.empty())
+            writeMovingObjects(out, tiler);
+        // the samples and the mapping are not needed past this step
+        const auto samples = std::move(out.layerImages);
+        const auto mapping = std::move(out.layerCameras);
+        out.layerImages.clear();
+        out.layerCameras.clear();
+        const int written = writeResults(context.orthoPath, out.image, tiler, out.index, *orthoWriter,
+                                         *overviewWriter, *panSharpener, *sharedState->cameras, *imageSink,
+                                         context.blenderParameters, *writerOptions);
+        out.status = static_cast<Status>(written);
+        return advanceTile(helper, out);
+    }
+
+    // Observations used (band 0) and robust inliers (band 1) per pixel of the tile.
+    void writeMovingObjects(TileData<T, GroundModel>& tile, const Tiler& tiler)
+    {
+        const auto& info = tile.tileInfo;
+        DebugBlenderNadirsRobust<T> debug(info.rows, info.cols, tile.layerImages.size(),
+                                          std::max<std::size_t>(1, runContext->threadCount));
+        const auto& planes = tile.blender->weightPlanes();
+        for (std::size_t k = 0; k < debug.weightPlanes().size(); ++k)
+            debug.weightPlanes()[k] = k < planes.size() ? planes[k] : WeightPlane::Zero(info.rows, info.cols);
+        image::Image<T> counts;
+        counts.resizeFilled(2, info.rows, info.cols, true, T(0));
+        debug.blend(tile.layerImages, counts);
+        const auto [column, row] = tiler.tilePosition(tile.index);
+        const std::string path = runContext->blenderParameters.moving_objects_debug_path + "/moving_objects_debug_" +
+                                 std::to_string(column) + "_" + std::to_string(row) + ".tif";
+        imageio::TiffWriterOptions options;
+        options.tiled = true;
+        imageio::GeoTiffWriter writer(path, tiler.crs(), tiler.tileGeoTransform(tile.index, 1.0), info.rows,
+                                      info.cols, counts.bandInfos(), static_cast<int>(counts.pixelType()), options);
+        outputFiles->movingObjects.push_back(path);
+        if (!writer.write(counts, 0, 0))
+            writer.discardOnClose();
+    }
+};
+
+} // namespace
+
+template <class T, class GroundModel>
+bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
+                   const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                   std::size_t threads, const ProgressFunction& progress)
+{
+    std::vector<std::uint64_t> ids;
+    for (const auto& entry : tile.footprints)
+        ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    std::mutex cacheMutex;
+    const CameraSampler<T, GroundModel> sampler{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex};
+    try {
+        parallelForEach(progress, std::max<std::size_t>(1, threads), ids.begin(), ids.end(), sampler);
+    } catch (const utils::CanceledException&) {
+        return false;
+    }
+    return true;
+}
+
+double elevationGsdFor(double orthoGsd, double requestedElevationGsd, std::int64_t rows, std::int64_t cols)
+{
+    const double coarsest = static_cast<double>(std::min(rows, cols)) * orthoGsd / 1000.0;
+    return std::max(orthoGsd, std::min(requestedElevationGsd, coarsest));
+}
+
+std::int64_t previewScale(std::int64_t rows, std::int64_t cols)
+{
+    const double s = std::ceil(std::sqrt(static_cast<double>(rows * cols)) / 1024.0);
+    return s < 2.0 ? 1 : static_cast<std::int64_t>(s);
+}
+
+template <class T>
+std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler& tiler, const Tiler::TileInfo& tile,
+                                                         image::Image<T>& preview, const image::Image<T>& tileImage)
+{
+    if (tileImage.rows() == 0 || tileImage.cols() == 0)
+        return nullptr;
+    const std::int64_t s = previewScale(tiler.rows(), tiler.cols());
+    const std::int64_t rowEnd = std::max<std::int64_t>(1, (tile.rowOffset + tile.rows) / s);
+    const std::int64_t colEnd = std::max<std::int64_t>(1, (tile.colOffset + tile.cols) / s);
+    const std::int64_t rowStart = tile.rowOffset / s;
+    const std::int64_t colStart = tile.colOffset / s;
+    const std::int64_t h = tileImage.rows();
+    const std::int64_t w = tileImage.cols();
+    auto grown = std::make_unique<image::Image<T>>();
+    grown->resizeFilled(tileImage.bandCount(), std::max(rowEnd, preview.rows()), std::max(colEnd, preview.cols()),
+                        true, T(0));
+    for (std::size_t b = 0; b < tileImage.bandCount(); ++b) {
+        auto& target = grown->band(b).pixels;
+        if (b < preview.bandCount())
+            target.topLeftCorner(preview.rows(), preview.cols()) = preview.band(b).pixels;
+        const auto& source = tileImage.band(b).pixels;
+        for (std::int64_t j = rowStart; j < rowEnd; ++j)
+            for (std::int64_t i = colStart; i < colEnd; ++i)
+                target(j, i) = source(std::clamp<std::int64_t>(s * j - tile.rowOffset, 0, h - 1),
+                                      std::clamp<std::int64_t>(s * i - tile.colOffset, 0, w - 1));
+    }
+    grown->setBandInfos(tileImage.bandInfos());
+    preview = *grown;
+    const geoimage::GeoImageTransformUnits units(tiler.crs(), tiler.tileGeoTransform(0, static_cast<double>(s)));
+    return std::make_unique<geoimage::GeolocatedImage>(std::move(grown), units);
+}
+
+template <class T, class GroundModel, class CameraFinder>
+int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSourceOf<GroundModel>::type& groundSource,
+                           double orthoGsd, double requestedElevationGsd, const Tiler& tiler,
+                           const std::vector<std::size_t>& tileIndices, const CameraFinder& cameraFinder,
+                           const colorbalance::ColorBalanceParameters& colorBalanceParameters,
+                           const std::vector<colorbalance::BandColorCorrection>& colorBalanceModels,
+                           BlenderParameters blenderParameters, MappingParameters mappingParameters,
+                           const ProgressFunction& progress, const PreviewSink& previewSink, std::size_t threadCount,
+                           bool fillOcclusionHoles, bool sequential, const std::string& orthoPath,
+                           const std::string& elevationPath, const TileCallback& imageSink,
+                           const std::vector<std::string>& writerOptions, const CaptureCorrector* radiometry,
+                           const RadiometryDebugParameters& radiometryDebug, double& coverage,
+                           std::vector<TimingEntry>& timings, PanSharpener& panSharpener)
+{
+    // Refused before any file is made.
+    if (cameras.empty())
+        throw InvalidInputError("No cameras to stitch");
+    if (!(orthoGsd > 0.0) || !std::isfinite(orthoGsd))
+        throw InvalidInputError("The orthomosaic's ground sampling distance must be a positive number, not " +
+                                std::to_string(orthoGsd));
+    const std::vector<image::BandInfo> bandInfos = cameras.begin()->second->bands();
+    for (const auto& [id, camera] : cameras)
+        if (camera->bands().size() > bandInfos.size())
+            throw InvalidInputError("Images of " + joinedFileNames(*camera) + " hold " +
+                                    std::to_string(camera->bands().size()) + " bands, the mosaic " +
+                                    std::to_string(bandInfos.size()));
+
+    RunSharedState shared;
+    shared.cameras = &cameras;
+    shared.tiler = &tiler;
+    shared.rasterTransform = tiler.geoTransform();
+    CORV_LOG(log::Notice) << "Processing " << tiler.tileCount() << " tile(s)";
+    const double elevationGsd = elevationGsdFor(orthoGsd, requestedElevationGsd, tiler.rows(), tiler.cols());
+    CORV_LOG(log::Notice) << "Elevation model gsd: " << elevationGsd;
+    GroundSource elevationSource = &groundSource;
+    ElevationWriter elevationWriter(elevationPath, tiler, elevationSource, orthoGsd / elevationGsd,
+                                    blenderParameters.write_blocky_tiff);
+    std::unique_ptr<imageio::GeoTiffWriter> orthoWriter;
+    std::unique_ptr<imageio::GeoTiffWriter> overviewWriter;
+    std::atomic<std::uint64_t> validPixelCount{0};
+    TileOutputFiles outputFiles;
+
+    using Tile = TileData<T, GroundModel>;
+    utils::ConcurrentQueue<std::size_t> indexQueue(std::numeric_limits<std::size_t>::max());
+    utils::ConcurrentQueue<Tile> loaded(1), mapped(1), sampled(1), finished(1);
+    for (const std::size_t index : tileIndices)
+        indexQueue.push(std::size_t(index));
+    indexQueue.setFinished(false);
+
+    ThreadSafeProgressHelper progressHelper(stepCallback(progress, 4, 0.0f, 1.0f), tileIndices.size(),
+                                            4);
+    shared.progressHelper = &progressHelper;
+
+    if (mappingParameters.num_nearest_image_candidates.value == 0)
+        mappingParameters.num_nearest_image_candidates = {kDefaultCandidates<GroundModel>, false};
+    if (utils::logLevel() < log::Debug) {
+        if (mappingParameters.log_camera_selection_stats)
+            CORV_LOG(log::Info) << "Camera selection stats logging only available on debug log level. Disabled.";
+        mappingParameters.log_camera_selection_stats = false;
+    }
+
+    RunContext context;
+    context.orthoGsd = orthoGsd;
+    context.elevationGsd = elevationGsd;
+    // no worker thread would map, correct or blend anything with a count of 0
+    context.threadCount = std::max<std::size_t>(1, threadCount);
+    context.fillOcclusionHoles = fillOcclusionHoles;
+    context.orthoPath = orthoPath;
+    context.elevationPath = elevationPath;
+    context.colorBalanceParameters = colorBalanceParameters;
+    context.blenderParameters = blenderParameters;
+    context.mappingParameters = mappingParameters;
+    context.radiometryDebug = radiometryDebug;
+
+    LoadTileTask<GroundModel> loadTask{&shared, &groundSource};
+    MapTileTask<CameraFinder> mapTask{&context, &shared, &cameraFinder, bandInfos};
+    SampleTileTask sampleTask{&context, &shared, bandInfos, radiometry};
+    BlendTileTask<T, GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
+                                            &writerOptions, &imageSink,     &elevationWriter,
+                                            &orthoWriter, &overviewWriter,  &validPixelCount,
+                                            &outputFiles, &panSharpener};
+
+    utils::PipelineExecutorSettings settings{sequential ? 1 : 0, kPipelineName, true};
+    image::Image<T> preview;
+    {
+        utils::PipelineExecutor executor(settings, indexQueue, loadTask, loaded, mapTask, mapped, sampleTask, sampled,
+                                         blendTask, finished);
+        Tile tile;
+        while (finished.pop(tile)) {
+            if (tile.status != Status::Success) {
+                executor.closeQueues();
+                executor.joinThreads();
+                return static_cast<int>(tile.status);
+            }
+            if (previewSink && blenderParameters.debug_tiles) {
+                if (auto image = updatePreview(tiler, tile.tileInfo, preview, tile.image))
+                    previewSink(1, std::move(image));
+            }
+        }
+        executor.joinThreads();
+        if (executor.exceptionCaught) {
+            CORV_LOG(log::Warning) << kPipelineName << " threw, reporting unknown error";
+            return static_cast<int>(Status::PipelineStepThrew);
+        }
+        if (executor.failed) {
+            CORV_LOG(log::Notice) << kPipelineName << " failed, reporting user cancelled";
+            return static_cast<int>(Status::Cancelled);
+        }
+        appendTimings(loadTask.stopwatches, timings);
+        appendTimings(mapTask.stopwatches, timings);
+        appendTimings(sampleTask.stopwatches, timings);
+        appendTimings(blendTask.stopwatches, timings);
+        writeCpuRunVrts(outputFiles, colorBalanceParameters.debug_tiles_path,
+                        blenderParameters.moving_objects_debug_path);
+        if (tiler.rows() > 0 && tiler.cols() > 0)
+            coverage +=
+                static_cast<double>(validPixelCount.load()) / static_cast<double>(tiler.rows() * tiler.cols());
+        if (orthoWriter && !orthoWriter->flush(true, true))
+            return static_cast<int>(Status::TileWriteFailed);
+        executor.statisticsReport("cpuStitchingProcessing", log::Info);
+    }
+    return static_cast<int>(Status::Success);
+}
+
+#define CORV_CPU_STITCHING_INSTANCE(T, Ground, Finder)                                                                 \
+    template int cpuStitchingProcessing<T, Ground, Finder>(                                                            \
+        const CameraMap&, const GroundSourceOf<Ground>::type&, double, double, const Tiler&,                           \
+        const std::vector<std::size_t>&, const Finder&, const colorbalance::ColorBalanceParameters&,                   \
+        const std::vector<colorbalance::BandColorCorrection>&, BlenderParameters, MappingParameters,                   \
+        const ProgressFunction&, const PreviewSink&, std::size_t, bool, bool, const std::string&, const std::string&,  \
+        const TileCallback&, const std::vector<std::string>&, const CaptureCorrector*,                                 \
+        const RadiometryDebugParameters&, double&, std::vector<TimingEntry>&, PanSharpener&);
+#define CORV_CPU_STITCHING_INSTANCES(T)                                                                                \
+    template bool sampleCameras(TileData<T, DsmGroundModel>&, const CameraMap&, double, const CaptureCorrector*,     \
+                                const RadiometryDebugParameters&, std::size_t, const ProgressFunction&);          \
+    template bool sampleCameras(TileData<T, MeshGroundModel>&, const CameraMap&, double, const CaptureCorrector*,    \
+                                const RadiometryDebugParameters&, std::size_t, const ProgressFunction&);          \
+    template std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler&, const Tiler::TileInfo&,            \
+                                                                      image::Image<T>&, const image::Image<T>&);       \
+    CORV_CPU_STITCHING_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                  \
+    CORV_CPU_STITCHING_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                               \
+    CORV_CPU_STITCHING_INSTANCE(T, MeshGroundModel, AxialCameraFinder)                                                 \
+    CORV_CPU_STITCHING_INSTANCE(T, MeshGroundModel, TwoDTreeCameraFinder)
+CORV_CPU_STITCHING_INSTANCES(std::uint8_t)
+CORV_CPU_STITCHING_INSTANCES(std::uint16_t)
+CORV_CPU_STITCHING_INSTANCES(std::int32_t)
+CORV_CPU_STITCHING_INSTANCES(float)
+
+} // namespace corv::stitching

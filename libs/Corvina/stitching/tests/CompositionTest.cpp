@@ -1,0 +1,431 @@
+#include "stitching/imageComposition.h"
+
+#include "LogCapture.h"
+#include "TestCameras.h"
+#include "TestMeshes.h"
+#include "stitching/Blender.h"
+#include "testing/Command.h"
+#include "testing/TempDir.h"
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+using namespace corv;
+using namespace corv::stitching;
+using tillora::testing::TempDirTest;
+
+namespace {
+
+constexpr double kX0 = 500000.0;
+constexpr double kY0 = 5000000.0;
+
+Eigen::Matrix3d rasterMatrix()
+{
+    Eigen::Matrix3d m;
+    m << 1, 0, kX0, 0, -1, kY0, 0, 0, 1;
+    return m;
+}
+
+// Two overlapping nadir cameras over flat ground at height 0, stitched into a 160 x 260 raster of
+// 64-pixel tiles at one ground unit per pixel.
+struct Composition {
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
+    Tiler tiler{160, 260, 64, 64, rasterMatrix(), "EPSG:32615"};
+    DsmTileSource dsm;
+    surface::Mesh mesh = planeMesh(kX0 - 500, kY0 - 500, kX0 + 500, kY0 + 500, 0, 0);
+    CompositionRequest request;
+    StitchingReport report;
+    image::Image<std::uint16_t> output;
+
+    Composition()
+    {
+        owned.push_back(rampCamera(kX0 + 60, kY0 - 50));
+        owned.push_back(rampCamera(kX0 + 180, kY0 - 90, 40));
+        request.cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
+        dsm.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+            grid.setZero(tile.rows, tile.cols);
+            return true;
+        };
+        request.tiler = &tiler;
+        for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
+            request.tiles.push_back(static_cast<std::size_t>(i));
+        request.orthoGsd = 1.0;
+        request.elevationGsd = 2.0;
+        request.threads = 2;
+        request.colorBalance.vertical_center = true;
+        output.resize(1, 0, 0, false);
+        output.band(0).type = image::BandType::Gray;
+    }
+
+    int dsmRun() { return composeTyped<std::uint16_t, DsmGroundModel>(output, request, dsm, report); }
+    int meshRun() { return composeTyped<std::uint16_t, MeshGroundModel>(output, request, mesh, report); }
+};
+
+bool hasTiming(const StitchingReport& report, const std::string& key)
+{
+    for (const auto& entry : report.timings)
+        if (entry.key == key)
+            return true;
+    return false;
+}
+
+} // namespace
+
+using CompositionRun = TempDirTest;
+
+// Without a GPU stitcher the "auto" run falls back to the CPU and writes the mosaic.
+TEST_F(CompositionRun, WithoutAGpuTheCpuWritesAMosaicGdalReads)
+{
+    Composition run;
+    run.request.orthoPath = (tempDir / "ortho.tif").string();
+    ASSERT_EQ(run.dsmRun(), 0);
+    EXPECT_TRUE(run.report.gpuRequested);
+    EXPECT_FALSE(run.report.gpuSucceeded);
+    EXPECT_EQ(run.report.gpuFailureReason, "Unknown GPU failure reason");
+    EXPECT_TRUE(hasTiming(run.report, "colorBalanceTotal"));
+    EXPECT_TRUE(hasTiming(run.report, "processTotal"));
+    EXPECT_GT(run.report.coverage, 0.5);
+    EXPECT_NEAR(run.report.medianImageGsd, 1.0, 1e-9);
+    ASSERT_TRUE(std::filesystem::exists(run.request.orthoPath));
+
+    const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(run.request.orthoPath.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(dataset);
+    EXPECT_EQ(dataset->GetRasterXSize(), 260);
+    EXPECT_EQ(dataset->GetRasterYSize(), 160);
+    double transform[6];
+    ASSERT_EQ(dataset->GetGeoTransform(transform), CE_None);
+    EXPECT_DOUBLE_EQ(transform[0], kX0);
+    EXPECT_DOUBLE_EQ(transform[3], kY0);
+    EXPECT_DOUBLE_EQ(transform[1], 1.0);
+    EXPECT_DOUBLE_EQ(transform[5], -1.0);
+    // a pixel seen by the first camera only holds its ramp photo, scaled by its colour-balance gain
+    std::uint16_t value = 0;
+    ASSERT_EQ(dataset->GetRasterBand(1)->RasterIO(GF_Read, 20, 30, 1, 1, &value, 1, 1, GDT_UInt16, 0, 0), CE_None);
+    EXPECT_NEAR(value, ramp(30 + 50, 20 + 40), 0.1 * ramp(30 + 50, 20 + 40));
+
+    if (tillora::testing::hasCommand("gdalinfo")) {
+        const auto info = tillora::testing::runCommand("gdalinfo " + run.request.orthoPath);
+        EXPECT_NE(info.find("Size is 260, 160"), std::string::npos) << info;
+        EXPECT_NE(info.find("Origin = (500000.000000000000000,5000000.000000000000000)"), std::string::npos) << info;
+        EXPECT_NE(info.find("Pixel Size = (1.000000000000000,-1.000000000000000)"), std::string::npos) << info;
+    }
+}
+
+TEST_F(CompositionRun, TheMeshRunWritesTheSameRaster)
+{
+    Composition run;
+    run.request.useGpu = GpuUsage::No;
+    run.request.orthoPath = (tempDir / "ortho.tif").string();
+    ASSERT_EQ(run.meshRun(), 0);
+    EXPECT_FALSE(run.report.gpuRequested);
+    EXPECT_TRUE(run.report.gpuFailureReason.empty());
+    const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(run.request.orthoPath.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(dataset);
+    EXPECT_EQ(dataset->GetRasterXSize(), 260);
+}
+
+// The GPU attempt's outcomes: done (0, or 1 cancelled) runs no CPU stitching; a failure falls
+// back under "auto" and stops the run with GpuFailed under "yes".
+TEST_F(CompositionRun, GpuOutcomes)
+{
+    struct Case {
+        const char* name;
+        GpuUsage use;
+        int gpuStatus;
+        bool gpuThrows;
+        int status;
+        bool cpuWrites;
+        bool succeeded;
+        const char* reason;
+        bool timings;
+    };
+    const Case cases[] = {
+        {"gpu done", GpuUsage::Auto, 0, false, 0, false, true, "", true},
+        {"gpu cancelled", GpuUsage::Auto, 1, false, 1, false, true, "", false},
+        {"gpu failed, auto", GpuUsage::Auto, 3, false, 0, true, false, "out of device memory", true},
+        {"gpu failed, forced", GpuUsage::Yes, 3, false, 5, false, false, "out of device memory", false},
+        {"gpu threw, auto", GpuUsage::Auto, 0, true, 0, true, false, "Unknown GPU failure reason", true},
+        {"gpu threw, forced", GpuUsage::Yes, 0, true, 5, false, false, "Unknown GPU failure reason", false},
+        {"gpu not used", GpuUsage::No, 0, false, 0, true, false, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Composition run;
+        run.request.useGpu = c.use;
+        run.request.orthoPath = (tempDir / (std::string(c.name) + ".tif")).string();
+        int calls = 0;
+        bool sawMapping = false;
+        run.request.gpuStitching = [&](const GpuStitchingInputs& inputs) {
+            ++calls;
+            sawMapping = !inputs.tileCameras.empty();
+            EXPECT_FALSE(inputs.axialFinder);
+            if (c.gpuThrows)
+                throw std::runtime_error("device lost");
+            return GpuStitchingResult{c.gpuStatus, c.gpuStatus > 1 ? "out of device memory" : ""};
+        };
+        EXPECT_EQ(run.dsmRun(), c.status);
+        EXPECT_EQ(calls, c.use == GpuUsage::No ? 0 : 1);
+        if (c.use != GpuUsage::No)
+            EXPECT_TRUE(sawMapping) << "colour balancing maps the tiles for the GPU";
+        EXPECT_EQ(std::filesystem::exists(run.request.orthoPath), c.cpuWrites);
+        EXPECT_EQ(run.report.gpuSucceeded, c.succeeded);
+        EXPECT_EQ(run.report.gpuFailureReason, c.reason);
+        EXPECT_EQ(hasTiming(run.report, "processTotal"), c.timings);
+    }
+}
+
+TEST(CompositionWindow, FitsTheWindowToTheCameraSpacing)
+{
+    struct Case {
+        int windowType;
+        double amount;
+        double spacing;
+        int expectedType;
+        double expectedAmount;
+    };
+    const int pixel = static_cast<int>(WindowType::Pixel);
+    const int ratio = static_cast<int>(WindowType::Ratio);
+    const int meter = static_cast<int>(WindowType::Meter);
+    const Case cases[] = {
+        {pixel, 0.0, 40.0, pixel, 8.0},   {pixel, 0.0, 2.0, pixel, 5.0},    {pixel, 0.0, 400.0, pixel, 20.0},
+        {pixel, 0.0, 0.0, pixel, 5.0},    {ratio, 0.5, 40.0, pixel, 40.0},  {pixel, 3.0, 40.0, pixel, 3.0},
+        {meter, 0.0, 40.0, meter, 0.0},   {meter, 7.0, 40.0, meter, 7.0},
+    };
+    for (const auto& c : cases) {
+        BlenderParameters blender;
+        blender.blender_type = static_cast<int>(BlenderType::Window);
+        blender.window_type = c.windowType;
+        blender.window_amount = c.amount;
+        fitWindowToSpacing(blender, c.spacing, 0.5);
+        EXPECT_EQ(blender.window_type, c.expectedType) << c.windowType << " " << c.amount << " " << c.spacing;
+        EXPECT_DOUBLE_EQ(blender.window_amount, c.expectedAmount) << c.windowType << " " << c.amount << " " << c.spacing;
+    }
+    BlenderParameters linear;
+    linear.blender_type = static_cast<int>(BlenderType::Linear);
+    linear.window_type = ratio;
+    linear.window_amount = 0.5;
+    fitWindowToSpacing(linear, 40.0, 0.5);
+    EXPECT_EQ(linear.window_type, ratio);
+    EXPECT_EQ(linear.window_amount, 0.5);
+}
+
+TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
+{
+    Composition run;
+    run.request.useGpu = GpuUsage::No;
+    run.request.blender.blender_type = static_cast<int>(BlenderType::Window);
+    run.request.blender.window_type = static_cast<int>(WindowType::Ratio);
+    run.request.blender.window_amount = 0.5;
+    run.request.orthoPath = (tempDir / "ortho.tif").string();
+    ASSERT_EQ(run.dsmRun(), 0);
+    // the cameras stand sqrt(120^2 + 40^2) apart
+    EXPECT_EQ(run.request.blender.window_type, static_cast<int>(WindowType::Pixel));
+    EXPECT_NEAR(run.request.blender.window_amount, 0.5 * std::hypot(120.0, 40.0), 1e-9);
+}
+
+TEST_F(CompositionRun, ADsmRunNeedsTheVerticalCentre)
+{
+    Composition run;
+    run.request.colorBalance.vertical_center = false;
+    run.request.orthoPath = (tempDir / "ortho.tif").string();
+    try {
+        run.dsmRun();
+        FAIL() << "no error";
+    } catch (const InvalidInputError& error) {
+        EXPECT_STREQ(error.what(), "Image center projection not supported for DSM model");
+    }
+    EXPECT_FALSE(std::filesystem::exists(run.request.orthoPath));
+}
+
+TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
+{
+    for (const auto mode : {ObliqueMode::Dense, ObliqueMode::Facade}) {
+        Composition run;
+        run.request.useGpu = GpuUsage::No;
+        run.request.oblique = mode;
+        run.request.colorBalance.vertical_center = false; // not needed on the axial path
+        run.request.blender.blender_type = static_cast<int>(BlenderType::Window);
+        run.request.blender.window_type = static_cast<int>(WindowType::Ratio);
+        run.request.blender.window_amount = 0.5;
+        run.request.orthoPath = (tempDir / "oblique.tif").string();
+        std::string log;
+        {
+            LogCapture capture(log::Notice);
+            ASSERT_EQ(run.dsmRun(), 0);
+            log = capture.text();
+        }
+        const bool facade = mode == ObliqueMode::Facade;
+        EXPECT_NE(log.find("Using axial camera finder"), std::string::npos) << log;
+        EXPECT_EQ(log.find("assuming a flat facade") != std::string::npos, facade) << log;
+        EXPECT_EQ(run.request.blender.window_type, static_cast<int>(WindowType::Ratio)) << "window left alone";
+        EXPECT_NE(log.find("Blender window type: Ratio, with parameter 0.5"), std::string::npos) << log;
+    }
+}
+
+TEST_F(CompositionRun, AFailedMappingStopsBeforeStitching)
+{
+    Composition run;
+    // cameras far from the raster: no tile is seen, no GSD
+    run.owned.clear();
+    run.owned.push_back(rampCamera(kX0 + 90000, kY0 - 90000));
+    run.request.cameras = {{1, run.owned[0].get()}};
+    run.request.orthoPath = (tempDir / "ortho.tif").string();
+    bool gpuCalled = false;
+    run.request.gpuStitching = [&](const GpuStitchingInputs&) {
+        gpuCalled = true;
+        return GpuStitchingResult{0, ""};
+    };
+    const int status = run.dsmRun();
+    EXPECT_EQ(status, static_cast<int>(Status::MappingFailed));
+    EXPECT_FALSE(gpuCalled);
+    EXPECT_FALSE(std::filesystem::exists(run.request.orthoPath));
+    EXPECT_TRUE(run.report.timings.empty());
+}
+
+namespace {
+
+// The whole request over the two ramp cameras: a 260 x 160 raster of 64-pixel tiles north up from
+// (kX0, kY0) over flat ground at height 0, every tile named once.
+struct WholeComposition {
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
+    surface::Mesh mesh = planeMesh(kX0 - 500, kY0 - 500, kX0 + 500, kY0 + 500, 0, 0);
+    ComposeImageRequest request;
+    StitchingReport report;
+
+    WholeComposition()
+    {
+        owned.push_back(rampCamera(kX0 + 60, kY0 - 50));
+        owned.push_back(rampCamera(kX0 + 180, kY0 - 90, 40));
+        request.run.cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
+        request.run.threads = 2;
+        request.run.elevationGsd = 2.0;
+        request.run.colorBalance.vertical_center = true;
+        request.run.useGpu = GpuUsage::No;
+        request.bboxMin = {kX0, kY0 - 160};
+        request.bboxMax = {kX0 + 260, kY0};
+        request.gsd = 1.0;
+        request.crs = "EPSG:32615";
+        request.tileSize = 64;
+        request.mesh = &mesh;
+        request.dsmLoader = [](std::int64_t, std::int64_t, MultiTileOcclusionChecker::Heights& heights) {
+            heights.setZero(64, 64);
+            return true;
+        };
+        for (std::int64_t r = 0; r < 160; r += 64)
+            for (std::int64_t c = 0; c < 260; c += 64)
+                request.tilePositions.push_back({c, r});
+    }
+};
+
+} // namespace
+
+// The whole road from the request to the file, DSM and mesh: the raster's size and geo-transform
+// are those gdalwarp gives the same box and resolution.
+TEST_F(CompositionRun, ComposeImageWritesTheRequestedRaster)
+{
+    for (const bool useDsm : {true, false}) {
+        SCOPED_TRACE(useDsm ? "dsm" : "mesh");
+        WholeComposition whole;
+        whole.request.useDsm = useDsm;
+        whole.request.run.orthoPath = (tempDir / (useDsm ? "dsm.tif" : "mesh.tif")).string();
+        ASSERT_EQ(composeImage(whole.request, whole.report), 0);
+        EXPECT_EQ(whole.report.requestedSize, (std::pair<std::uint64_t, std::uint64_t>{260, 160}));
+        EXPECT_EQ(whole.report.medianGsdSize, (std::pair<std::uint64_t, std::uint64_t>{260, 160}));
+        EXPECT_EQ(whole.report.extent, Eigen::Vector2d(260, 160));
+        ASSERT_FALSE(whole.report.timings.empty());
+        EXPECT_EQ(whole.report.timings.back().key, "Total");
+        // the tiles at the right and bottom edges are clipped; their ground still comes from the
+        // whole DSM tiles: with both cameras' footprints inside, every such tile is covered
+        EXPECT_GT(whole.report.coverage, 0.5);
+        const std::unique_ptr<GDALDataset> dataset(
+            GDALDataset::Open(whole.request.run.orthoPath.c_str(), GDAL_OF_RASTER));
+        ASSERT_TRUE(dataset);
+        // pixels of the clipped right and bottom tiles under the second camera
+        for (const auto& [row, col] : {std::pair{100, 258}, std::pair{140, 200}, std::pair{150, 255}}) {
+            std::uint16_t alpha = 0;
+            ASSERT_EQ(dataset->GetRasterBand(2)->RasterIO(GF_Read, col, row, 1, 1, &alpha, 1, 1, GDT_UInt16, 0, 0),
+                      CE_None);
+            EXPECT_NE(alpha, 0) << row << " " << col;
+        }
+        double transform[6];
+        ASSERT_EQ(dataset->GetGeoTransform(transform), CE_None);
+        if (!tillora::testing::hasCommand("gdalwarp"))
+            continue;
+        const auto vrt = (tempDir / "grid.vrt").string();
+        tillora::testing::runCommand("gdalwarp -q -overwrite -of VRT -te 500000 4999840 500260 5000000 -tr 1 1 " +
+                                     whole.request.run.orthoPath + " " + vrt);
+        const std::unique_ptr<GDALDataset> grid(GDALDataset::Open(vrt.c_str(), GDAL_OF_RASTER));
+        ASSERT_TRUE(grid);
+        double gridTransform[6];
+        ASSERT_EQ(grid->GetGeoTransform(gridTransform), CE_None);
+        EXPECT_EQ(dataset->GetRasterXSize(), grid->GetRasterXSize());
+        EXPECT_EQ(dataset->GetRasterYSize(), grid->GetRasterYSize());
+        for (int k = 0; k < 6; ++k)
+            EXPECT_DOUBLE_EQ(transform[k], gridTransform[k]) << k;
+    }
+}
+
+TEST(CompositionTiles, SerpentineOrder)
+{
+    const Tiler tiler(192, 192, 64, 64, Eigen::Matrix3d::Identity(), "");
+    std::vector<Eigen::Matrix<std::int64_t, 2, 1>> positions;
+    for (std::int64_t r = 0; r < 192; r += 64)
+        for (std::int64_t c = 0; c < 192; c += 64)
+            positions.push_back({c + 5, r + 7});
+    EXPECT_EQ(serpentineTiles(tiler, positions), (std::vector<std::size_t>{0, 1, 2, 5, 4, 3, 6, 7, 8}));
+    EXPECT_EQ(serpentineTiles(tiler, {{70, 70}, {65, 100}, {0, 0}}), (std::vector<std::size_t>{0, 4, 4}));
+    EXPECT_TRUE(serpentineTiles(tiler, {}).empty());
+}
+
+TEST_F(CompositionRun, ComposeImageRefusesBadRequestsBeforeWriting)
+{
+    struct Case {
+        const char* message;
+        std::function<void(WholeComposition&)> spoil;
+    };
+    const Case cases[] = {
+        {"Wrong bounding box", [](WholeComposition& w) { w.request.bboxMax.x() = w.request.bboxMin.x(); }},
+        {"Missing path to write orthomosaic", [](WholeComposition& w) { w.request.run.orthoPath.clear(); }},
+        {"Cannot determine ortho bands from inconsistent input images",
+         [](WholeComposition& w) {
+             w.owned.push_back(nadirCamera(kX0, kY0, 100, 2));
+             w.request.run.cameras[3] = w.owned.back().get();
+         }},
+        {"All images were disabled. Stitching cannot continue",
+         [](WholeComposition& w) {
+             for (auto& camera : w.owned)
+                 camera->disable();
+         }},
+        {"DSM loader missing", [](WholeComposition& w) { w.request.dsmLoader = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        WholeComposition whole;
+        whole.request.run.orthoPath = (tempDir / "refused.tif").string();
+        c.spoil(whole);
+        try {
+            composeImage(whole.request, whole.report);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const InvalidInputError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(tempDir / "refused.tif")) << c.message;
+    }
+    WholeComposition whole;
+    whole.request.run.orthoPath = (tempDir / "refused.tif").string();
+    whole.request.gsd = 0.0;
+    EXPECT_THROW(composeImage(whole.request, whole.report), std::invalid_argument);
+}
+
+TEST_F(CompositionRun, ObliqueRequestsDropTheVerticalCentre)
+{
+    WholeComposition whole;
+    whole.request.run.oblique = ObliqueMode::Dense;
+    whole.request.run.orthoPath = (tempDir / "oblique.tif").string();
+    LogCapture capture(log::Info);
+    EXPECT_EQ(composeImage(whole.request, whole.report), 0);
+    EXPECT_NE(capture.text().find("Changing to center projection for oblique algorithm"), std::string::npos);
+}
