@@ -39,8 +39,7 @@ geocamera::PlacedRigCamera lens()
     lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
     lens.internals.tangential = {0, 0};
     lens.internals.principalPoint = {kPhoto / 2.0, kPhoto / 2.0};
-    lens.internals.skewU = 0;
-    lens.internals.skewV = 0;
+    lens.internals.affine = {0, 0};
     lens.internals.focalLength = kPhoto;
     lens.internals.aspectRatio = 1;
     lens.rows = kPhoto;

@@ -74,8 +74,7 @@ std::unique_ptr<geocamera::GeolocatedCamera> photoCamera(const std::string& path
     lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
     lens.internals.tangential = {0, 0};
     lens.internals.principalPoint = {photo.cols / 2.0, photo.rows / 2.0};
-    lens.internals.skewU = 0;
-    lens.internals.skewV = 0;
+    lens.internals.affine = {0, 0};
     lens.internals.focalLength = kFocal;
     lens.internals.aspectRatio = 1;
     lens.rows = photo.rows;
