@@ -24,6 +24,8 @@
 
 #include "TestProduct.h"
 
+#include "BenchFiles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -38,29 +40,8 @@
 
 namespace {
 
-qint64 megabytesFromEnv(const char* name, qint64 fallback)
-{
-    const char* value = std::getenv(name);
-    const qint64 parsed = value ? std::atoll(value) : 0;
-    return (parsed > 0 ? parsed : fallback) * 1024 * 1024;
-}
-
-void writeRandomFile(const QString& path, qint64 bytes, std::uint32_t seed)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        std::abort();
-    std::mt19937 random(seed);
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (qint64 written = 0; written < bytes;) {
-        auto* words = reinterpret_cast<std::uint32_t*>(block.data());
-        for (int i = 0; i < block.size() / 4; ++i)
-            words[i] = random();
-        const qint64 n = std::min<qint64>(block.size(), bytes - written);
-        file.write(block.constData(), n);
-        written += n;
-    }
-}
+using tillora::bench::megabytesFromEnv;
+using tillora::bench::writeRandomFile;
 
 bool runTool(const QString& program, const QStringList& arguments, const QString& folder = {})
 {

@@ -140,4 +140,24 @@ class PointGrid {
   std::unordered_map<int64_t, std::vector<std::size_t>> cells_;
 };
 
+// Every other track of the model as a densification seed with the cameras that see it; the rest,
+// seen by three photos or more, held out for checking the result.
+struct SeedSplit {
+  std::vector<Eigen::Vector3f> seeds, heldOut;
+  std::vector<std::vector<uint64_t>> tracks;
+};
+
+inline SeedSplit splitEveryOtherTrack(const ColmapScene& scene) {
+  SeedSplit split;
+  for (std::size_t i = 0; i < scene.points.size(); ++i) {
+    if (i % 2 == 0) {
+      split.seeds.push_back(scene.points[i]);
+      split.tracks.push_back(scene.tracks[i]);
+    } else if (scene.tracks[i].size() >= 3) {
+      split.heldOut.push_back(scene.points[i]);
+    }
+  }
+  return split;
+}
+
 }  // namespace kwarel::densify::testing

@@ -25,16 +25,7 @@ TEST(DsmRealData, BrightonBeachAgainstHeldOutSparsePoints) {
                                                   " " + model.string() + " 4"));
   densify::testing::ColmapScene scene;
   ASSERT_TRUE(scene.read(model / "dense" / "text", model / "dense" / "images"));
-  std::vector<Eigen::Vector3f> seeds, heldOut;
-  std::vector<std::vector<uint64_t>> tracks;
-  for (std::size_t i = 0; i < scene.points.size(); ++i) {
-    if (i % 2 == 0) {
-      seeds.push_back(scene.points[i]);
-      tracks.push_back(scene.tracks[i]);
-    } else if (scene.tracks[i].size() >= 3) {
-      heldOut.push_back(scene.points[i]);
-    }
-  }
+  const auto [seeds, heldOut, tracks] = densify::testing::splitEveryOtherTrack(scene);
   densify::GrayImageProvider gray = [&](uint64_t c, densify::GrayImage& image) {
     return densify::testing::readPhoto(scene.photos[c], image);
   };
