@@ -1,0 +1,197 @@
+#include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwproject/helpers/NaturalSort.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/LayerItemsController.h"
+
+#include "LayerTestSupport.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace helpers::layerItems;
+using layer_testing::q;
+
+namespace {
+
+class AnnotationLayer : public AbstractLayer {
+public:
+    AnnotationLayer(application::LayerType type, const QString& itemsFile)
+        : AbstractLayer("annotated", QUuid::createUuid(), type, application::LayerCreationType::UNKNOWN, {}, {})
+    {
+        createItemsController(itemsFile, 1);
+    }
+};
+
+// Installs the annotation kinds for one test and takes them away again, so other tests keep
+// plain items.
+class AnnotationModelFilesTest : public layer_testing::ProjectFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFolderTest::SetUp();
+        AnnotationModel::install();
+    }
+    void TearDown() override
+    {
+        LayerItemsController::setAnnotationModelFactory({});
+        LayerItemsImportManager::setItemFactory({});
+        ProjectFolderTest::TearDown();
+    }
+};
+
+AnnotationItem* pointAnnotation(const QString& name, QObject* layer = nullptr)
+{
+    auto* item = new AnnotationItem(layer);
+    item->setDisplayName(name);
+    auto* shape = new GeometryItem(application::GeometryType::POINT);
+    shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.5, 9.5)})});
+    shape->setVisualType(geometry::VisualGeometryType::ANNOTATION);
+    item->setGeometry(shape);
+    return item;
+}
+
+const char* kTwoFeatures = R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"Wet corner","description":"standing water after rain"},
+ "geometry":{"type":"Polygon","coordinates":[[[9.5,55.5],[9.51,55.5],[9.51,55.51],[9.5,55.5]]]}},
+{"type":"Feature","properties":{"name":"Stone"},"geometry":{"type":"Point","coordinates":[9.505,55.505]}}]})";
+
+} // namespace
+
+TEST_F(AnnotationModelFilesTest, AnnotationLayersHoldAnnotationsThroughImportSaveAndReload)
+{
+    const QString file = q(tempDir.writeFile("notes.geojson", kTwoFeatures));
+    AnnotationLayer layer(application::LayerType::IMAGE, {});
+    LayerItemsController& controller = *layer.ownLayerItemsController();
+    auto* model = qobject_cast<AnnotationModel*>(controller.loadItemsModel());
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(controller.importFromFile(QUrl::fromLocalFile(file), geometry::VisualGeometryType::ANNOTATION)
+                    .testFlag(NONE));
+    ASSERT_EQ(model->annotationItems().size(), 2);
+    ASSERT_TRUE(controller.saveItems());
+
+    AnnotationLayer reloaded(application::LayerType::IMAGE, controller.itemsFileName());
+    LayerItemsController& reader = *reloaded.ownLayerItemsController();
+    EXPECT_TRUE(reader.loadItems().testFlag(NONE));
+    auto* again = qobject_cast<AnnotationModel*>(reader.itemsModel());
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->rowCount(), 2);
+    QHash<QString, QString> descriptions;
+    for (AnnotationItem* item : again->annotationItems())
+        descriptions.insert(item->displayName(), item->description());
+    EXPECT_EQ(descriptions.value("Wet corner"), "standing water after rain");
+    EXPECT_EQ(descriptions.value("Stone"), "");
+}
+
+TEST_F(AnnotationModelFilesTest, BoundariesImportedIntoAnAnnotationLayerAreKept)
+{
+    const QString file = q(tempDir.writeFile("notes.geojson", kTwoFeatures));
+    AnnotationLayer layer(application::LayerType::IMAGE, {});
+    LayerItemsController& controller = *layer.ownLayerItemsController();
+    auto* model = qobject_cast<AnnotationModel*>(controller.loadItemsModel());
+    ASSERT_NE(model, nullptr);
+    controller.importFromFile(QUrl::fromLocalFile(file), geometry::VisualGeometryType::BOUNDARY);
+    EXPECT_EQ(model->rowCount(), 1); // the polygon; a point is no boundary
+    EXPECT_TRUE(model->annotationItems().isEmpty());
+}
+
+TEST_F(AnnotationModelFilesTest, BoundaryLayersKeepThePlainModel)
+{
+    AnnotationLayer layer(application::LayerType::BOUNDARY, {});
+    LayerItemsModel* model = layer.ownLayerItemsController()->loadItemsModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(qobject_cast<AnnotationModel*>(model), nullptr);
+}
+
+TEST_F(AnnotationModelFilesTest, UnreadableGeometryMakesNoItem)
+{
+    corv::geometry::Geometry<> empty;
+    EXPECT_EQ(AnnotationModel::createItem(empty, nullptr, geometry::VisualGeometryType::ANNOTATION), nullptr);
+}
+
+TEST(AnnotationModelTest, RolesTypedAccessAndRefusedItems)
+{
+    AnnotationModel model;
+    layer_testing::ModelCheck tester(&model);
+    AnnotationItem* stone = pointAnnotation("Stone");
+    stone->setDescription("big one");
+    model.addItem(stone);
+    auto* plain = new LayerItem; // a boundary of an operation layer: kept, not typed
+    model.addItem(plain);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.itemAt(1), nullptr);
+    EXPECT_EQ(model.itemById(plain->id()), nullptr);
+    EXPECT_EQ(model.annotationItems(), QList<AnnotationItem*>{stone});
+    EXPECT_FALSE(model.data(model.index(1), AnnotationModel::LabelText).isValid());
+    model.setSelectedIndex(0);
+    EXPECT_EQ(model.selectedItem(), stone);
+    EXPECT_EQ(model.itemById(stone->id()), stone);
+    EXPECT_EQ(model.itemAt(2), nullptr);
+
+    const QModelIndex at = model.index(0);
+    EXPECT_EQ(model.data(at, AnnotationModel::LabelText).toString(), "Stone");
+    EXPECT_EQ(model.data(at, AnnotationModel::Description).toString(), "big one");
+    EXPECT_EQ(model.data(at, AnnotationModel::NumberOfAttachments).toInt(), 0);
+    EXPECT_EQ(model.data(at, AnnotationModel::Location).value<QGeoCoordinate>(), QGeoCoordinate(55.5, 9.5));
+    EXPECT_EQ(model.data(at, AnnotationModel::AnnotationItemRole).value<AnnotationItem*>(), stone);
+    EXPECT_EQ(model.data(at, AnnotationModel::DisplayName).toString(), "Stone"); // the base roles stay
+
+    const QHash<int, QByteArray> names = model.roleNames();
+    EXPECT_EQ(names.value(AnnotationModel::LabelText), "labelText");
+    EXPECT_EQ(names.value(AnnotationModel::AnnotationItemRole), "AnnotationItem");
+    EXPECT_FALSE(names.contains(AnnotationModel::Description)); // only the program's own code reads it
+    EXPECT_EQ(int(AnnotationModel::LabelText), 267);
+    EXPECT_EQ(int(AnnotationModel::AnnotationItemRole), 275);
+}
+
+TEST(AnnotationModelTest, EditingStateAnnouncesTheCurrentRowOfTheItem)
+{
+    AnnotationModel model;
+    AnnotationItem* first = pointAnnotation("a");
+    AnnotationItem* second = pointAnnotation("b");
+    model.addItem(first);
+    model.addItem(second);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    model.removeItem(first->id());
+    second->setGeometryIsBeingEdited(true);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0); // moved up when the first went
+
+    // A replaced item no longer speaks for the row; its successor does.
+    AnnotationItem* successor = pointAnnotation("b2");
+    const QUuid secondId = second->id();
+    EXPECT_TRUE(model.replaceItem(secondId, successor));
+    changed.clear();
+    successor->setGeometryIsBeingEdited(true);
+    EXPECT_EQ(changed.count(), 1);
+    second->setGeometryIsBeingEdited(false); // the replaced one is silent
+    EXPECT_EQ(changed.count(), 1);
+
+    std::unique_ptr<AnnotationItem> stray(pointAnnotation("stray"));
+    EXPECT_FALSE(model.replaceItem(QUuid::createUuid(), stray.get())); // unknown id: the caller keeps it
+}
+
+TEST(AnnotationModelTest, SortsByNameWithTheLayerName)
+{
+    data::storage::Layer recordA;
+    recordA.setUuid(QUuid::createUuid());
+    ImageLayer layerA(recordA, nullptr);
+    layerA.setDisplayName("A");
+    data::storage::Layer recordB;
+    recordB.setUuid(QUuid::createUuid());
+    ImageLayer layerB(recordB, nullptr);
+    layerB.setDisplayName("B");
+
+    std::unique_ptr<AnnotationItem> tenB(pointAnnotation("Field 10", &layerB));
+    std::unique_ptr<AnnotationItem> twoB(pointAnnotation("field 2", &layerB));
+    std::unique_ptr<AnnotationItem> twoA(pointAnnotation("Field 2", &layerA));
+    std::unique_ptr<AnnotationItem> alone(pointAnnotation("Field 3"));
+    EXPECT_EQ(displayNameWithParent(twoA.get()), "Field 2 (A)");
+    EXPECT_EQ(displayNameWithParent(alone.get()), "Field 3");
+
+    const QList<AnnotationItem*> sorted =
+        sortByDisplayNameWithParent({tenB.get(), alone.get(), twoB.get(), twoA.get()});
+    EXPECT_EQ(sorted, (QList<AnnotationItem*>{twoA.get(), twoB.get(), alone.get(), tenB.get()}));
+}
