@@ -1,6 +1,7 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/helpers/NaturalSort.h"
 #include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/LayerItemsController.h"
 
@@ -194,4 +195,46 @@ TEST(AnnotationModelTest, SortsByNameWithTheLayerName)
     const QList<AnnotationItem*> sorted =
         sortByDisplayNameWithParent({tenB.get(), alone.get(), twoB.get(), twoA.get()});
     EXPECT_EQ(sorted, (QList<AnnotationItem*>{twoA.get(), twoB.get(), alone.get(), tenB.get()}));
+}
+
+TEST(AnnotationModelTest, StatisticsFollowTheShapeAndTheLayer)
+{
+    std::unique_ptr<AnnotationItem> alone(pointAnnotation("no layer"));
+    EXPECT_EQ(alone->annotationAsyncStatistics(), nullptr);
+    EXPECT_EQ(alone->annotationAsyncStatisticsVisible(), nullptr);
+
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    ImageLayer layer(record, nullptr);
+    AnnotationModel model;
+    AnnotationItem* item = pointAnnotation("on layer", &layer);
+    model.addItem(item);
+    QPointer<AbstractAsyncStatistics> all = item->annotationAsyncStatistics();
+    QPointer<AbstractAsyncStatistics> visible = item->annotationAsyncStatisticsVisible();
+    ASSERT_TRUE(all && visible);
+    EXPECT_EQ(all->kind(), 0);
+    EXPECT_EQ(visible->kind(), 1);
+    EXPECT_EQ(model.data(model.index(0), AnnotationModel::AnnotationAsyncStatistics).value<AbstractAsyncStatistics*>(),
+              all.data());
+
+    // A new shape makes new statistics (the old values described the old shape) and the row says so.
+    QSignalSpy rowChanged(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy allChanged(item, &AnnotationItem::annotationAsyncStatisticsChanged);
+    auto* shape = new GeometryItem(application::GeometryType::POINT);
+    shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.6, 9.6)})});
+    item->setGeometry(shape);
+    EXPECT_TRUE(all.isNull());
+    EXPECT_TRUE(visible.isNull());
+    EXPECT_NE(item->annotationAsyncStatistics(), nullptr);
+    EXPECT_EQ(allChanged.count(), 1);
+    EXPECT_GE(rowChanged.count(), 1);
+
+    // Moving the colour map's user range renews only the in-range statistics.
+    QPointer<AbstractAsyncStatistics> kept = item->annotationAsyncStatistics();
+    QPointer<AbstractAsyncStatistics> ranged = item->annotationAsyncStatisticsVisible();
+    ASSERT_NE(layer.colorMapData(), nullptr);
+    emit layer.colorMapData()->userSetMinValueChanged();
+    EXPECT_FALSE(kept.isNull());
+    EXPECT_TRUE(ranged.isNull());
+    EXPECT_NE(item->annotationAsyncStatisticsVisible(), nullptr);
 }

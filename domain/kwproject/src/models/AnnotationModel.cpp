@@ -1,6 +1,7 @@
 #include "kwproject/models/AnnotationModel.h"
 
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -29,6 +30,8 @@ QVariant AnnotationModel::data(const QModelIndex& index, int role) const
         return item->numberOfAttachments();
     case GeometryIsBeingEdited:
         return item->geometryIsBeingEdited();
+    case AnnotationAsyncStatistics:
+        return QVariant::fromValue(item->annotationAsyncStatistics());
     case IsEligibleForStatistics:
         return item->isEligibleForStatistics();
     case AnnotationItemRole:
@@ -107,6 +110,7 @@ void AnnotationModel::connectItem(AnnotationItem* item)
 {
     // The row is looked up when the signal arrives: rows move as items are removed.
     const QUuid id = item->id();
+    connect(item, &AnnotationItem::annotationAsyncStatisticsChanged, this, [this, id] { notifyRowOf(id); });
     connect(item, &AnnotationItem::geometryIsBeingEditedChanged, this, [this, id] { notifyRowOf(id); });
 }
 
