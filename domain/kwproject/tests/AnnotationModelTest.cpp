@@ -1,3 +1,4 @@
+#include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/helpers/NaturalSort.h"
 #include "kwproject/models/AnnotationModel.h"
@@ -237,4 +238,22 @@ TEST(AnnotationModelTest, StatisticsFollowTheShapeAndTheLayer)
     EXPECT_FALSE(kept.isNull());
     EXPECT_TRUE(ranged.isNull());
     EXPECT_NE(item->annotationAsyncStatisticsVisible(), nullptr);
+}
+
+TEST(AnnotationModelTest, AttachmentFilesOfItemsAndModels)
+{
+    EXPECT_TRUE(helpers::annotation::attachmentFiles(nullptr).isEmpty());
+    EXPECT_TRUE(helpers::annotation::allAttachmentFiles(nullptr).isEmpty());
+
+    AnnotationModel model;
+    AnnotationItem* first = pointAnnotation("first");
+    first->attachmentModel()->addAttachment("ann_att_a.jpg", "a");
+    first->attachmentModel()->addAttachment("ann_att_b.pdf", "b");
+    AnnotationItem* second = pointAnnotation("second");
+    second->attachmentModel()->addAttachment("ann_att_b.pdf", "b again"); // shared file named once
+    model.addItem(first);
+    model.addItem(second);
+    model.addItem(new LayerItem); // a plain item adds nothing
+    EXPECT_EQ(helpers::annotation::attachmentFiles(second), QSet<QString>{"ann_att_b.pdf"});
+    EXPECT_EQ(helpers::annotation::allAttachmentFiles(&model), (QSet<QString>{"ann_att_a.jpg", "ann_att_b.pdf"}));
 }
