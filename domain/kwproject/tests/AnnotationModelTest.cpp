@@ -257,3 +257,33 @@ TEST(AnnotationModelTest, AttachmentFilesOfItemsAndModels)
     EXPECT_EQ(helpers::annotation::attachmentFiles(second), QSet<QString>{"ann_att_b.pdf"});
     EXPECT_EQ(helpers::annotation::allAttachmentFiles(&model), (QSet<QString>{"ann_att_a.jpg", "ann_att_b.pdf"}));
 }
+
+TEST_F(AnnotationModelFilesTest, LayerDrivesTheStatisticsOfItsEligibleAnnotations)
+{
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    record.setLayerType(0);
+    record.setImageType(static_cast<int>(application::ImageLayerType::DSM)); // raster missing: no values
+    ImageLayer layer(record, nullptr);
+    auto* model = qobject_cast<AnnotationModel*>(layer.ownLayerItemsController()->loadItemsModel());
+    ASSERT_NE(model, nullptr);
+    AnnotationItem* point = pointAnnotation("point", &layer);
+    AnnotationItem* line = pointAnnotation("line", &layer);
+    auto* path = new GeometryItem(application::GeometryType::LINE);
+    path->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.5, 9.5), QGeoCoordinate(55.6, 9.6)})});
+    line->setGeometry(path);
+    model->addItem(point);
+    model->addItem(line);
+    ASSERT_TRUE(point->isEligibleForStatistics());
+    ASSERT_FALSE(line->isEligibleForStatistics());
+
+    layer.requestAnnotationStatistics();
+    layer.waitForAnnotationStatistics();
+    EXPECT_TRUE(point->annotationAsyncStatistics()->ready());
+    EXPECT_TRUE(point->annotationAsyncStatisticsVisible()->ready());
+    EXPECT_FALSE(point->annotationAsyncStatistics()->meanValid());
+    EXPECT_FALSE(line->annotationAsyncStatistics()->ready()); // never asked
+    EXPECT_FALSE(line->annotationAsyncStatistics()->pending());
+    layer.cancelStatistics(); // nothing pending: harmless
+    EXPECT_TRUE(point->annotationAsyncStatistics()->ready());
+}
