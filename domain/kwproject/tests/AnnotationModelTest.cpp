@@ -7,6 +7,7 @@
 #include "kwproject/services/LayerItemsController.h"
 
 #include "LayerTestSupport.h"
+#include "testing/SharedData.h"
 
 #include <QSignalSpy>
 
@@ -286,4 +287,31 @@ TEST_F(AnnotationModelFilesTest, LayerDrivesTheStatisticsOfItsEligibleAnnotation
     EXPECT_FALSE(line->annotationAsyncStatistics()->pending());
     layer.cancelStatistics(); // nothing pending: harmless
     EXPECT_TRUE(point->annotationAsyncStatistics()->ready());
+}
+
+TEST_F(AnnotationModelFilesTest, GeotaggedPhotosBecomePointAnnotations)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photos, "brighton_beach");
+    AnnotationLayer layer(application::LayerType::IMAGE, {});
+    LayerItemsController& controller = *layer.ownLayerItemsController();
+    auto* model = qobject_cast<AnnotationModel*>(controller.loadItemsModel());
+    ASSERT_NE(model, nullptr);
+
+    // No photo at all: failed, the model is left as it was.
+    EXPECT_EQ(controller.importPointAnnotations({}, Qt::red), IOErrorCodes(FAILED));
+    EXPECT_EQ(model->rowCount(), 0);
+
+    const QList<QUrl> urls{QUrl::fromLocalFile(q(photos / "DJI_0019.JPG")),
+                           QUrl::fromLocalFile(q(tempDir.path() / "missing.jpg")),
+                           QUrl::fromLocalFile(q(photos / "DJI_0020.JPG"))};
+    const IOErrorCodes flags = controller.importPointAnnotations(urls, Qt::red);
+    EXPECT_TRUE(flags.testFlag(DATA_INCOMPLETE));
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->selectedIndex(), 1);
+    const AnnotationItem* first = model->itemAt(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->type(), application::GeometryType::POINT);
+    EXPECT_NEAR(first->location().latitude(), 46.8426906666667, 1e-9);
+    EXPECT_NEAR(first->location().longitude(), -91.9944272777778, 1e-9);
+    EXPECT_EQ(first->numberOfAttachments(), 1);
 }
