@@ -18,14 +18,7 @@ using layer_testing::q;
 
 namespace {
 
-class AnnotationLayer : public AbstractLayer {
-public:
-    AnnotationLayer(application::LayerType type, const QString& itemsFile)
-        : AbstractLayer("annotated", QUuid::createUuid(), type, application::LayerCreationType::UNKNOWN, {}, {})
-    {
-        createItemsController(itemsFile, 1);
-    }
-};
+using AnnotationLayer = layer_testing::PlainLayer;
 
 // Installs the annotation kinds for one test and takes them away again, so other tests keep
 // plain items.

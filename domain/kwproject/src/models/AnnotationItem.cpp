@@ -57,21 +57,23 @@ void AnnotationItem::setGeometry(GeometryItem* value)
     rebuildVisibleStatistics();
 }
 
+void AnnotationItem::renewStatistics(AnnotationAsyncStatistics*& slot, int kind)
+{
+    delete slot;
+    slot = nullptr;
+    if (auto* image = qobject_cast<ImageLayer*>(layer.data()))
+        slot = new AnnotationAsyncStatistics(image, this, this, kind);
+}
+
 void AnnotationItem::rebuildStatistics()
 {
-    delete statistics;
-    statistics = nullptr;
-    if (auto* image = qobject_cast<ImageLayer*>(layer.data()))
-        statistics = new AnnotationAsyncStatistics(image, this, this, 0);
+    renewStatistics(statistics, 0);
     emit annotationAsyncStatisticsChanged();
 }
 
 void AnnotationItem::rebuildVisibleStatistics()
 {
-    delete visibleStatistics;
-    visibleStatistics = nullptr;
-    if (auto* image = qobject_cast<ImageLayer*>(layer.data()))
-        visibleStatistics = new AnnotationAsyncStatistics(image, this, this, 1);
+    renewStatistics(visibleStatistics, 1);
     emit annotationAsyncStatisticsVisibleChanged();
 }
 

@@ -70,6 +70,9 @@ protected:
     void rebuildVisibleStatistics();
 
 private:
+    // Kind 0: all values; 1: those inside the colour map's user range.
+    void renewStatistics(AnnotationAsyncStatistics*& slot, int kind);
+
     AnnotationAsyncStatistics* statistics = nullptr;
     AnnotationAsyncStatistics* visibleStatistics = nullptr;
     AttachmentModel* attachments;
