@@ -308,3 +308,35 @@ TEST_F(AnnotationModelFilesTest, GeotaggedPhotosBecomePointAnnotations)
     EXPECT_NEAR(first->location().longitude(), -91.9944272777778, 1e-9);
     EXPECT_EQ(first->numberOfAttachments(), 1);
 }
+
+TEST(AnnotationModelTest, FiltersByGeometryTypeAndVisualRole)
+{
+    AnnotationModel model;
+    model.addItem(pointAnnotation("point"));
+    AnnotationItem* area = pointAnnotation("area");
+    auto* square = new GeometryItem(application::GeometryType::POLYGON);
+    square->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.51, 9.5), QGeoCoordinate(55.51, 9.51),
+                                                 QGeoCoordinate(55.5, 9.51), QGeoCoordinate(55.5, 9.5)})});
+    square->setVisualType(geometry::VisualGeometryType::OBSTACLE);
+    area->setGeometry(square);
+    model.addItem(area);
+    model.addItem(new LayerItem); // no shape, no annotation
+
+    using application::GeometryType;
+    const struct {
+        QList<GeometryType> types;
+        int rows;
+    } cases[] = {{{}, 0}, {{GeometryType::POINT}, 1}, {{GeometryType::MULTIPOINT}, 0},
+                 {{GeometryType::POINT, GeometryType::POLYGON}, 2}};
+    for (const auto& each : cases) {
+        std::unique_ptr<QAbstractItemModel> filtered(model.filteredAnnotationModel(each.types));
+        EXPECT_EQ(filtered->parent(), nullptr);
+        EXPECT_EQ(filtered->rowCount(), each.rows) << each.types.size();
+    }
+
+    VisualTypeFilterModel<AnnotationModel> obstacles(&model);
+    EXPECT_EQ(obstacles.rowCount(), 0); // nothing accepted yet
+    obstacles.addAcceptedType(geometry::VisualGeometryType::OBSTACLE);
+    ASSERT_EQ(obstacles.rowCount(), 1);
+    EXPECT_EQ(obstacles.data(obstacles.index(0, 0), AnnotationModel::DisplayName).toString(), "area");
+}

@@ -7,6 +7,8 @@
 #include "kwproject/services/LayerItemsController.h"
 
 #include <QDebug>
+#include <QMetaEnum>
+#include <QRegularExpression>
 
 AnnotationModel::AnnotationModel(QObject* parent) : LayerItemsModel(parent) {}
 
@@ -104,6 +106,21 @@ bool AnnotationModel::replaceItem(const QUuid& id, AnnotationItem* item)
         return false;
     connectItem(item);
     return true;
+}
+
+QAbstractItemModel* AnnotationModel::filteredAnnotationModel(const QList<application::GeometryType>& types)
+{
+    auto* filter = new AbstractListFilterModel();
+    filter->setSourceModel(this);
+    filter->setFilterRole(Type);
+    QStringList keys;
+    const QMetaEnum names = QMetaEnum::fromType<application::GeometryType>();
+    for (application::GeometryType type : types)
+        keys.append(QString::fromLatin1(names.valueToKey(static_cast<int>(type))));
+    // The whole key must match: "POINT" must not keep "MULTIPOINT" rows. No types: nothing matches.
+    filter->setFilterRegularExpression(keys.isEmpty() ? QStringLiteral("(?!)")
+                                                      : QStringLiteral("^(") + keys.join('|') + QStringLiteral(")$"));
+    return filter;
 }
 
 void AnnotationModel::connectItem(AnnotationItem* item)

@@ -2,6 +2,9 @@
 
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/ListModels.h"
+
+#include <QSet>
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
@@ -42,6 +45,9 @@ public:
     AnnotationItem* itemById(const QUuid& id) const override;
     virtual QList<AnnotationItem*> annotationItems() const;
     bool replaceItem(const QUuid& id, AnnotationItem* item);
+    // A new filter over this model keeping the annotations of the given geometry types; the caller
+    // (normally QML) owns it. No types, no rows.
+    Q_INVOKABLE QAbstractItemModel* filteredAnnotationModel(const QList<application::GeometryType>& types);
 
     // Makes every layer's items annotations: installs this model for annotation layers and the
     // annotation item for items read or imported from files.
@@ -54,4 +60,31 @@ public:
 private:
     void connectItem(AnnotationItem* item);
     void notifyRowOf(const QUuid& id);
+};
+
+// The rows of an annotation model whose shape has one of the accepted visual roles (none at first).
+template <typename Model>
+class VisualTypeFilterModel : public AbstractListFilterModel {
+public:
+    explicit VisualTypeFilterModel(Model* source, QObject* parent = nullptr)
+        : AbstractListFilterModel(parent), source(source)
+    {
+        setSourceModel(source);
+    }
+    void addAcceptedType(geometry::VisualGeometryType type)
+    {
+        accepted.insert(type);
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex&) const override
+    {
+        const auto* item = source ? source->itemAt(sourceRow) : nullptr;
+        return item && item->geometry() && accepted.contains(item->geometry()->visualType());
+    }
+
+private:
+    Model* source;
+    QSet<geometry::VisualGeometryType> accepted;
 };
