@@ -1,6 +1,9 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/BoundaryService.h"
+
+#include "core/StorageProvider.h"
 
 #include "LayerTestSupport.h"
 
@@ -89,4 +92,36 @@ TEST_F(BoundaryLayerTest, MissingFileAndFieldSize)
     layer.setFieldSize(std::nan(""));
     layer.setFieldSize(std::nan(""));
     EXPECT_EQ(size.count(), 3);
+}
+
+TEST_F(BoundaryLayerTest, ServiceStoresTheRecordThenDropsReplacedFilesAndLoadsItBack)
+{
+    EXPECT_EQ(BoundaryService::saveBoundaryLayer(nullptr), application::SaveResult::FAILED);
+
+    const QUuid id = QUuid::createUuid();
+    BoundaryLayer layer(id);
+    layer.addBoundaryItem(boundary("North", 55.5));
+    const QString first = layer.fileName();
+    layer.addBoundaryItem(boundary("South", 55.4));
+    EXPECT_TRUE(exists(first)); // no record names the new file yet
+
+    ASSERT_EQ(BoundaryService::saveBoundaryLayer(&layer), application::SaveResult::SUCCEEDED);
+    EXPECT_FALSE(exists(first));
+    EXPECT_TRUE(exists(layer.fileName()));
+    const auto stored = StorageProvider::storage()->boundary(id);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->fileName(), layer.fileName());
+
+    auto [loaded, flags] = BoundaryService::loadBoundaryLayer(*stored);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(flags.testFlag(helpers::layerItems::NONE));
+    EXPECT_EQ(loaded->numBoundaries(), 2);
+
+    // Without storage nothing is stored and nothing is deleted.
+    layer.addBoundaryItem(boundary("East", 55.3));
+    const QStringList before = dataFiles();
+    const auto keep = StorageProvider::storage();
+    StorageProvider::setStorage(nullptr);
+    EXPECT_EQ(BoundaryService::saveBoundaryLayer(&layer), application::SaveResult::FAILED);
+    EXPECT_EQ(dataFiles(), before);
 }

@@ -191,14 +191,7 @@ TEST_F(LayerItemsFilesTest, ImportResultCodes)
 
 namespace {
 // A boundary-type layer without a raster, for the controller's file naming.
-class PlainLayer : public AbstractLayer {
-public:
-    PlainLayer(application::LayerType type, const QString& itemsFile)
-        : AbstractLayer("plain", QUuid::createUuid(), type, application::LayerCreationType::UNKNOWN, {}, {})
-    {
-        createItemsController(itemsFile, 1);
-    }
-};
+using layer_testing::PlainLayer;
 } // namespace
 
 TEST_F(LayerItemsFilesTest, SavingKeepsThePreviousFileUntilTheRecordIsStored)

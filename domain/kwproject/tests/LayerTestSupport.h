@@ -6,6 +6,7 @@
 #include "core/ApplicationSettings.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
+#include "kwproject/models/AbstractLayer.h"
 
 #include "testing/TempDir.h"
 
@@ -60,6 +61,16 @@ protected:
 
     QString root;
     QString data;
+};
+
+// A layer of a given type whose items live in the given file.
+class PlainLayer : public AbstractLayer {
+public:
+    PlainLayer(application::LayerType type, const QString& itemsFile)
+        : AbstractLayer("plain", QUuid::createUuid(), type, application::LayerCreationType::UNKNOWN, {}, {})
+    {
+        createItemsController(itemsFile, 1);
+    }
 };
 
 // Runs the event loop until the condition holds or the time is up.

@@ -1,4 +1,5 @@
 #include "kwproject/helpers/AnnotationHelper.h"
+#include "kwproject/models/AnnotationModel.h"
 
 #include "common/enums/ApplicationEnums.h"
 #include "core/ApplicationPaths.h"
@@ -71,3 +72,25 @@ bool isOrthomosaicLayer(const QObject* object)
 {
     return imageLayerTypeOf(object) == static_cast<int>(application::ImageLayerType::ORTHOMOSAIC);
 }
+
+namespace helpers::annotation {
+
+QSet<QString> attachmentFiles(const AnnotationItem* item)
+{
+    if (item == nullptr || item->attachmentModel() == nullptr)
+        return {};
+    return item->attachmentModel()->allFilePaths();
+}
+
+QSet<QString> allAttachmentFiles(const AnnotationModel* model)
+{
+    QSet<QString> files;
+    if (model == nullptr)
+        return files;
+    // Plain items (boundaries, obstacles) carry no attachments.
+    for (const LayerItem* item : model->layerItems())
+        files.unite(attachmentFiles(qobject_cast<const AnnotationItem*>(item)));
+    return files;
+}
+
+} // namespace helpers::annotation

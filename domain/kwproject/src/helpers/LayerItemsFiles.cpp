@@ -1,7 +1,10 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
 
 #include "common/helpers/GeometryHelpers.h"
+#include "kwproject/helpers/AnnotationFileHelpers.h"
 #include "kwproject/helpers/GeometryAttributes.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/ImageLayer.h"
 #include "kwproject/helpers/ProjectHelpers.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
@@ -238,5 +241,24 @@ LayerItemsImportManager::ImportResult LayerItemsImportManager::importFile(const 
     }
     if (items.isEmpty() && !flags.testFlag(CONTAIN_INVALID_AREA) && !flags.testFlag(UNSUPPORTED_GEOMETRY))
         flags = FAILED;
+    return {items, flags};
+}
+
+LayerItemsImportManager::ImportResult LayerItemsImportManager::createPointAnnotations(const QList<QUrl>& fileUrls,
+                                                                                      const QColor& color,
+                                                                                      ImageLayer* layer)
+{
+    IOErrorCodes flags(NONE);
+    QList<LayerItem*> items;
+    for (const QUrl& url : fileUrls) {
+        const auto made = AnnotationFileHelpers::createAnnotationFromGeotaggedImage(url, color, layer);
+        if (made.item == nullptr) {
+            flags = DATA_INCOMPLETE;
+            continue;
+        }
+        items.append(made.item);
+    }
+    if (items.isEmpty())
+        return {{}, IOErrorCodes(FAILED)};
     return {items, flags};
 }

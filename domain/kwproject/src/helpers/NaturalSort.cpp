@@ -1,5 +1,6 @@
 #include "kwproject/helpers/NaturalSort.h"
 
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/LayerItem.h"
 
 #include <QCollator>
@@ -40,5 +41,27 @@ QList<NamedItemBase*> sortByDisplayName(QList<NamedItemBase*> items)
     std::sort(items.begin(), items.end(), [](const NamedItemBase* a, const NamedItemBase* b) {
         return helpers::naturalLessThan(a->displayName(), b->displayName());
     });
+    return items;
+}
+
+QString displayNameWithParent(const AnnotationItem* item)
+{
+    if (item == nullptr)
+        return {};
+    if (const auto* layer = qobject_cast<const NamedItemBase*>(item->imageLayer()))
+        return item->displayName() + QStringLiteral(" (") + layer->displayName() + QLatin1Char(')');
+    return item->displayName();
+}
+
+QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items)
+{
+    QList<std::pair<QString, AnnotationItem*>> keyed;
+    keyed.reserve(items.size());
+    for (AnnotationItem* item : items)
+        keyed.append({displayNameWithParent(item), item});
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return helpers::naturalLessThan(a.first, b.first); });
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        items[i] = keyed.at(i).second;
     return items;
 }

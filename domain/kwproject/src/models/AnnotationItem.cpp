@@ -3,6 +3,8 @@
 #include "common/Product.h"
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/helpers/GeometryAttributes.h"
+#include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/ImageLayer.h"
 
 #include <QLoggingCategory>
 
@@ -28,6 +30,51 @@ AnnotationItem::AnnotationItem(QObject* layer, QObject* parent, QUuid id)
     , layer(layer != nullptr && layer->inherits("ImageLayer") ? layer : nullptr)
 {
     connect(this, &LayerItem::geometryChanged, this, &AnnotationItem::locationChanged);
+    rebuildStatistics();
+    rebuildVisibleStatistics();
+    if (auto* image = qobject_cast<ImageLayer*>(this->layer.data())) {
+        if (ColorMapData* colors = image->colorMapData()) {
+            connect(colors, &ColorMapData::userSetMinValueChanged, this, &AnnotationItem::rebuildVisibleStatistics);
+            connect(colors, &ColorMapData::userSetMaxValueChanged, this, &AnnotationItem::rebuildVisibleStatistics);
+        }
+    }
+}
+
+AbstractAsyncStatistics* AnnotationItem::annotationAsyncStatistics() const
+{
+    return statistics;
+}
+
+AbstractAsyncStatistics* AnnotationItem::annotationAsyncStatisticsVisible() const
+{
+    return visibleStatistics;
+}
+
+void AnnotationItem::setGeometry(GeometryItem* value)
+{
+    LayerItem::setGeometry(value);
+    rebuildStatistics();
+    rebuildVisibleStatistics();
+}
+
+void AnnotationItem::renewStatistics(AnnotationAsyncStatistics*& slot, int kind)
+{
+    delete slot;
+    slot = nullptr;
+    if (auto* image = qobject_cast<ImageLayer*>(layer.data()))
+        slot = new AnnotationAsyncStatistics(image, this, this, kind);
+}
+
+void AnnotationItem::rebuildStatistics()
+{
+    renewStatistics(statistics, 0);
+    emit annotationAsyncStatisticsChanged();
+}
+
+void AnnotationItem::rebuildVisibleStatistics()
+{
+    renewStatistics(visibleStatistics, 1);
+    emit annotationAsyncStatisticsVisibleChanged();
 }
 
 void AnnotationItem::setDescription(const QString& value)
@@ -205,7 +252,7 @@ void EditableAnnotationItem::setGeometry(GeometryItem* value)
     if (value == nullptr || value == geometry()) {
         return;
     }
-    LayerItem::setGeometry(new EditableGeometryItem(*value, this));
+    AnnotationItem::setGeometry(new EditableGeometryItem(*value, this));
     value->deleteLater();
 }
 

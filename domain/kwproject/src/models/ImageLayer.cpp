@@ -1,5 +1,7 @@
 #include "kwproject/models/ImageLayer.h"
 
+#include "kwproject/models/AnnotationModel.h"
+
 #include "common/Product.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
@@ -342,11 +344,41 @@ void ImageLayer::requestStatistics(const std::function<void(float)>& progressCal
     statisticsVisible->requestStatistics(progressCallback);
 }
 
+QList<AbstractAsyncStatistics*> ImageLayer::eligibleAnnotationStatistics() const
+{
+    QList<AbstractAsyncStatistics*> found;
+    const auto* model = qobject_cast<const AnnotationModel*>(annotationModel());
+    if (model == nullptr)
+        return found;
+    for (const AnnotationItem* item : model->annotationItems()) {
+        if (!item->isEligibleForStatistics())
+            continue;
+        for (AbstractAsyncStatistics* each : {item->annotationAsyncStatistics(), item->annotationAsyncStatisticsVisible()})
+            if (each != nullptr)
+                found.append(each);
+    }
+    return found;
+}
+
+void ImageLayer::requestAnnotationStatistics()
+{
+    for (AbstractAsyncStatistics* each : eligibleAnnotationStatistics())
+        each->requestStatistics();
+}
+
+void ImageLayer::waitForAnnotationStatistics()
+{
+    for (AbstractAsyncStatistics* each : eligibleAnnotationStatistics())
+        each->waitForResult();
+}
+
 void ImageLayer::cancelStatistics()
 {
     if (statistics)
         statistics->cancel();
     statisticsVisible->cancel();
+    for (AbstractAsyncStatistics* each : eligibleAnnotationStatistics())
+        each->cancel();
 }
 
 bool ImageLayer::operator==(const ImageLayer& other) const

@@ -309,3 +309,18 @@ IOErrorCodes LayerItemsController::importFromFile(const QUrl& fileUrl, geometry:
     pendingImport = QFuture<void>(future);
     return {};
 }
+
+IOErrorCodes LayerItemsController::importPointAnnotations(const QList<QUrl>& fileUrls, const QColor& color)
+{
+    auto [items, flags] = LayerItemsImportManager::createPointAnnotations(fileUrls, color, imageLayer());
+    if (!model) {
+        // Nowhere to put them: nothing is kept half-done.
+        qDeleteAll(items);
+        return FAILED;
+    }
+    if (!items.isEmpty()) {
+        model->addItems(items);
+        model->setSelectedIndex(model->rowCount() - 1);
+    }
+    return flags;
+}

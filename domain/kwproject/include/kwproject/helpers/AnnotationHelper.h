@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 namespace AnnotationHelper {
@@ -19,3 +20,13 @@ bool isSafeAttachmentPath(const QString& storedPath);
 bool isOrthomosaicLayer(const QObject* object);
 // The image-layer kind of a layer object (application::ImageLayerType), INVALID for anything else.
 int imageLayerTypeOf(const QObject* object);
+
+class AnnotationItem;
+class AnnotationModel;
+
+namespace helpers::annotation {
+// The stored names of the files attached to an annotation, or to every annotation of a model.
+// Collected before annotations are removed, so their files can be deleted afterwards; empty for null.
+QSet<QString> attachmentFiles(const AnnotationItem* item);
+QSet<QString> allAttachmentFiles(const AnnotationModel* model);
+} // namespace helpers::annotation

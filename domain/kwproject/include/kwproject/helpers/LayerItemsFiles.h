@@ -5,8 +5,10 @@
 
 #include "geometryio/Geometry.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <utility>
@@ -52,6 +54,10 @@ public:
     // The items (no parent, in the application's thread) and the flags; the caller owns the items.
     static ImportResult importFile(const QString& path, ImageLayer* layer, geometry::VisualGeometryType type,
                                    const ItemCallback& onItem = {});
+
+    // One point annotation per geotagged photo (the photo attached); photos without a position are
+    // left out (DATA_INCOMPLETE), none at all is FAILED. The caller owns the items.
+    static ImportResult createPointAnnotations(const QList<QUrl>& fileUrls, const QColor& color, ImageLayer* layer);
 
     // The annotation module installs the factory of its item kinds; by default plain items are made.
     static void setItemFactory(ItemFactory factory);

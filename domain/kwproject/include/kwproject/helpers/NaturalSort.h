@@ -13,3 +13,8 @@ bool naturalLessThan(const QString& left, const QString& right);
 
 // Sorted copies by display name; items that compare equal keep no defined order.
 QList<NamedItemBase*> sortByDisplayName(QList<NamedItemBase*> items);
+
+class AnnotationItem;
+// The annotation's name, then its layer's name in parentheses when it belongs to an image layer.
+QString displayNameWithParent(const AnnotationItem* item);
+QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items);

@@ -5,15 +5,23 @@
 
 #include <QPointer>
 
+class AbstractAsyncStatistics;
+class AnnotationAsyncStatistics;
+
 // One annotation of a layer: a layer item with a free description, attached files and a map
 // location. The layer is the image layer whose raster lies under it, when there is one.
 class AnnotationItem : public LayerItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Only creatable in c++")
+    Q_MOC_INCLUDE("kwproject/models/AsyncStatistics.h")
     Q_PROPERTY(QGeoCoordinate location READ location NOTIFY locationChanged)
     Q_PROPERTY(AttachmentModel* attachmentModel READ attachmentModel CONSTANT)
     Q_PROPERTY(application::GeometryType type READ type CONSTANT)
+    Q_PROPERTY(AbstractAsyncStatistics* annotationAsyncStatistics READ annotationAsyncStatistics NOTIFY
+                   annotationAsyncStatisticsChanged)
+    Q_PROPERTY(AbstractAsyncStatistics* annotationAsyncStatisticsVisible READ annotationAsyncStatisticsVisible NOTIFY
+                   annotationAsyncStatisticsVisibleChanged)
     Q_PROPERTY(bool geometryIsBeingEdited READ geometryIsBeingEdited NOTIFY geometryIsBeingEditedChanged)
     Q_PROPERTY(bool canExplode READ canExplode NOTIFY geometryChanged)
 
@@ -26,6 +34,12 @@ public:
     // The image layer under the annotation; null for any other kind of layer.
     QObject* imageLayer() const { return layer; }
     QString description() const { return text; }
+    // Statistics of the raster under the shape (all values, and the values inside the colour
+    // map's user range); null without an image layer. Computed when first asked for.
+    AbstractAsyncStatistics* annotationAsyncStatistics() const;
+    AbstractAsyncStatistics* annotationAsyncStatisticsVisible() const;
+    // The base operation, then fresh statistics for the new shape.
+    void setGeometry(GeometryItem* value) override;
     void setDescription(const QString& value);
     bool geometryIsBeingEdited() const { return beingEdited; }
     void setGeometryIsBeingEdited(bool value);
@@ -47,9 +61,20 @@ public:
 signals:
     void descriptionChanged();
     void locationChanged();
+    void annotationAsyncStatisticsChanged();
+    void annotationAsyncStatisticsVisibleChanged();
     void geometryIsBeingEditedChanged();
 
+protected:
+    void rebuildStatistics();
+    void rebuildVisibleStatistics();
+
 private:
+    // Kind 0: all values; 1: those inside the colour map's user range.
+    void renewStatistics(AnnotationAsyncStatistics*& slot, int kind);
+
+    AnnotationAsyncStatistics* statistics = nullptr;
+    AnnotationAsyncStatistics* visibleStatistics = nullptr;
     AttachmentModel* attachments;
     QString text;
     QPointer<QObject> layer;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "kwimage/HistogramLegendData.h"
+class AbstractAsyncStatistics;
 class LayerAsyncStatistics;
 
 
@@ -81,6 +82,10 @@ public:
     Q_INVOKABLE void setFalseColorCompositeType(application::FalseColorCompositeType type);
 
     void requestStatistics(const std::function<void(float)>& progressCallback = {});
+    // Both statistics of every annotation of the layer that is eligible for them, without progress.
+    void requestAnnotationStatistics();
+    void waitForAnnotationStatistics();
+    // Cancels the layer's pending statistics and those of its eligible annotations.
     void cancelStatistics();
 
     bool operator==(const ImageLayer& other) const;
@@ -99,6 +104,7 @@ signals:
 private:
     void initializeColorMap(const ColorMapDefaults& defaults);
     void renewVisibleStatistics();
+    QList<AbstractAsyncStatistics*> eligibleAnnotationStatistics() const;
 
     ColorMapData* colorMap = nullptr;
     HistogramLegendData* legend = nullptr;

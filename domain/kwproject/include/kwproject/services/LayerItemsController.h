@@ -44,6 +44,10 @@ public:
     helpers::layerItems::IOErrorCodes importFromFile(const QUrl& fileUrl, geometry::VisualGeometryType visualType,
                                                      ItemCallback onItem = {}, DoneCallback onDone = {});
 
+    // One point annotation per geotagged photo into the model (made by loadItemsModel first); the
+    // last one is selected.
+    helpers::layerItems::IOErrorCodes importPointAnnotations(const QList<QUrl>& fileUrls, const QColor& color);
+
     application::AnnotationDisplayState annotationDisplayState() const { return displayState; }
     void setAnnotationDisplayState(application::AnnotationDisplayState state);
     bool showThumbnail() const { return thumbnail; }
