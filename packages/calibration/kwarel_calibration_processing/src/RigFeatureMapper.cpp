@@ -8,6 +8,7 @@
 #include "kwarel_calibration_imagerelation/GeometricRematching.h"
 #include "kwarel_calibration_imagerelation/PointCorrespondences.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_types/CameraImage.h"
 
 namespace kwarel::calibration {
@@ -25,23 +26,6 @@ MatchedImage matchedImage(const FeatureSet& features, const CameraImageVector& c
   if (image < features.bearings().size()) m.bearings = features.bearings()[image];
   m.camera = cameras[image].camera->internalsHandle();
   return m;
-}
-
-// A correspondence x1 <-> x2 triangulated by the midpoint of its rays in the first camera's
-// frame, the second camera at X2 = R X1 + t; false unless it lies in front of both cameras.
-bool triangulateMidpoint(const Eigen::Matrix3d& R, const Eigen::Vector3d& t, const Eigen::Vector3d& x1,
-                         const Eigen::Vector3d& x2, Eigen::Vector3d& point) {
-  const Eigen::Vector3d c = -R.transpose() * t;
-  const Eigen::Vector3d q = R.transpose() * x2;
-  const double a = x1.dot(x1), b = x1.dot(q), d = q.dot(q);
-  const double det = a * d - b * b;
-  const double r1 = x1.dot(c), r2 = q.dot(c);
-  // x1 l1 - q l2 = c in the least-squares sense.
-  const double l1 = (d * r1 - b * r2) / det;
-  const double l2 = (b * r1 - a * r2) / det;
-  if (!std::isfinite(l1) || !std::isfinite(l2) || l1 <= 0.0 || l2 <= 0.0) return false;
-  point = 0.5 * (l1 * x1 + c + l2 * q);
-  return true;
 }
 
 }  // namespace
@@ -145,12 +129,20 @@ Eigen::Matrix3d RigFeatureMapper::captureHomography(const TwoImageRelationEssent
   // The relation keeps the second camera's orientation M and centre c: X2 = Mᵀ (X1 - c).
   const Eigen::Matrix3d R = relation.rotationMatrix.transpose();
   const Eigen::Vector3d t = -R * relation.centre;
+  std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
+  rays.reserve(relation.inliers.size());
+  for (const uint64_t k : relation.inliers)
+    if (k < pointPairs_.pairs.size()) rays.emplace_back(pointPairs_.pairs[k].source, pointPairs_.pairs[k].target);
+  // Points behind either camera, and those beyond 1e5 baselines (rays parallel to within
+  // 1e-5 rad, which say nothing of the plane), are left out of the fit.
+  const double farthest = 1e5 * t.norm();
   std::vector<Eigen::Vector3d> points;
-  points.reserve(relation.inliers.size());
-  for (const uint64_t k : relation.inliers) {
-    if (k >= pointPairs_.pairs.size()) continue;
-    Eigen::Vector3d X;
-    if (triangulateMidpoint(R, t, pointPairs_.pairs[k].source, pointPairs_.pairs[k].target, X)) points.push_back(X);
+  points.reserve(rays.size());
+  const std::vector<Eigen::Vector3d> triangulated = triangulateTwoView(R, t, rays);
+  for (std::size_t k = 0; k < rays.size(); ++k) {
+    const Eigen::Vector3d& X = triangulated[k];
+    if (X.allFinite() && X.dot(rays[k].first) > 0.0 && (R * X + t).dot(rays[k].second) > 0.0 && X.norm() < farthest)
+      points.push_back(X);
   }
   if (points.size() < 3 || t.squaredNorm() == 0.0) return R;
   Eigen::Vector3d centroid = Eigen::Vector3d::Zero();

@@ -14,19 +14,25 @@ using namespace kwarel::calibration::testing;
 
 namespace {
 
+// Images 0 and 2 become the primaries of two captures of a two-camera rig, 1 and 3 their
+// secondaries, the secondary at the given rotation and offset from the primary.
+void makeTwoCaptureRig(CameraImageVector& cameras, const Eigen::Matrix3d& rotation, const Eigen::Vector3d& offset) {
+  CameraRig rig;
+  rig.relatives.emplace_back(1, Rotation(rotation), offset, Eigen::Vector3d::Constant(0.01),
+                             Eigen::Vector3d::Constant(0.01));
+  cameras.rigs.push_back(rig);
+  cameras[0].setRig(0, -1, 0);
+  cameras[1].setRig(0, 0, 0);
+  cameras[2].setRig(0, -1, 2);
+  cameras[3].setRig(0, 0, 2);
+}
+
 // Two captures of a two-camera rig: images 0 and 2 are the primaries, 1 and 3 their secondaries.
 struct RigScene {
   RigScene() {
     for (int i = 0; i < 4; ++i) cameras.images.push_back(makeImage("r" + std::to_string(i), 1, i, 0, 0));
-    CameraRig rig;
-    rig.relatives.emplace_back(1, Rotation(Eigen::Matrix3d(Eigen::AngleAxisd(M_PI / 2, Eigen::Vector3d::UnitZ()))),
-                               Eigen::Vector3d(0.1, 0, 0), Eigen::Vector3d::Constant(0.01),
-                               Eigen::Vector3d::Constant(0.01));
-    cameras.rigs.push_back(rig);
-    cameras[0].setRig(0, -1, 0);
-    cameras[1].setRig(0, 0, 0);
-    cameras[2].setRig(0, -1, 2);
-    cameras[3].setRig(0, 0, 2);
+    makeTwoCaptureRig(cameras, Eigen::Matrix3d(Eigen::AngleAxisd(M_PI / 2, Eigen::Vector3d::UnitZ())),
+                      Eigen::Vector3d(0.1, 0, 0));
     features = FeatureSet::create(FeatureSetSettings{}, 4, 0, 0, 0);
     features.descriptors().resize(4);
     for (int i = 0; i < 4; ++i) {
@@ -103,14 +109,7 @@ struct RigPlaneScene {
   RigPlaneScene() {
     for (int i = 0; i < 4; ++i) cameras.images.push_back(makeImage("p" + std::to_string(i), 1, 0, 0, 0));
     Q = Eigen::AngleAxisd(0.26, Eigen::Vector3d::UnitZ()) * Eigen::AngleAxisd(0.14, Eigen::Vector3d::UnitX());
-    CameraRig rig;
-    rig.relatives.emplace_back(1, Rotation(Q), Eigen::Vector3d::Zero(), Eigen::Vector3d::Constant(0.01),
-                               Eigen::Vector3d::Constant(0.01));
-    cameras.rigs.push_back(rig);
-    cameras[0].setRig(0, -1, 0);
-    cameras[1].setRig(0, 0, 0);
-    cameras[2].setRig(0, -1, 2);
-    cameras[3].setRig(0, 0, 2);
+    makeTwoCaptureRig(cameras, Q, Eigen::Vector3d::Zero());
     R = Eigen::AngleAxisd(0.09, Eigen::Vector3d::UnitY()) * Eigen::AngleAxisd(-0.05, Eigen::Vector3d::UnitZ());
     t = Eigen::Vector3d(7.0, 1.5, 0.8);
     features = FeatureSet::create(FeatureSetSettings{}, 4, 0, 0, 0);
