@@ -1,8 +1,14 @@
 #include "kwarel_calibration_processing/RigFeatureMapper.h"
 
+#include <Eigen/SVD>
+
+#include <cmath>
 #include <stdexcept>
 
+#include "kwarel_calibration_imagerelation/GeometricRematching.h"
 #include "kwarel_calibration_imagerelation/PointCorrespondences.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_types/CameraImage.h"
 
 namespace kwarel::calibration {
@@ -95,11 +101,7 @@ void RigFeatureMapper::collectPointPairs(uint64_t divisions) {
     pair.matches = entries_[i].matches;
     const PointPairSet correspondences = makePointCorrespondences(pair, divisions);
     blockOffsets_.push_back(pointPairs_.pairs.size());
-    Eigen::Matrix3d M = Eigen::Matrix3d::Identity();
-    if (i > 0) {
-      const CameraImage& primary = (*cameras_)[entries_[0].firstImage];
-      M = cameras_->rigs[static_cast<std::size_t>(primary.rigIndex)].relatives[i - 1].rotation.matrix();
-    }
+    const Eigen::Matrix3d M = entryRotation(i);
     for (WeightedPointPair p : correspondences.pairs) {
       if (i > 0) {
         p.source = M * p.source;
@@ -115,6 +117,75 @@ void RigFeatureMapper::collectPointPairs(uint64_t divisions) {
   secondSide_.blockOffsets = blockOffsets_;
   firstSide_.cursor = 0;
   secondSide_.cursor = 0;
+}
+
+Eigen::Matrix3d RigFeatureMapper::entryRotation(std::size_t i) const {
+  if (i == 0) return Eigen::Matrix3d::Identity();
+  const CameraImage& primary = (*cameras_)[entries_[0].firstImage];
+  return cameras_->rigs[static_cast<std::size_t>(primary.rigIndex)].relatives[i - 1].rotation.matrix();
+}
+
+Eigen::Matrix3d RigFeatureMapper::captureHomography(const TwoImageRelationEssentialMatrix& relation) const {
+  // The relation keeps the second camera's orientation M and centre c: X2 = Mᵀ (X1 - c).
+  const Eigen::Matrix3d R = relation.rotationMatrix.transpose();
+  const Eigen::Vector3d t = -R * relation.centre;
+  std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
+  rays.reserve(relation.inliers.size());
+  for (const uint64_t k : relation.inliers)
+    if (k < pointPairs_.pairs.size()) rays.emplace_back(pointPairs_.pairs[k].source, pointPairs_.pairs[k].target);
+  // Points behind either camera, and those beyond 1e5 baselines (rays parallel to within
+  // 1e-5 rad, which say nothing of the plane), are left out of the fit.
+  const double farthest = 1e5 * t.norm();
+  std::vector<Eigen::Vector3d> points;
+  points.reserve(rays.size());
+  const std::vector<Eigen::Vector3d> triangulated = triangulateTwoView(R, t, rays);
+  for (std::size_t k = 0; k < rays.size(); ++k) {
+    const Eigen::Vector3d& X = triangulated[k];
+    if (X.allFinite() && X.dot(rays[k].first) > 0.0 && (R * X + t).dot(rays[k].second) > 0.0 && X.norm() < farthest)
+      points.push_back(X);
+  }
+  if (points.size() < 3 || t.squaredNorm() == 0.0) return R;
+  Eigen::Vector3d centroid = Eigen::Vector3d::Zero();
+  for (const Eigen::Vector3d& X : points) centroid += X;
+  centroid /= static_cast<double>(points.size());
+  Eigen::Matrix3d scatter = Eigen::Matrix3d::Zero();
+  for (const Eigen::Vector3d& X : points) scatter += (X - centroid) * (X - centroid).transpose();
+  const Eigen::JacobiSVD<Eigen::Matrix3d> svd(scatter, Eigen::ComputeFullU);
+  const Eigen::Vector3d n = svd.matrixU().col(2);
+  const double distance = n.dot(centroid);  // plane nᵀX = distance
+  // A plane through the first centre induces no homography; a far one is the rotation anyway.
+  if (!std::isfinite(distance) || std::abs(distance) < 1e-9 * centroid.norm() || !n.allFinite()) return R;
+  // nᵀX / distance = 1 on the plane, so R X + t = (R + t nᵀ / distance) X.
+  return R + t * n.transpose() / distance;
+}
+
+Eigen::Matrix3d RigFeatureMapper::entryHomography(std::size_t i, const Eigen::Matrix3d& H) const {
+  // Entry i's points reach the primary frame through x ~ M x_i (both captures of one rig).
+  const Eigen::Matrix3d M = entryRotation(i);
+  return M.transpose() * H * M;
+}
+
+void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, const TwoImageRelationEssentialMatrix& relation,
+                                      double threshold) {
+  resetBlocks();
+  if (!relation.isValid()) return;
+  const Eigen::Matrix3d H = captureHomography(relation);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    RigPairEntry& entry = entries_[i];
+    std::vector<uint64_t> inliers = nextInlierBlock(relation.inliers);
+    // Correspondences are formed one per match; indices past the match list cannot be inliers.
+    std::erase_if(inliers, [&entry](uint64_t k) { return k >= entry.matches.size(); });
+    const TwoImageRelationHomography guide(relation.firstImage, relation.secondImage, entryHomography(i, H), {},
+                                           entry.matches.size(), inliers, {}, RelationValid);
+    MatchedImagePair pair;
+    pair.images[0] = matchedImage(*features_, *cameras_, entry.firstImage);
+    pair.images[1] = matchedImage(*features_, *cameras_, entry.secondImage);
+    if (!pair.images[0].descriptors || !pair.images[1].descriptors) continue;
+    pair.matches = entry.matches;
+    rematchGeometricHomography(pair, matcher, FittedRelation{guide.isValid(), guide.inliers}, guide.homography,
+                               threshold);
+    entry.matches = std::move(pair.matches);
+  }
 }
 
 std::vector<uint64_t> RigFeatureMapper::nextInlierBlock(const std::vector<uint64_t>& global) {

@@ -2,6 +2,9 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
+#include <random>
+
 #include "SceneFixtures.h"
 #include "kwarel_calibration_processing/RigFeatureMapper.h"
 
@@ -11,19 +14,25 @@ using namespace kwarel::calibration::testing;
 
 namespace {
 
+// Images 0 and 2 become the primaries of two captures of a two-camera rig, 1 and 3 their
+// secondaries, the secondary at the given rotation and offset from the primary.
+void makeTwoCaptureRig(CameraImageVector& cameras, const Eigen::Matrix3d& rotation, const Eigen::Vector3d& offset) {
+  CameraRig rig;
+  rig.relatives.emplace_back(1, Rotation(rotation), offset, Eigen::Vector3d::Constant(0.01),
+                             Eigen::Vector3d::Constant(0.01));
+  cameras.rigs.push_back(rig);
+  cameras[0].setRig(0, -1, 0);
+  cameras[1].setRig(0, 0, 0);
+  cameras[2].setRig(0, -1, 2);
+  cameras[3].setRig(0, 0, 2);
+}
+
 // Two captures of a two-camera rig: images 0 and 2 are the primaries, 1 and 3 their secondaries.
 struct RigScene {
   RigScene() {
     for (int i = 0; i < 4; ++i) cameras.images.push_back(makeImage("r" + std::to_string(i), 1, i, 0, 0));
-    CameraRig rig;
-    rig.relatives.emplace_back(1, Rotation(Eigen::Matrix3d(Eigen::AngleAxisd(M_PI / 2, Eigen::Vector3d::UnitZ()))),
-                               Eigen::Vector3d(0.1, 0, 0), Eigen::Vector3d::Constant(0.01),
-                               Eigen::Vector3d::Constant(0.01));
-    cameras.rigs.push_back(rig);
-    cameras[0].setRig(0, -1, 0);
-    cameras[1].setRig(0, 0, 0);
-    cameras[2].setRig(0, -1, 2);
-    cameras[3].setRig(0, 0, 2);
+    makeTwoCaptureRig(cameras, Eigen::Matrix3d(Eigen::AngleAxisd(M_PI / 2, Eigen::Vector3d::UnitZ())),
+                      Eigen::Vector3d(0.1, 0, 0));
     features = FeatureSet::create(FeatureSetSettings{}, 4, 0, 0, 0);
     features.descriptors().resize(4);
     for (int i = 0; i < 4; ++i) {
@@ -86,4 +95,136 @@ TEST(RigFeatureMapper, RigCapturesBecomeOneWideCamera) {
   swapped.matches.addPair({3, 1});
   EXPECT_THROW(RigFeatureMapper(&swapped.cameras, &swapped.features, swapped.matches, relations, 0, true, logger),
                std::logic_error);
+}
+
+namespace {
+
+// Two captures of a two-camera rig over a tilted ground plane. The secondary sensor shares the
+// primary's centre and sees through the rig's known rotation Q (primary-frame ray = Q · its
+// own). The second capture sits at X2 = R X1 + t. Every scene point has its own descriptor; the
+// second capture's secondary image also holds a decoy with the same descriptor 40 px away, so
+// only the geometry tells the true partner.
+struct RigPlaneScene {
+  static constexpr uint32_t kPoints = 48;
+  RigPlaneScene() {
+    for (int i = 0; i < 4; ++i) cameras.images.push_back(makeImage("p" + std::to_string(i), 1, 0, 0, 0));
+    Q = Eigen::AngleAxisd(0.26, Eigen::Vector3d::UnitZ()) * Eigen::AngleAxisd(0.14, Eigen::Vector3d::UnitX());
+    makeTwoCaptureRig(cameras, Q, Eigen::Vector3d::Zero());
+    R = Eigen::AngleAxisd(0.09, Eigen::Vector3d::UnitY()) * Eigen::AngleAxisd(-0.05, Eigen::Vector3d::UnitZ());
+    t = Eigen::Vector3d(7.0, 1.5, 0.8);
+    features = FeatureSet::create(FeatureSetSettings{}, 4, 0, 0, 0);
+    features.descriptors().assign(4, DescMat(0, 0));
+    std::mt19937_64 rng(7);
+    std::vector<std::pair<uint64_t, uint64_t>> codes;
+    for (uint32_t k = 0; k < kPoints; ++k) codes.emplace_back(rng(), rng());
+    for (uint32_t k = 0; k < kPoints; ++k) {
+      const double u = -11.0 + 22.0 * (k % 8) / 7.0, v = -8.0 + 16.0 * static_cast<double>(k / 8) / 5.0;
+      const Eigen::Vector3d X(u, v, 50.0 + 0.3 * u - 0.2 * v);  // ground plane, first primary's frame
+      const Eigen::Vector3d X2 = R * X + t;
+      const Eigen::Vector3d rays[4] = {X, Q.transpose() * X, X2, Q.transpose() * X2};
+      for (int i = 0; i < 4; ++i) add(i, rays[i], codes[k]);
+    }
+    // Decoys in the last image, after the true keypoints.
+    for (uint32_t k = 0; k < kPoints; ++k) {
+      const Keypoint& real = features.keypoints()[3][k];
+      Eigen::Vector2d pixel(real.x + 40.0, real.y - 5.0), q;
+      camera(3).pixelToNormalised(pixel, q);
+      add(3, Eigen::Vector3d(q.x(), q.y(), 1.0), codes[k]);
+    }
+    std::vector<DescriptorMatch> primary;
+    for (uint32_t k = 0; k < kPoints; ++k) primary.push_back({k, k, 0.5f});
+    matches = MatchSet({0, 1, 2, 3}, {{0, 2}}, {true}, {primary});
+  }
+  const AbstractCamera& camera(int i) { return *cameras[static_cast<std::size_t>(i)].camera->internalsHandle(); }
+  void add(int i, const Eigen::Vector3d& ray, const std::pair<uint64_t, uint64_t>& code) {
+    Eigen::Vector2d pixel;
+    camera(i).normalisedToPixel(ray.head<2>() / ray.z(), pixel);
+    features.keypoints()[i].push_back({static_cast<float>(pixel.x()), static_cast<float>(pixel.y()), 2.0f});
+    features.bearings()[i].insert(features.bearings()[i].end(), {ray.x() / ray.z(), ray.y() / ray.z(), 1.0});
+    DescMat& d = features.descriptors()[i];
+    d.resize(d.rows + 1, 0);
+    d.row(d.rows - 1)[0] = code.first;
+    d.row(d.rows - 1)[1] = code.second;
+  }
+  // The essential relation as a fit would leave it: pose up to scale, inliers over the records.
+  TwoImageRelationEssentialMatrix relation(double scale, const std::vector<uint64_t>& inliers) const {
+    TwoImageRelationEssentialMatrix r;
+    r.firstImage = 0;
+    r.secondImage = 2;
+    r.rotationMatrix = R.transpose();
+    r.centre = -scale * R.transpose() * t;
+    r.status = RelationValid;
+    r.inliers = inliers;
+    return r;
+  }
+  CameraImageVector cameras;
+  FeatureSet features;
+  MatchSet matches;
+  Eigen::Matrix3d Q, R;
+  Eigen::Vector3d t;
+};
+
+double transferError(const Eigen::Matrix3d& H, const FeatureSet& f, int a, int b, uint32_t k, uint32_t l) {
+  const Eigen::Vector3d x(f.bearings()[a][3 * k], f.bearings()[a][3 * k + 1], 1.0);
+  const Eigen::Vector3d y = H * x;
+  return (y.head<2>() / y.z() - Eigen::Vector2d(f.bearings()[b][3 * l], f.bearings()[b][3 * l + 1])).norm();
+}
+
+}  // namespace
+
+TEST(RigFeatureMapper, GuidedRematchingRecoversSecondaryMatchesThroughTheRigRotation) {
+  RigPlaneScene scene;
+  TwoImageRelationMatrix relations;
+  RigFeatureMapper mapper(&scene.cameras, &scene.features, scene.matches, relations, 0, true, LoggerCallbacks{});
+  ASSERT_EQ(mapper.entryCount(), 2u);
+  // The secondary pair starts with five seeds, one of them wrong.
+  mapper.setMatches(1, {{0, 0, 0.5f}, {9, 9, 0.5f}, {17, 17, 0.5f}, {30, 30, 0.5f}, {40, 41, 0.5f}});
+  mapper.collectPointPairs(10);
+  const uint64_t second = mapper.blockOffsets()[1];
+  ASSERT_EQ(second, RigPlaneScene::kPoints);
+  std::vector<uint64_t> inliers;
+  for (uint64_t k = 0; k < RigPlaneScene::kPoints; ++k) inliers.push_back(k);
+  for (uint64_t k : {0, 1, 2, 3}) inliers.push_back(second + k);
+
+  // The pose's unknown scale does not change the plane's homography; it maps every point of
+  // both the primary and, carried through the rig rotation, the secondary pair.
+  for (const double scale : {1.0, 0.2}) {
+    const Eigen::Matrix3d H = mapper.captureHomography(scene.relation(scale, inliers));
+    const Eigen::Matrix3d Hs = mapper.entryHomography(1, H);
+    for (uint32_t k = 0; k < RigPlaneScene::kPoints; ++k) {
+      EXPECT_LT(transferError(H, scene.features, 0, 2, k, k), 1e-6) << k;
+      EXPECT_LT(transferError(Hs, scene.features, 1, 3, k, k), 1e-6) << k;
+    }
+  }
+
+  DescMatcherLeftRight matcher;
+  mapper.setMatches(1, {{0, 0, 0.5f}, {9, 9, 0.5f}, {17, 17, 0.5f}, {30, 30, 0.5f}, {40, 41, 0.5f}});
+  mapper.rematchEntries(matcher, scene.relation(0.5, inliers), 4.0);
+  for (std::size_t e = 0; e < 2; ++e) {
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    for (const DescriptorMatch& m : mapper.entry(e).matches) found.emplace_back(m.first, m.second);
+    std::sort(found.begin(), found.end());
+    std::vector<std::pair<uint32_t, uint32_t>> truth;
+    for (uint32_t k = 0; k < RigPlaneScene::kPoints; ++k) truth.emplace_back(k, k);
+    EXPECT_EQ(found, truth) << "entry " << e;  // every true match, no decoy, the wrong seed gone
+  }
+}
+
+TEST(RigFeatureMapper, GuidedRematchingFallsBackToTheRotationAndIgnoresAnInvalidRelation) {
+  RigPlaneScene scene;
+  TwoImageRelationMatrix relations;
+  RigFeatureMapper mapper(&scene.cameras, &scene.features, scene.matches, relations, 0, true, LoggerCallbacks{});
+  mapper.collectPointPairs(10);
+  // Too few inliers to fit a plane: the homography of the plane at infinity, the rotation.
+  const Eigen::Matrix3d H = mapper.captureHomography(scene.relation(1.0, {0, 1}));
+  EXPECT_TRUE(H.isApprox(scene.R, 1e-12));
+  EXPECT_TRUE(mapper.entryHomography(1, H).isApprox(scene.Q.transpose() * scene.R * scene.Q, 1e-12));
+
+  TwoImageRelationEssentialMatrix invalid = scene.relation(1.0, {0, 1, 2});
+  invalid.status = RelationEstimationFailed;
+  DescMatcherLeftRight matcher;
+  const auto before = mapper.entry(0).matches.size();
+  mapper.rematchEntries(matcher, invalid, 4.0);
+  EXPECT_EQ(mapper.entry(0).matches.size(), before);
+  EXPECT_TRUE(mapper.entry(1).matches.empty());
 }

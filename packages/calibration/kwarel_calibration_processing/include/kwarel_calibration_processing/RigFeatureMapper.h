@@ -8,8 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include <Eigen/Core>
+
+#include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "kwarel_calibration_features/MatchSet.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_optimization/PointPairs.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
@@ -52,12 +56,27 @@ class RigFeatureMapper {
   // The next entry's share of the sorted global inlier indices, relative to its first record.
   std::vector<uint64_t> nextInlierBlock(const std::vector<uint64_t>& globalInliers);
 
+  // Guided rematching of every entry after an essential-matrix fit over pointPairs(): each
+  // entry keeps the relation's inliers of its block and gains the matches found within
+  // `threshold` pixels of the transfer by the capture's homography (see captureHomography),
+  // turned into the entry's own camera frame. An invalid relation changes nothing.
+  void rematchEntries(IDescriptorMatcher& matcher, const TwoImageRelationEssentialMatrix& relation, double threshold);
+  // The homography between the primary cameras' normalised points that guides the rematching:
+  // the one induced by the plane fitted through the relation's inliers triangulated under its
+  // pose, or the rotation alone (the homography of the plane at infinity) when fewer than three
+  // inliers triangulate in front of both cameras or the plane passes through the first centre.
+  Eigen::Matrix3d captureHomography(const TwoImageRelationEssentialMatrix& relation) const;
+  // The capture homography carried into entry i's cameras (the rig's relative rotation).
+  Eigen::Matrix3d entryHomography(std::size_t i, const Eigen::Matrix3d& captureHomography) const;
+
   const PointPairSet& pointPairs() const { return pointPairs_; }
   const std::vector<uint64_t>& blockOffsets() const { return blockOffsets_; }
   const RigMapperSide& firstSide() const { return firstSide_; }
   const RigMapperSide& secondSide() const { return secondSide_; }
 
  private:
+  // The rig's relative rotation that takes entry i's normalised points into the primary frame.
+  Eigen::Matrix3d entryRotation(std::size_t i) const;
   void append(uint32_t first, uint32_t second, uint64_t pairIndex, const std::vector<DescriptorMatch>& matches);
 
   const CameraImageVector* cameras_;
