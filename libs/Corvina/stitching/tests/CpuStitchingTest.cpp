@@ -624,6 +624,23 @@ TEST_F(CpuStitching, OcclusionDebugImagesShowTheCheckerTileOfEachOutputTile)
     EXPECT_FALSE(std::filesystem::exists(folder / "occlusion_0.vrt"));
 }
 
+// Heights the checker could not load leave nothing to show: the tile gets no occlusion images and
+// the run goes on.
+TEST_F(CpuStitching, OcclusionDebugImagesSkipCheckerTilesWithoutHeights)
+{
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t,
+                                                           MultiTileOcclusionChecker::Heights&) { return false; };
+    MultiTileOcclusionChecker checker(rasterMatrix(), 64, 260, loader);
+    StitchRun run;
+    run.dsm.occlusionChecker = &checker;
+    run.orthoPath = (tempDir / "ortho.tif").string();
+    run.colorBalance.debug_tiles_path = tempDir.path().string();
+    ASSERT_EQ(run.go(), 0);
+    EXPECT_TRUE(std::filesystem::exists(tempDir / "mapping_0.vrt"));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "occlusion_0_1_1.tif"));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "occlusion_0.vrt"));
+}
+
 TEST(CpuStitchingSizes, ElevationGsdAndPreviewScale)
 {
     struct Case {
