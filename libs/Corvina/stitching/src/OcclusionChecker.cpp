@@ -324,6 +324,29 @@ void MultiTileOcclusionChecker::debugPyramid(std::int64_t tileIndex, PyramidImag
     }
 }
 
+std::int64_t MultiTileOcclusionChecker::tileIndexAt(std::int64_t col, std::int64_t row) const
+{
+    const auto size = static_cast<std::int64_t>(tileSize_);
+    return (row / size) * tilesPerRow_ + col / size;
+}
+
+void MultiTileOcclusionChecker::occlusionImages(std::int64_t col, std::int64_t row,
+                                                std::vector<image::Image<float>>& images,
+                                                std::vector<Eigen::Matrix3d>& transforms) const
+{
+    PyramidImages pyramid;
+    debugPyramid(tileIndexAt(col, row), pyramid);
+    images.clear();
+    transforms.clear();
+    for (auto& level : pyramid) {
+        // a tile whose heights could not be loaded has nothing to show
+        if (level.heights.rows() == 0 || level.heights.cols() == 0)
+            continue;
+        images.push_back(std::move(level.heights));
+        transforms.push_back(level.pixelToWorld);
+    }
+}
+
 bool MultiTileOcclusionChecker::copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const
 {
     std::lock_guard lock(mutex_);

@@ -6,6 +6,7 @@
 #include "imageio/TiffWriter.h"
 #include "stitching/Gsd.h"
 #include "stitching/KernelSampling.h"
+#include "stitching/OcclusionChecker.h"
 #include "stitching/ParallelWorkers.h"
 #include "stitching/TileData.h"
 #include "stitching/TileMapping.h"
@@ -327,6 +328,8 @@ struct BlendTileTask {
             writeWeightPlanes(tiler, out.index, {image::BandInfo(image::BandType::Unknown)},
                               out.blender->weightPlanes(), debugPath, "weights", outputFiles->weights);
             writeTileImages(tiler, out.index, bands, out.layerImages, debugPath, "nearest", outputFiles->nearest, {});
+            if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
+                writeOcclusionImages(out.tileInfo, tiler, out.index, *out.groundModel, debugPath);
         }
         if (!context.blenderParameters.moving_objects_debug_path.empty())
             writeMovingObjects(out, tiler);
@@ -340,6 +343,21 @@ struct BlendTileTask {
                                          context.blenderParameters, *writerOptions);
         out.status = static_cast<Status>(written);
         return advanceTile(helper, out);
+    }
+
+    // The height pyramid the occlusion test used for this tile. The checker's tiles follow its own
+    // numbering, so its tile is found from the output tile's first pixel.
+    void writeOcclusionImages(const Tiler::TileInfo& info, const Tiler& tiler, std::uint64_t index,
+                              const DsmGroundModel& ground, const std::string& debugPath)
+    {
+        const MultiTileOcclusionChecker* checker = ground.occlusionChecker();
+        if (!checker)
+            return;
+        std::vector<image::Image<float>> images;
+        std::vector<Eigen::Matrix3d> transforms;
+        checker->occlusionImages(info.colOffset, info.rowOffset, images, transforms);
+        writeTileImages(tiler, index, {image::BandInfo(image::BandType::Unknown)}, images, debugPath, "occlusion",
+                        outputFiles->occlusion, transforms);
     }
 
     // Observations used (band 0) and robust inliers (band 1) per pixel of the tile.

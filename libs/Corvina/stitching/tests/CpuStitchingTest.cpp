@@ -7,6 +7,7 @@
 #include "image/BandType.h"
 #include "imageio/TiffIo.h"
 #include "stitching/Blender.h"
+#include "stitching/OcclusionChecker.h"
 #include "stitching/ParallelWorkers.h"
 #include "utils/CanceledException.h"
 #include "stitching/TileMapping.h"
@@ -563,6 +564,81 @@ TEST_F(CpuStitching, DebugTilesComeWithTheirVirtualRasters)
     const auto mapping = openRaster((tempDir / "mapping_0_1_1.tif").string());
     ASSERT_TRUE(mapping);
     EXPECT_EQ(readBand<std::int32_t>(*mapping, 1, GDT_Int32)[0], 1);
+}
+
+// The occlusion checker tiles the raster on its own: each output tile's "occlusion" images show
+// the checker tile under the output tile's first pixel, whose heights here name that tile.
+TEST_F(CpuStitching, OcclusionDebugImagesShowTheCheckerTileOfEachOutputTile)
+{
+    for (const std::int64_t checkerTile : {64, 128}) {
+        SCOPED_TRACE(checkerTile);
+        const auto folder = tempDir / ("occlusion_" + std::to_string(checkerTile));
+        std::filesystem::create_directories(folder);
+        // below the ground at height 0, so no ray is blocked
+        const MultiTileOcclusionChecker::DsmLoader loader = [&](std::int64_t col, std::int64_t row,
+                                                                MultiTileOcclusionChecker::Heights& heights) {
+            heights.setConstant(checkerTile, checkerTile, -static_cast<float>(10 + col + 10 * row));
+            return true;
+        };
+        MultiTileOcclusionChecker checker(rasterMatrix(), static_cast<std::uint64_t>(checkerTile), 260, loader);
+        StitchRun run;
+        run.dsm.occlusionChecker = &checker;
+        run.orthoPath = (folder / "ortho.tif").string();
+        run.colorBalance.debug_tiles_path = folder.string();
+        ASSERT_EQ(run.go(), 0);
+        // output tile (column 3, row 2) starts at pixel (128, 64)
+        const auto tile = openRaster((folder / "occlusion_0_3_2.tif").string());
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->GetRasterCount(), 1);
+        EXPECT_EQ(tile->GetRasterXSize(), checkerTile);
+        const std::int64_t col = 128 / checkerTile;
+        const std::int64_t row = 64 / checkerTile;
+        EXPECT_EQ(readBand<float>(*tile, 1, GDT_Float32)[0], -static_cast<float>(10 + col + 10 * row));
+        double transform[6];
+        ASSERT_EQ(tile->GetGeoTransform(transform), CE_None);
+        EXPECT_DOUBLE_EQ(transform[0], kX0 + static_cast<double>(col * checkerTile));
+        EXPECT_DOUBLE_EQ(transform[3], kY0 - static_cast<double>(row * checkerTile));
+        // one virtual raster per pyramid level, readable by GDAL
+        for (int level = 0; level < 6; ++level) {
+            const auto vrt = openRaster((folder / ("occlusion_" + std::to_string(level) + ".vrt")).string());
+            ASSERT_TRUE(vrt) << level;
+            EXPECT_EQ(vrt->GetRasterCount(), 1);
+            EXPECT_GT(vrt->GetRasterXSize(), 0);
+        }
+        const auto level0 = openRaster((folder / "occlusion_0.vrt").string());
+        ASSERT_TRUE(level0);
+        ASSERT_EQ(level0->GetGeoTransform(transform), CE_None);
+        EXPECT_DOUBLE_EQ(transform[0], kX0);
+        EXPECT_DOUBLE_EQ(transform[3], kY0);
+        EXPECT_EQ(readBand<float>(*level0, 1, GDT_Float32)[0], -10.0f);
+        EXPECT_FALSE(std::filesystem::exists(folder / "occlusion_6.vrt"));
+    }
+    // the mesh ground model has no occlusion checker and writes no occlusion images
+    const auto folder = tempDir / "mesh";
+    std::filesystem::create_directories(folder);
+    StitchRun run;
+    run.orthoPath = (folder / "ortho.tif").string();
+    run.colorBalance.debug_tiles_path = folder.string();
+    ASSERT_EQ((run.go<std::uint16_t, MeshGroundModel>()), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "mapping_0.vrt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "occlusion_0.vrt"));
+}
+
+// Heights the checker could not load leave nothing to show: the tile gets no occlusion images and
+// the run goes on.
+TEST_F(CpuStitching, OcclusionDebugImagesSkipCheckerTilesWithoutHeights)
+{
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t,
+                                                           MultiTileOcclusionChecker::Heights&) { return false; };
+    MultiTileOcclusionChecker checker(rasterMatrix(), 64, 260, loader);
+    StitchRun run;
+    run.dsm.occlusionChecker = &checker;
+    run.orthoPath = (tempDir / "ortho.tif").string();
+    run.colorBalance.debug_tiles_path = tempDir.path().string();
+    ASSERT_EQ(run.go(), 0);
+    EXPECT_TRUE(std::filesystem::exists(tempDir / "mapping_0.vrt"));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "occlusion_0_1_1.tif"));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "occlusion_0.vrt"));
 }
 
 TEST(CpuStitchingSizes, ElevationGsdAndPreviewScale)

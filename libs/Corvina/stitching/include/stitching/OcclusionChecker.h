@@ -91,6 +91,13 @@ public:
     };
     using PyramidImages = std::array<PyramidLevel, SingleTileOcclusionChecker::levelCount>;
     void debugPyramid(std::int64_t tileIndex, PyramidImages& out) const;
+    // The checker's index of the tile that holds raster pixel (col, row). The checker numbers its
+    // square tiles row by row over the raster's width, whatever tiling the caller uses.
+    std::int64_t tileIndexAt(std::int64_t col, std::int64_t row) const;
+    // The pyramid of the checker's tile under raster pixel (col, row) as separate images with one
+    // pixel-to-world transform each, for the debug tiles.
+    void occlusionImages(std::int64_t col, std::int64_t row, std::vector<image::Image<float>>& images,
+                         std::vector<Eigen::Matrix3d>& transforms) const;
     // The level-0 heights of a cached, loaded tile; false otherwise (never loads).
     bool copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const;
     std::size_t cachedTileCount() const;
