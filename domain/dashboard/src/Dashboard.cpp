@@ -6,6 +6,9 @@
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
+#include "kwmap/MapSettings.h"
+#include "localization/LocalizationService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 
 #include "common/storage/Project.h"
 
@@ -60,8 +63,12 @@ NotificationData withValue(notification::Type type, Code code, int count, const 
 
 Dashboard::Dashboard(QObject* parent) : QObject(parent), m_sidebar(new DashboardSidebarController(this))
 {
+    // The analytics slot runs before the model slot on a shown change.
+    connect(m_sidebar, &DashboardSidebarController::shownChanged, this, &Dashboard::updateSidebarMixpanelEvent);
     connect(m_sidebar, &DashboardSidebarController::pageChanged, this, &Dashboard::updateModelsForDashboardSidebar);
     connect(m_sidebar, &DashboardSidebarController::shownChanged, this, &Dashboard::updateModelsForDashboardSidebar);
+    // Choosing another page while the sidebar stays open also ends a settings visit.
+    connect(m_sidebar, &DashboardSidebarController::pageChanged, this, &Dashboard::updateSidebarMixpanelEvent);
 }
 
 QUrl Dashboard::cameraParametersFile() const
@@ -273,6 +280,36 @@ void Dashboard::removeProjectGroupConfirmed(ProjectGroupType groupType, const QS
     if (!storage || !groupEntities::remove(*storage, groupType, value))
         NotificationService::publish(withValue(notification::Type::ERROR, Code::CANNOT_DELETE_ITEM, 0, value));
     m_backend->removeGroupValue(groupType, value);
+}
+
+void Dashboard::updateSidebarMixpanelEvent()
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    const bool settingsShown = m_sidebar->shown() && m_sidebar->page() == DashboardSidebarController::SETTINGS;
+    if (settingsShown == m_settingsVisitOpen)
+        return;
+    m_settingsVisitOpen = settingsShown;
+    const QVariant measurementSystem = QVariant::fromValue(LocalizationService::measurementSystem());
+    if (settingsShown) {
+        MixpanelEventsHelper::startEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
+                                         {{MixpanelProperty::PROJECT_LOCATION_CHANGED, false},
+                                          {MixpanelProperty::LOGOUT, false},
+                                          {MixpanelProperty::CUSTOM_BASEMAP_URL, QString()},
+                                          {MixpanelProperty::MEASUREMENT_SYSTEM, measurementSystem},
+                                          {MixpanelProperty::CUSTOM_PDF, false},
+                                          {MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT, QString()},
+                                          {MixpanelProperty::CUSTOM_PDF_LOGO_SIZE, 0}});
+        return;
+    }
+    // Only the host of a custom basemap address is reported, never its path or keys.
+    const QString basemap = MapSettings::instance()->customBasemapUrl();
+    const QString host = basemap.isEmpty() ? QString() : QUrl(basemap, QUrl::TolerantMode).host();
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::APP_SETTINGS_CLOSED, MixpanelProperty::CUSTOM_BASEMAP_URL,
+                                           host);
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::APP_SETTINGS_CLOSED, MixpanelProperty::MEASUREMENT_SYSTEM,
+                                           measurementSystem);
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
 }
 
 void Dashboard::updateModelsForDashboardSidebar()

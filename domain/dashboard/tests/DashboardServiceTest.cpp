@@ -5,6 +5,10 @@
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
+#include "kwmap/MapSettings.h"
+#include "localization/LocalizationService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/MixpanelService.h"
 
 #include "common/storage/Project.h"
 
@@ -146,4 +150,55 @@ TEST_F(DashboardServiceTest, SidebarToggleAndSubPages)
     EXPECT_FALSE(dashboard.leaveSidebarSubPage());
     sidebar->toggle(DashboardSidebarController::SETTINGS); // the showing page's button closes
     EXPECT_FALSE(sidebar->shown());
+}
+
+TEST_F(DashboardServiceTest, SettingsVisitIsOneAnalyticsEventSentWhenThePageLeavesView)
+{
+    using application::mixpanel::keyText;
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    const auto type = MixpanelEventType::APP_SETTINGS_CLOSED;
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    auto visits = [&] {
+        int count = 0;
+        for (const auto& call : sent)
+            count += call.at(0).toString() == keyText(type) ? 1 : 0;
+        return count;
+    };
+    Dashboard dashboard;
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    EXPECT_TRUE(MixpanelEventsHelper::isPending(type));
+    EXPECT_EQ(visits(), 0);
+    // Changed while the page is open; only the host is reported.
+    MapSettings::instance()->setCustomBasemapUrl("https://tiles.example.org/wmts?key=secret");
+    MixpanelEventsHelper::setEventFlag(type, MixpanelProperty::PROJECT_LOCATION_CHANGED);
+    sidebar->toggle(DashboardSidebarController::SETTINGS); // closes
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+    ASSERT_EQ(visits(), 1);
+    const auto properties = sent.last().at(1).value<QMultiMap<QString, QVariant>>();
+    EXPECT_EQ(properties.value(keyText(MixpanelProperty::CUSTOM_BASEMAP_URL)).toString(), "tiles.example.org");
+    EXPECT_EQ(properties.value(keyText(MixpanelProperty::MEASUREMENT_SYSTEM)).toInt(),
+              static_cast<int>(LocalizationService::measurementSystem()));
+    EXPECT_TRUE(properties.value(keyText(MixpanelProperty::PROJECT_LOCATION_CHANGED)).toBool());
+    EXPECT_FALSE(properties.value(keyText(MixpanelProperty::LOGOUT)).toBool());
+    EXPECT_FALSE(properties.value(keyText(MixpanelProperty::CUSTOM_PDF)).toBool());
+    EXPECT_EQ(properties.value(keyText(MixpanelProperty::CUSTOM_PDF_LOGO_SIZE)).toInt(), 0);
+    EXPECT_TRUE(properties.contains(keyText(MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT)));
+    MapSettings::instance()->setCustomBasemapUrl(QString());
+
+    // Other pages send nothing; leaving settings for another page while the sidebar stays open
+    // ends the visit too, and closing afterwards sends no second event.
+    sidebar->toggle(DashboardSidebarController::HELP);
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    EXPECT_TRUE(MixpanelEventsHelper::isPending(type));
+    sidebar->toggle(DashboardSidebarController::HELP);
+    EXPECT_EQ(visits(), 2);
+    using Properties = QMultiMap<QString, QVariant>;
+    EXPECT_EQ(sent.last().at(1).value<Properties>().value(keyText(MixpanelProperty::CUSTOM_BASEMAP_URL)).toString(), "");
+    sidebar->close();
+    EXPECT_EQ(visits(), 2);
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
 }

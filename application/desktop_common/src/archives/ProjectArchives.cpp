@@ -9,6 +9,8 @@
 #include "core/StorageProvider.h"
 #include "core/VectorFiles.h"
 #include "json_storage/DataStorageInterface.h"
+#include "kwproject/helpers/AnnotationHelper.h"
+#include "kwproject/services/AnnotationService.h"
 
 #include "common/CommandLineOperation.h"
 #include "common/Product.h"
@@ -83,6 +85,27 @@ void planRenamedFiles(QList<PlannedFile>& plan, const QStringList& oldFiles, con
         plan.append({oldFiles[i], newFiles[i]});
 }
 
+// The attachment files an annotation file of the data folder names, as paths relative to the data
+// folder. Names come from a file users may edit: only plain relative names inside the folder count.
+QStringList annotationAttachments(const QString& annotationFileName, bool* missingImage = nullptr)
+{
+    const QString dataPath = ApplicationPaths::projectsDataPath();
+    if (annotationFileName.isEmpty() || !fileService::isSafeRelativePath(dataPath, annotationFileName) ||
+        !QFileInfo(dataPath + annotationFileName).isFile())
+        return {};
+    const AnnotationAttachmentList listed =
+        AnnotationService::instance()->listAttachments(dataPath + annotationFileName, nullptr, AnnotationService::ListMissing);
+    if (missingImage)
+        *missingImage = *missingImage || listed.missingImage;
+    QStringList paths;
+    for (const auto& attachment : listed.attachments) {
+        const QString& path = attachment.second;
+        if (AnnotationHelper::isSafeAttachmentPath(path) && fileService::isSafeRelativePath(dataPath, path))
+            paths << path;
+    }
+    return paths;
+}
+
 void deleteDataFiles(const QStringList& relativePaths, QStringList& undeleted)
 {
     const QString dataPath = ApplicationPaths::projectsDataPath();
@@ -114,6 +137,9 @@ ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& stor
             layers.append(layer->toJson());
             files << layerFiles(*layer);
             required << layer->fileName() << layer->annotationFileName();
+            bool missingImage = false;
+            files << annotationAttachments(layer->annotationFileName(), &missingImage);
+            list.hasMissingFiles = list.hasMissingFiles || missingImage;
         }
     }
     document.insert(QStringLiteral("layers"), layers);
@@ -362,6 +388,20 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         QStringList undeleted;
         deleteDataFiles(written, undeleted);
     };
+    // Unpacks one entry to a new file of the data folder; on failure everything written goes.
+    auto extract = [&](const QString& entry, const QString& relativeDestination) {
+        const QString destination = dataPath + relativeDestination;
+        fileService::makePath(QFileInfo(destination).absolutePath());
+        written << relativeDestination;
+        const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
+        if (extracted == Result::SUCCESS)
+            return true;
+        cleanUp();
+        result.status = extracted;
+        result.error = extracted == Result::CANCELLED ? QStringLiteral("import canceled during unzip")
+                                                      : QStringLiteral("error unzipping");
+        return false;
+    };
     if (!excludeData) {
         const archiveService::ArchiveListing listing = archiveService::listFiles(archivePath);
         for (const PlannedFile& file : std::as_const(plan)) {
@@ -383,15 +423,21 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
                 result.error = QStringLiteral("a data file exists already: ") + file.newPath;
                 return result;
             }
-            fileService::makePath(QFileInfo(destination).absolutePath());
-            written << file.newPath;
-            const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
-            if (extracted != Result::SUCCESS) {
-                cleanUp();
-                result.status = extracted;
-                result.error = extracted == Result::CANCELLED ? QStringLiteral("import canceled during unzip")
-                                                              : QStringLiteral("error unzipping");
+            if (!extract(entry, file.newPath))
                 return result;
+        }
+        // Attachments, named by the annotation files just unpacked, keep their names (each is
+        // unique to its file); one already here is the same file and is left as it is.
+        for (const auto& layer : layers) {
+            if (!written.contains(layer->annotationFileName()))
+                continue;
+            for (const QString& attachment : annotationAttachments(layer->annotationFileName())) {
+                const QString entry = kDataPrefix + attachment;
+                const QString destination = dataPath + attachment;
+                if (!listing.files.contains(entry) || QFileInfo::exists(destination))
+                    continue;
+                if (!extract(entry, attachment))
+                    return result;
             }
         }
     }

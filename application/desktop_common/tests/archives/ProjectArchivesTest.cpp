@@ -1,6 +1,9 @@
 #include "../ProjectsFixture.h"
 
 #include "core/ProgressService.h"
+#include "kwproject/services/AnnotationService.h"
+
+#include <QMap>
 
 TEST(ProjectArchiveNames, ExportFolderAndFileNames)
 {
@@ -95,6 +98,75 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     EXPECT_EQ(storage->projects().size(), 2u);
 }
 
+// Annotation file naming attachments by the given stored paths, one point feature.
+QByteArray annotationsWithAttachments(const QStringList& paths)
+{
+    QJsonArray names, stored;
+    for (const QString& path : paths) {
+        names << QFileInfo(path).fileName();
+        stored << path;
+    }
+    const QJsonObject feature{{"type", "Feature"},
+                              {"geometry", QJsonObject{{"type", "Point"}, {"coordinates", QJsonArray{7.1, 51.2}}}},
+                              {"properties", QJsonObject{{"attachmentName", names}, {"attachmentPath", stored}}}};
+    return QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", QJsonArray{feature}}}).toJson();
+}
+
+TEST_F(ProjectArchivesTest, AnnotationAttachmentsTravelWithTheProjectAndOnlySafeNamesCount)
+{
+    const QString data = ApplicationPaths::projectsDataPath();
+    const QString photo = "ann_att_" + uuidToString(QUuid::createUuid()) + ".jpg";
+    const QString note = "ann_att_" + uuidToString(QUuid::createUuid()) + ".txt";
+    const QByteArray photoBytes = "\xff\xd8 photo bytes", noteBytes = "note";
+    writeBytes(data + photo, photoBytes);
+    writeBytes(data + note, noteBytes);
+    writeBytes(data + "../outside.jpg", "outside"); // named by the file, never packed
+    const QUuid original = storeProject(
+        "Notes", "raster",
+        annotationsWithAttachments({photo, note, "../outside.jpg", root + "/abs.jpg", "qrc:/icons/pin.png"}));
+
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString archive = exportProjects(backend, {original}) + "Notes.kwz";
+    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    const archiveService::ArchiveListing listing = archiveService::listFiles(archive);
+    EXPECT_TRUE(listing.files.contains("Data/" + photo));
+    EXPECT_TRUE(listing.files.contains("Data/" + note));
+    for (const QString& entry : listing.files)
+        EXPECT_FALSE(entry.contains("outside") || entry.contains("abs.jpg") || entry.contains("pin.png"))
+            << entry.toStdString();
+
+    // Imported where the attachments are gone (another machine): they come back byte for byte.
+    EXPECT_FALSE(projectsIO::listProjectFiles(*storage, original, true).hasMissingFiles);
+    ASSERT_TRUE(QFile::remove(data + photo));
+    ASSERT_TRUE(QFile::remove(data + note));
+    EXPECT_TRUE(projectsIO::listProjectFiles(*storage, original, true).hasMissingFiles); // a picture is gone
+    const QUuid imported = importOne(backend, archive);
+    ASSERT_FALSE(imported.isNull());
+    EXPECT_EQ(readAll(data + photo), photoBytes);
+    EXPECT_EQ(readAll(data + note), noteBytes);
+    const auto copiedLayer = storage->layer(storage->project(imported)->layers().first());
+    EXPECT_EQ(AnnotationService::instance()->listAttachments(data + copiedLayer->annotationFileName(), nullptr, 0)
+                  .attachments.size(),
+              2); // the two files; the unsafe names stay as they were and resolve to nothing
+
+    // An attachment already here is left as it is; an archive naming one outside writes nothing there.
+    writeBytes(data + note, "kept");
+    QTemporaryDir unpack(root + "/u-XXXXXX");
+    QJsonObject document = projectsIO::readArchiveDocument(archive, unpack.path());
+    const QString annotationFile = document["layers"].toArray()[0].toObject()["annotationFileName"].toString();
+    pythonZip(root + "/hostile.kwz",
+              {QJsonArray{"P.kwf", QString::fromUtf8(QJsonDocument(document).toJson())},
+               QJsonArray{"Data/" + annotationFile,
+                          QString::fromUtf8(annotationsWithAttachments({note, "../../evil3.jpg", "sub/../../evil4.jpg"}))},
+               QJsonArray{"Data/" + note, "from archive"}, QJsonArray{"Data/../../evil3.jpg", "x"},
+               QJsonArray{"Data/sub/../../evil4.jpg", "x"}});
+    EXPECT_FALSE(importOne(backend, root + "/hostile.kwz").isNull());
+    EXPECT_EQ(readAll(data + note), "kept");
+    for (const char* escaped : {"/evil3.jpg", "/evil4.jpg", "/projects/evil3.jpg", "/projects/evil4.jpg"})
+        EXPECT_FALSE(QFileInfo::exists(root + escaped)) << escaped;
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(root).absolutePath() + "/evil3.jpg"));
+}
+
 TEST_F(ProjectArchivesTest, ProjectsWithOneNameGetArchivesOfTheirOwnAndNamesStayInsideTheFolder)
 {
     const QUuid a = storeProject("Same", "first");
@@ -145,7 +217,10 @@ TEST_F(ProjectArchivesTest, CancelledExportRemovesItsFolderOnly)
 TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
 {
     const QUuid stored = storeProject("Kept", "kept");
-    const QStringList dataBefore = filesBelow(ApplicationPaths::projectsDataPath());
+    const QString data = ApplicationPaths::projectsDataPath();
+    QMap<QString, QByteArray> dataBefore;
+    for (const QString& file : filesBelow(data))
+        dataBefore.insert(file, readAll(data + file));
     // A valid document from a real export, reused inside the hostile archives.
     ProjectsIOBackend backend(nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
@@ -196,9 +271,8 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
     const auto kept = storage->project(stored);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->name(), "Kept");
-    const QString data = ApplicationPaths::projectsDataPath();
-    for (const QString& file : dataBefore)
-        EXPECT_EQ(readAll(data + file), readAll(data + file)) << file.toStdString();
+    for (auto it = dataBefore.cbegin(); it != dataBefore.cend(); ++it)
+        EXPECT_EQ(readAll(data + it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(readAll(data + storage->layer(kept->layers().first())->fileName()), "kept");
     for (const QString& file : filesBelow(data))
         EXPECT_FALSE(QFileInfo(data + file).isSymLink()) << file.toStdString();

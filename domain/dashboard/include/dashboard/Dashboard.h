@@ -68,6 +68,9 @@ signals:
 
 private slots:
     void updateModelsForDashboardSidebar();
+    // Opens the usage event of a settings-page visit when the page comes into view and sends it
+    // when the page leaves view (sidebar hidden or another page chosen).
+    void updateSidebarMixpanelEvent();
 
 private:
     // Stores the project's assignment of the kind (a null id clears it); false when not saved.
@@ -77,6 +80,7 @@ private:
     DashboardBackend* m_backend = nullptr;
     QObject* m_licenseModel = nullptr;
     bool m_canInteractWithProjects = true;
+    bool m_settingsVisitOpen = false;
     CameraDatabaseValidator m_validator;
     LicenseModelFactory m_licenseFactory;
 };
