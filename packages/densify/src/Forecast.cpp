@@ -3,20 +3,39 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "kwarel_densify/Errors.h"
 #include "kwarel_densify/Scene.h"
 
 namespace kwarel::densify {
 
+uint64_t projectionSlotCount(const Parameters& p) {
+  const int32_t perPatch = std::max(p.init.maxProjectionsCount, p.init.cameraSelectionBatchSize);
+  return p.exp.maxProcessingPatchCount * static_cast<uint64_t>(std::max(perPatch, 0));
+}
+
+uint64_t quadCount(const Parameters& p) {
+  const uint64_t slots = projectionSlotCount(p);
+  switch (p.opt.diffMethod) {
+    case DiffMethod::ForwardDifference: return slots * 3;
+    case DiffMethod::CentralDifference: return slots * 6;
+    case DiffMethod::Exact: return slots;
+  }
+  throw std::logic_error("Unknown DiffMethod enumeration value (" +
+                         std::to_string(static_cast<int32_t>(p.opt.diffMethod)) + ")");
+}
+
 MemoryFootprint forecastPatchBuffersMemory(bool gpu, const Parameters& p) {
   const uint64_t patches = p.exp.maxProcessingPatchCount;
-  const uint64_t views = static_cast<uint64_t>(std::max(p.init.maxProjectionsCount, 1));
-  const auto size = static_cast<uint64_t>(std::max(p.score.gridSize, 1));
+  const uint64_t slots = projectionSlotCount(p);
+  const uint64_t quads = quadCount(p);
+  const auto size = static_cast<uint64_t>(std::max(p.score.gridSize, 0));
   MemoryFootprint f = patchscores::estimateWorkspaceMemory(gpu ? patchscores::Backend::Gpu : patchscores::Backend::Cpu,
-                                                           patches, patches * views, size);
-  // Candidate arrays, patch frames, projections and Jacobians of a full batch.
-  f.first += patches * (256 + views * (16 + 4 * 6 + 9 * 8));
+                                                           patches, quads, size);
+  // Fixed per-patch, per-slot and per-quad weights of the batch arrays (a budget, not their entry sizes).
+  f.first += 1560 * patches + 172 * slots + 44 * quads + 16;
   return f;
 }
 

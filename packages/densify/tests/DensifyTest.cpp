@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 
+#include "EmulatedPyramids.h"
 #include "FakeDevice.h"
 #include "RunSettings.h"
 #include "kwarel_densify/ClusterProcessing.h"
@@ -437,6 +438,7 @@ TEST(ProcessCluster, GpuBackEndOnTheFakeDeviceMatchesTheCpu) {
   const ClusterScene a = processOn(scene, cpu, folder);
   patchscores::testing::FakeDevice device;
   GpuScoreBackend gpu(1, device);  // threshold 1: every batch on the device kernels
+  gpu.pyramids = emulatedGpuPyramidRoutines();
   const ClusterScene b = processOn(scene, gpu, folder);
   EXPECT_GT(device.launches, 0);
   ASSERT_GT(a.points.size(), 10000u);
@@ -447,6 +449,61 @@ TEST(ProcessCluster, GpuBackEndOnTheFakeDeviceMatchesTheCpu) {
   EXPECT_LT(d[d.size() / 2], 0.05);
   EXPECT_TRUE(std::filesystem::is_empty(folder));  // the store file is removed
   std::filesystem::remove_all(folder);
+}
+
+// The GPU back end builds its pyramids with the device's downscaling and soft rank filter; on the
+// emulated device every level equals the CPU back end's, for both anchors, with and without the filter.
+TEST(LoadImagePyramids, GpuBackEndLevelsEqualTheCpu) {
+  const int rows = 75, cols = 101;
+  std::mt19937 random(7);
+  GrayImage picture(rows, cols);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < cols; ++x)
+      picture(y, x) = static_cast<uint8_t>((x * 3 + y * 5) % 200 + random() % 40);
+  const std::vector<GrayImageFetcher> fetchers(2, [&] { return picture; });
+  const std::vector<std::pair<int32_t, int32_t>> sizes(2, {cols, rows});
+  for (const InterpAnchor anchor : {InterpAnchor::Center, InterpAnchor::TopLeft}) {
+    for (const std::optional<int32_t> window : {std::optional<int32_t>(7), std::optional<int32_t>()}) {
+      SCOPED_TRACE(::testing::Message() << "anchor " << static_cast<int>(anchor) << ", window " << window.value_or(0));
+      ScoreParameters score;
+      score.anchor = anchor;
+      score.imageLevel = 1;
+      ImageParameters image;
+      image.minImageSize = 10;
+      image.softRankFilterWindow = window;
+      image.downscalingKernel = anchor == InterpAnchor::Center ? std::vector<int>{1, 4, 6, 4, 1}
+                                                               : std::vector<int>{1, 3, 3, 1};
+      CpuScoreBackend cpu;
+      loadImagePyramids(pyramidRoutinesOf(cpu, 2), score, image, sizes, fetchers, *cpu.images, {});
+      patchscores::testing::FakeDevice device;
+      GpuScoreBackend gpu(1, device);
+      gpu.pyramids = emulatedGpuPyramidRoutines();
+      loadImagePyramids(pyramidRoutinesOf(gpu, 2), score, image, sizes, fetchers, *gpu.images, {});
+      const auto& levels = cpu.images->images;
+      ASSERT_EQ(levels.size(), 2u * pyramidLevelCount(cols, rows, 1, 10));
+      ASSERT_GT(levels.size(), 4u);
+      ASSERT_EQ(device.arrays.size(), levels.size());
+      std::size_t k = 0;
+      for (const auto& [id, pixels] : device.arrays) {
+        EXPECT_EQ(device.sizes[id], std::make_pair(cpu.images->widths[k], cpu.images->heights[k]));
+        EXPECT_EQ(pixels, levels[k]) << "level " << k;
+        ++k;
+      }
+    }
+  }
+  // The back end's own routines are the device kernels: without a CUDA device they fail instead of
+  // quietly falling back to the host.
+  if (!patchscores::gpuDeviceAvailable()) {
+    patchscores::testing::FakeDevice device;
+    GpuScoreBackend gpu(1, device);
+    ImageParameters image;
+    image.minImageSize = 10;
+    // (Built with the CUDA compiler the device buffers fail to allocate; without it the kernels
+    // answer as the runtime does with no driver.)
+    EXPECT_ANY_THROW(
+        loadImagePyramids(pyramidRoutinesOf(gpu, 2), ScoreParameters{}, image, sizes, fetchers, *gpu.images, {}));
+    EXPECT_TRUE(device.arrays.empty());
+  }
 }
 
 // A stricter filled-cell count than the fewest cameras of a patch: every delivered point has at

@@ -354,6 +354,51 @@ TEST(DepthLimit, PercentileAndItsClamp) {
   EXPECT_THROW(estimateDepthLimit(cameras, {}, {}, 0.5f, 3, all), std::invalid_argument);
 }
 
+// The working buffers' forecast: fixed weights per patch, slot and quad on top of the score
+// computer's own figures, worked out by hand for small batches.
+TEST(Forecast, PatchBuffersFormula) {
+  struct Case {
+    uint64_t patches;
+    int32_t maxProjections, selectionBatch;
+    DiffMethod diff;
+    int32_t grid;
+    uint64_t slots, quads, host, device;
+  };
+  const Case cases[] = {
+      // 1560 + 172 * 2 + 44 * 6 + 16 = 2184, score computer 4 * (49 + 3) = 208; device 8 * 49 + 22 + 74 * 6 + 4.
+      {1, 2, 1, DiffMethod::ForwardDifference, 7, 2, 6, 2184 + 208, 392 + 22 + 444 + 4},
+      {1, 2, 2, DiffMethod::CentralDifference, 1, 2, 12, 1560 + 344 + 528 + 16 + 16, 8 + 22 + 888 + 4},
+      {3, 20, 50, DiffMethod::Exact, 3, 150, 150, 4680 + 25800 + 6600 + 16 + 144, 216 + 66 + 11100 + 4},
+      {3, 20, 10, DiffMethod::Exact, 3, 60, 60, 4680 + 10320 + 2640 + 16 + 144, 216 + 66 + 4440 + 4},
+      {0, 9, 9, DiffMethod::Exact, 7, 0, 0, 16, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.maxProjections << "/" << c.selectionBatch);
+    Parameters p;
+    p.exp.maxProcessingPatchCount = c.patches;
+    p.init.maxProjectionsCount = c.maxProjections;
+    p.init.cameraSelectionBatchSize = c.selectionBatch;
+    p.opt.diffMethod = c.diff;
+    p.score.gridSize = c.grid;
+    EXPECT_EQ(projectionSlotCount(p), c.slots);
+    EXPECT_EQ(quadCount(p), c.quads);
+    EXPECT_EQ(forecastPatchBuffersMemory(false, p), MemoryFootprint(c.host, 0));
+    EXPECT_EQ(forecastPatchBuffersMemory(true, p), MemoryFootprint(c.host, c.device));
+  }
+  // The default settings: 65536 patches, nine slots and nine quads each, a 7 x 7 grid.
+  const Parameters defaults;
+  EXPECT_EQ(forecastPatchBuffersMemory(false, defaults).first, (1560 + 9 * 216 + 208) * 65536ull + 16);
+
+  Parameters unknown;
+  unknown.opt.diffMethod = static_cast<DiffMethod>(7);
+  try {
+    forecastPatchBuffersMemory(false, unknown);
+    ADD_FAILURE() << "an unknown derivative method was accepted";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Unknown DiffMethod enumeration value (7)");
+  }
+}
+
 TEST(Forecast, BudgetsAndPrediction) {
   const auto cameras = fourCameras();
   Parameters p;

@@ -3,6 +3,7 @@
 // One cluster's turn: image pyramids into the score back end, seeds into seed patches, the
 // expansion into the store file and the points read back into the cluster scene.
 #include <fstream>
+#include <functional>
 #include <new>
 #include <string>
 
@@ -22,11 +23,68 @@ struct CpuScoreBackend {
   void clear() { patchscores::clearImages(*images); }
 };
 
-// The GPU score back end: pyramids as device textures, scores on the device (small batches on
-// the CPU below the switch threshold).
+// How a back end builds a camera's pyramid: the soft rank filter of a window (softness 8) and the
+// pyramid routine for an anchor.
+struct PyramidRoutines {
+  std::function<imageprocessing::LevelFilter(int window)> rankFilter;
+  std::function<void(InterpAnchor anchor, unsigned halvings, unsigned levelCount, const uint8_t* image, int rows,
+                     int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths,
+                     std::vector<int>& heights, imageprocessing::LevelFilter filter, std::vector<int> kernel)>
+      build;
+};
+
+// The host routines on the given worker count.
+inline PyramidRoutines cpuPyramidRoutines(int workers) {
+  PyramidRoutines r;
+  r.rankFilter = [workers](int window) -> imageprocessing::LevelFilter {
+    return [workers, window](const uint8_t* in, uint8_t* out, int rows, int cols) {
+      imageprocessing::cpu::softRankFilter(workers, in, out, rows, cols, window, 8);
+    };
+  };
+  r.build = [workers](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
+                      imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
+                      imageprocessing::LevelFilter filter, std::vector<int> kernel) {
+    if (anchor == InterpAnchor::TopLeft)
+      imageprocessing::cpu::buildImagePyramid<InterpAnchor::TopLeft>(workers, halvings, count, image, rows, cols,
+                                                                     levels, widths, heights, std::move(filter),
+                                                                     std::move(kernel));
+    else if (anchor == InterpAnchor::Center)
+      imageprocessing::cpu::buildImagePyramid<InterpAnchor::Center>(workers, halvings, count, image, rows, cols,
+                                                                    levels, widths, heights, std::move(filter),
+                                                                    std::move(kernel));
+  };
+  return r;
+}
+
+// The device kernels: downscaling and filtering run on the GPU, each level's filter on device buffers.
+inline PyramidRoutines gpuPyramidRoutines() {
+  PyramidRoutines r;
+  r.rankFilter = [](int window) -> imageprocessing::LevelFilter {
+    return [window](const uint8_t* in, uint8_t* out, int rows, int cols) {
+      imageprocessing::gpu::softRankFilter(in, out, rows, cols, window, 8);
+    };
+  };
+  r.build = [](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
+               imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
+               imageprocessing::LevelFilter filter, std::vector<int> kernel) {
+    if (anchor == InterpAnchor::TopLeft)
+      imageprocessing::gpu::buildImagePyramid<InterpAnchor::TopLeft>(halvings, count, image, rows, cols, levels,
+                                                                     widths, heights, std::move(filter),
+                                                                     std::move(kernel));
+    else if (anchor == InterpAnchor::Center)
+      imageprocessing::gpu::buildImagePyramid<InterpAnchor::Center>(halvings, count, image, rows, cols, levels,
+                                                                    widths, heights, std::move(filter),
+                                                                    std::move(kernel));
+  };
+  return r;
+}
+
+// The GPU score back end: pyramids built by the device kernels and kept as device textures, scores
+// on the device (small batches on the CPU below the switch threshold).
 struct GpuScoreBackend {
   ExpansionState<patchscores::GpuScoreWorkspace> buffers;
   patchscores::GpuImageSetPtr images;
+  PyramidRoutines pyramids = gpuPyramidRoutines();
   explicit GpuScoreBackend(int32_t switchThreshold, patchscores::DeviceApi& device = patchscores::cudaDevice())
       : images(patchscores::createGpuImageSet(device)) {
     buffers.referenceData = patchscores::createGpuScoreWorkspace(switchThreshold, device);
@@ -34,16 +92,21 @@ struct GpuScoreBackend {
   void clear() { patchscores::releaseHostImages(*images); }
 };
 
+// The routines of a back end; the CPU one checks its thread count (0: the OpenMP maximum).
+inline PyramidRoutines pyramidRoutinesOf(const CpuScoreBackend&, int threads) {
+  return cpuPyramidRoutines(resolveThreadCount(threads));
+}
+inline PyramidRoutines pyramidRoutinesOf(const GpuScoreBackend& backend, int) { return backend.pyramids; }
+
 // Loads the grey images of a cluster as filtered pyramids into the back end.
 template <typename ImageSet>
-void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
+void loadImagePyramids(const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
                        const std::vector<GrayImageFetcher>& fetchers, ImageSet& images,
                        model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
   if (!progress) progress = [](double) {};
-  const int workers = resolveThreadCount(threads);
   const double step = 1.0 / static_cast<double>(fetchers.size());
   std::vector<patchscores::CameraImageProvider> builders;
   for (std::size_t i = 0; i < fetchers.size(); ++i) {
@@ -56,22 +119,13 @@ void loadImagePyramids(int threads, const ScoreParameters& score, const ImagePar
       if (image.softRankFilterWindow) {
         const int s = *image.softRankFilterWindow;
         if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
-        filter = [workers, s](const uint8_t* in, uint8_t* out, int rows, int cols) {
-          imageprocessing::cpu::softRankFilter(workers, in, out, rows, cols, s, 8);
-        };
+        filter = routines.rankFilter(s);
       }
       const unsigned L = image.multiscale ? pyramidLevelCount(sizes[i].first, sizes[i].second, score.imageLevel,
                                                               image.minImageSize)
                                           : 1u;
-      if (score.anchor == InterpAnchor::TopLeft) {
-        imageprocessing::cpu::buildImagePyramid<InterpAnchor::TopLeft>(workers, score.imageLevel, L, pixels.data(), h,
-                                                                       w, levels, widths, heights, filter,
-                                                                       image.downscalingKernel);
-      } else if (score.anchor == InterpAnchor::Center) {
-        imageprocessing::cpu::buildImagePyramid<InterpAnchor::Center>(workers, score.imageLevel, L, pixels.data(), h,
-                                                                      w, levels, widths, heights, filter,
-                                                                      image.downscalingKernel);
-      }
+      routines.build(score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths, heights, filter,
+                     image.downscalingKernel);
       progress(step);
     });
   }
@@ -221,8 +275,8 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
                            "loading " + std::to_string(scene.grayImageFetchers.size()) + " images...");
     std::vector<std::pair<int32_t, int32_t>> sizes;
     for (std::size_t i = 0; i < cameras.size(); ++i) sizes.emplace_back(cameras.width(i), cameras.height(i));
-    loadImagePyramids(threads, parameters.score, parameters.image, sizes, scene.grayImageFetchers, *backend.images,
-                      reporter.function());
+    loadImagePyramids(pyramidRoutinesOf(backend, threads), parameters.score, parameters.image, sizes,
+                      scene.grayImageFetchers, *backend.images, reporter.function());
     step.markDone();
     step.close();
     reporter.finish();

@@ -13,6 +13,10 @@ namespace kwarel::densify {
 
 using patchscores::MemoryFootprint;
 
+// Projection slots of one batch: patches times the larger of the two per-patch camera counts.
+uint64_t projectionSlotCount(const Parameters& parameters);
+// Projected quadrilaterals of one batch: the slots times the derivative method's evaluations.
+uint64_t quadCount(const Parameters& parameters);
 // The working buffers' bytes for the settings, whatever the cluster size.
 MemoryFootprint forecastPatchBuffersMemory(bool gpu, const Parameters& parameters);
 // The largest camera count per cluster that fits the budgets; the forecast for the run if asked.
