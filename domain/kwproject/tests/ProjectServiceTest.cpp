@@ -12,6 +12,9 @@
 #include "NotificationRecorder.h"
 #include "testing/SharedData.h"
 
+#include "core/ProgressUpdater.h"
+#include <QMutex>
+
 #include "common/storage/Boundary.h"
 #include "kwimage/ImageManager.h"
 
@@ -42,6 +45,32 @@ public:
         }
         return {};
     }
+};
+
+// Records what the progress bar is told, from whichever thread.
+class ProgressRecorder : public helpers::progress::ProgressTarget {
+public:
+    ProgressRecorder() { helpers::progress::ProgressTarget::setTarget(this); }
+    ~ProgressRecorder() override { helpers::progress::ProgressTarget::setTarget(nullptr); }
+    void startProgress(quint32 flags) override { add(QString("start %1").arg(flags)); }
+    void setProgressMessage(const QString& message) override { add(message); }
+    void incrementProgress(float step) override { add(QString("+%1").arg(step, 0, 'f', 2)); }
+    void completeProgress() override { add("complete"); }
+    void stopProgress() override { add("stop"); }
+    QStringList calls() const
+    {
+        QMutexLocker lock(&mutex);
+        return recorded;
+    }
+
+private:
+    void add(const QString& call)
+    {
+        QMutexLocker lock(&mutex);
+        recorded.append(call);
+    }
+    mutable QMutex mutex;
+    QStringList recorded;
 };
 
 class ProjectServiceTest : public layer_testing::ProjectFolderTest {
@@ -113,8 +142,12 @@ TEST_F(ProjectServiceTest, StoredProjectOpensInTheBackgroundWithItsLayersAndBoun
 
     QObject context;
     QSignalSpy changed(ProjectService::instance(), &ProjectService::currentProjectChanged);
+    ProgressRecorder progress;
     ASSERT_EQ(load(projectId, &context), 1);
     EXPECT_EQ(changed.count(), 1);
+    // One layer left and the boundary: a tenth, then two shares of 0.9 / 2.
+    EXPECT_EQ(progress.calls(), (QStringList{"start 2", QString("Loading project\u2026"), "+0.10", "+0.45",
+                                             "+0.45", "complete"}));
     std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
     ASSERT_TRUE(project);
     EXPECT_EQ(project->id(), projectId.toString(QUuid::WithoutBraces));
@@ -208,7 +241,11 @@ TEST_F(ProjectServiceTest, ALoadThatThrowsStillRunsDoneAndInstallsNothing)
 
     QObject context;
     QSignalSpy changed(ProjectService::instance(), &ProjectService::currentProjectChanged);
-    EXPECT_EQ(load(id, &context), 1);
+    {
+        ProgressRecorder progress;
+        EXPECT_EQ(load(id, &context), 1);
+        EXPECT_EQ(progress.calls().last(), "complete"); // the bar does not stay up
+    }
     EXPECT_FALSE(ProjectService::instance()->currentProject());
     EXPECT_EQ(changed.count(), 0);
 

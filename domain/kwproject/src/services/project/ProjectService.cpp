@@ -7,6 +7,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
+#include "core/ProgressUpdater.h"
 #include "core/StorageProvider.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/helpers/ImportResult.h"
@@ -41,9 +42,9 @@ public:
         try {
             callable();
         } catch (const std::exception& error) {
-            qWarning() << "ProjectService: completion callback failed:" << error.what();
+            qWarning() << "ProjectService: final step failed:" << error.what();
         } catch (...) {
-            qWarning() << "ProjectService: completion callback failed with unknown exception";
+            qWarning() << "ProjectService: final step failed with unknown exception";
         }
     }
     CallOnExit(const CallOnExit&) = delete;
@@ -196,6 +197,27 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
                                 << record.uuid().toString().toStdString();
     project->setLoading();
 
+    // The progress bar: a tenth at start, then an equal share per layer and for the boundary. It
+    // is completed however the load ends.
+    using helpers::progress::ProgressTarget;
+    ProgressTarget* progress = ProgressTarget::target();
+    if (progress != nullptr) {
+        progress->startProgress(2u); // bar visible, no cancel, no time estimation
+        progress->setProgressMessage(QCoreApplication::translate("privateScope", "Loading project\u2026"));
+        progress->incrementProgress(0.1f);
+    }
+    CallOnExit completeProgress([progress] {
+        if (progress != nullptr) {
+            progress->completeProgress();
+        }
+    });
+    const float step = 0.9f / static_cast<float>(record.layers().size() + 1);
+    auto advance = [progress, step] {
+        if (progress != nullptr) {
+            progress->incrementProgress(step);
+        }
+    };
+
     int failures = 0;
     for (const QUuid& layerId : record.layers()) {
         if (auto stored = storage->layer(layerId)) {
@@ -203,6 +225,7 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
                 ++failures;
             }
         }
+        advance();
     }
     if (!record.boundary().isNull()) {
         if (auto stored = storage->boundary(record.boundary())) {
@@ -210,6 +233,7 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
                 ++failures;
             }
         }
+        advance();
     }
     if (failures > 0) {
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL,
