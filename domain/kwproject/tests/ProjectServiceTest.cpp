@@ -182,8 +182,20 @@ TEST_F(ProjectServiceTest, StoredProjectOpensInTheBackgroundWithItsLayersAndBoun
     EXPECT_EQ(StorageProvider::storage()->layer(orthoId)->displayName(), "Orthomosaic");
     EXPECT_GE(storedLayers.count(), 1);
 
+    // Closing removes the project's temporary folder and nothing beside it.
+    const QString orthoFile = image->fileName();
+    const QString projectTemp = ApplicationPaths::tempPath() + project->id();
+    ASSERT_TRUE(QDir().mkpath(projectTemp + "/sub"));
+    QFile scratch(projectTemp + "/sub/scratch.bin");
+    ASSERT_TRUE(scratch.open(QIODevice::WriteOnly));
+    scratch.close();
+    QSignalSpy closing(project.get(), &Project::projectAboutToBeClosed);
     project.reset();
     ProjectService::instance()->unloadCurrentProject();
+    EXPECT_EQ(closing.count(), 1);
+    EXPECT_FALSE(QDir(projectTemp).exists());
+    EXPECT_TRUE(QDir(ApplicationPaths::tempStoragePath()).exists());
+    EXPECT_TRUE(exists(orthoFile)); // closing keeps the project's data
     EXPECT_FALSE(ProjectService::instance()->currentProject());
     EXPECT_EQ(changed.count(), 2);
 }
