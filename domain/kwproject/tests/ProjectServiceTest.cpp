@@ -305,3 +305,47 @@ TEST_F(ProjectServiceTest, LayersAddedAfterLoadingAreStoredAndABoundaryReplacesT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectServiceTest, LayersThatFailToLoadAreCountedAndTheRestOpens)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    // A stored image layer over the named file in the data folder.
+    auto storeLayer = [](const QString& name, const QString& file) {
+        data::storage::Layer stored;
+        stored.setUuid(QUuid::createUuid());
+        stored.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        stored.setImageType(0);
+        stored.setDisplayName(name);
+        stored.setFileName(file);
+        EXPECT_TRUE(StorageProvider::storage()->saveLayer(stored));
+        return stored.uuid();
+    };
+    ASSERT_TRUE(copyIn(dsm, "img_dsm.tif"));
+    QFile broken(data + "img_broken.tif");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a raster");
+    broken.close();
+    const QUuid good = storeLayer("Surface", "img_dsm.tif");
+    const QUuid unreadable = storeLayer("Broken", "img_broken.tif");
+    const QUuid absent = storeLayer("Gone", "img_absent.tif");
+    const QUuid id = storeRecord({good, unreadable, absent});
+
+    NotificationRecorder recorder;
+    QObject context;
+    ASSERT_EQ(load(id, &context), 1);
+    auto project = ProjectService::instance()->currentProject();
+    ASSERT_TRUE(project);
+    EXPECT_EQ(recorder.codes(), QList<notification::Code>{notification::Code::PROJECT_LOAD_FAIL});
+    ASSERT_NE(project->layer(good), nullptr);
+    EXPECT_TRUE(project->layer(good)->dataItemAvailable());
+    EXPECT_EQ(project->layer(unreadable), nullptr);
+    // A layer whose raster is missing opens without data, to be reported as missing later.
+    ASSERT_NE(project->layer(absent), nullptr);
+    EXPECT_FALSE(project->layer(absent)->dataItemAvailable());
+    EXPECT_EQ(project->layersModel()->rowCount(), 2);
+    EXPECT_TRUE(exists("img_broken.tif")); // a failed load deletes nothing
+}
+
+} // namespace
