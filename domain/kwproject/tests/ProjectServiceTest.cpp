@@ -190,9 +190,13 @@ TEST_F(ProjectServiceTest, StoredProjectOpensInTheBackgroundWithItsLayersAndBoun
     ASSERT_TRUE(scratch.open(QIODevice::WriteOnly));
     scratch.close();
     QSignalSpy closing(project.get(), &Project::projectAboutToBeClosed);
+    QPointer<Project> guard(project.get());
+    std::weak_ptr<ImageManager> images = project->imageManager();
     project.reset();
     ProjectService::instance()->unloadCurrentProject();
     EXPECT_EQ(closing.count(), 1);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(images.expired());
     EXPECT_FALSE(QDir(projectTemp).exists());
     EXPECT_TRUE(QDir(ApplicationPaths::tempStoragePath()).exists());
     EXPECT_TRUE(exists(orthoFile)); // closing keeps the project's data

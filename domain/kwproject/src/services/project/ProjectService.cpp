@@ -139,21 +139,28 @@ void ProjectService::loadProject(const QString& projectId, application::ProjectS
     // The record travels to the worker as a plain copy: storage objects are QObjects of this thread.
     auto copy = std::make_shared<data::storage::Project>();
     copy->copyFrom(*record);
-    auto task = [copy, startState, dependencies]() -> std::shared_ptr<Project> {
+    // The project travels in a shared box that the completion empties: the future keeps its result
+    // for as long as it is held, which must not keep a closed project alive.
+    auto task = [copy, startState, dependencies]() -> LoadedProject {
+        auto box = std::make_shared<std::shared_ptr<Project>>();
         // A throwing load ends with no project; the completion still runs and calls `done`.
         try {
             data::storage::Project worker;
             worker.copyFrom(*copy);
-            return std::shared_ptr<Project>(loadProjectData(worker, startState, dependencies).release());
+            *box = std::shared_ptr<Project>(loadProjectData(worker, startState, dependencies).release());
         } catch (const std::exception& error) {
             qWarning() << "BackgroundService: runInThread failed:" << error.what();
         } catch (...) {
             qWarning() << "BackgroundService: runInThread failed with unknown exception";
         }
-        return {};
+        return box;
     };
-    auto completion = [this, done](std::shared_ptr<Project> project) {
+    auto completion = [this, done](LoadedProject box) {
         CallOnExit finish(done);
+        std::shared_ptr<Project> project;
+        if (box) {
+            project = std::move(*box);
+        }
         if (project && !qtgenerics::services::BackgroundService::instance()->isStopping()) {
             QMutexLocker lock(&mutex);
             current = std::move(project);

@@ -53,5 +53,6 @@ private:
 
     std::shared_ptr<Project> current;
     mutable QRecursiveMutex mutex;
-    QFuture<std::shared_ptr<Project>> loadFuture;
+    using LoadedProject = std::shared_ptr<std::shared_ptr<Project>>;
+    QFuture<LoadedProject> loadFuture;
 };
