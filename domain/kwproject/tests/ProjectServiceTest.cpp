@@ -350,6 +350,22 @@ TEST_F(ProjectServiceTest, LayersThatFailToLoadAreCountedAndTheRestOpens)
     EXPECT_FALSE(project->layer(absent)->dataItemAvailable());
     EXPECT_EQ(project->layersModel()->rowCount(), 2);
     EXPECT_TRUE(exists("img_broken.tif")); // a failed load deletes nothing
+
+    // Selection goes through the layer list and is announced by the project.
+    QSignalSpy selected(project.get(), &Project::selectedLayerChanged);
+    project->addLayers({});
+    EXPECT_EQ(selected.count(), 0);
+    project->setSelectedLayer(good);
+    EXPECT_EQ(project->selectedLayer(), project->layer(good));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).value<AbstractLayer*>(), project->layer(good));
+    project->setSelectedLayer();
+    EXPECT_EQ(project->selectedLayer(), nullptr);
+
+    // Removing a layer after loading drops it from the model and from the stored record.
+    project->removeLayer(absent);
+    EXPECT_EQ(project->layersModel()->rowCount(), 1);
+    EXPECT_EQ(StorageProvider::storage()->project(id)->layers(), (QList<QUuid>{good, unreadable}));
 }
 
 } // namespace
