@@ -1,0 +1,117 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "kwproject/entities/AbstractProject.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QUuid>
+
+#include <memory>
+
+class ProjectData;
+class LayerItemsModel;
+
+// Application-wide objects handed to every project; the project does not own them.
+struct ProjectDependencies {
+    QObject* overlayController = nullptr;
+    QObject* applicationObjectA = nullptr;
+    QObject* busyStateController = nullptr;
+    QObject* applicationObjectB = nullptr;
+    QObject* applicationObjectC = nullptr;
+};
+
+// The open project: its layers (through ProjectData), the layer list model, the raster registry
+// shared with its layers and its boundary layer. Stores its record and its layers on every change
+// once loading has finished.
+class Project : public AbstractProject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("kwproject/models/AbstractLayer.h")
+    Q_MOC_INCLUDE("kwproject/models/LayerItemsModel.h")
+    Q_MOC_INCLUDE("kwproject/models/LayersListModel.h")
+    QML_NAMED_ELEMENT(Project)
+    QML_UNCREATABLE("Only creatable in c++")
+    Q_PROPERTY(application::MapDisplayMode mapDisplayMode READ mapDisplayMode NOTIFY mapDisplayModeChanged)
+    Q_PROPERTY(LayersListModel* layersModel READ layersModel CONSTANT)
+    Q_PROPERTY(LayerItemsModel* boundaryModel READ boundaryModel NOTIFY boundaryModelChanged)
+    Q_PROPERTY(AbstractLayer* selectedLayer READ selectedLayer NOTIFY selectedLayerChanged)
+    Q_PROPERTY(AbstractLayer* rightMapSelectedLayer READ rightMapSelectedLayer NOTIFY rightMapSelectedLayerChanged)
+public:
+    // Takes `data` as child.
+    Project(ProjectData* data, const ProjectDependencies& dependencies);
+    ~Project() override;
+
+    // A new project with an empty record of the given id and name, ready for use.
+    static std::unique_ptr<Project> createEmptyProject(const QUuid& id, const QString& name,
+                                                       const ProjectDependencies& dependencies);
+
+    QString id() const override;
+    QString name() const override;
+    QString description() const override;
+    virtual void setName(const QString& name);
+    void setDescription(const QString& description);
+
+    std::shared_ptr<ImageManager> imageManager() const override { return images; }
+    QObject* busyStateController() const override { return deps.busyStateController; }
+    BoundaryLayer* boundaryLayer() const override { return boundary.data(); }
+    LayersListModel* layersModel() const override { return layers; }
+    QSet<QString> layerNames() const override;
+    void addLayers(const QList<AbstractLayer*>& list) override;
+    AbstractLayer* selectedLayer() const override;
+    AbstractLayer* rightMapSelectedLayer() const;
+    void selectAndCenterLayer(const QUuid& id) override;
+    AbstractLayer* layer(const QUuid& id) const override;
+    LayerItemsModel* boundaryModel() const;
+
+    const ProjectDependencies& dependencies() const { return deps; }
+    ProjectData* projectData() const { return data; }
+
+    // Adds a layer (null is ignored); stored at once unless the project is loading.
+    void addLayer(AbstractLayer* layer);
+    void removeLayer(const QUuid& id);
+    Q_INVOKABLE bool renameLayer(const QUuid& id, const QString& newName);
+    Q_INVOKABLE void setSelectedLayer(const QUuid& id = {});
+
+    // Saves the record; false (and `onStoreProjectFailed`) when the store refused it.
+    bool storeProject();
+    void setLoading();
+    bool isLoading() const { return loading; }
+    void finishLoading(application::ProjectState startState);
+    application::ProjectState startState() const { return initialState; }
+
+    application::MapDisplayMode mapDisplayMode() const { return displayMode; }
+    void setMapDisplayMode(application::MapDisplayMode mode);
+    qint64 elapsedSinceOpen() const { return lifetimeTimer.elapsed(); }
+    QVariantList imageLayerTypes() const;
+
+signals:
+    void mapDisplayModeChanged(application::MapDisplayMode mapDisplayMode);
+    void selectedLayerAboutToBeChanged(AbstractLayer* oldLayer, AbstractLayer* newLayer);
+    void selectedLayerChanged(AbstractLayer* layer);
+    void rightMapSelectedLayerAboutToBeChanged(AbstractLayer* oldLayer, AbstractLayer* newLayer);
+    void rightMapSelectedLayerChanged(AbstractLayer* layer);
+    void endProjectLoading();
+    void projectAboutToBeClosed();
+    void onStoreProjectFailed();
+    void onStoreBoundaryFailed(QString boundaryName);
+    void onStoreLayerFaield(QString layerName);
+    void onLayerStored(QUuid layerId);
+    void boundaryModelChanged();
+
+private slots:
+    void onLayerAdded(QUuid id, AbstractLayer* layer);
+    void onLayerRemoved(QUuid id, application::LayerType layerType);
+    void onLayerChanged(QUuid id, application::LayerType layerType);
+    void storeLayer(QUuid itemId);
+
+private:
+    ProjectDependencies deps;
+    ProjectData* data;
+    std::shared_ptr<ImageManager> images;
+    LayersListModel* layers;
+    QPointer<BoundaryLayer> boundary;
+    bool loading = false;
+    application::MapDisplayMode displayMode = application::MapDisplayMode::INVALID;
+    application::ProjectState initialState = application::ProjectState::INVALID;
+    QElapsedTimer lifetimeTimer;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "common/storage/Project.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QUuid>
+
+class AbstractLayer;
+
+// The layers of an open project and its own copy of the stored project record. Owns the layers
+// as QObject children.
+class ProjectData : public QObject {
+    Q_OBJECT
+public:
+    explicit ProjectData(const data::storage::Project& record, QObject* parent = nullptr);
+
+    // Takes parentship. A second layer with an id already held is scheduled for deletion and
+    // refused. A boundary layer's id becomes the record's boundary, other ids are appended to the
+    // record's layer list.
+    bool addLayer(AbstractLayer* layer);
+    // Forgets the layer, drops its id from the record and schedules it for deletion.
+    void removeLayer(const QUuid& id);
+    void renameLayer(const QUuid& id, const QString& name);
+
+    AbstractLayer* layer(const QUuid& id) const { return layersById.value(id); }
+    QList<AbstractLayer*> layers() const { return ordered; }
+    QStringList layerNames(const QList<application::LayerType>& types) const;
+    QList<application::ImageLayerType> imageLayerTypes() const;
+
+    data::storage::Project& record() { return *stored; }
+    const data::storage::Project& record() const { return *stored; }
+
+signals:
+    void layerAdded(QUuid id, AbstractLayer* item);
+    void layerRemoved(QUuid id, application::LayerType layerType);
+    void layerChanged(QUuid id, application::LayerType layerType);
+    void dataChanged(QUuid id);
+
+private:
+    data::storage::Project* stored; // child of this object
+    QHash<QUuid, AbstractLayer*> layersById;
+    QList<AbstractLayer*> ordered;
+};

@@ -1,0 +1,295 @@
+#include "kwproject/entities/Project.h"
+
+#include "core/LoggingService.h"
+#include "core/StorageProvider.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/entities/ProjectData.h"
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/BoundaryService.h"
+#include "kwproject/services/project/LayerService.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+bool isListed(application::LayerType type)
+{
+    return type == application::LayerType::IMAGE || type == application::LayerType::TARGETED_OPERATION;
+}
+} // namespace
+
+Project::Project(ProjectData* projectData, const ProjectDependencies& dependencies)
+    : AbstractProject(nullptr), deps(dependencies), data(projectData)
+{
+    data->setParent(this);
+    LoggingService::startProjectLogging(id(), name());
+    lifetimeTimer.start();
+    images = std::make_shared<ImageManager>();
+    if (auto* app = QCoreApplication::instance(); app != nullptr && images->thread() != app->thread()) {
+        images->moveToThread(app->thread());
+    }
+    layers = new LayersListModel(this);
+    connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
+    connect(layers, &LayersListModel::rightMapSelectedLayerChanged, this, &Project::rightMapSelectedLayerChanged);
+    connect(layers, &LayersListModel::selectedLayerAboutToBeChanged, this, &Project::selectedLayerAboutToBeChanged);
+    connect(layers, &LayersListModel::rightMapSelectedLayerAboutToBeChanged, this,
+            &Project::rightMapSelectedLayerAboutToBeChanged);
+    connect(data, &ProjectData::layerAdded, this, &Project::onLayerAdded);
+    connect(data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
+    connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
+    connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
+    // Layers that the record already names (a project made elsewhere) come in through addLayer.
+    for (AbstractLayer* existing : data->layers()) {
+        onLayerAdded(existing->id(), existing);
+    }
+}
+
+Project::~Project()
+{
+    // The model refers to layers owned by the data: drop the model first.
+    delete layers;
+    layers = nullptr;
+}
+
+std::unique_ptr<Project> Project::createEmptyProject(const QUuid& id, const QString& name,
+                                                     const ProjectDependencies& dependencies)
+{
+    data::storage::Project record;
+    record.setUuid(id);
+    record.setName(name);
+    auto project = std::make_unique<Project>(new ProjectData(record), dependencies);
+    project->displayMode = application::MapDisplayMode::NORMAL;
+    return project;
+}
+
+QString Project::id() const
+{
+    const QUuid uuid = data->record().uuid();
+    return uuid.isNull() ? QString() : uuid.toString(QUuid::WithoutBraces);
+}
+
+QString Project::name() const
+{
+    return data->record().name();
+}
+
+QString Project::description() const
+{
+    return data->record().description();
+}
+
+void Project::setName(const QString& value)
+{
+    if (value == data->record().name()) {
+        return;
+    }
+    data->record().setName(value);
+    emit nameChanged();
+    if (!loading) {
+        storeProject();
+    }
+}
+
+void Project::setDescription(const QString& value)
+{
+    if (value == data->record().description()) {
+        return;
+    }
+    data->record().setDescription(value);
+    emit descriptionChanged();
+    if (!loading) {
+        storeProject();
+    }
+}
+
+QSet<QString> Project::layerNames() const
+{
+    const QStringList names = data->layerNames({application::LayerType::IMAGE,
+                                                application::LayerType::TARGETED_OPERATION,
+                                                application::LayerType::BOUNDARY});
+    return QSet<QString>(names.begin(), names.end());
+}
+
+void Project::addLayers(const QList<AbstractLayer*>& list)
+{
+    if (list.isEmpty()) {
+        return;
+    }
+    for (AbstractLayer* item : list) {
+        addLayer(item);
+    }
+    selectAndCenterLayer(list.last()->id());
+}
+
+AbstractLayer* Project::selectedLayer() const
+{
+    return layers != nullptr ? layers->selectedLayer() : nullptr;
+}
+
+AbstractLayer* Project::rightMapSelectedLayer() const
+{
+    return layers != nullptr ? layers->rightMapSelectedLayer() : nullptr;
+}
+
+void Project::selectAndCenterLayer(const QUuid& id)
+{
+    // Centring is the map's business; the project selects.
+    setSelectedLayer(id);
+}
+
+void Project::setSelectedLayer(const QUuid& id)
+{
+    layers->setSelectedLayer(id.isNull() ? nullptr : layers->layerById(id));
+}
+
+AbstractLayer* Project::layer(const QUuid& id) const
+{
+    return data->layer(id);
+}
+
+LayerItemsModel* Project::boundaryModel() const
+{
+    if (boundary.isNull() || boundary->layerItemsController() == nullptr) {
+        return nullptr;
+    }
+    return boundary->layerItemsController()->itemsModel();
+}
+
+void Project::addLayer(AbstractLayer* item)
+{
+    if (item == nullptr) {
+        return;
+    }
+    if (item->layerType() == application::LayerType::BOUNDARY && !boundary.isNull() &&
+        boundary->id() != item->id()) {
+        // A project has one boundary layer: the new one replaces it.
+        data->removeLayer(boundary->id());
+    }
+    if (!data->addLayer(item)) {
+        return;
+    }
+    if (!loading) {
+        storeLayer(item->id());
+        storeProject();
+    }
+}
+
+void Project::removeLayer(const QUuid& id)
+{
+    AbstractLayer* item = data->layer(id);
+    if (item == nullptr) {
+        return;
+    }
+    data->removeLayer(id);
+    if (!loading) {
+        storeProject();
+    }
+}
+
+bool Project::renameLayer(const QUuid& id, const QString& newName)
+{
+    const QString trimmed = newName.trimmed();
+    if (trimmed.isEmpty() || data->layer(id) == nullptr) {
+        return false;
+    }
+    data->renameLayer(id, trimmed);
+    return true;
+}
+
+bool Project::storeProject()
+{
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->saveProject(data->record())) {
+        CORV_LOG(corv::log::Error) << "Project: cannot store project " << id().toStdString();
+        emit onStoreProjectFailed();
+        return false;
+    }
+    return true;
+}
+
+void Project::setLoading()
+{
+    loading = true;
+}
+
+void Project::finishLoading(application::ProjectState startState)
+{
+    loading = false;
+    initialState = startState;
+    setMapDisplayMode(application::MapDisplayMode::NORMAL);
+    emit endProjectLoading();
+}
+
+void Project::setMapDisplayMode(application::MapDisplayMode mode)
+{
+    if (mode == displayMode) {
+        return;
+    }
+    displayMode = mode;
+    emit mapDisplayModeChanged(mode);
+}
+
+QVariantList Project::imageLayerTypes() const
+{
+    QVariantList result;
+    for (const auto type : data->imageLayerTypes()) {
+        result.append(QVariant::fromValue(type));
+    }
+    return result;
+}
+
+void Project::onLayerAdded(QUuid, AbstractLayer* item)
+{
+    if (item->layerType() == application::LayerType::BOUNDARY) {
+        if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
+            boundary = asBoundary;
+            emit boundaryModelChanged();
+        }
+    } else if (isListed(item->layerType())) {
+        layers->addLayer(item);
+    }
+}
+
+void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
+{
+    if (layerType == application::LayerType::BOUNDARY) {
+        if (boundary.isNull() || boundary->id() == id) {
+            boundary = nullptr;
+            emit boundaryModelChanged();
+        }
+    } else if (isListed(layerType)) {
+        layers->removeLayer(id);
+    }
+}
+
+void Project::onLayerChanged(QUuid id, application::LayerType)
+{
+    layers->refreshLayer(id);
+    storeLayer(id);
+}
+
+void Project::storeLayer(QUuid itemId)
+{
+    if (loading) {
+        return;
+    }
+    AbstractLayer* item = data->layer(itemId);
+    if (item == nullptr) {
+        return;
+    }
+    if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
+        if (BoundaryService::saveBoundaryLayer(asBoundary) == application::SaveResult::FAILED) {
+            emit onStoreBoundaryFailed(item->displayName());
+            return;
+        }
+    } else if (LayerService::instance().saveLayer(item) == application::SaveResult::FAILED) {
+        emit onStoreLayerFaield(item->displayName());
+        return;
+    }
+    emit onLayerStored(itemId);
+}

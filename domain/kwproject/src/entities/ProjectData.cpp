@@ -1,0 +1,88 @@
+#include "kwproject/entities/ProjectData.h"
+
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/ImageLayer.h"
+
+ProjectData::ProjectData(const data::storage::Project& record, QObject* parent)
+    : QObject(parent), stored(new data::storage::Project(this))
+{
+    stored->copyFrom(record);
+}
+
+bool ProjectData::addLayer(AbstractLayer* layer)
+{
+    if (layer == nullptr) {
+        return false;
+    }
+    const QUuid id = layer->id();
+    if (layersById.contains(id)) {
+        if (layersById.value(id) != layer) {
+            layer->deleteLater();
+        }
+        return false;
+    }
+    layer->setParent(this);
+    layersById.insert(id, layer);
+    ordered.append(layer);
+    if (layer->layerType() == application::LayerType::BOUNDARY) {
+        stored->setBoundary(id);
+    } else if (!stored->layers().contains(id)) {
+        stored->addLayer(id);
+    }
+    layer->touchModificationDate();
+    emit layerAdded(id, layer);
+    connect(layer, &AbstractLayer::metaDataChanged, this, &ProjectData::dataChanged);
+    return true;
+}
+
+void ProjectData::removeLayer(const QUuid& id)
+{
+    AbstractLayer* layer = layersById.take(id);
+    if (layer == nullptr) {
+        return;
+    }
+    ordered.removeAll(layer);
+    const application::LayerType type = layer->layerType();
+    if (type == application::LayerType::BOUNDARY) {
+        stored->removeBoundary(id);
+    } else {
+        stored->removeLayer(id);
+    }
+    disconnect(layer, nullptr, this, nullptr);
+    layer->deleteLater();
+    emit layerRemoved(id, type);
+}
+
+void ProjectData::renameLayer(const QUuid& id, const QString& name)
+{
+    AbstractLayer* layer = layersById.value(id);
+    if (layer == nullptr) {
+        return;
+    }
+    layer->setDisplayName(name);
+    emit layerChanged(id, layer->layerType());
+}
+
+QStringList ProjectData::layerNames(const QList<application::LayerType>& types) const
+{
+    QStringList names;
+    for (const AbstractLayer* layer : ordered) {
+        if (types.contains(layer->layerType())) {
+            names.append(layer->displayName());
+        }
+    }
+    return names;
+}
+
+QList<application::ImageLayerType> ProjectData::imageLayerTypes() const
+{
+    QList<application::ImageLayerType> types;
+    for (AbstractLayer* layer : ordered) {
+        if (const auto* image = qobject_cast<ImageLayer*>(layer)) {
+            if (!types.contains(image->imageLayerType())) {
+                types.append(image->imageLayerType());
+            }
+        }
+    }
+    return types;
+}

@@ -1,0 +1,345 @@
+#include "kwproject/services/project/ProjectService.h"
+
+#include "common/Product.h"
+#include "common/storage/Boundary.h"
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
+#include "core/ApplicationPaths.h"
+#include "core/LoggingService.h"
+#include "core/NotificationService.h"
+#include "core/ProgressUpdater.h"
+#include "core/StorageProvider.h"
+#include "kwproject/entities/ProjectData.h"
+#include "kwproject/helpers/ImportResult.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/project/BoundaryService.h"
+#include "kwproject/services/project/LayerService.h"
+#include "qtgenerics/services/BackgroundService.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <exception>
+
+namespace {
+
+QString applicationName()
+{
+    return Product::instance() != nullptr ? Product::instance()->uiApplicationName() : QString();
+}
+
+// Runs the callable once when it goes out of scope, however the scope is left.
+class CallOnExit {
+public:
+    explicit CallOnExit(std::function<void()> call) : callable(std::move(call)) {}
+    ~CallOnExit()
+    {
+        try {
+            callable();
+        } catch (const std::exception& error) {
+            qWarning() << "ProjectService: final step failed:" << error.what();
+        } catch (...) {
+            qWarning() << "ProjectService: final step failed with unknown exception";
+        }
+    }
+    CallOnExit(const CallOnExit&) = delete;
+    CallOnExit& operator=(const CallOnExit&) = delete;
+
+private:
+    std::function<void()> callable;
+};
+
+constexpr int boundaryRejectingCodes = helpers::layerItems::MULTILINEGEOMETRY_IGNORED |
+                                       helpers::layerItems::DATA_INCOMPLETE |
+                                       helpers::layerItems::UNSUPPORTED_GEOMETRY |
+                                       helpers::layerItems::TOO_MANY_POLYGONS |
+                                       helpers::layerItems::CONTAIN_INVALID_AREA;
+} // namespace
+
+ProjectService* ProjectService::instance()
+{
+    static ProjectService* service = [] {
+        auto* created = new ProjectService();
+        if (auto* app = QCoreApplication::instance(); app != nullptr && created->thread() != app->thread()) {
+            created->moveToThread(app->thread());
+        }
+        return created;
+    }();
+    return service;
+}
+
+ProjectService::~ProjectService()
+{
+    waitForLoad();
+    QMutexLocker lock(&mutex);
+    current.reset();
+}
+
+std::shared_ptr<Project> ProjectService::currentProject() const
+{
+    QMutexLocker lock(&mutex);
+    return current;
+}
+
+void ProjectService::setCurrentProject(std::unique_ptr<Project> project)
+{
+    QMutexLocker lock(&mutex);
+    current = std::shared_ptr<Project>(std::move(project));
+    emit currentProjectChanged();
+}
+
+void ProjectService::waitForLoad()
+{
+    loadFuture.waitForFinished();
+}
+
+void ProjectService::loadProject(const QString& projectId, application::ProjectState startState,
+                                 const ProjectDependencies& dependencies, QObject* context,
+                                 std::function<void()> done)
+{
+    if (!done || context == nullptr) {
+        return;
+    }
+    auto storage = StorageProvider::storage();
+    std::shared_ptr<data::storage::Project> record = storage ? storage->project(QUuid(projectId)) : nullptr;
+    if (!record) {
+        done();
+        return;
+    }
+    const int version = record->version();
+    if (version == -1) {
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::INVALID_PROJECT_FILE, applicationName());
+        done();
+        return;
+    }
+    if (version < static_cast<int>(application::ProjectVersion::MINIMUM_SUPPORTED) ||
+        version > static_cast<int>(application::ProjectVersion::MAXIMUM_SUPPORTED)) {
+        CORV_LOG(corv::log::Warning) << "The following version of project is not supported for loading: "
+                                     << version;
+        auto message = NotificationService::notificationWithArgument(
+            notification::Type::WARNING, notification::Code::PROJECT_VERSION_NOT_SUPPORTED, applicationName());
+        message.options = notification::OK;
+        const QUrl url = Product::instance() != nullptr ? Product::instance()->versionUpdateDownloadUrl() : QUrl();
+        message.optionCallbacks.insert(notification::OK, [url] {
+            if (url.isValid()) {
+                QDesktopServices::openUrl(url);
+            }
+        });
+        NotificationService::publish(message);
+        done();
+        return;
+    }
+
+    // The record travels to the worker as a plain copy: storage objects are QObjects of this thread.
+    auto copy = std::make_shared<data::storage::Project>();
+    copy->copyFrom(*record);
+    // The project travels in a shared box that the completion empties: the future keeps its result
+    // for as long as it is held, which must not keep a closed project alive.
+    auto task = [copy, startState, dependencies]() -> LoadedProject {
+        auto box = std::make_shared<std::shared_ptr<Project>>();
+        // A throwing load ends with no project; the completion still runs and calls `done`.
+        try {
+            data::storage::Project worker;
+            worker.copyFrom(*copy);
+            *box = std::shared_ptr<Project>(loadProjectData(worker, startState, dependencies).release());
+        } catch (const std::exception& error) {
+            qWarning() << "BackgroundService: runInThread failed:" << error.what();
+        } catch (...) {
+            qWarning() << "BackgroundService: runInThread failed with unknown exception";
+        }
+        return box;
+    };
+    auto completion = [this, done](LoadedProject box) {
+        CallOnExit finish(done);
+        std::shared_ptr<Project> project;
+        if (box) {
+            project = std::move(*box);
+        }
+        if (project && !qtgenerics::services::BackgroundService::instance()->isStopping()) {
+            QMutexLocker lock(&mutex);
+            current = std::move(project);
+            emit currentProjectChanged();
+        }
+    };
+    loadFuture = qtgenerics::services::BackgroundService::instance()->runInThread(context, std::move(task),
+                                                                                  std::move(completion));
+    if (loadFuture.isCanceled()) {
+        // No pool to run on (shutting down): nothing was started, so nothing else will call `done`.
+        done();
+    }
+}
+
+std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Project& stored,
+                                                         application::ProjectState startState,
+                                                         const ProjectDependencies& dependencies)
+{
+    data::storage::Project record;
+    record.copyFrom(stored);
+    auto storage = StorageProvider::storage();
+    if (!storage) {
+        throw std::runtime_error("no project storage");
+    }
+    // Layers the record names but the store lost are dropped from the record.
+    const QList<QUuid> listed = record.layers();
+    for (const QUuid& layerId : listed) {
+        if (!storage->layer(layerId)) {
+            CORV_LOG(corv::log::Warning)
+                << "ProjectService: the layer present in a project object is not present in layers storage! "
+                   "Going to silently remove layer "
+                << layerId.toString().toStdString() << " from the layers storage.";
+            record.removeLayer(layerId);
+        }
+    }
+    storage->saveProject(record);
+
+    auto project = std::make_unique<Project>(new ProjectData(record), dependencies);
+    project->layersModel()->setSortType(LayersListModel::CREATION_DATE_DESC);
+    CORV_LOG(corv::log::Notice) << "Loading project with name " << record.name().toStdString() << " and id: "
+                                << record.uuid().toString().toStdString();
+    project->setLoading();
+
+    // The progress bar: a tenth at start, then an equal share per layer and for the boundary. It
+    // is completed however the load ends.
+    using helpers::progress::ProgressTarget;
+    ProgressTarget* progress = ProgressTarget::target();
+    if (progress != nullptr) {
+        progress->startProgress(2u); // bar visible, no cancel, no time estimation
+        progress->setProgressMessage(QCoreApplication::translate("privateScope", "Loading project\u2026"));
+        progress->incrementProgress(0.1f);
+    }
+    CallOnExit completeProgress([progress] {
+        if (progress != nullptr) {
+            progress->completeProgress();
+        }
+    });
+    const float step = 0.9f / static_cast<float>(record.layers().size() + 1);
+    auto advance = [progress, step] {
+        if (progress != nullptr) {
+            progress->incrementProgress(step);
+        }
+    };
+
+    int failures = 0;
+    for (const QUuid& layerId : record.layers()) {
+        if (auto stored = storage->layer(layerId)) {
+            if (!loadLayer(*stored, *project)) {
+                ++failures;
+            }
+        }
+        advance();
+    }
+    if (!record.boundary().isNull()) {
+        if (auto stored = storage->boundary(record.boundary())) {
+            if (!loadBoundary(*stored, *project)) {
+                ++failures;
+            }
+        }
+        advance();
+    }
+    if (failures > 0) {
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL,
+                                                failures);
+    }
+    if (auto* app = QCoreApplication::instance(); app != nullptr && project->thread() != app->thread()) {
+        project->moveToThread(app->thread());
+    }
+    project->finishLoading(startState);
+    CORV_LOG(corv::log::Notice) << "Load: Total time: " << project->elapsedSinceOpen() << "ms";
+    return project;
+}
+
+bool ProjectService::loadLayer(const data::storage::Layer& record, Project& project)
+{
+    const QString folder = ApplicationPaths::projectsDataPath();
+    const QString path = folder + record.fileName();
+    LayerCreationResult created = LayerService::instance().createLayer(folder, record, project.imageManager());
+    using Code = application::LayerServiceErrorCode;
+    switch (created.error) {
+    case Code::NONE:
+        break;
+    case Code::PARSE_SHAPE_FILE_ERROR:
+        CORV_LOG(corv::log::Error) << "Failed to load layer: " << path.toStdString();
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::PARSE_GEOMETRY_INCOMPLETE,
+                                                          record.displayName());
+        break;
+    case Code::PARSE_ANNOTATION_FILE_FAILED:
+        CORV_LOG(corv::log::Error) << "Failed to parse annotation file: "
+                                   << (folder + record.annotationFileName()).toStdString()
+                                   << " for layer: " << path.toStdString();
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::PARSE_GEOMETRY_INCOMPLETE,
+                                                          record.displayName());
+        break;
+    case Code::CANNOT_LOAD_PIPELINE_GEO_IMAGE:
+        CORV_LOG(corv::log::Error) << "Failed to load image " << path.toStdString() << " for layer: "
+                                   << path.toStdString();
+        delete created.layer;
+        return false;
+    default:
+        CORV_LOG(corv::log::Error) << "Failed to compute homography for layer: " << path.toStdString();
+        delete created.layer;
+        return false;
+    }
+    project.addLayer(created.layer);
+    return true;
+}
+
+bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project& project)
+{
+    const QString path = ApplicationPaths::projectsDataPath() + record.fileName();
+    auto [layer, codes] = BoundaryService::loadBoundaryLayer(record);
+    const int value = static_cast<int>(codes);
+    if (!layer || value == 0 || (value & boundaryRejectingCodes) != 0) {
+        if (value & boundaryRejectingCodes) {
+            CORV_LOG(corv::log::Warning) << "Invalid or unsupported boundary: " << path.toStdString();
+        }
+        return false;
+    }
+    if (value & helpers::layerItems::FAILED) {
+        CORV_LOG(corv::log::Warning) << "Failed to load boundary: " << path.toStdString();
+    }
+    if (value & helpers::layerItems::HOLES_REMOVED) {
+        CORV_LOG(corv::log::Warning) << "Holes removed during loading boundary: " << path.toStdString();
+    }
+    layer->setFieldSize(project.projectData()->record().fieldSize());
+    project.addLayer(layer.release());
+    return true;
+}
+
+void ProjectService::unloadCurrentProject()
+{
+    std::shared_ptr<Project> closing;
+    {
+        QMutexLocker lock(&mutex);
+        if (!current) {
+            return;
+        }
+        closing = current;
+    }
+    const QString name = closing->name();
+    CORV_LOG(corv::log::Debug) << "ProjectService: Closing project " << name.toStdString() << "...";
+    const QString temp = ApplicationPaths::tempPath();
+    const QString projectTemp = QDir(temp).filePath(closing->id());
+    if (!temp.isEmpty() && !closing->id().isEmpty()) {
+        QDir(projectTemp).removeRecursively();
+    }
+    emit closing->projectAboutToBeClosed();
+    {
+        QMutexLocker lock(&mutex);
+        current.reset();
+    }
+    closing.reset();
+    const bool shuttingDown = qtgenerics::services::BackgroundService::instance()->isStopping();
+    if (!shuttingDown) {
+        LoggingService::resumeApplicationLogging(QStringLiteral("Project '%1' was closed").arg(name));
+        emit currentProjectChanged();
+    }
+    CORV_LOG(corv::log::Debug) << "ProjectService: Closing project " << name.toStdString() << " finished.";
+}
