@@ -5,10 +5,12 @@
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/LayerService.h"
 
 #include "LayerTestSupport.h"
 #include "testing/SharedData.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -339,4 +341,28 @@ TEST(AnnotationModelTest, FiltersByGeometryTypeAndVisualRole)
     obstacles.addAcceptedType(geometry::VisualGeometryType::OBSTACLE);
     ASSERT_EQ(obstacles.rowCount(), 1);
     EXPECT_EQ(obstacles.data(obstacles.index(0, 0), AnnotationModel::DisplayName).toString(), "area");
+}
+
+TEST_F(AnnotationModelFilesTest, RemovingALayerDeletesItsAttachmentsInsideTheDataFolderOnly)
+{
+    for (const QString& name : {QStringLiteral("ann_att_kept_a.png"), QStringLiteral("../outside.png")}) {
+        QFile file(data + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    AnnotationLayer layer(application::LayerType::IMAGE, {});
+    LayerItemsController& controller = *layer.ownLayerItemsController();
+    auto* model = qobject_cast<AnnotationModel*>(controller.loadItemsModel());
+    ASSERT_NE(model, nullptr);
+    AnnotationItem* item = pointAnnotation("Gate", &layer);
+    item->attachmentModel()->addAttachment("ann_att_kept_a.png", "Photo");
+    item->attachmentModel()->addAttachment("../outside.png", "Climb");
+    model->addItem(item);
+    ASSERT_TRUE(controller.saveItems());
+    ASSERT_TRUE(exists(controller.itemsFileName()));
+
+    LayerService::instance().removeLayer(&layer);
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(exists("ann_att_kept_a.png"));
+    EXPECT_TRUE(exists("../outside.png"));
 }

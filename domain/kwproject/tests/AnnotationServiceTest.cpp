@@ -1,4 +1,5 @@
 #include "kwproject/services/AnnotationService.h"
+#include "kwproject/services/project/LayerService.h"
 
 #include "common/storage/Layer.h"
 #include "ProjectDataFolder.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -185,4 +187,63 @@ TEST_F(AnnotationServiceTest, DanishFieldsRoundTripThroughAnAnnotationFile)
     const QString summary = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(summary.contains("Feature Count: 100")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("visualType: String")) << summary.toStdString();
+}
+
+TEST_F(AnnotationServiceTest, LayerListingAndAvailabilityCoverTheAttachments)
+{
+    auto* storage = new json_storage::JsonStorage(1);
+    ASSERT_TRUE(storage->open(dir.path() + "/db/"));
+    StorageProvider::setStorage(storage);
+    touch("ann_att_a.png", 100);
+    touch("ann_att_b.png", 7);
+    writeFile("ann_items.geojson",
+              {{{"A", "ann_att_a.png"}, {"Climb", "../secret.png"}}, {{"B", "ann_att_b.png"}, {"Gone", "ann_att_m.png"}}});
+    const qint64 itemsSize = QFileInfo(data + "ann_items.geojson").size();
+    data::storage::Layer first;
+    first.setUuid(QUuid::createUuid());
+    first.setAnnotationFileName("ann_items.geojson");
+    ASSERT_TRUE(storage->saveLayer(first));
+    data::storage::Layer second;
+    second.setUuid(QUuid::createUuid());
+    second.setAnnotationFileName("ann_items.geojson");
+    ASSERT_TRUE(storage->saveLayer(second));
+    const QString firstId = data::storage::uuidToString(first.uuid());
+    const QString secondId = data::storage::uuidToString(second.uuid());
+    auto& layers = LayerService::instance();
+
+    struct Case {
+        ListFilesOptions options;
+        QSet<QString> files;
+        qint64 size;
+    };
+    const QList<Case> cases = {
+        {{0, 0}, {"ann_items.geojson", "ann_att_a.png", "ann_att_b.png"}, itemsSize + 107},
+        {{1, 0}, {"ann_items.geojson", "ann_att_a.png", "ann_att_b.png", "ann_att_m.png"}, itemsSize + 107},
+        {{2, 8}, {"ann_att_a.png", "ann_att_b.png"}, itemsSize + 107},
+        {{2, 4}, {"ann_items.geojson"}, itemsSize},
+        {{4, 1}, {"ann_items.geojson", "ann_att_a.png", "ann_att_b.png"}, itemsSize + 107},
+    };
+    for (const Case& c : cases) {
+        QSet<QString> seen;
+        const auto listed = layers.listFilesFromLayer(firstId, seen, c.options);
+        EXPECT_EQ(listed.files, c.files) << c.options.mode << "/" << c.options.kinds;
+        EXPECT_EQ(listed.totalSize, c.size) << c.options.mode << "/" << c.options.kinds;
+        // A picture is missing: reported when the attachments are listed.
+        EXPECT_EQ(listed.hasMissingFiles, c.files.contains("ann_att_a.png"));
+    }
+    // Deduplicated across two layers sharing the items file: sizes counted once.
+    QSet<QString> seen;
+    const auto a = layers.listFilesFromLayer(firstId, seen, {8, 0});
+    const auto b = layers.listFilesFromLayer(secondId, seen, {8, 0});
+    EXPECT_EQ(a.totalSize, itemsSize + 107);
+    EXPECT_EQ(b.totalSize, 0);
+    EXPECT_TRUE(b.files.contains("ann_att_a.png"));
+
+    // Availability: the missing picture makes the layer unavailable; with it back, available.
+    EXPECT_TRUE(layers.layerHasUnavailableDataItems(firstId));
+    touch("ann_att_m.png", 1);
+    EXPECT_FALSE(layers.layerHasUnavailableDataItems(firstId));
+    QFile::remove(data + "ann_items.geojson");
+    EXPECT_TRUE(layers.layerHasUnavailableDataItems(firstId));
+    StorageProvider::setStorage(nullptr);
 }

@@ -5,8 +5,11 @@
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
 #include "kwimage/ImageManager.h"
+#include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/helpers/ProjectHelpers.h"
+#include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/AnnotationService.h"
 #include "kwproject/services/FileCleanerService.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "utils/Log.h"
@@ -296,10 +299,16 @@ bool LayerService::removeLayer(AbstractLayer* layer)
             cleaner.removeFile(items);
             for (const QString& previous : controller->previousItemsFiles())
                 cleaner.removeFile(previous);
-            if (LayerItemsModel* model = controller->itemsModel()) {
-                // Attachments belong to annotations; the annotation module lists them.
-                if (model->inherits("AnnotationModel") && model->rowCount() > 0)
-                    model->clear();
+            if (auto* annotations = qobject_cast<AnnotationModel*>(controller->itemsModel());
+                annotations && annotations->rowCount() > 0) {
+                // Collected before clearing: the names live on the annotations. Only names inside
+                // the data folder are deleted (deleteProjectDataFile refuses the others).
+                const QSet<QString> attachments = helpers::annotation::allAttachmentFiles(annotations);
+                annotations->clear();
+                for (const QString& attachment : attachments) {
+                    if (AnnotationHelper::isSafeAttachmentPath(attachment))
+                        fileService::deleteProjectDataFile(attachment);
+                }
             }
         }
     }
@@ -337,7 +346,8 @@ bool LayerService::layerHasUnavailableDataItems(const QString& layerIdText)
     if (!stored->fileName().isEmpty() && !QFileInfo::exists(root + stored->fileName()) &&
         stored->imageType() != static_cast<int>(application::ImageLayerType::EMPTY))
         return true;
-    if (!stored->annotationFileName().isEmpty() && !QFileInfo::exists(root + stored->annotationFileName()))
+    // A missing items file, or one whose attachments miss a picture.
+    if (AnnotationService::instance()->hasUnavailableDataItems(stored->annotationFileName()))
         return true;
     return stored->version() > static_cast<int>(application::ProjectVersion::CURRENT);
 }
@@ -405,6 +415,16 @@ LayerFileList LayerService::listFilesFromLayer(const QString& layerIdText, QSet<
         } else {
             CORV_LOG(corv::log::Warning) << "File is not found: " << path.toStdString();
             list.hasMissingFiles = true;
+        }
+        if (helpers::project::fileKindSelected(options.mode, options.kinds, 8) && exists) {
+            // The service names only safe relative names inside the data folder and counts each
+            // once across calls sharing seenFiles when deduplicating.
+            const AnnotationAttachmentList attachments =
+                AnnotationService::instance()->listAttachments(path, &seenFiles, options.mode);
+            for (const auto& attachment : attachments.attachments)
+                list.files.insert(attachment.second);
+            list.totalSize += attachments.totalSize;
+            list.hasMissingFiles = list.hasMissingFiles || attachments.missingImage;
         }
     }
     const QString zones = stored->targetedOperationsSettings().zonesGridFileName();

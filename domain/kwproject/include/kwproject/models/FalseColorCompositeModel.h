@@ -1,0 +1,57 @@
+#pragma once
+
+#include "agIndex/FalseColorComposite.h"
+#include "common/enums/ApplicationEnums.h"
+#include "image/Image.h"
+
+#include <QAbstractListModel>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+// The false-colour composites an orthomosaic's image can show, with the value ranges that stretch
+// multispectral bands to 8 bits. Rows appear once an analysed (low-resolution) image is given.
+class FalseColorCompositeModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Roles { TypeRole = Qt::UserRole + 1, NameRole, DescriptionRole, ApplicationsRole, TraitsRole, BandsRole,
+                 DisplayedBandsRole };
+
+    explicit FalseColorCompositeModel(QObject* parent = nullptr);
+
+    // Replaces rows, analysed image and value ranges from the image; satellite adds the satellite
+    // composites of multispectral layers.
+    void analyse(std::shared_ptr<const corv::image::ImageBase> image, bool isMsp, bool satellite);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE QVariantMap get(int index) const;
+    Q_INVOKABLE int getIndex(int type) const;
+    Q_INVOKABLE void updateTypesUsed(int type);
+
+    corv::falseColorComposite::FalseColorCompositeData falseColorCompositeData(int type) const;
+    QString compositeName(int type) const;
+    QStringList displayedBandNames(int type) const;
+    QStringList typesUsed() const { return picked; }
+    const std::vector<corv::falseColorComposite::BandValueRange>& valueRanges() const { return ranges; }
+
+    // The 2nd to 98th percentile of a band's non-zero, non-NaN values over 2048 bins.
+    static corv::falseColorComposite::BandValueRange bandValueRange(const std::vector<float>& values);
+
+signals:
+    void compositeDataReady();
+
+private:
+    QVariant nameOf(int type) const;
+
+    std::shared_ptr<const corv::image::ImageBase> image;
+    std::vector<int> rows;
+    std::vector<corv::falseColorComposite::BandValueRange> ranges;
+    std::atomic<bool> ready{false};
+    QStringList picked;
+};

@@ -1,0 +1,269 @@
+#include "kwproject/models/FalseColorCompositeModel.h"
+
+#include "agIndex/FalseColorCompositeTables.h"
+#include "kwimage/FalseColorCompositeApply.h"
+#include "kwproject/helpers/FalseColorCompositeNames.h"
+#include "utils/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fcc = corv::falseColorComposite;
+using corv::image::BandType;
+
+namespace {
+
+constexpr int kSingleBand = 300;
+
+template <class T>
+bool bandValues(const corv::image::ImageBase& image, std::size_t band, std::vector<float>& out)
+{
+    const auto* typed = dynamic_cast<const corv::image::Image<T>*>(&image);
+    if (!typed)
+        return false;
+    const auto& pixels = typed->band(band).pixels;
+    out.assign(pixels.data(), pixels.data() + pixels.size());
+    return true;
+}
+
+std::vector<float> valuesOf(const corv::image::ImageBase& image, std::size_t band)
+{
+    std::vector<float> values;
+    bandValues<std::uint8_t>(image, band, values) || bandValues<std::uint16_t>(image, band, values) ||
+        bandValues<std::int32_t>(image, band, values) || bandValues<float>(image, band, values);
+    return values;
+}
+
+// A channel is resolved when one of its band types occurs, or it names a band that exists.
+bool resolves(const corv::image::ImageBase& image, const fcc::ChannelSource& channel)
+{
+    if (channel.bandTypes.empty())
+        return channel.bandIndex < image.bandCount();
+    return std::any_of(channel.bandTypes.begin(), channel.bandTypes.end(),
+                       [&](BandType type) { return image.hasBand(type); });
+}
+
+} // namespace
+
+FalseColorCompositeModel::FalseColorCompositeModel(QObject* parent) : QAbstractListModel(parent) {}
+
+fcc::BandValueRange FalseColorCompositeModel::bandValueRange(const std::vector<float>& all)
+{
+    std::vector<float> values;
+    values.reserve(all.size());
+    for (float v : all)
+        if (!std::isnan(v) && v != 0.0f)
+            values.push_back(v);
+    if (values.empty())
+        return {0.0f, 1.0f};
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    const float min = *lo;
+    const float max = *hi;
+    if (min == max)
+        return {min, max};
+    const float width = (max - min) / 2048.0f;
+    if (width == 0.0f)
+        return {min, max};
+    std::vector<std::size_t> bins(2048, 0);
+    for (float v : values) {
+        const auto bin = static_cast<std::int64_t>(std::floor((v - min) / width));
+        ++bins[static_cast<std::size_t>(std::clamp<std::int64_t>(bin, 0, 2047))];
+    }
+    const double n = static_cast<double>(values.size());
+    const auto lowCount = static_cast<std::size_t>(std::round(2.0 / 100.0 * n));
+    const auto highCount = static_cast<std::size_t>(std::round(98.0 / 100.0 * n));
+    std::size_t total = 0;
+    bool lowFound = false;
+    float low = min;
+    float high = max;
+    for (std::size_t i = 0; i < bins.size(); ++i) {
+        total += bins[i];
+        if (!lowFound && total >= lowCount) {
+            low = min + (static_cast<float>(i) + 0.5f) * width;
+            lowFound = true;
+        }
+        if (total >= highCount) {
+            high = min + (static_cast<float>(i) + 0.5f) * width;
+            break;
+        }
+    }
+    if (low > high)
+        return {min, max};
+    return {low, high};
+}
+
+void FalseColorCompositeModel::analyse(std::shared_ptr<const corv::image::ImageBase> analysed, bool isMsp,
+                                       bool satellite)
+{
+    beginResetModel();
+    rows.clear();
+    image = std::move(analysed);
+    if (!image) {
+        endResetModel();
+        return;
+    }
+    try {
+        for (const auto& [type, composite] : isMsp ? fcc::multispectralComposites() : fcc::rgbComposites()) {
+            if (corv::image::isCompositeAvailable(*image, composite))
+                rows.push_back(type);
+        }
+        if (isMsp && satellite) {
+            for (const auto& entry : fcc::satelliteComposites())
+                rows.push_back(entry.first);
+        }
+        if (isMsp) {
+            const auto infos = image->bandInfos();
+            std::vector<fcc::BandValueRange> measured;
+            for (std::size_t i = 0; i < infos.size(); ++i) {
+                if (infos[i].type == BandType::Alpha)
+                    continue;
+                rows.push_back(kSingleBand + static_cast<int>(i));
+                measured.push_back(bandValueRange(valuesOf(*image, i)));
+            }
+            ranges = std::move(measured);
+        }
+        ready = true;
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << "FalseColorCompositeModel: error creating FalseColorCompositeModel:"
+                                   << error.what();
+    }
+    endResetModel();
+    if (ready)
+        emit compositeDataReady();
+}
+
+int FalseColorCompositeModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows.size());
+}
+
+QVariant FalseColorCompositeModel::nameOf(int type) const
+{
+    if (type >= kSingleBand) {
+        const auto band = static_cast<std::size_t>(type - kSingleBand);
+        if (image && band < image->bandCount())
+            return QString::fromStdString(image->bandInfos()[band].name);
+        CORV_LOG(corv::log::Warning)
+            << "FalseColorCompositeModel: Band enum value out of bounds for actual image bands.";
+    }
+    const QString name = helpers::falseColorComposite::displayName(static_cast<application::FalseColorCompositeType>(type));
+    return name.isEmpty() ? QVariant() : QVariant(name);
+}
+
+QVariant FalseColorCompositeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+        return {};
+    const int type = rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case TypeRole:
+        return type;
+    case NameRole:
+        return nameOf(type);
+    case DescriptionRole:
+    case ApplicationsRole:
+    case TraitsRole:
+        return QString(); // the catalogue carries no texts for these yet
+    case BandsRole:
+        return QStringList{QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")};
+    case DisplayedBandsRole: {
+        QStringList labels = displayedBandNames(type);
+        if (labels.isEmpty() && image) {
+            const bool blue = image->hasBand(BandType::Blue) || image->hasBand(BandType::BlueNarrow);
+            labels = {QStringLiteral("Red"), QStringLiteral("Green"),
+                      blue ? QStringLiteral("Blue") : QStringLiteral("(Red + Green) / 2")};
+        }
+        return labels;
+    }
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> FalseColorCompositeModel::roleNames() const
+{
+    return {{TypeRole, "type"},   {NameRole, "name"},   {DescriptionRole, "description"},
+            {ApplicationsRole, "applications"}, {TraitsRole, "traits"}, {BandsRole, "bands"},
+            {DisplayedBandsRole, "displayedBands"}};
+}
+
+QVariantMap FalseColorCompositeModel::get(int row) const
+{
+    QVariantMap map;
+    if (row < 0 || row >= rowCount())
+        return map;
+    const auto names = roleNames();
+    for (auto it = names.begin(); it != names.end(); ++it)
+        map.insert(QString::fromLatin1(it.value()), data(index(row), it.key()));
+    return map;
+}
+
+int FalseColorCompositeModel::getIndex(int type) const
+{
+    const auto found = std::find(rows.begin(), rows.end(), type);
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+
+void FalseColorCompositeModel::updateTypesUsed(int type)
+{
+    if (type < kSingleBand) {
+        const QString name = helpers::falseColorComposite::displayName(static_cast<application::FalseColorCompositeType>(type));
+        if (!name.isEmpty())
+            picked.append(name);
+    } else if (image && static_cast<std::size_t>(type - kSingleBand) < image->bandCount()) {
+        picked.append(QString::fromStdString(image->bandInfos()[static_cast<std::size_t>(type - kSingleBand)].name));
+    }
+}
+
+fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(int type) const
+{
+    if (!image || !ready) {
+        CORV_LOG(corv::log::Warning) << "FalseColorCompositeModel: Unknown FalseColorCompositeType provided.";
+        return {};
+    }
+    if (type >= kSingleBand) {
+        const auto band = static_cast<std::size_t>(type - kSingleBand);
+        if (band >= image->bandCount()) {
+            CORV_LOG(corv::log::Warning) << "FalseColorCompositeModel: Invalid band index.";
+            return {};
+        }
+        fcc::FalseColorCompositeData single;
+        fcc::ChannelSource source;
+        source.bandIndex = band;
+        source.label = image->bandInfos()[band].name;
+        for (BandType channel : {BandType::Red, BandType::Green, BandType::Blue})
+            single.channels.emplace(channel, source);
+        single.valueRanges = ranges;
+        return single;
+    }
+    auto found = image->isRgb() ? fcc::findComposite(fcc::rgbComposites(), type)
+                                : fcc::findComposite(fcc::multispectralComposites(), type);
+    if (!found && !image->isRgb())
+        found = fcc::findComposite(fcc::satelliteComposites(), type);
+    if (!found) {
+        CORV_LOG(corv::log::Warning) << "FalseColorCompositeModel: Unknown FalseColorCompositeType provided.";
+        return {};
+    }
+    found->valueRanges = ranges;
+    return *found;
+}
+
+QString FalseColorCompositeModel::compositeName(int type) const
+{
+    return nameOf(type).toString();
+}
+
+QStringList FalseColorCompositeModel::displayedBandNames(int type) const
+{
+    QStringList labels;
+    if (!image)
+        return labels;
+    const auto composite = falseColorCompositeData(type);
+    for (BandType channel : {BandType::Red, BandType::Green, BandType::Blue}) {
+        const auto it = composite.channels.find(channel);
+        if (it == composite.channels.end() || !resolves(*image, it->second))
+            break;
+        labels.append(QString::fromStdString(it->second.label));
+    }
+    return labels;
+}

@@ -1,0 +1,40 @@
+#include "kwproject/models/CustomIndexModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
+{
+    CustomIndexModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.data(model.index(0), CustomIndexModel::NameRole).isValid());
+    EXPECT_EQ(CustomIndexModel::indexOfId({}, QUuid::createUuid()), -1);
+
+    const QUuid twice = QUuid::createUuid();
+    QList<CustomIndexModel::Entry> entries;
+    for (int i = 0; i < 6; ++i)
+        entries.append({QString("index %1").arg(i), "(nir - red) / (nir + red)",
+                        i == 2 || i == 5 ? twice : QUuid::createUuid()});
+    model.setItems(entries);
+    EXPECT_EQ(model.indexOfId(twice), 2);
+    EXPECT_EQ(model.data(model.index(2), CustomIndexModel::IdRole).value<QUuid>(), twice);
+    EXPECT_EQ(model.data(model.index(2), CustomIndexModel::IdRole).metaType(), QMetaType::fromType<QUuid>());
+    ASSERT_NE(model.itemById(twice), nullptr);
+    EXPECT_EQ(model.itemById(twice)->name, "index 2");
+    EXPECT_EQ(model.itemById(QUuid::createUuid()), nullptr);
+
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.removeById(QUuid::createUuid());
+    EXPECT_EQ(removed.count(), 0);
+    model.removeById(twice);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.indexOfId(twice), 4); // the second holder remains
+
+    model.setItems({});
+    EXPECT_EQ(model.rowCount(), 0);
+}

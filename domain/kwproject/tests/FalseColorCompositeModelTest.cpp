@@ -1,0 +1,110 @@
+#include "kwproject/models/FalseColorCompositeModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using corv::image::BandInfo;
+using corv::image::BandType;
+
+namespace {
+
+template <class T>
+std::shared_ptr<corv::image::Image<T>> image(const std::vector<BandType>& types)
+{
+    auto made = std::make_shared<corv::image::Image<T>>();
+    made->resize(types.size(), 10, 10, true, 0.0);
+    std::vector<BandInfo> infos;
+    for (std::size_t i = 0; i < types.size(); ++i)
+        infos.emplace_back(types[i], 0, 0, "band " + std::to_string(i));
+    EXPECT_TRUE(made->setBandInfos(infos));
+    for (std::size_t b = 0; b < types.size(); ++b) {
+        auto& pixels = made->band(b).pixels;
+        for (Eigen::Index i = 0; i < pixels.size(); ++i)
+            pixels.data()[i] = static_cast<T>(1 + i);
+    }
+    return made;
+}
+
+std::vector<int> rowTypes(const FalseColorCompositeModel& model)
+{
+    std::vector<int> types;
+    for (int r = 0; r < model.rowCount(); ++r)
+        types.push_back(model.data(model.index(r), FalseColorCompositeModel::TypeRole).toInt());
+    return types;
+}
+
+} // namespace
+
+TEST(FalseColorCompositeModelTest, RgbImageListsTheRgbCompositesWithoutRanges)
+{
+    FalseColorCompositeModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy ready(&model, &FalseColorCompositeModel::compositeDataReady);
+    model.analyse(image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
+    EXPECT_EQ(rowTypes(model), (std::vector<int>{0, 200, 201, 202, 203, 204, 205, 206, 207}));
+    EXPECT_TRUE(model.valueRanges().empty());
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_EQ(model.getIndex(201), 2);
+    EXPECT_EQ(model.getIndex(300), -1);
+    EXPECT_TRUE(model.get(-1).isEmpty());
+    EXPECT_EQ(model.get(0).value("bands").toStringList(), (QStringList{"Red", "Green", "Blue"}));
+    EXPECT_EQ(model.get(0).value("displayedBands").toStringList(), (QStringList{"Red", "Green", "Blue"}));
+}
+
+TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
+{
+    FalseColorCompositeModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    model.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha}),
+                  true, false);
+    EXPECT_EQ(rowTypes(model), (std::vector<int>{0, 3, 4, 8, 300, 301, 302, 303}));
+    ASSERT_EQ(model.valueRanges().size(), 4u);
+    EXPECT_EQ(model.data(model.index(4), FalseColorCompositeModel::NameRole).toString(), "band 0");
+
+    const auto single = model.falseColorCompositeData(301);
+    ASSERT_EQ(single.channels.size(), 3u);
+    EXPECT_EQ(single.channels.at(BandType::Green).bandIndex, 1u);
+    EXPECT_EQ(single.valueRanges.size(), 4u);
+    EXPECT_TRUE(model.falseColorCompositeData(310).empty());
+    EXPECT_TRUE(model.falseColorCompositeData(100).empty()); // in no table
+    EXPECT_FALSE(model.data(model.index(0), FalseColorCompositeModel::NameRole).isNull());
+
+    // Satellite layers list their composites without an availability check.
+    model.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red}), true, true);
+    const auto types = rowTypes(model);
+    EXPECT_EQ(std::count_if(types.begin(), types.end(), [](int t) { return t >= 101 && t <= 108; }), 8);
+
+    model.updateTypesUsed(0);
+    model.updateTypesUsed(0);
+    model.updateTypesUsed(300);
+    model.updateTypesUsed(399);
+    EXPECT_EQ(model.typesUsed().size(), 3);
+    EXPECT_EQ(model.typesUsed().last(), "band 0");
+}
+
+TEST(FalseColorCompositeModelTest, DescriptionsBeforeAnalysisAreEmpty)
+{
+    FalseColorCompositeModel model;
+    EXPECT_TRUE(model.falseColorCompositeData(0).empty());
+    EXPECT_TRUE(model.displayedBandNames(0).isEmpty());
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(FalseColorCompositeModelTest, BandRangeIsTheSecondToNinetyEighthPercentileOfNonZeroValues)
+{
+    using Range = corv::falseColorComposite::BandValueRange;
+    EXPECT_EQ(FalseColorCompositeModel::bandValueRange({0.0f, 0.0f}), (Range{0.0f, 1.0f}));
+    EXPECT_EQ(FalseColorCompositeModel::bandValueRange({}), (Range{0.0f, 1.0f}));
+    EXPECT_EQ(FalseColorCompositeModel::bandValueRange({5.0f, 0.0f, 5.0f}), (Range{5.0f, 5.0f}));
+    std::vector<float> ramp{std::numeric_limits<float>::quiet_NaN(), 0.0f};
+    for (int i = 1; i <= 1000; ++i)
+        ramp.push_back(static_cast<float>(i));
+    const Range range = FalseColorCompositeModel::bandValueRange(ramp);
+    EXPECT_NEAR(range.low, 20.0f, 1.0f);
+    EXPECT_NEAR(range.high, 980.0f, 1.0f);
+}
