@@ -1,12 +1,14 @@
 #include "pipeline/GraphBuilderImpl.h"
 
 #include "testing/SharedData.h"
+#include "utils/Log.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 using namespace corv::pipeline;
 
@@ -191,4 +193,102 @@ TEST(GraphBuilderRealData, NodesOnlyPassReadsNoPixels)
     }
     EXPECT_EQ(model.geolocatedCameras.size(), photos.size());
     EXPECT_EQ(builder.featureThreshold(), 0.001f);
+}
+
+// Answering false to the first chunk stops the pass: later results are dropped, the first stays.
+TEST(GraphBuilderRealData, CancelledPassKeepsTheFirstChunk)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const auto photos = photosOf(folder);
+    GraphBuilderImpl builder(8ull << 20, 3, {}, 8, shippedDatabases());
+    builder.addImagePaths({photos.begin(), photos.begin() + 12});
+    std::vector<ProcessChunkStatus> statuses;
+    builder.build([&](ProcessChunkStatus status) { return statuses.push_back(status), false; }, true);
+    EXPECT_EQ(statuses, std::vector<ProcessChunkStatus>{ProcessChunkStatus::ChunkAdded});
+    const auto& model = builder.model();
+    EXPECT_EQ(model.graph.nodeCount(), 12u);  // every committed capture has its node
+    EXPECT_EQ(model.geolocatedCameras.size(), 3u);
+    EXPECT_EQ(model.newNodes.size(), 3u);
+    EXPECT_LT(builder.progress(), 1.0f);
+}
+
+// Files gone between creation and loading: the chunk fails, the pass goes on with the next one.
+TEST(GraphBuilderRealData, ChunkWhoseFilesVanishedFails)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const auto photos = photosOf(folder);
+    const auto copies = std::filesystem::temp_directory_path() / "graph_builder_vanishing";
+    std::filesystem::remove_all(copies);
+    std::filesystem::create_directories(copies);
+    std::vector<std::string> paths;
+    for (int i = 6; i < 10; ++i) {
+        paths.push_back((copies / std::filesystem::path(photos[i]).filename()).string());
+        std::filesystem::copy_file(photos[i], paths.back());
+    }
+    GraphBuilderImpl builder(8ull << 20, 2, {}, 8, shippedDatabases());
+    builder.addImagePaths(paths);
+    std::filesystem::remove(paths[0]);
+    std::filesystem::remove(paths[1]);
+    std::vector<ProcessChunkStatus> statuses;
+    builder.build([&](ProcessChunkStatus status) { return statuses.push_back(status), true; }, true);
+    std::filesystem::remove_all(copies);
+    EXPECT_EQ(statuses, (std::vector<ProcessChunkStatus>{ProcessChunkStatus::ChunkFailed, ProcessChunkStatus::ChunkAdded}));
+    const auto& model = builder.model();
+    ASSERT_EQ(model.graph.nodeCount(), 4u);
+    EXPECT_FALSE(model.graph.node(0).enabled);
+    EXPECT_TRUE(model.graph.node(2).enabled);
+    EXPECT_EQ(model.geolocatedCameras.count(0), 0u);
+    EXPECT_EQ(builder.progress(), 0.5f);
+    EXPECT_EQ(model.graph.edgeCount(), 1u);  // the two that loaded are neighbours
+}
+
+// Paths removed before a pass never reach the graph, and capture indices are handed out again.
+TEST(GraphBuilderRealData, RemovedPathsNeverBecomeNodes)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const auto photos = photosOf(folder);
+    GraphBuilderImpl builder(8ull << 20, 4, {}, 8, shippedDatabases());
+    builder.addImagePaths({photos[0], photos[1], photos[2]});
+    builder.removeImagePaths({photos[1]});
+    {
+        std::lock_guard lock(builder.mutex());
+        ASSERT_EQ(builder.pendingCaptures().size(), 2u);
+        EXPECT_EQ(builder.pendingCaptures()[0].index, 0u);
+        EXPECT_EQ(builder.pendingCaptures()[1].index, 1u);
+    }
+    builder.removeImagePaths({photos[0], photos[2]});
+    EXPECT_FALSE(builder.hasPendingImages());
+    builder.build([](ProcessChunkStatus) { return true; }, true);
+    EXPECT_EQ(builder.model().nodeCount(), 0u);
+    EXPECT_EQ(builder.totalCaptures(), 0u);
+}
+
+// The extraction threshold is renewed once per batch of captures, batches spanning chunks.
+TEST(GraphBuilderRealData, ThresholdRenewedPerBatchAcrossChunks)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const auto photos = photosOf(folder);
+    GraphBuilderImpl builder(8ull << 20, 3, {}, 3, shippedDatabases());
+    builder.addImagePaths({photos.begin() + 6, photos.begin() + 14});
+    std::ostringstream log;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Info);
+    corv::utils::setLogConsoleStream(&log);
+    builder.build([](ProcessChunkStatus) { return true; }, true);
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+
+    // Chunks of 3, 3 and 2 captures with batches of 3: renewed after the 3rd and the 6th.
+    std::vector<int> divisors;
+    int renewals = 0;
+    std::istringstream lines(log.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto at = line.find("Divisor: "); at != std::string::npos)
+            divisors.push_back(std::stoi(line.substr(at + 9)));
+        renewals += line.find("Current feature extraction threshold is ") != std::string::npos;
+    }
+    std::sort(divisors.begin(), divisors.end());
+    EXPECT_EQ(divisors, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3}));
+    EXPECT_EQ(renewals, 2);
+    EXPECT_NE(builder.featureThreshold(), 0.001f);
 }
