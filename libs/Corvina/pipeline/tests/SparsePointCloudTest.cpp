@@ -212,3 +212,48 @@ TEST(SparsePointCloud, EdgeCameraRulesAndMissingEntries)
     EXPECT_EQ(lists[2], (std::vector<std::uint64_t>{0, 2}));
     EXPECT_TRUE(lists[3].empty());
 }
+
+namespace {
+
+struct TestVertex {
+    std::vector<surface::FaceMeasurement> measurements;
+};
+struct TestMesh {
+    std::vector<TestVertex> vertexList;
+    const std::vector<TestVertex>& vertices() const { return vertexList; }
+};
+
+} // namespace
+
+// Tracks follow the vertices, then the measurements on each; a feature index beyond its node's
+// list keeps that camera only where the point falls into its image.
+TEST(SparsePointCloud, FromGraphMeasurementsOnTheMesh)
+{
+    CameraMap cameras;
+    cameras[0] = capture({0, 0, 100}, nadir);
+    cameras[1] = capture({30, 0, 100}, nadir);
+    cameras[2] = capture({400, 0, 100}, nadir);
+    ImageGraph graph;
+    for (int i = 0; i < 3; ++i) {
+        graph::NodePayload node;
+        node.features.resize(5);
+        graph.addNode(node);
+    }
+    const auto near = graph.findOrAddEdge(0, 1), far = graph.findOrAddEdge(1, 2);
+    TestMesh mesh;
+    mesh.vertexList.resize(3);
+    mesh.vertexList[2].measurements = {{near, 1, 2, {10, 0, 0}}, {far, 4, 9, {20, 0, 0}}};
+    mesh.vertexList[0].measurements = {{far, 5, 0, {25, 0, 1}}};
+    const auto cloud = computeSparsePointCloud(cameras, graph, mesh, 10);
+    ASSERT_EQ(cloud.tracks.size(), 3u);
+    EXPECT_EQ(cloud.tracks[0].position, Eigen::Vector3f(25, 0, 1));
+    EXPECT_EQ(cloud.tracks[0].cameras, (std::vector<std::uint32_t>{0, 1, 2})); // feature 5 of node 1 is beyond its list, but node 1 sees the point
+    EXPECT_EQ(cloud.tracks[1].cameras, (std::vector<std::uint32_t>{0, 1}));    // node 2 is too far to matter
+    EXPECT_EQ(cloud.tracks[2].cameras, (std::vector<std::uint32_t>{0, 1}));    // feature 9 of node 2 is beyond its list and 2 does not see the point
+    EXPECT_EQ(cloud.tracks[1].position, Eigen::Vector3f(10, 0, 0));
+
+    CameraMap missing;
+    missing[0] = capture({0, 0, 100}, nadir);
+    missing[1] = capture({30, 0, 100}, nadir);
+    EXPECT_THROW(computeSparsePointCloud(missing, graph, mesh, 10), std::out_of_range);
+}

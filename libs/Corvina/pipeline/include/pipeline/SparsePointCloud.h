@@ -2,7 +2,9 @@
 
 #include "bundle/CameraProjection.h"
 #include "geocamera/GeolocatedCamera.h"
+#include "pipeline/GraphModel.h"
 #include "pipeline/PointIndex.h"
+#include "utils/Log.h"
 
 #include <Eigen/Core>
 #include <Eigen/Geometry>
@@ -44,8 +46,6 @@ inline Eigen::Vector2d projectWithFocal(const Eigen::Vector3d& cameraPoint, doub
 } // namespace corv::geocamera
 
 namespace corv::pipeline {
-
-using CameraMap = std::map<std::uint64_t, std::unique_ptr<geocamera::GeolocatedCamera>>;
 
 // Pixel of a world point in a posed capture: its focal length, pose and image centre, no distortion.
 Eigen::Vector2d projectPinhole(const Eigen::Vector3d& point, const geocamera::GeolocatedCamera& camera);
@@ -100,5 +100,26 @@ private:
     SparsePointCloud cloud_;
     std::vector<std::uint32_t> scratch_;
 };
+
+// The sparse tracks of every graph measurement stored on the mesh's vertices (vertex order, then
+// measurement order) whose two cameras are posed; k neighbour cameras are considered per track.
+// The mesh's vertices carry `measurements` records with edge, firstKeypoint, secondKeypoint and point.
+template <class MeshT>
+SparsePointCloud computeSparsePointCloud(const CameraMap& cameras, const ImageGraph& graph, const MeshT& mesh,
+                                         std::size_t k)
+{
+    std::uint64_t featureCount = 0;
+    for (const auto& node : graph.nodes())
+        featureCount += node.features.size();
+    CORV_LOG(log::Debug) << "features in graph: " << featureCount;
+    SparseCloudBuilder builder(cameras, k);
+    for (const auto& vertex : mesh.vertices())
+        for (const auto& m : vertex.measurements) {
+            const auto& edge = graph.edges().at(m.edge);
+            builder.add(edge.first, m.firstKeypoint < graph.node(edge.first).features.size(), edge.second,
+                        m.secondKeypoint < graph.node(edge.second).features.size(), m.point);
+        }
+    return builder.take();
+}
 
 } // namespace corv::pipeline
