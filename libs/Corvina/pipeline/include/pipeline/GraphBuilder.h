@@ -1,6 +1,8 @@
 #pragma once
 
+#include "coordinates/LatLng.h"
 #include "features/BinaryFeatures.h"
+#include "pipeline/GraphModel.h"
 #include "pipeline/ProcessReport.h"
 #include "utils/FileUtils.h"
 #include "utils/TaggedBool.h"
@@ -8,11 +10,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace kwarel::cameracreation {
 struct CameraModelInfo;
+}
+namespace corv::image {
+class ImageBase;
+struct GpsCoordinates;
 }
 namespace corv::rig {
 struct OptimizeInternalsTag;
@@ -27,7 +34,9 @@ struct DatasetReport;
 // the graph-building engine; the geometric adjustments and statistics are computed here.
 class GraphBuilder {
 public:
-    using ChunkCallback = std::function<bool(std::int32_t status)>;
+    using ChunkCallback = std::function<bool(ProcessChunkStatus status)>;
+    // Camera identifier, node homography, ground position of the camera and whether the node is flat.
+    using NodeHomographyListener = std::function<void(std::uint64_t, Eigen::Matrix3d, coordinates::LatLng, bool)>;
     using OptimizeInternalsPredicate = std::function<utils::tagged_bool_ns::TaggedBool<rig::OptimizeInternalsTag>(
         const kwarel::cameracreation::CameraModelInfo&)>;
 
@@ -63,6 +72,19 @@ public:
     void setAccurateWorkflow(bool accurate);
     bool accurateWorkflow() const { return accurateWorkflow_; }
 
+    GraphModel& model() { return *model_; }
+    const GraphModel& model() const { return *model_; }
+
+    void setNodeHomographyListener(NodeHomographyListener listener);
+    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const image::GpsCoordinates&)>;
+    void setImageCallback(ImageCallback callback);
+    // Recomputes the ground homography of one node and hands it to the listener. False for an index
+    // past the graph, a camera without thumbnail or a failed homography; std::out_of_range for a
+    // node without camera.
+    bool updateNodeHomography(std::uint64_t index, const surface::Plane& plane);
+    // Every node whose bit in `skip` is clear (or lies past its end), in ascending order.
+    void updateNodeHomographies(const std::vector<bool>& skip);
+
     FeatureCountStatistics featureCountStatistics() const;
     GeolocationAccuracyStatistics geolocationAccuracyStatistics() const;
 
@@ -71,11 +93,18 @@ public:
 
 private:
     std::uint64_t maxMemoryKb_ = 0;
+    std::unique_ptr<GraphModel> model_;
+    std::mutex listenerMutex_;
+    NodeHomographyListener listener_;
+    ImageCallback imageCallback_;
     std::int32_t coordinateSystemMode_ = 0;
-    std::string projectedDefinition_;
     bool accurateWorkflow_ = false;
     OptimizeInternalsPredicate optimizeInternals_;
 };
+
+// Turns every enabled node among the first `count` whose viewing direction is more than
+// maxAngle + 0.01 rad from nadir (-normal) back to that angle, about the axis between the two.
+void clampNadirAngles(GraphModel& model, std::uint64_t count, const surface::Plane& plane, double maxAngle);
 
 // The upper-median statistics of a list of feature counts (all 0 for an empty list).
 FeatureCountStatistics featureCountStatistics(std::vector<std::uint64_t> counts);

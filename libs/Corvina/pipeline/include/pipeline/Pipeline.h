@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pipeline/GraphModel.h"
 #include "pipeline/ProcessReport.h"
 #include "pipeline/Settings.h"
 #include "pipeline/StateMachine.h"
@@ -58,6 +59,10 @@ struct PointCloudData {
     // (row, column) of the surface-model tiles written.
     std::vector<std::pair<std::int64_t, std::int64_t>> dsmTiles;
 };
+
+// Disables every enabled node whose viewing axis is more than 45 degrees from the reversed ground
+// normal (logged); a NaN angle keeps the node.
+void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal);
 
 // The memory budget in MiB of a run: 0 for calibration_only, otherwise 4 GiB below the available
 // memory and at least 1 MiB.
@@ -127,6 +132,8 @@ private:
     void updateGroundPlane(bool flush);
     bool bundleAdjustmentFull();
     bool bundleAdjustMesh();
+    // The standard or the independent rig alignment, as the dataset needs; false when not aligned.
+    bool alignRigsOfRun(const ProgressCallback& progress);
     // Debug file `name` beside the orthomosaic when "debug_graph" is on.
     void writeDebugGraph(const std::string& name);
     // The folder of the run's debug files: the orthomosaic's folder.

@@ -4,6 +4,7 @@
 #include "geocamera/RigCamera.h"
 #include "pipeline/DatasetReport.h"
 #include "pipeline/GraphBuilder.h"
+#include "pipeline/PercentageCallbackBundle.h"
 #include "stitching/BlenderParameters.h"
 #include "stitching/ColorBalanceParameters.h"
 #include "utils/FileUtils.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <iomanip>
 #include <stdexcept>
 #include <thread>
 
@@ -193,8 +196,12 @@ bool Pipeline::computeRigRelatives() const
     return configuration_.get<bool>(kSection, "compute_rig_relatives", rigAlignment);
 }
 
-void Pipeline::setImageCallback(ImageCallback /*callback*/) {}
-void Pipeline::setCameraPoseCallback(CameraPoseCallback /*callback*/) {}
+void Pipeline::setImageCallback(ImageCallback callback) { graphBuilder_->setImageCallback(std::move(callback)); }
+
+void Pipeline::setCameraPoseCallback(CameraPoseCallback callback)
+{
+    graphBuilder_->setNodeHomographyListener(std::move(callback));
+}
 
 void Pipeline::addImagePaths(const std::vector<std::string>& paths, const ProgressCallback& progress)
 {
@@ -274,8 +281,8 @@ Pipeline::ExecuteStatus Pipeline::buildGraph()
 {
     const bool dropLargeNadirAngle = settings().oblique == stitching::ObliqueMode::Vertical;
     graphBuilder_->build(
-        [this](std::int32_t status) {
-            if (status != 0) return true;
+        [this](ProcessChunkStatus status) {
+            if (status != ProcessChunkStatus::ChunkAdded) return true;
             updateGroundPlane(false);
             if (!progressCallback_) return true;
             const float x = graphBuilder_->submittedCaptureCount() != 0 ? graphBuilder_->buildProgress() : 0.0f;
@@ -301,8 +308,58 @@ Pipeline::ExecuteStatus Pipeline::waitForImages()
 Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
 {
     utils::StopwatchCollection laps("bundle adjustment", true);
-    CORV_LOG(corv::log::Info) << "Skipping bundle adjustment. No edge to optimize.";
+    auto& model = graphBuilder_->model();
+    if (model.graph.edgeCount() == 0) {
+        CORV_LOG(corv::log::Info) << "Skipping bundle adjustment. No edge to optimize.";
+        return DONE;
+    }
+    if (progressCallback_) progressCallback_(0.0f);
+    writeDebugGraph("graph.init.geo.json");
+    bool ok = false;
+    {
+        auto lap = laps.startLap("bundle adjustment full");
+        ok = bundleAdjustmentFull();
+    }
+    if (ok) {
+        auto lap = laps.startLap("bundle adjustment mesh");
+        ok = bundleAdjustMesh();
+    }
+    writeDebugGraph("graph.adj.geo.json");
+    if (!ok) return FAILED;
+    disableObliqueCameras(model.graph, model.groundPlane.normal);
+    if (computeRigRelatives()) {
+        auto lap = laps.startLap("rig alignment");
+        bundle::PercentageCallbackBundle progress(progressCallback_);
+        progress.setRange(stepRange(RigAlignmentStep));
+        if (!alignRigsOfRun(progress.getFunctor()))
+            CORV_LOG(corv::log::Notice) << "Could not compute rig relatives";
+        if (progress.cancelled()) return FAILED;
+    }
+    processReport_.featureCounts = graphBuilder_->featureCountStatistics();
+    processReport_.geolocationAccuracy = graphBuilder_->geolocationAccuracyStatistics();
+    utils::flushLog();
+    for (auto& node : model.graph.nodes()) node.features.clear();
+    for (auto& edge : model.graph.edges()) {
+        edge.measurements.clear();
+        edge.matches.clear();
+    }
     return DONE;
+}
+
+void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal)
+{
+    const double limit = std::cos(M_PI / 4);
+    for (auto& node : graph.nodes()) {
+        if (!node.enabled) continue;
+        const Eigen::Vector3d v = node.rotation.toRotationMatrix().col(2);
+        const double a = -v.dot(normal);
+        if (a < limit) {
+            node.enabled = false;
+            CORV_LOG(corv::log::Notice) << "Disabled camera with id " << node.id
+                                        << " because its angle with the ground normal is " << std::setprecision(3)
+                                        << std::acos(a) * 180.0 / M_PI << " degrees.";
+        }
+    }
 }
 
 Pipeline::ExecuteStatus Pipeline::accurateCalibration()
@@ -319,6 +376,7 @@ Pipeline::ExecuteStatus Pipeline::densification() { return FAILED; }
 Pipeline::ExecuteStatus Pipeline::dsm() { return FAILED; }
 Pipeline::ExecuteStatus Pipeline::stitch() { return DONE; }
 
+bool Pipeline::alignRigsOfRun(const ProgressCallback& /*progress*/) { return false; }
 void Pipeline::updateGroundPlane(bool /*flush*/) {}
 bool Pipeline::bundleAdjustmentFull() { return false; }
 bool Pipeline::bundleAdjustMesh() { return false; }
