@@ -6,6 +6,12 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
+#include <Eigen/Geometry>
+#include <filesystem>
+#include <mutex>
+
+#include "geocamera/GeolocatedCamera.h"
+
 using namespace corv;
 using namespace corv::pipeline;
 
@@ -86,4 +92,134 @@ TEST_F(DsmTileReading, TilesOfTheOutputGridComeFromTheSurfaceModel)
     auto none = std::make_shared<DsmTileReader>(tiler, "", 4);
     EXPECT_FALSE(none->load(0, 0, heights));
     EXPECT_FALSE(DsmTileReader::settingsLoader(none)(0, 0, block));
+}
+
+namespace {
+
+constexpr double kFocal = 50.0;
+constexpr int kRows = 48;
+constexpr int kCols = 64;
+
+// A nadir camera 10 m over flat ground at `centre` seeing a smooth colour ramp.
+std::unique_ptr<geocamera::GeolocatedCamera> rampCamera(std::uint64_t id, const Eigen::Vector2d& centre,
+                                                        bool withImages = true)
+{
+    std::vector<std::unique_ptr<image::ImageBase>> images;
+    if (withImages) {
+        auto picture = std::make_unique<image::Image<std::uint8_t>>();
+        picture->resize(3, kRows, kCols, true);
+        const image::BandType types[3] = {image::BandType::Red, image::BandType::Green, image::BandType::Blue};
+        for (int b = 0; b < 3; ++b) {
+            picture->band(b).type = types[b];
+            for (int r = 0; r < kRows; ++r)
+                for (int c = 0; c < kCols; ++c)
+                    picture->band(b).pixels(r, c) = static_cast<std::uint8_t>(40 + 2 * c + r + 30 * b);
+        }
+        images.push_back(std::move(picture));
+    }
+    geocamera::PlacedRigCamera lens;
+    lens.kind = geocamera::CameraKind::Perspective;
+    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
+    lens.internals.tangential = {0, 0};
+    lens.internals.principalPoint = {kCols / 2.0, kRows / 2.0};
+    lens.internals.affine = {0, 0};
+    lens.internals.focalLength = kFocal;
+    lens.internals.aspectRatio = 1;
+    lens.rows = kRows;
+    lens.cols = kCols;
+    const Eigen::Vector3d position(centre.x(), centre.y(), 10.0);
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+        std::move(images), std::vector<geocamera::PlacedRigCamera>{lens}, kFocal, kRows, kCols, position,
+        Eigen::Quaterniond::Identity(), std::vector<std::string>{"/nowhere/ramp" + std::to_string(id) + ".tif"},
+        std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
+                                     image::BandInfo(image::BandType::Blue)},
+        0, 0, id, 0, 0, "", "camera");
+    camera->setPose(true, position, Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+    return camera;
+}
+
+void writeFlatDsm(const std::string& path, int rows, int cols)
+{
+    GDALAllRegister();
+    auto* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    GDALDataset* ds = driver->Create(path.c_str(), cols, rows, 1, GDT_Float32, nullptr);
+    std::vector<float> zeros(static_cast<std::size_t>(rows) * cols, 0.0f);
+    ds->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, cols, rows, zeros.data(), cols, rows, GDT_Float32, 0, 0);
+    GDALClose(ds);
+}
+
+} // namespace
+
+using GroupStitching = tillora::testing::TempDirTest;
+
+TEST_F(GroupStitching, OneOrthomosaicPerGroupOverTheSurfaceModel)
+{
+    auto a = rampCamera(1, {500010.0, 4500010.0});
+    auto b = rampCamera(2, {500014.0, 4500010.0});
+    StitchingGroups groups{{0, {{0, a.get()}}}, {1, {{0, b.get()}}}};
+    config::Config config;
+    Settings s;
+    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
+    s.dsmPath() = (tempDir / "dsm.tif").string();
+    s.tileSize = 512;
+    writeFlatDsm(s.dsmPath(), 100, 150);
+    StitchingRun run;
+    run.configuration = &config;
+    run.frame = {{500000.0, 4500000.0}, {500030.0, 4500020.0}, 0.2, "EPSG:32615"};
+    run.overSurfaceModel = true;
+    run.dsmTiles = {{0, 0}};
+    run.elevationGsd = 1.0;
+    run.threads = 2;
+    std::mutex mutex;
+    std::vector<float> seen;
+    run.progress = [&](float f) {
+        std::lock_guard lock(mutex);
+        seen.push_back(f);
+        return true;
+    };
+    std::vector<Settings> stored;
+    run.storeSettings = [&](const Settings& settings) {
+        stored.push_back(settings);
+        return settings;
+    };
+    const auto outcome = stitchGroups(groups, s, run);
+    ASSERT_TRUE(outcome.ok);
+    ASSERT_EQ(outcome.orthomosaics.size(), 2u);
+    EXPECT_EQ(outcome.orthomosaics[0], (tempDir / "ortho_0.tif").string());
+    EXPECT_EQ(outcome.orthomosaics[1], (tempDir / "ortho_1.tif").string());
+    EXPECT_EQ(outcome.dsmPath, s.dsmPath());
+    for (const auto& path : outcome.orthomosaics) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(stored[0].useDsm);
+    EXPECT_TRUE(stored[0].dsmPath().empty());
+    ASSERT_FALSE(seen.empty());
+    for (float f : seen) {
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+}
+
+TEST_F(GroupStitching, AFailingGroupRemovesItsOutputsAndKeepsEarlierOnes)
+{
+    auto a = rampCamera(1, {500010.0, 4500010.0});
+    auto broken = rampCamera(2, {500014.0, 4500010.0}, false);  // its file cannot be read
+    StitchingGroups groups{{0, {{0, a.get()}}}, {1, {{0, broken.get()}}}};
+    config::Config config;
+    Settings s;
+    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
+    s.dsmPath() = (tempDir / "dsm.tif").string();
+    s.tileSize = 512;
+    writeFlatDsm(s.dsmPath(), 100, 150);
+    StitchingRun run;
+    run.configuration = &config;
+    run.frame = {{500000.0, 4500000.0}, {500030.0, 4500020.0}, 0.2, "EPSG:32615"};
+    run.overSurfaceModel = true;
+    run.dsmTiles = {{0, 0}};
+    run.elevationGsd = 1.0;
+    const auto outcome = stitchGroups(groups, s, run);
+    EXPECT_FALSE(outcome.ok);
+    ASSERT_EQ(outcome.orthomosaics.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(tempDir / "ortho_0.tif"));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho_1.tif"));
 }

@@ -6,8 +6,13 @@
 #include "stitching/OcclusionChecker.h"
 #include "stitching/Tiler.h"
 #include "stitching/cpuStitchingProcessing.h"
+#include "stitching/imageComposition.h"
+
+#include <Eigen/Core>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +22,15 @@ class Config;
 }
 namespace corv::imageio {
 class TiffReader;
+}
+namespace corv::geocamera {
+class GeolocatedCamera;
+}
+namespace corv::geoimage {
+class GeolocatedImage;
+}
+namespace corv::surface {
+class Mesh;
 }
 
 namespace corv::pipeline {
@@ -58,5 +72,47 @@ private:
     std::mutex mutex_;
     std::unique_ptr<imageio::TiffReader> reader_;
 };
+
+// Group number -> (running number -> capture) of one stitching run.
+using StitchingGroups = std::map<std::uint64_t, std::map<std::uint64_t, geocamera::GeolocatedCamera*>>;
+
+// The output raster of a run in projected units: its corners (min, max), ground sampling distance
+// and the coordinate system's WKT.
+struct StitchingFrame {
+    Eigen::Vector2d min = Eigen::Vector2d::Zero();
+    Eigen::Vector2d max = Eigen::Vector2d::Zero();
+    double gsd = 0.0;
+    std::string wkt;
+};
+
+// What the stitching of a run's groups needs besides the groups.
+struct StitchingRun {
+    const config::Config* configuration = nullptr;
+    StitchingFrame frame;
+    const surface::Mesh* mesh = nullptr;
+    // Over the surface model written before stitching (detailed_dsm, accurate) instead of the mesh.
+    bool overSurfaceModel = false;
+    // (column, row) pixel offsets of the surface-model tiles written.
+    std::vector<Eigen::Matrix<std::int64_t, 2, 1>> dsmTiles;
+    double elevationGsd = 0.0;
+    std::uint64_t threads = 1;
+    std::function<bool(float)> progress;
+    std::function<void(std::uint64_t, std::unique_ptr<geoimage::GeolocatedImage>)> geolocatedImageCallback;
+    // Stores the settings of a group back into the pipeline (and answers the stored copy).
+    std::function<Settings(const Settings&)> storeSettings;
+};
+
+struct StitchingOutcome {
+    bool ok = true;
+    // Orthomosaics written, in writing order.
+    std::vector<std::string> orthomosaics;
+    std::string dsmPath;
+    stitching::StitchingReport report;
+};
+
+// Composes one orthomosaic per group with `settings`' paths (per-group names for several groups),
+// progress spread over the groups by their capture counts. A group that fails or throws removes
+// its orthomosaic and the settings' surface-model path and stops the run (earlier groups stay).
+StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings settings, const StitchingRun& run);
 
 } // namespace corv::pipeline

@@ -1,8 +1,16 @@
 #include "pipeline/StitchingSetup.h"
 
+#include "geocamera/GeolocatedCamera.h"
 #include "imageio/TiffReader.h"
+#include "pipeline/StepWeights.h"
+#include "stitching/imageComposition.h"
+#include "utils/Config.h"
+#include "utils/FileUtils.h"
+#include "utils/Log.h"
+#include "utils/Numbers.h"
 #include "sys/file/Path.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace corv::pipeline {
@@ -66,7 +74,11 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
     std::unique_ptr<image::ImageBase> read;
     {
         std::lock_guard lock(mutex_);
-        read = reader_->read(tile.rowOffset, tile.colOffset, tile.rows, tile.cols, 1.0);
+        // The surface model may end a pixel short of the output grid (rounding of its frame).
+        const auto rows = std::min(tile.rows, reader_->height() - tile.rowOffset);
+        const auto cols = std::min(tile.cols, reader_->width() - tile.colOffset);
+        if (rows <= 0 || cols <= 0) return false;
+        read = reader_->read(tile.rowOffset, tile.colOffset, rows, cols, 1.0);
     }
     auto* values = dynamic_cast<image::Image<float>*>(read.get());
     if (!values || values->bandCount() == 0) return false;
@@ -90,6 +102,91 @@ stitching::MultiTileOcclusionChecker::DsmLoader DsmTileReader::compositionLoader
     return [reader](std::int64_t col, std::int64_t row, stitching::MultiTileOcclusionChecker::Heights& heights) {
         return reader->load(col, row, heights);
     };
+}
+
+} // namespace corv::pipeline
+
+namespace corv::pipeline {
+
+StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const StitchingRun& run)
+{
+    StitchingOutcome outcome;
+    const std::string dsm = s.dsmPath();
+    const std::string basePath = s.orthomosaicPath();
+    std::uint64_t total = 0;
+    for (const auto& [group, cameras] : groups) total += cameras.size();
+    ChunkProgress chunks{std::max<std::uint64_t>(total, 1), 0};
+    if (run.progress) run.progress(0.0f);
+    for (const auto& [group, cameras] : groups) {
+        const auto nested = chunks.next(cameras.size(), run.progress);
+        auto parameters = stitchingParameters(s, *run.configuration);
+        stitching::RadiometryDebugParameters debug;
+        run.configuration->getIfPresent("radiometry", "corrected_path", debug.correctedPath);
+        run.configuration->getIfPresent("radiometry", "corrected_max_value", debug.correctedMaxValue);
+        const auto rows = static_cast<std::int64_t>(std::llround((run.frame.max.y() - run.frame.min.y()) / run.frame.gsd));
+        const auto cols = static_cast<std::int64_t>(std::llround((run.frame.max.x() - run.frame.min.x()) / run.frame.gsd));
+        Eigen::Matrix3d transform;
+        transform << run.frame.gsd, 0, run.frame.min.x(), 0, -run.frame.gsd, run.frame.max.y(), 0, 0, 1;
+        const stitching::Tiler tiler(std::max<std::int64_t>(rows, 1), std::max<std::int64_t>(cols, 1),
+                                     static_cast<std::int64_t>(s.tileSize), static_cast<std::int64_t>(s.tileSize),
+                                     transform, run.frame.wkt);
+        std::shared_ptr<DsmTileReader> reader;
+        if (run.overSurfaceModel) {
+            reader = std::make_shared<DsmTileReader>(tiler, dsm, s.tileSize);
+            s.dsmPath().clear();
+            s.useDsm = true;
+            parameters.colorBalance.vertical_center = true;
+        } else {
+            reader = std::make_shared<DsmTileReader>(tiler, std::string(), s.tileSize);
+        }
+        if (run.storeSettings) s = run.storeSettings(s);
+        s.dsmTileLoader = DsmTileReader::settingsLoader(reader);
+        s.orthomosaicPath() = groupOrthomosaicPath(basePath, group, groups.size());
+
+        stitching::ComposeImageRequest request;
+        for (const auto& [number, camera] : cameras) request.run.cameras[camera->captureId()] = camera;
+        request.run.elevationGsd = run.elevationGsd;
+        request.run.colorBalance = parameters.colorBalance;
+        request.run.blender = parameters.blender;
+        request.run.mapping = parameters.mapping;
+        request.run.radiometryDebug = debug;
+        request.run.progress = nested;
+        request.run.previewSink = run.geolocatedImageCallback;
+        request.run.threads = run.threads;
+        request.run.fillOcclusionHoles = s.fillOcclusionHoles;
+        request.run.orthoPath = s.orthomosaicPath();
+        request.run.elevationPath = s.dsmPath();
+        request.run.deghost = s.blendingAlgorithm == stitching::BlendingAlgorithm::Deghost;
+        request.run.useGpu = s.useGpu;
+        request.run.oblique = s.oblique;
+        request.bboxMin = run.frame.min;
+        request.bboxMax = run.frame.max;
+        request.gsd = run.frame.gsd;
+        request.crs = run.frame.wkt;
+        request.tileSize = s.tileSize;
+        request.useDsm = s.useDsm;
+        request.enableOcclusion = s.enableOcclusion;
+        request.dsmLoader = DsmTileReader::compositionLoader(reader);
+        request.mesh = run.mesh;
+        request.tilePositions = run.dsmTiles;
+        int status = -1;
+        try {
+            status = stitching::composeImage(request, outcome.report);
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Critical) << "Could not compose image. Reason: " << e.what();
+        }
+        if (status != 0) {
+            utils::removeFile(s.orthomosaicPath());
+            if (!s.dsmPath().empty()) utils::removeFile(s.dsmPath());
+            outcome.ok = false;
+            return outcome;
+        }
+        outcome.orthomosaics.push_back(s.orthomosaicPath());
+        outcome.dsmPath = dsm;
+        CORV_LOG(corv::log::Notice) << "Orthomosaic created at " << s.orthomosaicPath() << " with size "
+                                    << utils::formatFileSize(utils::fileSize(s.orthomosaicPath()));
+    }
+    return outcome;
 }
 
 } // namespace corv::pipeline
