@@ -2,6 +2,7 @@
 #include "pipeline/Pipeline.h"
 #include "pipeline/StateMachine.h"
 
+#include "PipelineHarness.h"
 #include "PipelineLogCapture.h"
 #include "utils/Config.h"
 
@@ -192,4 +193,21 @@ TEST_F(PipelineRun, WorkflowChangedBetweenStepsRewiresOnlyItsTwoTransitions)
     // SETUP stores the settings again and throws; the worker ends such a run as ERROR.
     EXPECT_THROW(invalid.step(), std::runtime_error);
     EXPECT_EQ(invalid.state(), S::SETUP);
+}
+
+TEST_F(PipelineRun, WorkerLoopEndsRunsWithoutImagesInError)
+{
+    for (auto workflow : {WorkflowType::Standard, WorkflowType::Accurate, WorkflowType::CalibrationOnly}) {
+        Pipeline pipeline(withWorkflow(workflow), smallBudget(), {});
+        std::atomic<bool> cancel{false};
+        const auto result = pipeline_test::runLikeWorker(pipeline, cancel);
+        EXPECT_EQ(result.state, S::ERROR) << toString(workflow);
+        EXPECT_FALSE(result.cancelled);
+        EXPECT_TRUE(result.error.empty()) << result.error;
+        EXPECT_TRUE(pipeline.outputPaths().empty());
+        for (const auto& [state, f] : result.progress) {
+            EXPECT_GE(f, 0.0f);
+            EXPECT_LE(f, 1.0f);
+        }
+    }
 }
