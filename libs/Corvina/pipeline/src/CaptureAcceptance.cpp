@@ -237,6 +237,9 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
         projectCaptures(pendingCaptures_, model_.coordinateSystem, projectionKind_);
         totalCaptures_ += pendingCaptures_.size();
     }
+    // Calibration files of thermal cameras found beside the images; the first found for a serial stays.
+    for (auto& [serial, file] : findThermalCalibrationFiles(imagePaths_))
+        model_.thermalCalibrationFiles.emplace(serial, std::move(file));
     imagePaths_.clear();
     for (const auto& [rigId, rig] : model_.rigManager.rigs())
         knownRigIds_.insert(rigId);
@@ -344,6 +347,34 @@ void projectCaptures(CaptureQueue& captures, std::optional<coordinates::Projecte
         capture.projectedPosition = meters;
         capture.height = value->position.z();
     }
+}
+
+std::vector<std::string> reflectanceTargetImages(const TargetResults& results)
+{
+    using kwarel::radiometry::optical::ReflectanceTargetFailureReason;
+    using kwarel::radiometry::optical::TargetFailure;
+    using kwarel::radiometry::optical::TargetSuccess;
+    std::vector<std::string> images;
+    for (const auto& capture : results)
+        for (const auto& image : capture) {
+            bool shown = std::holds_alternative<TargetSuccess>(image.targetResult);
+            if (const auto* failure = std::get_if<TargetFailure>(&image.targetResult)) {
+                const auto reason = failure->reason;
+                shown = reason == ReflectanceTargetFailureReason::ImageIncompatible ||
+                        reason == ReflectanceTargetFailureReason::UnknownReflectanceFactors ||
+                        reason == ReflectanceTargetFailureReason::BadlyExposed ||
+                        reason == ReflectanceTargetFailureReason::RadiometricCorrectionFailed;
+            }
+            if (shown)
+                images.push_back(image.imagePath);
+        }
+    return images;
+}
+
+std::vector<std::string> GraphBuilderImpl::reflectanceTargetImages() const
+{
+    std::lock_guard lock(mutex_);
+    return pipeline::reflectanceTargetImages(targetResults_);
 }
 
 utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths)

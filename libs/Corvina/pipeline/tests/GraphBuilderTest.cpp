@@ -375,3 +375,24 @@ TEST(GraphBuilder, UserDatabaseKeptOnlyWhenTheFileExists)
     paths.userDatabase.clear();
     EXPECT_TRUE(checkUserDatabase(paths).userDatabase.empty());
 }
+
+TEST(ReflectanceTargets, ImagesShowingATargetAreListedInOrder)
+{
+    using namespace kwarel::radiometry::optical;
+    using Reason = ReflectanceTargetFailureReason;
+    const auto record = [](const char* path, TargetResult result) {
+        TargetImageCandidate candidate;
+        candidate.imagePath = path;
+        candidate.targetResult = std::move(result);
+        return candidate;
+    };
+    const auto failed = [](Reason reason) { return TargetResult{TargetFailure{reason, ""}}; };
+    const TargetResults results{
+        {record("a", TargetResult{}), record("b", TargetResult{TargetSuccess{}}), record("c", failed(Reason::NoTargetDetected))},
+        {record("d", failed(Reason::ImageIncompatible)), record("e", failed(Reason::UnknownReflectanceFactors)),
+         record("f", failed(Reason::BadlyExposed)), record("g", failed(Reason::RadiometricCorrectionFailed)),
+         record("h", failed(Reason::InvalidInput)), record("i", failed(Reason::IoError)), record("j", failed(Reason::Unknown))},
+    };
+    EXPECT_EQ(reflectanceTargetImages(results), (std::vector<std::string>{"b", "d", "e", "f", "g"}));
+    EXPECT_TRUE(reflectanceTargetImages({}).empty());
+}

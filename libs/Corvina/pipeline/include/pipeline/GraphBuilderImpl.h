@@ -7,6 +7,7 @@
 #include "ioimage/ImageProperties.h"
 #include "pipeline/CameraModelSource.h"
 #include "pipeline/GraphModel.h"
+#include "pipeline/RadiometryHelper.h"
 #include "radiometry/SensorInfo.h"
 #include "utils/FileUtils.h"
 #include "utils/TaggedBool.h"
@@ -128,6 +129,11 @@ public:
     const std::vector<kwarel::cameracreation::CaptureWarning>& importWarnings() const { return importWarnings_; }
     const std::unordered_set<std::string>& sensorSerialNumbers() const { return sensorSerialNumbers_; }
     const std::map<std::uint64_t, std::uint64_t>& nodeIndexByCapture() const { return nodeIndexByCapture_; }
+    const std::unordered_map<std::uint64_t, ImageMetadataEntry>& imageMetadata() const { return imageMetadata_; }
+    const TargetResults& targetResults() const { return targetResults_; }
+    const CameraTable& cameraTable() const { return cameraTable_; }
+    // Under the lock: the images showing a usable reflectance target (kept out of calibration).
+    std::vector<std::string> reflectanceTargetImages() const;
     float featureThreshold() const;
 
     void notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix, const coordinates::LatLng& position,
@@ -196,6 +202,8 @@ private:
     std::mutex metadataMutex_;
     std::unordered_set<std::string> sensorSerialNumbers_;
     std::unordered_map<std::uint64_t, ImageMetadataEntry> imageMetadata_;
+    TargetResults targetResults_;
+    CameraTable cameraTable_;
     GraphCallback graphCallback_;
     std::mutex callbackMutex_;
 };
@@ -220,6 +228,9 @@ void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& ri
 void pruneCaptureStatistics(const CaptureQueue& captures, CaptureStatistics& statistics);
 // Makes the neighbour relation symmetric among the given captures.
 void symmetrizeNeighbourLists(CaptureQueue& captures);
+// Images whose target was detected, or whose detection failed on the image rather than for want of
+// a target: incompatible, unknown reflectance factors, badly exposed, failed correction.
+std::vector<std::string> reflectanceTargetImages(const TargetResults& results);
 // The user database path only when a file exists there.
 utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths);
 
