@@ -64,6 +64,8 @@ TEST(GraphBuilderRealData, BrightonBeachPassGivesNodesAndHomographyEdges)
     EXPECT_NEAR(dji0019.y(), 5188173.97, 0.01);
     EXPECT_EQ(model.geolocatedCameras.size(), 18u);
     EXPECT_EQ(model.newNodes.size(), 18u);
+    EXPECT_EQ(model.sensorInfoByImage.size(), 18u);
+    EXPECT_TRUE(model.thermalCalibrationFiles.empty());
 
     // Three flight lines of six photos: edges with inliers within each line and between them.
     const auto line = [](std::uint64_t node) { return node / 6; };
