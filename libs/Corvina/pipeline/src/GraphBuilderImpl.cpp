@@ -171,6 +171,12 @@ void GraphBuilderImpl::setAccurateWorkflow(bool accurate)
     accurateWorkflow_ = accurate;
 }
 
+void GraphBuilderImpl::setMatcherDeviceSelector(MatcherDeviceSelector selector)
+{
+    std::lock_guard lock(mutex_);
+    matcherDeviceSelector_ = std::move(selector);
+}
+
 void GraphBuilderImpl::setProjectedCoordinateSystem(const std::string& text)
 {
     std::lock_guard lock(mutex_);
@@ -330,7 +336,12 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     };
 
     // One matcher per pass; its thread matchers live as long as the executor below.
-    FeatureMatcher featureMatcher;
+    MatcherDeviceSelector selector;
+    {
+        std::lock_guard lock(mutex_);
+        selector = matcherDeviceSelector_;
+    }
+    FeatureMatcher featureMatcher = selector ? FeatureMatcher(selector) : FeatureMatcher();
     std::vector<ThreadMatcher> threadMatchers;
     auto edgeTask = [this, &featureMatcher, &threadMatchers](FeatureExtractionResult input, BuildEdgesResult& result) {
         utils::ScopedStopwatch watch("Build edges for chunk");

@@ -6,6 +6,7 @@
 #include "image/Image.h"
 #include "ioimage/ImageProperties.h"
 #include "pipeline/CameraModelSource.h"
+#include "pipeline/FeatureMatcher.h"
 #include "pipeline/GraphModel.h"
 #include "pipeline/RadiometryHelper.h"
 #include "radiometry/SensorInfo.h"
@@ -98,6 +99,9 @@ public:
     void setImagesLoadedCallback(ImagesLoadedCallback callback);
     void setGraphCallback(GraphCallback callback);
     void setAccurateWorkflow(bool accurate);
+    // The device choice of the passes' feature matchers; empty: the standard choice (tests pick
+    // the software device with it).
+    void setMatcherDeviceSelector(MatcherDeviceSelector selector);
     // "UTM" and "local" choose how the system is derived from the first capture; an empty text
     // changes nothing; another supported projected system becomes the graph's system.
     void setProjectedCoordinateSystem(const std::string& text);
@@ -206,6 +210,7 @@ private:
     CameraTable cameraTable_;
     GraphCallback graphCallback_;
     std::mutex callbackMutex_;
+    MatcherDeviceSelector matcherDeviceSelector_;
 };
 
 // Capture acceptance rules, on the builder's queues.
