@@ -396,3 +396,18 @@ TEST(ReflectanceTargets, ImagesShowingATargetAreListedInOrder)
     EXPECT_EQ(reflectanceTargetImages(results), (std::vector<std::string>{"b", "d", "e", "f", "g"}));
     EXPECT_TRUE(reflectanceTargetImages({}).empty());
 }
+
+TEST(GraphBuilder, CaptureFromAnUnknownRigEndsTheCommitWithTheLookupText)
+{
+    // removeMismatchingCaptures meets a rig the manager does not hold.
+    corv::geocamera::RigManager manager;
+    CaptureQueue captures{captureAt(0, 46.8, -91.9)};
+    captures[0].rigId = 42;
+    CaptureStatistics statistics;
+    try {
+        removeMismatchingCaptures(captures, manager, statistics, {});
+        FAIL();
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
+    }
+}
