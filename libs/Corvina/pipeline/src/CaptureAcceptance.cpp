@@ -77,7 +77,8 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
         const auto reference = capture.capture.referenceCameraIndex;
         capture.layerIndex = reference == kwarel::cameracreation::kNoIndex ? 0 : reference;
 
-        auto bandLists = attachBandVectors(geocamera::bandsOfCameraImages(capture.images()), capture);
+        auto bandLists = attachBandVectors(geocamera::bandsOfCameraImages(capture.images()), capture.images(),
+                                           imageMetadata_, narrowedImages_);
         for (const auto& list : bandLists)
             capture.bands.insert(capture.bands.end(), list.begin(), list.end());
         auto rig = geocamera::rigCamerasFromCapture(capture.images(), bandLists);
@@ -117,19 +118,20 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
     removeMismatchingCaptures(pendingCaptures_, model_.rigManager, captureStatistics_, model_.correctionTypes);
 }
 
-std::vector<std::vector<image::BandInfo>> GraphBuilderImpl::attachBandVectors(
-    std::vector<std::vector<image::BandInfo>> bandLists, const Capture& capture)
+std::vector<std::vector<image::BandInfo>> attachBandVectors(std::vector<std::vector<image::BandInfo>> bandLists,
+                                                            const std::vector<CaptureImage>& images,
+                                                            std::unordered_map<std::uint64_t, ImageMetadataEntry>& metadata,
+                                                            std::unordered_set<std::uint64_t>& narrowed)
 {
-    const auto& images = capture.images();
     if (bandLists.size() != images.size())
         throw std::runtime_error("Mismatch in the number of camera images (" + std::to_string(images.size()) +
                                  ") and the number of camera band vectors (" + std::to_string(bandLists.size()) + ")");
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const auto found = imageMetadata_.find(images[i].imageUid);
-        if (found == imageMetadata_.end())
+        const auto found = metadata.find(images[i].imageUid);
+        if (found == metadata.end())
             throw std::runtime_error("No sensor info found for camera UID " + std::to_string(images[i].imageUid));
         const auto kept = removeGarbageBands(bandLists[i]);
-        if (!kept.empty())
+        if (!kept.empty() && narrowed.insert(images[i].imageUid).second)
             stitching::selectBands(found->second.sensorInfo, kept);
     }
     return bandLists;

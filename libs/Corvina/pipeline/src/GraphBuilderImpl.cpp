@@ -409,9 +409,18 @@ void GraphBuilderImpl::chooseFeatureLayers()
 {
     if (accurateWorkflow_) {
         std::set<std::uint64_t> seen;
-        for (const auto& capture : pendingCaptures_)
-            if (seen.insert(capture.rigId).second)
-                model_.rigManager.getRig(capture.rigId).setFeatureLayer(capture.layerIndex);
+        for (const auto& capture : pendingCaptures_) {
+            if (!seen.insert(capture.rigId).second)
+                continue;
+            rig::Rig& rig = model_.rigManager.getRig(capture.rigId);
+            // A rig aligned by an earlier pass keeps its layer: refusing the change would end
+            // every later pass of the run.
+            if (!rig.isAligned())
+                rig.setFeatureLayer(capture.layerIndex);
+            else if (rig.featureLayer() != capture.layerIndex)
+                CORV_LOG(corv::log::Warning) << "Rig " << capture.rigId << " keeps feature layer "
+                                             << rig.featureLayer().value_or(0) << " of its earlier captures";
+        }
         return;
     }
     for (auto& [rigId, rig] : model_.rigManager.rigs())

@@ -411,3 +411,37 @@ TEST(GraphBuilder, CaptureFromAnUnknownRigEndsTheCommitWithTheLookupText)
         EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
     }
 }
+
+TEST(CaptureBands, MetadataOfAnImageIsNarrowedOnceAcrossRecreations)
+{
+    std::vector<kwarel::cameracreation::CaptureImage> images(2);
+    images[0].imageUid = 11;
+    images[1].imageUid = 12;
+    std::unordered_map<std::uint64_t, ImageMetadataEntry> metadata;
+    metadata[11].sensorInfo.bandSensitivity = {0.5f, 1.0f, 2.0f};
+    metadata[12].sensorInfo.bandSensitivity = {3.0f};
+    std::unordered_set<std::uint64_t> narrowed;
+    const std::vector<std::vector<BandInfo>> lists{
+        {BandInfo(BandType::Garbage), BandInfo(BandType::Red), BandInfo(BandType::Green)}, {BandInfo(BandType::Nir)}};
+    for (int creation = 0; creation < 2; ++creation) {
+        const auto cleaned = attachBandVectors(lists, images, metadata, narrowed);
+        ASSERT_EQ(cleaned[0].size(), 2u);
+        EXPECT_EQ(cleaned[0][0].type, BandType::Red);
+        EXPECT_EQ(cleaned[1].size(), 1u);
+        EXPECT_EQ(metadata[11].sensorInfo.bandSensitivity, (std::vector<float>{1.0f, 2.0f})) << creation;
+        EXPECT_EQ(metadata[12].sensorInfo.bandSensitivity, (std::vector<float>{3.0f}));
+    }
+    try {
+        attachBandVectors({lists[0]}, images, metadata, narrowed);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Mismatch in the number of camera images (2) and the number of camera band vectors (1)");
+    }
+    images[1].imageUid = 99;
+    try {
+        attachBandVectors(lists, images, metadata, narrowed);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "No sensor info found for camera UID 99");
+    }
+}

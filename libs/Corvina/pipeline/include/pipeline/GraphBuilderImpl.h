@@ -156,8 +156,6 @@ private:
 
     // Capture creation and acceptance.
     void processCaptures(std::uint64_t startIndex, const ProgressFunction& progress, float weight);
-    std::vector<std::vector<image::BandInfo>> attachBandVectors(std::vector<std::vector<image::BandInfo>> bandLists,
-                                                                const Capture& capture);
     void commitPendingCaptures(bool filterNadir);
 
     // A pass.
@@ -206,6 +204,7 @@ private:
     std::mutex metadataMutex_;
     std::unordered_set<std::string> sensorSerialNumbers_;
     std::unordered_map<std::uint64_t, ImageMetadataEntry> imageMetadata_;
+    std::unordered_set<std::uint64_t> narrowedImages_;  // metadata already narrowed to the kept bands
     TargetResults targetResults_;
     CameraTable cameraTable_;
     GraphCallback graphCallback_;
@@ -216,6 +215,12 @@ private:
 // Capture acceptance rules, on the builder's queues.
 using CaptureQueue = std::deque<GraphBuilderImpl::Capture>;
 
+// The band lists of a capture's images without their Garbage bands. The metadata of an image is
+// narrowed to its kept bands once: capture creation hands the same images again whenever the paths
+// change, and narrowing twice would pick from the already narrowed list.
+std::vector<std::vector<image::BandInfo>> attachBandVectors(
+    std::vector<std::vector<image::BandInfo>> bandLists, const std::vector<kwarel::cameracreation::CaptureImage>& images,
+    std::unordered_map<std::uint64_t, ImageMetadataEntry>& metadata, std::unordered_set<std::uint64_t>& narrowed);
 // Indices (before removal) of the bands kept when the Garbage bands go; empty when none goes.
 std::vector<std::size_t> removeGarbageBands(std::vector<image::BandInfo>& bands);
 // Keeps what `keep` accepts; logs the files of every other capture with the reason.
