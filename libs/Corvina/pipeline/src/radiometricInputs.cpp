@@ -1,5 +1,7 @@
 #include "pipeline/RadiometricInputs.h"
 
+#include "checkedLookup.h"
+
 #include "geocamera/CaptureHelpers.h"
 #include "ioimage/converters/PixelRangeAndWeights.h"
 #include "utils/Log.h"
@@ -85,11 +87,9 @@ void logReflectanceTargets(const TargetResults& results, const CameraTable& came
     CORV_LOG(log::Notice) << "Reflectance targets:";
     for (const auto& group : results)
         for (const auto& record : group) {
-            const auto camera = cameras.find(record.cameraUid);
-            if (camera == cameras.end())
-                throw std::out_of_range("invalid unordered_map<K, T> key");
+            const auto& camera = checkedAt(cameras, record.cameraUid);
             std::ostringstream text;
-            text << "Rig " << camera->second.rigId << "," << camera->second.cameraIndex << " " << record.imagePath;
+            text << "Rig " << camera.rigId << "," << camera.cameraIndex << " " << record.imagePath;
             if (const auto* failure = std::get_if<optical::TargetFailure>(&record.targetResult)) {
                 if (failure->reason == optical::ReflectanceTargetFailureReason::NoTargetDetected)
                     text << ": no target detected";

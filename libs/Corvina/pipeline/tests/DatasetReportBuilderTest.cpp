@@ -1,10 +1,7 @@
 #include "pipeline/DatasetReportBuilder.h"
 
-#include "cameracreation/CameraDatabaseJson.h"
-#include "cameracreation/CaptureCreator.h"
+#include "RedEdgeCaptures.h"
 #include "geocamera/CaptureHelpers.h"
-#include "ioimage/Library.h"
-#include "srs/ProjEnvironment.h"
 #include "testing/SharedData.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +16,6 @@ namespace cc = kwarel::cameracreation;
 using image::BandType;
 
 namespace {
-
-void useProj()
-{
-    const char* data = std::getenv("PROJ_DATA");
-    kwarel::srs::setProjSearchPaths(std::vector<std::string>{data && *data ? data : "/usr/share/proj"});
-}
 
 cc::CaptureImage shot(const std::string& path, const std::string& camera, cc::CameraModelSource source,
                        std::uint64_t uid, bool fisheye = false)
@@ -89,7 +80,7 @@ TEST(DatasetReportBuilder, NoCaptures)
 // are one configuration; a camera met with two sources gives two entries, by source value.
 TEST(DatasetReportBuilder, CapturesCamerasAndBandConfigurations)
 {
-    useProj();
+    useSystemProjData();
     const std::vector<image::BandInfo> rgb{{BandType::Red}, {BandType::Green}, {BandType::Blue}};
     const std::vector<image::BandInfo> bgr{{BandType::Blue}, {BandType::Green}, {BandType::Red}};
     const std::vector<image::BandInfo> pan{{BandType::Panchromatic}, {BandType::Red}};
@@ -151,7 +142,7 @@ TEST(DatasetReportBuilder, CapturesCamerasAndBandConfigurations)
 
 TEST(DatasetReportBuilder, RigCamerasByUidAndIndependentAlignment)
 {
-    useProj();
+    useSystemProjData();
     std::deque<Pending> pending{capture({shot("/f/1.tif", "Rig", cc::CameraModelSource::database, 20),
                                          shot("/f/2.tif", "Rig", cc::CameraModelSource::database, 21)},
                                         46.5, 7.5, {{BandType::Red}, {BandType::Nir}}),
@@ -185,16 +176,7 @@ TEST(DatasetReportBuilder, RigCamerasByUidAndIndependentAlignment)
 TEST(DatasetReportBuilder, RedEdgeFlight)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
-    kwarel::ioimage::initialize();
-    useProj();
-    cc::CameraDatabases databases;
-    databases.cameraModels = cc::loadCameraDatabase(std::string(TILLORA_PIPELINE_SHARE_DIR) + "/kwarelCameraModelsDB.json");
-    cc::CaptureCreator creator(std::move(databases));
-    std::vector<kwarel::ioimage::ImagePath> images;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".tif")
-            images.push_back({entry.path().string(), 0});
-    const auto result = creator(images, {[](int) {}, [] { return false; }});
+    const auto result = capturesOfFolder(folder);
     std::deque<Pending> pending;
     for (const auto& c : result.captures) {
         Pending p{c, 0, {}};

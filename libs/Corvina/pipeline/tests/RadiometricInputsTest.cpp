@@ -2,11 +2,8 @@
 
 #include "../../stitching/tests/LogCapture.h"
 
-#include "cameracreation/CameraDatabaseJson.h"
-#include "cameracreation/CaptureCreator.h"
-#include "ioimage/Library.h"
+#include "RedEdgeCaptures.h"
 #include "radiometry/SensorInfoReader.h"
-#include "srs/ProjEnvironment.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 
@@ -119,17 +116,6 @@ TEST(RadiometricInputs, RedEdgeCapturesBesideExiftool)
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     if (!tillora::testing::hasCommand("exiftool"))
         GTEST_SKIP() << "exiftool is not installed";
-    kwarel::ioimage::initialize();
-    const char* projData = std::getenv("PROJ_DATA");
-    kwarel::srs::setProjSearchPaths(std::vector<std::string>{projData && *projData ? projData : "/usr/share/proj"});
-    cc::CameraDatabases databases;
-    databases.cameraModels = cc::loadCameraDatabase(std::string(TILLORA_PIPELINE_SHARE_DIR) + "/kwarelCameraModelsDB.json");
-    cc::CaptureCreator creator(std::move(databases));
-    std::vector<kwarel::ioimage::ImagePath> images;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".tif")
-            images.push_back({entry.path().string(), 0});
-    std::sort(images.begin(), images.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
     std::mutex mutex;
     std::unordered_map<std::uint64_t, MetadataEntry> metadata;
     const cc::MetadataCallback read = [&](const kwarel::ioimage::ImagePath&, std::uint64_t uid,
@@ -144,7 +130,7 @@ TEST(RadiometricInputs, RedEdgeCapturesBesideExiftool)
         std::lock_guard lock(mutex);
         metadata[uid] = {std::move(sensor)};
     };
-    const auto result = creator(images, {[](int) {}, [] { return false; }}, read);
+    const auto result = capturesOfFolder(folder, read);
     ASSERT_EQ(result.captures.size(), 2u);
     std::vector<PendingCapture> pending;
     for (const auto& c : result.captures)
