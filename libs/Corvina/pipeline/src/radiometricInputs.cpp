@@ -108,4 +108,19 @@ void logReflectanceTargets(const TargetResults& results, const CameraTable& came
         }
 }
 
+void detectReflectanceTargets(TargetResults& results, const CameraTable& cameras,
+                              const std::function<bool(float)>& progress)
+{
+    bool cancelled = false;
+    optical::examineTargetImages(
+        results,
+        [&](float fraction) {
+            if (progress)
+                cancelled = !progress(fraction);
+        },
+        [&] { return cancelled; });
+    invalidateIncompleteTargetResults(results);
+    logReflectanceTargets(results, cameras);
+}
+
 } // namespace corv::pipeline

@@ -91,6 +91,37 @@ TEST(RadiometricInputs, ReflectanceTargetLog)
     EXPECT_THROW(logReflectanceTargets(results, {{7, {0, 1}}}), std::out_of_range);
 }
 
+// Records whose inputs fail the package's checks become "invalid input" failures; a progress
+// answer of false stops before the next image, which stays unexamined ("skipped").
+TEST(RadiometricInputs, TargetDetectionRunAndCancel)
+{
+    const auto candidate = [](std::uint64_t uid, const std::string& path) {
+        optical::TargetImageCandidate r;
+        r.cameraUid = uid;
+        r.imagePath = path;
+        r.imageInfo.bandCount = 3; // no band list: the inputs are refused
+        return r;
+    };
+    TargetResults results{{candidate(7, "/a/1.tif"), candidate(7, "/a/2.tif")}, {candidate(8, "/a/3.tif")}};
+    std::vector<float> fractions;
+    LogCapture log(log::Notice);
+    detectReflectanceTargets(results, {{7, {0, 0}}, {8, {0, 1}}}, [&](float f) {
+        fractions.push_back(f);
+        return fractions.size() < 2;
+    });
+    EXPECT_EQ(fractions.size(), 2u);
+    ASSERT_TRUE(std::holds_alternative<optical::TargetFailure>(results[0][0].targetResult));
+    EXPECT_EQ(std::get<optical::TargetFailure>(results[0][0].targetResult).reason,
+              optical::ReflectanceTargetFailureReason::InvalidInput);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(results[0][1].targetResult));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(results[1][0].targetResult));
+    EXPECT_NE(log.text().find("Rig 0,0 /a/1.tif failed: Invalid input."), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("Rig 0,1 /a/3.tif skipped"), std::string::npos);
+
+    detectReflectanceTargets(results, {{7, {0, 0}}, {8, {0, 1}}}, {});
+    EXPECT_TRUE(std::holds_alternative<optical::TargetFailure>(results[1][0].targetResult));
+}
+
 namespace {
 
 struct PendingCapture {

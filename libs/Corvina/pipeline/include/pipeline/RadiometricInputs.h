@@ -6,6 +6,7 @@
 #include "radiometry/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,12 @@ std::string missingInformationText(std::uint32_t mask);
 // One level-3 line per target record: its rig camera, path, outcome and what its image lacks for
 // its correction type. A camera UID missing from the table throws std::out_of_range.
 void logReflectanceTargets(const TargetResults& results, const CameraTable& cameras);
+
+// The reflectance-target step over records already chosen: runs the detection on every record not
+// yet examined, reporting its fraction to `progress` (may be empty; false asks to stop before the
+// next image), turns detections lacking reflectance factors into failures and logs every record.
+void detectReflectanceTargets(TargetResults& results, const CameraTable& cameras,
+                              const std::function<bool(float)>& progress);
 
 // The radiometry inputs of the pending captures: per (rig id, image index) one (sensor information,
 // image information, location) per capture, in capture order. Captures carry `capture` (the
