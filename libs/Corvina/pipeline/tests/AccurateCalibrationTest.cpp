@@ -117,6 +117,14 @@ TEST(AccurateCalibrationPieces, OrientationFromOmegaPhiKappaMatchesThePackageRot
             kwarel::Rotation::worldToCameraMatrix(o, p, q) * Eigen::Vector3d(1, -1, -1).asDiagonal();
         EXPECT_TRUE(orientationFromOmegaPhiKappa(o, p, q).toRotationMatrix().isApprox(expected, 1e-12)) << k;
     }
+    // The package's own reading of public angles.
+    for (int k = 0; k < 20; ++k)
+    {
+        const double o = angle(rng), p = angle(rng) / 2, q = angle(rng);
+        kwarel::Rotation r;
+        r.setOpkAngles(o, p, q);
+        EXPECT_TRUE(orientationFromOmegaPhiKappa(o, p, q).toRotationMatrix().isApprox(r.matrix(), 1e-9)) << k;
+    }
     const Eigen::Vector3d nadir = orientationFromOmegaPhiKappa(0, 0, 0) * Eigen::Vector3d::UnitZ();
     EXPECT_TRUE(nadir.isApprox(-Eigen::Vector3d::UnitZ()));
 }
@@ -308,4 +316,19 @@ TEST_F(AccurateCalibration, MissingImageInformationStopsBeforeThePackage)
                                         block.choices, kAlwaysGoOn, package.function()),
                  std::out_of_range);
     EXPECT_EQ(package.calls, 0);
+}
+
+// The package's angles written by the camera description and read back by this step give the
+// camera's own orientation.
+TEST(AccurateCalibrationPieces, AnglesOfTheCameraDescriptionReadBackToTheSameOrientation)
+{
+    std::mt19937 rng(4);
+    std::normal_distribution<double> n;
+    for (int k = 0; k < 50; ++k)
+    {
+        const Eigen::Quaterniond q = Eigen::Quaterniond(n(rng), n(rng), n(rng), n(rng)).normalized();
+        const Eigen::Vector3d a = corv::geocamera::omegaPhiKappaFromOrientation(q);
+        EXPECT_TRUE(orientationFromOmegaPhiKappa(a.x(), a.y(), a.z()).toRotationMatrix().isApprox(q.toRotationMatrix(), 1e-9))
+            << k;
+    }
 }

@@ -46,9 +46,6 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
                             const CalibrationChoices& choices, const std::function<bool(float)>& progress,
                             const calibapi::CalibrateFunction& calibrate);
 
-// Tracks as densification seeds: observation indices are node indices after the conversion.
-std::vector<SeedTrack> seedTracks(const TrackList& tracks);
-
 namespace calibration {
 
 // The package's progress and log feedback bridged to the pipeline's callback, whose answer

@@ -381,17 +381,4 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     }
 }
 
-std::vector<SeedTrack> seedTracks(const TrackList& tracks)
-{
-    std::vector<SeedTrack> out;
-    out.reserve(tracks.size());
-    for (const auto& track : tracks)
-    {
-        SeedTrack& seed = out.emplace_back();
-        seed.position = track.position;
-        for (const auto& observation : track.observations) seed.cameraIds.push_back(observation.imageIndex);
-    }
-    return out;
-}
-
 } // namespace corv::pipeline
