@@ -1,5 +1,7 @@
 #include "pipeline/AccurateCalibration.h"
 
+#include "../checkedLookup.h"
+
 #include "image/BandType.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
@@ -207,13 +209,12 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         const bool isRig = camera->cameraCount() > 1;
         for (uint64_t i = 0; i < camera->cameraCount(); ++i)
         {
-            const auto info = information.find({camera->rigId(), i});
-            if (info == information.end()) throw std::out_of_range("invalid unordered_map<K, T> key");
+            const CalibrationImageInfo& info = checkedAt(information, geocamera::RigCameraId{camera->rigId(), i});
             calibapi::ImageRecord image;
             image.sensor = geocamera::sensorDescription(camera->cameras()[i], isRig);
             image.path = camera->fileNames()[i];
-            image.information = info->second.values;
-            image.bandWeights = bandWeights(info->second.bands);
+            image.information = info.values;
+            image.bandWeights = bandWeights(info.bands);
             image.imageId = fnv1a64(image.path);
             const double pixels = static_cast<double>(image.sensor.width) * static_cast<double>(image.sensor.height);
             out.allAtMost2Mpx = out.allAtMost2Mpx && pixels <= 2000000.0;
@@ -319,10 +320,9 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
             independent.emplace_back(node, std::move(sensors));
             continue;
         }
-        const auto rigIt = rigs.find(camera->rigId());
-        if (rigIt == rigs.end()) throw std::out_of_range("invalid map<K, T> key");
-        if (rigsSet.insert(camera->rigId()).second) takeRigSensors(rigIt->second, sensors);
-        setSensors(*camera, sensors, rigIt->second);
+        rig::Rig& rig = checkedAt(rigs, camera->rigId());
+        if (rigsSet.insert(camera->rigId()).second) takeRigSensors(rig, sensors);
+        setSensors(*camera, sensors, rig);
     }
     if (independent.empty()) return;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());

@@ -2,6 +2,8 @@
 
 #include "DensifyAdaptors.h"
 
+#include "../checkedLookup.h"
+
 #include "geocamera/GeolocatedCamera.h"
 #include "pipeline/SparsePointCloud.h"
 #include "ioimage/converters/Conversions.h"
@@ -142,9 +144,9 @@ std::vector<kwarel::camera::CameraParameter> densifyCameras(const CameraMap& cam
     out.reserve(cameraIds.size());
     for (const uint64_t id : cameraIds)
     {
-        const auto it = cameras.find(id);
-        if (it == cameras.end() || !it->second) throw std::out_of_range("invalid map<K, T> key");
-        const geocamera::GeolocatedCamera& camera = *it->second;
+        const auto& entry = checkedAt(cameras, id);
+        if (!entry) throw std::out_of_range("invalid map<K, T> key");
+        const geocamera::GeolocatedCamera& camera = *entry;
         const geocamera::CameraDescription d = geocamera::cameraDescription(camera, camera.referenceCameraIndex());
         kwarel::camera::CameraParameter p;
         p.sensor = d.sensor;
