@@ -7,6 +7,10 @@
 #include "TestCameras.h"
 #include "ioimage/Library.h"
 #include "testing/SharedData.h"
+#include "testing/TempDir.h"
+#include "pipeline/AccurateCalibration.h"
+#include "pipeline/SparsePointCloud.h"
+#include "kwarel_densify/CameraSets.h"
 
 #include <omp.h>
 #include <opencv2/imgcodecs.hpp>
@@ -342,4 +346,115 @@ TEST(DensificationRealData, GrayImageOfAPhotoMatchesOpenCvLuminance)
     const double mean = sum / static_cast<double>(bgr.total());
     EXPECT_LT(mean, 1.0);
     EXPECT_LT(far, static_cast<int>(bgr.total() / 100));
+}
+
+TEST(DensificationGraph, AGraphThatDoesNotMatchTheCamerasIsRefused)
+{
+    CameraMap cameras;
+    cameras.emplace(0, pipeline_test::makeCamera());
+    corv::graph::ImageGraph graph;
+    graph.addNode();
+    graph.addNode();
+    try
+    {
+        densify(cameras, graph, corv::surface::Mesh{}, {}, {}, {});
+        FAIL();
+    }
+    catch (const std::runtime_error& e)
+    {
+        EXPECT_STREQ(e.what(), "Invalid graph for densification");
+    }
+}
+
+// The synthetic block as a calibrated run: posed captures whose images are files, the graph, and
+// the seeds as calibrated tracks naming node indices; a disabled camera takes no part.
+TEST(DensificationGraph, CalibratedTracksOfPosedCapturesGiveTheDenseGround)
+{
+    omp_set_num_threads(2);
+    const SyntheticBlock block({TexturedPlane{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 2, 4);
+    const tillora::testing::TempDir dir;
+    kwarel::ioimage::initialize();
+    CameraMap cameras;
+    corv::graph::ImageGraph graph;
+    for (size_t i = 0; i < block.calib.size(); ++i)
+    {
+        const std::string path = (dir.path() / ("block" + std::to_string(i) + ".png")).string();
+        ASSERT_TRUE(cv::imwrite(path, block.images[i]));
+        auto camera = pipeline_test::makeCamera(path, SyntheticBlock::kHeight, SyntheticBlock::kWidth,
+                                                SyntheticBlock::kFocal);
+        const Eigen::Vector3d centre(SyntheticBlock::kSpacing * static_cast<double>(i % 4),
+                                     SyntheticBlock::kSpacing * static_cast<double>(i / 4), SyntheticBlock::kHeightAbove);
+        camera->setPose(true, centre, corv::pipeline::calibration::orientationFromOmegaPhiKappa(0, 0, 0));  // nadir
+        cameras.emplace(i, std::move(camera));
+        graph.addNode().enabled = true;
+    }
+    cameras.at(7)->clearPose();  // not calibrated: no part of the run
+    std::vector<kwarel::calibration::api::ReconstructedScene::Track> tracks;
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> ux(-5.0, SyntheticBlock::kSpacing * 3 + 5.0), uy(-5.0, SyntheticBlock::kSpacing + 5.0);
+    while (tracks.size() < 100)
+    {
+        const Eigen::Vector3f X(static_cast<float>(ux(rng)), static_cast<float>(uy(rng)), 0.0f);
+        kwarel::calibration::api::ReconstructedScene::Track track;
+        track.position = X.cast<double>();
+        for (size_t c = 0; c < block.cameras.size(); ++c)
+        {
+            kwarel::densify::Vec2f px;
+            if (block.cameras.project(c, X, px)) track.observations.push_back({c, Eigen::Vector2d(px.x(), px.y())});
+        }
+        if (track.observations.size() >= 3) tracks.push_back(track);
+    }
+    DensifySettings settings;
+    settings.imageScale = 1;
+    const auto [points, projections] = densify(cameras, graph, corv::surface::Mesh{}, tracks, settings, {});
+    ASSERT_GT(points.size(), 10 * tracks.size());
+    std::vector<float> heights;
+    for (const auto& p : points) heights.push_back(std::abs(p.z()));
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    EXPECT_LT(heights[heights.size() / 2], SyntheticBlock::kHeightAbove / SyntheticBlock::kFocal * 2.0);
+    EXPECT_FALSE(projections.count(7));
+    EXPECT_TRUE(projections.count(0));
+}
+
+// The cameras handed to the package project a ground point where the capture's own pinhole pose
+// puts it, for tilted and turned captures too.
+TEST(DensificationGraph, PackageCamerasProjectLikeTheCapturePoses)
+{
+    CameraMap cameras;
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> tilt(-0.3, 0.3), turn(-M_PI, M_PI);
+    std::vector<uint64_t> ids;
+    for (uint64_t i = 0; i < 12; ++i)
+    {
+        auto camera = pipeline_test::makeCamera("c.jpg", 480, 640, 500);
+        const Eigen::Quaterniond q = Eigen::AngleAxisd(turn(rng), Eigen::Vector3d::UnitZ()) *
+                                     Eigen::AngleAxisd(tilt(rng), Eigen::Vector3d::UnitY()) *
+                                     Eigen::AngleAxisd(tilt(rng), Eigen::Vector3d::UnitX()) *
+                                     Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX());
+        camera->setPose(true, Eigen::Vector3d(3.0 * i, -2.0 * i, 40.0), q);
+        cameras.emplace(i, std::move(camera));
+        ids.push_back(i);
+    }
+    const auto records = densifyCameras(cameras, ids);
+    const auto set = kwarel::densify::makePerspectiveCameraSet(kwarel::densify::makeCalibCameras(records));
+    ASSERT_TRUE(set);
+    int compared = 0;
+    for (uint64_t i = 0; i < ids.size(); ++i)
+    {
+        const auto& camera = *cameras.at(i);
+        // The ground point under the image centre, then a few around it.
+        const Eigen::Vector3d ray = camera.orientation() * Eigen::Vector3d::UnitZ();
+        const Eigen::Vector3d centre = camera.position() + ray * (-camera.position().z() / ray.z());
+        for (const Eigen::Vector3d offset : {Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(4, 1, 0), Eigen::Vector3d(-3, 5, 0)})
+        {
+            const Eigen::Vector3d X = centre + offset;
+            const Eigen::Vector2d expected = projectPinhole(X, camera);
+            kwarel::densify::Vec2f px;
+            ASSERT_TRUE(set->project(i, X.cast<float>(), px)) << i;
+            EXPECT_NEAR(px.x(), expected.x(), 0.05) << i;
+            EXPECT_NEAR(px.y(), expected.y(), 0.05) << i;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 36);
 }

@@ -8,6 +8,7 @@
 #include "testing/TempDir.h"
 
 #include <gdal.h>
+#include <omp.h>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,16 @@ using namespace corv::pipeline::dsm;
 
 namespace {
 
-class SurfaceModel : public utils_test::LogCapture {};
+class SurfaceModel : public utils_test::LogCapture {
+protected:
+    void SetUp() override
+    {
+        LogCapture::SetUp();
+        // The package runs on the runtime's default thread count; on a loaded machine waiting
+        // OpenMP threads make these small rasters crawl.
+        omp_set_num_threads(2);
+    }
+};
 
 // A sloped ground z = 5 + 0.1 x over [0, w] x [0, h] sampled every `step` metres with a little
 // jitter, in the local frame.
@@ -251,31 +261,39 @@ TEST_F(SurfaceModel, EmptyCloudAndScaleFactorOfZero)
     }
 }
 
-// The written raster as GDAL reads it: Float32, NoData -10000, UTM 15N, the frame's extent, the
-// heights of the sloped ground above the origin.
-TEST_F(SurfaceModel, GeoTiffOfTheStepReadsBackThroughGdalinfo)
+// The written rasters as GDAL reads them: Float32, NoData -10000, UTM 15N, the frame's extent, the
+// heights of the sloped ground above the origin; one GeoTIFF or tiles under a virtual raster.
+TEST_F(SurfaceModel, OutputsOfTheStepReadBackThroughGdalinfo)
 {
     if (!tillora::testing::hasCommand("gdalinfo")) GTEST_SKIP() << "gdalinfo is not installed";
     GDALAllRegister();
     const tillora::testing::TempDir dir;
-    MemoryOutput output;
-    output.path = (dir.path() / "dsm.tif").string();
     const GeotiffGenerationSettings frame = frameOf(30, 20, 0.2, 64);
-    ASSERT_FALSE(generateDsm(slopedCloud(30, 20, 0.1), output.factory(), frame, {}, {}).empty());
-    const auto text = tillora::testing::runCommandChecked("gdalinfo -json -stats '" + output.path + "'");
-    ASSERT_TRUE(text);
-    const auto info = nlohmann::json::parse(*text);
-    EXPECT_EQ(info["size"][0].get<int>(), frame.cols);
-    EXPECT_EQ(info["size"][1].get<int>(), frame.rows);
-    const auto& band = info["bands"][0];
-    EXPECT_EQ(band["type"].get<std::string>(), "Float32");
-    EXPECT_EQ(band["noDataValue"].get<double>(), -10000.0);
-    EXPECT_NE(info["coordinateSystem"]["wkt"].get<std::string>().find("UTM zone 15N"), std::string::npos);
-    const auto& gt = info["geoTransform"];
-    EXPECT_DOUBLE_EQ(gt[0].get<double>(), 576000.0);
-    EXPECT_DOUBLE_EQ(gt[3].get<double>(), 5188020.0);
-    EXPECT_DOUBLE_EQ(gt[1].get<double>(), 0.2);
-    // Mean height of the slope 155 + 0.1 x over x in [0, 30]; smoothing keeps it.
-    EXPECT_NEAR(band["mean"].get<double>(), 156.5, 0.05);
-    EXPECT_GE(band["minimum"].get<double>(), 154.9);
+    const std::string single = (dir.path() / "dsm.tif").string(), vrt = (dir.path() / "dsm.vrt").string();
+    const DsmOutputSettings outputs[] = {SimpleDsmOutputSettings{single},
+                                         TiledDsmOutputSettings{vrt, (dir.path() / "dsm_{row}_{col}.tif").string()}};
+    for (const DsmOutputSettings& output : outputs)
+    {
+        const std::string path = output.index() == 0 ? single : vrt;
+        const DsmTileOffsets written = generateDsm(slopedCloud(30, 20, 0.1), output, frame, {}, {});
+        ASSERT_EQ(written.size(), dsmTileGrid(frame.rows, frame.cols, frame.tileSize).size()) << path;
+        const auto text = tillora::testing::runCommandChecked("gdalinfo -json -stats '" + path + "'");
+        ASSERT_TRUE(text) << path;
+        const auto info = nlohmann::json::parse(*text);
+        EXPECT_EQ(info["size"][0].get<int>(), frame.cols);
+        EXPECT_EQ(info["size"][1].get<int>(), frame.rows);
+        const auto& band = info["bands"][0];
+        EXPECT_EQ(band["type"].get<std::string>(), "Float32");
+        EXPECT_EQ(band["noDataValue"].get<double>(), -10000.0);
+        EXPECT_NE(info["coordinateSystem"]["wkt"].get<std::string>().find("UTM zone 15N"), std::string::npos);
+        const auto& gt = info["geoTransform"];
+        EXPECT_DOUBLE_EQ(gt[0].get<double>(), 576000.0);
+        EXPECT_DOUBLE_EQ(gt[3].get<double>(), 5188020.0);
+        EXPECT_DOUBLE_EQ(gt[1].get<double>(), 0.2);
+        // Mean of the slope 155 + 0.1 x over x in [0, 30]; the smoothing keeps it.
+        EXPECT_NEAR(band["mean"].get<double>(), 156.5, 0.05) << path;
+        EXPECT_GE(band["minimum"].get<double>(), 154.9);
+    }
+    EXPECT_TRUE(generateDsm(slopedCloud(5, 5, 0.1), SimpleDsmOutputSettings{}, frame, {}, {}).empty());
+    EXPECT_NE(logText().find("No path to save DSM"), std::string::npos);
 }

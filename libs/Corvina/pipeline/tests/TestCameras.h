@@ -1,6 +1,7 @@
 #pragma once
 
 // Small geolocated captures for the step tests: one perspective camera, a file name, a pose.
+#include "cameralens/conversion.h"
 #include "geocamera/GeolocatedCamera.h"
 
 #include <map>
@@ -8,6 +9,15 @@
 #include <string>
 
 namespace pipeline_test {
+
+inline corv::geocamera::CameraInternals pinhole(double focal, double cx, double cy)
+{
+    kwarel::camera::PerspectiveParameters p;
+    p.focal = focal;
+    p.cx = cx;
+    p.cy = cy;
+    return corv::cameralens::toInternals(kwarel::SensorParameters(p)).second;
+}
 
 inline std::unique_ptr<corv::geocamera::GeolocatedCamera> makeCamera(const std::string& path = "image.jpg",
                                                                      int64_t rows = 480, int64_t cols = 640,
@@ -18,6 +28,7 @@ inline std::unique_ptr<corv::geocamera::GeolocatedCamera> makeCamera(const std::
     camera.rows = rows;
     camera.cols = cols;
     camera.hash = 7;
+    camera.internals = pinhole(focal, cols / 2.0, rows / 2.0);
     return std::make_unique<corv::geocamera::GeolocatedCamera>(
         std::vector<std::unique_ptr<corv::image::ImageBase>>{}, std::vector<corv::geocamera::PlacedRigCamera>{camera},
         focal, rows, cols, Eigen::Vector3d::Zero(), Eigen::Quaterniond::Identity(), std::vector<std::string>{path},

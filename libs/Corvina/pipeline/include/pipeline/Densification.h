@@ -13,11 +13,11 @@
 #include <tuple>
 #include <vector>
 
+#include "bundle/Mesh.h"
+#include "geocamera/GeolocatedCamera.h"
+#include "graph/ImageGraph.h"
+#include "kwarel_calibration_types/CalibrationApi.h"
 #include "kwarel_calibration_types/CameraParameter.h"
-
-namespace corv::geocamera {
-class GeolocatedCamera;
-}
 
 namespace corv::pipeline {
 
@@ -59,6 +59,8 @@ struct SeedTrack {
 // One seed per track in track order; observations of cameras outside the scene's camera index
 // are left out (a track none of whose cameras is known keeps an empty list).
 void addTrackSeeds(const std::vector<SeedTrack>& tracks, DensifyScene& scene);
+// Calibrated tracks as seeds: their observations name node indices (camera identifiers).
+std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::api::ReconstructedScene::Track>& tracks);
 
 // Image loading of one camera as the densification needs it: 8-bit luminance.
 using GrayImageLoader = std::function<Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>(
@@ -71,6 +73,17 @@ Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> loadGray
 // package failures are logged and give the empty result; no exception leaves the package call.
 // With `disableWeakCameras` the cameras with few accepted points are disabled here and reported
 // to `disableNode` (the graph node of the same identifier).
+// The densification of a calibrated run: the posed cameras, seeds from the calibrated tracks when
+// there are some, else from the graph's matches on the mesh. std::runtime_error "Invalid graph for
+// densification" when the graph's node count differs from the camera map's size.
+DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const surface::Mesh& mesh,
+                      const std::vector<kwarel::calibration::api::ReconstructedScene::Track>& tracks,
+                      DensifySettings settings, const std::function<bool(float)>& progress);
+
+// The package's camera list over the cameras of `cameraIds`: the selected image's sensor and pose.
+std::vector<kwarel::camera::CameraParameter> densifyCameras(const CameraMap& cameras,
+                                                            const std::vector<uint64_t>& cameraIds);
+
 DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const DensifySettings& settings,
                            const std::function<bool(float)>& progress,
                            const std::function<void(uint64_t)>& disableNode = {},

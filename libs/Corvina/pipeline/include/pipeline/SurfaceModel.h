@@ -38,6 +38,12 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
                            const GeotiffGenerationSettings& frame, const PipelineDsmSettings& settings,
                            const std::function<bool(float)>& progress);
 
+// The same with the output form of the settings: one GeoTIFF at a path or one file per tile and a
+// virtual raster. A single raster without a path is logged ("No path to save DSM") and gives none.
+DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const DsmOutputSettings& output,
+                           const GeotiffGenerationSettings& frame, const PipelineDsmSettings& settings,
+                           const std::function<bool(float)>& progress);
+
 namespace dsm {
 
 // Rectangles of at most tileSize pixels covering the raster, row by row, left to right.

@@ -2,7 +2,10 @@
 
 #include "DensifyAdaptors.h"
 
+#include "../checkedLookup.h"
+
 #include "geocamera/GeolocatedCamera.h"
+#include "pipeline/SparsePointCloud.h"
 #include "ioimage/converters/Conversions.h"
 #include "kwarel_densify/Densify.h"
 #include "kwarel_densify/Errors.h"
@@ -119,6 +122,72 @@ Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> loadGray
     for (Eigen::Index i = 0; i < luminance.size(); ++i)
         out.data()[i] = static_cast<uint8_t>(static_cast<int>(luminance.data()[i] * 255.0f));
     return out;
+}
+
+std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::api::ReconstructedScene::Track>& tracks)
+{
+    std::vector<SeedTrack> out;
+    out.reserve(tracks.size());
+    for (const auto& track : tracks)
+    {
+        SeedTrack& seed = out.emplace_back();
+        seed.position = track.position;
+        for (const auto& observation : track.observations) seed.cameraIds.push_back(observation.imageIndex);
+    }
+    return out;
+}
+
+std::vector<kwarel::camera::CameraParameter> densifyCameras(const CameraMap& cameras,
+                                                            const std::vector<uint64_t>& cameraIds)
+{
+    std::vector<kwarel::camera::CameraParameter> out;
+    out.reserve(cameraIds.size());
+    for (const uint64_t id : cameraIds)
+    {
+        const auto& entry = checkedAt(cameras, id);
+        if (!entry) throw std::out_of_range("invalid map<K, T> key");
+        const geocamera::GeolocatedCamera& camera = *entry;
+        const geocamera::CameraDescription d = geocamera::cameraDescription(camera, camera.referenceCameraIndex());
+        kwarel::camera::CameraParameter p;
+        p.sensor = d.sensor;
+        p.position = d.position;
+        p.orientation = d.omegaPhiKappa;
+        p.imageId = id;
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const surface::Mesh& mesh,
+                      const std::vector<kwarel::calibration::api::ReconstructedScene::Track>& tracks,
+                      DensifySettings settings, const std::function<bool(float)>& progress)
+{
+    if (graph.nodeCount() != cameras.size()) throw std::runtime_error("Invalid graph for densification");
+    DensifyScene scene;
+    scene.cameraIds = posedCameraIndex(cameras).ids;
+    scene.cameras = densifyCameras(cameras, scene.cameraIds);
+    if (scene.cameras.empty()) return {};
+    if (!tracks.empty())
+        addTrackSeeds(seedTracks(tracks), scene);
+    else
+    {
+        // The mesh keeps the graph's measurements on its faces: one track per measurement, in
+        // face order.
+        SparseCloudBuilder builder(cameras, 10);
+        for (const auto& [id, face] : mesh.faces())
+            for (const surface::FaceMeasurement& m : face.measurements)
+            {
+                const auto& edge = graph.edges().at(m.edge);
+                builder.add(edge.first, m.firstKeypoint < graph.node(edge.first).features.size(), edge.second,
+                            m.secondKeypoint < graph.node(edge.second).features.size(), m.point);
+            }
+        const SparsePointCloud cloud = builder.take();
+        scene.seeds = trackPositions(cloud);
+        scene.visibility = trackCameraLists(cloud);
+    }
+    return densifyScene(cameras, std::move(scene), settings, progress, [&graph](uint64_t id) {
+        graph.node(id).enabled = false;
+    });
 }
 
 DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const DensifySettings& settings,

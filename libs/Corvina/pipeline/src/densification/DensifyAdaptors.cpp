@@ -1,5 +1,7 @@
 #include "DensifyAdaptors.h"
 
+#include "../checkedLookup.h"
+
 #include "geocamera/GeolocatedCamera.h"
 #include "utils/Log.h"
 
@@ -74,10 +76,9 @@ ImageProviders::~ImageProviders()
 
 GrayImage ImageProviders::load(uint64_t position) const
 {
-    const uint64_t id = cameraIds_->at(position);
-    const auto it = cameras_->find(id);
-    if (it == cameras_->end() || !it->second) throw std::out_of_range("invalid map<K, T> key");
-    return loader_(*it->second);
+    const auto& camera = checkedAt(*cameras_, cameraIds_->at(position));
+    if (!camera) throw std::out_of_range("invalid map<K, T> key");
+    return loader_(*camera);
 }
 
 bool ImageProviders::gray(uint64_t q, GrayImage& image)

@@ -2,6 +2,8 @@
 
 #include "PointCloudWrapper.h"
 
+#include "pipeline/TilesSink.h"
+
 #include "kwarel_dsm/Dsm.h"
 #include "kwarel_dsm/Resolution.h"
 #include "kwarel_model/Callbacks.h"
@@ -106,6 +108,47 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
         CORV_LOG(log::Notice) << "Dsm failed with: " << result.message;
     output.discard();
     return {};
+}
+
+DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const DsmOutputSettings& output,
+                           const GeotiffGenerationSettings& frame, const PipelineDsmSettings& settings,
+                           const std::function<bool(float)>& progress)
+{
+    const auto* simple = std::get_if<SimpleDsmOutputSettings>(&output);
+    if (simple && simple->path.empty() && !points.empty())
+    {
+        CORV_LOG(log::Notice) << "generateDsm from " << points.size() << " points";
+        CORV_LOG(log::Notice) << "No path to save DSM";
+        return {};
+    }
+    const DsmTileOutputFactory factory = [&output](const std::vector<TileRectangle>& tiles,
+                                                   const GeotiffGenerationSettings& f) {
+        dsm::TileRasterFrame raster;
+        raster.rows = f.rows;
+        raster.cols = f.cols;
+        raster.tileSize = f.tileSize;
+        raster.coordinateSystem = f.coordinateSystem;
+        raster.gsd = f.gsd;
+        raster.west = f.minCorner.x();
+        raster.north = f.maxCorner.y();
+        raster.offsetX = f.origin.x();
+        raster.offsetY = f.origin.y();
+        raster.divisor = f.unitFactor;
+        std::shared_ptr<dsm::TilesSink> sink;
+        if (const auto* one = std::get_if<SimpleDsmOutputSettings>(&output))
+            sink = std::make_shared<dsm::SimpleTilesSink>(tiles, raster, one->path);
+        else if (const auto* tiled = std::get_if<TiledDsmOutputSettings>(&output))
+            sink = std::make_shared<dsm::TiledTilesSink>(tiles, raster, tiled->vrtPath, tiled->tileNameTemplate);
+        else
+            throw std::logic_error("unexpected DsmOutputSettings variant type");
+        DsmTileOutput out;
+        out.write = sink->function();
+        out.finish = [sink] { return sink->finish(); };
+        out.discard = [sink] { sink->discard(); };
+        out.takeWrittenTiles = [sink] { return sink->writtenTiles(); };
+        return out;
+    };
+    return generateDsm(points, factory, frame, settings, progress);
 }
 
 } // namespace corv::pipeline

@@ -1,0 +1,88 @@
+#pragma once
+
+// The accurate calibration step: the captures handed to the calibration package, its calibrated
+// poses, camera internals and tie-point tracks written back into the cameras and rigs.
+#include "pipeline/Densification.h"
+
+#include "cameracreation/CaptureRecords.h"
+#include "geocamera/GeolocatedCamera.h"
+#include "geocamera/Rig.h"
+#include "kwarel_calibration_types/CalibrationApi.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace corv::pipeline {
+
+namespace calibapi = kwarel::calibration::api;
+
+// Per image of a rig camera: three values handed on to the package and the bands with weights.
+struct CalibrationImageInfo {
+    std::array<double, 3> values{0.0, 0.0, 0.0};
+    std::vector<std::pair<std::optional<std::string>, double>> bands;  // name ("garbage" is left out), weight
+};
+using CalibrationImageInformation =
+    std::unordered_map<geocamera::RigCameraId, CalibrationImageInfo, geocamera::RigCameraIdHash>;
+
+// The camera database's optimisation choices: per sensor ("None", "Leading", "AllPrior", "All" as
+// 0 to 3) and per rig (relatives mode 0 to 3 and the ignore flag).
+struct CalibrationChoices {
+    std::unordered_map<uint64_t, int> internalsOptimizationBySensor;
+    std::unordered_map<uint64_t, kwarel::cameracreation::RigRelativeSettings> rigRelativesByRig;
+};
+
+using TrackList = std::vector<calibapi::ReconstructedScene::Track>;
+
+// Runs the package over the enabled cameras and applies its output. Answers whether an output
+// was applied: false after a package error, a cancellation or a failure while applying (then
+// logged; changes made before the failure stay). Checks before the package runs throw.
+bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
+                            const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
+                            const CalibrationChoices& choices, const std::function<bool(float)>& progress,
+                            const calibapi::CalibrateFunction& calibrate);
+
+namespace calibration {
+
+// The package's progress and log feedback bridged to the pipeline's callback, whose answer
+// becomes the package's cancel flag; each announced step gets its weight's share.
+class ProgressWrapper {
+public:
+    explicit ProgressWrapper(std::function<bool(float)> progress);
+    calibapi::StepFeedback createFeedbackCallback();
+    calibapi::CancelCallback cancelCallback() const;
+    std::function<void(int32_t)> progressCallback();
+    bool cancelled() const { return cancelled_; }
+
+private:
+    calibapi::Feedback base() ;
+    std::function<bool(float)> progress_;
+    bool cancelled_ = false;
+    double totalWeight_ = 0.0;
+};
+
+uint64_t fnv1a64(const std::string& bytes);
+// Weights of the bands in order: 0 for "garbage", normalised to sum 1 (1/count when the sum is
+// 0 or not a number).
+std::vector<std::pair<std::optional<std::string>, double>> bandWeights(
+    const std::vector<std::pair<std::optional<std::string>, double>>& bands);
+// 2.0 when every image has at most 2 MP, else 0.5 when every image has at least 40 MP, else 1.0.
+double featuresImageScale(bool allAtMost2Mpx, bool allAtLeast40Mpx);
+// q_x(omega) q_y(phi) q_z(kappa) q_x(pi): camera frame (looking along +z) to world.
+Eigen::Quaterniond orientationFromOmegaPhiKappa(double omega, double phi, double kappa);
+// The settings of the run before the database's choices; then the choices applied.
+calibapi::CalibrationSettings baseSettings(double imageScale);
+void applyChoices(calibapi::CalibrationSettings& settings, const CalibrationChoices& choices,
+                  const std::map<uint64_t, rig::Rig>& rigs);
+uint64_t packageMemoryMiB(uint64_t availableMiB);
+// Rewrites each observation's index (into the output's images) as the node index of its image.
+void convertTrackIndices(TrackList& tracks, const std::vector<calibapi::CalibratedImage>& images,
+                         const std::unordered_map<uint64_t, std::pair<uint64_t, uint64_t>>& nodeOfImage);
+
+} // namespace calibration
+
+} // namespace corv::pipeline

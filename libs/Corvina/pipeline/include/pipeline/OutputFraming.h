@@ -1,0 +1,43 @@
+#pragma once
+
+// Small steps between the camera adjustment and the outputs: the raster frame shared by the
+// orthomosaic and the surface model, the captures grouped for stitching, images taken out of the
+// run, adjusted poses copied into the captures and a result moved into projected units.
+#include "pipeline/Densification.h"
+#include "pipeline/GraphModel.h"
+#include "pipeline/OutputSettings.h"
+#include "pipeline/StitchingSetup.h"
+
+#include "stitching/Settings.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corv::pipeline {
+
+// The frame of the outputs: extent and per-image GSD from the dense footprints when there are
+// some, else from the captures over the ground plane and mesh; the median GSD framed under the
+// settings' pixel limit and smallest GSD. Rows, columns and GSD stay 0 when no GSD is found.
+GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
+                                                        const std::map<uint64_t, ImageProjection>& footprints,
+                                                        const stitching::Settings& settings);
+
+// The captures by rig group (ascending capture id, running numbers from 0 within a group).
+StitchingGroups groupCapturesByRig(const CameraMap& cameras, const std::map<uint64_t, rig::Rig>& rigs,
+                                   const CorrectionTypes& correctionTypes);
+
+// Disables the enabled nodes whose capture uses one of the files; logs "disabled node <i>: <reason>"
+// at `level` when the level is at most the threshold and at most DEBUG.
+void disableNodesWithImages(ImageGraph& graph, const CameraMap& cameras, const std::vector<std::string>& files,
+                            int level, const std::string& reason);
+
+// Copies every node's enabled flag and pose into its capture.
+void updateCapturesFromGraph(const ImageGraph& graph, CameraMap& cameras);
+
+// Moves nodes, mesh and plane from the local metric frame (origin in metres) into units of the
+// projected system (`unitFactor` metres per unit).
+void toProjectedFrame(const Eigen::Vector3d& origin, double unitFactor, ImageGraph& graph, surface::Mesh& mesh,
+                      surface::Plane& plane);
+
+} // namespace corv::pipeline

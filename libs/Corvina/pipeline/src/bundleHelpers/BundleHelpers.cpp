@@ -1,0 +1,165 @@
+#include "pipeline/BundleHelpers.h"
+
+#include "image/BandType.h"
+#include "utils/Graph.h"
+#include "utils/Log.h"
+
+#include <algorithm>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace corv::pipeline {
+
+namespace {
+
+// An unordered pair of sensors; {a, a} for a sensor with itself.
+struct SensorPair {
+    uint64_t low, high;
+    SensorPair(uint64_t a, uint64_t b) : low(std::min(a, b)), high(std::max(a, b)) {}
+    bool operator==(const SensorPair&) const = default;
+};
+struct SensorPairHash {
+    size_t operator()(const SensorPair& p) const noexcept
+    {
+        return std::hash<uint64_t>()(p.low) * 0x9e3779b97f4a7c15ULL ^ std::hash<uint64_t>()(p.high);
+    }
+};
+
+std::string joined(const std::vector<uint64_t>& values)
+{
+    std::ostringstream out;
+    out << "[";
+    for (size_t i = 0; i < values.size(); ++i) out << (i ? ", " : "") << values[i];
+    out << "]";
+    return out.str();
+}
+
+} // namespace
+
+int32_t bandScore(const std::vector<image::BandInfo>& bands)
+{
+    const auto& table = image::preferredBandTypes;
+    int32_t best = 0;
+    for (const image::BandInfo& band : bands)
+    {
+        const auto it = std::find(table.begin(), table.end(), band.type);
+        if (it != table.end()) best = std::max(best, static_cast<int32_t>(table.size() - (it - table.begin())));
+    }
+    return best;
+}
+
+std::set<uint64_t> findSecondarySensors(const std::map<uint64_t, rig::Rig>& rigs, const graph::ImageGraph& graph)
+{
+    std::vector<uint64_t> sensors;
+    for (const auto& node : graph.nodes()) sensors.push_back(node.sensorId);
+    std::sort(sensors.begin(), sensors.end());
+    sensors.erase(std::unique(sensors.begin(), sensors.end()), sensors.end());
+
+    std::unordered_map<SensorPair, uint64_t, SensorPairHash> count;
+    for (const auto& edge : graph.edges())
+        ++count[SensorPair(graph.node(edge.first).sensorId, graph.node(edge.second).sensorId)];
+    const auto countOf = [&count](uint64_t a, uint64_t b) {
+        const auto it = count.find(SensorPair(a, b));
+        return it == count.end() ? 0.0 : static_cast<double>(it->second);
+    };
+    utils::DirectedGraph links;
+    for (const uint64_t a : sensors)
+    {
+        auto& targets = links[a];
+        for (const uint64_t b : sensors)
+        {
+            CORV_LOG(log::Debug) << a << " -> " << b << ": " << countOf(a, b) / countOf(a, a);
+            if (a == b || countOf(a, b) >= countOf(a, a)) targets.insert(b);
+        }
+    }
+    const utils::ComponentList components = utils::stronglyConnectedComponents(links);
+    const utils::DirectedGraph dominating = utils::componentLinks(links, components);
+
+    std::unordered_map<uint64_t, std::pair<int64_t, int32_t>> scores;
+    for (const auto& [id, rig] : rigs)
+        for (const rig::RigCamera& camera : rig.cameras())
+            scores[camera.hash] = {camera.rows * camera.cols, bandScore(camera.bands)};
+
+    std::vector<uint64_t> anchors;
+    for (const auto& members : components)
+    {
+        const auto& reached = dominating.at(members.front());
+        std::vector<uint64_t> sortedReached(reached.begin(), reached.end());
+        std::sort(sortedReached.begin(), sortedReached.end());
+        CORV_LOG(log::Debug) << "component " << joined(members) << " is dominated by " << joined(sortedReached);
+        if (reached.size() >= 2) continue;
+        uint64_t anchor = members.front();
+        if (members.size() > 1)
+        {
+            auto best = scores.at(anchor);
+            for (const uint64_t m : members)
+                if (scores.at(m) > best)
+                {
+                    best = scores.at(m);
+                    anchor = m;
+                }
+        }
+        CORV_LOG(log::Debug) << "choosing anchor " << anchor;
+        anchors.push_back(anchor);
+    }
+    CORV_LOG(log::Debug) << "anchors are " << joined(anchors);
+    std::set<uint64_t> secondary;
+    for (const uint64_t s : sensors)
+        if (std::find(anchors.begin(), anchors.end(), s) == anchors.end()) secondary.insert(s);
+    CORV_LOG(log::Debug) << "secondary sensors: " << joined(std::vector<uint64_t>(secondary.begin(), secondary.end()));
+    return secondary;
+}
+
+std::vector<int> featureBandOrder(const std::vector<int>& preference, const std::map<uint64_t, rig::Rig>& rigs)
+{
+    std::vector<image::BandType> types;
+    for (const int kind : preference) types.push_back(static_cast<image::BandType>(kind));
+    std::vector<std::unordered_set<std::string>> names;
+    for (const auto& [id, rig] : rigs)
+    {
+        auto& set = names.emplace_back();
+        for (const rig::RigCamera& camera : rig.cameras())
+        {
+            const size_t picked = image::firstBandOfTypes(camera.bands, types);
+            if (picked < camera.bands.size()) set.insert(image::bandTypeName(camera.bands[picked].type));
+        }
+    }
+    std::map<size_t, std::vector<int>, std::greater<>> buckets;
+    for (const int kind : preference)
+    {
+        const std::string name = image::bandTypeName(static_cast<image::BandType>(kind));
+        const auto n = static_cast<size_t>(
+            std::count_if(names.begin(), names.end(), [&name](const auto& set) { return set.count(name) > 0; }));
+        if (n > 0) buckets[n].push_back(kind);
+    }
+    std::vector<int> order;
+    for (const auto& [n, kinds] : buckets) order.insert(order.end(), kinds.begin(), kinds.end());
+    return order;
+}
+
+void addGraphToGeometry(const graph::ImageGraph& graph, const Eigen::Vector3d& origin,
+                        const coordinates::ProjectedCoordinates& coordinates,
+                        geometry::GeometryGroup<coordinates::LatLng>& group)
+{
+    group.reserve(group.size() + graph.nodeCount());
+    const auto toLatLng = [&](uint64_t node) {
+        const Eigen::Vector3d& p = graph.node(node).position;
+        return coordinates.metersToLatLng(Eigen::Vector2d(p.x() + origin.x(), p.y() + origin.y()));
+    };
+    for (const auto& node : graph.nodes())
+    {
+        const size_t index = group.appendPointGeometry(toLatLng(node.id));
+        group.setGeometryAttribute(index, "id", static_cast<double>(node.id));
+        group.setGeometryAttribute(index, "featuresCount", static_cast<double>(node.features.size()));
+    }
+    for (const auto& edge : graph.edges())
+    {
+        const size_t index = group.appendLineGeometry({toLatLng(edge.first), toLatLng(edge.second)});
+        group.setGeometryAttribute(index, "id", static_cast<double>(edge.id));
+        group.setGeometryAttribute(index, "measurementsCount", static_cast<double>(edge.measurements.size()));
+        group.setGeometryAttribute(index, "matchesCount", static_cast<double>(edge.matches.size()));
+    }
+}
+
+} // namespace corv::pipeline

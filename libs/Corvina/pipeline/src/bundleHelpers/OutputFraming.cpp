@@ -1,0 +1,140 @@
+#include "pipeline/OutputFraming.h"
+
+#include "../checkedLookup.h"
+#include "pipeline/RigGrouping.h"
+
+#include "stitching/Bounds.h"
+#include "stitching/Gsd.h"
+#include "utils/Log.h"
+
+#include <iomanip>
+#include <unordered_set>
+
+namespace corv::pipeline {
+
+namespace {
+
+// Per image, where its viewing axis meets the ground mesh.
+stitching::ImageGroundPoints meshGroundPoints(const CameraMap& cameras, const surface::Mesh& mesh)
+{
+    stitching::ImageGroundPoints points;
+    if (mesh.faces().empty()) return points;
+    for (const auto& [id, camera] : cameras)
+    {
+        if (!camera || !camera->isEnabled()) continue;
+        const surface::Ray ray{camera->position(), camera->orientation() * Eigen::Vector3d::UnitZ()};
+        const surface::MeshHit hit = mesh.closestIntersection(ray);
+        if (hit.found && hit.distance > 0) points[id] = ray.origin + hit.distance * ray.direction;
+    }
+    return points;
+}
+
+} // namespace
+
+GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
+                                                        const std::map<uint64_t, ImageProjection>& footprints,
+                                                        const stitching::Settings& settings)
+{
+    GeotiffGenerationSettings frame;
+    frame.tileSize = settings.tileSize;
+    if (model.coordinateSystem)
+    {
+        frame.coordinateSystem = model.coordinateSystem->toWkt(false);
+        frame.unitFactor = model.coordinateSystem->unitFactor();
+    }
+    frame.origin = model.origin();
+    const stitching::CameraMap cameras = stitching::toCameraPointerMap(model.geolocatedCameras);
+    stitching::BoundingBox box;
+    stitching::ImageGsds gsds;
+    if (!footprints.empty())
+    {
+        stitching::ImageGroundPoints points;
+        for (const auto& [id, footprint] : footprints)
+        {
+            box.grow(footprint.min.head<2>().cast<double>());
+            box.grow(footprint.max.head<2>().cast<double>());
+            points[id] = footprint.mean.cast<float>().cast<double>();
+        }
+        gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
+    }
+    if (footprints.empty() || gsds.empty())
+    {
+        box = stitching::footprintBoundingBox(cameras, {model.groundPlane.normal, model.groundPlane.distance});
+        const stitching::ImageGroundPoints points = meshGroundPoints(model.geolocatedCameras, model.mesh);
+        gsds.clear();
+        if (!points.empty())
+            for (auto& [id, values] : stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0))
+                if (points.count(id)) gsds.emplace(id, std::move(values));
+        if (gsds.empty()) return frame;
+    }
+    const double median = stitching::medianGsd(gsds, 0);
+    CORV_LOG(log::Info) << "Median gsd " << median;
+    const stitching::OrthoSize size =
+        stitching::computeOrthoSize(box, median, settings.maxSizeMpx * 1000000.0, settings.minGsd);
+    frame.rows = size.rows;
+    frame.cols = size.cols;
+    frame.gsd = size.gsd;
+    frame.minCorner = box.min;
+    frame.maxCorner = box.max;
+    CORV_LOG(log::Notice) << std::fixed << std::setprecision(12) << "Composite Image Bounding Box: " << box.min
+                          << " | " << box.max;
+    CORV_LOG(log::Notice) << "GSD " << frame.gsd;
+    return frame;
+}
+
+StitchingGroups groupCapturesByRig(const CameraMap& cameras, const std::map<uint64_t, rig::Rig>& rigs,
+                                   const CorrectionTypes& correctionTypes)
+{
+    const auto groupOf = groupRigs(rigs, correctionTypes);
+    StitchingGroups groups;
+    for (const auto& [id, camera] : cameras)
+    {
+        if (!camera) continue;
+        auto& group = groups[groupOf.at(camera->rigId())];
+        group.emplace(group.size(), camera.get());
+    }
+    return groups;
+}
+
+void disableNodesWithImages(ImageGraph& graph, const CameraMap& cameras, const std::vector<std::string>& files,
+                            int level, const std::string& reason)
+{
+    const std::unordered_set<std::string> set(files.begin(), files.end());
+    for (auto& node : graph.nodes())
+    {
+        if (!node.enabled) continue;
+        const auto& camera = checkedAt(cameras, node.id);
+        if (!camera) continue;
+        const auto& names = camera->fileNames();
+        if (std::none_of(names.begin(), names.end(), [&set](const std::string& f) { return set.count(f) > 0; }))
+            continue;
+        node.enabled = false;
+        if (level <= log::Debug) CORV_LOG(level) << "disabled node " << node.id << ": " << reason;
+    }
+}
+
+void updateCapturesFromGraph(const ImageGraph& graph, CameraMap& cameras)
+{
+    for (const auto& node : graph.nodes())
+    {
+        auto& camera = checkedAt(cameras, node.id);
+        if (!camera) continue;
+        camera->setPose(node.enabled, node.position, node.rotation);
+        if (!node.enabled) camera->disable();
+    }
+}
+
+void toProjectedFrame(const Eigen::Vector3d& origin, double unitFactor, ImageGraph& graph, surface::Mesh& mesh,
+                      surface::Plane& plane)
+{
+    const auto move = [&](Eigen::Vector3d& p) { p = (p + origin) / unitFactor; };
+    for (auto& node : graph.nodes()) move(node.position);
+    for (auto& vertex : mesh.vertices()) move(vertex.position);
+    for (auto& [id, face] : mesh.faces())
+        for (auto& m : face.measurements) move(m.point);
+    plane.distance = (plane.normal.dot(origin) + plane.distance) / unitFactor;
+    const double norm = plane.normal.norm();
+    if (norm > 0) plane.normal /= norm;
+}
+
+} // namespace corv::pipeline

@@ -1,0 +1,384 @@
+#include "pipeline/AccurateCalibration.h"
+
+#include "../checkedLookup.h"
+
+#include "image/BandType.h"
+#include "utils/Log.h"
+#include "utils/Memory.h"
+#include "utils/parallelFor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+namespace corv::pipeline {
+
+namespace calibration {
+
+ProgressWrapper::ProgressWrapper(std::function<bool(float)> progress) : progress_(std::move(progress))
+{
+    if (!progress_) throw std::invalid_argument("progress must not be null");
+}
+
+calibapi::Feedback ProgressWrapper::base()
+{
+    calibapi::Feedback f;
+    f.log = [](int32_t level, const std::string& text) {
+        switch (level)
+        {
+        case 15:
+        case 20: CORV_LOG(log::Notice) << text; break;
+        case 30: CORV_LOG(log::Warning) << text; break;
+        case 40: CORV_LOG(log::Error) << text; break;
+        case 50: CORV_LOG(log::Critical) << text; break;
+        default: CORV_LOG(log::Debug) << text; break;
+        }
+    };
+    f.progress = progressCallback();
+    return f;
+}
+
+std::function<void(int32_t)> ProgressWrapper::progressCallback()
+{
+    return [this](int32_t percent) { cancelled_ = !progress_(static_cast<float>(percent / 100.0)); };
+}
+
+calibapi::StepFeedback ProgressWrapper::createFeedbackCallback()
+{
+    return [this](calibapi::CalibrateStep, double weight) {
+        const double start = totalWeight_;
+        totalWeight_ += weight;
+        calibapi::Feedback f = base();
+        f.progress = [this, start, weight](int32_t percent) {
+            cancelled_ = !progress_(static_cast<float>((start + percent * weight / 100.0) / totalWeight_));
+        };
+        return f;
+    };
+}
+
+calibapi::CancelCallback ProgressWrapper::cancelCallback() const
+{
+    return [this] { return cancelled_; };
+}
+
+uint64_t fnv1a64(const std::string& bytes)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : bytes)
+    {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::vector<std::pair<std::optional<std::string>, double>> bandWeights(
+    const std::vector<std::pair<std::optional<std::string>, double>>& bands)
+{
+    auto out = bands;
+    double sum = 0.0;
+    for (auto& [name, weight] : out)
+    {
+        if (name && *name == "garbage") weight = 0.0;
+        sum += weight;
+    }
+    for (auto& entry : out)
+        entry.second = (std::isnan(sum) || sum == 0.0) ? 1.0 / static_cast<double>(out.size()) : entry.second / sum;
+    return out;
+}
+
+double featuresImageScale(bool allAtMost2Mpx, bool allAtLeast40Mpx)
+{
+    return allAtMost2Mpx ? 2.0 : allAtLeast40Mpx ? 0.5 : 1.0;
+}
+
+Eigen::Quaterniond orientationFromOmegaPhiKappa(double omega, double phi, double kappa)
+{
+    using Eigen::AngleAxisd;
+    using Eigen::Vector3d;
+    return Eigen::Quaterniond(AngleAxisd(omega, Vector3d::UnitX())) * Eigen::Quaterniond(AngleAxisd(phi, Vector3d::UnitY())) *
+           Eigen::Quaterniond(AngleAxisd(kappa, Vector3d::UnitZ())) *
+           Eigen::Quaterniond(AngleAxisd(std::numbers::pi, Vector3d::UnitX()));
+}
+
+calibapi::CalibrationSettings baseSettings(double imageScale)
+{
+    calibapi::CalibrationSettings s;
+    s.numberKeypointsToSelect = 10000;
+    s.featuresImageScale = imageScale;
+    s.matchingAlgorithm = 1;
+    s.matchAll = false;
+    s.matchWithGPSTriangulation = true;
+    s.maxPairsCountForMTPMatching = 50;
+    s.maxNeighbourImagesCountForInterSensorMatching = 0;
+    s.maxImagesCountForSimilarityMatching = 2;
+    s.maxSequentialImagesCountForTimeMatching = 2;
+    s.minOverlapForRematch = 0.3f;
+    s.maxDistanceForMatching = calibapi::RelativeDistance{1.5};
+    s.useRigMatching = true;
+    s.minimalRequiredMatchesCount = 20;
+    s.minimalDistanceBetweenImages = 0.0;
+    s.calibType = 2;
+    s.internalsOptimization = 3;
+    s.internalsOptimStrategy = 2;
+    s.externalsOptimType = 2;
+    s.rigRelativesOptimization = 2;
+    s.leverarmOptimType = 0;
+    s.isObliqueScene = false;
+    s.rematchType = 1;
+    return s;
+}
+
+void applyChoices(calibapi::CalibrationSettings& settings, const CalibrationChoices& choices,
+                  const std::map<uint64_t, rig::Rig>& rigs)
+{
+    const auto entry = [&settings](uint64_t key) -> calibapi::SensorOptimization& {
+        return settings.sensorOptimization
+            .try_emplace(key, calibapi::SensorOptimization{settings.internalsOptimization,
+                                                           settings.rigRelativesOptimization, false, true})
+            .first->second;
+    };
+    // The database says "None", "Leading", "AllPrior", "All"; the package counts none, leading,
+    // all, all with prior.
+    static constexpr int32_t kInternals[] = {0, 1, 3, 2};
+    for (const auto& [sensor, choice] : choices.internalsOptimizationBySensor)
+    {
+        if (choice < 0 || choice > 3) throw std::logic_error("sensor internals optimization type not supported");
+        entry(sensor).internals = kInternals[choice];
+    }
+    for (const auto& [rig, choice] : choices.rigRelativesByRig)
+    {
+        if (choice.optimization < 0 || choice.optimization > 3)
+            throw std::logic_error("rig relatives optimization type not supported");
+        calibapi::SensorOptimization& e = entry(rig);
+        e.rigRelatives = choice.optimization;
+        e.ignoreRig = choice.ignore;
+    }
+    for (const auto& [id, rig] : rigs)
+        for (const rig::RigCamera& camera : rig.cameras())
+            if (std::any_of(camera.bands.begin(), camera.bands.end(),
+                            [](const image::BandInfo& b) { return b.type == image::BandType::ThermalIr; }))
+                entry(camera.hash) = {0, 0, false, true};
+    settings.internalsOptimization = 3;
+    for (auto& [key, e] : settings.sensorOptimization) e.internals = 3;
+}
+
+uint64_t packageMemoryMiB(uint64_t available)
+{
+    if (available >= 2048) return available;
+    CORV_LOG(log::Warning) << "Only " << available << " MB of available memory detected.";
+    return 2048;
+}
+
+void convertTrackIndices(TrackList& tracks, const std::vector<calibapi::CalibratedImage>& images,
+                         const std::unordered_map<uint64_t, std::pair<uint64_t, uint64_t>>& nodeOfImage)
+{
+    for (auto& track : tracks)
+        for (auto& observation : track.observations)
+        {
+            const auto it = nodeOfImage.find(images.at(observation.imageIndex).imageId);
+            if (it == nodeOfImage.end())
+                throw std::runtime_error(
+                    "convertTrackIndices: camera index not within set of calibrated cameras. This shouldn't happen.");
+            observation.imageIndex = it->second.first;
+        }
+}
+
+namespace {
+
+using ImageKey = std::pair<uint64_t, uint64_t>;  // node index, image index in the capture
+using NodeOfImage = std::unordered_map<uint64_t, ImageKey>;
+
+struct Captures {
+    std::vector<calibapi::Capture> captures;
+    NodeOfImage nodeOfImage;
+    bool allAtMost2Mpx = true;
+    bool allAtLeast40Mpx = true;
+};
+
+Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformation& information)
+{
+    Captures out;
+    for (const auto& [node, camera] : cameras)
+    {
+        if (!camera || !camera->isEnabled()) continue;
+        calibapi::Capture capture;
+        const bool isRig = camera->cameraCount() > 1;
+        for (uint64_t i = 0; i < camera->cameraCount(); ++i)
+        {
+            const CalibrationImageInfo& info = checkedAt(information, geocamera::RigCameraId{camera->rigId(), i});
+            calibapi::ImageRecord image;
+            image.sensor = geocamera::sensorDescription(camera->cameras()[i], isRig);
+            image.path = camera->fileNames()[i];
+            image.information = info.values;
+            image.bandWeights = bandWeights(info.bands);
+            image.imageId = fnv1a64(image.path);
+            const double pixels = static_cast<double>(image.sensor.width) * static_cast<double>(image.sensor.height);
+            out.allAtMost2Mpx = out.allAtMost2Mpx && pixels <= 2000000.0;
+            out.allAtLeast40Mpx = out.allAtLeast40Mpx && pixels >= 40000000.0;
+            out.nodeOfImage[image.imageId] = {node, i};
+            capture.images.push_back(std::move(image));
+        }
+        capture.referenceImageIndex = camera->referenceCameraIndex();
+        capture.geolocation = calibapi::Geolocation{camera->position(),
+                                                    camera->gpsAccuracy().value_or(Eigen::Vector3d(5.0, 5.0, 10.0))};
+        capture.captureValue = camera->captureId();
+        out.captures.push_back(std::move(capture));
+    }
+    return out;
+}
+
+int32_t rigRelativesOf(const calibapi::CalibrationSettings& settings, uint64_t sensor)
+{
+    const auto it = settings.sensorOptimization.find(sensor);
+    return it == settings.sensorOptimization.end() ? settings.rigRelativesOptimization : it->second.rigRelatives;
+}
+
+void takeRigSensors(rig::Rig& rig, const std::vector<geocamera::PlacedRigCamera>& sensors)
+{
+    std::vector<Eigen::Matrix3d> rotations;
+    std::vector<Eigen::Vector3d> translations;
+    std::vector<geocamera::CameraInternals> internals;
+    for (const auto& s : sensors)
+    {
+        rotations.push_back(s.rotation);
+        translations.push_back(s.translation);
+        internals.push_back(s.internals);
+    }
+    rig.setCameraParameters(rotations, translations, internals);
+}
+
+void setSensors(geocamera::GeolocatedCamera& camera, const std::vector<geocamera::PlacedRigCamera>& sensors,
+                const rig::Rig& rig)
+{
+    const auto [width, height] = rig.virtualImageSize();
+    camera.setBands(sensors, static_cast<int64_t>(height), static_cast<int64_t>(width));
+}
+
+void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
+                 const std::vector<calibapi::CalibratedImage>& images, const NodeOfImage& nodeOfImage,
+                 const calibapi::CalibrationSettings& settings)
+{
+    std::map<ImageKey, const calibapi::CalibratedImage*> byKey;
+    for (const auto& image : images)
+    {
+        const auto it = nodeOfImage.find(image.imageId);
+        if (it == nodeOfImage.end()) throw std::out_of_range("invalid map<K, T> key");
+        byKey[it->second] = &image;
+    }
+    std::vector<std::pair<uint64_t, std::vector<geocamera::PlacedRigCamera>>> independent;
+    std::set<uint64_t> rigsSet;
+    for (auto& [node, camera] : cameras)
+    {
+        if (!camera) continue;
+        const uint64_t reference = camera->referenceCameraIndex();
+        const auto ref = byKey.find({node, reference});
+        if (ref == byKey.end())
+        {
+            if (camera->isEnabled())
+            {
+                camera->disable();
+                CORV_LOG(log::Notice) << "Disabling camera " << node;
+            }
+            continue;
+        }
+        camera->setPose(true, ref->second->position,
+                        orientationFromOmegaPhiKappa(ref->second->omega, ref->second->phi, ref->second->kappa));
+        std::vector<geocamera::PlacedRigCamera> sensors = camera->cameras();
+        std::vector<const calibapi::CalibratedImage*> collected;
+        bool isIndependent = false;
+        for (uint64_t i = 0; i < sensors.size(); ++i)
+        {
+            const auto it = byKey.find({node, i});
+            collected.push_back(it == byKey.end() ? nullptr : it->second);
+            if (rigRelativesOf(settings, sensors[i].hash) == 3) isIndependent = true;
+        }
+        if (collected.size() != sensors.size()) throw std::logic_error("Inconsistent results");
+        // An image the package left out keeps its sensor as it was.
+        std::vector<geocamera::CameraDescription> posed(sensors.size());
+        for (uint64_t i = 0; i < sensors.size(); ++i)
+        {
+            if (!collected[i]) continue;
+            geocamera::assignFromSensorDescription(sensors[i], collected[i]->sensor);
+            sensors[i].calibrated = true;
+            posed[i] = {collected[i]->sensor, collected[i]->position,
+                        Eigen::Vector3d(collected[i]->omega, collected[i]->phi, collected[i]->kappa)};
+        }
+        std::vector<geocamera::PlacedRigCamera> relatives = sensors;
+        geocamera::setRelativesFromPoses(relatives, posed, reference);
+        for (uint64_t i = 0; i < sensors.size(); ++i)
+            if (collected[i] && i != reference)
+            {
+                sensors[i].rotation = relatives[i].rotation;
+                sensors[i].translation = relatives[i].translation;
+            }
+        if (isIndependent)
+        {
+            independent.emplace_back(node, std::move(sensors));
+            continue;
+        }
+        rig::Rig& rig = checkedAt(rigs, camera->rigId());
+        if (rigsSet.insert(camera->rigId()).second) takeRigSensors(rig, sensors);
+        setSensors(*camera, sensors, rig);
+    }
+    if (independent.empty()) return;
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    utils::parallelForEach({}, threads, independent.begin(), independent.end(), [&](auto& entry) {
+        geocamera::GeolocatedCamera& camera = *cameras.at(entry.first);
+        rig::Rig copy = rigs.at(camera.rigId());
+        takeRigSensors(copy, entry.second);
+        setSensors(camera, entry.second, copy);
+    });
+}
+
+} // namespace
+} // namespace calibration
+
+bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
+                            const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
+                            const CalibrationChoices& choices, const std::function<bool(float)>& progress,
+                            const calibapi::CalibrateFunction& calibrate)
+{
+    using namespace calibration;
+    Captures captures = buildCaptures(cameras, imageInformation);
+    ProgressWrapper wrapper(progress);
+    calibapi::CalibrationSettings settings =
+        baseSettings(featuresImageScale(captures.allAtMost2Mpx, captures.allAtLeast40Mpx));
+    applyChoices(settings, choices, rigs);
+    utils::releaseFreeMemory();
+    calibapi::Resources resources;
+    resources.maxCPUs = std::max(1u, std::thread::hardware_concurrency());
+    resources.maxRamMB = packageMemoryMiB(utils::availableMemory());
+    resources.useGpu = true;
+    resources.resultsFolder = resultsFolder;
+    try
+    {
+        if (!calibrate) throw std::runtime_error("no calibration package");
+        calibapi::CalibrationResult result =
+            calibrate(std::move(captures.captures), calibapi::ControlPointConstraints{}, settings, resources,
+                      calibapi::IntermediateResults{}, std::nullopt, wrapper.createFeedbackCallback(),
+                      wrapper.cancelCallback());
+        if (auto* error = std::get_if<calibapi::CalibrationError>(&result))
+        {
+            CORV_LOG(log::Notice) << "Calibration failed with: '" << error->message << "'";
+            return false;
+        }
+        auto* output = std::get_if<calibapi::CalibrationOutput>(&result);
+        if (!output) return false;  // cancelled: nothing changes
+        TrackList converted = std::move(output->tracks);
+        convertTrackIndices(converted, output->images, captures.nodeOfImage);
+        tracks = std::move(converted);
+        applyImages(rigs, cameras, output->images, captures.nodeOfImage, settings);
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        CORV_LOG(log::Notice) << "Calibration failed with: '" << e.what() << "'";
+        return false;
+    }
+}
+
+} // namespace corv::pipeline

@@ -1,0 +1,334 @@
+#include "pipeline/AccurateCalibration.h"
+
+#include "LogCapture.h"
+#include "TestCameras.h"
+#include "kwarel_calibration_types/Rotation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+using namespace corv::pipeline;
+using namespace corv::pipeline::calibration;
+
+namespace {
+
+class AccurateCalibration : public utils_test::LogCapture {};
+
+const std::function<bool(float)> kAlwaysGoOn = [](float) { return true; };
+
+// Cameras 2, 5 and 7 of one rig (7 disabled), their per-image information and the rig.
+struct Block {
+    CameraMap cameras;
+    std::map<uint64_t, corv::rig::Rig> rigs;
+    CalibrationImageInformation information;
+    CalibrationChoices choices;
+    TrackList tracks;
+
+    // The rig's fused frame is computed over the image size: the size cases leave the rig out.
+    explicit Block(int64_t rows = 480, int64_t cols = 640, bool withRig = true)
+    {
+        for (uint64_t id : {2, 5, 7})
+        {
+            cameras.emplace(id, pipeline_test::makeCamera("/photos/IMG_" + std::to_string(id) + ".JPG", rows, cols));
+            cameras.at(id)->position() = Eigen::Vector3d(id * 10.0, 0, 40);
+        }
+        cameras.at(7)->disable();
+        information[{1, 0}] = {{1.0, 2.0, 3.0}, {{std::string("Red"), 1.0}}};
+        if (!withRig) return;
+        corv::rig::Rig rig;
+        corv::rig::RigCamera camera = cameras.at(2)->cameras()[0];
+        rig.addCamera(camera);
+        rig.setRelatives({Eigen::Matrix3d::Identity()}, {Eigen::Vector3d::Zero()});
+        rigs.emplace(1, rig);
+    }
+};
+
+calibapi::CalibratedImage calibrated(const std::string& path, double focal, Eigen::Vector3d position,
+                                     Eigen::Vector3d angles)
+{
+    corv::geocamera::PlacedRigCamera lens = pipeline_test::makeCamera()->cameras()[0];
+    lens.internals = pipeline_test::pinhole(focal, 321, 241);
+    calibapi::CalibratedImage image;
+    image.sensor = corv::geocamera::sensorDescription(lens);
+    image.position = position;
+    image.omega = angles.x();
+    image.phi = angles.y();
+    image.kappa = angles.z();
+    image.imageId = fnv1a64(path);
+    return image;
+}
+
+// A package stand-in: records what it was given and answers what the test says.
+struct FakePackage {
+    std::vector<calibapi::Capture> captures;
+    calibapi::CalibrationSettings settings;
+    calibapi::Resources resources;
+    std::function<calibapi::CalibrationResult(const calibapi::StepFeedback&, const calibapi::CancelCallback&)> answer;
+    int calls = 0;
+
+    calibapi::CalibrateFunction function()
+    {
+        return [this](std::vector<calibapi::Capture> c, const calibapi::ControlPointConstraints&,
+                      const calibapi::CalibrationSettings& s, const calibapi::Resources& r,
+                      const calibapi::IntermediateResults&, const std::optional<calibapi::ApiDepthInputs>&,
+                      const calibapi::StepFeedback& feedback, const calibapi::CancelCallback& cancel) {
+            ++calls;
+            captures = std::move(c);
+            settings = s;
+            resources = r;
+            return answer(feedback, cancel);
+        };
+    }
+};
+
+} // namespace
+
+TEST(AccurateCalibrationPieces, ImageIdentifiersAreFnv1a64OfThePath)
+{
+    EXPECT_EQ(fnv1a64("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(fnv1a64(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(fnv1a64("foobar"), 0x85944171f73967e8ull);
+}
+
+TEST(AccurateCalibrationPieces, BandWeightsLeaveGarbageOutAndNormalise)
+{
+    using W = std::vector<std::pair<std::optional<std::string>, double>>;
+    const W a = bandWeights({{std::string("Red"), 2.0}, {std::string("garbage"), 5.0}, {std::nullopt, 6.0}});
+    EXPECT_DOUBLE_EQ(a[0].second, 0.25);
+    EXPECT_DOUBLE_EQ(a[1].second, 0.0);
+    EXPECT_DOUBLE_EQ(a[2].second, 0.75);
+    for (const W& degenerate : {W{{std::string("garbage"), 1.0}, {std::nullopt, 0.0}},
+                                W{{std::nullopt, std::nan("")}, {std::nullopt, 1.0}}})
+        for (const auto& [name, weight] : bandWeights(degenerate)) EXPECT_DOUBLE_EQ(weight, 0.5);
+}
+
+// The pose from the package's angles, against the package's own rotation matrix: camera frame
+// (looking along +z) = the photogrammetric frame (looking along -z) turned half round x.
+TEST(AccurateCalibrationPieces, OrientationFromOmegaPhiKappaMatchesThePackageRotation)
+{
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<double> angle(-M_PI, M_PI);
+    for (int k = 0; k < 50; ++k)
+    {
+        const double o = angle(rng), p = angle(rng) / 2, q = angle(rng);
+        const Eigen::Matrix3d expected =
+            kwarel::Rotation::worldToCameraMatrix(o, p, q) * Eigen::Vector3d(1, -1, -1).asDiagonal();
+        EXPECT_TRUE(orientationFromOmegaPhiKappa(o, p, q).toRotationMatrix().isApprox(expected, 1e-12)) << k;
+    }
+    // The package's own reading of public angles.
+    for (int k = 0; k < 20; ++k)
+    {
+        const double o = angle(rng), p = angle(rng) / 2, q = angle(rng);
+        kwarel::Rotation r;
+        r.setOpkAngles(o, p, q);
+        EXPECT_TRUE(orientationFromOmegaPhiKappa(o, p, q).toRotationMatrix().isApprox(r.matrix(), 1e-9)) << k;
+    }
+    const Eigen::Vector3d nadir = orientationFromOmegaPhiKappa(0, 0, 0) * Eigen::Vector3d::UnitZ();
+    EXPECT_TRUE(nadir.isApprox(-Eigen::Vector3d::UnitZ()));
+}
+
+TEST(AccurateCalibrationPieces, ProgressOfWeightedStepsAndCancellationFromTheAnswer)
+{
+    std::vector<float> reported;
+    ProgressWrapper wrapper([&](float f) {
+        reported.push_back(f);
+        return f < 0.9f;
+    });
+    const auto feedback = wrapper.createFeedbackCallback();
+    const calibapi::Feedback first = feedback(0, 10.0);
+    first.progress(50);
+    EXPECT_FLOAT_EQ(reported.back(), 0.5f);
+    const calibapi::Feedback second = feedback(1, 30.0);
+    second.progress(0);
+    EXPECT_FLOAT_EQ(reported.back(), 0.25f);
+    EXPECT_FALSE(wrapper.cancelCallback()());
+    second.progress(100);
+    EXPECT_FLOAT_EQ(reported.back(), 1.0f);
+    EXPECT_TRUE(wrapper.cancelCallback()());
+    try
+    {
+        ProgressWrapper none({});
+        FAIL();
+    }
+    catch (const std::invalid_argument& e)
+    {
+        EXPECT_STREQ(e.what(), "progress must not be null");
+    }
+}
+
+TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
+{
+    calibapi::CalibrationSettings s = baseSettings(1.0);
+    CalibrationChoices choices;
+    choices.internalsOptimizationBySensor = {{11, 0}, {12, 2}};
+    choices.rigRelativesByRig = {{40, {3, true}}};
+    std::map<uint64_t, corv::rig::Rig> rigs;
+    corv::rig::Rig rig;
+    corv::rig::RigCamera thermal;
+    thermal.hash = 13;
+    thermal.bands = {corv::image::BandInfo(corv::image::BandType::ThermalIr)};
+    rig.addCamera(thermal);
+    rigs.emplace(40, rig);
+    applyChoices(s, choices, rigs);
+    EXPECT_EQ(s.internalsOptimization, 3);
+    ASSERT_EQ(s.sensorOptimization.size(), 4u);
+    for (const auto& [key, e] : s.sensorOptimization) EXPECT_EQ(e.internals, 3) << key;
+    EXPECT_EQ(s.sensorOptimization.at(40).rigRelatives, 3);
+    EXPECT_TRUE(s.sensorOptimization.at(40).ignoreRig);
+    EXPECT_EQ(s.sensorOptimization.at(13).rigRelatives, 0);
+    EXPECT_EQ(s.sensorOptimization.at(11).rigRelatives, 2);
+    choices.internalsOptimizationBySensor = {{11, 4}};
+    EXPECT_THROW(applyChoices(s, choices, {}), std::logic_error);
+    corv::utils::setLogLevel(corv::log::Warning);
+    EXPECT_EQ(packageMemoryMiB(1500), 2048u);
+    EXPECT_NE(logText().find("Only 1500 MB of available memory detected."), std::string::npos);
+    EXPECT_EQ(packageMemoryMiB(4096), 4096u);
+    EXPECT_EQ(baseSettings(2.0).calibType, 2);
+    EXPECT_DOUBLE_EQ(std::get<calibapi::RelativeDistance>(baseSettings(2.0).maxDistanceForMatching).value, 1.5);
+}
+
+TEST_F(AccurateCalibration, FeatureScaleFollowsTheImageSizesOfTheEnabledCameras)
+{
+    const struct {
+        int64_t rows, cols;
+        double scale;
+    } cases[] = {{1, 1999999, 2.0}, {1, 2000001, 1.0}, {5000, 8000, 0.5}, {4999, 8000, 1.0}};
+    for (const auto& c : cases)
+    {
+        Block block(c.rows, c.cols, false);
+        FakePackage package;
+        package.answer = [](auto&, auto&) { return calibapi::CalibrationCanceled{}; };
+        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, "/results",
+                                            block.choices, kAlwaysGoOn, package.function()));
+        EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, c.scale) << c.cols;
+    }
+    Block none;
+    for (auto& [id, camera] : none.cameras) camera->disable();
+    FakePackage package;
+    package.answer = [](auto&, auto&) { return calibapi::CalibrationCanceled{}; };
+    runAccurateCalibration(none.rigs, none.cameras, none.tracks, none.information, "/results", none.choices,
+                           kAlwaysGoOn, package.function());
+    EXPECT_TRUE(package.captures.empty());
+    EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, 2.0);
+}
+
+TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
+{
+    Block block;
+    FakePackage package;
+    package.answer = [](const calibapi::StepFeedback& feedback, const calibapi::CancelCallback& cancel) {
+        feedback(0, 1.0).progress(100);
+        EXPECT_FALSE(cancel());
+        calibapi::CalibrationOutput out;
+        out.images = {calibrated("/photos/IMG_2.JPG", 520.0, {1, 2, 3}, {0.1, -0.05, 1.0})};
+        calibapi::ReconstructedScene::Track track;
+        track.position = {4, 5, 6};
+        track.observations = {{0, {10, 20}}};
+        out.tracks = {track};
+        return out;
+    };
+    EXPECT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, "/results",
+                                       block.choices, kAlwaysGoOn, package.function()));
+    // What the package was given: the enabled cameras with their paths, identifiers and accuracies.
+    ASSERT_EQ(package.captures.size(), 2u);
+    const calibapi::Capture& c = package.captures[0];
+    ASSERT_EQ(c.images.size(), 1u);
+    EXPECT_EQ(c.images[0].path, "/photos/IMG_2.JPG");
+    EXPECT_EQ(c.images[0].imageId, fnv1a64("/photos/IMG_2.JPG"));
+    EXPECT_EQ(c.images[0].information[2], 3.0);
+    ASSERT_TRUE(c.geolocation);
+    EXPECT_EQ(c.geolocation->position, Eigen::Vector3d(20, 0, 40));
+    EXPECT_EQ(c.geolocation->accuracy, Eigen::Vector3d(5, 5, 10));
+    EXPECT_EQ(package.resources.resultsFolder, "/results");
+    EXPECT_GE(package.resources.maxRamMB, 2048u);
+    // What came back.
+    const auto& two = *block.cameras.at(2);
+    EXPECT_TRUE(two.hasPose());
+    EXPECT_EQ(two.position(), Eigen::Vector3d(1, 2, 3));
+    EXPECT_TRUE(two.orientation().isApprox(orientationFromOmegaPhiKappa(0.1, -0.05, 1.0)));
+    EXPECT_DOUBLE_EQ(two.cameras()[0].internals.focalLength, 520.0);
+    EXPECT_TRUE(two.cameras()[0].calibrated);
+    EXPECT_FALSE(block.cameras.at(5)->isEnabled());
+    EXPECT_NE(logText().find("Disabling camera 5"), std::string::npos);
+    EXPECT_EQ(logText().find("Disabling camera 7"), std::string::npos);
+    ASSERT_EQ(block.tracks.size(), 1u);
+    EXPECT_EQ(block.tracks[0].observations[0].imageIndex, 2u);  // the node index
+    const auto seeds = seedTracks(block.tracks);
+    EXPECT_EQ(seeds[0].cameraIds, std::vector<uint64_t>{2});
+    EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
+}
+
+// A failed calibration must be told apart from an applied one: the state fails instead of going
+// on with uncalibrated or half-updated cameras.
+TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFalse)
+{
+    const struct {
+        const char* name;
+        std::function<calibapi::CalibrationResult(const calibapi::StepFeedback&, const calibapi::CancelCallback&)> answer;
+        const char* logged;
+    } cases[] = {
+        {"error", [](auto&, auto&) { return calibapi::CalibrationError{"not enough matches"}; },
+         "Calibration failed with: 'not enough matches'"},
+        {"cancel",
+         [](const calibapi::StepFeedback& feedback, const calibapi::CancelCallback& cancel) -> calibapi::CalibrationResult {
+             feedback(0, 1.0).progress(10);
+             if (cancel()) return calibapi::CalibrationCanceled{};
+             return calibapi::CalibrationError{"cancel was not seen"};
+         },
+         nullptr},
+        {"throws", [](auto&, auto&) -> calibapi::CalibrationResult { throw std::runtime_error("worker died"); },
+         "Calibration failed with: 'worker died'"},
+        {"unknown image",
+         [](auto&, auto&) {
+             calibapi::CalibrationOutput out;
+             out.images = {calibrated("/elsewhere.JPG", 520.0, {1, 2, 3}, {0, 0, 0})};
+             calibapi::ReconstructedScene::Track track;
+             track.observations = {{0, {1, 1}}};
+             out.tracks = {track};
+             return out;
+         },
+         "Calibration failed with: 'convertTrackIndices"},
+    };
+    for (const auto& c : cases)
+    {
+        Block block;
+        FakePackage package;
+        package.answer = c.answer;
+        const std::function<bool(float)> progress = [&](float) { return std::string(c.name) != "cancel"; };
+        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, "/results",
+                                            block.choices, progress, package.function()))
+            << c.name;
+        EXPECT_FALSE(block.cameras.at(2)->hasPose()) << c.name;
+        EXPECT_TRUE(block.cameras.at(5)->isEnabled()) << c.name;
+        EXPECT_TRUE(block.tracks.empty()) << c.name;
+        if (c.logged) EXPECT_NE(logText().find(c.logged), std::string::npos) << c.name << "\n" << logText();
+    }
+}
+
+TEST_F(AccurateCalibration, MissingImageInformationStopsBeforeThePackage)
+{
+    Block block;
+    block.information.clear();
+    FakePackage package;
+    EXPECT_THROW(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, "/results",
+                                        block.choices, kAlwaysGoOn, package.function()),
+                 std::out_of_range);
+    EXPECT_EQ(package.calls, 0);
+}
+
+// The package's angles written by the camera description and read back by this step give the
+// camera's own orientation.
+TEST(AccurateCalibrationPieces, AnglesOfTheCameraDescriptionReadBackToTheSameOrientation)
+{
+    std::mt19937 rng(4);
+    std::normal_distribution<double> n;
+    for (int k = 0; k < 50; ++k)
+    {
+        const Eigen::Quaterniond q = Eigen::Quaterniond(n(rng), n(rng), n(rng), n(rng)).normalized();
+        const Eigen::Vector3d a = corv::geocamera::omegaPhiKappaFromOrientation(q);
+        EXPECT_TRUE(orientationFromOmegaPhiKappa(a.x(), a.y(), a.z()).toRotationMatrix().isApprox(q.toRotationMatrix(), 1e-9))
+            << k;
+    }
+}
