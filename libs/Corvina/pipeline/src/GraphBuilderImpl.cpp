@@ -47,14 +47,14 @@ namespace {
 
 // Descriptor matching of one worker thread of the edge step, on the CPU. A device-backed matcher
 // that keeps this rule takes its place here.
-struct ThreadMatcher {
+struct CpuThreadMatcher {
     std::vector<features::BinaryFeatureMatch> match(const std::vector<features::BinaryFeature>& first,
                                                     const std::vector<features::BinaryFeature>& second, double ratio)
     {
         return features::matchBinaryDescriptors(first, second, ratio);
     }
 };
-ThreadMatcher makeThreadMatcher(std::uint64_t /*capacity*/) { return {}; }
+CpuThreadMatcher makeThreadMatcher(std::uint64_t /*capacity*/) { return {}; }
 
 std::unique_ptr<kwarel::cameracreation::CaptureCreator> makeCaptureCreator(const utils::CameraDatabasePaths& paths)
 {
@@ -324,7 +324,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         return true;
     };
 
-    std::vector<ThreadMatcher> threadMatchers;
+    std::vector<CpuThreadMatcher> threadMatchers;
     auto edgeTask = [this, &threadMatchers](FeatureExtractionResult input, BuildEdgesResult& result) {
         utils::ScopedStopwatch watch("Build edges for chunk");
         const std::uint64_t loadedCount = input.nodes.size();
