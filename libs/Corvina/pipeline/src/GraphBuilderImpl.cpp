@@ -4,6 +4,7 @@
 
 #include "cameralens/conversion.h"
 #include "image/Rotations.h"
+#include "pipeline/FeatureMatcher.h"
 #include "pipeline/IndexDomain.h"
 #include "pipeline/NeighbourSearch.h"
 #include "radiometry/SensorInfoReader.h"
@@ -45,16 +46,20 @@ struct GraphBuilderImpl::BuildEdgesResult {
 
 namespace {
 
-// Descriptor matching of one worker thread of the edge step, on the CPU. A device-backed matcher
-// that keeps this rule takes its place here.
-struct CpuThreadMatcher {
+// The relation estimate reads the matches in the feature library's record.
+struct RelationMatcher {
+    ThreadMatcher& matcher;
     std::vector<features::BinaryFeatureMatch> match(const std::vector<features::BinaryFeature>& first,
                                                     const std::vector<features::BinaryFeature>& second, double ratio)
     {
-        return features::matchBinaryDescriptors(first, second, ratio);
+        const auto found = matcher.match(first, second, ratio);
+        std::vector<features::BinaryFeatureMatch> matches;
+        matches.reserve(found.size());
+        for (const Match& m : found)
+            matches.push_back({m.index1, m.index2, m.distance});
+        return matches;
     }
 };
-CpuThreadMatcher makeThreadMatcher(std::uint64_t /*capacity*/) { return {}; }
 
 std::unique_ptr<kwarel::cameracreation::CaptureCreator> makeCaptureCreator(const utils::CameraDatabasePaths& paths)
 {
@@ -324,8 +329,10 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         return true;
     };
 
-    std::vector<CpuThreadMatcher> threadMatchers;
-    auto edgeTask = [this, &threadMatchers](FeatureExtractionResult input, BuildEdgesResult& result) {
+    // One matcher per pass; its thread matchers live as long as the executor below.
+    FeatureMatcher featureMatcher;
+    std::vector<ThreadMatcher> threadMatchers;
+    auto edgeTask = [this, &featureMatcher, &threadMatchers](FeatureExtractionResult input, BuildEdgesResult& result) {
         utils::ScopedStopwatch watch("Build edges for chunk");
         const std::uint64_t loadedCount = input.nodes.size();
         utils::Deferred countProcessedCaptures([this, loadedCount] {
@@ -338,7 +345,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         const std::size_t n = candidates.size();
         result.edges.assign(n, {});
         while (threadMatchers.size() < n)
-            threadMatchers.push_back(makeThreadMatcher(featureSettings_.targetCount));
+            threadMatchers.push_back(featureMatcher.makeThreadMatcher(featureSettings_.targetCount));
         CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
         runInParallel(n, [&](std::size_t i) {
             result.edges[i] = buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
@@ -517,9 +524,10 @@ std::vector<EdgeCandidate> GraphBuilderImpl::buildNodeEdges(Matcher& matcher, st
     };
     std::vector<EdgeCandidate> edges;
     const RelationNode a = relationNode(node);
+    RelationMatcher relationMatcher{matcher};
     for (const std::uint64_t other : candidates) {
         PairRelation relation;
-        if (!estimatePairRelation(matcher, a, relationNode(other), relation))
+        if (!estimatePairRelation(relationMatcher, a, relationNode(other), relation))
             continue;
         edges.push_back({other, relation.homography, std::move(relation.inlierMatches), std::move(relation.matches)});
     }
