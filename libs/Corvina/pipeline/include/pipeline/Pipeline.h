@@ -25,7 +25,6 @@ class GeolocatedImage;
 }
 namespace corv::image {
 class ImageBase;
-struct GpsCoordinates;
 }
 namespace corv::coordinates {
 struct LatLng;
@@ -76,7 +75,7 @@ class Pipeline : public StateMachine<PipelineState> {
 public:
     using ProgressCallback = std::function<bool(float)>;
     using GeolocatedImageCallback = std::function<void(std::uint64_t, std::unique_ptr<geoimage::GeolocatedImage>)>;
-    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const image::GpsCoordinates&)>;
+    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const Eigen::Vector3d&)>;
     using CameraPoseCallback = std::function<void(std::uint64_t, Eigen::Matrix3d, coordinates::LatLng, bool)>;
 
     Pipeline(const Settings& settings, const config::Config& configuration,
