@@ -161,6 +161,8 @@ private:
     DensifyResult densifyRun(const DensifySettings& parameters, const ProgressCallback& progress);
     // Graph, mesh, plane and captures from local metres into units of the coordinate system.
     void moveToProjectedFrame(double unit);
+    // Every node's pose and enabled flag into its capture (nodes whose capture never loaded skipped).
+    void copyNodesToCaptures();
     // The captures of each stitching group, by rig.
     StitchingGroups stitchingGroups();
     // Frees the graph's node and edge lists before composition.

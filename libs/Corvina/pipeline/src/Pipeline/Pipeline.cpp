@@ -374,6 +374,7 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
         CORV_LOG(corv::log::Error) << "No images to process";
         return FAILED;
     }
+    copyNodesToCaptures();
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(AccurateCalibrationStep));
     // A calibration that applied no output (package error, failure while applying, cancellation)
@@ -525,13 +526,83 @@ bool Pipeline::bundleAdjustmentFull() { return false; }
 bool Pipeline::bundleAdjustMesh() { return false; }
 void Pipeline::writeDebugGraph(const std::string& /*name*/) {}
 
-GeotiffGenerationSettings Pipeline::makeGeotiffGenerationSettings(const ImageGraph& /*graph*/,
-                                                                  const PointCloudData& /*data*/,
+GeotiffGenerationSettings Pipeline::makeGeotiffGenerationSettings(const ImageGraph& graph, const PointCloudData& data,
                                                                   const Settings& settings)
 {
+    const auto& model = graphBuilder_->model();
     GeotiffGenerationSettings frame;
     frame.tileSize = settings.tileSize;
+    frame.origin = model.origin();
+    if (model.coordinateSystem) {
+        frame.coordinateSystem = model.coordinateSystem->toWkt(false);
+        frame.unitFactor = model.coordinateSystem->unitFactor();
+    }
+    const auto cameras = stitching::toCameraPointerMap(model.geolocatedCameras);
+    stitching::BoundingBox box;
+    stitching::ImageGsds gsds;
+    if (!data.imageProjections.empty()) {
+        stitching::ImageGroundPoints points;
+        for (const auto& [index, projection] : data.imageProjections) {
+            box.grow(projection.min.head<2>().cast<double>());
+            box.grow(projection.max.head<2>().cast<double>());
+            points[index] = projection.mean.cast<float>().cast<double>();
+        }
+        gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
+    }
+    if (gsds.empty()) {
+        // Without dense footprints: the images on the ground plane, measured where their centre
+        // rays meet it.
+        const stitching::GroundPlane plane{model.groundPlane.normal.norm() > 0.0 ? model.groundPlane.normal
+                                                                                 : Eigen::Vector3d::UnitZ(),
+                                           model.groundPlane.distance};
+        box = stitching::footprintBoundingBox(cameras, plane);
+        stitching::ImageGroundPoints points;
+        for (const auto& [index, camera] : cameras) {
+            if (index >= graph.nodeCount() || !camera->isEnabled()) continue;
+            const auto& node = graph.node(index);
+            const Eigen::Vector3d ray = node.rotation * Eigen::Vector3d::UnitZ();
+            const double along = plane.normal.dot(ray);
+            if (std::abs(along) < 1e-9) continue;
+            const double t = (plane.offset - plane.normal.dot(camera->position())) / along;
+            if (t > 0.0) points[index] = camera->position() + t * ray;
+        }
+        gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
+        if (gsds.empty() || box.empty()) return frame;
+    }
+    const double median = stitching::medianGsd(gsds, 0);
+    CORV_LOG(corv::log::Info) << "Median gsd " << median;
+    if (!(median > 0.0)) return frame;
+    const auto size = stitching::computeOrthoSize(box, median, settings.maxSizeMpx * 1000000.0, settings.minGsd);
+    frame.rows = size.rows;
+    frame.cols = size.cols;
+    frame.gsd = size.gsd;
+    frame.minCorner = box.min;
+    frame.maxCorner = box.max;
+    CORV_LOG(corv::log::Notice) << std::fixed << std::setprecision(12) << "Composite Image Bounding Box: " << box.min
+                                << " | " << box.max;
+    CORV_LOG(corv::log::Notice) << "GSD " << frame.gsd;
     return frame;
+}
+
+void Pipeline::copyNodesToCaptures()
+{
+    auto& model = graphBuilder_->model();
+    for (const auto& node : model.graph.nodes()) {
+        const auto camera = model.geolocatedCameras.find(node.id);
+        if (camera == model.geolocatedCameras.end() || !camera->second) continue;  // its capture never loaded
+        camera->second->setPose(node.enabled, node.position, node.rotation);
+        if (!node.enabled) camera->second->disable();
+    }
+}
+
+void Pipeline::moveToProjectedFrame(double unit)
+{
+    auto& model = graphBuilder_->model();
+    const Eigen::Vector3d origin = model.origin();
+    for (auto& node : model.graph.nodes()) node.position = (node.position + origin) / unit;
+    for (auto& vertex : model.mesh.vertices()) vertex.position = (vertex.position + origin) / unit;
+    model.groundPlane.distance = (model.groundPlane.distance + model.groundPlane.normal.dot(origin)) / unit;
+    copyNodesToCaptures();
 }
 
 bool Pipeline::calibrateCameras(const ProgressCallback& /*progress*/) { return false; }
@@ -540,8 +611,6 @@ DensifyResult Pipeline::densifyRun(const DensifySettings& /*parameters*/, const 
 {
     return {};
 }
-
-void Pipeline::moveToProjectedFrame(double /*unit*/) {}
 
 StitchingGroups Pipeline::stitchingGroups()
 {
