@@ -2,6 +2,10 @@
 
 #include <Eigen/Core>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace corv::bundle {
 
 // The camera parameters a mesh bundle adjusts. The solver writes straight into the centre (its third
@@ -15,6 +19,43 @@ struct MeshBundleCamera {
     Eigen::Vector3d priorPosition = Eigen::Vector3d::Zero();
     Eigen::Vector2f principalPoint = Eigen::Vector2f::Zero();
     float focalLength = 0.0f;  // pixels
+    // Accuracy of the prior position along x and y, and along z (metres).
+    Eigen::Vector2d horizontalAccuracy = Eigen::Vector2d::Zero();
+    double verticalAccuracy = 0.0;
 };
+
+// The part of an image graph node a mesh bundle reads: its camera, keypoints (pixels), enabled flag
+// and sensor.
+struct MeshBundleNode {
+    MeshBundleCamera camera;
+    std::vector<Eigen::Vector2f> keypoints;
+    bool enabled = false;
+    std::uint64_t sensorId = 0;
+};
+
+struct MeshBundleEdge {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+};
+
+// Cameras and the edges between them, addressed by index.
+struct MeshBundleGraph {
+    std::vector<MeshBundleNode> nodes;
+    std::vector<MeshBundleEdge> edges;
+};
+
+// The few ways the bundle reaches into a graph.
+inline std::uint64_t nodeCount(const MeshBundleGraph& graph) { return graph.nodes.size(); }
+inline MeshBundleNode& graphNode(MeshBundleGraph& graph, std::uint64_t i) { return graph.nodes[i]; }
+inline const MeshBundleNode& graphNode(const MeshBundleGraph& graph, std::uint64_t i) { return graph.nodes[i]; }
+inline MeshBundleCamera& nodeCamera(MeshBundleNode& node) { return node.camera; }
+inline const MeshBundleCamera& nodeCamera(const MeshBundleNode& node) { return node.camera; }
+inline bool nodeEnabled(const MeshBundleNode& node) { return node.enabled; }
+inline std::uint64_t nodeSensor(const MeshBundleNode& node) { return node.sensorId; }
+inline Eigen::Vector2f keypointPixel(const MeshBundleNode& node, std::uint64_t k) { return node.keypoints[k]; }
+inline std::pair<std::uint64_t, std::uint64_t> edgeNodes(const MeshBundleGraph& graph, std::uint64_t e)
+{
+    return {graph.edges[e].first, graph.edges[e].second};
+}
 
 } // namespace corv::bundle
