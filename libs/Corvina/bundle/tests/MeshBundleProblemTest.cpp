@@ -484,7 +484,7 @@ TEST(MeshBundleRecord, AssembledCostEqualsTheResidualsSummedByHand)
         const auto corners = mesh.faceCorners(id);
         const Eigen::Vector3d n = triangleNormal<double>(corners[0], corners[1], corners[2]);
         for (const auto& m : face.measurements) {
-            const auto& [i, j] = graph.edges[m.edge];
+            const auto [i, j] = edgeNodes(graph, m.edge);
             const auto& a = graph.nodes[i].camera;
             const auto& b = graph.nodes[j].camera;
             double r[4];

@@ -27,6 +27,7 @@ struct MeshBundleCamera {
 // The part of an image graph node a mesh bundle reads: its camera, keypoints (pixels), enabled flag
 // and sensor.
 struct MeshBundleNode {
+    std::vector<std::uint64_t> edges; // ids of the edges at this node
     MeshBundleCamera camera;
     std::vector<Eigen::Vector2f> keypoints;
     bool enabled = false;
@@ -36,6 +37,10 @@ struct MeshBundleNode {
 struct MeshBundleEdge {
     std::uint64_t first = 0;
     std::uint64_t second = 0;
+    // Maps normalised image coordinates of the first image to those of the second.
+    Eigen::Matrix3d homography = Eigen::Matrix3d::Identity();
+    // Keypoint index pairs (first image, second image).
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> inliers;
 };
 
 // Cameras and the edges between them, addressed by index.
@@ -53,6 +58,17 @@ inline const MeshBundleCamera& nodeCamera(const MeshBundleNode& node) { return n
 inline bool nodeEnabled(const MeshBundleNode& node) { return node.enabled; }
 inline std::uint64_t nodeSensor(const MeshBundleNode& node) { return node.sensorId; }
 inline Eigen::Vector2f keypointPixel(const MeshBundleNode& node, std::uint64_t k) { return node.keypoints[k]; }
+inline const std::vector<std::uint64_t>& nodeEdges(const MeshBundleNode& node) { return node.edges; }
+inline std::uint64_t edgeCount(const MeshBundleGraph& graph) { return graph.edges.size(); }
+inline const Eigen::Matrix3d& edgeHomography(const MeshBundleGraph& graph, std::uint64_t e)
+{
+    return graph.edges[e].homography;
+}
+inline const std::vector<std::pair<std::uint64_t, std::uint64_t>>& edgeInliers(const MeshBundleGraph& graph,
+                                                                              std::uint64_t e)
+{
+    return graph.edges[e].inliers;
+}
 inline std::pair<std::uint64_t, std::uint64_t> edgeNodes(const MeshBundleGraph& graph, std::uint64_t e)
 {
     return {graph.edges[e].first, graph.edges[e].second};

@@ -263,6 +263,18 @@ struct ZLocationPrior {
     }
 };
 
+// acos of a cosine clamped to +-0.9999999999; the clamped value has a zero derivative, so the angle
+// stays differentiable where the vectors (anti)align.
+template <typename T>
+T clampedAngle(T c)
+{
+    using std::acos;
+    constexpr double kLimit = 0.9999999999;
+    if (scalarValue(c) > kLimit) c = T(kLimit);
+    if (scalarValue(c) < -kLimit) c = T(-kLimit);
+    return acos(c);
+}
+
 // w acos(c), c the cosine between a direction and the camera's optical axis, clamped short of +-1 so
 // the derivative stays finite. Block: the rotation (4).
 struct CenterRayPrior {
@@ -271,13 +283,9 @@ struct CenterRayPrior {
     template <typename T>
     bool operator()(const T* q, T* residuals) const
     {
-        using std::acos;
         const Vector3<T> axis = geocamera::rotateByQuaternion<T>(Vector4<T>(q), Vector3<T>(T(0), T(0), T(1)));
-        T c = T(direction.x()) * axis.x() + T(direction.y()) * axis.y() + T(direction.z()) * axis.z();
-        constexpr double kLimit = 0.9999999999;
-        if (scalarValue(c) > kLimit) c = T(kLimit);
-        if (scalarValue(c) < -kLimit) c = T(-kLimit);
-        residuals[0] = weight * acos(c);
+        residuals[0] = weight * clampedAngle<T>(T(direction.x()) * axis.x() + T(direction.y()) * axis.y() +
+                                                T(direction.z()) * axis.z());
         return true;
     }
 };
