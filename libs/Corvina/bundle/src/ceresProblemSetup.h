@@ -20,7 +20,7 @@ namespace corv::bundle {
 // measurements and both rays meet the face's plane in front of their cameras. True when at least one
 // measurement was accepted. The problem points into the graph, the mesh and the record from then on.
 template <class Record>
-bool setupCeresProblem(MeshBundleGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh, Record& record,
+bool setupCeresProblem(graph::ImageGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh, Record& record,
                        const MeshBundleSettings& settings)
 {
     constexpr bool withFocalLengths =
@@ -30,12 +30,12 @@ bool setupCeresProblem(MeshBundleGraph& graph, std::uint64_t cameraLimit, surfac
 
     if constexpr (withFocalLengths) {
         // One block per sensor, starting from its first enabled camera's focal length.
-        for (std::uint64_t i = 0; i < nodeCount(graph); ++i) {
-            const MeshBundleNode& node = graphNode(graph, i);
-            if (!nodeEnabled(node)) continue;
-            const std::uint64_t sensor = nodeSensor(node);
+        for (std::uint64_t i = 0; i < graph.nodeCount(); ++i) {
+            const graph::NodePayload& node = graph.node(i);
+            if (!node.enabled) continue;
+            const std::uint64_t sensor = node.sensorId;
             if (record.focalLengths.count(sensor) > 0) continue;
-            double& block = record.focalLengths.emplace(sensor, double(nodeCamera(node).focalLength)).first->second;
+            double& block = record.focalLengths.emplace(sensor, double(node.focalLength)).first->second;
             problem.AddParameterBlock(&block, 1);
             if (record.focalLengthSensors.count(sensor) > 0)
                 CORV_LOG(corv::log::Debug) << "optimising focal length for sensor " << sensor;
@@ -77,17 +77,17 @@ bool setupCeresProblem(MeshBundleGraph& graph, std::uint64_t cameraLimit, surfac
             for (const surface::FaceMeasurement& measurement : face.measurements) {
                 const auto [i, j] = edgeNodes(graph, measurement.edge);
                 if (std::max(i, j) >= cameraLimit) continue;
-                MeshBundleCamera& cameraI = nodeCamera(graphNode(graph, i));
-                MeshBundleCamera& cameraJ = nodeCamera(graphNode(graph, j));
+                graph::NodePayload& cameraI = graph.node(i);
+                graph::NodePayload& cameraJ = graph.node(j);
                 const Eigen::Vector3d bearingI = keypointBearing(graph, i, measurement.firstKeypoint);
                 const Eigen::Vector3d bearingJ = keypointBearing(graph, j, measurement.secondKeypoint);
                 Eigen::Vector3d difference;
-                if (!planeHitDifference<double>(cameraI.rotation, cameraI.centre, cameraJ.rotation, cameraJ.centre,
+                if (!planeHitDifference<double>(cameraI.rotation.coeffs(), cameraI.position, cameraJ.rotation.coeffs(), cameraJ.position,
                                                 normal, offset, bearingI, bearingJ, difference))
                     continue;
                 if constexpr (withFocalLengths) {
-                    double* focalJ = focalLengthBlock(record.focalLengths, nodeSensor(graphNode(graph, j)));
-                    double* focalI = focalLengthBlock(record.focalLengths, nodeSensor(graphNode(graph, i)));
+                    double* focalJ = focalLengthBlock(record.focalLengths, graph.node(j).sensorId);
+                    double* focalI = focalLengthBlock(record.focalLengths, graph.node(i).sensorId);
                     record.faceCosts.AddMeasurementFunc(problem, corner[0], corner[1], corner[2],
                                                         face.cornerHeights.data(), &cameraI, &cameraJ, focalI, focalJ,
                                                         bearingI, bearingJ);
@@ -113,7 +113,7 @@ bool setupCeresProblem(MeshBundleGraph& graph, std::uint64_t cameraLimit, surfac
     }
 
     for (const auto& [camera, count] : acceptedPerCamera)
-        record.cameraPriors.AddCameraFunc(problem, &nodeCamera(graphNode(graph, camera)), camera, count);
+        record.cameraPriors.AddCameraFunc(problem, &graph.node(camera), camera, count);
 
     if (rejected != 0)
         CORV_LOG(corv::log::Info) << "Mesh bundle adjustment rejected " << rejected << " of " << total

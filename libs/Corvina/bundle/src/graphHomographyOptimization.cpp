@@ -1,5 +1,7 @@
 #include "bundle/graphHomographyOptimization.h"
 
+#include "bundle/keypointBearing.h"
+
 #include "flatearth/GroundPlane.h"
 #include "image/Rotations.h"
 #include "utils/Log.h"
@@ -35,18 +37,18 @@ double residualNorm(const RotationTranslationError& error, const Eigen::Vector4d
 
 } // namespace
 
-std::set<std::uint64_t> collectEdgesOfNodes(const MeshBundleGraph& graph, const std::set<std::uint64_t>& freeCameras,
+std::set<std::uint64_t> collectEdgesOfNodes(const graph::ImageGraph& graph, const std::set<std::uint64_t>& freeCameras,
                                             std::uint64_t edgeLimit)
 {
     std::set<std::uint64_t> edges;
     for (const std::uint64_t camera : freeCameras)
-        for (const std::uint64_t edge : nodeEdges(graphNode(graph, camera)))
+        for (const std::uint64_t edge : graph.node(camera).edges)
             if (edge < edgeLimit) edges.insert(edge);
     return edges;
 }
 
 bool bundleUsingHomographyDecomposition(const std::set<std::uint64_t>& freeCameras,
-                                        const std::set<std::uint64_t>& edges, MeshBundleGraph& graph,
+                                        const std::set<std::uint64_t>& edges, graph::ImageGraph& graph,
                                         double hThreshold, double prior, SwitchableLossFunction& edgeLoss,
                                         SwitchableLossFunction& priorLoss, double tolerance, int32_t maxIter)
 {
@@ -68,18 +70,18 @@ bool bundleUsingHomographyDecomposition(const std::set<std::uint64_t>& freeCamer
 
     std::set<std::uint64_t> touched;
     for (const std::uint64_t edge : edges) {
-        if (edgeInliers(graph, edge).empty()) continue;
-        const std::vector<flatearth::HomographySolution> candidates = flatearth::decomposeHomography(edgeHomography(graph, edge));
+        if (graph.edge(edge).measurements.empty()) continue;
+        const std::vector<flatearth::HomographySolution> candidates = flatearth::decomposeHomography(graph.edge(edge).homography);
         if (candidates.size() != 2) continue;
         const auto [a, b] = edgeNodes(graph, edge);
-        MeshBundleCamera& cameraA = nodeCamera(graphNode(graph, a));
-        MeshBundleCamera& cameraB = nodeCamera(graphNode(graph, b));
-        RotationTranslationError u(cameraA.centre, cameraB.centre, candidates[0].translation,
+        graph::NodePayload& cameraA = graph.node(a);
+        graph::NodePayload& cameraB = graph.node(b);
+        RotationTranslationError u(cameraA.position, cameraB.position, candidates[0].translation,
                                    Eigen::Quaterniond(candidates[0].rotation));
-        RotationTranslationError v(cameraA.centre, cameraB.centre, candidates[1].translation,
+        RotationTranslationError v(cameraA.position, cameraB.position, candidates[1].translation,
                                    Eigen::Quaterniond(candidates[1].rotation));
-        double f = residualNorm(v, cameraA.rotation, cameraB.rotation) /
-                   (residualNorm(u, cameraA.rotation, cameraB.rotation) + 1e-10);
+        double f = residualNorm(v, cameraA.rotation.coeffs(), cameraB.rotation.coeffs()) /
+                   (residualNorm(u, cameraA.rotation.coeffs(), cameraB.rotation.coeffs()) + 1e-10);
         if (f < 1.0) {
             std::swap(u, v);
             f = 1.0 / (f + 1e-10);
@@ -87,19 +89,19 @@ bool bundleUsingHomographyDecomposition(const std::set<std::uint64_t>& freeCamer
         const auto add = [&](const RotationTranslationError& functor) {
             functors.push_back(functor);
             costs.emplace_back(&functors.back(), ceres::DO_NOT_TAKE_OWNERSHIP);
-            problem.AddResidualBlock(&costs.back(), &edgeLoss, cameraA.rotation.data(), cameraB.rotation.data());
+            problem.AddResidualBlock(&costs.back(), &edgeLoss, cameraA.rotation.coeffs().data(), cameraB.rotation.coeffs().data());
         };
         add(u);
         if (hThreshold > f) add(v);
-        problem.SetManifold(cameraA.rotation.data(), &manifold);
-        problem.SetManifold(cameraB.rotation.data(), &manifold);
+        problem.SetManifold(cameraA.rotation.coeffs().data(), &manifold);
+        problem.SetManifold(cameraB.rotation.coeffs().data(), &manifold);
         touched.insert(a);
         touched.insert(b);
     }
 
     ceres::AutoDiffCostFunction<CenterRayPrior, 1, 4> priorCost(new CenterRayPrior{Eigen::Vector3d(0.0, 0.0, -1.0), prior});
     for (const std::uint64_t camera : freeCameras) {
-        double* rotation = nodeCamera(graphNode(graph, camera)).rotation.data();
+        double* rotation = graph.node(camera).rotation.coeffs().data();
         problem.AddResidualBlock(&priorCost, &priorLoss, rotation);
         // Every free rotation keeps unit length, also one that only the prior moves.
         problem.SetManifold(rotation, &manifold);
@@ -108,7 +110,7 @@ bool bundleUsingHomographyDecomposition(const std::set<std::uint64_t>& freeCamer
     std::set_difference(touched.begin(), touched.end(), freeCameras.begin(), freeCameras.end(),
                         std::back_inserter(neighbours));
     for (const std::uint64_t camera : neighbours)
-        problem.SetParameterBlockConstant(nodeCamera(graphNode(graph, camera)).rotation.data());
+        problem.SetParameterBlockConstant(graph.node(camera).rotation.coeffs().data());
 
     ceres::Solver::Options options;
     options.logging_type = ceres::SILENT;
@@ -124,7 +126,7 @@ bool bundleUsingHomographyDecomposition(const std::set<std::uint64_t>& freeCamer
 }
 
 bool runHomographyBundlePasses(const std::set<std::uint64_t>& freeCameras, const std::set<std::uint64_t>& edges,
-                               MeshBundleGraph& graph, const GraphHomographyParameters& parameters)
+                               graph::ImageGraph& graph, const GraphHomographyParameters& parameters)
 {
     SwitchableLossFunction edgeLoss;
     SwitchableLossFunction priorLoss;
@@ -134,8 +136,8 @@ bool runHomographyBundlePasses(const std::set<std::uint64_t>& freeCameras, const
                               << first.tolerance << ", maxIter " << first.maxIter << ", resetRotations "
                               << first.resetRotations;
     if (first.resetRotations) {
-        const Eigen::Vector4d nadir = quaternionFromEulerAngles(M_PI, 0.0, 0.0).coeffs();
-        for (const std::uint64_t camera : freeCameras) nodeCamera(graphNode(graph, camera)).rotation = nadir;
+        const Eigen::Quaterniond nadir = quaternionFromEulerAngles(M_PI, 0.0, 0.0);
+        for (const std::uint64_t camera : freeCameras) graph.node(camera).rotation = nadir;
     }
     configureEdgeLoss(edgeLoss, first);
     bool usable;
@@ -156,7 +158,7 @@ bool runHomographyBundlePasses(const std::set<std::uint64_t>& freeCameras, const
                                               priorLoss, second.tolerance, second.maxIter);
 }
 
-bool graphHomographyOptimization(const std::set<std::uint64_t>& freeCameras, MeshBundleGraph& graph,
+bool graphHomographyOptimization(const std::set<std::uint64_t>& freeCameras, graph::ImageGraph& graph,
                                  std::uint64_t edgeLimit, const GraphHomographyParameters& parameters)
 {
     return runHomographyBundlePasses(freeCameras, collectEdgesOfNodes(graph, freeCameras, edgeLimit), graph,

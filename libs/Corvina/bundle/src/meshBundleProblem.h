@@ -3,7 +3,7 @@
 // The problem record of one mesh bundle adjustment: the Ceres problem with every cost function,
 // functor record, loss and manifold handed to it, and the operations that fill it.
 
-#include "bundle/MeshBundleCamera.h"
+#include "graph/ImageGraph.h"
 #include "bundle/MeshBundleSettings.h"
 #include "bundle/SwitchableLoss.h"
 #include "bundle/meshBundleFunctors.h"
@@ -78,10 +78,10 @@ struct FaceCostGroup {
 struct FixedPosePlaneCosts : FaceCostGroup<FixedPosePlaneError, ceres::AutoDiffCostFunction<FixedPosePlaneError, 3, 1, 1, 1>> {
     // The fixed poses are read once: the bearings are turned into the world here.
     void AddMeasurementFunc(ceres::Problem& problem, Eigen::Vector3d* v0, Eigen::Vector3d* v1, Eigen::Vector3d* v2,
-                            double* /*cornerHeights*/, MeshBundleCamera* i, MeshBundleCamera* j,
+                            double* /*cornerHeights*/, graph::NodePayload* i, graph::NodePayload* j,
                             const Eigen::Vector3d& bearingI, const Eigen::Vector3d& bearingJ)
     {
-        auto& cost = append({i->centre, j->centre, i->rotation, j->rotation, bearingI, bearingJ, v0, v1, v2});
+        auto& cost = append({i->position, j->position, i->rotation.coeffs(), j->rotation.coeffs(), bearingI, bearingJ, v0, v1, v2});
         problem.AddResidualBlock(&cost, &loss, detail::heightBlock(v0), detail::heightBlock(v1), detail::heightBlock(v2));
     }
 };
@@ -89,11 +89,11 @@ struct FixedPosePlaneCosts : FaceCostGroup<FixedPosePlaneError, ceres::AutoDiffC
 struct FixedLocationPixelCosts
     : FaceCostGroup<FixedLocationPixelError, ceres::AutoDiffCostFunction<FixedLocationPixelError, 4, 4, 4, 1, 1, 1>> {
     void AddMeasurementFunc(ceres::Problem& problem, Eigen::Vector3d* v0, Eigen::Vector3d* v1, Eigen::Vector3d* v2,
-                            double* /*cornerHeights*/, MeshBundleCamera* i, MeshBundleCamera* j,
+                            double* /*cornerHeights*/, graph::NodePayload* i, graph::NodePayload* j,
                             const Eigen::Vector3d& bearingI, const Eigen::Vector3d& bearingJ)
     {
         auto& cost = append({i, j, double(i->focalLength), double(j->focalLength), bearingI, bearingJ, v0, v1, v2});
-        problem.AddResidualBlock(&cost, &loss, i->rotation.data(), j->rotation.data(), detail::heightBlock(v0),
+        problem.AddResidualBlock(&cost, &loss, i->rotation.coeffs().data(), j->rotation.coeffs().data(), detail::heightBlock(v0),
                                  detail::heightBlock(v1), detail::heightBlock(v2));
     }
 };
@@ -101,23 +101,23 @@ struct FixedLocationPixelCosts
 struct FixedLocationPlaneCosts
     : FaceCostGroup<FixedLocationPlaneError, ceres::AutoDiffCostFunction<FixedLocationPlaneError, 3, 4, 4, 1, 1, 1>> {
     void AddMeasurementFunc(ceres::Problem& problem, Eigen::Vector3d* v0, Eigen::Vector3d* v1, Eigen::Vector3d* v2,
-                            double* /*cornerHeights*/, MeshBundleCamera* i, MeshBundleCamera* j,
+                            double* /*cornerHeights*/, graph::NodePayload* i, graph::NodePayload* j,
                             const Eigen::Vector3d& bearingI, const Eigen::Vector3d& bearingJ)
     {
         auto& cost = append({i, j, bearingI, bearingJ, v0, v1, v2});
-        problem.AddResidualBlock(&cost, &loss, i->rotation.data(), j->rotation.data(), detail::heightBlock(v0),
+        problem.AddResidualBlock(&cost, &loss, i->rotation.coeffs().data(), j->rotation.coeffs().data(), detail::heightBlock(v0),
                                  detail::heightBlock(v1), detail::heightBlock(v2));
     }
 };
 
 struct PixelCosts : FaceCostGroup<PixelError, ceres::AutoDiffCostFunction<PixelError, 4, 4, 4, 3, 3, 1, 1, 1>> {
     void AddMeasurementFunc(ceres::Problem& problem, Eigen::Vector3d* v0, Eigen::Vector3d* v1, Eigen::Vector3d* v2,
-                            double* /*cornerHeights*/, MeshBundleCamera* i, MeshBundleCamera* j,
+                            double* /*cornerHeights*/, graph::NodePayload* i, graph::NodePayload* j,
                             const Eigen::Vector3d& bearingI, const Eigen::Vector3d& bearingJ)
     {
         auto& cost = append({double(i->focalLength), double(j->focalLength), bearingI, bearingJ, v0, v1, v2});
-        problem.AddResidualBlock(&cost, &loss, i->rotation.data(), j->rotation.data(), i->centre.data(),
-                                 j->centre.data(), detail::heightBlock(v0), detail::heightBlock(v1),
+        problem.AddResidualBlock(&cost, &loss, i->rotation.coeffs().data(), j->rotation.coeffs().data(), i->position.data(),
+                                 j->position.data(), detail::heightBlock(v0), detail::heightBlock(v1),
                                  detail::heightBlock(v2));
     }
 };
@@ -125,12 +125,12 @@ struct PixelCosts : FaceCostGroup<PixelError, ceres::AutoDiffCostFunction<PixelE
 struct PixelDisconnectedCosts
     : FaceCostGroup<PixelErrorDisconnected, ceres::AutoDiffCostFunction<PixelErrorDisconnected, 4, 4, 4, 3, 3, 3>> {
     void AddMeasurementFunc(ceres::Problem& problem, Eigen::Vector3d* v0, Eigen::Vector3d* v1, Eigen::Vector3d* v2,
-                            double* cornerHeights, MeshBundleCamera* i, MeshBundleCamera* j,
+                            double* cornerHeights, graph::NodePayload* i, graph::NodePayload* j,
                             const Eigen::Vector3d& bearingI, const Eigen::Vector3d& bearingJ)
     {
         auto& cost = append({double(i->focalLength), double(j->focalLength), bearingI, bearingJ, v0, v1, v2});
-        problem.AddResidualBlock(&cost, &loss, i->rotation.data(), j->rotation.data(), i->centre.data(),
-                                 j->centre.data(), cornerHeights);
+        problem.AddResidualBlock(&cost, &loss, i->rotation.coeffs().data(), j->rotation.coeffs().data(), i->position.data(),
+                                 j->position.data(), cornerHeights);
     }
 };
 
@@ -138,12 +138,12 @@ struct FixedXYLocationPixelCosts
     : FaceCostGroup<FixedXYLocationPixelError,
                     ceres::AutoDiffCostFunction<FixedXYLocationPixelError, 4, 4, 4, 1, 1, 1, 1, 1>> {
     void AddMeasurementFunc(ceres::Problem& problem, Eigen::Vector3d* v0, Eigen::Vector3d* v1, Eigen::Vector3d* v2,
-                            double* /*cornerHeights*/, MeshBundleCamera* i, MeshBundleCamera* j,
+                            double* /*cornerHeights*/, graph::NodePayload* i, graph::NodePayload* j,
                             const Eigen::Vector3d& bearingI, const Eigen::Vector3d& bearingJ)
     {
         auto& cost = append({i, j, double(i->focalLength), double(j->focalLength), bearingI, bearingJ, v0, v1, v2});
-        problem.AddResidualBlock(&cost, &loss, i->rotation.data(), j->rotation.data(), i->centre.data() + 2,
-                                 j->centre.data() + 2, detail::heightBlock(v0), detail::heightBlock(v1),
+        problem.AddResidualBlock(&cost, &loss, i->rotation.coeffs().data(), j->rotation.coeffs().data(), i->position.data() + 2,
+                                 j->position.data() + 2, detail::heightBlock(v0), detail::heightBlock(v1),
                                  detail::heightBlock(v2));
     }
 };
@@ -167,7 +167,7 @@ struct FocalLengthPixelCosts {
     }
 
     void AddMeasurementFunc(ceres::Problem& problem, Eigen::Vector3d* v0, Eigen::Vector3d* v1, Eigen::Vector3d* v2,
-                            double* /*cornerHeights*/, MeshBundleCamera* i, MeshBundleCamera* j, double* focalI,
+                            double* /*cornerHeights*/, graph::NodePayload* i, graph::NodePayload* j, double* focalI,
                             double* focalJ, const Eigen::Vector3d& bearingI, const Eigen::Vector3d& bearingJ)
     {
         const auto offset = [](const Eigen::Vector3d& bearing, float focal) -> Eigen::Vector2d {
@@ -176,11 +176,11 @@ struct FocalLengthPixelCosts {
         Functor functor(i, j, offset(bearingI, i->focalLength), offset(bearingJ, j->focalLength), v0, v1, v2);
         if (focalI == focalJ) {
             auto& cost = detail::appendCost(functors, costFunctionsSharedFocal, std::move(functor));
-            problem.AddResidualBlock(&cost, &loss, i->rotation.data(), j->rotation.data(), focalI,
+            problem.AddResidualBlock(&cost, &loss, i->rotation.coeffs().data(), j->rotation.coeffs().data(), focalI,
                                      detail::heightBlock(v0), detail::heightBlock(v1), detail::heightBlock(v2));
         } else {
             auto& cost = detail::appendCost(functors, costFunctionsTwoFocals, std::move(functor));
-            problem.AddResidualBlock(&cost, &loss, i->rotation.data(), j->rotation.data(), focalI, focalJ,
+            problem.AddResidualBlock(&cost, &loss, i->rotation.coeffs().data(), j->rotation.coeffs().data(), focalI, focalJ,
                                      detail::heightBlock(v0), detail::heightBlock(v1), detail::heightBlock(v2));
         }
     }
@@ -252,9 +252,9 @@ using HorizontalPriorDisconnectedGroup =
 namespace detail {
 
 // Smallest of the accuracies, NaN as soon as one of them is.
-inline double smallestAccuracy(const MeshBundleCamera& camera)
+inline double smallestAccuracy(const graph::NodePayload& camera)
 {
-    const double s[3] = {camera.horizontalAccuracy.x(), camera.horizontalAccuracy.y(), camera.verticalAccuracy};
+    const double s[3] = {camera.gpsAccuracy.x(), camera.gpsAccuracy.y(), camera.gpsAccuracy.z()};
     double m = s[0];
     for (const double v : s) {
         if (std::isnan(v)) return v;
@@ -287,23 +287,22 @@ struct LocationPriorGroup {
         detail::reserveAtLeast(costFunctions, n);
     }
 
-    void AddCameraFunc(ceres::Problem& problem, MeshBundleCamera* camera, std::uint64_t index, std::uint64_t accepted)
+    void AddCameraFunc(ceres::Problem& problem, graph::NodePayload* camera, std::uint64_t index, std::uint64_t accepted)
     {
         if (accepted == 0) return;
-        problem.SetManifold(camera->rotation.data(), &manifold);
+        problem.SetManifold(camera->rotation.coeffs().data(), &manifold);
         if (fixedCameras->count(index) > 0) {
-            problem.SetParameterBlockConstant(camera->rotation.data());
-            problem.SetParameterBlockConstant(camera->centre.data());
+            problem.SetParameterBlockConstant(camera->rotation.coeffs().data());
+            problem.SetParameterBlockConstant(camera->position.data());
             return;
         }
         auto& cost = detail::appendCost(priors, costFunctions, LocationPrior{camera->priorPosition, settings.locationPriorFactor});
-        problem.AddResidualBlock(&cost, nullptr, camera->centre.data());
+        problem.AddResidualBlock(&cost, nullptr, camera->position.data());
         if (detail::smallestAccuracy(*camera) > 1e-6) {
-            const Eigen::Vector3d s(camera->horizontalAccuracy.x(), camera->horizontalAccuracy.y(),
-                                    camera->verticalAccuracy);
+            const Eigen::Vector3d& s = camera->gpsAccuracy;
             for (int k = 0; k < 3; ++k) {
-                problem.SetParameterLowerBound(camera->centre.data(), k, camera->priorPosition[k] - 3.0 * s[k]);
-                problem.SetParameterUpperBound(camera->centre.data(), k, camera->priorPosition[k] + 3.0 * s[k]);
+                problem.SetParameterLowerBound(camera->position.data(), k, camera->priorPosition[k] - 3.0 * s[k]);
+                problem.SetParameterUpperBound(camera->position.data(), k, camera->priorPosition[k] + 3.0 * s[k]);
             }
         }
     }
@@ -330,13 +329,13 @@ struct ZLocationPriorGroup {
         detail::reserveAtLeast(costFunctions, n);
     }
 
-    void AddCameraFunc(ceres::Problem& problem, MeshBundleCamera* camera, std::uint64_t index, std::uint64_t accepted)
+    void AddCameraFunc(ceres::Problem& problem, graph::NodePayload* camera, std::uint64_t index, std::uint64_t accepted)
     {
         if (accepted == 0) return;
-        double* height = camera->centre.data() + 2;
-        problem.SetManifold(camera->rotation.data(), &manifold);
+        double* height = camera->position.data() + 2;
+        problem.SetManifold(camera->rotation.coeffs().data(), &manifold);
         if (fixedCameras->count(index) > 0) {
-            problem.SetParameterBlockConstant(camera->rotation.data());
+            problem.SetParameterBlockConstant(camera->rotation.coeffs().data());
             problem.SetParameterBlockConstant(height);
             return;
         }
@@ -344,8 +343,8 @@ struct ZLocationPriorGroup {
                                         ZLocationPrior{camera->priorPosition.z(), settings.locationPriorFactor});
         problem.AddResidualBlock(&cost, nullptr, height);
         if (detail::smallestAccuracy(*camera) > 1e-6) {
-            problem.SetParameterLowerBound(height, 0, camera->priorPosition.z() - 3.0 * camera->verticalAccuracy);
-            problem.SetParameterUpperBound(height, 0, camera->priorPosition.z() + 3.0 * camera->verticalAccuracy);
+            problem.SetParameterLowerBound(height, 0, camera->priorPosition.z() - 3.0 * camera->gpsAccuracy.z());
+            problem.SetParameterUpperBound(height, 0, camera->priorPosition.z() + 3.0 * camera->gpsAccuracy.z());
         }
     }
 };
@@ -367,17 +366,17 @@ struct CenterRayPriorGroup {
 
     void reserve(std::size_t) {}
 
-    void AddCameraFunc(ceres::Problem& problem, MeshBundleCamera* camera, std::uint64_t index, std::uint64_t accepted)
+    void AddCameraFunc(ceres::Problem& problem, graph::NodePayload* camera, std::uint64_t index, std::uint64_t accepted)
     {
         // The fixed-pose type has no rotation block in the problem.
         if (settings.optimizationType == static_cast<int32_t>(MeshOptimizationType::FixedPosePlane)) return;
         if (accepted == 0) return;
-        problem.SetManifold(camera->rotation.data(), &manifold);
+        problem.SetManifold(camera->rotation.coeffs().data(), &manifold);
         if (fixedCameras->count(index) > 0) {
-            problem.SetParameterBlockConstant(camera->rotation.data());
+            problem.SetParameterBlockConstant(camera->rotation.coeffs().data());
             return;
         }
-        if (settings.centerRayPriorFactor > 1e-30) problem.AddResidualBlock(&costFunction, nullptr, camera->rotation.data());
+        if (settings.centerRayPriorFactor > 1e-30) problem.AddResidualBlock(&costFunction, nullptr, camera->rotation.coeffs().data());
     }
 };
 

@@ -32,7 +32,7 @@ ceres::CallbackReturnType PercentageCallbackCeres::operator()(const ceres::Itera
     return progress_(fraction(summary.iteration, maxIterations_)) ? ceres::SOLVER_CONTINUE : ceres::SOLVER_ABORT;
 }
 
-ProjectionCallbackCeres::ProjectionCallbackCeres(const MeshBundleGraph& graph, std::uint64_t cameraLimit,
+ProjectionCallbackCeres::ProjectionCallbackCeres(const graph::ImageGraph& graph, std::uint64_t cameraLimit,
                                                  const surface::Mesh& mesh, const surface::Plane& plane,
                                                  const PlaneUnderCameraFunction& onPlane)
     : lastUpdate(now() - 36'000'000'000), graph_(&graph), cameraLimit_(cameraLimit), mesh_(&mesh), plane_(&plane),
@@ -57,15 +57,15 @@ ceres::CallbackReturnType ProjectionCallbackCeres::operator()(const ceres::Itera
 void ProjectionCallbackCeres::update()
 {
     for (std::uint64_t i = 0; i < cameraLimit_; ++i) {
-        const MeshBundleNode& node = graphNode(*graph_, i);
-        if (nodeEnabled(node)) onPlane_(i, planeUnderCamera(node));
+        const graph::NodePayload& node = graph_->node(i);
+        if (node.enabled) onPlane_(i, planeUnderCamera(node));
     }
     lastUpdate = now();
 }
 
-surface::Plane ProjectionCallbackCeres::planeUnderCamera(const MeshBundleNode& node) const
+surface::Plane ProjectionCallbackCeres::planeUnderCamera(const graph::NodePayload& node) const
 {
-    const MeshBundleCamera& camera = nodeCamera(node);
+    const graph::NodePayload& camera = node;
     const double a = double(camera.principalPoint.x() / camera.focalLength) * 0.8;
     const double b = double(camera.principalPoint.y() / camera.focalLength) * 0.8;
     const Eigen::Vector3d directions[5] = {{0, 0, 1}, {-a, -b, 1}, {-a, b, 1}, {a, -b, 1}, {a, b, 1}};
@@ -74,7 +74,7 @@ surface::Plane ProjectionCallbackCeres::planeUnderCamera(const MeshBundleNode& n
     std::uint64_t hint = 0;
     for (const Eigen::Vector3d& direction : directions) {
         Eigen::Vector3d hit;
-        if (!castRayOnPlane<double>(direction, camera.centre, camera.rotation, plane_->normal, plane_->distance, hit))
+        if (!castRayOnPlane<double>(direction, camera.position, camera.rotation.coeffs(), plane_->normal, plane_->distance, hit))
             return {};
         const std::uint64_t face = mesh_->locateFace(hit, hint);
         if (face == 0) return {};
@@ -115,7 +115,7 @@ bool residualsInMetres(int32_t type)
 
 // One solve of the record layout Type; the settings' type still steers the set-up.
 template <MeshOptimizationType Type>
-MeshBundleResult solveMeshProblem(MeshBundleGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh,
+MeshBundleResult solveMeshProblem(graph::ImageGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh,
                                   const surface::Plane& plane, const std::set<std::uint64_t>& fixedCameras,
                                   const PlaneUnderCameraFunction& projectionFunction,
                                   const BundleProgressFunction& progress, const MeshBundleSettings& settings)
@@ -167,17 +167,17 @@ MeshBundleResult solveMeshProblem(MeshBundleGraph& graph, std::uint64_t cameraLi
                               << ") summary: " << (settings.fullReport ? summary.FullReport() : summary.BriefReport());
 
     if constexpr (Type == MeshOptimizationType::FixedLocationWithFocalLengthPixel) {
-        for (std::uint64_t i = 0; i < nodeCount(graph); ++i) {
-            MeshBundleNode& node = graphNode(graph, i);
-            if (nodeEnabled(node))
-                nodeCamera(node).focalLength = float(*focalLengthBlock(record.focalLengths, nodeSensor(node)));
+        for (std::uint64_t i = 0; i < graph.nodeCount(); ++i) {
+            graph::NodePayload& node = graph.node(i);
+            if (node.enabled)
+                node.focalLength = float(*focalLengthBlock(record.focalLengths, node.sensorId));
         }
     }
     if (settings.finalProjectionUpdate && projection) projection->update();
     return result;
 }
 
-MeshBundleResult optimizeMesh(MeshBundleGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh,
+MeshBundleResult optimizeMesh(graph::ImageGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh,
                               const surface::Plane& plane, const std::set<std::uint64_t>& fixedCameras,
                               const PlaneUnderCameraFunction& projectionFunction,
                               const BundleProgressFunction& progress, const MeshBundleSettings& settings)
@@ -209,7 +209,7 @@ MeshBundleResult optimizeMesh(MeshBundleGraph& graph, std::uint64_t cameraLimit,
     }
 }
 
-MeshBundleResult optimizeMeshWithFixedPoses(MeshBundleGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+MeshBundleResult optimizeMeshWithFixedPoses(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
                                             const PlaneUnderCameraFunction& projectionFunction,
                                             const BundleProgressFunction& progress,
                                             const MeshBundleSettings& settings)
@@ -217,7 +217,7 @@ MeshBundleResult optimizeMeshWithFixedPoses(MeshBundleGraph& graph, surface::Mes
     MeshBundleSettings fixedPoses = settings;
     fixedPoses.optimizationType = int32_t(MeshOptimizationType::FixedPosePlane);
     const std::set<std::uint64_t> noFixedCameras;
-    return optimizeMesh(graph, nodeCount(graph), mesh, plane, noFixedCameras, projectionFunction, progress,
+    return optimizeMesh(graph, graph.nodeCount(), mesh, plane, noFixedCameras, projectionFunction, progress,
                         fixedPoses);
 }
 

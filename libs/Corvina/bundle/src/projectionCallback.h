@@ -3,7 +3,7 @@
 // Follows the ground under the cameras while a mesh bundle solves.
 
 #include "bundle/Mesh.h"
-#include "bundle/MeshBundleCamera.h"
+#include "graph/ImageGraph.h"
 #include "bundle/meshOptimization.h"
 #include "surface/Plane.h"
 
@@ -18,14 +18,14 @@ namespace corv::bundle {
 // the solver must update the state every iteration.
 class ProjectionCallbackCeres : public ceres::IterationCallback {
 public:
-    ProjectionCallbackCeres(const MeshBundleGraph& graph, std::uint64_t cameraLimit, const surface::Mesh& mesh,
+    ProjectionCallbackCeres(const graph::ImageGraph& graph, std::uint64_t cameraLimit, const surface::Mesh& mesh,
                             const surface::Plane& plane, const PlaneUnderCameraFunction& onPlane);
     ceres::CallbackReturnType operator()(const ceres::IterationSummary& summary) override;
 
     void update();
     // Mean plane of the mesh faces under the optical axis and four rays at 80 % of the half field
     // of view, found through the reference plane; the zero plane when a ray or a face is missing.
-    surface::Plane planeUnderCamera(const MeshBundleNode& node) const;
+    surface::Plane planeUnderCamera(const graph::NodePayload& node) const;
 
     // 100-ns ticks of a monotonic clock.
     static std::int64_t now();
@@ -34,7 +34,7 @@ public:
     std::int64_t lastUpdate;
 
 private:
-    const MeshBundleGraph* graph_;
+    const graph::ImageGraph* graph_;
     std::uint64_t cameraLimit_;
     const surface::Mesh* mesh_;
     const surface::Plane* plane_;

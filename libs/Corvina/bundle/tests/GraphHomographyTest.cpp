@@ -34,13 +34,13 @@ double angleBetween(const Eigen::Vector4d& a, const Eigen::Vector4d& b)
 }
 
 // The homography a ground plane n.X = d induces between the normalised coordinates of two cameras.
-Eigen::Matrix3d planeHomography(const MeshBundleCamera& a, const MeshBundleCamera& b, const Eigen::Vector3d& n, double d)
+Eigen::Matrix3d planeHomography(const corv::graph::NodePayload& a, const corv::graph::NodePayload& b, const Eigen::Vector3d& n, double d)
 {
-    const Eigen::Matrix3d ra = rotationOf(a.rotation), rb = rotationOf(b.rotation);
+    const Eigen::Matrix3d ra = rotationOf(a.rotation.coeffs()), rb = rotationOf(b.rotation.coeffs());
     const Eigen::Matrix3d r = rb.transpose() * ra;
-    const Eigen::Vector3d t = rb.transpose() * (a.centre - b.centre);
+    const Eigen::Vector3d t = rb.transpose() * (a.position - b.position);
     const Eigen::Vector3d na = ra.transpose() * n;
-    const double da = d - n.dot(a.centre);
+    const double da = d - n.dot(a.position);
     Eigen::Matrix3d h = r + t * na.transpose() / da;
     return h / h(2, 2);
 }
@@ -48,7 +48,7 @@ Eigen::Matrix3d planeHomography(const MeshBundleCamera& a, const MeshBundleCamer
 // A block of slightly tilted cameras, 3 lines of 6 like a survey at 40 m, with edges between
 // neighbours carrying the homographies of the ground plane.
 struct HomographyScene {
-    MeshBundleGraph graph;
+    corv::graph::ImageGraph graph;
     std::vector<Eigen::Vector4d> truth;
 
     explicit HomographyScene(const Eigen::Vector3d& normal = {0, 0, 1}, double offset = 0.0, unsigned seed = 3)
@@ -57,20 +57,19 @@ struct HomographyScene {
         std::normal_distribution<double> tilt(0.0, 2.0 * kDegree);
         for (int l = 0; l < 3; ++l)
             for (int k = 0; k < 6; ++k) {
-                MeshBundleNode node;
-                node.camera.centre = {13.6 * k, 25.0 * l, 40.0};
-                node.camera.rotation = nadirTurnedBy(tilt(random), tilt(random), tilt(random));
+                corv::graph::NodePayload node;
+                node.position = {13.6 * k, 25.0 * l, 40.0};
+                node.rotation.coeffs() = nadirTurnedBy(tilt(random), tilt(random), tilt(random));
                 node.enabled = true;
-                truth.push_back(node.camera.rotation);
-                graph.nodes.push_back(node);
+                truth.push_back(node.rotation.coeffs());
+                graph.addNode(node);
             }
-        for (std::uint64_t a = 0; a < graph.nodes.size(); ++a)
-            for (std::uint64_t b = a + 1; b < graph.nodes.size(); ++b) {
-                if ((graph.nodes[a].camera.centre - graph.nodes[b].camera.centre).norm() > 30) continue;
-                MeshBundleEdge edge{a, b, planeHomography(graph.nodes[a].camera, graph.nodes[b].camera, normal.normalized(), offset), {{0, 0}}};
-                graph.nodes[a].edges.push_back(graph.edges.size());
-                graph.nodes[b].edges.push_back(graph.edges.size());
-                graph.edges.push_back(edge);
+        for (std::uint64_t a = 0; a < graph.nodes().size(); ++a)
+            for (std::uint64_t b = a + 1; b < graph.nodes().size(); ++b) {
+                if ((graph.nodes()[a].position - graph.nodes()[b].position).norm() > 30) continue;
+                auto& edge = graph.edge(graph.findOrAddEdge(a, b));
+                edge.homography = planeHomography(graph.node(a), graph.node(b), normal.normalized(), offset);
+                edge.measurements = {{0, 0}};
             }
     }
 
@@ -80,7 +79,7 @@ struct HomographyScene {
         std::normal_distribution<double> noise(0.0, angle / std::sqrt(3.0));
         for (const auto i : cameras) {
             const Eigen::Vector3d axis(noise(random), noise(random), noise(random));
-            auto& q = graph.nodes[i].camera.rotation;
+            auto& q = graph.nodes()[i].rotation.coeffs();
             q = (Eigen::Quaterniond(q.w(), q.x(), q.y(), q.z()) * Eigen::Quaterniond(Eigen::AngleAxisd(axis.norm(), axis.normalized()))).coeffs();
         }
     }
@@ -88,7 +87,7 @@ struct HomographyScene {
     std::set<std::uint64_t> all() const
     {
         std::set<std::uint64_t> s;
-        for (std::uint64_t i = 0; i < graph.nodes.size(); ++i) s.insert(i);
+        for (std::uint64_t i = 0; i < graph.nodes().size(); ++i) s.insert(i);
         return s;
     }
 };
@@ -115,19 +114,19 @@ struct LogCapture {
 TEST(RotationTranslationError, ZeroAtTheTruthAndSpecialCases)
 {
     HomographyScene scene;
-    const auto& a = scene.graph.nodes[0].camera;
-    const auto& b = scene.graph.nodes[1].camera;
-    const Eigen::Matrix3d r = rotationOf(b.rotation).transpose() * rotationOf(a.rotation);
-    const Eigen::Vector3d t = rotationOf(b.rotation).transpose() * (a.centre - b.centre);
-    const RotationTranslationError error(a.centre, b.centre, t, Eigen::Quaterniond(r));
+    const auto& a = scene.graph.nodes()[0];
+    const auto& b = scene.graph.nodes()[1];
+    const Eigen::Matrix3d r = rotationOf(b.rotation.coeffs()).transpose() * rotationOf(a.rotation.coeffs());
+    const Eigen::Vector3d t = rotationOf(b.rotation.coeffs()).transpose() * (a.position - b.position);
+    const RotationTranslationError error(a.position, b.position, t, Eigen::Quaterniond(r));
     Eigen::Vector3d residual;
-    error(a.rotation.data(), b.rotation.data(), residual.data());
+    error(a.rotation.coeffs().data(), b.rotation.coeffs().data(), residual.data());
     EXPECT_NEAR(residual[0], 0.0, 1e-7);
     EXPECT_NEAR(residual[1], std::acos(0.9999999999), 1e-7);
     EXPECT_NEAR(residual[2], std::acos(0.9999999999), 1e-7);
 
     const Eigen::Vector4d identity(0, 0, 0, 1);
-    const RotationTranslationError sameCentre(a.centre, a.centre, {0, 0, 0}, Eigen::Quaterniond::Identity());
+    const RotationTranslationError sameCentre(a.position, a.position, {0, 0, 0}, Eigen::Quaterniond::Identity());
     sameCentre(identity.data(), identity.data(), residual.data());
     EXPECT_EQ(residual[0], 0.0);
     EXPECT_DOUBLE_EQ(residual[1], M_PI / 2);
@@ -198,8 +197,8 @@ TEST(GraphHomographyOptimization, RecoversTheTrueRotations)
         const auto worstError = [&](const HomographyScene& scene) {
             double worst = 0;
             for (std::size_t i = 0; i < scene.truth.size(); ++i) {
-                worst = std::max(worst, angleBetween(scene.graph.nodes[i].camera.rotation, scene.truth[i]));
-                EXPECT_NEAR(scene.graph.nodes[i].camera.rotation.norm(), 1.0, 1e-12);
+                worst = std::max(worst, angleBetween(scene.graph.nodes()[i].rotation.coeffs(), scene.truth[i]));
+                EXPECT_NEAR(scene.graph.nodes()[i].rotation.coeffs().norm(), 1.0, 1e-12);
             }
             return worst;
         };
@@ -207,7 +206,7 @@ TEST(GraphHomographyOptimization, RecoversTheTrueRotations)
         // second, with the better candidate alone, comes back to within a few tenths of a degree,
         // the rest being its nadir prior and its tolerance.
         HomographyScene defaults = start;
-        ASSERT_TRUE(graphHomographyOptimization(free, defaults.graph, defaults.graph.edges.size(), {})) << c.name;
+        ASSERT_TRUE(graphHomographyOptimization(free, defaults.graph, defaults.graph.edges().size(), {})) << c.name;
         EXPECT_LT(worstError(defaults), 0.3 * kDegree) << c.name;
 
         // The better candidate alone under a weak prior: the truth.
@@ -216,7 +215,7 @@ TEST(GraphHomographyOptimization, RecoversTheTrueRotations)
         parameters.first.hThreshold = 1.0;
         parameters.first.prior = 1e-4;
         parameters.second.prior = 1e-4;
-        ASSERT_TRUE(graphHomographyOptimization(free, tight.graph, tight.graph.edges.size(), parameters)) << c.name;
+        ASSERT_TRUE(graphHomographyOptimization(free, tight.graph, tight.graph.edges().size(), parameters)) << c.name;
         EXPECT_LT(worstError(tight), 0.001 * kDegree) << c.name;
     }
 }
@@ -226,23 +225,23 @@ TEST(GraphHomographyOptimization, NeighboursAreHeldAndBatchesRefineTheirOwnCamer
     HomographyScene scene;
     const std::set<std::uint64_t> batch = {4, 5, 10, 11};
     scene.disturb(batch, 3 * kDegree);
-    const MeshBundleGraph start = scene.graph;
+    const corv::graph::ImageGraph start = scene.graph;
     GraphHomographyParameters parameters;
     parameters.first.prior = 1e-3;
     parameters.second.prior = 1e-4;
-    ASSERT_TRUE(graphHomographyOptimization(batch, scene.graph, scene.graph.edges.size(), parameters));
+    ASSERT_TRUE(graphHomographyOptimization(batch, scene.graph, scene.graph.edges().size(), parameters));
     for (std::size_t i = 0; i < scene.truth.size(); ++i)
         if (batch.count(i))
-            EXPECT_LT(angleBetween(scene.graph.nodes[i].camera.rotation, scene.truth[i]), 0.01 * kDegree) << i;
+            EXPECT_LT(angleBetween(scene.graph.nodes()[i].rotation.coeffs(), scene.truth[i]), 0.01 * kDegree) << i;
         else
-            EXPECT_EQ(scene.graph.nodes[i].camera.rotation, start.nodes[i].camera.rotation) << i;
+            EXPECT_EQ(scene.graph.nodes()[i].rotation.coeffs(), start.nodes()[i].rotation.coeffs()) << i;
 }
 
 TEST(GraphHomographyOptimization, EdgesAtOrAboveTheLimitAreIgnored)
 {
     HomographyScene scene;
     const std::set<std::uint64_t> free = {0};
-    const auto all = collectEdgesOfNodes(scene.graph, free, scene.graph.edges.size());
+    const auto all = collectEdgesOfNodes(scene.graph, free, scene.graph.edges().size());
     ASSERT_FALSE(all.empty());
     const auto below = collectEdgesOfNodes(scene.graph, free, *all.rbegin());
     EXPECT_EQ(below.size(), all.size() - 1);
@@ -256,7 +255,7 @@ TEST(GraphHomographyOptimization, NothingConnectedSolvesNothingButMayResetToNadi
     LogCapture log;
     GraphHomographyParameters parameters;
     parameters.first.resetRotations = true;
-    const MeshBundleGraph start = scene.graph;
+    const corv::graph::ImageGraph start = scene.graph;
     EXPECT_TRUE(graphHomographyOptimization(free, scene.graph, 0, parameters));
     const std::string text = log.text.str();
     const std::string nothing = "Nothing to optimize during bundle adjustment. Cameras not connected.";
@@ -268,12 +267,12 @@ TEST(GraphHomographyOptimization, NothingConnectedSolvesNothingButMayResetToNadi
         << text;
     EXPECT_NE(text.find("second parameters: type cauchy, loss 0.1, hThreshold 1, prior 0.1, tolerance 1e-08, maxIter 1000"),
               std::string::npos);
-    for (std::size_t i = 0; i < scene.graph.nodes.size(); ++i) {
-        const Eigen::Vector4d& q = scene.graph.nodes[i].camera.rotation;
+    for (std::size_t i = 0; i < scene.graph.nodes().size(); ++i) {
+        const Eigen::Vector4d& q = scene.graph.nodes()[i].rotation.coeffs();
         if (free.count(i))
             EXPECT_NEAR((rotationOf(q) * Eigen::Vector3d::UnitZ() - Eigen::Vector3d(0, 0, -1)).norm(), 0.0, 1e-12);
         else
-            EXPECT_EQ(q, start.nodes[i].camera.rotation);
+            EXPECT_EQ(q, start.nodes()[i].rotation.coeffs());
     }
 }
 
@@ -281,11 +280,11 @@ TEST(GraphHomographyOptimization, NothingConnectedSolvesNothingButMayResetToNadi
 TEST(GraphHomographyOptimization, PriorOnlyCameraKeepsAUnitRotation)
 {
     HomographyScene scene;
-    for (const auto e : scene.graph.nodes[0].edges) scene.graph.edges[e].inliers.clear();
-    scene.graph.nodes[0].camera.rotation = nadirTurnedBy(0.5, 0.0, 0.0);
+    for (const auto e : scene.graph.nodes()[0].edges) scene.graph.edges()[e].measurements.clear();
+    scene.graph.nodes()[0].rotation.coeffs() = nadirTurnedBy(0.5, 0.0, 0.0);
     GraphHomographyParameters parameters;
-    ASSERT_TRUE(graphHomographyOptimization({0}, scene.graph, scene.graph.edges.size(), parameters));
-    const Eigen::Vector4d& q = scene.graph.nodes[0].camera.rotation;
+    ASSERT_TRUE(graphHomographyOptimization({0}, scene.graph, scene.graph.edges().size(), parameters));
+    const Eigen::Vector4d& q = scene.graph.nodes()[0].rotation.coeffs();
     EXPECT_NEAR(q.norm(), 1.0, 1e-12);
     EXPECT_LT(std::acos(std::clamp(-(rotationOf(q) * Eigen::Vector3d::UnitZ()).z(), -1.0, 1.0)), 0.01);
 }
@@ -297,22 +296,22 @@ TEST(GraphHomographyOptimization, CandidateSelectionAndLossNames)
 {
     HomographyScene scene;
     scene.disturb({0}, 3 * kDegree);
-    const auto edges = collectEdgesOfNodes(scene.graph, {0}, scene.graph.edges.size());
+    const auto edges = collectEdgesOfNodes(scene.graph, {0}, scene.graph.edges().size());
     SwitchableLossFunction edgeLoss, priorLoss;
-    MeshBundleGraph both = scene.graph;
+    corv::graph::ImageGraph both = scene.graph;
     EXPECT_TRUE(bundleUsingHomographyDecomposition({0}, edges, both, 1e6, 1e-4, edgeLoss, priorLoss, 1e-10, 100));
-    EXPECT_GT(angleBetween(both.nodes[0].camera.rotation, scene.truth[0]), 1.0 * kDegree);
-    MeshBundleGraph better = scene.graph;
+    EXPECT_GT(angleBetween(both.nodes()[0].rotation.coeffs(), scene.truth[0]), 1.0 * kDegree);
+    corv::graph::ImageGraph better = scene.graph;
     EXPECT_TRUE(bundleUsingHomographyDecomposition({0}, edges, better, 1.0, 1e-4, edgeLoss, priorLoss, 1e-10, 100));
-    EXPECT_LT(angleBetween(better.nodes[0].camera.rotation, scene.truth[0]), 0.001 * kDegree);
+    EXPECT_LT(angleBetween(better.nodes()[0].rotation.coeffs(), scene.truth[0]), 0.001 * kDegree);
 
     GraphHomographyParameters misspelt;
     misspelt.second.type = "Huber";
     GraphHomographyParameters firstLoss;
     firstLoss.second.type = "huber";
     firstLoss.second.loss = misspelt.first.loss;
-    MeshBundleGraph a = scene.graph, b = scene.graph;
+    corv::graph::ImageGraph a = scene.graph, b = scene.graph;
     EXPECT_TRUE(runHomographyBundlePasses({0}, edges, a, misspelt));
     EXPECT_TRUE(runHomographyBundlePasses({0}, edges, b, firstLoss));
-    EXPECT_EQ(a.nodes[0].camera.rotation, b.nodes[0].camera.rotation);
+    EXPECT_EQ(a.nodes()[0].rotation.coeffs(), b.nodes()[0].rotation.coeffs());
 }

@@ -28,24 +28,25 @@ ceres::Problem::Options notOwning()
 // Two nadir cameras 10 m apart, 40 m over a flat two-face mesh at z = 0 (faces 1 and 2 split along
 // the diagonal), and a third camera far away.
 struct SmallScene {
-    MeshBundleGraph graph;
+    corv::graph::ImageGraph graph;
     Mesh mesh;
 
     SmallScene()
     {
         for (const double x : {0.0, 10.0, 500.0}) {
-            MeshBundleNode node;
-            node.camera.centre = {x, 0, 40};
-            node.camera.priorPosition = node.camera.centre;
-            node.camera.rotation = MeshBundleScene::nadir();
-            node.camera.focalLength = 1000;
-            node.camera.principalPoint = {500, 500};
-            node.camera.horizontalAccuracy = {1, 1};
-            node.camera.verticalAccuracy = 2;
+            corv::graph::NodePayload node;
+            node.position = {x, 0, 40};
+            node.priorPosition = node.position;
+            node.rotation.coeffs() = MeshBundleScene::nadir();
+            node.focalLength = 1000;
+            node.principalPoint = {500, 500};
+            node.gpsAccuracy.head<2>() = Eigen::Vector2d(1, 1);
+            node.gpsAccuracy.z() = 2;
             node.enabled = true;
-            graph.nodes.push_back(node);
+            graph.addNode(node);
         }
-        graph.edges = {{0, 1}, {1, 2}};
+        graph.findOrAddEdge(0, 1);
+        graph.findOrAddEdge(1, 2);
         mesh.addVertex({-50, -50, 0});
         mesh.addVertex({50, -50, 0});
         mesh.addVertex({50, 50, 0});
@@ -57,8 +58,8 @@ struct SmallScene {
 
     Eigen::Vector2f pixel(std::uint64_t node, const Eigen::Vector3d& point) const
     {
-        const auto& c = graph.nodes[node].camera;
-        const Eigen::Vector3d p = corv::geocamera::toCameraFrame(point, c.centre, c.rotation);
+        const auto& c = graph.nodes()[node];
+        const Eigen::Vector3d p = corv::geocamera::toCameraFrame(point, c.position, c.rotation.coeffs());
         return (Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * c.focalLength + c.principalPoint.cast<double>()).cast<float>();
     }
 
@@ -66,12 +67,12 @@ struct SmallScene {
     void match(std::uint64_t edge, const Eigen::Vector3d& point)
     {
         const auto [a, b] = edgeNodes(graph, edge);
-        graph.nodes[a].keypoints.push_back(pixel(a, point));
-        graph.nodes[b].keypoints.push_back(pixel(b, point));
+        graph.nodes()[a].features.push_back({float(pixel(a, point).x()), float(pixel(a, point).y())});
+        graph.nodes()[b].features.push_back({float(pixel(b, point).x()), float(pixel(b, point).y())});
         FaceMeasurement m;
         m.edge = edge;
-        m.firstKeypoint = graph.nodes[a].keypoints.size() - 1;
-        m.secondKeypoint = graph.nodes[b].keypoints.size() - 1;
+        m.firstKeypoint = graph.nodes()[a].features.size() - 1;
+        m.secondKeypoint = graph.nodes()[b].features.size() - 1;
         m.point = point;
         ASSERT_NE(mesh.addMeasurement(m, 0), 0u);
     }
@@ -150,7 +151,7 @@ TEST(MeshBundleSetup, EverythingRejectedReturnsFalseWithTheSameNumberTwice)
     EXPECT_FALSE(built.accepted);
     EXPECT_NE(log.text.str().find("rejected 2 of 2 features."), std::string::npos);
     // A camera seen only in rejected measurements gets no camera call: its rotation is not in the problem.
-    EXPECT_FALSE(built.record.problem.HasParameterBlock(scene.graph.nodes[0].camera.rotation.data()));
+    EXPECT_FALSE(built.record.problem.HasParameterBlock(scene.graph.nodes()[0].rotation.coeffs().data()));
 
     Built<Type::FixedLocationPixel> justBelow(scene, 3, {}, {}, 2);
     EXPECT_TRUE(justBelow.accepted);
@@ -193,10 +194,10 @@ TEST(MeshBundleSetup, RaysThatMissTheFacePlaneAreRejected)
     };
     for (const Case& c : cases) {
         SmallScene scene;
-        scene.graph.nodes[0].keypoints = {{500, 500}, {500, 500}};
-        scene.graph.nodes[1].keypoints = {{500, 500}, {500, 500}};
-        scene.graph.nodes[0].camera.rotation = c.rotation;
-        scene.graph.nodes[0].camera.centre = c.centre;
+        scene.graph.nodes()[0].features = {{500, 500}, {500, 500}};
+        scene.graph.nodes()[1].features = {{500, 500}, {500, 500}};
+        scene.graph.nodes()[0].rotation.coeffs() = c.rotation;
+        scene.graph.nodes()[0].position = c.centre;
         auto& face = scene.mesh.faces().at(1);
         face.enabled = true;
         face.measurements = {FaceMeasurement{0, 0, 0, {}}, FaceMeasurement{0, 1, 1, {}}};
@@ -232,12 +233,12 @@ TEST(MeshBundleSetup, DisconnectedTypeNeedsSixMeasurementsAndMarksEveryEnabledFa
 TEST(MeshBundleSetup, FocalBlocksPerSensor)
 {
     SmallScene scene;
-    scene.graph.edges.push_back({0, 2});
-    scene.graph.nodes[2].camera.centre = {20, 0, 40};
-    scene.graph.nodes[0].sensorId = 7;
-    scene.graph.nodes[1].sensorId = 7;
-    scene.graph.nodes[2].sensorId = 9;
-    scene.graph.nodes[1].camera.focalLength = 1234; // the block starts from the first camera of the sensor
+    scene.graph.findOrAddEdge(0, 2);
+    scene.graph.nodes()[2].position = {20, 0, 40};
+    scene.graph.nodes()[0].sensorId = 7;
+    scene.graph.nodes()[1].sensorId = 7;
+    scene.graph.nodes()[2].sensorId = 9;
+    scene.graph.nodes()[1].focalLength = 1234; // the block starts from the first camera of the sensor
     scene.match(0, {5, -20, 0});
     scene.match(0, {6, -20, 0});
     scene.match(2, {10, 20, 0});
@@ -271,8 +272,8 @@ TEST(MeshBundleSetup, FocalBlocksPerSensor)
 TEST(MeshBundleSetup, SensorWithoutAnyEnabledCameraThrows)
 {
     SmallScene scene;
-    scene.graph.nodes[1].sensorId = 3;
-    scene.graph.nodes[1].enabled = false;
+    scene.graph.nodes()[1].sensorId = 3;
+    scene.graph.nodes()[1].enabled = false;
     scene.match(0, {5, -20, 0});
     scene.match(0, {6, -20, 0});
     try {
@@ -288,30 +289,30 @@ TEST(MeshBundleRecord, FixedCamerasAreHeldWithTheirManifold)
     SmallScene scene;
     scene.match(0, {5, -20, 0});
     scene.match(0, {6, -20, 0});
-    auto& fixedCamera = scene.graph.nodes[0].camera;
-    auto& freeCamera = scene.graph.nodes[1].camera;
+    auto& fixedCamera = scene.graph.nodes()[0];
+    auto& freeCamera = scene.graph.nodes()[1];
     {
         Built<Type::Pixel> built(scene, 6, {0});
         auto& p = built.record.problem;
-        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.rotation.data()));
-        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.centre.data()));
-        EXPECT_NE(p.GetManifold(fixedCamera.rotation.data()), nullptr);
+        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.rotation.coeffs().data()));
+        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.position.data()));
+        EXPECT_NE(p.GetManifold(fixedCamera.rotation.coeffs().data()), nullptr);
         EXPECT_EQ(built.record.cameraPriors.priors.size(), 1u) << "only the free camera has a location prior";
-        EXPECT_FALSE(p.IsParameterBlockConstant(freeCamera.centre.data()));
+        EXPECT_FALSE(p.IsParameterBlockConstant(freeCamera.position.data()));
     }
     {
         Built<Type::FixedXYLocationPixel> built(scene, 8, {0});
         auto& p = built.record.problem;
-        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.rotation.data()));
-        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.centre.data() + 2));
+        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.rotation.coeffs().data()));
+        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.position.data() + 2));
         EXPECT_EQ(built.record.cameraPriors.priors.size(), 1u);
     }
     for (const int type : {1, 3}) {
         Built<Type::FixedLocationPixel> built(scene, type, {0}, [](MeshBundleSettings& s) { s.centerRayPriorFactor = 1.0; });
         auto& p = built.record.problem;
-        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.rotation.data()));
-        EXPECT_FALSE(p.IsParameterBlockConstant(freeCamera.rotation.data()));
-        EXPECT_NE(p.GetManifold(freeCamera.rotation.data()), nullptr);
+        EXPECT_TRUE(p.IsParameterBlockConstant(fixedCamera.rotation.coeffs().data()));
+        EXPECT_FALSE(p.IsParameterBlockConstant(freeCamera.rotation.coeffs().data()));
+        EXPECT_NE(p.GetManifold(freeCamera.rotation.coeffs().data()), nullptr);
         // Two face costs and the free camera's centre-ray prior, plus the face prior of type 3.
         EXPECT_EQ(built.residualBlocks(), 2 + 1 + (type == 3 ? 1 : 0)) << type;
     }
@@ -329,16 +330,16 @@ TEST(MeshBundleRecord, PositionBoundsFollowTheAccuracies)
         SmallScene scene;
         scene.match(0, {5, -20, 0});
         scene.match(0, {6, -20, 0});
-        auto& camera = scene.graph.nodes[1].camera;
+        auto& camera = scene.graph.nodes()[1];
         camera.priorPosition = {10, 20, 30};
-        camera.horizontalAccuracy = c.horizontal;
-        camera.verticalAccuracy = c.vertical;
+        camera.gpsAccuracy.head<2>() = Eigen::Vector2d(c.horizontal);
+        camera.gpsAccuracy.z() = c.vertical;
         Built<Type::Pixel> pixel(scene, 6);
         Built<Type::FixedXYLocationPixel> height(scene, 8);
         const double inf = std::numeric_limits<double>::max();
         for (int k = 0; k < 3; ++k) {
-            const double lower = pixel.record.problem.GetParameterLowerBound(camera.centre.data(), k);
-            const double upper = pixel.record.problem.GetParameterUpperBound(camera.centre.data(), k);
+            const double lower = pixel.record.problem.GetParameterLowerBound(camera.position.data(), k);
+            const double upper = pixel.record.problem.GetParameterUpperBound(camera.position.data(), k);
             if (c.bounded) {
                 const double s = k < 2 ? c.horizontal[k] : c.vertical;
                 EXPECT_DOUBLE_EQ(lower, camera.priorPosition[k] - 3 * s);
@@ -348,7 +349,7 @@ TEST(MeshBundleRecord, PositionBoundsFollowTheAccuracies)
                 EXPECT_EQ(upper, inf);
             }
         }
-        const double lower = height.record.problem.GetParameterLowerBound(camera.centre.data() + 2, 0);
+        const double lower = height.record.problem.GetParameterLowerBound(camera.position.data() + 2, 0);
         EXPECT_EQ(lower, c.bounded ? 30 - 3 * c.vertical : -inf);
     }
 }
@@ -376,7 +377,7 @@ TEST(MeshBundleRecord, CenterRayPriorWeightThresholdAndSharedCost)
         } else {
             Built<Type::FixedPosePlane> built(scene, c.type, {}, adjust);
             blocks = built.residualBlocks();
-            EXPECT_FALSE(built.record.problem.HasParameterBlock(scene.graph.nodes[0].camera.rotation.data()));
+            EXPECT_FALSE(built.record.problem.HasParameterBlock(scene.graph.nodes()[0].rotation.coeffs().data()));
         }
         EXPECT_EQ(blocks, faceBlocks + c.priors) << c.type << " " << c.weight;
     }
@@ -465,16 +466,16 @@ TEST(MeshBundleRecord, CenterRayPriorStopsShortOfTheClamp)
 TEST(MeshBundleRecord, AssembledCostEqualsTheResidualsSummedByHand)
 {
     MeshBundleScene scene;
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     std::mt19937 random(1);
-    for (auto& node : graph.nodes) node.camera.rotation = MeshBundleScene::disturb(node.camera.rotation, 0.003, random);
+    for (auto& node : graph.nodes()) node.rotation.coeffs() = MeshBundleScene::disturb(node.rotation.coeffs(), 0.003, random);
     for (auto& v : mesh.vertices()) v.position.z() += 0.3 * std::sin(v.position.x());
     MeshBundleSettings settings;
     settings.horizontalPriorFactor = 0;
     std::set<std::uint64_t> fixed;
     MeshBundleProblem<Type::FixedLocationPixel> record(notOwning(), &fixed, settings);
-    ASSERT_TRUE(setupCeresProblem(graph, graph.nodes.size(), mesh, record, settings));
+    ASSERT_TRUE(setupCeresProblem(graph, graph.nodes().size(), mesh, record, settings));
     double cost = 0;
     ASSERT_TRUE(record.problem.Evaluate(ceres::Problem::EvaluateOptions(), &cost, nullptr, nullptr, nullptr));
 
@@ -485,10 +486,10 @@ TEST(MeshBundleRecord, AssembledCostEqualsTheResidualsSummedByHand)
         const Eigen::Vector3d n = triangleNormal<double>(corners[0], corners[1], corners[2]);
         for (const auto& m : face.measurements) {
             const auto [i, j] = edgeNodes(graph, m.edge);
-            const auto& a = graph.nodes[i].camera;
-            const auto& b = graph.nodes[j].camera;
+            const auto& a = graph.nodes()[i];
+            const auto& b = graph.nodes()[j];
             double r[4];
-            if (!planeTransferResidual<double>(a.rotation, a.centre, a.focalLength, b.rotation, b.centre, b.focalLength, n,
+            if (!planeTransferResidual<double>(a.rotation.coeffs(), a.position, a.focalLength, b.rotation.coeffs(), b.position, b.focalLength, n,
                                                n.dot(corners[0]), keypointBearing(graph, i, m.firstKeypoint),
                                                keypointBearing(graph, j, m.secondKeypoint), r))
                 continue;

@@ -25,10 +25,10 @@ struct TypeCase {
 };
 
 // Every camera's pose, bit for bit.
-bool samePoses(const MeshBundleGraph& a, const MeshBundleGraph& b)
+bool samePoses(const corv::graph::ImageGraph& a, const corv::graph::ImageGraph& b)
 {
-    for (std::size_t i = 0; i < a.nodes.size(); ++i)
-        if (a.nodes[i].camera.centre != b.nodes[i].camera.centre || a.nodes[i].camera.rotation != b.nodes[i].camera.rotation)
+    for (std::size_t i = 0; i < a.nodes().size(); ++i)
+        if (a.nodes()[i].position != b.nodes()[i].position || a.nodes()[i].rotation.coeffs() != b.nodes()[i].rotation.coeffs())
             return false;
     return true;
 }
@@ -67,19 +67,19 @@ TEST_P(MeshBundleTypes, RecoversTheTruthAndKeepsFixedBlocks)
     const TypeCase c = GetParam();
     MeshBundleScene scene;
     ASSERT_GT(scene.measurementCount(), 1000u);
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     std::mt19937 random(11);
     std::normal_distribution<double> noise(0.0, 1.0);
 
     if (c.rotationsFree)
-        for (auto& node : graph.nodes) node.camera.rotation = MeshBundleScene::disturb(node.camera.rotation, 0.2 * kDegree, random);
+        for (auto& node : graph.nodes()) node.rotation.coeffs() = MeshBundleScene::disturb(node.rotation.coeffs(), 0.2 * kDegree, random);
     if (c.heightsFree)
         for (auto& v : mesh.vertices()) v.position.z() = 0.0;
     if (c.positionsFree)
-        for (auto& node : graph.nodes) node.camera.centre += Eigen::Vector3d(noise(random), noise(random), noise(random)) * 0.3;
+        for (auto& node : graph.nodes()) node.position += Eigen::Vector3d(noise(random), noise(random), noise(random)) * 0.3;
     if (c.cameraHeightsFree)
-        for (auto& node : graph.nodes) node.camera.centre.z() += noise(random) * 0.3;
+        for (auto& node : graph.nodes()) node.position.z() += noise(random) * 0.3;
     if (c.type == 7) {
         mesh.initCornerHeights();
         for (auto& [id, face] : mesh.faces()) face.cornerHeights = {0.0, 0.0, 0.0};
@@ -92,34 +92,34 @@ TEST_P(MeshBundleTypes, RecoversTheTruthAndKeepsFixedBlocks)
     // The heights of the plane types are in metres.
     settings.robustLossMeters = 5.0;
     if (c.focalFree) {
-        for (auto& node : graph.nodes) node.sensorId = node.camera.centre.y() > 30 ? 2 : 1;
+        for (auto& node : graph.nodes()) node.sensorId = node.position.y() > 30 ? 2 : 1;
         settings.focalLengthSensors = {1};
-        for (auto& node : graph.nodes)
-            if (node.sensorId == 1) node.camera.focalLength *= 1.02f;
+        for (auto& node : graph.nodes())
+            if (node.sensorId == 1) node.focalLength *= 1.02f;
     }
-    const MeshBundleGraph start = graph;
+    const corv::graph::ImageGraph start = graph;
     const Mesh startMesh = mesh;
 
     const std::set<std::uint64_t> fixed;
-    const MeshBundleResult result = optimizeMesh(graph, graph.nodes.size(), mesh, Plane{{0, 0, 1}, 0}, fixed, {}, {}, settings);
+    const MeshBundleResult result = optimizeMesh(graph, graph.nodes().size(), mesh, Plane{{0, 0, 1}, 0}, fixed, {}, {}, settings);
     ASSERT_TRUE(result.usable) << c.name;
     // Single-precision keypoints leave about 1e-4 px.
     EXPECT_LT(result.finalCost, 1e-3) << c.name << " from " << result.initialCost;
     EXPECT_GT(result.successfulSteps, 0) << c.name;
 
     if (c.rotationsFree) {
-        for (std::size_t i = 0; i < graph.nodes.size(); ++i)
-            EXPECT_LT(MeshBundleScene::angleBetween(graph.nodes[i].camera.rotation, scene.truthGraph.nodes[i].camera.rotation), 1e-3 * kDegree)
+        for (std::size_t i = 0; i < graph.nodes().size(); ++i)
+            EXPECT_LT(MeshBundleScene::angleBetween(graph.nodes()[i].rotation.coeffs(), scene.truthGraph.nodes()[i].rotation.coeffs()), 1e-3 * kDegree)
                 << c.name << " camera " << i;
     }
     if (c.positionsFree || c.cameraHeightsFree)
-        for (std::size_t i = 0; i < graph.nodes.size(); ++i)
-            EXPECT_LT((graph.nodes[i].camera.centre - scene.truthGraph.nodes[i].camera.centre).norm(), 1e-3) << c.name << " camera " << i;
+        for (std::size_t i = 0; i < graph.nodes().size(); ++i)
+            EXPECT_LT((graph.nodes()[i].position - scene.truthGraph.nodes()[i].position).norm(), 1e-3) << c.name << " camera " << i;
     if (!c.rotationsFree && !c.positionsFree && !c.cameraHeightsFree) EXPECT_TRUE(samePoses(graph, start)) << c.name;
     if (c.cameraHeightsFree)
-        for (std::size_t i = 0; i < graph.nodes.size(); ++i) {
-            EXPECT_EQ(graph.nodes[i].camera.centre.x(), start.nodes[i].camera.centre.x());
-            EXPECT_EQ(graph.nodes[i].camera.centre.y(), start.nodes[i].camera.centre.y());
+        for (std::size_t i = 0; i < graph.nodes().size(); ++i) {
+            EXPECT_EQ(graph.nodes()[i].position.x(), start.nodes()[i].position.x());
+            EXPECT_EQ(graph.nodes()[i].position.y(), start.nodes()[i].position.y());
         }
     if (c.heightsFree || c.type == 7)
         EXPECT_LT(worstHeightError(scene, mesh), 1e-3) << c.name;
@@ -131,7 +131,7 @@ TEST_P(MeshBundleTypes, RecoversTheTruthAndKeepsFixedBlocks)
             if (face.enabled) EXPECT_TRUE(face.disconnected);
     }
     if (c.focalFree)
-        for (const auto& node : graph.nodes) EXPECT_NEAR(node.camera.focalLength, scene.options.focal, 0.05) << c.name;
+        for (const auto& node : graph.nodes()) EXPECT_NEAR(node.focalLength, scene.options.focal, 0.05) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,19 +154,19 @@ TEST(MeshOptimization, NoisyMatchesWithOutliersStayNearTheTruth)
     options.pixelNoise = 0.5;
     options.outlierRate = 0.05;
     MeshBundleScene scene(options);
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     std::mt19937 random(5);
-    for (auto& node : graph.nodes) node.camera.rotation = MeshBundleScene::disturb(node.camera.rotation, 0.3 * kDegree, random);
+    for (auto& node : graph.nodes()) node.rotation.coeffs() = MeshBundleScene::disturb(node.rotation.coeffs(), 0.3 * kDegree, random);
     for (auto& v : mesh.vertices()) v.position.z() = 0.0;
     MeshBundleSettings settings;
     settings.robustLossPixels = 3.0;
-    const MeshBundleResult result = optimizeMesh(graph, graph.nodes.size(), mesh, Plane{{0, 0, 1}, 0}, {}, {}, {}, settings);
+    const MeshBundleResult result = optimizeMesh(graph, graph.nodes().size(), mesh, Plane{{0, 0, 1}, 0}, {}, {}, {}, settings);
     ASSERT_TRUE(result.usable);
     EXPECT_LT(result.finalCost, result.initialCost);
     double worst = 0;
-    for (std::size_t i = 0; i < graph.nodes.size(); ++i)
-        worst = std::max(worst, MeshBundleScene::angleBetween(graph.nodes[i].camera.rotation, scene.truthGraph.nodes[i].camera.rotation));
+    for (std::size_t i = 0; i < graph.nodes().size(); ++i)
+        worst = std::max(worst, MeshBundleScene::angleBetween(graph.nodes()[i].rotation.coeffs(), scene.truthGraph.nodes()[i].rotation.coeffs()));
     EXPECT_LT(worst, 0.02 * kDegree);
     EXPECT_LT(worstHeightError(scene, mesh), 0.15);
 }
@@ -174,23 +174,23 @@ TEST(MeshOptimization, NoisyMatchesWithOutliersStayNearTheTruth)
 TEST(MeshOptimization, FixedCamerasKeepTheirPoses)
 {
     MeshBundleScene scene;
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     std::mt19937 random(2);
-    for (auto& node : graph.nodes) node.camera.rotation = MeshBundleScene::disturb(node.camera.rotation, 0.2 * kDegree, random);
-    const MeshBundleGraph start = graph;
+    for (auto& node : graph.nodes()) node.rotation.coeffs() = MeshBundleScene::disturb(node.rotation.coeffs(), 0.2 * kDegree, random);
+    const corv::graph::ImageGraph start = graph;
     for (const int type : {3, 6, 8}) {
         MeshBundleSettings settings;
         settings.optimizationType = type;
         const std::set<std::uint64_t> fixed = {0, 4};
-        MeshBundleGraph solved = start;
+        corv::graph::ImageGraph solved = start;
         Mesh solvedMesh = mesh;
-        ASSERT_TRUE(optimizeMesh(solved, solved.nodes.size(), solvedMesh, Plane{{0, 0, 1}, 0}, fixed, {}, {}, settings).usable);
+        ASSERT_TRUE(optimizeMesh(solved, solved.nodes().size(), solvedMesh, Plane{{0, 0, 1}, 0}, fixed, {}, {}, settings).usable);
         for (const std::uint64_t i : fixed) {
-            EXPECT_EQ(solved.nodes[i].camera.rotation, start.nodes[i].camera.rotation) << type;
-            EXPECT_EQ(solved.nodes[i].camera.centre, start.nodes[i].camera.centre) << type;
+            EXPECT_EQ(solved.nodes()[i].rotation.coeffs(), start.nodes()[i].rotation.coeffs()) << type;
+            EXPECT_EQ(solved.nodes()[i].position, start.nodes()[i].position) << type;
         }
-        EXPECT_NE(solved.nodes[1].camera.rotation, start.nodes[1].camera.rotation) << type;
+        EXPECT_NE(solved.nodes()[1].rotation.coeffs(), start.nodes()[1].rotation.coeffs()) << type;
     }
 }
 
@@ -198,27 +198,27 @@ TEST(MeshOptimization, FixedCamerasKeepTheirPoses)
 TEST(MeshOptimization, CameraLimitLeavesLaterCamerasAlone)
 {
     MeshBundleScene scene;
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     std::mt19937 random(4);
-    for (auto& node : graph.nodes) node.camera.rotation = MeshBundleScene::disturb(node.camera.rotation, 0.2 * kDegree, random);
-    const MeshBundleGraph start = graph;
+    for (auto& node : graph.nodes()) node.rotation.coeffs() = MeshBundleScene::disturb(node.rotation.coeffs(), 0.2 * kDegree, random);
+    const corv::graph::ImageGraph start = graph;
     const std::uint64_t limit = 12;
     ASSERT_TRUE(optimizeMesh(graph, limit, mesh, Plane{{0, 0, 1}, 0}, {}, {}, {}, MeshBundleSettings{}).usable);
-    for (std::size_t i = limit; i < graph.nodes.size(); ++i) EXPECT_EQ(graph.nodes[i].camera.rotation, start.nodes[i].camera.rotation);
-    EXPECT_LT(MeshBundleScene::angleBetween(graph.nodes[3].camera.rotation, scene.truthGraph.nodes[3].camera.rotation), 0.01 * kDegree);
+    for (std::size_t i = limit; i < graph.nodes().size(); ++i) EXPECT_EQ(graph.nodes()[i].rotation.coeffs(), start.nodes()[i].rotation.coeffs());
+    EXPECT_LT(MeshBundleScene::angleBetween(graph.nodes()[3].rotation.coeffs(), scene.truthGraph.nodes()[3].rotation.coeffs()), 0.01 * kDegree);
 }
 
 TEST(MeshOptimization, TypeOutsideTheRangeSolvesNothing)
 {
     MeshBundleScene scene;
     for (const int type : {9, -1}) {
-        MeshBundleGraph graph = scene.truthGraph;
+        corv::graph::ImageGraph graph = scene.truthGraph;
         Mesh mesh = scene.truthMesh;
         MeshBundleSettings settings;
         settings.optimizationType = type;
         bool called = false;
-        const MeshBundleResult result = optimizeMesh(graph, graph.nodes.size(), mesh, Plane{{0, 0, 1}, 0}, {}, {},
+        const MeshBundleResult result = optimizeMesh(graph, graph.nodes().size(), mesh, Plane{{0, 0, 1}, 0}, {}, {},
                                                      [&](float) { return called = true; }, settings);
         EXPECT_FALSE(result.usable);
         EXPECT_TRUE(std::isnan(result.initialCost));
@@ -232,11 +232,11 @@ TEST(MeshOptimization, TypeOutsideTheRangeSolvesNothing)
 TEST(MeshOptimization, NothingUsableGivesTheEmptyResult)
 {
     MeshBundleScene scene;
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     for (auto& [id, face] : mesh.faces()) face.enabled = false;
-    const MeshBundleGraph start = graph;
-    const MeshBundleResult result = optimizeMesh(graph, graph.nodes.size(), mesh, Plane{{0, 0, 1}, 0}, {}, {}, {}, MeshBundleSettings{});
+    const corv::graph::ImageGraph start = graph;
+    const MeshBundleResult result = optimizeMesh(graph, graph.nodes().size(), mesh, Plane{{0, 0, 1}, 0}, {}, {}, {}, MeshBundleSettings{});
     EXPECT_FALSE(result.usable);
     EXPECT_TRUE(std::isnan(result.finalCost));
     EXPECT_TRUE(samePoses(graph, start));
@@ -245,12 +245,12 @@ TEST(MeshOptimization, NothingUsableGivesTheEmptyResult)
 TEST(MeshOptimization, FixedPosesSolveTheHeightsWhateverTypeIsGiven)
 {
     MeshBundleScene scene;
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     for (auto& v : mesh.vertices()) v.position.z() += 0.5;
     std::mt19937 random(9);
-    for (auto& node : graph.nodes) node.camera.rotation = MeshBundleScene::disturb(node.camera.rotation, 0.01 * kDegree, random);
-    const MeshBundleGraph start = graph;
+    for (auto& node : graph.nodes()) node.rotation.coeffs() = MeshBundleScene::disturb(node.rotation.coeffs(), 0.01 * kDegree, random);
+    const corv::graph::ImageGraph start = graph;
     MeshBundleSettings settings;
     settings.optimizationType = 3;
     settings.horizontalPriorFactor = 0;
@@ -262,12 +262,12 @@ TEST(MeshOptimization, FixedPosesSolveTheHeightsWhateverTypeIsGiven)
 TEST(MeshOptimization, CancellingAtTheFirstCallAbortsTheSolve)
 {
     MeshBundleScene scene;
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     std::mt19937 random(3);
-    for (auto& node : graph.nodes) node.camera.rotation = MeshBundleScene::disturb(node.camera.rotation, 0.2 * kDegree, random);
+    for (auto& node : graph.nodes()) node.rotation.coeffs() = MeshBundleScene::disturb(node.rotation.coeffs(), 0.2 * kDegree, random);
     std::vector<float> seen;
-    const MeshBundleResult result = optimizeMesh(graph, graph.nodes.size(), mesh, Plane{{0, 0, 1}, 0}, {}, {},
+    const MeshBundleResult result = optimizeMesh(graph, graph.nodes().size(), mesh, Plane{{0, 0, 1}, 0}, {}, {},
                                                  [&](float f) { seen.push_back(f); return false; }, MeshBundleSettings{});
     EXPECT_FALSE(result.usable);
     ASSERT_EQ(seen.size(), 1u);
@@ -278,27 +278,27 @@ TEST(MeshOptimization, CancellingAtTheFirstCallAbortsTheSolve)
 TEST(MeshOptimization, ProgressRisesToTheEndAndFinalUpdateReportsPlanes)
 {
     MeshBundleScene scene;
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
-    graph.nodes[5].enabled = false;
+    graph.nodes()[5].enabled = false;
     std::vector<float> seen;
     std::vector<std::pair<std::uint64_t, Plane>> planes;
     MeshBundleSettings settings;
     settings.finalProjectionUpdate = true;
-    ASSERT_TRUE(optimizeMesh(graph, graph.nodes.size(), mesh, Plane{{0, 0, 1}, 0}, {},
+    ASSERT_TRUE(optimizeMesh(graph, graph.nodes().size(), mesh, Plane{{0, 0, 1}, 0}, {},
                              [&](std::uint64_t i, const Plane& p) { planes.push_back({i, p}); },
                              [&](float f) { seen.push_back(f); return true; }, settings)
                     .usable);
     ASSERT_FALSE(seen.empty());
     for (std::size_t k = 1; k < seen.size(); ++k) EXPECT_GE(seen[k], seen[k - 1]);
     // The last update names every enabled camera once, in order, with a ground plane under it.
-    ASSERT_GE(planes.size(), graph.nodes.size() - 1);
+    ASSERT_GE(planes.size(), graph.nodes().size() - 1);
     std::vector<std::uint64_t> last;
-    for (std::size_t k = planes.size() - (graph.nodes.size() - 1); k < planes.size(); ++k) {
+    for (std::size_t k = planes.size() - (graph.nodes().size() - 1); k < planes.size(); ++k) {
         last.push_back(planes[k].first);
         EXPECT_GT(planes[k].second.normal.z(), 0.99);
         // The plane passes near the ground under the camera.
-        const Eigen::Vector3d& c = graph.nodes[planes[k].first].camera.centre;
+        const Eigen::Vector3d& c = graph.nodes()[planes[k].first].position;
         const Eigen::Vector3d under(c.x(), c.y(), scene.trueHeight(c.x(), c.y()));
         EXPECT_NEAR(planes[k].second.normal.dot(under), planes[k].second.distance, 1.0);
     }
@@ -308,20 +308,20 @@ TEST(MeshOptimization, ProgressRisesToTheEndAndFinalUpdateReportsPlanes)
 TEST(MeshOptimization, FocalLengthsOfEverySensorNodeAreWrittenBack)
 {
     MeshBundleScene scene;
-    MeshBundleGraph graph = scene.truthGraph;
+    corv::graph::ImageGraph graph = scene.truthGraph;
     Mesh mesh = scene.truthMesh;
     // Sensor 1 is free; sensor 2 stays and fixes the scale that focal length and ground height share.
     // The block starts from the first enabled camera of the sensor; a camera past the limit with
     // another value still receives the solved one.
-    for (auto& node : graph.nodes) node.sensorId = node.camera.centre.y() > 30 ? 2 : 1;
-    graph.nodes[17].sensorId = 1;
-    graph.nodes[17].camera.focalLength = 2000.0f;
+    for (auto& node : graph.nodes()) node.sensorId = node.position.y() > 30 ? 2 : 1;
+    graph.nodes()[17].sensorId = 1;
+    graph.nodes()[17].focalLength = 2000.0f;
     // A disabled camera has no measurements and keeps its focal length.
-    graph.nodes[2].enabled = false;
-    graph.nodes[2].camera.focalLength = 100.0f;
+    graph.nodes()[2].enabled = false;
+    graph.nodes()[2].focalLength = 100.0f;
     for (auto& [id, face] : mesh.faces())
         std::erase_if(face.measurements, [&](const corv::surface::FaceMeasurement& m) {
-            return graph.edges[m.edge].first == 2 || graph.edges[m.edge].second == 2;
+            return graph.edges()[m.edge].first == 2 || graph.edges()[m.edge].second == 2;
         });
     MeshBundleSettings settings;
     settings.optimizationType = 4;
@@ -330,11 +330,11 @@ TEST(MeshOptimization, FocalLengthsOfEverySensorNodeAreWrittenBack)
     settings.tolerance = 1e-12;
     // Cameras past the limit take no part but still receive their sensor's focal length.
     ASSERT_TRUE(optimizeMesh(graph, 17, mesh, Plane{{0, 0, 1}, 0}, {}, {}, {}, settings).usable);
-    for (std::size_t i = 0; i < graph.nodes.size(); ++i)
+    for (std::size_t i = 0; i < graph.nodes().size(); ++i)
         if (i == 2)
-            EXPECT_EQ(graph.nodes[i].camera.focalLength, 100.0f);
+            EXPECT_EQ(graph.nodes()[i].focalLength, 100.0f);
         else
-            EXPECT_NEAR(graph.nodes[i].camera.focalLength, 2344.0, 0.05) << i;
+            EXPECT_NEAR(graph.nodes()[i].focalLength, 2344.0, 0.05) << i;
 }
 
 TEST(PercentageCallback, FractionsAndCancellation)
@@ -399,19 +399,19 @@ TEST(ProjectionCallback, PlaneUnderCameraAveragesTheFacesUnderFiveRays)
     MeshBundleScene scene(options);
     const Plane reference{{0, 0, 1}, 0};
     ProjectionCallbackCeres callback(scene.truthGraph, 0, scene.truthMesh, reference, {});
-    const Plane p = callback.planeUnderCamera(scene.truthGraph.nodes[7]);
+    const Plane p = callback.planeUnderCamera(scene.truthGraph.nodes()[7]);
     const Eigen::Vector3d n = Eigen::Vector3d(-0.1, 0, 1).normalized();
     EXPECT_NEAR((p.normal - n).norm(), 0.0, 1e-12);
     EXPECT_NEAR(p.distance, n.z() * 2.0, 1e-9);
 
     // A camera looking along the horizon casts its centre ray parallel to the plane: no estimate.
-    MeshBundleNode sideways = scene.truthGraph.nodes[7];
-    sideways.camera.rotation = Eigen::Vector4d(std::sqrt(0.5), 0, 0, std::sqrt(0.5));
+    corv::graph::NodePayload sideways = scene.truthGraph.nodes()[7];
+    sideways.rotation.coeffs() = Eigen::Vector4d(std::sqrt(0.5), 0, 0, std::sqrt(0.5));
     const Plane none = callback.planeUnderCamera(sideways);
     EXPECT_EQ(none.normal, Eigen::Vector3d::Zero());
     EXPECT_EQ(none.distance, 0.0);
     // Far outside the mesh: no face under the rays.
-    MeshBundleNode away = scene.truthGraph.nodes[7];
-    away.camera.centre.x() += 1000;
+    corv::graph::NodePayload away = scene.truthGraph.nodes()[7];
+    away.position.x() += 1000;
     EXPECT_EQ(callback.planeUnderCamera(away).normal, Eigen::Vector3d::Zero());
 }

@@ -4,7 +4,7 @@
 // ground points between neighbouring cameras assigned to the faces under them.
 
 #include "bundle/Mesh.h"
-#include "bundle/MeshBundleCamera.h"
+#include "graph/ImageGraph.h"
 #include "bundle/CameraProjection.h"
 
 #include <Eigen/Geometry>
@@ -37,7 +37,7 @@ struct MeshBundleScene {
     using Options = MeshBundleSceneOptions;
 
     Options options;
-    corv::bundle::MeshBundleGraph truthGraph;
+    corv::graph::ImageGraph truthGraph;
     corv::surface::Mesh truthMesh;
     std::vector<Eigen::Vector3d> groundPoints;
 
@@ -47,9 +47,9 @@ struct MeshBundleScene {
     // Nadir: the camera's +z looks down, +y points south.
     static Eigen::Vector4d nadir() { return {1.0, 0.0, 0.0, 0.0}; }
 
-    bool project(const corv::bundle::MeshBundleCamera& camera, const Eigen::Vector3d& point, Eigen::Vector2f& pixel) const
+    bool project(const corv::graph::NodePayload& camera, const Eigen::Vector3d& point, Eigen::Vector2f& pixel) const
     {
-        const Eigen::Vector3d p = corv::geocamera::toCameraFrame(point, camera.centre, camera.rotation);
+        const Eigen::Vector3d p = corv::geocamera::toCameraFrame(point, camera.position, camera.rotation.coeffs());
         if (p.z() <= 0) return false;
         const Eigen::Vector2d px = Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * camera.focalLength +
                                    camera.principalPoint.cast<double>();
@@ -93,16 +93,16 @@ struct MeshBundleScene {
 
         for (int l = 0; l < options.lines; ++l)
             for (int k = 0; k < options.perLine; ++k) {
-                corv::bundle::MeshBundleNode node;
-                node.camera.centre = {k * options.spacing, l * options.lineSpacing, options.altitude};
-                node.camera.priorPosition = node.camera.centre;
-                node.camera.rotation = nadir();
-                node.camera.focalLength = options.focal;
-                node.camera.principalPoint = {options.width / 2.0f, options.height / 2.0f};
-                node.camera.horizontalAccuracy = {1.0, 1.0};
-                node.camera.verticalAccuracy = 1.5;
+                corv::graph::NodePayload node;
+                node.position = {k * options.spacing, l * options.lineSpacing, options.altitude};
+                node.priorPosition = node.position;
+                node.rotation.coeffs() = nadir();
+                node.focalLength = options.focal;
+                node.principalPoint = {options.width / 2.0f, options.height / 2.0f};
+                node.gpsAccuracy.head<2>() = Eigen::Vector2d(1.0, 1.0);
+                node.gpsAccuracy.z() = 1.5;
                 node.enabled = true;
-                truthGraph.nodes.push_back(node);
+                truthGraph.addNode(node);
             }
 
         for (int p = 0; p < options.points; ++p) {
@@ -112,18 +112,18 @@ struct MeshBundleScene {
         }
 
         // Edges between cameras that see common points, each with up to matchesPerEdge matches.
-        auto& nodes = truthGraph.nodes;
+        auto& nodes = truthGraph.nodes();
         std::uint64_t hint = 0;
         for (std::uint64_t a = 0; a < nodes.size(); ++a)
             for (std::uint64_t b = a + 1; b < nodes.size(); ++b) {
-                if ((nodes[a].camera.centre - nodes[b].camera.centre).norm() > 32) continue;
-                const std::uint64_t edge = truthGraph.edges.size();
-                truthGraph.edges.push_back({a, b});
+                if ((nodes[a].position - nodes[b].position).norm() > 32) continue;
+                const std::uint64_t edge = truthGraph.edges().size();
+                truthGraph.findOrAddEdge(a, b);
                 int added = 0;
                 for (const Eigen::Vector3d& point : groundPoints) {
                     if (added >= options.matchesPerEdge) break;
                     Eigen::Vector2f pa, pb;
-                    if (!project(nodes[a].camera, point, pa) || !project(nodes[b].camera, point, pb)) continue;
+                    if (!project(nodes[a], point, pa) || !project(nodes[b], point, pb)) continue;
                     if (unit(random) < 0.5) continue; // spread the matches over the overlap
                     if (options.pixelNoise > 0) {
                         pa += Eigen::Vector2f(noise(random), noise(random)) * float(options.pixelNoise);
@@ -131,12 +131,12 @@ struct MeshBundleScene {
                     }
                     if (unit(random) < options.outlierRate)
                         pb = Eigen::Vector2f(unit(random) * options.width, unit(random) * options.height);
-                    nodes[a].keypoints.push_back(pa);
-                    nodes[b].keypoints.push_back(pb);
+                    nodes[a].features.push_back({float(pa.x()), float(pa.y())});
+                    nodes[b].features.push_back({float(pb.x()), float(pb.y())});
                     corv::surface::FaceMeasurement m;
                     m.edge = edge;
-                    m.firstKeypoint = nodes[a].keypoints.size() - 1;
-                    m.secondKeypoint = nodes[b].keypoints.size() - 1;
+                    m.firstKeypoint = nodes[a].features.size() - 1;
+                    m.secondKeypoint = nodes[b].features.size() - 1;
                     m.point = point;
                     hint = truthMesh.addMeasurement(m, hint);
                     ++added;

@@ -3,7 +3,7 @@
 // Camera rotations refined from the homographies on the edges of the image graph, while the graph
 // is being built.
 
-#include "bundle/MeshBundleCamera.h"
+#include "graph/ImageGraph.h"
 #include "bundle/SwitchableLoss.h"
 #include "bundle/meshBundleFunctors.h"
 
@@ -98,7 +98,7 @@ struct GraphHomographyParameters {
 };
 
 // Every edge id below edgeLimit in the free cameras' edge lists.
-std::set<std::uint64_t> collectEdgesOfNodes(const MeshBundleGraph& graph, const std::set<std::uint64_t>& freeCameras,
+std::set<std::uint64_t> collectEdgesOfNodes(const graph::ImageGraph& graph, const std::set<std::uint64_t>& freeCameras,
                                             std::uint64_t edgeLimit);
 
 // One solve over the free cameras' rotations: each usable edge adds the better-fitting candidate of
@@ -106,15 +106,15 @@ std::set<std::uint64_t> collectEdgesOfNodes(const MeshBundleGraph& graph, const 
 // each free camera a nadir prior; neighbours are held. True when the solution is usable or there was
 // nothing to solve.
 bool bundleUsingHomographyDecomposition(const std::set<std::uint64_t>& freeCameras,
-                                        const std::set<std::uint64_t>& edges, MeshBundleGraph& graph,
+                                        const std::set<std::uint64_t>& edges, graph::ImageGraph& graph,
                                         double hThreshold, double prior, SwitchableLossFunction& edgeLoss,
                                         SwitchableLossFunction& priorLoss, double tolerance, int32_t maxIter);
 
 // A coarse robust pass and a tight pass; the second runs only when the first succeeded.
 bool runHomographyBundlePasses(const std::set<std::uint64_t>& freeCameras, const std::set<std::uint64_t>& edges,
-                               MeshBundleGraph& graph, const GraphHomographyParameters& parameters);
+                               graph::ImageGraph& graph, const GraphHomographyParameters& parameters);
 
-bool graphHomographyOptimization(const std::set<std::uint64_t>& freeCameras, MeshBundleGraph& graph,
+bool graphHomographyOptimization(const std::set<std::uint64_t>& freeCameras, graph::ImageGraph& graph,
                                  std::uint64_t edgeLimit, const GraphHomographyParameters& parameters);
 
 } // namespace corv::bundle

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bundle/Mesh.h"
-#include "bundle/MeshBundleCamera.h"
+#include "graph/ImageGraph.h"
 #include "bundle/MeshBundleSettings.h"
 #include "surface/Plane.h"
 
@@ -34,13 +34,13 @@ using BundleProgressFunction = std::function<bool(float)>;
 // One solve of the settings' optimisation type over the first cameraLimit nodes of the graph and
 // the mesh. Poses and heights are written in place; the focal type also writes the nodes' focal
 // lengths. Cameras in fixedCameras keep their poses. A type outside 0..8 solves nothing.
-MeshBundleResult optimizeMesh(MeshBundleGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh,
+MeshBundleResult optimizeMesh(graph::ImageGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh,
                               const surface::Plane& plane, const std::set<std::uint64_t>& fixedCameras,
                               const PlaneUnderCameraFunction& projectionFunction,
                               const BundleProgressFunction& progress, const MeshBundleSettings& settings);
 
 // The vertex heights alone under fixed poses of every node, whatever type the settings name.
-MeshBundleResult optimizeMeshWithFixedPoses(MeshBundleGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+MeshBundleResult optimizeMeshWithFixedPoses(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
                                             const PlaneUnderCameraFunction& projectionFunction,
                                             const BundleProgressFunction& progress,
                                             const MeshBundleSettings& settings);
