@@ -104,13 +104,27 @@ Triangle Mesh::faceCorners(std::uint64_t id) const
 std::uint64_t Mesh::locateFace(const Eigen::Vector3d& point, std::uint64_t start,
                                const std::function<void(std::uint64_t)>& visitor) const
 {
+    if (!visitor)
+        return findFace(point, start);
+    return findFace(point, start, [&visitor](std::uint64_t face) {
+        visitor(face);
+        return false;
+    });
+}
+
+std::uint64_t Mesh::findFace(const Eigen::Vector3d& point, std::uint64_t start,
+                             const std::function<bool(std::uint64_t)>& predicate) const
+{
     if (faces_.empty())
         return 0;
     std::uint64_t current = start == 0 ? faces_.begin()->first : start;
     for (std::size_t visited = 0; visited <= faces_.size(); ++visited) {
-        const auto& face = faces_.at(current);
-        if (visitor)
-            visitor(current);
+        const auto found = faces_.find(current);
+        if (found == faces_.end())
+            throw std::out_of_range("invalid map<K, T> key");
+        const auto& face = found->second;
+        if (predicate && predicate(current))
+            return current;
         int failed = -1;
         for (int k = 0; k < 3 && failed < 0; ++k) {
             const auto& a = vertices_.at(face.vertices[k]).position;

@@ -139,6 +139,8 @@ struct MeshBundleScene {
                     m.secondKeypoint = nodes[b].features.size() - 1;
                     m.point = point;
                     hint = truthMesh.addMeasurement(m, hint);
+                    truthGraph.edge(edge).matches.push_back({m.firstKeypoint, m.secondKeypoint});
+                    truthGraph.edge(edge).measurements.push_back({m.firstKeypoint, m.secondKeypoint});
                     ++added;
                 }
             }

@@ -76,6 +76,9 @@ public:
     // The face containing (x, y) (edges included), walking from start (0: the first face); 0 when none.
     std::uint64_t locateFace(const Eigen::Vector3d& point, std::uint64_t start = 0,
                              const std::function<void(std::uint64_t)>& visitor = {}) const;
+    // As locateFace; a predicate that holds for a visited face ends the walk there.
+    std::uint64_t findFace(const Eigen::Vector3d& point, std::uint64_t start = 0,
+                           const std::function<bool(std::uint64_t)>& predicate = {}) const;
     // Height of the face's plane (shared vertex positions) at (x, y).
     double faceHeight(std::uint64_t face, double x, double y) const;
 
