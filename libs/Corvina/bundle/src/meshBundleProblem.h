@@ -265,18 +265,19 @@ inline double smallestAccuracy(const graph::NodePayload& camera)
 
 } // namespace detail
 
-// Location priors of the types with free positions: each camera pulled towards its prior position,
-// within three accuracies of it.
-struct LocationPriorGroup {
-    using Cost = ceres::AutoDiffCostFunction<LocationPrior, 3, 3>;
-    std::vector<LocationPrior> priors;
+// Location priors of the types with free positions (the whole position, Size 3) or free camera
+// heights (Size 1): each camera pulled towards its prior position, within three accuracies of it.
+template <class Prior, int Size>
+struct LocationPriorGroupOf {
+    using Cost = ceres::AutoDiffCostFunction<Prior, Size, Size>;
+    std::vector<Prior> priors;
     std::vector<Cost> costFunctions;
     SwitchableLossFunction loss; // never attached
     const FixedCameraSet* fixedCameras;
     MeshBundleSettings settings;
     ceres::EigenQuaternionManifold manifold;
 
-    LocationPriorGroup(const FixedCameraSet* fixedCameras, const MeshBundleSettings& settings)
+    LocationPriorGroupOf(const FixedCameraSet* fixedCameras, const MeshBundleSettings& settings)
         : fixedCameras(fixedCameras), settings(settings)
     {
     }
@@ -290,64 +291,33 @@ struct LocationPriorGroup {
     void AddCameraFunc(ceres::Problem& problem, graph::NodePayload* camera, std::uint64_t index, std::uint64_t accepted)
     {
         if (accepted == 0) return;
+        constexpr int firstAxis = 3 - Size;
+        double* block = camera->position.data() + firstAxis;
         problem.SetManifold(camera->rotation.coeffs().data(), &manifold);
         if (fixedCameras->count(index) > 0) {
             problem.SetParameterBlockConstant(camera->rotation.coeffs().data());
-            problem.SetParameterBlockConstant(camera->position.data());
+            problem.SetParameterBlockConstant(block);
             return;
         }
-        auto& cost = detail::appendCost(priors, costFunctions, LocationPrior{camera->priorPosition, settings.locationPriorFactor});
-        problem.AddResidualBlock(&cost, nullptr, camera->position.data());
-        if (detail::smallestAccuracy(*camera) > 1e-6) {
-            const Eigen::Vector3d& s = camera->gpsAccuracy;
-            for (int k = 0; k < 3; ++k) {
-                problem.SetParameterLowerBound(camera->position.data(), k, camera->priorPosition[k] - 3.0 * s[k]);
-                problem.SetParameterUpperBound(camera->position.data(), k, camera->priorPosition[k] + 3.0 * s[k]);
+        Prior prior;
+        if constexpr (Size == 3)
+            prior = {camera->priorPosition, settings.locationPriorFactor};
+        else
+            prior = {camera->priorPosition.z(), settings.locationPriorFactor};
+        auto& cost = detail::appendCost(priors, costFunctions, prior);
+        problem.AddResidualBlock(&cost, nullptr, block);
+        if (detail::smallestAccuracy(*camera) > 1e-6)
+            for (int k = 0; k < Size; ++k) {
+                const double centre = camera->priorPosition[firstAxis + k];
+                const double reach = 3.0 * camera->gpsAccuracy[firstAxis + k];
+                problem.SetParameterLowerBound(block, k, centre - reach);
+                problem.SetParameterUpperBound(block, k, centre + reach);
             }
-        }
     }
 };
 
-// Height priors of the type with free camera heights.
-struct ZLocationPriorGroup {
-    using Cost = ceres::AutoDiffCostFunction<ZLocationPrior, 1, 1>;
-    std::vector<ZLocationPrior> priors;
-    std::vector<Cost> costFunctions;
-    SwitchableLossFunction loss; // never attached
-    const FixedCameraSet* fixedCameras;
-    MeshBundleSettings settings;
-    ceres::EigenQuaternionManifold manifold;
-
-    ZLocationPriorGroup(const FixedCameraSet* fixedCameras, const MeshBundleSettings& settings)
-        : fixedCameras(fixedCameras), settings(settings)
-    {
-    }
-
-    void reserve(std::size_t n)
-    {
-        detail::reserveAtLeast(priors, n);
-        detail::reserveAtLeast(costFunctions, n);
-    }
-
-    void AddCameraFunc(ceres::Problem& problem, graph::NodePayload* camera, std::uint64_t index, std::uint64_t accepted)
-    {
-        if (accepted == 0) return;
-        double* height = camera->position.data() + 2;
-        problem.SetManifold(camera->rotation.coeffs().data(), &manifold);
-        if (fixedCameras->count(index) > 0) {
-            problem.SetParameterBlockConstant(camera->rotation.coeffs().data());
-            problem.SetParameterBlockConstant(height);
-            return;
-        }
-        auto& cost = detail::appendCost(priors, costFunctions,
-                                        ZLocationPrior{camera->priorPosition.z(), settings.locationPriorFactor});
-        problem.AddResidualBlock(&cost, nullptr, height);
-        if (detail::smallestAccuracy(*camera) > 1e-6) {
-            problem.SetParameterLowerBound(height, 0, camera->priorPosition.z() - 3.0 * camera->gpsAccuracy.z());
-            problem.SetParameterUpperBound(height, 0, camera->priorPosition.z() + 3.0 * camera->gpsAccuracy.z());
-        }
-    }
-};
+using LocationPriorGroup = LocationPriorGroupOf<LocationPrior, 3>;
+using ZLocationPriorGroup = LocationPriorGroupOf<ZLocationPrior, 1>;
 
 // The types with fixed positions: each camera's optical axis pulled towards straight down by one
 // shared cost.
@@ -381,50 +351,34 @@ struct CenterRayPriorGroup {
 };
 
 // Which groups make up the record of a type; types 1 and 3, and 2 and 5, share a layout.
+template <class Costs, class FacePriorGroupType, class CameraPriorGroupType>
+struct LayoutOf {
+    using FaceCosts = Costs;
+    using FacePriors = FacePriorGroupType;
+    using CameraPriors = CameraPriorGroupType;
+};
 template <MeshOptimizationType Type>
 struct MeshBundleLayout;
 template <>
-struct MeshBundleLayout<MeshOptimizationType::FixedPosePlane> {
-    using FaceCosts = FixedPosePlaneCosts;
-    using FacePriors = HorizontalPriorGroup;
-    using CameraPriors = CenterRayPriorGroup;
-};
+struct MeshBundleLayout<MeshOptimizationType::FixedPosePlane>
+    : LayoutOf<FixedPosePlaneCosts, HorizontalPriorGroup, CenterRayPriorGroup> {};
 template <>
-struct MeshBundleLayout<MeshOptimizationType::FixedLocationPixel> {
-    using FaceCosts = FixedLocationPixelCosts;
-    using FacePriors = HorizontalPriorGroup;
-    using CameraPriors = CenterRayPriorGroup;
-};
+struct MeshBundleLayout<MeshOptimizationType::FixedLocationPixel>
+    : LayoutOf<FixedLocationPixelCosts, HorizontalPriorGroup, CenterRayPriorGroup> {};
 template <>
-struct MeshBundleLayout<MeshOptimizationType::FixedLocationPlane> {
-    using FaceCosts = FixedLocationPlaneCosts;
-    using FacePriors = HorizontalPriorGroup;
-    using CameraPriors = CenterRayPriorGroup;
-};
+struct MeshBundleLayout<MeshOptimizationType::FixedLocationPlane>
+    : LayoutOf<FixedLocationPlaneCosts, HorizontalPriorGroup, CenterRayPriorGroup> {};
 template <>
-struct MeshBundleLayout<MeshOptimizationType::FixedLocationWithFocalLengthPixel> {
-    using FaceCosts = FocalLengthPixelCosts;
-    using FacePriors = HorizontalPriorGroup;
-    using CameraPriors = CenterRayPriorGroup;
-};
+struct MeshBundleLayout<MeshOptimizationType::FixedLocationWithFocalLengthPixel>
+    : LayoutOf<FocalLengthPixelCosts, HorizontalPriorGroup, CenterRayPriorGroup> {};
 template <>
-struct MeshBundleLayout<MeshOptimizationType::Pixel> {
-    using FaceCosts = PixelCosts;
-    using FacePriors = HorizontalPriorGroup;
-    using CameraPriors = LocationPriorGroup;
-};
+struct MeshBundleLayout<MeshOptimizationType::Pixel> : LayoutOf<PixelCosts, HorizontalPriorGroup, LocationPriorGroup> {};
 template <>
-struct MeshBundleLayout<MeshOptimizationType::PixelDisconnected> {
-    using FaceCosts = PixelDisconnectedCosts;
-    using FacePriors = HorizontalPriorDisconnectedGroup;
-    using CameraPriors = LocationPriorGroup;
-};
+struct MeshBundleLayout<MeshOptimizationType::PixelDisconnected>
+    : LayoutOf<PixelDisconnectedCosts, HorizontalPriorDisconnectedGroup, LocationPriorGroup> {};
 template <>
-struct MeshBundleLayout<MeshOptimizationType::FixedXYLocationPixel> {
-    using FaceCosts = FixedXYLocationPixelCosts;
-    using FacePriors = HorizontalPriorGroup;
-    using CameraPriors = ZLocationPriorGroup;
-};
+struct MeshBundleLayout<MeshOptimizationType::FixedXYLocationPixel>
+    : LayoutOf<FixedXYLocationPixelCosts, HorizontalPriorGroup, ZLocationPriorGroup> {};
 
 // Focal length blocks by sensor id; a node-based map, so a block keeps its address as it grows.
 using FocalLengthMap = std::unordered_map<std::uint64_t, double>;

@@ -6,6 +6,8 @@
 #include <ceres/gradient_checker.h>
 #include <ceres/manifold.h>
 #include <ceres/numeric_diff_cost_function.h>
+#include "logCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,21 +91,6 @@ struct HomographyScene {
         std::set<std::uint64_t> s;
         for (std::uint64_t i = 0; i < graph.nodes().size(); ++i) s.insert(i);
         return s;
-    }
-};
-
-struct LogCapture {
-    std::ostringstream text;
-    int level = corv::utils::logLevel();
-    LogCapture()
-    {
-        corv::utils::setLogLevel(4);
-        corv::utils::setLogConsoleStream(&text);
-    }
-    ~LogCapture()
-    {
-        corv::utils::setLogConsoleStream(nullptr);
-        corv::utils::setLogLevel(level);
     }
 };
 

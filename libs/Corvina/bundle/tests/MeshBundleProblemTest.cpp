@@ -3,6 +3,8 @@
 
 #include "utils/Log.h"
 
+#include "logCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,22 +102,6 @@ struct Built {
     int residualBlocks() const { return record.problem.NumResidualBlocks(); }
 };
 
-// Collects the log lines written while it lives.
-struct LogCapture {
-    std::ostringstream text;
-    int level = corv::utils::logLevel();
-    explicit LogCapture(int threshold = 5)
-    {
-        corv::utils::setLogLevel(threshold);
-        corv::utils::setLogConsoleStream(&text);
-    }
-    ~LogCapture()
-    {
-        corv::utils::setLogConsoleStream(nullptr);
-        corv::utils::setLogLevel(level);
-    }
-};
-
 int count(const std::string& text, const std::string& what)
 {
     int n = 0;
@@ -131,7 +117,7 @@ TEST(MeshBundleSetup, FaceBelowTheMinimumRejectsItsMeasurementsButGetsItsPrior)
     scene.match(0, {5, -20, 0}); // face 1 (below the diagonal)
     scene.match(0, {5, 20, 0});  // face 2
     scene.match(0, {-10, 30, 0});
-    LogCapture log;
+    LogCapture log(5);
     Built<Type::FixedLocationPixel> built(scene, 3);
     EXPECT_TRUE(built.accepted);
     EXPECT_EQ(built.record.faceCosts.functors.size(), 2u);
@@ -146,7 +132,7 @@ TEST(MeshBundleSetup, EverythingRejectedReturnsFalseWithTheSameNumberTwice)
     SmallScene scene;
     scene.match(0, {5, -20, 0});
     scene.match(0, {5, -25, 0});
-    LogCapture log;
+    LogCapture log(5);
     Built<Type::FixedLocationPixel> built(scene, 3, {}, {}, 1); // camera 1 is at the limit
     EXPECT_FALSE(built.accepted);
     EXPECT_NE(log.text.str().find("rejected 2 of 2 features."), std::string::npos);
@@ -163,7 +149,7 @@ TEST(MeshBundleSetup, NoEnabledFaceReturnsFalseAndLogsNothing)
     scene.match(0, {5, -20, 0});
     scene.match(0, {5, -25, 0});
     for (auto& [id, face] : scene.mesh.faces()) face.enabled = false;
-    LogCapture log;
+    LogCapture log(5);
     Built<Type::PixelDisconnected> built(scene, 7);
     EXPECT_FALSE(built.accepted);
     EXPECT_EQ(log.text.str(), "");
@@ -243,7 +229,7 @@ TEST(MeshBundleSetup, FocalBlocksPerSensor)
     scene.match(0, {6, -20, 0});
     scene.match(2, {10, 20, 0});
     scene.match(2, {11, 20, 0});
-    LogCapture log;
+    LogCapture log(5);
     Built<Type::FixedLocationWithFocalLengthPixel> built(scene, 4, {}, [](MeshBundleSettings& s) { s.focalLengthSensors = {9}; });
     ASSERT_TRUE(built.accepted);
     auto& record = built.record;

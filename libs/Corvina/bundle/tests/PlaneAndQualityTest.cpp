@@ -4,6 +4,8 @@
 #include "meshBundleScene.h"
 #include "utils/Log.h"
 
+#include "logCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,21 +18,6 @@ using corv::surface::Mesh;
 using corv::surface::Plane;
 
 namespace {
-
-struct LogCapture {
-    std::ostringstream text;
-    int level = corv::utils::logLevel();
-    LogCapture()
-    {
-        corv::utils::setLogLevel(4);
-        corv::utils::setLogConsoleStream(&text);
-    }
-    ~LogCapture()
-    {
-        corv::utils::setLogConsoleStream(nullptr);
-        corv::utils::setLogLevel(level);
-    }
-};
 
 ImageGraph camerasAt(const std::vector<Eigen::Vector3d>& positions)
 {
