@@ -6,6 +6,7 @@
 #include "stitching/FarTileFinder.h"
 #include "stitching/TileMapping.h"
 #include "stitching/TwoDTree.h"
+#include "stitching/helper.h"
 #include "utils/Log.h"
 #include "utils/Stopwatch.h"
 
@@ -174,35 +175,6 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
 
 namespace {
 
-// The orthomosaic's empty image: the first camera's pixel type and bands (float when corrected);
-// none when the cameras' bands differ or the first has none.
-std::unique_ptr<image::ImageBase> orthoPrototype(const CameraMap& cameras, bool corrected)
-{
-    if (cameras.empty() || cameras.begin()->second == nullptr)
-        return nullptr;
-    const auto& first = *cameras.begin()->second;
-    if (first.bands().empty())
-        return nullptr;
-    for (const auto& [id, camera] : cameras) {
-        if (camera == nullptr || camera->bands().size() != first.bands().size())
-            return nullptr;
-        for (std::size_t b = 0; b < first.bands().size(); ++b)
-            if (camera->bands()[b].type != first.bands()[b].type)
-                return nullptr;
-    }
-    std::unique_ptr<image::ImageBase> prototype;
-    switch (corrected ? image::Float32 : first.pixelType()) {
-    case image::UInt8: prototype = std::make_unique<image::Image<std::uint8_t>>(); break;
-    case image::UInt16: prototype = std::make_unique<image::Image<std::uint16_t>>(); break;
-    case image::Float32: prototype = std::make_unique<image::Image<float>>(); break;
-    case image::Int32: prototype = std::make_unique<image::Image<std::int32_t>>(); break;
-    default: return nullptr;
-    }
-    prototype->resize(first.bands().size(), 0, 0, false);
-    prototype->setBandInfos(first.bands());
-    return prototype;
-}
-
 std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, double gsd)
 {
     const auto [rows, cols] = orthoPixelSize(box, gsd);
@@ -247,6 +219,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
                           << report.extent << " (x y)";
     if (!run.tileCallback && run.orthoPath.empty())
         throw InvalidInputError("Missing path to write orthomosaic");
+    if (!run.tileCallback)
+        logFreeDiskSpace(run.orthoPath, true, 0, "");
 
     Eigen::Matrix3d transform;
     transform << request.gsd, 0, request.bboxMin.x(), 0, -request.gsd, request.bboxMax.y(), 0, 0, 1;
@@ -256,7 +230,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
     run.tiler = &tiler;
     run.orthoGsd = request.gsd;
 
-    const auto prototype = orthoPrototype(run.cameras, static_cast<bool>(run.radiometry));
+    const auto prototype = createOrthoImage(run.cameras, static_cast<bool>(run.radiometry));
     if (!prototype)
         throw InvalidInputError("Cannot determine ortho bands from inconsistent input images");
     if (std::none_of(run.cameras.begin(), run.cameras.end(),
