@@ -7,6 +7,7 @@
 #include "stitching/TileMapping.h"
 #include "stitching/TwoDTree.h"
 #include "stitching/helper.h"
+#include "coordinates/Coordinates.h"
 #include "utils/Log.h"
 #include "utils/Stopwatch.h"
 
@@ -17,6 +18,7 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <set>
 #include <type_traits>
 
 namespace corv::stitching {
@@ -195,6 +197,12 @@ int composeAs(image::ImageBase& prototype, CompositionRequest& request, const Ds
 
 int composeImage(ComposeImageRequest request, StitchingReport& report)
 {
+    RadiometryReport radiometry;
+    return composeImage(std::move(request), report, radiometry);
+}
+
+int composeImage(ComposeImageRequest request, StitchingReport& report, RadiometryReport& radiometryReport)
+{
     CompositionRequest& run = request.run;
     if (run.oblique != ObliqueMode::Vertical) {
         if (run.colorBalance.vertical_center)
@@ -229,6 +237,31 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
                       request.crs);
     run.tiler = &tiler;
     run.orthoGsd = request.gsd;
+
+    std::set<std::uint64_t> rigIds;
+    for (const auto& [id, camera] : run.cameras)
+        rigIds.insert(camera->rigId());
+    std::unique_ptr<RadiometryWrapper> radiometry;
+    if (request.radiometricCorrection.enabled &&
+        hasRadiometricCorrection(request.radiometryInfo.correctionTypes, rigIds)) {
+        try {
+            const coordinates::ProjectedCoordinates coordinates(request.crs);
+            // the composition's cameras are the caller's objects; the set-up disables some of them
+            MutableCameraMap cameras;
+            for (const auto& [id, camera] : run.cameras)
+                cameras.emplace(id, const_cast<geocamera::GeolocatedCamera*>(camera));
+            radiometry = std::make_unique<RadiometryWrapper>(cameras, request.imageInfos,
+                                                             request.radiometricCorrection, request.radiometryInfo,
+                                                             coordinates);
+            request.radiometryInfo.logCorrectionTypes(request.rigs);
+        } catch (const std::exception& e) {
+            CORV_LOG(log::Error) << "Error creating radiometry object: " << e.what();
+            return static_cast<int>(Status::RadiometryFailed);
+        }
+        run.radiometry = [wrapper = radiometry.get()](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
+            return wrapper->correctCaptureImages(capture, std::move(images));
+        };
+    }
 
     const auto prototype = createOrthoImage(run.cameras, static_cast<bool>(run.radiometry));
     if (!prototype)
@@ -291,6 +324,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
     case image::Int32: status = composeAs<std::int32_t>(*prototype, run, ground, mesh, report); break;
     }
     total.reset();
+    if (radiometry)
+        radiometryReport = radiometry->makeReport();
     report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
     if (std::isfinite(report.medianImageGsd) && report.medianImageGsd > 0.0)
         report.medianGsdSize = rasterSize(box, report.medianImageGsd);
