@@ -288,9 +288,13 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
                     photo.location = position;
                     fraction = clearSkyDirectSunlightFraction({{sensor, observation.imageInfo, photo}});
                 }
-                result = optical::targetDerivedSensitivityWithSkyModel(
-                    polygons, factors, observation.target.orientation, inputs, locationOf(position, coordinates),
-                    fraction, type->second, bands, {});
+                // only the sun-angle types use the local axes; a target without position lies at
+                // (0, 0), which many projected systems cannot express
+                const auto system = optical::usesSunAngle(type->second) ? locationOf(position, coordinates)
+                                                                        : kwarel::radiometry::CoordinateSystemInfo{};
+                result = optical::targetDerivedSensitivityWithSkyModel(polygons, factors, observation.target.orientation,
+                                                                       inputs, system, fraction, type->second, bands,
+                                                                       {});
             }
         } catch (const kwarel::radiometry::Error& error) {
             throw std::runtime_error("Evaluating reflectance target image " + observation.imagePath + ": " +

@@ -4,7 +4,11 @@
 #include "LogCapture.h"
 #include "TestCameras.h"
 #include "coordinates/Coordinates.h"
+#include "ioimage/converters/Conversions.h"
+#include "ioimage/metadata/ExifView.h"
+#include "radiometry/SensorInfoReader.h"
 #include "radiometry/SkyModel.h"
+#include "testing/SharedData.h"
 
 #include <gtest/gtest.h>
 
@@ -437,4 +441,59 @@ TEST(RadiometryComposition, AFailedSetUpEndsTheRunBeforeAnyTile)
     // switched off: no wrapper, the run goes on (and fails later for want of a mesh, which is fine here)
     request.radiometricCorrection.enabled = false;
     EXPECT_NE(composeImage(request, report, radiometry), static_cast<int>(Status::RadiometryFailed));
+}
+
+// The maker's sample panel capture as a custom reflectance target: the NIR band's panel square
+// (columns 660-839, rows 490-669) at the nominal reflectance 0.61.
+TEST(RadiometryRealData, MicaSensePanelAsACustomTarget)
+{
+    TILLORA_REQUIRE_SHARED_DATA(panel, "micasense_rededge/IMG_0000_4.tif");
+    const std::string path = panel.string();
+    kwarel::radiometry::ImageInfo image;
+    image.pixelType = 2; // 16-bit
+    image.width = 1280;
+    image.height = 960;
+    image.bandCount = 1;
+    image.bands = {{std::string("NIR"), 840u, 40u}};
+    const auto view = kwarel::ioimage::metadata::readMetadata(path);
+    const auto sensor = optical::readSensorInfo(view, image, {});
+
+    // one capture of the run: the panel photo itself, under the camera correction
+    std::vector<geocamera::PlacedRigCamera> lenses{pinholeLens()};
+    lenses[0].rows = 960;
+    lenses[0].cols = 1280;
+    lenses[0].bands = {image::BandInfo(image::BandType::Nir, 840, 40, "NIR")};
+    const auto position = utm15().latLngToMeters(kDji35);
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+        std::vector<std::unique_ptr<image::ImageBase>>{}, lenses, 1400.0, 960, 1280,
+        Eigen::Vector3d(position.x(), position.y(), 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{path},
+        std::vector<image::BandInfo>{lenses[0].bands[0]}, image::UInt16, 3, 1, 0, 0, "", "RedEdge");
+    RadiometryRun run;
+    run.add(1, std::move(camera), CorrectionType::Camera, [&] { return sensor; });
+
+    ReflectanceTargetObservation target;
+    target.imagePath = path;
+    target.imageInfo = image;
+    kwarel::reflectancetarget::ReflectArea area;
+    area.pixelPolygon = {{660, 490}, {839, 490}, {839, 669}, {660, 669}};
+    area.reflectance = kwarel::reflectancetarget::BandReflectanceTable{{kwarel::radiometry::BandKey{840, 40}, 0.61f}};
+    target.target.reflectAreas = {area};
+    run.radiometry.reflectanceTargets.emplace(geocamera::RigCameraId{3, 0}, target);
+
+    LogCapture log(log::Notice);
+    const auto wrapper = run.wrapper();
+    const auto& sensitivity = wrapper->targetSensitivities().at({3, 0});
+    ASSERT_EQ(sensitivity.size(), 1u);
+    EXPECT_GT(sensitivity[0], 0.0);
+    EXPECT_NE(log.text().find("Using reflectance target " + path + " of type custom for 3,0: Reflect area [ (660, 490) "),
+              std::string::npos)
+        << log.text();
+    EXPECT_NE(log.text().find(", nominal reflectance [ 0.61 ]"), std::string::npos);
+    EXPECT_TRUE(wrapper->makeReport().reflectanceTargetsUsed);
+
+    // the photo corrected with that sensitivity reads the panel's reflectance on the panel
+    auto bands = kwarel::ioimage::converters::readScaledBands(path, {1.0, 0.0});
+    wrapper->correctImage({3, 0}, path, bands);
+    const double mean = bands[0].block(490, 660, 180, 180).cast<double>().mean();
+    EXPECT_NEAR(mean, 0.61, 0.01);
 }
