@@ -6,6 +6,7 @@
 #include "stitching/FarTileFinder.h"
 #include "stitching/TileMapping.h"
 #include "stitching/TwoDTree.h"
+#include "stitching/gpuFailure.h"
 #include "stitching/helper.h"
 #include "coordinates/Coordinates.h"
 #include "utils/Log.h"
@@ -103,7 +104,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                     report.gpuFailureReason = "GPU processing failed with status " + std::to_string(status);
             } catch (const std::exception& error) {
                 CORV_LOG(log::Notice) << "GPU processing failed: " << error.what();
-                report.gpuFailureReason = "Unknown GPU failure reason";
+                report.gpuFailureReason = vulkanResultName(error).value_or("Unknown GPU failure reason");
             } catch (...) {
                 CORV_LOG(log::Notice) << "GPU processing failed with unkown exception.";
                 report.gpuFailureReason = "Unknown GPU failure reason";

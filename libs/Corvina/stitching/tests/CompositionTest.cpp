@@ -9,6 +9,7 @@
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
+#include <vulkan/vulkan.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -136,7 +137,7 @@ TEST_F(CompositionRun, GpuOutcomes)
         const char* name;
         GpuUsage use;
         int gpuStatus;
-        bool gpuThrows;
+        int gpuThrows; // 1 a standard error, 2 a Vulkan error
         int status;
         bool cpuWrites;
         bool succeeded;
@@ -150,6 +151,8 @@ TEST_F(CompositionRun, GpuOutcomes)
         {"gpu failed, forced", GpuUsage::Yes, 3, false, 5, false, false, "out of device memory", false},
         {"gpu threw, auto", GpuUsage::Auto, 0, true, 0, true, false, "Unknown GPU failure reason", true},
         {"gpu threw, forced", GpuUsage::Yes, 0, true, 5, false, false, "Unknown GPU failure reason", false},
+        {"vulkan failed, auto", GpuUsage::Auto, 0, 2, 0, true, false, "ErrorOutOfDeviceMemory", true},
+        {"vulkan failed, forced", GpuUsage::Yes, 0, 2, 5, false, false, "ErrorOutOfDeviceMemory", false},
         {"gpu not used", GpuUsage::No, 0, false, 0, true, false, "", true},
     };
     for (const auto& c : cases) {
@@ -163,6 +166,8 @@ TEST_F(CompositionRun, GpuOutcomes)
             ++calls;
             sawMapping = !inputs.tileCameras.empty();
             EXPECT_FALSE(inputs.axialFinder);
+            if (c.gpuThrows == 2)
+                throw vk::OutOfDeviceMemoryError("allocating the tile buffers");
             if (c.gpuThrows)
                 throw std::runtime_error("device lost");
             return GpuStitchingResult{c.gpuStatus, c.gpuStatus > 1 ? "out of device memory" : ""};
