@@ -196,6 +196,20 @@ int composeAs(image::ImageBase& prototype, CompositionRequest& request, const Ds
 
 } // namespace
 
+bool loadTileDsm(std::uint64_t tileSize, const MultiTileOcclusionChecker& checker,
+                 const MultiTileOcclusionChecker::DsmLoader& loader, const Tiler::TileInfo& tile,
+                 MultiTileOcclusionChecker::Heights& out)
+{
+    if (static_cast<std::uint64_t>(tile.cols) > tileSize || static_cast<std::uint64_t>(tile.rows) > tileSize) {
+        CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
+        return false;
+    }
+    const auto size = static_cast<std::int64_t>(tileSize);
+    const std::int64_t col = tile.colOffset / size;
+    const std::int64_t row = tile.rowOffset / size;
+    return checker.copyCachedHeights(col, row, out) || loader(col, row, out);
+}
+
 int composeImage(ComposeImageRequest request, StitchingReport& report)
 {
     RadiometryReport radiometry;
@@ -289,14 +303,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         const auto tileSize = static_cast<std::int64_t>(tiler.maxTileRows());
         dsm.loadTile = [tileSize, checker = occlusion.get(), loader = request.dsmLoader](const Tiler::TileInfo& tile,
                                                                                          ElevationGrid& grid) {
-            if (tile.rows > tileSize || tile.cols > tileSize) {
-                CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
-                return false;
-            }
             MultiTileOcclusionChecker::Heights heights;
-            const std::int64_t col = tile.colOffset / tileSize;
-            const std::int64_t row = tile.rowOffset / tileSize;
-            if (!checker->copyCachedHeights(col, row, heights) && !loader(col, row, heights))
+            if (!loadTileDsm(static_cast<std::uint64_t>(tileSize), *checker, loader, tile, heights))
                 return false;
             // a DSM tile is whole; the output tile at the raster's right and bottom edges is not
             if (heights.rows() < tile.rows || heights.cols() < tile.cols)

@@ -161,6 +161,13 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
 int composeImage(ComposeImageRequest request, StitchingReport& report, RadiometryReport& radiometryReport);
 int composeImage(ComposeImageRequest request, StitchingReport& report);
 
+// The heights of the DSM tile that holds the stitching tile's first pixel: from the occlusion
+// checker's cache when it is there, else from the loader. False, with a WARNING and nothing
+// requested, for a stitching tile larger than one DSM tile.
+bool loadTileDsm(std::uint64_t tileSize, const MultiTileOcclusionChecker& checker,
+                 const MultiTileOcclusionChecker::DsmLoader& loader, const Tiler::TileInfo& tile,
+                 MultiTileOcclusionChecker::Heights& out);
+
 // The window of a "Window" blender fitted to the camera spacing, as composeTyped does it.
 void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd);
 
