@@ -1,4 +1,5 @@
 #include "stitching/imageComposition.h"
+#include "stitching/gpuStitchingProcessing.h"
 
 #include "LogCapture.h"
 #include "TestCameras.h"
@@ -433,4 +434,58 @@ TEST_F(CompositionRun, ObliqueRequestsDropTheVerticalCentre)
     LogCapture capture(log::Info);
     EXPECT_EQ(composeImage(whole.request, whole.report), 0);
     EXPECT_NE(capture.text().find("Changing to center projection for oblique algorithm"), std::string::npos);
+}
+
+// The GPU launchers: tables for sparse camera ids, the DSM loader the GPU needs, and the attempt
+// they make of the composition's GPU hook.
+TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
+{
+    Composition run;
+    run.request.cameras = {{1, run.owned[0].get()}, {5, run.owned[1].get()}};
+    GpuLaunch launch;
+    launch.bandRecords = {{{5, 0}, {{2, 0, 0, 0, 0, 0}}}};
+    launch.cameraEntries = {{5, {7, 8}}};
+    GpuStitchingTables seen;
+    int runs = 0;
+    launch.pipeline = [&](const GpuStitchingInputs&, const GpuStitchingTables& tables) {
+        ++runs;
+        seen = tables;
+        return GpuStitchingResult{0, ""};
+    };
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t, MultiTileOcclusionChecker::Heights&) {
+        return false;
+    };
+    std::vector<colorbalance::BandColorCorrection> corrections;
+    TileCameraLists tileCameras;
+    PanSharpener sharpener(false, false, false);
+    std::vector<TimingEntry> timings;
+    const GpuStitchingInputs inputs{run.request, corrections, tileCameras, false, sharpener, timings};
+    {
+        LogCapture log(log::Error);
+        EXPECT_FALSE(runGpuStitchingDsm(inputs, launch, {}));
+        EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
+        EXPECT_EQ(runs, 0);
+    }
+    ASSERT_TRUE(runGpuStitchingDsm(inputs, launch, loader));
+    // camera id 5 of two cameras: the tables reach it
+    ASSERT_EQ(seen.bandCoefficients.size(), 6u);
+    EXPECT_EQ(seen.bandCoefficients[5][0][0], 2.0);
+    EXPECT_EQ(seen.bandCoefficients[1][0][0], 1.0);
+    ASSERT_EQ(seen.cameras.size(), 6u);
+    EXPECT_EQ(seen.cameras[5][1], 8u);
+    ASSERT_TRUE(runGpuStitchingMesh(inputs, launch));
+    EXPECT_EQ(runs, 2);
+    // as the composition's hook: a DSM run without the GPU's loader falls back to the CPU
+    run.request.orthoPath = (tempDir / "launcher.tif").string();
+    run.request.gpuStitching = gpuStitchingFunction(launch, {}, true);
+    EXPECT_EQ(run.dsmRun(), 0);
+    EXPECT_EQ(run.report.gpuFailureReason, "DSM loader for GPU not valid");
+    EXPECT_TRUE(std::filesystem::exists(run.request.orthoPath));
+    EXPECT_EQ(runs, 2);
+    run.request.gpuStitching = gpuStitchingFunction(launch, loader, true);
+    std::filesystem::remove(run.request.orthoPath);
+    EXPECT_EQ(run.dsmRun(), 0);
+    EXPECT_TRUE(run.report.gpuSucceeded);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(std::filesystem::exists(run.request.orthoPath)); // the GPU did the work
 }
