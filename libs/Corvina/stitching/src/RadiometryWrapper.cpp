@@ -78,12 +78,6 @@ kwarel::radiometry::ImageInfo imageRecordOf(const geocamera::GeolocatedCamera& c
     return info;
 }
 
-template <class T>
-void writeList(std::ostream& out, const std::vector<T>& values)
-{
-    out << values;
-}
-
 } // namespace
 
 RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const ImageInfos& imageInfos,

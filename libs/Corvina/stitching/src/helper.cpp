@@ -78,19 +78,6 @@ std::vector<std::string> correctionTypeTexts(
     return texts;
 }
 
-namespace {
-
-template <class T>
-std::ostream& writeList(std::ostream& stream, const std::vector<T>& values)
-{
-    stream << "[ ";
-    for (const T& value : values)
-        stream << value << ' ';
-    return stream << ']';
-}
-
-} // namespace
-
 std::ostream& operator<<(std::ostream& stream, const std::vector<float>& values) { return writeList(stream, values); }
 std::ostream& operator<<(std::ostream& stream, const std::vector<double>& values) { return writeList(stream, values); }
 

@@ -131,19 +131,6 @@ std::vector<geocamera::RigCameraId> rigCameraIdsOf(const MutableCameraMap& camer
     return ids;
 }
 
-namespace {
-
-template <class T>
-std::ostream& writeMatrixList(std::ostream& out, const std::vector<T>& matrices)
-{
-    out << "[ ";
-    for (const auto& matrix : matrices)
-        out << matrix << ' ';
-    return out << ']';
-}
-
-} // namespace
-
 std::string logCorrectionDescription(const optical::RadiometricCorrectionInput& inputs, double normalization,
                                      double offset, const std::string& fileName, optical::CorrectionType type)
 {
@@ -153,7 +140,7 @@ std::string logCorrectionDescription(const optical::RadiometricCorrectionInput& 
     sensitivity << sensor.bandSensitivity;
     if (inputs.sequoiaPlusParameters == nullptr) {
         description << "Dark current ";
-        writeMatrixList(description, sensor.darkCurrent) << '\n';
+        writeList(description, sensor.darkCurrent) << '\n';
         if (const auto* radial = std::get_if<optical::RadialVignetting>(&sensor.vignetting))
             description << "Vignetting: Radial polynomial center " << radial->centerX << ' ' << radial->centerY
                         << " poly " << radial->coefficients.transpose() << '\n';

@@ -28,7 +28,15 @@ std::vector<std::string> correctionTypeTexts(
     const std::unordered_map<geocamera::RigCameraId, std::string, geocamera::RigCameraIdHash>& correctionTypes,
     const geocamera::GeolocatedCamera& capture);
 
-// "[ " then every element followed by one blank, then "]".
+// "[ " then every element (anything the stream writes, matrices too) followed by one blank, then "]".
+template <class T>
+std::ostream& writeList(std::ostream& stream, const std::vector<T>& values)
+{
+    stream << "[ ";
+    for (const T& value : values)
+        stream << value << ' ';
+    return stream << ']';
+}
 std::ostream& operator<<(std::ostream& stream, const std::vector<float>& values);
 std::ostream& operator<<(std::ostream& stream, const std::vector<double>& values);
 
