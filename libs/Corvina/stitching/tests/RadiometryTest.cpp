@@ -531,3 +531,20 @@ TEST(RadiometrySupport, CorrectionDescriptionText)
     EXPECT_EQ(logCorrectionDescription(inputs, 1.0, 0.0, "S.tif", CorrectionType::Camera),
               "Dark current [ ]\nSequoia+ with g_E 1.5\nReflectance target derived sensitivity [ 0.5 0.25 ]\n");
 }
+
+TEST(RadiometryWrapperSetUp, ImagesTheSkyModelCannotUseDisableTheirCameras)
+{
+    const std::int64_t night = 1625119200; // 2021-07-01 06:00 UTC, 1 am over the lake
+    const std::int64_t noon = 1625162400;
+    RadiometryRun run;
+    auto& dark = run.add(4, capture(8, 4, 1, night), CorrectionType::SkySensorWithAnglePoseFromCamera, skySensor);
+    auto& lit = run.add(5, capture(8, 5, 1, noon), CorrectionType::SkySensorWithAnglePoseFromCamera, skySensor);
+    LogCapture log(log::Warning);
+    const auto wrapper = run.wrapper();
+    EXPECT_NE(log.text().find("Discarding geocamera with index 4 during sky model creation. Warning: Sun below horizon"),
+              std::string::npos)
+        << log.text();
+    EXPECT_FALSE(dark.isEnabled());
+    EXPECT_TRUE(lit.isEnabled());
+    EXPECT_EQ(wrapper->discardedImageCount(), 1u);
+}
