@@ -66,9 +66,14 @@ kwarel::radiometry::ImageInfo imageRecordOf(const geocamera::GeolocatedCamera& c
     info.pixelType = correctionPixelType(pixelType);
     info.width = lens.cols;
     info.height = lens.rows;
-    info.bandCount = lens.bands.size();
-    for (const auto& band : lens.bands)
-        info.bands.push_back({band.name, static_cast<std::uint32_t>(std::max(band.centralWavelength, 0)),
+    // a rig camera without its own band list records the capture's band of that image
+    std::vector<image::BandInfo> bands = lens.bands;
+    if (bands.empty() && index < camera.bands().size())
+        bands.push_back(camera.bands()[index]);
+    info.bandCount = bands.size();
+    for (const auto& band : bands)
+        info.bands.push_back({band.name.empty() ? std::nullopt : std::optional<std::string>(band.name),
+                              static_cast<std::uint32_t>(std::max(band.centralWavelength, 0)),
                               static_cast<std::uint32_t>(std::max(band.wavelengthFwhm, 0))});
     if (const auto time = camera.captureTime()) {
         info.hasCaptureTime = true;

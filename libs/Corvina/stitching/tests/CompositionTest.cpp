@@ -489,3 +489,47 @@ TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
     EXPECT_EQ(runs, 3);
     EXPECT_FALSE(std::filesystem::exists(run.request.orthoPath)); // the GPU did the work
 }
+
+// With radiometric correction the orthomosaic is float and holds the corrected values (80 per
+// digital number here); the radiometry report counts the corrected captures.
+TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
+{
+    const auto read = [](const std::string& path, int col, int row) {
+        const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
+        double value = 0;
+        EXPECT_TRUE(dataset);
+        if (dataset)
+            EXPECT_EQ(dataset->GetRasterBand(1)->RasterIO(GF_Read, col, row, 1, 1, &value, 1, 1, GDT_Float64, 0, 0),
+                      CE_None);
+        return value;
+    };
+    WholeComposition plain;
+    plain.request.run.orthoPath = (tempDir / "plain.tif").string();
+    ASSERT_EQ(composeImage(plain.request, plain.report), 0);
+
+    WholeComposition corrected;
+    corrected.request.run.orthoPath = (tempDir / "corrected.tif").string();
+    corrected.request.radiometricCorrection = {true, WeatherCondition::Overcast};
+    corrected.request.radiometryInfo.correctionTypes[{0, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
+    kwarel::radiometry::optical::SensorInfo sensor;
+    sensor.exposureTime = 0.001f;
+    sensor.fNumber = 2.0f;
+    sensor.iso = 100;
+    sensor.bandSensitivity = {0.5f};
+    corrected.request.radiometryInfo.sensorInfos["photo.tif"] = sensor;
+    corrected.request.imageInfos[{0, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+    RadiometryReport radiometry;
+    ASSERT_EQ(composeImage(corrected.request, corrected.report, radiometry), 0);
+    EXPECT_TRUE(radiometry.radiometryApplied);
+    EXPECT_GT(radiometry.correctedImageCount, 0u);
+    EXPECT_EQ(radiometry.correctionTypes.at({0, 0}), "camera");
+
+    const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(corrected.request.run.orthoPath.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(dataset);
+    EXPECT_EQ(dataset->GetRasterBand(1)->GetRasterDataType(), GDT_Float32);
+    for (const auto& [col, row] : {std::pair{10, 10}, std::pair{40, 70}, std::pair{200, 120}}) {
+        const double before = read(plain.request.run.orthoPath, col, row);
+        ASSERT_GT(before, 100.0) << col << "," << row;
+        EXPECT_NEAR(read(corrected.request.run.orthoPath, col, row) / before, 80.0, 0.8) << col << "," << row;
+    }
+}
