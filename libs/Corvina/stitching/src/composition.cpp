@@ -273,6 +273,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
             CORV_LOG(log::Error) << "Error creating radiometry object: " << e.what();
             return static_cast<int>(Status::RadiometryFailed);
         }
+        run.radiometryWrapper = radiometry.get();
         run.radiometry = [wrapper = radiometry.get()](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
             return wrapper->correctCaptureImages(capture, std::move(images));
         };

@@ -518,8 +518,16 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
     sensor.bandSensitivity = {0.5f};
     corrected.request.radiometryInfo.sensorInfos["photo.tif"] = sensor;
     corrected.request.imageInfos[{0, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+    // the GPU attempt sees the run's wrapper; it fails here and the CPU stitches
+    const RadiometryWrapper* seenByGpu = nullptr;
+    corrected.request.run.useGpu = GpuUsage::Auto;
+    corrected.request.run.gpuStitching = [&](const GpuStitchingInputs& inputs) {
+        seenByGpu = inputs.request.radiometryWrapper;
+        return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
+    };
     RadiometryReport radiometry;
     ASSERT_EQ(composeImage(corrected.request, corrected.report, radiometry), 0);
+    EXPECT_NE(seenByGpu, nullptr);
     EXPECT_TRUE(radiometry.radiometryApplied);
     EXPECT_GT(radiometry.correctedImageCount, 0u);
     EXPECT_EQ(radiometry.correctionTypes.at({0, 0}), "camera");

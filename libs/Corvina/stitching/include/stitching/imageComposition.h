@@ -57,6 +57,9 @@ struct CompositionRequest {
     MappingParameters mapping;
     // Corrects every capture before use; empty: the captures as loaded.
     CaptureCorrector radiometry;
+    // The run's radiometric correction when composeImage built one (the GPU loads correct each image
+    // through it); null otherwise.
+    const RadiometryWrapper* radiometryWrapper = nullptr;
     RadiometryDebugParameters radiometryDebug;
     ProgressFunction progress;
     PreviewSink previewSink;
