@@ -1,5 +1,7 @@
 #include "ApplicationFacade.h"
 
+#include "kwproject/entities/Project.h"
+
 #include "cloud/entities/UserInfo.h"
 #include "cloud/services/AuthenticationService.h"
 #include "cloud/services/CloudAPIProvider.h"
@@ -144,7 +146,7 @@ void ApplicationFacade::init()
     projectsIO::installUnavailableDataCheck();
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
         const auto project = m_projects ? m_projects->currentProject() : nullptr;
-        return project ? project->uuid() : QUuid();
+        return project ? QUuid(project->id()) : QUuid();
     });
     projectsIO::ProjectsIOControllerBase::setUsageTermsPresenter([this](std::function<void()> accepted) {
         m_pendingUsageTermsAccepted = std::move(accepted);

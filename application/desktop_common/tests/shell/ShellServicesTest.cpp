@@ -4,6 +4,7 @@
 #include "shell/UIApplication.h"
 
 #include "common/storage/Project.h"
+#include "kwproject/entities/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,10 +61,10 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     QSignalSpy current(&projects, &ApplicationProjectsService::currentProjectChanged);
     ASSERT_TRUE(projects.createEmptyProject());
     ASSERT_TRUE(projects.createEmptyProject());
-    EXPECT_EQ(current.count(), 2);
+    EXPECT_EQ(current.count(), 3);  // the first project is closed before the second opens
     EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
     EXPECT_EQ(projects.currentProjectName(), "New project 2");
-    const QString id = data::storage::uuidToString(projects.currentProject()->uuid());
+    const QString id = projects.currentProject()->id();
     EXPECT_TRUE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
     EXPECT_EQ(projects.projects().size(), 2);
 
@@ -72,8 +74,14 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_TRUE(projects.renameProject(id, "  North field "));
     EXPECT_FALSE(projects.renameProject(id, "   "));
     ASSERT_TRUE(projects.loadDBProject(id));
+    // The project loads in the background; a second request meanwhile is dropped.
+    EXPECT_TRUE(projects.isLoading());
+    EXPECT_FALSE(projects.loadDBProject(id));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !projects.isLoading(); }, 20000));
     EXPECT_EQ(projects.currentProjectName(), "North field");
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
     EXPECT_FALSE(projects.loadDBProject(QUuid::createUuid().toString()));
+    EXPECT_FALSE(projects.isLoading());
 
     EXPECT_TRUE(projects.deleteProject(id));  // the open project is closed first
     EXPECT_EQ(projects.currentProjectObject(), nullptr);

@@ -1,8 +1,10 @@
 #include "kwproject/entities/Project.h"
 
+#include "core/BusyStateController.h"
 #include "core/LoggingService.h"
 #include "core/StorageProvider.h"
 #include "kwimage/ImageManager.h"
+#include "kwmap/MapService.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/BoundaryLayer.h"
@@ -14,6 +16,7 @@
 #include "utils/Log.h"
 
 #include <QCoreApplication>
+#include <QQmlPropertyMap>
 #include <QThread>
 
 namespace {
@@ -33,6 +36,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     if (auto* app = QCoreApplication::instance(); app != nullptr && images->thread() != app->thread()) {
         images->moveToThread(app->thread());
     }
+    maps = new MapService(this);
     layers = new LayersListModel(this);
     connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
     connect(layers, &LayersListModel::rightMapSelectedLayerChanged, this, &Project::rightMapSelectedLayerChanged);
@@ -43,6 +47,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
     connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
     connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
+    properties = new QQmlPropertyMap(this);
     // Layers that the record already names (a project made elsewhere) come in through addLayer.
     for (AbstractLayer* existing : data->layers()) {
         onLayerAdded(existing->id(), existing);
@@ -51,6 +56,13 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
 
 Project::~Project()
 {
+    CORV_LOG(corv::log::Debug) << "Project: Destroying...";
+    disconnect(this, &Project::selectedLayerChanged, nullptr, nullptr);
+    // Published per-project services live as long as the project.
+    const QStringList keys = properties->keys();
+    for (const QString& key : keys) {
+        removeCustomProperty(key);
+    }
     // The model refers to layers owned by the data: drop the model first.
     delete layers;
     layers = nullptr;
@@ -62,8 +74,13 @@ std::unique_ptr<Project> Project::createEmptyProject(const QUuid& id, const QStr
     data::storage::Project record;
     record.setUuid(id);
     record.setName(name);
+    record.setVersion(static_cast<int>(application::ProjectVersion::CURRENT));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    record.setCreationDate(now);
+    record.setModificationDate(now);
     auto project = std::make_unique<Project>(new ProjectData(record), dependencies);
-    project->displayMode = application::MapDisplayMode::NORMAL;
+    project->layersModel()->setSortType(LayersListModel::CREATION_DATE_DESC);
+    project->setMapDisplayMode(application::MapDisplayMode::NORMAL);
     return project;
 }
 
@@ -136,15 +153,91 @@ AbstractLayer* Project::rightMapSelectedLayer() const
     return layers != nullptr ? layers->rightMapSelectedLayer() : nullptr;
 }
 
+BoundaryLayer* Project::boundaryLayer() const
+{
+    return boundary.data();
+}
+
+QObject* Project::busyStateController() const
+{
+    return deps.busyStateController;
+}
+
 void Project::selectAndCenterLayer(const QUuid& id)
 {
-    // Centring is the map's business; the project selects.
-    setSelectedLayer(id);
+    selectLayerOnMap(id, application::MapPosition::LEFT);
+    centerLayer(id);
+}
+
+void Project::centerLayer(const QUuid& id)
+{
+    if (AbstractLayer* item = data->layer(id); item != nullptr && item->bounds().isValid()) {
+        maps->moveMapToBounds(application::MapPosition::LEFT, item->bounds(), true);
+    }
 }
 
 void Project::setSelectedLayer(const QUuid& id)
 {
-    layers->setSelectedLayer(id.isNull() ? nullptr : layers->layerById(id));
+    selectLayerOnMap(id, application::MapPosition::LEFT);
+}
+
+void Project::setRightMapSelectedLayer(const QUuid& id)
+{
+    selectLayerOnMap(id, application::MapPosition::RIGHT);
+}
+
+void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
+{
+    AbstractLayer* item = id.isNull() ? nullptr : layers->layerById(id);
+    if (item != nullptr && !item->dataItemAvailable()) {
+        CORV_LOG(corv::log::Warning) << "Attempt to select layer with unavailable data item "
+                                     << id.toString().toStdString();
+        item = nullptr;
+    }
+    if (item != nullptr) {
+        emit requestMapImageUpdate(map, item);
+    }
+    if (map == application::MapPosition::RIGHT) {
+        layers->setRightMapSelectedLayer(item);
+    } else {
+        layers->setSelectedLayer(item);
+    }
+    emit setSelectedLayersFinished();
+    const char* prefix = map == application::MapPosition::RIGHT ? "Right Layer selected: " : "Layer selected: ";
+    if (item == nullptr) {
+        CORV_LOG(corv::log::Debug) << prefix << "null";
+    } else {
+        const auto* controller = item->layerItemsController();
+        CORV_LOG(corv::log::Debug) << prefix << item->displayName().toStdString() << "\n  UUID: "
+                                   << item->id().toString(QUuid::WithoutBraces).toStdString()
+                                   << "\n  Filename: " << item->fileName().toStdString()
+                                   << "\n  Annotation filename: "
+                                   << (controller != nullptr ? controller->itemsFileName().toStdString() : std::string());
+    }
+}
+
+void Project::setCustomProperty(const QString& key, const QVariant& value)
+{
+    disconnect(propertyWatches.take(key));
+    properties->insert(key, value);
+    if (QObject* object = value.value<QObject*>()) {
+        propertyWatches.insert(key, connect(object, &QObject::destroyed, this, [this, key] {
+            propertyWatches.remove(key);
+            properties->insert(key, QVariant());
+            emit customPropertiesChanged();
+        }));
+    }
+    emit customPropertiesChanged();
+}
+
+void Project::removeCustomProperty(const QString& key)
+{
+    disconnect(propertyWatches.take(key));
+    const QVariant value = properties->value(key);
+    properties->clear(key);
+    if (QObject* object = value.value<QObject*>()) {
+        delete object;
+    }
 }
 
 AbstractLayer* Project::layer(const QUuid& id) const

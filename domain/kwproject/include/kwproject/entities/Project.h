@@ -4,21 +4,32 @@
 #include "kwproject/entities/AbstractProject.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QUuid>
 
 #include <memory>
 
-class ProjectData;
+class BusyStateController;
 class LayerItemsModel;
+class LocalizationService;
+class MapService;
+class ProjectData;
+class QQmlEngine;
+class QQmlPropertyMap;
+namespace corv::config {
+class Config;
+}
 
-// Application-wide objects handed to every project; the project does not own them.
+// Application-wide objects handed to every project; the project does not own them. The shell
+// fills them with the overlay controller, its localization service, the busy-state controller,
+// its configuration and its QML engine.
 struct ProjectDependencies {
     QObject* overlayController = nullptr;
-    QObject* applicationObjectA = nullptr;
-    QObject* busyStateController = nullptr;
-    QObject* applicationObjectB = nullptr;
-    QObject* applicationObjectC = nullptr;
+    LocalizationService* applicationObjectA = nullptr;
+    BusyStateController* busyStateController = nullptr;
+    corv::config::Config* applicationObjectB = nullptr;
+    QQmlEngine* applicationObjectC = nullptr;
 };
 
 // The open project: its layers (through ProjectData), the layer list model, the raster registry
@@ -29,6 +40,8 @@ class Project : public AbstractProject {
     Q_MOC_INCLUDE("kwproject/models/AbstractLayer.h")
     Q_MOC_INCLUDE("kwproject/models/LayerItemsModel.h")
     Q_MOC_INCLUDE("kwproject/models/LayersListModel.h")
+    Q_MOC_INCLUDE("kwmap/MapService.h")
+    Q_MOC_INCLUDE(<QQmlPropertyMap>)
     QML_NAMED_ELEMENT(Project)
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(application::MapDisplayMode mapDisplayMode READ mapDisplayMode NOTIFY mapDisplayModeChanged)
@@ -36,6 +49,8 @@ class Project : public AbstractProject {
     Q_PROPERTY(LayerItemsModel* boundaryModel READ boundaryModel NOTIFY boundaryModelChanged)
     Q_PROPERTY(AbstractLayer* selectedLayer READ selectedLayer NOTIFY selectedLayerChanged)
     Q_PROPERTY(AbstractLayer* rightMapSelectedLayer READ rightMapSelectedLayer NOTIFY rightMapSelectedLayerChanged)
+    Q_PROPERTY(MapService* mapService READ mapService CONSTANT)
+    Q_PROPERTY(QQmlPropertyMap* customProperties READ customProperties NOTIFY customPropertiesChanged)
 public:
     // Takes `data` as child.
     Project(ProjectData* data, const ProjectDependencies& dependencies);
@@ -52,8 +67,8 @@ public:
     void setDescription(const QString& description);
 
     std::shared_ptr<ImageManager> imageManager() const override { return images; }
-    QObject* busyStateController() const override { return deps.busyStateController; }
-    BoundaryLayer* boundaryLayer() const override { return boundary.data(); }
+    QObject* busyStateController() const override;
+    BoundaryLayer* boundaryLayer() const override;
     LayersListModel* layersModel() const override { return layers; }
     QSet<QString> layerNames() const override;
     void addLayers(const QList<AbstractLayer*>& list) override;
@@ -71,6 +86,18 @@ public:
     void removeLayer(const QUuid& id);
     Q_INVOKABLE bool renameLayer(const QUuid& id, const QString& newName);
     Q_INVOKABLE void setSelectedLayer(const QUuid& id = {});
+    Q_INVOKABLE void setRightMapSelectedLayer(const QUuid& id = {});
+    // Moves the main map to the layer's bounds, clear of the panels' margins.
+    Q_INVOKABLE void centerLayer(const QUuid& id);
+    void clearRightMapSelection() { setRightMapSelectedLayer({}); }
+
+    MapService* mapService() const { return maps; }
+    QQmlPropertyMap* customProperties() const { return properties; }
+    // Publishes a value (a per-project service) for QML under `key`; a published QObject that is
+    // destroyed elsewhere leaves an invalid value behind.
+    void setCustomProperty(const QString& key, const QVariant& value);
+    // Clears the key; a QObject published there is deleted.
+    void removeCustomProperty(const QString& key);
 
     // Saves the record; false (and `onStoreProjectFailed`) when the store refused it.
     bool storeProject();
@@ -97,8 +124,12 @@ signals:
     void onStoreLayerFaield(QString layerName);
     void onLayerStored(QUuid layerId);
     void boundaryModelChanged();
+    void requestMapImageUpdate(application::MapPosition map, AbstractLayer* layer);
+    void setSelectedLayersFinished();
+    void customPropertiesChanged();
 
 private slots:
+    void selectLayerOnMap(const QUuid& id, application::MapPosition map);
     void onLayerAdded(QUuid id, AbstractLayer* layer);
     void onLayerRemoved(QUuid id, application::LayerType layerType);
     void onLayerChanged(QUuid id, application::LayerType layerType);
@@ -114,4 +145,7 @@ private:
     application::MapDisplayMode displayMode = application::MapDisplayMode::INVALID;
     application::ProjectState initialState = application::ProjectState::INVALID;
     QElapsedTimer lifetimeTimer;
+    MapService* maps = nullptr;
+    QQmlPropertyMap* properties = nullptr;
+    QHash<QString, QMetaObject::Connection> propertyWatches;
 };
