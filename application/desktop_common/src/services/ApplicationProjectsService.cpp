@@ -154,8 +154,11 @@ bool ApplicationProjectsService::createEmptyProject(int groupType, const QString
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("created project ") + data::storage::uuidToString(id)).toStdString();
     emit projectsChanged();
     ProjectService::instance()->setCurrentProject(std::move(project));
-    if (const auto current = currentProject())
+    if (const auto current = currentProject()) {
         onProjectOpened(*current);
+        // A new project opens on the import workspace.
+        current->setProjectState(application::ProjectState::IMPORT);
+    }
     return true;
 }
 

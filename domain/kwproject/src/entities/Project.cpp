@@ -1,5 +1,6 @@
 #include "kwproject/entities/Project.h"
 
+#include "common/Product.h"
 #include "core/BusyStateController.h"
 #include "core/LoggingService.h"
 #include "core/StorageProvider.h"
@@ -10,7 +11,12 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/MapItemPicker.h"
+#include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/project/ProjectStateManager.h"
 #include "kwproject/services/project/BoundaryService.h"
 #include "kwproject/services/project/LayerService.h"
 #include "utils/Log.h"
@@ -29,6 +35,7 @@ bool isListed(application::LayerType type)
 Project::Project(ProjectData* projectData, const ProjectDependencies& dependencies)
     : AbstractProject(nullptr), deps(dependencies), data(projectData)
 {
+    overlay = new MapOverlayController(this);
     data->setParent(this);
     LoggingService::startProjectLogging(id(), name());
     lifetimeTimer.start();
@@ -38,6 +45,16 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     }
     maps = new MapService(this);
     layers = new LayersListModel(this);
+    picker = new MapItemPicker(maps, this);
+    MapItemPicker::ProjectAccess access;
+    access.projectState = [this] { return projectState(); };
+    access.geometryBeingEdited = [this] {
+        return !boundaryEditor.isNull() && boundaryEditor->editingBoundaryGeometry();
+    };
+    access.boundariesClickable = [this] { return overlay->boundariesClickable(); };
+    access.boundaryItems = [this] { return boundary ? boundary->boundaryItems() : QList<LayerItem*>(); };
+    picker->setProjectAccess(std::move(access));
+    connect(this, &Project::projectStateChanged, overlay, &MapOverlayController::onProjectStateChanged);
     connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
     connect(layers, &LayersListModel::rightMapSelectedLayerChanged, this, &Project::rightMapSelectedLayerChanged);
     connect(layers, &LayersListModel::selectedLayerAboutToBeChanged, this, &Project::selectedLayerAboutToBeChanged);
@@ -48,6 +65,10 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
     connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
     properties = new QQmlPropertyMap(this);
+    states = new core::services::project::ProjectStateManager(this, this);
+    connect(states, &core::services::project::ProjectStateManager::stateChanged, this, &Project::projectStateChanged);
+    connect(states, &core::services::project::ProjectStateManager::stateAboutToBeChanged, this,
+            &Project::projectStateAboutToBeChanged);
     // Layers that the record already names (a project made elsewhere) come in through addLayer.
     for (AbstractLayer* existing : data->layers()) {
         onLayerAdded(existing->id(), existing);
@@ -63,6 +84,9 @@ Project::~Project()
     for (const QString& key : keys) {
         removeCustomProperty(key);
     }
+    // The current workspace state switches off what it switched on while the project is whole.
+    delete states;
+    states = nullptr;
     // The model refers to layers owned by the data: drop the model first.
     delete layers;
     layers = nullptr;
@@ -156,6 +180,126 @@ AbstractLayer* Project::rightMapSelectedLayer() const
 BoundaryLayer* Project::boundaryLayer() const
 {
     return boundary.data();
+}
+
+BoundaryBackend* Project::boundaryBackend() const
+{
+    return boundaryEditor.data();
+}
+
+MeasurementBackend* Project::measurementBackend() const
+{
+    return measurer.data();
+}
+
+application::ProjectState Project::projectState() const
+{
+    return states != nullptr ? states->currentState() : application::ProjectState::DEFAULT;
+}
+
+void Project::setProjectState(application::ProjectState state)
+{
+    if (states != nullptr) {
+        states->setCurrentState(state);
+    }
+}
+
+void Project::goToNextProjectState()
+{
+    if (states != nullptr) {
+        states->goToNextState();
+    }
+}
+
+void Project::createBoundaryBackend()
+{
+    if (Product::isDornal()) {
+        return;
+    }
+    if (boundary.isNull()) {
+        addLayer(new BoundaryLayer(QUuid::createUuid()));
+    }
+    if (boundary.isNull()) {
+        return;
+    }
+    setBoundaryBackend(new BoundaryBackend(deps.busyStateController, boundary, maps));
+}
+
+void Project::setBoundaryBackend(BoundaryBackend* backend)
+{
+    if (backend == boundaryEditor) {
+        return;
+    }
+    if (!boundaryEditor.isNull()) {
+        boundaryEditor->disconnect(this);
+        disconnect(boundaryEditor, nullptr, this, nullptr);
+        boundaryEditor->deleteLater();
+    }
+    boundaryEditor = backend;
+    if (backend != nullptr) {
+        if (backend->thread() != thread()) {
+            backend->moveToThread(thread());
+        }
+        backend->setParent(this);
+    }
+    emit boundaryBackendChanged();
+}
+
+void Project::createMeasurementBackend()
+{
+    setMeasurementBackend(new MeasurementBackend(maps, this));
+}
+
+void Project::setMeasurementBackend(MeasurementBackend* backend)
+{
+    if (backend == measurer) {
+        return;
+    }
+    if (!measurer.isNull()) {
+        disconnect(measurer, nullptr, this, nullptr);
+        measurer->deleteLater();
+    }
+    measurer = backend;
+    emit measurementBackendChanged();
+}
+
+void Project::setProcessing(bool value)
+{
+    if (value == processing) {
+        return;
+    }
+    processing = value;
+    emit isProcessingChanged();
+}
+
+void Project::selectAndCenterBoundary(const QUuid& id)
+{
+    if (boundary.isNull()) {
+        return;
+    }
+    boundary->selectBoundaryItem(id);
+    if (LayerItem* item = boundary->selectedBoundaryItem(); item != nullptr && item->geometry() != nullptr) {
+        maps->moveMapToBounds(application::MapPosition::LEFT, item->geometry()->geoBoundingBox(), true);
+    }
+}
+
+void Project::selectDefaultRightMapLayer()
+{
+    if (layers == nullptr || layers->layerCount() == 0) {
+        return;
+    }
+    if (selectedLayer() == nullptr) {
+        const QList<AbstractLayer*> available = layers->availableLayers();
+        if (available.isEmpty()) {
+            return;
+        }
+        setSelectedLayer(available.first()->id());
+    }
+    const int row = selectedLayer() != nullptr ? layers->indexOf(selectedLayer()->id()) : -1;
+    const QUuid next = layers->nextLayerWithAvailableDataItem(row);
+    if (!next.isNull()) {
+        setRightMapSelectedLayer(next);
+    }
 }
 
 QObject* Project::busyStateController() const
@@ -351,6 +495,10 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
 void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
 {
     if (layerType == application::LayerType::BOUNDARY) {
+        if (!boundary.isNull() && boundary->id() == id) {
+            // The back end edited the removed layer.
+            setBoundaryBackend(nullptr);
+        }
         if (boundary.isNull() || boundary->id() == id) {
             boundary = nullptr;
             emit boundaryModelChanged();

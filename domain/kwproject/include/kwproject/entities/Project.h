@@ -10,8 +10,12 @@
 
 #include <memory>
 
+class BoundaryBackend;
 class BusyStateController;
 class LayerItemsModel;
+class MapItemPicker;
+class MapOverlayController;
+class MeasurementBackend;
 class LocalizationService;
 class MapService;
 class ProjectData;
@@ -19,6 +23,9 @@ class QQmlEngine;
 class QQmlPropertyMap;
 namespace corv::config {
 class Config;
+}
+namespace core::services::project {
+class ProjectStateManager;
 }
 
 // Application-wide objects handed to every project; the project does not own them. The shell
@@ -42,9 +49,19 @@ class Project : public AbstractProject {
     Q_MOC_INCLUDE("kwproject/models/LayersListModel.h")
     Q_MOC_INCLUDE("kwmap/MapService.h")
     Q_MOC_INCLUDE(<QQmlPropertyMap>)
+    Q_MOC_INCLUDE("kwproject/services/BoundaryBackend.h")
+    Q_MOC_INCLUDE("kwproject/services/MapItemPicker.h")
+    Q_MOC_INCLUDE("kwproject/services/MapOverlayController.h")
+    Q_MOC_INCLUDE("kwproject/services/MeasurementBackend.h")
     QML_NAMED_ELEMENT(Project)
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(application::MapDisplayMode mapDisplayMode READ mapDisplayMode NOTIFY mapDisplayModeChanged)
+    Q_PROPERTY(application::ProjectState projectState READ projectState WRITE setProjectState NOTIFY projectStateChanged)
+    Q_PROPERTY(MapItemPicker* mapItemPicker READ mapItemPicker CONSTANT)
+    Q_PROPERTY(MapOverlayController* mapOverlayController READ mapOverlayController CONSTANT)
+    Q_PROPERTY(BoundaryBackend* boundaryBackend READ boundaryBackend NOTIFY boundaryBackendChanged)
+    Q_PROPERTY(MeasurementBackend* measurementBackend READ measurementBackend NOTIFY measurementBackendChanged)
+    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
     Q_PROPERTY(LayersListModel* layersModel READ layersModel CONSTANT)
     Q_PROPERTY(LayerItemsModel* boundaryModel READ boundaryModel NOTIFY boundaryModelChanged)
     Q_PROPERTY(AbstractLayer* selectedLayer READ selectedLayer NOTIFY selectedLayerChanged)
@@ -92,6 +109,33 @@ public:
     void clearRightMapSelection() { setRightMapSelectedLayer({}); }
 
     MapService* mapService() const { return maps; }
+    MapItemPicker* mapItemPicker() const { return picker; }
+    MapOverlayController* mapOverlayController() const { return overlay; }
+
+    // The workspace mode, held by the project's state manager.
+    application::ProjectState projectState() const;
+    virtual void setProjectState(application::ProjectState state);
+    Q_INVOKABLE virtual void goToNextProjectState();
+    core::services::project::ProjectStateManager* stateManager() const { return states; }
+
+    BoundaryBackend* boundaryBackend() const;
+    MeasurementBackend* measurementBackend() const;
+    // Makes sure a boundary layer exists and installs a new boundary back end over it.
+    void createBoundaryBackend();
+    // Replaces the back end (null removes it); the old one is scheduled for deletion.
+    void setBoundaryBackend(BoundaryBackend* backend);
+    void createMeasurementBackend();
+    void setMeasurementBackend(MeasurementBackend* backend);
+
+    // Selects the boundary item in the boundary layer and moves the map to it.
+    Q_INVOKABLE void selectAndCenterBoundary(const QUuid& id);
+    // For a comparison: the main map keeps (or gets) a layer, the right map the next one with data.
+    void selectDefaultRightMapLayer();
+    void setRememberedLayerId(const QUuid& id) { rememberedLayer = id; }
+    QUuid rememberedLayerId() const { return rememberedLayer; }
+    void selectRememberedLayer() { setSelectedLayer(rememberedLayer); }
+    bool isProcessing() const { return processing; }
+    void setProcessing(bool value);
     QQmlPropertyMap* customProperties() const { return properties; }
     // Publishes a value (a per-project service) for QML under `key`; a published QObject that is
     // destroyed elsewhere leaves an invalid value behind.
@@ -125,6 +169,11 @@ signals:
     void onLayerStored(QUuid layerId);
     void boundaryModelChanged();
     void requestMapImageUpdate(application::MapPosition map, AbstractLayer* layer);
+    void projectStateAboutToBeChanged(application::ProjectState oldState, application::ProjectState newState);
+    void projectStateChanged(application::ProjectState oldState, application::ProjectState newState);
+    void boundaryBackendChanged();
+    void measurementBackendChanged();
+    void isProcessingChanged();
     void setSelectedLayersFinished();
     void customPropertiesChanged();
 
@@ -146,6 +195,13 @@ private:
     application::ProjectState initialState = application::ProjectState::INVALID;
     QElapsedTimer lifetimeTimer;
     MapService* maps = nullptr;
+    MapOverlayController* overlay = nullptr;
+    MapItemPicker* picker = nullptr;
+    core::services::project::ProjectStateManager* states = nullptr;
+    QPointer<BoundaryBackend> boundaryEditor;
+    QPointer<MeasurementBackend> measurer;
+    QUuid rememberedLayer;
+    bool processing = false;
     QQmlPropertyMap* properties = nullptr;
     QHash<QString, QMetaObject::Connection> propertyWatches;
 };
