@@ -266,11 +266,17 @@ bool ApplicationProjectsService::deleteProject(const QString& projectId)
     }
     if (const auto open = currentProject(); open && QUuid(open->id()) == id)
         closeCurrentProject();
-    if (!storage->removeProject(id)) {
-        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, projectId);
-        return false;
-    }
+    // The project's layers, boundaries, attachments, logs and snapshot go with it (files another
+    // project still uses stay).
+    const QString name = storage->project(id)->name();
+    QStringList notDeleted;
+    ProjectService::deleteProject(data::storage::uuidToString(id), name, ApplicationPaths::projectLocation(), notDeleted);
+    if (storage->project(id))
+        return false;  // the service has told the user
     QDir(projectFolder(id)).removeRecursively();
+    if (!notDeleted.isEmpty())
+        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT_FILES,
+                                                          notDeleted.join(QLatin1Char('\n')));
     emit projectsChanged();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "services/ApplicationSettingsService.h"
 #include "shell/UIApplication.h"
 
+#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 #include "kwproject/entities/Project.h"
 #include "core/ApplicationPaths.h"
@@ -88,6 +89,40 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
     EXPECT_EQ(projects.projects().size(), 1);
     EXPECT_FALSE(projects.deleteProject(id));
+    storage->close();
+    StorageProvider::setStorage(nullptr);
+}
+
+// Deleting a project takes its layers' data files from the shared data folder with its records.
+TEST(ApplicationProjectsService, DeletionTakesTheLayersDataFiles)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    QTemporaryDir data;
+    ApplicationSettings::instance()->setProjectsLocation(data.path());
+    auto* storage = new json_storage::JsonStorage(1);
+    StorageProvider::setStorage(storage);
+    ASSERT_TRUE(storage->open(data.path() + "/DB/"));
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    projects.closeCurrentProject();
+    QDir().mkpath(ApplicationPaths::projectsDataPath());
+    QFile raster(ApplicationPaths::projectsDataPath() + "layer_ortho.tif");
+    ASSERT_TRUE(raster.open(QIODevice::WriteOnly));
+    raster.write("raster");
+    raster.close();
+    data::storage::Layer layer;
+    layer.setUuid(QUuid::createUuid());
+    layer.setFileName("layer_ortho.tif");
+    ASSERT_TRUE(storage->saveLayer(layer));
+    auto record = storage->project(QUuid(id));
+    record->addLayer(layer.uuid());
+    ASSERT_TRUE(storage->saveProject(*record));
+
+    EXPECT_TRUE(projects.deleteProject(id));
+    EXPECT_FALSE(raster.exists());
+    EXPECT_FALSE(storage->layer(layer.uuid()));
+    EXPECT_FALSE(storage->project(QUuid(id)));
     storage->close();
     StorageProvider::setStorage(nullptr);
 }
