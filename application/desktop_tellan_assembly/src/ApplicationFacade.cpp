@@ -1,6 +1,7 @@
 #include "ApplicationFacade.h"
 
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
 
 #include "cloud/entities/UserInfo.h"
 #include "cloud/services/AuthenticationService.h"
@@ -132,6 +133,8 @@ void ApplicationFacade::init()
     connect(m_loginManager, &login::LoginManager::logoffDone, this, &ApplicationFacade::onLogoffDone);
     if (LocalizationService* localization = localizationService()) {
         connect(localization, &LocalizationService::measurementSystemChanged, this, &ApplicationFacade::measurementSystemHelperChanged);
+        connect(localization, &LocalizationService::measurementSystemChanged, MeasurementSystemHelper::instance(),
+                &MeasurementSystemHelper::measurementSystemChanged, Qt::UniqueConnection);
         connect(m_pages.get(), &services::ApplicationPageService::pageChanged, localization,
                 &LocalizationService::onApplicationPageChanged, Qt::QueuedConnection);
     }
@@ -163,6 +166,8 @@ void ApplicationFacade::answerUsageTerms(bool accepted)
 }
 
 QObject* ApplicationFacade::mapSettings() const { return MapSettings::instance(); }
+
+QObject* ApplicationFacade::measurementSystemHelper() const { return MeasurementSystemHelper::instance(); }
 
 QObject* ApplicationFacade::currentProject() const { return m_projects ? m_projects->currentProjectObject() : nullptr; }
 

@@ -70,6 +70,7 @@ class ApplicationFacade : public QObject {
     Q_PROPERTY(Dashboard* dashboard READ dashboard CONSTANT)
     Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend CONSTANT)
     Q_PROPERTY(QObject* mapSettings READ mapSettings CONSTANT)
+    Q_PROPERTY(QObject* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
     // The account's usage report; none in this build (the report page says so).
     Q_PROPERTY(QObject* userStaticDataController READ userStaticDataController CONSTANT)
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
@@ -98,6 +99,7 @@ public:
     Dashboard* dashboard() const { return m_dashboard; }
     projectsIO::ProjectsIOBackend* projectsIOBackend() const { return m_projectsIOBackend; }
     QObject* mapSettings() const;
+    QObject* measurementSystemHelper() const;
     QObject* userStaticDataController() const { return nullptr; }
     const std::shared_ptr<migration::services::MigrationService>& migrationService() const { return m_migrationService; }
     cloud::interfaces::CloudAPIProviderInterface* apiProvider() const;
