@@ -1,6 +1,7 @@
 #include "ApplicationFacade.h"
 
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/FootprintAreaService.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 
 #include "cloud/entities/UserInfo.h"
@@ -140,6 +141,12 @@ void ApplicationFacade::init()
     }
     connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::currentProjectChanged);
+    // The orthomosaics' footprints follow the layers of the open project.
+    m_footprints = std::make_unique<core::helpers::FootprintAreaService>();
+    connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
+        if (m_footprints)
+            m_footprints->setProject(m_projects ? m_projects->currentProject().get() : nullptr);
+    });
 
     // The dashboard's models exist only while its page is shown; any page change closes its sidebar.
     connect(m_pages.get(), &services::ApplicationPageService::pageChanged, m_dashboard,

@@ -42,6 +42,9 @@ namespace cloud::interfaces {
 class CloudAPIProviderInterface;
 class AuthenticationProviderInterface;
 }
+namespace core::helpers {
+class FootprintAreaService;
+}
 namespace migration::services {
 class MigrationService;
 }
@@ -161,6 +164,7 @@ private:
     std::function<void()> m_pendingUsageTermsAccepted;
     MigrationRunner m_migrationRunner;
     QString m_userStorageFolder;
+    std::unique_ptr<core::helpers::FootprintAreaService> m_footprints;
 };
 
 } // namespace application

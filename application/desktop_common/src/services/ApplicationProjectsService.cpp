@@ -219,6 +219,9 @@ void ApplicationProjectsService::onProjectOpened(Project& project)
     connect(&project, &Project::onStoreLayerFaield, this, [](const QString& name) {
         NotificationService::showNotificationWithArgument(notification::Code::FAILED_SAVE_LAYER, name);
     });
+    connect(&project, &Project::onLayerRemoveFromStorageFailed, this, [](const QString& name) {
+        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_ITEM, name);
+    });
     if (m_application && m_application->defaultImageProvider())
         m_application->defaultImageProvider()->setImageManager(project.imageManager());
     if (m_pages)

@@ -12,6 +12,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/FileCleanerService.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
@@ -420,11 +421,55 @@ void Project::removeLayer(const QUuid& id)
 {
     AbstractLayer* item = data->layer(id);
     if (item == nullptr) {
+        CORV_LOG(corv::log::Error) << "Cannot find the layer with id:" << id.toString().toStdString();
         return;
     }
-    data->removeLayer(id);
+    auto storage = StorageProvider::storage();
+    if (!storage) {
+        CORV_LOG(corv::log::Error) << "No storage available!";
+        return;
+    }
+    std::shared_ptr<data::storage::Layer> record = storage->layer(id);
+    bool removed = false;
+    if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
+        // A boundary is stored as a boundary record with its items file.
+        if (LayerItemsController* controller = asBoundary->layerItemsController()) {
+            for (const QString& file : controller->previousItemsFiles() << controller->itemsFileName()) {
+                if (!file.isEmpty()) {
+                    core::services::FileCleanerService::instance().removeFile(file);
+                }
+            }
+        }
+        removed = !storage->boundary(id) || storage->removeBoundary(id);
+    } else {
+        removed = LayerService::instance().removeLayer(item);
+    }
+    if (!removed) {
+        emit onLayerRemoveFromStorageFailed(item->displayName());
+    } else {
+        if (qobject_cast<AbstractLayerWithImage*>(item) != nullptr && images) {
+            images->removeGeoTiffImage(id);
+            images->removeQImage(id);
+        }
+        // Layers derived from the removed one move up a level.
+        const QUuid source = record ? record->sourceLayerUuid() : QUuid();
+        for (AbstractLayer* other : layers->availableLayers()) {
+            auto* image = qobject_cast<ImageLayer*>(other);
+            if (image != nullptr && image != item && image->sourceLayerUuid() == id) {
+                image->setSourceLayerUuid(source);
+            }
+        }
+        data->removeLayer(id);
+        emit onLayerRemovedFromStorage(record);
+    }
     if (!loading) {
         storeProject();
+    }
+    if (layers->layerCount() > 0 && selectedLayer() == nullptr) {
+        const QList<AbstractLayer*> available = layers->availableLayers();
+        if (!available.isEmpty()) {
+            setSelectedLayer(available.first()->id());
+        }
     }
 }
 
@@ -490,6 +535,7 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     } else if (isListed(item->layerType())) {
         layers->addLayer(item);
     }
+    emit itemAdded(item->id());
 }
 
 void Project::onLayerRemoved(QUuid id, application::LayerType layerType)

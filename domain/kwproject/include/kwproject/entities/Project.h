@@ -19,6 +19,9 @@ class MeasurementBackend;
 class LocalizationService;
 class MapService;
 class ProjectData;
+namespace data::storage {
+class Layer;
+}
 class QQmlEngine;
 class QQmlPropertyMap;
 namespace corv::config {
@@ -174,6 +177,9 @@ signals:
     void boundaryBackendChanged();
     void measurementBackendChanged();
     void isProcessingChanged();
+    void itemAdded(QUuid id);
+    void onLayerRemovedFromStorage(std::shared_ptr<data::storage::Layer> record);
+    void onLayerRemoveFromStorageFailed(QString layerName);
     void setSelectedLayersFinished();
     void customPropertiesChanged();
 
