@@ -13,6 +13,8 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/FileCleanerService.h"
+#include "kwproject/services/SnapshotService.h"
+#include "kwproject/entities/ProjectStatistics.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
@@ -36,6 +38,7 @@ bool isListed(application::LayerType type)
 Project::Project(ProjectData* projectData, const ProjectDependencies& dependencies)
     : AbstractProject(nullptr), deps(dependencies), data(projectData)
 {
+    counters = new ProjectStatistics(this);
     overlay = new MapOverlayController(this);
     data->setParent(this);
     LoggingService::startProjectLogging(id(), name());
@@ -45,6 +48,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
         images->moveToThread(app->thread());
     }
     maps = new MapService(this);
+    snapshots = new SnapshotService(this, this);
     layers = new LayersListModel(this);
     picker = new MapItemPicker(maps, this);
     MapItemPicker::ProjectAccess access;
@@ -535,6 +539,7 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     } else if (isListed(item->layerType())) {
         layers->addLayer(item);
     }
+    counters->update();
     emit itemAdded(item->id());
 }
 
@@ -552,11 +557,13 @@ void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
     } else if (isListed(layerType)) {
         layers->removeLayer(id);
     }
+    counters->update();
 }
 
 void Project::onLayerChanged(QUuid id, application::LayerType)
 {
     layers->refreshLayer(id);
+    counters->update();
     storeLayer(id);
 }
 

@@ -16,6 +16,8 @@ class LayerItemsModel;
 class MapItemPicker;
 class MapOverlayController;
 class MeasurementBackend;
+class ProjectStatistics;
+class SnapshotService;
 class LocalizationService;
 class MapService;
 class ProjectData;
@@ -56,6 +58,7 @@ class Project : public AbstractProject {
     Q_MOC_INCLUDE("kwproject/services/MapItemPicker.h")
     Q_MOC_INCLUDE("kwproject/services/MapOverlayController.h")
     Q_MOC_INCLUDE("kwproject/services/MeasurementBackend.h")
+    Q_MOC_INCLUDE("kwproject/entities/ProjectStatistics.h")
     QML_NAMED_ELEMENT(Project)
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(application::MapDisplayMode mapDisplayMode READ mapDisplayMode NOTIFY mapDisplayModeChanged)
@@ -65,6 +68,7 @@ class Project : public AbstractProject {
     Q_PROPERTY(BoundaryBackend* boundaryBackend READ boundaryBackend NOTIFY boundaryBackendChanged)
     Q_PROPERTY(MeasurementBackend* measurementBackend READ measurementBackend NOTIFY measurementBackendChanged)
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
+    Q_PROPERTY(ProjectStatistics* statistics READ statistics CONSTANT)
     Q_PROPERTY(LayersListModel* layersModel READ layersModel CONSTANT)
     Q_PROPERTY(LayerItemsModel* boundaryModel READ boundaryModel NOTIFY boundaryModelChanged)
     Q_PROPERTY(AbstractLayer* selectedLayer READ selectedLayer NOTIFY selectedLayerChanged)
@@ -113,6 +117,8 @@ public:
 
     MapService* mapService() const { return maps; }
     MapItemPicker* mapItemPicker() const { return picker; }
+    ProjectStatistics* statistics() const { return counters; }
+    SnapshotService* snapshotService() const { return snapshots; }
     MapOverlayController* mapOverlayController() const { return overlay; }
 
     // The workspace mode, held by the project's state manager.
@@ -178,6 +184,7 @@ signals:
     void measurementBackendChanged();
     void isProcessingChanged();
     void itemAdded(QUuid id);
+    void compositeChanged();
     void onLayerRemovedFromStorage(std::shared_ptr<data::storage::Layer> record);
     void onLayerRemoveFromStorageFailed(QString layerName);
     void setSelectedLayersFinished();
@@ -203,6 +210,8 @@ private:
     MapService* maps = nullptr;
     MapOverlayController* overlay = nullptr;
     MapItemPicker* picker = nullptr;
+    ProjectStatistics* counters = nullptr;
+    SnapshotService* snapshots = nullptr;
     core::services::project::ProjectStateManager* states = nullptr;
     QPointer<BoundaryBackend> boundaryEditor;
     QPointer<MeasurementBackend> measurer;
