@@ -2,6 +2,7 @@
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FootprintAreaService.h"
+#include "kwproject/services/OverlayController.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 
 #include "cloud/entities/UserInfo.h"
@@ -54,6 +55,9 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_sessionValidation = new login::services::SessionValidationService(m_authentication.get(), this);
     connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
     m_projects = std::make_unique<services::ApplicationProjectsService>(application, m_busyStateController, m_pages.get());
+    m_overlayController = new OverlayController(this);
+    m_mediaController = new MediaController(this);
+    m_projects->setOverlayController(m_overlayController);
     m_settings = std::make_unique<services::ApplicationSettingsService>();
 
     // The migrators of stored projects, run over the user's storage after sign-in and over each

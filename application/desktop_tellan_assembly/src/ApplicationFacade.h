@@ -73,6 +73,8 @@ class ApplicationFacade : public QObject {
     Q_PROPERTY(Dashboard* dashboard READ dashboard CONSTANT)
     Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend CONSTANT)
     Q_PROPERTY(QObject* mapSettings READ mapSettings CONSTANT)
+    Q_PROPERTY(QObject* overlayController READ overlayController CONSTANT)
+    Q_PROPERTY(QObject* mediaController READ mediaController CONSTANT)
     Q_PROPERTY(QObject* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
     // The account's usage report; none in this build (the report page says so).
     Q_PROPERTY(QObject* userStaticDataController READ userStaticDataController CONSTANT)
@@ -103,6 +105,8 @@ public:
     projectsIO::ProjectsIOBackend* projectsIOBackend() const { return m_projectsIOBackend; }
     QObject* mapSettings() const;
     QObject* measurementSystemHelper() const;
+    QObject* overlayController() const { return m_overlayController; }
+    QObject* mediaController() const { return m_mediaController; }
     QObject* userStaticDataController() const { return nullptr; }
     const std::shared_ptr<migration::services::MigrationService>& migrationService() const { return m_migrationService; }
     cloud::interfaces::CloudAPIProviderInterface* apiProvider() const;
@@ -165,6 +169,8 @@ private:
     MigrationRunner m_migrationRunner;
     QString m_userStorageFolder;
     std::unique_ptr<core::helpers::FootprintAreaService> m_footprints;
+    QObject* m_overlayController = nullptr;
+    QObject* m_mediaController = nullptr;
 };
 
 } // namespace application

@@ -80,6 +80,7 @@ std::shared_ptr<Project> ApplicationProjectsService::currentProject() const
 ProjectDependencies ApplicationProjectsService::dependencies() const
 {
     ProjectDependencies deps;
+    deps.overlayController = m_overlay;
     deps.busyStateController = m_busy;
     if (m_application) {
         deps.applicationObjectA = m_application->localizationService();

@@ -41,6 +41,8 @@ public:
     // False (nothing started) when another load runs or the project is not stored.
     Q_INVOKABLE bool loadDBProject(const QString& projectId,
                                    application::ProjectState startingState = application::ProjectState::DEFAULT);
+    // The application's overlay controller, handed to every project opened from here on.
+    void setOverlayController(QObject* controller) { m_overlay = controller; }
     // Whether a load is running (the loading lock is held).
     bool isLoading() const { return m_loading; }
     Q_INVOKABLE void closeCurrentProject();
@@ -76,6 +78,7 @@ private:
     UIApplication* m_application;
     BusyStateController* m_busy;
     ApplicationPageService* m_pages;
+    QObject* m_overlay = nullptr;
     bool m_loading = false;
     std::shared_ptr<BusyStateHandle> m_loadingBusy;
     QString m_lastError;
