@@ -438,7 +438,9 @@ void Project::removeLayer(const QUuid& id)
     if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
         // A boundary is stored as a boundary record with its items file.
         if (LayerItemsController* controller = asBoundary->layerItemsController()) {
-            for (const QString& file : controller->previousItemsFiles() << controller->itemsFileName()) {
+            QStringList files = controller->previousItemsFiles();
+            files << controller->itemsFileName();
+            for (const QString& file : std::as_const(files)) {
                 if (!file.isEmpty()) {
                     core::services::FileCleanerService::instance().removeFile(file);
                 }
