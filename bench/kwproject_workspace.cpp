@@ -16,6 +16,7 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "testing/SharedData.h"
+#include "geometryio/TileTrimmer.h"
 
 #include <benchmark/benchmark.h>
 #include <gdal.h>
@@ -160,8 +161,60 @@ void BM_GdalinfoJsonTwentyFiles(benchmark::State& state)
                 state.SkipWithError("gdalinfo failed");
 }
 
+// The field inside the surface model that the trimming test cuts to.
+const std::vector<std::pair<double, double>> kField{
+    {44.11905, -89.54190}, {44.11905, -89.54178}, {44.11870, -89.54176}, {44.11868, -89.54192}, {44.11905, -89.54190}};
+
+void BM_TrimSurfaceModel(benchmark::State& state)
+{
+    const auto dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM0.tif");
+    if (!dsm) {
+        state.SkipWithError("shared surface model missing");
+        return;
+    }
+    corv::geometry::GeometryGroup<> group;
+    corv::geometry::Geometry<> polygon;
+    polygon.kind = corv::geometry::POLYGON;
+    polygon.parts.resize(1);
+    for (const auto& [lat, lon] : kField)
+        polygon.parts[0].outer.push_back({lat, lon});
+    group.push_back(std::move(polygon));
+    QTemporaryDir out;
+    for (auto _ : state)
+        if (!corv::geometryio::trimImage((out.path() + "/cut.tif").toStdString(), dsm->string(), group, {}, false))
+            state.SkipWithError("trim failed");
+    state.SetBytesProcessed(state.iterations() * QFileInfo(QString::fromStdString(dsm->string())).size());
+}
+
+void BM_GdalwarpCutline(benchmark::State& state)
+{
+    const auto dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM0.tif");
+    if (!dsm) {
+        state.SkipWithError("shared surface model missing");
+        return;
+    }
+    QTemporaryDir out;
+    QFile cutline(out.path() + "/cutline.geojson");
+    cutline.open(QIODevice::WriteOnly);
+    QString ring;
+    for (const auto& [lat, lon] : kField)
+        ring += QString("%1[%2,%3]").arg(ring.isEmpty() ? "" : ",").arg(lon, 0, 'f', 6).arg(lat, 0, 'f', 6);
+    cutline.write(QString(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":[[%1]]}}]})")
+                      .arg(ring).toUtf8());
+    cutline.close();
+    const std::string command = "gdalwarp -q -overwrite -cutline '" + cutline.fileName().toStdString() +
+                                "' -crop_to_cutline '" + dsm->string() + "' '" + (out.path() + "/warped.tif").toStdString() +
+                                "' >/dev/null 2>&1";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("gdalwarp failed");
+    state.SetBytesProcessed(state.iterations() * QFileInfo(QString::fromStdString(dsm->string())).size());
+}
+
 } // namespace
 
+BENCHMARK(BM_TrimSurfaceModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GdalwarpCutline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WorkflowEmptyTasks)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainConcurrentRunWithWatchers)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProjectLoadTwentyLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
