@@ -1,0 +1,100 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "import/ProcessingPipeline.h"
+#include "import/ProcessingSettings.h"
+#include "import/ScanImagesSummary.h"
+#include "import/ScanImagesSummaryModel.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace helpers::progress {
+class ProgressUpdater;
+}
+
+// Behind the image-import screen: collects the image files the user adds, reads their metadata
+// into the pipeline's captures on a background task with progress and cancel, keeps the scan's
+// report with its warnings and errors, and hands everything over to processing.
+class ScanImagesBackend : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ScanImagesSummary* scanImagesSummary READ scanImagesSummary CONSTANT)
+    Q_PROPERTY(ScanImagesSummaryModel* warningsModel READ warningsModel NOTIFY warningsModelChanged)
+    Q_PROPERTY(ScanImagesSummaryModel* errorsModel READ errorsModel NOTIFY errorsModelChanged)
+    Q_PROPERTY(bool datasetReportAvailable READ datasetReportAvailable NOTIFY datasetReportChanged)
+    Q_PROPERTY(bool importedDataHasError READ importedDataHasError NOTIFY errorsModelChanged)
+    Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
+public:
+    struct ProcessingInput {
+        std::unique_ptr<ProcessingSettings> processingSettings;
+        std::optional<import::ScanReport> datasetReport;
+        std::unique_ptr<import::ProcessingPipeline> pipeline;
+        QList<QUrl> images;
+    };
+
+    // `settings` is taken over (defaults when null). The pipeline comes from the registered
+    // factory; a custom camera file that does not exist is not used.
+    ScanImagesBackend(const QString& cameraParametersFile, ProcessingSettings* settings,
+                      bool showProcessingSettingsOnFirstReport, QObject* parent = nullptr);
+    ~ScanImagesBackend() override;
+
+    ScanImagesSummary* scanImagesSummary() const { return m_summary; }
+    ScanImagesSummaryModel* warningsModel() const { return m_warningsModel; }
+    ScanImagesSummaryModel* errorsModel() const { return m_errorsModel; }
+    bool datasetReportAvailable() const { return m_report.has_value(); }
+    bool importedDataHasError() const { return m_errorsModel && !m_errorsModel->isEmpty(); }
+    ProcessingSettings* processingSettings() const { return m_settings.get(); }
+    const import::ScanReport* datasetReport() const { return m_report ? &*m_report : nullptr; }
+    bool scanning() const;
+
+    Q_INVOKABLE void addFilesOrFolder(const QList<QUrl>& filesOrFolder);
+    Q_INVOKABLE void restrictToScannedImageType(scanImages::ScannedImageType scannedImageType);
+    Q_INVOKABLE void updateDatasetReport();
+    // Removes images from the scan and from the pipeline and refreshes the report.
+    void removeImagePaths(const QStringList& paths);
+    // Stops a running metadata read; it ends with CANCELLED.
+    void cancelScan();
+    ProcessingInput takeProcessingInput();
+    // The text the window showed for the last scan failure (empty when none).
+    QString failureText() const { return m_failureText; }
+
+signals:
+    void warningsModelChanged();
+    void errorsModelChanged();
+    void datasetReportChanged();
+    void processingSettingsChanged();
+    void showRestrictScannedImageTypeDialog();
+    void showProcessingSettings();
+    void scanningImagesCompleted(application::Result result);
+    void processingOptionsSaved(bool saveSettings);
+
+private slots:
+    void generateDatasetReport(scanImages::ScannedImageType scannedImageType);
+    void applyDatasetReport(const import::ScanReport& report);
+
+private:
+    void finishScan();
+    void fail(const QString& text, bool notify);
+    void updateWarningsModel();
+    void updateErrorsModel();
+
+    ScanImagesSummary* m_summary;
+    QPointer<ScanImagesSummaryModel> m_warningsModel;
+    QPointer<ScanImagesSummaryModel> m_errorsModel;
+    std::unique_ptr<ProcessingSettings> m_settings;
+    std::unique_ptr<import::ProcessingPipeline> m_pipeline;
+    std::optional<import::ScanReport> m_report;
+    std::atomic_bool m_cancel{false};
+    QFuture<void> m_scanning;
+    QFuture<void> m_collection;
+    std::shared_ptr<helpers::progress::ProgressUpdater> m_progress;
+    bool m_scanPending = false;
+    bool m_showProcessingSettingsOnFirstReport;
+    QString m_failureText;
+};
