@@ -6,7 +6,9 @@
 #include "core/DisplayTexts.h"
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
+#include "import/ProcessImagesModel.h"
 #include "import/ScanImagesBackend.h"
+#include "kwmap/MapImageData.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/models/ImageLayer.h"
@@ -47,6 +49,8 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode, std::shared_ptr<Ima
 {
     qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
     connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this, &ProcessImagesBackend::handleWorkerFinished);
+    connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this, &ProcessImagesBackend::addProcessedImage);
+    connect(m_worker.get(), &ProcessImagesWorker::updateItemGeometry, this, &ProcessImagesBackend::updateItemGeometry);
 }
 
 ProcessImagesBackend::~ProcessImagesBackend()
@@ -164,6 +168,13 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     m_elevationModelLayer = layers.createDsmLayer(elevationName, m_imageManager, colors, options, m_placeholder->id());
 
     m_worker->setPhotoStreaming(m_mode == ProcessMode::PHOTO_STREAMING);
+    auto* model = new ProcessImagesModel(this);
+    if (m_model) {
+        m_model->clear();
+        m_model->deleteLater();
+    }
+    m_model = model;
+    emit processImagesModelChanged();
     import::WorkerSettings settings = m_settings->toWorkerSettings(m_mode == ProcessMode::FROM_IMAGE_SCAN && m_report ? &*m_report : nullptr);
     settings.orthomosaicPath = QDir(m_dataFolder).filePath(m_placeholder->fileName());
     settings.dsmPath = m_elevationModelLayer ? QDir(m_dataFolder).filePath(m_elevationModelLayer->fileName()) : QString();
@@ -180,6 +191,32 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     m_startTime = QDateTime::currentDateTime();
     m_worker->start({1, 0.9f});
     return m_placeholder;
+}
+
+void ProcessImagesBackend::addProcessedImage(const import::WorkerItem& item, const QImage& qImage)
+{
+    if (!m_worker || !m_worker->isRunning() || !m_model || !m_placeholder || !m_imageManager)
+        return;
+    const QUuid imageId = QUuid::createUuid();
+    m_imageManager->addQImage(imageId, qImage);
+    m_previewImageIds.append(imageId);
+    auto* data = new MapImageData();
+    data->setZoomLevel(19);
+    data->setCoordinate(item.coordinate);
+    data->setTransform(item.transform);
+    data->setVisible(item.visible);
+    data->setImageId(imageId);
+    m_placeholder->extendBounds(item.coordinate);
+    m_model->addItem(data, item.id, imageId);
+}
+
+void ProcessImagesBackend::updateItemGeometry(const import::WorkerItem& item)
+{
+    if (!m_model) {
+        qCritical().noquote() << kLog << "Cannot update image geometry";
+        return;
+    }
+    m_model->updateItemGeometry(item.id, item.transform, item.coordinate, item.visible);
 }
 
 void ProcessImagesBackend::cancel()
@@ -440,6 +477,16 @@ void ProcessImagesBackend::clearLayer(ImageLayer* layer)
 
 void ProcessImagesBackend::clear()
 {
+    if (m_model) {
+        qDebug().noquote() << kLog << "Clearing model images...";
+        m_model->clear();
+        m_model->deleteLater();
+        m_model.clear();
+        emit processImagesModelChanged();
+        if (m_imageManager)
+            m_imageManager->removeQImages(m_previewImageIds);
+        m_previewImageIds.clear();
+    }
     if (m_elevationModelLayer) {
         clearLayer(m_elevationModelLayer);
         delete std::exchange(m_elevationModelLayer, nullptr);

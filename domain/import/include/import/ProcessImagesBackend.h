@@ -2,6 +2,7 @@
 
 #include "common/enums/ApplicationEnums.h"
 #include "core/ProgressUpdater.h"
+#include "import/ProcessImagesModel.h"
 #include "import/ProcessImagesWorker.h"
 #include "import/ProcessingSettings.h"
 
@@ -27,6 +28,7 @@ class ScanImagesBackend;
 class ProcessImagesBackend : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("kwproject/models/ImageLayer.h")
+    Q_PROPERTY(ProcessImagesModel* processImagesModel READ processImagesModel NOTIFY processImagesModelChanged)
     Q_PROPERTY(bool processingPhotoStreaming READ processingPhotoStreaming NOTIFY processingChanged)
 public:
     enum class Result : int { SUCCESS = 0, FAILED_DO_NOTHING = 1, FAILED_DELETE_PROJECT = 2,
@@ -60,6 +62,7 @@ public:
     // Asks the running job to stop.
     void cancel();
 
+    ProcessImagesModel* processImagesModel() const { return m_model; }
     bool processingPhotoStreaming() const { return m_processing && m_mode == ProcessMode::PHOTO_STREAMING; }
     bool processing() const { return m_processing; }
     InternalResult internalResult() const { return m_internalResult; }
@@ -75,12 +78,15 @@ public:
 
 signals:
     void processingChanged();
+    void processImagesModelChanged();
     void processingImagesFinished(ProcessImagesBackend::Result result, ImageLayer* orthoLayer,
                                   QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
                                   ImageLayer* indexLayer, ImageLayer* layerToBeSelected);
 
 private slots:
     void handleWorkerFinished(application::Result result);
+    void addProcessedImage(const import::WorkerItem& item, const QImage& qImage);
+    void updateItemGeometry(const import::WorkerItem& item);
 
 private:
     bool addOrthoImageLayers(const QStringList& paths);
@@ -99,6 +105,8 @@ private:
     std::optional<import::ScanReport> m_report;
     QList<QUrl> m_images;
     QPointer<ImageLayer> m_placeholder;
+    QPointer<ProcessImagesModel> m_model;
+    QList<QUuid> m_previewImageIds;
     ImageLayer* m_elevationModelLayer = nullptr;
     QList<ImageLayer*> m_orthoLayers;
     QSet<QString> m_layerNames;
