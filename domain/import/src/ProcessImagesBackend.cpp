@@ -80,7 +80,10 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBacken
                                                                 std::shared_ptr<ImageManager> imageManager, QObject* parent)
 {
     auto* backend = new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, std::move(imageManager), parent);
+    // The estimate needs the scan's settings, which the hand-over takes.
+    const double estimate = scan->estimatedProcessingTime();
     auto input = scan->takeProcessingInput();
+    backend->m_worker->setTimeEstimation(estimate);
     backend->m_settings = std::move(input.processingSettings);
     if (!backend->m_settings)
         backend->m_settings = std::make_unique<ProcessingSettings>();

@@ -3,6 +3,7 @@
 #include "common/Product.h"
 #include "core/NotificationService.h"
 #include "core/ProgressUpdater.h"
+#include "import/DatasetChecks.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>
@@ -246,6 +247,40 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
         emit showProcessingSettings();
     if (report.correctionTypesInconsistent)
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::INCONSISTENT_CORRECTION_TYPE);
+    m_unsupportedCamerasDetected = import::checks::hasUnsupportedCameras(report);
+    emit unsuportedCamerasDetectedChanged();
+    if (import::checks::hasOutdatedCameraFirmware(report)) {
+        NotificationData warning = NotificationService::composeNotification(
+            notification::Type::WARNING, notification::Code::DEPRECATED_CAMERA_FIRMWARE_DETECTED, 0);
+        warning.message = warning.message.arg(productName());
+        NotificationService::publish(warning);
+    }
+}
+
+double ScanImagesBackend::estimatedOutputSize() const
+{
+    if (!m_settings)
+        return 0.0;
+    import::checks::EstimateInput input;
+    input.imageCount = m_summary->imageCount();
+    input.storageMiB = double(m_summary->storageSize() / 1048576);
+    input.orthoMinGsd = m_settings->orthoMinGsd();
+    input.enableOrthoMinGsd = m_settings->enableOrthoMinGsd();
+    return import::checks::estimatedOutputSize(input);
+}
+
+double ScanImagesBackend::estimatedProcessingTime() const
+{
+    if (!m_settings)
+        return 0.0;
+    import::checks::EstimateInput input;
+    input.imageCount = m_summary->imageCount();
+    input.storageMiB = double(m_summary->storageSize() / 1048576);
+    input.orthoMinGsd = m_settings->orthoMinGsd();
+    input.enableOrthoMinGsd = m_settings->enableOrthoMinGsd();
+    input.accurate = m_settings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
+    input.notTif = m_summary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
+    return import::checks::estimatedProcessingTime(input);
 }
 
 void ScanImagesBackend::updateWarningsModel()

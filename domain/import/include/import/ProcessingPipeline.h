@@ -43,6 +43,8 @@ struct ScanReport {
         QString focalLength;
         QString imageSize;
         QString firmware;
+        int source = 0; // camera model source: 0 database ... 2, 3, 4 generic models
+        std::vector<int> captureIndices;
     };
     struct Capture {
         double latitude = qQNaN();

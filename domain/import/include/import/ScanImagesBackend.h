@@ -30,6 +30,7 @@ class ScanImagesBackend : public QObject {
     Q_PROPERTY(bool datasetReportAvailable READ datasetReportAvailable NOTIFY datasetReportChanged)
     Q_PROPERTY(bool importedDataHasError READ importedDataHasError NOTIFY errorsModelChanged)
     Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
+    Q_PROPERTY(bool unsuportedCamerasDetected READ unsuportedCamerasDetected NOTIFY unsuportedCamerasDetectedChanged)
 public:
     struct ProcessingInput {
         std::unique_ptr<ProcessingSettings> processingSettings;
@@ -61,6 +62,10 @@ public:
     // Stops a running metadata read; it ends with CANCELLED.
     void cancelScan();
     ProcessingInput takeProcessingInput();
+    bool unsuportedCamerasDetected() const { return m_unsupportedCamerasDetected; }
+    // Bytes the run will write and seconds it will take; 0 without settings.
+    double estimatedOutputSize() const;
+    double estimatedProcessingTime() const;
     // The text the window showed for the last scan failure (empty when none).
     QString failureText() const { return m_failureText; }
 
@@ -69,6 +74,7 @@ signals:
     void errorsModelChanged();
     void datasetReportChanged();
     void processingSettingsChanged();
+    void unsuportedCamerasDetectedChanged();
     void showRestrictScannedImageTypeDialog();
     void showProcessingSettings();
     void scanningImagesCompleted(application::Result result);
@@ -95,6 +101,7 @@ private:
     QFuture<void> m_collection;
     std::shared_ptr<helpers::progress::ProgressUpdater> m_progress;
     bool m_scanPending = false;
+    bool m_unsupportedCamerasDetected = false;
     bool m_showProcessingSettingsOnFirstReport;
     QString m_failureText;
 };
