@@ -54,8 +54,9 @@ QString unsupportedCamerasText(const import::ScanReport& report)
 } // namespace
 
 ScanImagesBackend::ScanImagesBackend(const QString& cameraParametersFile, ProcessingSettings* settings,
-                                     bool showProcessingSettingsOnFirstReport, QObject* parent)
+                                     bool showProcessingSettingsOnFirstReport, QObject* parent, MapService* mapService)
     : QObject(parent),
+      m_circles(new CaptureEventCircleRenderBackend(mapService, this)),
       m_summary(new ScanImagesSummary(this)),
       m_settings(settings ? settings : new ProcessingSettings()),
       m_showProcessingSettingsOnFirstReport(showProcessingSettingsOnFirstReport)
@@ -224,6 +225,7 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
         m_settings->setEnableGPU(report.gpuAllowed);
     }
     m_report = report;
+    m_circles->setDatasetReport(&*m_report);
     if (m_settings)
         m_settings->setReflectanceTargetsUsed(report.radiometryPossible && report.reflectanceTargetDetection >= 1 &&
                                               report.reflectanceTargetDetection <= 5);
@@ -368,11 +370,16 @@ void ScanImagesBackend::removeImagePaths(const QStringList& paths)
     applyDatasetReport(m_pipeline->scanReport());
 }
 
+void ScanImagesBackend::removeHighlightedCaptureEvents() { removeImagePaths(m_circles->highlightedCaptureEventPaths()); }
+
+void ScanImagesBackend::removeSelectedCaptureEvent() { removeImagePaths(m_circles->selectedCaptureEventPaths()); }
+
 ScanImagesBackend::ProcessingInput ScanImagesBackend::takeProcessingInput()
 {
     ProcessingInput input;
     input.images = m_summary->files();
     input.processingSettings = std::move(m_settings);
+    m_circles->setDatasetReport(nullptr);
     input.datasetReport = std::move(m_report);
     m_report.reset();
     input.pipeline = std::move(m_pipeline);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "import/CaptureEventCircleRenderBackend.h"
 #include "import/ProcessingPipeline.h"
 #include "import/ProcessingSettings.h"
 #include "import/ScanImagesSummary.h"
@@ -25,6 +26,7 @@ class ProgressUpdater;
 class ScanImagesBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(ScanImagesSummary* scanImagesSummary READ scanImagesSummary CONSTANT)
+    Q_PROPERTY(CaptureEventCircleRenderBackend* circleRenderBackend READ circleRenderBackend CONSTANT)
     Q_PROPERTY(ScanImagesSummaryModel* warningsModel READ warningsModel NOTIFY warningsModelChanged)
     Q_PROPERTY(ScanImagesSummaryModel* errorsModel READ errorsModel NOTIFY errorsModelChanged)
     Q_PROPERTY(bool datasetReportAvailable READ datasetReportAvailable NOTIFY datasetReportChanged)
@@ -42,10 +44,14 @@ public:
     // `settings` is taken over (defaults when null). The pipeline comes from the registered
     // factory; a custom camera file that does not exist is not used.
     ScanImagesBackend(const QString& cameraParametersFile, ProcessingSettings* settings,
-                      bool showProcessingSettingsOnFirstReport, QObject* parent = nullptr);
+                      bool showProcessingSettingsOnFirstReport, QObject* parent = nullptr, MapService* mapService = nullptr);
     ~ScanImagesBackend() override;
 
     ScanImagesSummary* scanImagesSummary() const { return m_summary; }
+    CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_circles; }
+    // Removes the capture events inside the highlight polygon, or the selected one.
+    Q_INVOKABLE void removeHighlightedCaptureEvents();
+    Q_INVOKABLE void removeSelectedCaptureEvent();
     ScanImagesSummaryModel* warningsModel() const { return m_warningsModel; }
     ScanImagesSummaryModel* errorsModel() const { return m_errorsModel; }
     bool datasetReportAvailable() const { return m_report.has_value(); }
@@ -90,6 +96,7 @@ private:
     void updateWarningsModel();
     void updateErrorsModel();
 
+    CaptureEventCircleRenderBackend* m_circles;
     ScanImagesSummary* m_summary;
     QPointer<ScanImagesSummaryModel> m_warningsModel;
     QPointer<ScanImagesSummaryModel> m_errorsModel;
