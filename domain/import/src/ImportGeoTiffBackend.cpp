@@ -15,6 +15,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/LayerService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,19 @@ template <typename E>
 QString keyOf(E value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
+}
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+void setImportProperty(MixpanelProperty property, const QVariant& value)
+{
+    MixpanelEventsHelper::updateEventProperties(MixpanelEventType::IMPORT_GEOTIFF, {{property, value}});
+}
+
+QString layerTypeKey(int type)
+{
+    return keyOf(static_cast<application::ImageLayerType>(type));
 }
 
 bool isOverviewSuffix(const QString& suffix) { return suffix == QLatin1String(".ovr") || suffix == QLatin1String(".ovr1"); }
@@ -76,6 +90,7 @@ ImportGeoTiffBackend::~ImportGeoTiffBackend()
                 importFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
         }
     }
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
     delete m_layer;
     qDebug().noquote() << kLog << "GeoTIFF backend destroyed.";
 }
@@ -103,6 +118,12 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString
     m_sideFileText = sideFileText;
     m_creationType = creationType;
     m_cancel.exchange(false);
+    MixpanelEventsHelper::startEvent(
+        MixpanelEventType::IMPORT_GEOTIFF,
+        {{MixpanelProperty::PROJECT_ID, m_projectId},
+         {MixpanelProperty::IMPORTED_LAYER_TYPE, layerTypeKey(-1)},
+         {MixpanelProperty::ACTION, QStringLiteral("failure")},
+         {MixpanelProperty::CREATION_TYPE, keyOf(static_cast<application::LayerCreationType>(creationType))}});
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || !info.isFile() || !info.isReadable()) {
         qCritical().noquote() << "File does not exist or not readable.";
@@ -126,11 +147,14 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString
         // Only an orthomosaic is settled without the user: a one-band DSM could also be an index.
         type = *detected == application::ImageLayerType::ORTHOMOSAIC ? static_cast<int>(*detected) : -1;
     }
+    setImportProperty(MixpanelProperty::IMPORTED_LAYER_TYPE, layerTypeKey(type));
     if (type == -1) {
+        setImportProperty(MixpanelProperty::ACTION, QStringLiteral("cancel"));
         qInfo().noquote() << "Cannot unambigiously determine layer type for file.";
         emit cannotDetermineLayerType();
         return;
     }
+    setImportProperty(MixpanelProperty::ACTION, QStringLiteral("continue"));
     m_sourcePath = info.absoluteFilePath();
     m_existingLayerNames = existingLayerNames;
     m_requestedLayerType = type;
@@ -358,6 +382,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result)
             m_progress->finish(application::Result::SUCCESS);
         m_progress.reset();
         outcome = {std::exchange(m_layer, nullptr), ResultCode::SUCCESS};
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
         emit finished(outcome);
         return;
     }
@@ -381,14 +406,17 @@ void ImportGeoTiffBackend::importFinished(InternalResult result)
     case InternalResult::CANCELLED_COPY_FILE:
     case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
     case InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK:
+        setImportProperty(MixpanelProperty::ACTION, QStringLiteral("cancelled"));
         outcome = {nullptr, ResultCode::CANCELLED};
         break;
     case InternalResult::FAILED_OVERVIEWS_GENERATION:
+        setImportProperty(MixpanelProperty::ACTION, QStringLiteral("failure"));
         NotificationService::instance()->notify(notification::Type::ERROR,
                                                 notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
         outcome = {nullptr, ResultCode::FAILED_DO_NOTHING};
         break;
     default:
+        setImportProperty(MixpanelProperty::ACTION, QStringLiteral("failure"));
         if (Product::isDornal()) {
             NotificationData question = NotificationService::notificationWithArgument(
                 notification::Type::ERROR, notification::Code::FAILED_IMPORT_GEOTIFF_EXPORT_LOGS, m_requestedPath);
@@ -402,6 +430,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result)
                     emit guard->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT});
             };
             NotificationService::publish(question);
+            MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
             return;
         }
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
@@ -410,4 +439,5 @@ void ImportGeoTiffBackend::importFinished(InternalResult result)
         break;
     }
     emit finished(outcome);
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
 }

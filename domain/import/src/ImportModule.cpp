@@ -90,7 +90,7 @@ public:
                                                                     : ProcessingSettings::WorkFlowType::FAST);
             m_service->startProcessing(false);
         });
-        backend->addFilesOrFolder({QUrl::fromLocalFile(folder)});
+        backend->importImages({QUrl::fromLocalFile(folder)}, 0, {});
     }
 
     void end(const QString& reason)

@@ -7,6 +7,7 @@
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
 #include "import/ProcessImagesModel.h"
+#include "import/ProcessingAnalytics.h"
 #include "import/ScanImagesBackend.h"
 #include "kwmap/MapImageData.h"
 #include "kwimage/GeoTiffImage.h"
@@ -119,6 +120,7 @@ void ProcessImagesBackend::checkDiskSpaceBeforeProcessing(ProcessMode mode, Scan
             callback(ShowWarningsResult::CANCEL);
     };
     NotificationService::publish(notification);
+    import::analytics::recordLowDiskSpaceWarning();
 }
 
 ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, const QSet<QString>& layerNames)
@@ -182,6 +184,8 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     settings.orthomosaicPath = QDir(m_dataFolder).filePath(m_placeholder->fileName());
     settings.dsmPath = m_elevationModelLayer ? QDir(m_dataFolder).filePath(m_elevationModelLayer->fileName()) : QString();
     settings.temporaryFolder = temporaryFolder;
+    if (m_mode == ProcessMode::FROM_IMAGE_SCAN)
+        import::analytics::recordRunSettings(*m_settings, settings);
     m_worker->setSettings(settings);
     m_report.reset();
 
@@ -249,6 +253,14 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result)
     if (!addElevationModelImage(dsm)) {
         processingFinished(InternalResult::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
         return;
+    }
+    {
+        const auto reference = m_placeholder && m_imageManager ? m_imageManager->geoTiffImage(m_referenceLayerId) : nullptr;
+        const qint64 orthoBytes =
+            m_orthoLayers.isEmpty() ? 0 : QFileInfo(QDir(m_dataFolder).filePath(m_orthoLayers.first()->fileName())).size();
+        import::analytics::recordRunOutputs(m_startTime.secsTo(QDateTime::currentDateTime()),
+                                            reference ? reference->pixelSizeInMeters() : 0.0, orthoBytes,
+                                            QFileInfo(dsm).size());
     }
     // The worker is in the middle of emitting its signal: it goes once that is over.
     m_worker.release()->deleteLater();
@@ -394,6 +406,7 @@ void ProcessImagesBackend::generateOverviews()
                                      return;
                                  qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
                                                           keyOf(result);
+                                 import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
                                  // An unfinished generation is no success: the run fails rather than stalls.
                                  guard->processingFinished(result == application::Result::SUCCESS
                                                                ? InternalResult::SUCCESS
@@ -435,6 +448,7 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         m_processing = false;
         emit processingChanged();
     }
+    import::analytics::finishProcessing(keyOf(result), result == InternalResult::SUCCESS);
     if (m_progress) {
         m_progress->finish(result == InternalResult::SUCCESS ? application::Result::SUCCESS : application::Result::FAILED);
         m_progress.reset();

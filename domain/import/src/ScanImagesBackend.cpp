@@ -4,6 +4,7 @@
 #include "core/NotificationService.h"
 #include "core/ProgressUpdater.h"
 #include "import/DatasetChecks.h"
+#include "import/ProcessingAnalytics.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMetaEnum>
 
 #include <algorithm>
 #include <limits>
@@ -98,6 +100,13 @@ void ScanImagesBackend::fail(const QString& text, bool notify)
     emit scanningImagesCompleted(application::Result::FAILED);
 }
 
+void ScanImagesBackend::importImages(const QList<QUrl>& filesOrFolder, int existingLayerCount,
+                                     const QVariantList& existingLayerTypes)
+{
+    import::analytics::startProcessingFinished(existingLayerCount, existingLayerTypes);
+    addFilesOrFolder(filesOrFolder);
+}
+
 void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
 {
     if (filesOrFolder.isEmpty())
@@ -151,6 +160,8 @@ void ScanImagesBackend::restrictToScannedImageType(ScannedImageType scannedImage
 void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
 {
     m_summary->setScannedImageType(scannedImageType);
+    import::analytics::startImagesScanned(
+        QString::fromLatin1(QMetaEnum::fromType<ScannedImageType>().valueToKey(int(scannedImageType))));
     if (!m_pipeline) {
         fail(QStringLiteral("processing is not part of this build"), false);
         return;
@@ -245,6 +256,15 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
     emit datasetReportChanged();
     updateWarningsModel();
     updateErrorsModel();
+    static const char* detectionKeys[] = {"NONE", "ALL_CAMERAS", "SOME_BUT_NOT_ALL_CAMERAS",
+                                          "ALL_CAMERAS_BUT_MISSING_REFLECTANCE", "ALL_CAMERAS_BUT_SOME_INCOMPATIBLE",
+                                          "ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE"};
+    const int detection = report.radiometryPossible && report.reflectanceTargetDetection >= 1 &&
+                                  report.reflectanceTargetDetection <= 5
+                              ? report.reflectanceTargetDetection
+                              : 0;
+    import::analytics::recordScan(report, *m_summary, QString::fromLatin1(detectionKeys[detection]),
+                                  estimatedProcessingTime(), estimatedOutputSize());
     if (first && !Product::isDornal() && importedDataHasError() == false && m_showProcessingSettingsOnFirstReport)
         emit showProcessingSettings();
     if (report.correctionTypesInconsistent)

@@ -3,6 +3,9 @@
 
 #include "ScriptedPipeline.h"
 
+#include "import/ProcessingAnalytics.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,9 +108,12 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
     ScanImagesBackend backend({}, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy offered(&backend, &ScanImagesBackend::showProcessingSettings);
-    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    backend.importImages({QUrl::fromLocalFile(root.path())}, 0, {});
     ASSERT_TRUE(completed.wait(5000));
     EXPECT_EQ(completed.first().first().value<application::Result>(), application::Result::SUCCESS);
+    // The scan's event is sent with its report; the run's event waits for the processing.
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::IMPORTED_IMAGES_SCANNED));
+    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED));
     EXPECT_EQ(record->addedPaths.size(), 2);
     EXPECT_EQ(offered.count(), 1);
     EXPECT_FALSE(backend.importedDataHasError());
@@ -214,4 +220,15 @@ TEST_F(ScanBackend, NothingToReadFailsAndAnEmptyListDoesNothing)
     ASSERT_TRUE(completed.wait(5000));
     EXPECT_EQ(completed.first().first().value<application::Result>(), application::Result::FAILED);
     EXPECT_TRUE(backend.failureText().startsWith("Could not find image files"));
+}
+
+TEST(ScanAnalytics, CameraMegapixelsFromTheImageSize)
+{
+    int width = 0, height = 0;
+    EXPECT_DOUBLE_EQ(import::analytics::megapixels("4000x3000", &width, &height), 12.0);
+    EXPECT_EQ(width, 4000);
+    EXPECT_EQ(height, 3000);
+    EXPECT_DOUBLE_EQ(import::analytics::megapixels("5472x3648"), 19.96);
+    EXPECT_DOUBLE_EQ(import::analytics::megapixels("4000 by 3000"), -1.0);
+    EXPECT_DOUBLE_EQ(import::analytics::megapixels("-1x3000"), -1.0);
 }

@@ -61,6 +61,8 @@ public:
     bool scanning() const;
 
     Q_INVOKABLE void addFilesOrFolder(const QList<QUrl>& filesOrFolder);
+    // A new import into a project with these layers: starts the run's usage event, then adds.
+    void importImages(const QList<QUrl>& filesOrFolder, int existingLayerCount, const QVariantList& existingLayerTypes);
     Q_INVOKABLE void restrictToScannedImageType(scanImages::ScannedImageType scannedImageType);
     Q_INVOKABLE void updateDatasetReport();
     // Removes images from the scan and from the pipeline and refreshes the report.
