@@ -46,6 +46,11 @@ std::size_t firstBandOfTypes(const std::vector<BandInfo>& infos, const std::vect
     return infos.size();
 }
 
+const std::vector<BandType> preferredBandTypes{
+    BandType::Panchromatic, BandType::Nir,  BandType::RedEdge, BandType::Green, BandType::GreenNarrow, BandType::Red,
+    BandType::RedNarrow,    BandType::Blue, BandType::BlueNarrow, BandType::Gray, BandType::ThermalIr,
+};
+
 std::pair<bool, std::size_t> findBandInfo(const std::vector<BandInfo>& infos, BandType type)
 {
     const auto i = bandIndexOfType(infos, type);

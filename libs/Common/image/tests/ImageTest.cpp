@@ -313,6 +313,29 @@ TEST(ImageTest, BandTypeNamesAndListHelpers)
     EXPECT_FALSE(findBandInfo(infos, BandType::Alpha).first);
 }
 
+TEST(ImageTest, PreferredBandTypesPickOneBandOfACapture)
+{
+    ASSERT_EQ(preferredBandTypes.size(), 11u);
+    EXPECT_EQ(preferredBandTypes.front(), BandType::Panchromatic);
+    EXPECT_EQ(preferredBandTypes.back(), BandType::ThermalIr);
+    struct Case {
+        std::vector<BandInfo> bands;
+        std::size_t chosen;
+    };
+    const std::vector<Case> cases = {
+        {{{BandType::Red}, {BandType::Green}, {BandType::Blue}}, 1},
+        {{{BandType::RedEdge}, {BandType::Nir}}, 1},
+        {{{BandType::ThermalIr}}, 0},
+        {{{BandType::Nir}, {BandType::Red}, {BandType::Panchromatic}, {BandType::Green}}, 2},
+        {{{BandType::GreenNarrow}, {BandType::Green}}, 1},  // Green ranks before its narrow variant
+        {{{BandType::Red}, {BandType::Red}}, 0},            // equal rank: the first band wins
+        {{{BandType::Alpha}, {BandType::Custom}}, 2},       // no listed kind: the band count
+        {{}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(firstBandOfTypes(c.bands, preferredBandTypes), c.chosen);
+}
+
 TEST(ImageTest, PixelCoordIsAHashKey)
 {
     std::unordered_map<PixelCoordT, int> labels;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <list>
+#include <map>
 #include <numeric>
 #include <mutex>
 #include <set>
@@ -117,4 +118,58 @@ TEST(ParallelForTest, IndexRangeRunsEveryIndex)
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(std::string(CanceledException().what()), "cancelled by user");
     EXPECT_THROW(parallelFor(0, 10, 2, [](std::size_t) {}, [](float) { return false; }), CanceledException);
+}
+
+TEST(ParallelForEachTest, PerThreadStateIsMadeOncePerWorkerAndNeverShared)
+{
+    std::vector<int> items(400);
+    std::iota(items.begin(), items.end(), 0);
+    for (std::size_t threads : {1u, 4u}) {
+        std::atomic<int> made{0};
+        std::mutex mutex;
+        std::map<std::thread::id, std::set<const std::vector<int>*>> statesByThread;
+        std::multiset<int> seen;
+        parallelForEach(
+            {}, threads, items.begin(), items.end(),
+            [&] {
+                ++made;
+                return std::vector<int>();
+            },
+            [&](std::vector<int>& scratch, int v) {
+                scratch.push_back(v);  // unsynchronised: must be this thread's own
+                std::lock_guard lock(mutex);
+                statesByThread[std::this_thread::get_id()].insert(&scratch);
+                seen.insert(v);
+            });
+        EXPECT_EQ(seen.size(), items.size());
+        EXPECT_LE(made.load(), static_cast<int>(threads));
+        std::set<const std::vector<int>*> all;
+        for (const auto& [id, states] : statesByThread) {
+            EXPECT_EQ(states.size(), 1u);
+            all.insert(states.begin(), states.end());
+        }
+        EXPECT_EQ(all.size(), statesByThread.size());
+    }
+}
+
+TEST(ParallelForEachTest, MapRangesAndFailingStateMakers)
+{
+    std::map<int, std::string> names{{3, "c"}, {1, "a"}, {2, "b"}};
+    std::string joined;
+    parallelForEach({}, 1, names, [&](const auto& entry) { joined += entry.second; });
+    EXPECT_EQ(joined, "abc");
+    for (std::size_t threads : {1u, 3u}) {
+        std::atomic<int> ran{0};
+        EXPECT_THROW(parallelForEach(
+                         {}, threads, names.begin(), names.end(),
+                         []() -> int { throw std::runtime_error("no scratch"); },
+                         [&](int, const auto&) { ++ran; }),
+                     std::runtime_error);
+        EXPECT_EQ(ran.load(), 0);
+    }
+    // An empty range makes no state at all.
+    std::vector<int> none;
+    int made = 0;
+    parallelForEach({}, 4, none.begin(), none.end(), [&] { return ++made; }, [](int, int) {});
+    EXPECT_EQ(made, 0);
 }

@@ -268,8 +268,14 @@ std::vector<std::vector<std::uint64_t>> computeNeighbours(const std::vector<Plan
     return result;
 }
 
-bool estimatePairRelation(const std::vector<features::BinaryFeatureMatch>& matches, const RelationNode& a,
-                          const RelationNode& b, PairRelation& relation)
+namespace {
+
+std::pair<std::int64_t, std::int64_t> indices(const features::BinaryFeatureMatch& m) { return {m.first, m.second}; }
+std::pair<std::int64_t, std::int64_t> indices(const Match& m) { return {m.index1, m.index2}; }
+
+template <class M>
+bool relationFromMatches(const std::vector<M>& matches, const RelationNode& a, const RelationNode& b,
+                         PairRelation& relation)
 {
     if (matches.size() < 10) {
         CORV_LOG(log::Info) << "Unable to find matches";
@@ -283,10 +289,11 @@ bool estimatePairRelation(const std::vector<features::BinaryFeatureMatch>& match
     samples.reserve(matches.size());
     double sum = 0.0;
     for (const auto& m : matches) {
-        const auto& fa = (*a.features)[static_cast<std::size_t>(m.first)];
-        const auto& fb = (*b.features)[static_cast<std::size_t>(m.second)];
+        const auto [ia, ib] = indices(m);
+        const auto& fa = (*a.features)[static_cast<std::size_t>(ia)];
+        const auto& fb = (*b.features)[static_cast<std::size_t>(ib)];
         samples.push_back({fa.x, fa.y, fb.x, fb.y});
-        sum += uncertainty(a, m.first) + uncertainty(b, m.second);
+        sum += uncertainty(a, ia) + uncertainty(b, ib);
     }
     const double u = sum / (2.0 * static_cast<double>(matches.size()));
     CORV_LOG(log::Debug) << "Average uncertainty is " << u << " pixels.";
@@ -308,12 +315,26 @@ bool estimatePairRelation(const std::vector<features::BinaryFeatureMatch>& match
                                                {b.halfWidth, b.halfHeight});
     relation.inlierMatches.clear();
     for (const auto i : inliers)
-        relation.inlierMatches.emplace_back(matches[i].first, matches[i].second);
+        relation.inlierMatches.emplace_back(indices(matches[i]));
     relation.matches.clear();
     relation.matches.reserve(matches.size());
     for (const auto& m : matches)
-        relation.matches.emplace_back(m.first, m.second);
+        relation.matches.emplace_back(indices(m));
     return true;
+}
+
+} // namespace
+
+bool estimatePairRelation(const std::vector<features::BinaryFeatureMatch>& matches, const RelationNode& a,
+                          const RelationNode& b, PairRelation& relation)
+{
+    return relationFromMatches(matches, a, b, relation);
+}
+
+bool estimatePairRelation(const std::vector<Match>& matches, const RelationNode& a, const RelationNode& b,
+                          PairRelation& relation)
+{
+    return relationFromMatches(matches, a, b, relation);
 }
 
 } // namespace corv::pipeline

@@ -55,6 +55,11 @@ bool hasAnyBandType(const std::vector<BandInfo>& infos, const std::vector<BandTy
 std::size_t bandIndexOfType(const std::vector<BandInfo>& infos, BandType type);
 // Index of the first record of the earliest listed type that occurs; infos.size() when none does.
 std::size_t firstBandOfTypes(const std::vector<BandInfo>& infos, const std::vector<BandType>& types);
+
+// Band kinds in order of preference wherever one band must stand for a multi-band capture (feature
+// extraction, rig alignment, bundle preparation), so every such choice agrees. Kinds not listed
+// (Unknown, Garbage, Alpha, DSM, SWIR, Custom, Index) are never chosen by it.
+extern const std::vector<BandType> preferredBandTypes;
 // (found, index of the first record of that type).
 std::pair<bool, std::size_t> findBandInfo(const std::vector<BandInfo>& infos, BandType type);
 

@@ -8,18 +8,21 @@
 #include <exception>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace corv::utils {
 
-// Runs task(element) for every element of [first, last) on up to maxThreads threads that take one
-// element at a time. Before each element the progress callback (when set) gets the fraction finished
-// so far (never 1); false ends the loop with CanceledException. The first exception of a task is
-// rethrown after every thread has ended. With fewer than two threads everything runs on the caller's
-// thread, in order.
-template <class Iterator, class Task>
-void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterator first, Iterator last, Task&& task)
+namespace parallel_detail {
+
+struct NoState {};
+
+// The loop behind both forms of parallelForEach: every worker makes its state with makeState()
+// (under the loop's lock) before its first element and calls task(state, element).
+template <class Iterator, class MakeState, class Task>
+void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterator first, Iterator last,
+                MakeState&& makeState, Task&& task)
 {
     const auto n = static_cast<std::size_t>(std::distance(first, last));
     if (n == 0) return;
@@ -27,9 +30,10 @@ void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, I
     double done = 0.0;
     const std::size_t threads = std::min(maxThreads, n);
     if (threads < 2) {
+        auto state = makeState();
         for (; first != last; ++first) {
             if (progress && !progress(static_cast<float>(done))) throw CanceledException();
-            task(*first);
+            task(state, *first);
             done += step;
         }
         return;
@@ -41,6 +45,14 @@ void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, I
     const ProgressCallback progressCopy = progress;
     auto worker = [&] {
         std::unique_lock lock(mutex);
+        std::optional<decltype(makeState())> state;
+        try {
+            state.emplace(makeState());
+        } catch (...) {
+            if (!error) error = std::current_exception();
+            cursor = last;
+            return;
+        }
         for (;;) {
             if (cursor == last) return;
             if (progressCopy && !progressCopy(static_cast<float>(done))) {
@@ -52,7 +64,7 @@ void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, I
             ++cursor;
             lock.unlock();
             try {
-                task(*element);
+                task(*state, *element);
             } catch (...) {
                 lock.lock();
                 if (!error) error = std::current_exception();
@@ -79,6 +91,32 @@ void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, I
     }
     for (auto& thread : pool) thread.join();
     if (error) std::rethrow_exception(error);
+}
+
+} // namespace parallel_detail
+
+// Runs task(element) for every element of [first, last) on up to maxThreads threads that take one
+// element at a time. Before each element the progress callback (when set) gets the fraction finished
+// so far (never 1); false ends the loop with CanceledException. The first exception of a task is
+// rethrown after every thread has ended. With fewer than two threads everything runs on the caller's
+// thread, in order.
+template <class Iterator, class Task>
+void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterator first, Iterator last, Task&& task)
+{
+    parallel_detail::runForEach(
+        progress, maxThreads, first, last, [] { return parallel_detail::NoState{}; },
+        [&task](parallel_detail::NoState&, auto&& element) { task(std::forward<decltype(element)>(element)); });
+}
+
+// The same loop with one state per worker thread: makeState() runs once per thread (once in all on
+// the caller's thread below two threads), under the loop's lock, and task(state, element) gets that
+// thread's state, so scratch buffers are never shared. A throwing makeState() counts as a task failure.
+template <class Iterator, class MakeState, class Task>
+void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterator first, Iterator last,
+                     MakeState&& makeState, Task&& task)
+{
+    parallel_detail::runForEach(progress, maxThreads, first, last, std::forward<MakeState>(makeState),
+                                std::forward<Task>(task));
 }
 
 template <class Range, class Task>

@@ -70,6 +70,8 @@ public:
     const std::string& referenceFileName() const { return fileNames_[referenceCameraIndex_]; }
     const PlacedRigCamera& referenceCamera() const { return cameras_[referenceCameraIndex_]; }
     const std::vector<std::unique_ptr<image::ImageBase>>& images() const { return images_; }
+    // Frees the pixel data under a memory limit; camera, pose and memoryKiB() stay.
+    void releaseImages() { std::vector<std::unique_ptr<image::ImageBase>>().swap(images_); }
     const std::vector<std::string>& fileNames() const { return fileNames_; }
     const std::vector<image::BandInfo>& bands() const { return bands_; }
     uint64_t captureId() const { return captureId_; }

@@ -3,6 +3,7 @@
 #include "features/BinaryFeatures.h"
 #include "fitting/ransac.h"
 #include "image/HomographyFit.h"
+#include "pipeline/FeatureMatcher.h"
 
 #include <Eigen/Core>
 
@@ -82,6 +83,8 @@ struct PairRelation {
 // times the mean uncertainty, identity with no inliers when it fails or finds fewer than 20.
 bool estimatePairRelation(const std::vector<features::BinaryFeatureMatch>& matches, const RelationNode& a,
                           const RelationNode& b, PairRelation& relation);
+bool estimatePairRelation(const std::vector<Match>& matches, const RelationNode& a, const RelationNode& b,
+                          PairRelation& relation);
 
 // Matches A's features against B's (ratio 0.75) with the given matcher, then the above.
 template <class Matcher>

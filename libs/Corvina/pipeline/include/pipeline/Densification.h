@@ -1,0 +1,96 @@
+#pragma once
+
+// The densification step: the calibrated cameras and their seed points handed to the
+// densification package, the accepted points and per-camera statistics of them handed back.
+#include <Eigen/Core>
+
+#include <cfloat>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "kwarel_calibration_types/CameraParameter.h"
+
+namespace corv::geocamera {
+class GeolocatedCamera;
+}
+
+namespace corv::pipeline {
+
+using CameraMap = std::map<uint64_t, std::unique_ptr<geocamera::GeolocatedCamera>>;
+
+// Statistics of the dense points one camera sees.
+struct ImageProjection {
+    Eigen::Vector3f min = Eigen::Vector3f::Constant(FLT_MAX);
+    Eigen::Vector3f max = Eigen::Vector3f::Constant(-FLT_MAX);
+    Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+    uint64_t count = 0;
+};
+
+struct DensifySettings {
+    std::optional<int> imageScale;  // empty: derived from the first camera's width
+    int pointDensity = 2;
+    float minPointScore = 0.1f;     // points scoring at most this are dropped
+    bool disableWeakCameras = false;
+};
+
+// The accepted points in delivery order and the statistics keyed by camera identifier.
+using DensifyResult = std::tuple<std::vector<Eigen::Vector3f>, std::map<uint64_t, ImageProjection>>;
+
+// What the package sees: cameras by position in `cameraIds` (the identifiers of the present,
+// enabled cameras, ascending), seeds with the positions of the cameras that see them.
+struct DensifyScene {
+    std::vector<uint64_t> cameraIds;
+    std::vector<kwarel::camera::CameraParameter> cameras;
+    std::vector<Eigen::Vector3f> seeds;
+    std::vector<std::vector<uint64_t>> visibility;
+};
+
+// A calibrated tie point: its position and the camera identifiers of its observations.
+struct SeedTrack {
+    Eigen::Vector3d position = Eigen::Vector3d::Zero();
+    std::vector<uint64_t> cameraIds;
+};
+
+// One seed per track in track order; observations of cameras outside the scene's camera index
+// are left out (a track none of whose cameras is known keeps an empty list).
+void addTrackSeeds(const std::vector<SeedTrack>& tracks, DensifyScene& scene);
+
+// Image loading of one camera as the densification needs it: 8-bit luminance.
+using GrayImageLoader = std::function<Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>(
+    const geocamera::GeolocatedCamera&)>;
+// The camera's selected image read as luminance in [0, 1], each value times 255 truncated.
+Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> loadGrayImage(
+    const geocamera::GeolocatedCamera& camera);
+
+// Runs the package over the scene. Cancellation (the progress callback answering false) and
+// package failures are logged and give the empty result; no exception leaves the package call.
+// With `disableWeakCameras` the cameras with few accepted points are disabled here and reported
+// to `disableNode` (the graph node of the same identifier).
+DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const DensifySettings& settings,
+                           const std::function<bool(float)>& progress,
+                           const std::function<void(uint64_t)>& disableNode = {},
+                           const GrayImageLoader& loader = loadGrayImage);
+
+namespace densification {
+
+// The package's image scale when none is set: log2 of (width / 512) truncated toward zero.
+int derivedImageScale(int64_t firstCameraWidth);
+// Images fetched ahead of a request: 1 up to 5 hardware threads, then half of them less one.
+uint64_t prefetchCount(unsigned hardwareThreads);
+
+// Median, MAD and threshold of the weak-camera test over the per-camera counts.
+struct InlierStatistics {
+    int median = 0;
+    int mad = 0;
+    int threshold = 1;
+};
+InlierStatistics inlierStatistics(std::vector<int> counts);
+
+} // namespace densification
+
+} // namespace corv::pipeline

@@ -1,0 +1,235 @@
+#pragma once
+
+#include "cameracreation/CaptureCreator.h"
+#include "features/BinaryFeatures.h"
+#include "geocamera/PipelineRigManager.h"
+#include "image/Image.h"
+#include "ioimage/ImageProperties.h"
+#include "pipeline/CameraModelSource.h"
+#include "pipeline/GraphModel.h"
+#include "radiometry/SensorInfo.h"
+#include "utils/FileUtils.h"
+#include "utils/TaggedBool.h"
+
+#include <Eigen/Core>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+
+namespace corv::pipeline {
+
+// What the builder keeps of every scanned image's metadata, by image identifier.
+struct ImageMetadataEntry {
+    kwarel::ioimage::ImagePath path;
+    kwarel::ioimage::ImageProperties properties;
+    kwarel::radiometry::optical::SensorInfo sensorInfo;
+};
+
+// Per-camera records of capture creation, keyed by camera model identifier.
+struct CaptureStatistics {
+    std::unordered_map<std::uint64_t, int> internalsOptimization;
+    std::unordered_map<std::uint64_t, kwarel::cameracreation::RigRelativeSettings> rigRelativeSettings;
+};
+
+// One measured relation of a new node with an earlier one: the homography maps the new node's
+// normalised image coordinates onto the other's; pairs are (new node feature, other node feature).
+struct EdgeCandidate {
+    std::uint64_t otherNode = 0;
+    Eigen::Matrix3d homography = Eigen::Matrix3d::Identity();
+    std::vector<graph::IndexPair> inlierMatches;
+    std::vector<graph::IndexPair> matches;
+};
+
+// Turns image files into the image graph: one node per capture, one edge per matched pair of
+// neighbouring captures. Paths may be added and removed at any time; each build pass commits the
+// captures made since the previous pass and grows the graph chunk by chunk.
+class GraphBuilderImpl {
+public:
+    using FeatureSettings = features::FeatureExtractionParameters;
+    using OptimizeInternalsPredicate = std::function<rig::OptimizeInternals(const kwarel::cameracreation::CameraModelInfo&)>;
+    using ChunkCallback = std::function<bool(ProcessChunkStatus)>;
+    using ProgressFunction = std::function<bool(float)>;
+    using ImagesLoadedCallback =
+        std::function<void(std::uint64_t captureId, const image::ImageBase*, const Eigen::Vector3d& gps)>;
+    using GraphCallback =
+        std::function<void(std::uint64_t id, const Eigen::Matrix3d&, const coordinates::LatLng&, bool)>;
+
+    // One shot of a single camera or of a rig, as the builder carries it from creation to its node.
+    struct Capture {
+        kwarel::cameracreation::Capture capture;
+        std::uint64_t layerIndex = 0;   // the feature layer the capture brings
+        std::uint64_t index = 0;        // key of nodeIndexByCapture
+        std::uint64_t rigId = 0;        // 0 until registered
+        std::vector<image::BandInfo> bands;  // all kept bands, image after image
+        Eigen::Vector2d projectedPosition = Eigen::Vector2d::Zero();
+        double height = 0.0;
+        std::vector<std::uint64_t> neighbours;  // capture indices
+
+        const std::vector<kwarel::cameracreation::CaptureImage>& images() const { return capture.images; }
+        std::vector<std::string> imagePaths() const;
+    };
+    using Chunk = std::vector<Capture>;
+
+    // memoryLimitKb bounds the images held by the loaded captures until the first chunk measured
+    // them; threadCount is the chunk size and the number of item threads per step.
+    GraphBuilderImpl(std::uint64_t memoryLimitKb, std::uint64_t threadCount, FeatureSettings featureSettings,
+                     std::uint64_t thresholdBatch, const utils::CameraDatabasePaths& databases);
+    // With an existing capture creator (tests, tools).
+    GraphBuilderImpl(std::uint64_t memoryLimitKb, std::uint64_t threadCount, FeatureSettings featureSettings,
+                     std::uint64_t thresholdBatch, std::unique_ptr<kwarel::cameracreation::CaptureCreator> creator);
+    ~GraphBuilderImpl();
+    GraphBuilderImpl(const GraphBuilderImpl&) = delete;
+    GraphBuilderImpl& operator=(const GraphBuilderImpl&) = delete;
+
+    void setOptimizeInternalsPredicate(OptimizeInternalsPredicate predicate);
+    void setImagesLoadedCallback(ImagesLoadedCallback callback);
+    void setGraphCallback(GraphCallback callback);
+    void setAccurateWorkflow(bool accurate);
+    // "UTM" and "local" choose how the system is derived from the first capture; an empty text
+    // changes nothing; another supported projected system becomes the graph's system.
+    void setProjectedCoordinateSystem(const std::string& text);
+
+    void addImagePaths(const std::vector<std::string>& paths, const ProgressFunction& progress = {});
+    void removeImagePaths(const std::vector<std::string>& paths);
+
+    // One graph-building pass over the captures made since the last one.
+    void build(const ChunkCallback& callback, bool filterNadir);
+    void buildNodesOnly(bool filterNadir);
+
+    // Under the lock: true while image paths wait for a pass.
+    bool hasPendingImages() const;
+    // Processed over committed captures; 0 before anything is committed.
+    float progress() const;
+    std::uint64_t totalCaptures() const;
+    std::uint64_t memoryLimitMb() const;
+    std::uint64_t loadedCaptureCount() const;
+    void setCorrectionType(kwarel::radiometry::optical::CorrectionType type);
+
+    GraphModel& model() { return model_; }
+    const GraphModel& model() const { return model_; }
+    // The queues and records below are rebuilt under mutex(); read them holding it.
+    std::mutex& mutex() const { return mutex_; }
+    const std::deque<Capture>& pendingCaptures() const { return pendingCaptures_; }
+    const std::deque<Capture>& unsupportedCaptures() const { return unsupportedCaptures_; }
+    const CaptureStatistics& captureStatistics() const { return captureStatistics_; }
+    const std::vector<kwarel::cameracreation::CaptureWarning>& importFailures() const { return importFailures_; }
+    const std::vector<kwarel::cameracreation::CaptureWarning>& importWarnings() const { return importWarnings_; }
+    const std::unordered_set<std::string>& sensorSerialNumbers() const { return sensorSerialNumbers_; }
+    const std::map<std::uint64_t, std::uint64_t>& nodeIndexByCapture() const { return nodeIndexByCapture_; }
+    float featureThreshold() const;
+
+    void notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix, const coordinates::LatLng& position,
+                             bool flag);
+
+    // The loaded capture of a pending capture, or null (reason logged) when it cannot be loaded.
+    std::unique_ptr<geocamera::GeolocatedCamera> loadCapture(const Capture& capture);
+    // Features of the capture's feature layer, in its ideal pinhole image; empty for no capture.
+    std::vector<features::Feature> extractFeatures(const geocamera::GeolocatedCamera* camera);
+    kwarel::cameracreation::MetadataCallback makeMetadataCallback();
+
+private:
+    struct LoadCaptureResult;
+    struct FeatureExtractionResult;
+    struct BuildEdgesResult;
+
+    // Capture creation and acceptance.
+    void processCaptures(std::uint64_t startIndex, const ProgressFunction& progress, float weight);
+    std::vector<std::vector<image::BandInfo>> attachBandVectors(std::vector<std::vector<image::BandInfo>> bandLists,
+                                                                const Capture& capture);
+    void commitPendingCaptures(bool filterNadir);
+
+    // A pass.
+    void processChunk(const ChunkCallback& callback, bool filterNadir);
+    std::vector<Chunk> takeChunks(bool filterNadir);
+    void chooseFeatureLayers();
+    void updateGraphCenter();
+    void addCaptureNodes(bool withCameraModel);
+    void buildNeighbourLists();
+    void addChunkResult(BuildEdgesResult& result);
+    void limitMemoryUsage(std::uint64_t node, std::uint64_t memoryKb);
+    FeatureExtractionResult registerChunkNodes(const std::vector<std::unique_ptr<geocamera::GeolocatedCamera>>& cameras,
+                                               const Chunk& captures, std::vector<std::vector<features::Feature>> features);
+    template <class Matcher>
+    std::vector<EdgeCandidate> buildNodeEdges(Matcher& matcher, std::uint64_t node,
+                                              const std::vector<std::uint64_t>& candidates) const;
+
+    OptimizeInternalsPredicate optimizeInternals_;
+    std::atomic<std::uint64_t> memoryLimitKb_;
+    std::uint64_t threadCount_;
+    ImagesLoadedCallback imagesLoadedCallback_;
+    std::map<std::uint64_t, std::uint64_t> nodeIndexByCapture_;
+    bool nodesOnly_ = false;
+    bool accurateWorkflow_ = false;
+    bool thumbnailsWanted_ = false;  // the load step makes thumbnails for the images-loaded callback
+    mutable std::mutex mutex_;
+    GraphModel model_;
+    std::set<std::uint64_t> knownRigIds_;
+    std::uint64_t totalCaptures_ = 0;
+    std::uint64_t processedCaptures_ = 0;
+    mutable std::mutex thresholdMutex_;
+    float featureThreshold_ = 0.001f;
+    float thresholdSum_ = 0.0f;
+    std::int32_t thresholdCount_ = 0;
+    std::uint64_t nextCaptureIndex_ = 0;
+    FeatureSettings featureSettings_;
+    std::uint64_t thresholdBatch_;
+    std::int32_t projectionKind_ = 0;  // 0 UTM, 1 local
+    std::unique_ptr<kwarel::cameracreation::CaptureCreator> captureCreator_;
+    std::vector<std::string> imagePaths_;
+    std::deque<Capture> pendingCaptures_;
+    std::deque<Capture> unsupportedCaptures_;
+    std::vector<kwarel::cameracreation::CaptureWarning> importFailures_;
+    std::vector<kwarel::cameracreation::CaptureWarning> importWarnings_;
+    CaptureStatistics captureStatistics_;
+    std::mutex metadataMutex_;
+    std::unordered_set<std::string> sensorSerialNumbers_;
+    std::unordered_map<std::uint64_t, ImageMetadataEntry> imageMetadata_;
+    GraphCallback graphCallback_;
+    std::mutex callbackMutex_;
+};
+
+// Capture acceptance rules, on the builder's queues.
+using CaptureQueue = std::deque<GraphBuilderImpl::Capture>;
+
+// Indices (before removal) of the bands kept when the Garbage bands go; empty when none goes.
+std::vector<std::size_t> removeGarbageBands(std::vector<image::BandInfo>& bands);
+// Keeps what `keep` accepts; logs the files of every other capture with the reason.
+void discardCaptures(CaptureQueue& captures, const std::function<bool(const GraphBuilderImpl::Capture&)>& keep,
+                     const std::string& reason);
+void filterCapturesWithInvalidGps(CaptureQueue& captures);
+// In rigs whose all-DJI captures show different angles with nadir, drops those steeper than the limit.
+void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees);
+// Fixes the coordinate system from the first capture when there is none, then projects positions.
+void projectCaptures(CaptureQueue& captures, std::optional<coordinates::ProjectedCoordinates>& system,
+                     std::int32_t projectionKind);
+// Drops captures of band configurations with fewer than a tenth of the largest one's captures.
+void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& rigManager,
+                               CaptureStatistics& statistics, const CorrectionTypes& correctionTypes);
+void pruneCaptureStatistics(const CaptureQueue& captures, CaptureStatistics& statistics);
+// Makes the neighbour relation symmetric among the given captures.
+void symmetrizeNeighbourLists(CaptureQueue& captures);
+// The user database path only when a file exists there.
+utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths);
+
+// Equal band configurations (band lists of a rig's cameras and their correction types) share a
+// number; numbers count from 0 in ascending rig id order of first appearance.
+std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const std::map<std::uint64_t, rig::Rig>& rigs,
+                                                                          const CorrectionTypes& correctionTypes);
+
+// Runs body(i) for i < n, each on its own thread (one item: in the calling thread); the first
+// exception is rethrown after all have ended.
+void runInParallel(std::size_t n, const std::function<void(std::size_t)>& body);
+
+} // namespace corv::pipeline

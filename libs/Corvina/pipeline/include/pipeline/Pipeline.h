@@ -1,0 +1,163 @@
+#pragma once
+
+#include "pipeline/GraphModel.h"
+#include "pipeline/ProcessReport.h"
+#include "pipeline/Settings.h"
+#include "pipeline/StateMachine.h"
+#include "pipeline/StepWeights.h"
+#include "sys/file/Path.h"
+#include "utils/Config.h"
+#include "utils/Stopwatch.h"
+
+#include <Eigen/Core>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corv::geoimage {
+class GeolocatedImage;
+}
+namespace corv::image {
+class ImageBase;
+struct GpsCoordinates;
+}
+namespace corv::coordinates {
+struct LatLng;
+}
+
+namespace corv::pipeline {
+
+class GraphBuilder;
+struct DatasetReport;
+
+enum class PipelineState : int {
+    START = 0,
+    SETUP = 1,
+    BUILD_GRAPH = 2,
+    WAIT_FOR_IMAGES = 3,
+    BUNDLE_ADJUSTMENT = 4,
+    ACCURATE_CALIBRATION = 5,
+    DENSIFICATION = 6,
+    DSM = 7,
+    STITCH = 8,
+    END = 9,
+    ERROR = 10,
+};
+
+// "START" ... "ERROR"; empty for other values.
+std::string toString(PipelineState state);
+
+// Products of densification and the surface model, carried between the dense states.
+struct PointCloudData {
+    std::vector<Eigen::Vector3f> densePoints;
+    // (row, column) of the surface-model tiles written.
+    std::vector<std::pair<std::int64_t, std::int64_t>> dsmTiles;
+};
+
+// Disables every enabled node whose viewing axis is more than 45 degrees from the reversed ground
+// normal (logged); a NaN angle keeps the node.
+void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal);
+
+// The memory budget in MiB of a run: 0 for calibration_only, otherwise 4 GiB below the available
+// memory and at least 1 MiB.
+std::uint64_t defaultMaxMemoryMb(const Settings& settings);
+// The same rule over a given amount of available memory (MiB).
+std::uint64_t maxMemoryMbFor(WorkflowType workflow, std::uint64_t availableMb);
+
+// One processing run, photos to orthomosaics and surface model, stepped by its worker until END or
+// ERROR. Cancellation comes only through the progress callback answering false.
+class Pipeline : public StateMachine<PipelineState> {
+public:
+    using ProgressCallback = std::function<bool(float)>;
+    using GeolocatedImageCallback = std::function<void(std::uint64_t, std::unique_ptr<geoimage::GeolocatedImage>)>;
+    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const image::GpsCoordinates&)>;
+    using CameraPoseCallback = std::function<void(std::uint64_t, Eigen::Matrix3d, coordinates::LatLng, bool)>;
+
+    Pipeline(const Settings& settings, const config::Config& configuration,
+             const kwarel::sys::file::Path& userCameraDatabase);
+    ~Pipeline() override;
+
+    DatasetReport datasetReport() const;
+    std::vector<std::string> outputPaths() const { return outputPaths_; }
+    std::string dsmPath() const { return resultDsmPath_; }
+    ProcessReport processReport() const { return processReport_; }
+
+    Settings settings() const;
+    // Stores the settings with the configuration's overrides and rewires the workflow's transitions
+    // and step weights. Not while a state executes on another thread.
+    void updateSettings(const Settings& settings);
+    // "compute_rig_relatives" of section "pipeline", the settings' rigAlignment as its default.
+    bool computeRigRelatives() const;
+
+    void setProgressCallback(ProgressCallback callback) { progressCallback_ = std::move(callback); }
+    void setGeolocatedImageCallback(GeolocatedImageCallback callback) { geolocatedImageCallback_ = std::move(callback); }
+    void setImageCallback(ImageCallback callback);
+    void setCameraPoseCallback(CameraPoseCallback callback);
+    void addImagePaths(const std::vector<std::string>& paths, const ProgressCallback& progress);
+    void removeImagePaths(const std::vector<std::string>& paths);
+    void setWaitForImages(bool wait) { waitForImages_.exchange(wait); }
+
+    // (start, end) of progress step k: the end of step k - 1 (0 for step 0) and the end of step k.
+    std::pair<float, float> stepRange(unsigned step);
+    // The step ends of a rig mode and workflow.
+    static StepWeights stepWeights(RigMode mode, WorkflowType workflow) { return computeStepWeights(mode, workflow); }
+
+    GraphBuilder& graphBuilder() { return *graphBuilder_; }
+    const config::Config& configuration() const { return configuration_; }
+    std::uint64_t maxThreads() const { return maxThreads_; }
+    PointCloudData& pointCloudData() { return *pointCloudData_; }
+
+protected:
+    ExecuteStatus executeState() override;
+
+private:
+    // (SETUP, DONE) and (BUNDLE_ADJUSTMENT, DONE) of a workflow.
+    void updateTransitions(WorkflowType workflow);
+    ExecuteStatus setup();
+    ExecuteStatus buildGraph();
+    ExecuteStatus waitForImages();
+    ExecuteStatus bundleAdjustment();
+    ExecuteStatus accurateCalibration();
+    ExecuteStatus densification();
+    ExecuteStatus dsm();
+    ExecuteStatus stitch();
+
+    // Steps of the engine that reach the graph's ground plane and bundles; see their sources.
+    void updateGroundPlane(bool flush);
+    bool bundleAdjustmentFull();
+    bool bundleAdjustMesh();
+    // The standard or the independent rig alignment, as the dataset needs; false when not aligned.
+    bool alignRigsOfRun(const ProgressCallback& progress);
+    // Debug file `name` beside the orthomosaic when "debug_graph" is on.
+    void writeDebugGraph(const std::string& name);
+    // The folder of the run's debug files: the orthomosaic's folder.
+    std::string debugPath(const std::string& name) const;
+
+    config::Config configuration_;
+    Settings settings_;
+    mutable std::mutex settingsMutex_;
+    std::uint64_t maxThreads_ = 1;
+    std::uint64_t bundleUpdate_ = 8;
+    std::unique_ptr<GraphBuilder> graphBuilder_;
+    std::unique_ptr<PointCloudData> pointCloudData_;
+    std::vector<std::string> outputPaths_;
+    std::string resultDsmPath_;
+    utils::StopwatchCollection stopwatch_{"Pipeline", true};
+    std::atomic<bool> waitForImages_{false};
+    std::uint64_t groundPlaneImageCount_ = 0;
+    ProgressCallback progressCallback_ = [](float) { return true; };
+    GeolocatedImageCallback geolocatedImageCallback_;
+    PipelineState previousState_ = PipelineState::ERROR;
+    ProcessReport processReport_;
+    bool useReflectanceTargets_ = false;
+    bool independentRigAlignmentNeeded_ = false;
+    StepWeights stepWeights_;
+};
+
+} // namespace corv::pipeline

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "stitching/imageComposition.h"
+
+#include <array>
+#include <cstdint>
+
+namespace corv::pipeline {
+
+// Feature counts of the enabled graph nodes.
+struct FeatureCountStatistics {
+    std::uint64_t minimum = 0;
+    std::uint64_t maximum = 0;
+    std::uint64_t median = 0;  // the upper median for an even count
+};
+
+// Over the enabled cameras: the shares with a location accuracy and with the accuracy flag, and
+// the upper medians of the accuracy's three components (0 when none is known).
+struct GeolocationAccuracyStatistics {
+    float withAccuracy = 0.0f;
+    float withAccuracyFlag = 0.0f;
+    float medianX = 0.0f;
+    float medianY = 0.0f;
+    float medianZ = 0.0f;
+};
+
+// What a run reports besides its outputs; the worker gets a copy when the run succeeds.
+struct ProcessReport {
+    std::uint64_t maxThreads = 0;
+    std::uint64_t maxMemoryMb = 0;
+    FeatureCountStatistics featureCounts;
+    std::array<std::uint64_t, 3> reserved{};
+    stitching::StitchingReport stitchingReport;
+    GeolocationAccuracyStatistics geolocationAccuracy;
+};
+
+} // namespace corv::pipeline

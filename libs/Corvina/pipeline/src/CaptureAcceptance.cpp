@@ -1,0 +1,361 @@
+// Capture creation, acceptance and commitment of the graph builder.
+#include "pipeline/GraphBuilderImpl.h"
+
+#include "checkedLookup.h"
+
+#include "geocamera/CaptureHelpers.h"
+#include "image/Rotations.h"
+#include "stitching/RadiometryInfo.h"
+#include "utils/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <tuple>
+
+namespace corv::pipeline {
+
+namespace {
+
+using kwarel::cameracreation::CaptureImage;
+
+// UInt12 and UInt16 count as one kind.
+int pixelKind(int pixelType) { return pixelType == 1 ? 2 : pixelType; }
+
+template <class Range>
+std::string joined(const Range& items, const char* separator)
+{
+    std::ostringstream out;
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first)
+            out << separator;
+        out << item;
+        first = false;
+    }
+    return out.str();
+}
+
+// Thermal cameras of maker-note version 1 need a calibration file found by serial number.
+bool needsThermalCalibration(const kwarel::radiometry::optical::SensorInfo& info)
+{
+    const auto* thermal = std::get_if<kwarel::radiometry::optical::SequoiaCalibration>(&info.cameraCalibration);
+    return thermal && thermal->version == 2;
+}
+
+} // namespace
+
+std::vector<std::string> GraphBuilderImpl::Capture::imagePaths() const
+{
+    std::vector<std::string> paths;
+    for (const auto& image : capture.images)
+        paths.push_back(image.description.path.path);
+    return paths;
+}
+
+void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressFunction& progress, float weight)
+{
+    bool cancelled = false;
+    const auto feedback = ProgressWrapper::makeFeedback(progress, weight, cancelled);
+    if (!captureCreator_)
+        throw std::logic_error("empty CaptureCreator");
+    std::vector<kwarel::ioimage::ImagePath> paths;
+    paths.reserve(imagePaths_.size());
+    for (const auto& path : imagePaths_)
+        paths.push_back({path, 0});
+    auto created = (*captureCreator_)(paths, feedback, makeMetadataCallback());
+
+    std::set<std::uint64_t> keptRigs = knownRigIds_;
+    pendingCaptures_.clear();
+    unsupportedCaptures_.clear();
+
+    for (std::size_t i = 0; i < created.captures.size(); ++i) {
+        Capture capture;
+        capture.capture = std::move(created.captures[i]);
+        capture.index = startIndex + i;
+        const auto reference = capture.capture.referenceCameraIndex;
+        capture.layerIndex = reference == kwarel::cameracreation::kNoIndex ? 0 : reference;
+
+        auto bandLists = attachBandVectors(geocamera::bandsOfCameraImages(capture.images()), capture);
+        for (const auto& list : bandLists)
+            capture.bands.insert(capture.bands.end(), list.begin(), list.end());
+        auto rig = geocamera::rigCamerasFromCapture(capture.images(), bandLists);
+        for (std::size_t c = 0; c < rig.cameras.size(); ++c)
+            rig.cameras[c].optimizeInternals = optimizeInternals_(capture.images()[c].modelInfo);
+
+        for (const auto& image : capture.images()) {
+            const auto& entry = checkedAt(imageMetadata_, image.imageUid);
+            if (needsThermalCalibration(entry.sensorInfo) && image.modelInfo.serialNumber)
+                sensorSerialNumbers_.insert(*image.modelInfo.serialNumber);
+        }
+
+        const auto& images = capture.images();
+        const bool supported = !images.empty() && std::all_of(images.begin(), images.end(), [&](const CaptureImage& image) {
+            return isSupported(image.source) &&
+                   pixelKind(image.description.pixelType) == pixelKind(images.front().description.pixelType);
+        });
+        std::optional<std::uint64_t> rigId;
+        if (supported)
+            rigId = model_.rigManager.addRig(std::move(rig.cameras), std::move(rig.initialRelatives), 0);
+        if (rigId) {
+            keptRigs.insert(*rigId);
+            capture.rigId = *rigId;
+            pendingCaptures_.push_back(std::move(capture));
+        } else {
+            unsupportedCaptures_.push_back(std::move(capture));
+        }
+    }
+    model_.rigManager.removeRigsNotIn(keptRigs);
+
+    captureStatistics_ = {std::move(created.firstCameraTable), std::move(created.secondCameraTable)};
+    importFailures_ = std::move(created.importFailures);
+    importWarnings_ = std::move(created.importWarnings);
+
+    // The image information, radiometry inputs, correction types and reflectance targets of the
+    // new captures are refreshed here once the radiometric inputs are available to the builder.
+    removeMismatchingCaptures(pendingCaptures_, model_.rigManager, captureStatistics_, model_.correctionTypes);
+}
+
+std::vector<std::vector<image::BandInfo>> GraphBuilderImpl::attachBandVectors(
+    std::vector<std::vector<image::BandInfo>> bandLists, const Capture& capture)
+{
+    const auto& images = capture.images();
+    if (bandLists.size() != images.size())
+        throw std::runtime_error("Mismatch in the number of camera images (" + std::to_string(images.size()) +
+                                 ") and the number of camera band vectors (" + std::to_string(bandLists.size()) + ")");
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const auto found = imageMetadata_.find(images[i].imageUid);
+        if (found == imageMetadata_.end())
+            throw std::runtime_error("No sensor info found for camera UID " + std::to_string(images[i].imageUid));
+        const auto kept = removeGarbageBands(bandLists[i]);
+        if (!kept.empty())
+            stitching::selectBands(found->second.sensorInfo, kept);
+    }
+    return bandLists;
+}
+
+std::vector<std::size_t> removeGarbageBands(std::vector<image::BandInfo>& bands)
+{
+    std::vector<std::size_t> kept;
+    std::vector<image::BandInfo> remaining;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (bands[i].type == image::BandType::Garbage)
+            continue;
+        kept.push_back(i);
+        remaining.push_back(std::move(bands[i]));
+    }
+    const bool removed = remaining.size() != bands.size();
+    bands = std::move(remaining);
+    if (!removed)
+        kept.clear();
+    return kept;
+}
+
+std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const std::map<std::uint64_t, rig::Rig>& rigs,
+                                                                          const CorrectionTypes& correctionTypes)
+{
+    using BandKey = std::tuple<int, std::int32_t, std::int32_t>;
+    using Configuration = std::vector<std::pair<std::vector<BandKey>, int>>;
+    std::vector<Configuration> seen;
+    std::unordered_map<std::uint64_t, std::uint64_t> numbers;
+    for (const auto& [rigId, rig] : rigs) {
+        Configuration configuration;
+        for (std::size_t c = 0; c < rig.cameras().size(); ++c) {
+            std::vector<BandKey> bands;
+            for (const auto& band : rig.cameras()[c].bands)
+                bands.emplace_back(static_cast<int>(band.type), band.centralWavelength, band.wavelengthFwhm);
+            const auto type = correctionTypes.find({rigId, c});
+            configuration.emplace_back(std::move(bands), type == correctionTypes.end() ? 0 : static_cast<int>(type->second));
+        }
+        const auto found = std::find(seen.begin(), seen.end(), configuration);
+        numbers[rigId] = static_cast<std::uint64_t>(found - seen.begin());
+        if (found == seen.end())
+            seen.push_back(std::move(configuration));
+    }
+    return numbers;
+}
+
+void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& rigManager, CaptureStatistics& statistics,
+                               const CorrectionTypes& correctionTypes)
+{
+    const auto numbers = numberBandConfigurations(rigManager.rigs(), correctionTypes);
+    std::map<std::uint64_t, std::set<std::size_t>> groups;
+    for (std::size_t i = 0; i < captures.size(); ++i)
+        groups[checkedAt(numbers, captures[i].rigId)].insert(i);
+    if (groups.size() < 2)
+        return;
+    std::size_t largest = 0;
+    for (const auto& [number, positions] : groups)
+        largest = std::max(largest, positions.size());
+    const auto least = static_cast<std::size_t>(static_cast<double>(largest) * 0.1);
+    std::set<std::size_t> surviving;
+    std::set<std::uint64_t> survivingConfigurations;
+    for (const auto& [number, positions] : groups) {
+        if (positions.size() < least)
+            continue;
+        surviving.insert(positions.begin(), positions.end());
+        survivingConfigurations.insert(number);
+    }
+    if (surviving.size() == captures.size())
+        return;
+    CaptureQueue kept;
+    std::vector<std::size_t> removed;
+    for (std::size_t i = 0; i < captures.size(); ++i) {
+        if (surviving.count(i))
+            kept.push_back(std::move(captures[i]));
+        else
+            removed.push_back(i);
+    }
+    captures = std::move(kept);
+    CORV_LOG(corv::log::Warning) << "Removed the following mismatching captures: [" << joined(removed, ", ") << "]";
+    pruneCaptureStatistics(captures, statistics);
+    std::set<std::uint64_t> survivingRigs;
+    for (const auto& [rigId, number] : numbers)
+        if (survivingConfigurations.count(number))
+            survivingRigs.insert(rigId);
+    rigManager.removeRigsNotIn(survivingRigs);
+}
+
+void pruneCaptureStatistics(const CaptureQueue& captures, CaptureStatistics& statistics)
+{
+    std::unordered_set<std::uint64_t> keys;
+    for (const auto& capture : captures)
+        for (const auto& image : capture.images())
+            keys.insert(image.cameraModelId);
+    std::erase_if(statistics.internalsOptimization, [&](const auto& entry) { return !keys.count(entry.first); });
+    std::erase_if(statistics.rigRelativeSettings, [&](const auto& entry) { return !keys.count(entry.first); });
+}
+
+void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
+{
+    if (!pendingCaptures_.empty()) {
+        nextCaptureIndex_ = pendingCaptures_.back().index + 1;
+        filterCapturesWithInvalidGps(pendingCaptures_);
+        if (filterNadir)
+            filterDjiCapturesWithLargeNadirAngle(pendingCaptures_, 35.0);
+        projectCaptures(pendingCaptures_, model_.coordinateSystem, projectionKind_);
+        totalCaptures_ += pendingCaptures_.size();
+    }
+    imagePaths_.clear();
+    for (const auto& [rigId, rig] : model_.rigManager.rigs())
+        knownRigIds_.insert(rigId);
+}
+
+void discardCaptures(CaptureQueue& captures, const std::function<bool(const GraphBuilderImpl::Capture&)>& keep,
+                     const std::string& reason)
+{
+    CaptureQueue kept;
+    for (auto& capture : captures) {
+        if (keep(capture))
+            kept.push_back(std::move(capture));
+        else
+            CORV_LOG(corv::log::Warning) << "Discarding capture with files [" << joined(capture.imagePaths(), ", ")
+                                         << "] due to " << reason;
+    }
+    captures = std::move(kept);
+}
+
+void filterCapturesWithInvalidGps(CaptureQueue& captures)
+{
+    discardCaptures(
+        captures,
+        [](const GraphBuilderImpl::Capture& capture) {
+            const auto where = geocamera::captureLocation(capture.capture.location);
+            const auto* location = std::get_if<geocamera::LocationValue>(&where);
+            if (!location)
+                return false;
+            const double latitude = location->position.x();
+            const double longitude = location->position.y();
+            return std::isfinite(latitude) && std::isfinite(longitude) && !(latitude == 0.0 && longitude == 0.0);
+        },
+        "missing GPS info");
+}
+
+void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees)
+{
+    std::unordered_map<std::uint64_t, std::set<double>> anglesByRig;
+    std::unordered_map<std::uint64_t, double> angleByCapture;
+    for (const auto& capture : captures) {
+        const auto& images = capture.images();
+        const bool allDji = !images.empty() && std::all_of(images.begin(), images.end(), [](const CaptureImage& image) {
+            return image.modelInfo.make && *image.modelInfo.make == "DJI";
+        });
+        if (!allDji)
+            continue;
+        const double angle = angleFromNadir(geocamera::orientationFromCapture(capture.capture.orientation));
+        anglesByRig[capture.rigId].insert(std::trunc(angle * 1000.0) / 1000.0);
+        angleByCapture[capture.capture.captureUid] = angle;
+    }
+    discardCaptures(
+        captures,
+        [&](const GraphBuilderImpl::Capture& capture) {
+            const auto angles = anglesByRig.find(capture.rigId);
+            if (angles == anglesByRig.end() || angles->second.size() < 2)
+                return true;
+            // A capture that is not all-DJI in such a rig has no angle: it is kept, as rigs
+            // without angles are.
+            const auto angle = angleByCapture.find(capture.capture.captureUid);
+            return angle == angleByCapture.end() || largestAngleDegrees >= angle->second;
+        },
+        "large angle with nadir");
+}
+
+void projectCaptures(CaptureQueue& captures, std::optional<coordinates::ProjectedCoordinates>& system,
+                     std::int32_t projectionKind)
+{
+    if (captures.empty())
+        return;
+    const auto isProjected = [](const kwarel::cameracreation::Location& location) {
+        return coordinates::Coordinates(location.crs).isProjected();
+    };
+    if (!system) {
+        const auto& first = captures.front().capture.location;
+        if (!first) {
+            CORV_LOG(corv::log::Error) << "Cannot process captures, no geolocation available";
+            return;
+        }
+        if (isProjected(*first)) {
+            system.emplace(first->crs);
+        } else {
+            const auto where = geocamera::captureLocation(first);
+            const auto* location = std::get_if<geocamera::LocationValue>(&where);
+            if (!location) {
+                CORV_LOG(corv::log::Error) << "Cannot process captures, no geolocation available";
+                return;
+            }
+            system.emplace(coordinates::LatLng{location->position.x(), location->position.y()}, projectionKind == 1);
+        }
+    }
+    for (auto& capture : captures) {
+        const auto& location = capture.capture.location;
+        if (!location)
+            continue;
+        if (isProjected(*location)) {
+            capture.projectedPosition = {location->x, location->y};
+            capture.height = location->z;
+            continue;
+        }
+        const auto where = geocamera::captureLocation(location);
+        const auto* value = std::get_if<geocamera::LocationValue>(&where);
+        if (!value)
+            continue;
+        const auto meters = system->latLngToMeters({value->position.x(), value->position.y()});
+        capture.projectedPosition = meters;
+        capture.height = value->position.z();
+    }
+}
+
+utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths)
+{
+    if (paths.userDatabase.empty())
+        return paths;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::u8path(paths.userDatabase), error)) {
+        CORV_LOG(corv::log::Warning) << "User-Xml specified but does not exist: " << paths.userDatabase;
+        paths.userDatabase.clear();
+    }
+    return paths;
+}
+
+} // namespace corv::pipeline

@@ -1,0 +1,706 @@
+#include "pipeline/GraphBuilderImpl.h"
+
+#include "checkedLookup.h"
+
+#include "cameralens/conversion.h"
+#include "image/Rotations.h"
+#include "pipeline/FeatureMatcher.h"
+#include "pipeline/IndexDomain.h"
+#include "pipeline/NeighbourSearch.h"
+#include "radiometry/SensorInfoReader.h"
+#include "utils/Log.h"
+#include "utils/Memory.h"
+#include "utils/Stopwatch.h"
+#include "utils/concurrentQueue.h"
+#include "utils/deferred.h"
+#include "utils/pipelineExecutor.h"
+
+#include <Eigen/LU>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+namespace corv::pipeline {
+
+struct GraphBuilderImpl::LoadCaptureResult {
+    Chunk captures;
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;  // null where loading failed
+};
+
+struct GraphBuilderImpl::FeatureExtractionResult {
+    std::vector<std::vector<std::uint64_t>> candidates;  // earlier nodes to match, per entry of nodes
+    std::vector<std::uint64_t> nodes;                    // nodes of the loaded captures, chunk order
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;
+};
+
+struct GraphBuilderImpl::BuildEdgesResult {
+    std::vector<std::uint64_t> nodes;
+    std::vector<std::vector<EdgeCandidate>> edges;
+    std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;
+};
+
+namespace {
+
+// The relation estimate reads the matches in the feature library's record.
+struct RelationMatcher {
+    ThreadMatcher& matcher;
+    std::vector<features::BinaryFeatureMatch> match(const std::vector<features::BinaryFeature>& first,
+                                                    const std::vector<features::BinaryFeature>& second, double ratio)
+    {
+        const auto found = matcher.match(first, second, ratio);
+        std::vector<features::BinaryFeatureMatch> matches;
+        matches.reserve(found.size());
+        for (const Match& m : found)
+            matches.push_back({m.index1, m.index2, m.distance});
+        return matches;
+    }
+};
+
+std::unique_ptr<kwarel::cameracreation::CaptureCreator> makeCaptureCreator(const utils::CameraDatabasePaths& paths)
+{
+    kwarel::cameracreation::CaptureCreatorConfig config;
+    config.cameraModelsDatabasePath = paths.cameraModelsDatabase;
+    config.legacyInternalsDatabasePath = paths.legacyInternalsDatabase;
+    if (!paths.userDatabase.empty())
+        config.userDatabase = kwarel::cameracreation::XmlUserDatabasePath{paths.userDatabase};
+    return std::make_unique<kwarel::cameracreation::CaptureCreator>(std::move(config));
+}
+
+std::string joinedPaths(const std::vector<std::string>& paths, const char* separator)
+{
+    std::string out;
+    for (const auto& path : paths)
+        out += (out.empty() ? "" : separator) + path;
+    return out;
+}
+
+graph::EdgePayload measurementOf(EdgeCandidate& candidate)
+{
+    graph::EdgePayload measurement;
+    measurement.homography = candidate.homography;
+    measurement.measurements = std::move(candidate.inlierMatches);
+    measurement.matches = std::move(candidate.matches);
+    return measurement;
+}
+
+} // namespace
+
+void runInParallel(std::size_t n, const std::function<void(std::size_t)>& body)
+{
+    if (n == 0)
+        return;
+    if (n == 1) {
+        body(0);
+        return;
+    }
+    std::mutex mutex;
+    std::exception_ptr first;
+    std::vector<std::thread> threads;
+    threads.reserve(n);
+    const auto run = [&](std::size_t i) {
+        try {
+            body(i);
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            if (!first)
+                first = std::current_exception();
+        }
+    };
+    try {
+        for (std::size_t i = 0; i < n; ++i)
+            threads.emplace_back(run, i);
+    } catch (...) {
+        // The items already started end before the failure to start another leaves.
+        for (auto& thread : threads)
+            thread.join();
+        throw;
+    }
+    for (auto& thread : threads)
+        thread.join();
+    if (first)
+        std::rethrow_exception(first);
+}
+
+GraphBuilderImpl::GraphBuilderImpl(std::uint64_t memoryLimitKb, std::uint64_t threadCount, FeatureSettings featureSettings,
+                                   std::uint64_t thresholdBatch, const utils::CameraDatabasePaths& databases)
+    : GraphBuilderImpl(memoryLimitKb, threadCount, std::move(featureSettings), thresholdBatch,
+                       makeCaptureCreator(checkUserDatabase(databases)))
+{
+}
+
+GraphBuilderImpl::GraphBuilderImpl(std::uint64_t memoryLimitKb, std::uint64_t threadCount, FeatureSettings featureSettings,
+                                   std::uint64_t thresholdBatch,
+                                   std::unique_ptr<kwarel::cameracreation::CaptureCreator> creator)
+    : optimizeInternals_([](const kwarel::cameracreation::CameraModelInfo&) { return rig::OptimizeInternals(false); }),
+      memoryLimitKb_(memoryLimitKb), threadCount_(std::max<std::uint64_t>(threadCount, 1)),
+      featureSettings_(std::move(featureSettings)), thresholdBatch_(std::max<std::uint64_t>(thresholdBatch, 1)),
+      captureCreator_(std::move(creator))
+{
+    CORV_LOG(corv::log::Notice) << "GraphBuilder constructed with initial MaxMemory " << memoryLimitKb / 1024
+                                << " MB and " << threadCount_ << " threads";
+}
+
+GraphBuilderImpl::~GraphBuilderImpl() = default;
+
+void GraphBuilderImpl::setOptimizeInternalsPredicate(OptimizeInternalsPredicate predicate)
+{
+    std::lock_guard lock(mutex_);
+    optimizeInternals_ = std::move(predicate);
+}
+
+void GraphBuilderImpl::setImagesLoadedCallback(ImagesLoadedCallback callback)
+{
+    std::lock_guard lock(mutex_);
+    imagesLoadedCallback_ = std::move(callback);
+}
+
+void GraphBuilderImpl::setGraphCallback(GraphCallback callback)
+{
+    std::scoped_lock lock(mutex_, callbackMutex_);
+    graphCallback_ = std::move(callback);
+}
+
+void GraphBuilderImpl::setAccurateWorkflow(bool accurate)
+{
+    std::lock_guard lock(mutex_);
+    accurateWorkflow_ = accurate;
+}
+
+void GraphBuilderImpl::setProjectedCoordinateSystem(const std::string& text)
+{
+    std::lock_guard lock(mutex_);
+    if (text == "UTM") {
+        projectionKind_ = 0;
+    } else if (text == "local") {
+        projectionKind_ = 1;
+    } else if (!text.empty()) {
+        if (coordinates::isValidDefinition(text, true))
+            model_.coordinateSystem.emplace(text);
+        else
+            CORV_LOG(corv::log::Critical) << "Supplied Projected Coordinate System not supported. UTM will be used.\n"
+                                          << text;
+    }
+}
+
+void GraphBuilderImpl::addImagePaths(const std::vector<std::string>& paths, const ProgressFunction& progress)
+{
+    CORV_LOG(corv::log::Notice) << "Adding image paths for " << paths.size() << " files";
+    {
+        std::lock_guard lock(mutex_);
+        imagePaths_.insert(imagePaths_.end(), paths.begin(), paths.end());
+        processCaptures(nextCaptureIndex_, progress, 0.7f);
+    }
+    if (progress)
+        progress(1.0f);
+}
+
+void GraphBuilderImpl::removeImagePaths(const std::vector<std::string>& paths)
+{
+    std::lock_guard lock(mutex_);
+    CORV_LOG(corv::log::Notice) << "Removing image paths for " << paths.size() << " files";
+    std::erase_if(imagePaths_, [&](const std::string& path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); });
+    processCaptures(nextCaptureIndex_, {}, 0.0f);
+}
+
+void GraphBuilderImpl::build(const ChunkCallback& callback, bool filterNadir) { processChunk(callback, filterNadir); }
+
+void GraphBuilderImpl::buildNodesOnly(bool filterNadir)
+{
+    nodesOnly_ = true;
+    processChunk([](ProcessChunkStatus) { return true; }, filterNadir);
+}
+
+bool GraphBuilderImpl::hasPendingImages() const
+{
+    std::lock_guard lock(mutex_);
+    return !imagePaths_.empty();
+}
+
+float GraphBuilderImpl::progress() const
+{
+    std::lock_guard lock(mutex_);
+    if (totalCaptures_ == 0)
+        return 0.0f;
+    return static_cast<float>(processedCaptures_) / static_cast<float>(totalCaptures_);
+}
+
+std::uint64_t GraphBuilderImpl::totalCaptures() const
+{
+    std::lock_guard lock(mutex_);
+    return totalCaptures_;
+}
+
+std::uint64_t GraphBuilderImpl::memoryLimitMb() const { return memoryLimitKb_ / 1024; }
+
+std::uint64_t GraphBuilderImpl::loadedCaptureCount() const
+{
+    std::lock_guard lock(mutex_);
+    return model_.geolocatedCameras.size();
+}
+
+void GraphBuilderImpl::setCorrectionType(kwarel::radiometry::optical::CorrectionType type)
+{
+    std::lock_guard lock(mutex_);
+    for (auto& [camera, correction] : model_.correctionTypes)
+        correction = type;
+}
+
+float GraphBuilderImpl::featureThreshold() const
+{
+    std::lock_guard lock(thresholdMutex_);
+    return featureThreshold_;
+}
+
+void GraphBuilderImpl::notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix,
+                                           const coordinates::LatLng& position, bool flag)
+{
+    std::lock_guard lock(callbackMutex_);
+    if (graphCallback_)
+        graphCallback_(id, matrix, position, flag);
+}
+
+// ---- a pass ----
+
+void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNadir)
+{
+    auto chunks = takeChunks(filterNadir);
+    if (chunks.empty()) {
+        callback(ProcessChunkStatus::NoCaptures);
+        return;
+    }
+
+    utils::ConcurrentQueue<Chunk> input(chunks.size());
+    for (auto& chunk : chunks)
+        if (!input.push(std::move(chunk)))
+            throw std::runtime_error("Failed to push items to the input queue");
+    input.setFinished();
+    utils::ConcurrentQueue<LoadCaptureResult> loaded(1);
+    utils::ConcurrentQueue<FeatureExtractionResult> extracted(1);
+    utils::ConcurrentQueue<BuildEdgesResult> built(1);
+
+    auto loadTask = [this](Chunk chunk, LoadCaptureResult& result) {
+        result.captures = std::move(chunk);
+        result.cameras.clear();
+        result.cameras.resize(result.captures.size());
+        utils::ScopedStopwatch watch("Load captures for chunk");
+        runInParallel(result.captures.size(),
+                      [&](std::size_t i) { result.cameras[i] = loadCapture(result.captures[i]); });
+        return true;
+    };
+
+    const std::uint64_t batchSize = thresholdBatch_;
+    std::uint64_t remaining = batchSize;
+    auto extractTask = [this, batchSize, &remaining](LoadCaptureResult input, FeatureExtractionResult& result) {
+        utils::ScopedStopwatch watch("Extract features for chunk");
+        auto cameras = std::move(input.cameras);
+        const Chunk captures = std::move(input.captures);
+        const std::size_t total = cameras.size();
+        std::size_t count = total;
+        std::vector<std::vector<features::Feature>> features(total);
+        while (!nodesOnly_ && count > 0) {
+            const std::size_t first = total - count;
+            runInParallel(std::min<std::uint64_t>(count, remaining),
+                          [&](std::size_t i) { features[first + i] = extractFeatures(cameras[first + i].get()); });
+            if (count < remaining) {
+                remaining -= count;
+                count = 0;
+                continue;
+            }
+            count -= remaining;
+            float threshold = 0.0f;
+            {
+                std::lock_guard lock(thresholdMutex_);
+                if (thresholdCount_ > 0)
+                    featureThreshold_ = thresholdSum_ / static_cast<float>(thresholdCount_);
+                thresholdSum_ = 0.0f;
+                thresholdCount_ = 0;
+                threshold = featureThreshold_;
+            }
+            CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
+            remaining = batchSize;
+        }
+        result = registerChunkNodes(cameras, captures, std::move(features));
+        result.cameras = std::move(cameras);
+        return true;
+    };
+
+    // One matcher per pass; its thread matchers live as long as the executor below.
+    FeatureMatcher featureMatcher;
+    std::vector<ThreadMatcher> threadMatchers;
+    auto edgeTask = [this, &featureMatcher, &threadMatchers](FeatureExtractionResult input, BuildEdgesResult& result) {
+        utils::ScopedStopwatch watch("Build edges for chunk");
+        const std::uint64_t loadedCount = input.nodes.size();
+        utils::Deferred countProcessedCaptures([this, loadedCount] {
+            std::lock_guard lock(mutex_);
+            processedCaptures_ += loadedCount;
+        });
+        result.cameras = std::move(input.cameras);
+        const auto candidates = std::move(input.candidates);
+        result.nodes = std::move(input.nodes);
+        const std::size_t n = candidates.size();
+        result.edges.assign(n, {});
+        while (threadMatchers.size() < n)
+            threadMatchers.push_back(featureMatcher.makeThreadMatcher(featureSettings_.targetCount));
+        CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
+        runInParallel(n, [&](std::size_t i) {
+            result.edges[i] = buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
+        });
+        return true;
+    };
+
+    utils::PipelineExecutor<decltype(input), decltype(loadTask), decltype(loaded), decltype(extractTask),
+                            decltype(extracted), decltype(edgeTask), decltype(built)>
+        executor({0, "", true}, input, loadTask, loaded, extractTask, extracted, edgeTask, built);
+
+    BuildEdgesResult result;
+    while (built.pop(result)) {
+        ProcessChunkStatus status = ProcessChunkStatus::ChunkAdded;
+        if (result.nodes.empty()) {
+            CORV_LOG(corv::log::Error) << "Aligning of images for chunk failed";
+            status = ProcessChunkStatus::ChunkFailed;
+        } else {
+            addChunkResult(result);
+        }
+        if (!callback(status))
+            executor.cancel();
+    }
+    executor.statisticsReport("GraphBuilder", corv::log::Info);
+}
+
+std::vector<GraphBuilderImpl::Chunk> GraphBuilderImpl::takeChunks(bool filterNadir)
+{
+    std::lock_guard lock(mutex_);
+    commitPendingCaptures(filterNadir);
+    chooseFeatureLayers();
+    updateGraphCenter();
+    addCaptureNodes(true);
+    buildNeighbourLists();
+    thumbnailsWanted_ = static_cast<bool>(imagesLoadedCallback_);
+
+    std::vector<Chunk> chunks;
+    while (!pendingCaptures_.empty()) {
+        Chunk chunk;
+        while (!pendingCaptures_.empty() && chunk.size() < threadCount_) {
+            chunk.push_back(std::move(pendingCaptures_.front()));
+            pendingCaptures_.pop_front();
+        }
+        chunks.push_back(std::move(chunk));
+    }
+    return chunks;
+}
+
+void GraphBuilderImpl::chooseFeatureLayers()
+{
+    if (accurateWorkflow_) {
+        std::set<std::uint64_t> seen;
+        for (const auto& capture : pendingCaptures_)
+            if (seen.insert(capture.rigId).second)
+                model_.rigManager.getRig(capture.rigId).setFeatureLayer(capture.layerIndex);
+        return;
+    }
+    for (auto& [rigId, rig] : model_.rigManager.rigs())
+        if (!rig.isAligned())
+            rig.setFeatureLayer(rig::bandPreference());
+}
+
+void GraphBuilderImpl::updateGraphCenter()
+{
+    if (!model_.center.isZero(0.0) || model_.graph.nodeCount() != 0 || pendingCaptures_.empty())
+        return;
+    Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+    double n = 0.0;
+    for (const auto& capture : pendingCaptures_) {
+        n += 1.0;
+        const Eigen::Vector3d value(capture.projectedPosition.x(), capture.projectedPosition.y(), capture.height);
+        mean += (value - mean) / n;
+    }
+    model_.center = mean;
+    CORV_LOG(corv::log::Info) << "Setting graph center to: " << model_.center;
+}
+
+void GraphBuilderImpl::addCaptureNodes(bool withCameraModel)
+{
+    const Eigen::Quaterniond down = quaternionFromEulerAngles(std::numbers::pi, 0.0, 0.0);
+    for (const auto& capture : pendingCaptures_) {
+        if (nodeIndexByCapture_.count(capture.index))
+            continue;
+        graph::NodePayload node;
+        node.position = Eigen::Vector3d(capture.projectedPosition.x(), capture.projectedPosition.y(), capture.height) -
+                        model_.center;
+        node.rotation = down;
+        node.priorPosition = node.position;
+        node.priorRotation = down;
+        if (withCameraModel) {
+            const rig::Rig& rig = checkedAt(std::as_const(model_.rigManager.rigs()), capture.rigId);
+            node.cameraModel = &rig.cameras().at(rig.referenceCameraIndex());
+        }
+        nodeIndexByCapture_[capture.index] = model_.graph.addNode(std::move(node)).id;
+    }
+}
+
+void GraphBuilderImpl::buildNeighbourLists()
+{
+    std::vector<PlanarNode> planar;
+    planar.reserve(model_.graph.nodeCount());
+    for (const auto& node : model_.graph.nodes())
+        planar.push_back({node.position.x(), node.position.y(), reinterpret_cast<std::uintptr_t>(node.cameraModel)});
+    const auto neighbours = computeNeighbours(planar, threadCount_);
+    std::map<std::uint64_t, std::uint64_t> captureByNode;
+    invertMap(nodeIndexByCapture_, captureByNode);
+    for (auto& capture : pendingCaptures_) {
+        const auto& list = neighbours.at(checkedAt(nodeIndexByCapture_, capture.index));
+        capture.neighbours.reserve(capture.neighbours.size() + list.size());
+        for (const std::uint64_t node : list)
+            capture.neighbours.push_back(checkedAt(captureByNode, node));
+    }
+    symmetrizeNeighbourLists(pendingCaptures_);
+}
+
+void symmetrizeNeighbourLists(CaptureQueue& captures)
+{
+    std::unordered_map<std::uint64_t, std::size_t> position;
+    for (std::size_t i = 0; i < captures.size(); ++i)
+        position.emplace(captures[i].index, i);
+    for (std::size_t a = 0; a < captures.size(); ++a) {
+        // Entries appended to a's own list while walking it are walked as well: they name
+        // captures that already list a.
+        for (std::size_t k = 0; k < captures[a].neighbours.size(); ++k) {
+            const auto found = position.find(captures[a].neighbours[k]);
+            if (found == position.end())
+                continue;
+            auto& other = captures[found->second].neighbours;
+            if (std::find(other.begin(), other.end(), captures[a].index) == other.end())
+                other.push_back(captures[a].index);
+        }
+    }
+}
+
+GraphBuilderImpl::FeatureExtractionResult GraphBuilderImpl::registerChunkNodes(
+    const std::vector<std::unique_ptr<geocamera::GeolocatedCamera>>& cameras, const Chunk& captures,
+    std::vector<std::vector<features::Feature>> features)
+{
+    FeatureExtractionResult result;
+    for (std::size_t i = 0; i < captures.size(); ++i) {
+        const auto& camera = cameras[i];
+        if (!camera)
+            continue;
+        const std::uint64_t t = checkedAt(nodeIndexByCapture_, captures[i].index);
+        auto& node = model_.graph.node(t);
+        node.principalPoint = {static_cast<float>(camera->cols() * 0.5), static_cast<float>(camera->rows() * 0.5)};
+        node.focalLength = static_cast<float>(camera->focalLength());
+        node.features = std::move(features[i]);
+        node.enabled = true;
+        if (const auto accuracy = camera->gpsAccuracy())
+            node.gpsAccuracy = *accuracy;
+        result.nodes.push_back(t);
+        std::vector<std::uint64_t> candidates;
+        for (const std::uint64_t neighbour : captures[i].neighbours) {
+            const std::uint64_t u = checkedAt(nodeIndexByCapture_, neighbour);
+            if (u < t)
+                candidates.push_back(u);
+        }
+        result.candidates.push_back(std::move(candidates));
+    }
+    return result;
+}
+
+template <class Matcher>
+std::vector<EdgeCandidate> GraphBuilderImpl::buildNodeEdges(Matcher& matcher, std::uint64_t node,
+                                                            const std::vector<std::uint64_t>& candidates) const
+{
+    const auto relationNode = [this](std::uint64_t index) {
+        const auto& payload = model_.graph.node(index);
+        RelationNode relation;
+        relation.features = &payload.features;
+        relation.focalLength = payload.focalLength;
+        relation.halfWidth = payload.principalPoint.x();
+        relation.halfHeight = payload.principalPoint.y();
+        return relation;
+    };
+    std::vector<EdgeCandidate> edges;
+    const RelationNode a = relationNode(node);
+    RelationMatcher relationMatcher{matcher};
+    for (const std::uint64_t other : candidates) {
+        PairRelation relation;
+        if (!estimatePairRelation(relationMatcher, a, relationNode(other), relation))
+            continue;
+        edges.push_back({other, relation.homography, std::move(relation.inlierMatches), std::move(relation.matches)});
+    }
+    return edges;
+}
+
+void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
+{
+    auto& graph = model_.graph;
+    std::size_t next = 0;
+    for (std::size_t j = 0; j < result.nodes.size(); ++j) {
+        const std::uint64_t node = result.nodes[j];
+        while (next < result.cameras.size() && !result.cameras[next])
+            ++next;
+        if (next == result.cameras.size())
+            throw std::logic_error("chunk result without a loaded capture for node " + std::to_string(node));
+        const auto entry = model_.geolocatedCameras.emplace(node, std::move(result.cameras[next++])).first;
+        const geocamera::GeolocatedCamera& camera = *entry->second;
+        limitMemoryUsage(node, static_cast<std::uint64_t>(std::max<std::int64_t>(camera.memoryKiB(), 0)));
+        CORV_LOG(corv::log::Notice) << "Image(s) loaded with id " << node << " : " << joinedPaths(camera.fileNames(), " ");
+
+        NewNode added{node, {}};
+        for (auto& candidate : result.edges[j]) {
+            const std::uint64_t id = graph.findOrAddEdge(node, candidate.otherNode);
+            graph.edge(id).merge(measurementOf(candidate), graph.edge(id).first != node);
+            added.edges.push_back(id);
+        }
+        model_.newNodes.push_back(std::move(added));
+    }
+
+    if (!model_.geolocatedCameras.empty()) {
+        const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(model_.geolocatedCameras.begin()->second->memoryKiB(), 0));
+        const std::uint64_t reserve = (threadCount_ * size * 3) / 1024 + 4096;
+        const std::uint64_t available = utils::availableMemory();
+        memoryLimitKb_ = available > reserve ? (available - reserve) * 1024 : 0;
+        CORV_LOG(corv::log::Debug) << "Setting limit of memory to use to: " << memoryLimitKb_ << " kB";
+    }
+
+    ImagesLoadedCallback callback;
+    {
+        std::lock_guard lock(mutex_);
+        callback = imagesLoadedCallback_;
+    }
+    if (!callback)
+        return;
+    for (const std::uint64_t node : result.nodes) {
+        const auto& camera = *checkedAt(model_.geolocatedCameras, node);
+        const image::ImageBase* image = camera.thumbnail();
+        if (!image && !camera.images().empty())
+            image = &camera.referenceImage();
+        callback(camera.captureId(), image, camera.location());
+    }
+}
+
+void GraphBuilderImpl::limitMemoryUsage(std::uint64_t node, std::uint64_t memoryKb)
+{
+    model_.loadedOrder.push_back(node);
+    model_.loadedMemoryKb += memoryKb;
+    const std::uint64_t limit = memoryLimitKb_;
+    while (model_.loadedMemoryKb >= limit && !model_.loadedOrder.empty()) {
+        if (limit != 0)
+            CORV_LOG(corv::log::Info) << "Limiting memory usage. Current: " << model_.loadedMemoryKb << " kB used";
+        const std::uint64_t oldest = model_.loadedOrder.front();
+        model_.loadedOrder.pop_front();
+        auto& camera = *checkedAt(model_.geolocatedCameras, oldest);
+        camera.releaseImages();
+        const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(camera.memoryKiB(), 0));
+        model_.loadedMemoryKb -= std::min(size, model_.loadedMemoryKb);
+    }
+}
+
+// ---- per capture ----
+
+std::unique_ptr<geocamera::GeolocatedCamera> GraphBuilderImpl::loadCapture(const Capture& capture)
+{
+    const auto paths = capture.imagePaths();
+    CORV_LOG(corv::log::Info) << "Loading file(s) " << joinedPaths(paths, " ");
+    if (capture.images().empty())
+        throw std::runtime_error("invalid pixelType");
+    std::int32_t kind = 0;
+    switch (capture.images().front().description.pixelType) {
+    case 0:
+        kind = 0;
+        break;
+    case 1:
+    case 2:
+        kind = 2;
+        break;
+    case 3:
+        kind = 3;
+        break;
+    default:
+        throw std::runtime_error("invalid pixelType");
+    }
+    const bool withImages = !nodesOnly_;
+    const geocamera::LoadOptions options{withImages && thumbnailsWanted_, true, false, withImages};
+    auto camera = geocamera::createGeolocatedCamera(model_.rigManager, capture.capture, capture.bands, kind,
+                                                    capture.rigId, options);
+    if (!camera) {
+        CORV_LOG(corv::log::Warning) << "Could not load capture with images: " << joinedPaths(paths, ", ");
+        return nullptr;
+    }
+    if (const auto accuracy = camera->gpsAccuracy())
+        CORV_LOG(corv::log::Info) << "GPS accuracy: " << *accuracy;
+    return camera;
+}
+
+std::vector<features::Feature> GraphBuilderImpl::extractFeatures(const geocamera::GeolocatedCamera* camera)
+{
+    if (!camera || camera->images().empty())
+        return {};
+    const rig::Rig& rig = model_.rigManager.getRig(camera->rigId());
+    const std::uint64_t layer = rig.featureLayer().value_or(camera->referenceCameraIndex());
+    if (layer >= camera->images().size() || !camera->images()[layer])
+        return {};
+    float threshold = 0.0f;
+    {
+        std::lock_guard lock(thresholdMutex_);
+        threshold = featureThreshold_;
+    }
+    std::vector<features::Feature> features;
+    float hint = threshold;
+    features::extractFeatures(*camera->images()[layer], rig::bandPreference(), threshold, features, hint,
+                              featureSettings_);
+
+    // Into the capture's ideal pinhole image; a position the lens cannot unproject stays.
+    const auto& lens = camera->cameras().at(layer);
+    const Eigen::Matrix3d toFused = lens.homography.inverse();
+    const double focal = camera->focalLength();
+    const Eigen::Vector2d centre(camera->cols() * 0.5, camera->rows() * 0.5);
+    for (auto& feature : features) {
+        Eigen::Vector3d bearing;
+        if (!cameralens::pixelToBearing(static_cast<int>(lens.kind), lens.internals, Eigen::Vector2d(feature.x, feature.y),
+                                        bearing))
+            continue;
+        const Eigen::Vector3d direction = toFused * bearing;
+        feature.x = static_cast<float>(direction.x() / direction.z() * focal + centre.x());
+        feature.y = static_cast<float>(direction.y() / direction.z() * focal + centre.y());
+    }
+
+    {
+        std::lock_guard lock(thresholdMutex_);
+        thresholdSum_ += hint;
+        thresholdCount_ += 1;
+        CORV_LOG(corv::log::Info) << "Divisor: " << thresholdCount_ << " incrementalThreshold: " << thresholdSum_;
+    }
+    CORV_LOG(corv::log::Info) << "Extracted " << features.size() << " features.";
+    return features;
+}
+
+kwarel::cameracreation::MetadataCallback GraphBuilderImpl::makeMetadataCallback()
+{
+    return [this](const kwarel::ioimage::ImagePath& path, std::uint64_t imageId,
+                  const kwarel::ioimage::ImageProperties& properties, const kwarel::ioimage::metadata::ExifView& view,
+                  const kwarel::ioimage::ImageFile&) {
+        ImageMetadataEntry entry{path, properties, {}};
+        try {
+            kwarel::radiometry::ImageInfo info;
+            info.pixelType = static_cast<std::int32_t>(properties.pixelType);
+            info.width = properties.width;
+            info.height = properties.height;
+            info.bandCount = static_cast<std::uint64_t>(std::max<std::int64_t>(properties.channels, 0));
+            entry.sensorInfo = kwarel::radiometry::optical::readSensorInfo(view, info, [&](const std::string& message) {
+                CORV_LOG(corv::log::Warning) << "Error in metadata of " << path.path << ": " << message
+                                             << ". The value is ignored.";
+            });
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Warning) << "Reading radiometry-related metadata for file " << path.path
+                                         << " failed: " << e.what();
+        }
+        std::lock_guard lock(metadataMutex_);
+        imageMetadata_.emplace(imageId, std::move(entry));
+    };
+}
+
+} // namespace corv::pipeline

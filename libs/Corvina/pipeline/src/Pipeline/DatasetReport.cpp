@@ -1,0 +1,180 @@
+#include "pipeline/DatasetReport.h"
+
+#include "image/BandType.h"
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+
+namespace corv::pipeline {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& items, const char* separator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) text += separator;
+        text += items[i];
+    }
+    return text;
+}
+
+std::string bandNames(const std::vector<DatasetReport::Band>& bands)
+{
+    std::vector<std::string> names;
+    for (const auto& band : bands) names.push_back(image::bandTypeName(static_cast<image::BandType>(band.type)));
+    return joined(names, ", ");
+}
+
+template <class Entry>
+void printEntries(std::ostream& out, const std::vector<Entry>& entries, const char* heading)
+{
+    out << entries.size() << heading;
+    std::size_t number = 1;
+    for (const auto& entry : entries) {
+        out << "#" << number++ << "\n";
+        for (const auto& file : entry.files) {
+            out << file.path << "\n";
+            if (file.capture)
+                out << file.capture->text << ", Capture UID: " << file.capture->captureUid
+                    << ", Camera UID: " << file.capture->cameraUid << "\n";
+        }
+        out << "Error details: " << toString(entry.kind) << "\n";
+        if (!entry.details.empty()) out << entry.details << "\n";
+        out << "\n";
+    }
+}
+
+} // namespace
+
+std::string toString(CameraModelSource source)
+{
+    switch (source) {
+    case CameraModelSource::Database: return "database";
+    case CameraModelSource::DatabaseFuzzy: return "database_fuzzy";
+    case CameraModelSource::GenericFromExif: return "generic_from_exif";
+    case CameraModelSource::Generic: return "generic";
+    case CameraModelSource::GenericGuess: return "generic_guess";
+    case CameraModelSource::UserDatabase: return "user_database";
+    case CameraModelSource::LegacyDatabase: return "legacy_database";
+    case CameraModelSource::MixpanelDatabase: return "mixpanel_database";
+    }
+    throw std::logic_error("Invalid CameraModelSource");
+}
+
+std::string toString(ImportFailureKind kind)
+{
+    switch (kind) {
+    case ImportFailureKind::FileAccessError: return "File Access Error";
+    case ImportFailureKind::FileCorrupted: return "File corrupted";
+    case ImportFailureKind::InvalidExif: return "Invalid Exif";
+    case ImportFailureKind::NoCameraModel: return "Could not assign a camera model";
+    case ImportFailureKind::DuplicateImage: return "Duplicate image";
+    case ImportFailureKind::UnspecificError: return "Unspecific error";
+    }
+    return "Unknown error";
+}
+
+std::string toString(ImportWarningKind kind)
+{
+    switch (kind) {
+    case ImportWarningKind::RigInconsistentCapture: return "Rig inconsistent capture";
+    case ImportWarningKind::MissingRigCameraIndex: return "Missing rig camera index";
+    case ImportWarningKind::MissingCaptureId: return "Missing capture ID";
+    case ImportWarningKind::InvalidExif: return "Invalid Exif";
+    case ImportWarningKind::InvalidSoftwareVersion: return "Invalid software version";
+    case ImportWarningKind::UndistortedImage: return "Undistorted image";
+    }
+    return "Unknown warning";
+}
+
+void printImportFailures(std::ostream& out, const std::vector<ImportFailure>& failures)
+{
+    printEntries(out, failures, " import failures\n\n");
+}
+
+void printImportWarnings(std::ostream& out, const std::vector<ImportWarning>& warnings)
+{
+    printEntries(out, warnings, " import warnings\n\n");
+}
+
+std::string toString(const DatasetReport& report, bool listCaptures)
+{
+    std::ostringstream out;
+    const auto& captures = report.captures;
+    std::size_t valid = 0;
+    for (const auto& capture : captures) valid += capture.supported ? 1 : 0;
+    out << " Number of processed files: " << report.processedFileCount << "\n";
+    out << " Number of valid captures: " << valid << "\n";
+    out << " Number of unsupported captures: " << captures.size() - valid << "\n";
+    out << " Captures without GPS info: " << report.capturesWithoutGps.size() << "\n";
+    for (auto index : report.capturesWithoutGps) out << "   " << joined(captures[index].files, ", ") << "\n";
+
+    out << " Cameras found: " << report.cameras.size() << "\n";
+    for (const auto& camera : report.cameras) {
+        out << "   Camera [" << camera.description.name << "], source: "
+            << (camera.fromDatabase ? "database" : "generic model") << " used in " << camera.captureIndices.size()
+            << " captures\n";
+        out << "     camera model source: " << toString(camera.source) << "\n";
+        if (!camera.exactMatch) {
+            for (auto index : camera.captureIndices) out << "    " << joined(captures[index].files, ", ");
+            out << "\n";
+        }
+        out << "     model: " << camera.description.model << "\n";
+        if (!camera.description.lensModel.empty()) out << "     lens model: " << camera.description.lensModel << "\n";
+        out << "     focal length: " << camera.description.focalLength << "\n";
+        out << "     image size: " << camera.description.imageSize << "\n";
+    }
+
+    out << " Band configurations: " << report.bandConfigurations.size() << "\n";
+    const double firstCount = report.bandConfigurations.empty()
+                                  ? 0.0
+                                  : static_cast<double>(report.bandConfigurations.front().captureIndices.size());
+    for (const auto& configuration : report.bandConfigurations) {
+        const auto& indices = configuration.captureIndices;
+        const auto& bands = indices.empty() ? configuration.bands : captures[indices.front()].bands;
+        out << "   [" << bandNames(bands) << "] with " << indices.size() << " captures\n";
+        if (!indices.empty() && static_cast<double>(indices.size()) < 0.2 * firstCount)
+            for (auto index : indices) out << "     " << joined(captures[index].files, ", ") << "\n";
+    }
+
+    out << "Radiometric correction: " << (report.radiometricCorrectionPossible ? "possible" : "unsupported") << "\n";
+    if (report.radiometricCorrectionPossible) {
+        if (report.reflectanceTargetStatus != 0) {
+            out << "Reflectance targets of type " << joined(report.reflectanceTargetTypes, " and ") << " were found";
+            if (report.reflectanceTargetStatus == 2)
+                out << ", but not for all cameras.";
+            else if (report.reflectanceTargetStatus == 3)
+                out << ", but the reflectance factors of the targets are not known for all bands.";
+            else
+                out << " and used.";
+        } else {
+            out << "No reflectance targets found.";
+        }
+        out << "\n";
+    }
+    out << "Panchromatic sharpening: " << (report.panSharpeningPossible ? "possible" : "unsupported") << "\n";
+    out << "Independent rig alignment: " << (report.independentRigAlignmentNeeded ? "" : "not ") << "needed\n";
+
+    if (listCaptures) {
+        out << " -------------------\n";
+        out << " All captures:\n";
+        const int width = captures.empty() ? 1 : static_cast<int>(std::log10(static_cast<double>(captures.size())) + 1);
+        for (std::size_t i = 0; i < captures.size(); ++i) {
+            const auto& c = captures[i];
+            out << "   " << std::setw(width) << std::setfill('0') << i << std::setfill(' ') << " "
+                << (c.supported ? "" : "UNSUPPORTED ") << c.time << " lat: " << std::fixed << std::setprecision(8)
+                << c.latitude << " lng: " << c.longitude << " alt: " << std::setprecision(2) << c.altitude
+                << std::defaultfloat << " bands " << c.bands.size() << " [" << bandNames(c.bands) << "] "
+                << joined(c.files, ", ") << "\n";
+        }
+    }
+    out << " -------------------\n";
+    printImportFailures(out, report.importFailures);
+    printImportWarnings(out, report.importWarnings);
+    return out.str();
+}
+
+} // namespace corv::pipeline

@@ -1,0 +1,385 @@
+#include "pipeline/Pipeline.h"
+
+#include "cameracreation/CameraDatabaseRecords.h"
+#include "geocamera/RigCamera.h"
+#include "pipeline/DatasetReport.h"
+#include "pipeline/GraphBuilder.h"
+#include "pipeline/PercentageCallbackBundle.h"
+#include "stitching/BlenderParameters.h"
+#include "stitching/ColorBalanceParameters.h"
+#include "utils/FileUtils.h"
+#include "utils/Log.h"
+#include "utils/Memory.h"
+#include "utils/Strings.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <stdexcept>
+#include <thread>
+
+namespace corv::pipeline {
+
+namespace {
+constexpr const char* kSection = "pipeline";
+using Status = StateMachine<PipelineState>::ExecuteStatus;
+} // namespace
+
+std::string toString(PipelineState state)
+{
+    switch (state) {
+    case PipelineState::START: return "START";
+    case PipelineState::SETUP: return "SETUP";
+    case PipelineState::BUILD_GRAPH: return "BUILD_GRAPH";
+    case PipelineState::WAIT_FOR_IMAGES: return "WAIT_FOR_IMAGES";
+    case PipelineState::BUNDLE_ADJUSTMENT: return "BUNDLE_ADJUSTMENT";
+    case PipelineState::ACCURATE_CALIBRATION: return "ACCURATE_CALIBRATION";
+    case PipelineState::DENSIFICATION: return "DENSIFICATION";
+    case PipelineState::DSM: return "DSM";
+    case PipelineState::STITCH: return "STITCH";
+    case PipelineState::END: return "END";
+    case PipelineState::ERROR: return "ERROR";
+    }
+    return {};
+}
+
+std::uint64_t maxMemoryMbFor(WorkflowType workflow, std::uint64_t availableMb)
+{
+    if (workflow == WorkflowType::CalibrationOnly) return 0;
+    if (availableMb >= 2048)
+        CORV_LOG(corv::log::Notice) << "Creating Pipeline. " << availableMb << " MB of available memory detected.";
+    else
+        CORV_LOG(corv::log::Warning) << "Only " << availableMb << " MB of available memory detected.";
+    return std::max<std::uint64_t>(availableMb, 4097) - 4096;
+}
+
+std::uint64_t defaultMaxMemoryMb(const Settings& settings)
+{
+    if (settings.workflow == WorkflowType::CalibrationOnly) return 0;
+    return maxMemoryMbFor(settings.workflow, utils::availableMemory());
+}
+
+Pipeline::Pipeline(const Settings& settings, const config::Config& configuration,
+                   const kwarel::sys::file::Path& userCameraDatabase)
+    : configuration_(configuration), settings_(settings)
+{
+    const auto hardware = std::max<std::uint64_t>(1, std::thread::hardware_concurrency());
+    maxThreads_ = std::max<std::uint64_t>(1, configuration_.get<std::uint64_t>(kSection, "max_threads", hardware));
+    bundleUpdate_ = configuration_.get<std::uint64_t>(kSection, "bundle_update", 8);
+
+    features::FeatureExtractionParameters features;
+    configuration_.getIfPresent(kSection, "num_features", features.targetCount);
+    configuration_.getIfPresent(kSection, "features_maximum_downsized_width", features.maxDownsizedWidth);
+    const auto databases = utils::cameraDatabasePaths(userCameraDatabase);
+    const auto featureUpdate = configuration_.get<std::uint64_t>(kSection, "feature_extraction_update", 8);
+    const auto maxMemoryMb = configuration_.get<std::uint64_t>(kSection, "max_mem_mb", defaultMaxMemoryMb(settings_));
+    graphBuilder_ = std::make_unique<GraphBuilder>(maxMemoryMb * 1024, maxThreads_, features, featureUpdate, databases);
+    pointCloudData_ = std::make_unique<PointCloudData>();
+
+    const auto workflow = configuration_.getString(kSection, "workflow", "");
+    if (workflow == "standard") settings_.workflow = WorkflowType::Standard;
+    else if (workflow == "detailed_dsm") settings_.workflow = WorkflowType::DetailedDsm;
+    else if (workflow == "calibration_only") settings_.workflow = WorkflowType::CalibrationOnly;
+    else if (workflow == "accurate") settings_.workflow = WorkflowType::Accurate;
+    CORV_LOG(corv::log::Info) << "Workflow type: " << toString(settings_.workflow);
+
+    readPipelineDsmSettings(configuration_, settings_.dsm);
+    pointCloudData_ = std::make_unique<PointCloudData>();
+    updateSettings(this->settings());
+
+    const auto optimizeInternals = configuration_.getOptionalBool(kSection, "optimize_rig_relative_internals", {});
+    graphBuilder_->setOptimizeInternalsPredicate([optimizeInternals](const kwarel::cameracreation::CameraModelInfo& info) {
+        return rig::OptimizeInternals(optimizeRigInternals(optimizeInternals, info));
+    });
+    processReport_.maxThreads = maxThreads_;
+    processReport_.maxMemoryMb = graphBuilder_->maxMemoryMb();
+
+    using S = PipelineState;
+    setTransition(S::START, DONE, S::SETUP);
+    setTransition(S::SETUP, FAILED, S::ERROR);
+    setTransition(S::BUILD_GRAPH, DONE, S::WAIT_FOR_IMAGES);
+    setTransition(S::BUILD_GRAPH, ALTERNATE, S::BUNDLE_ADJUSTMENT);
+    setTransition(S::BUILD_GRAPH, FAILED, S::ERROR);
+    setTransition(S::WAIT_FOR_IMAGES, REPEAT, S::WAIT_FOR_IMAGES);
+    setTransition(S::WAIT_FOR_IMAGES, DONE, S::BUILD_GRAPH);
+    setTransition(S::WAIT_FOR_IMAGES, ALTERNATE, S::BUNDLE_ADJUSTMENT);
+    setTransition(S::WAIT_FOR_IMAGES, FAILED, S::ERROR);
+    setTransition(S::BUNDLE_ADJUSTMENT, REPEAT, S::BUNDLE_ADJUSTMENT);
+    setTransition(S::BUNDLE_ADJUSTMENT, ALTERNATE, S::END);
+    setTransition(S::BUNDLE_ADJUSTMENT, FAILED, S::ERROR);
+    for (auto state : {S::ACCURATE_CALIBRATION, S::DENSIFICATION, S::DSM, S::STITCH}) {
+        setTransition(state, REPEAT, state);
+        setTransition(state, FAILED, S::ERROR);
+    }
+    setTransition(S::ACCURATE_CALIBRATION, DONE, S::DENSIFICATION);
+    setTransition(S::DENSIFICATION, DONE, S::DSM);
+    setTransition(S::DSM, DONE, S::STITCH);
+    setTransition(S::STITCH, DONE, S::END);
+    setTransition(S::END, REPEAT, S::END);
+    setTransition(S::END, DONE, S::END);
+    setTransition(S::END, FAILED, S::ERROR);
+    // The workflow's own entries; (BUILD_GRAPH, SKIP) keeps the constructor's choice afterwards.
+    S afterGraph = S::ERROR;
+    switch (settings_.workflow) {
+    case WorkflowType::Standard: afterGraph = S::STITCH; break;
+    case WorkflowType::DetailedDsm: afterGraph = S::DENSIFICATION; break;
+    case WorkflowType::CalibrationOnly: afterGraph = S::END; break;
+    default: break;
+    }
+    setTransition(S::BUILD_GRAPH, SKIP, afterGraph);
+    updateTransitions(settings_.workflow);
+}
+
+Pipeline::~Pipeline() = default;
+
+void Pipeline::updateTransitions(WorkflowType workflow)
+{
+    using S = PipelineState;
+    S afterSetup = S::ERROR;
+    S afterBundle = S::ERROR;
+    switch (workflow) {
+    case WorkflowType::Standard: afterSetup = S::BUILD_GRAPH; afterBundle = S::STITCH; break;
+    case WorkflowType::DetailedDsm: afterSetup = S::BUILD_GRAPH; afterBundle = S::DENSIFICATION; break;
+    case WorkflowType::CalibrationOnly: afterSetup = S::BUILD_GRAPH; afterBundle = S::END; break;
+    case WorkflowType::Accurate: afterSetup = S::ACCURATE_CALIBRATION; break;
+    }
+    setTransition(S::SETUP, DONE, afterSetup);
+    setTransition(S::BUNDLE_ADJUSTMENT, DONE, afterBundle);
+}
+
+DatasetReport Pipeline::datasetReport() const { return graphBuilder_->datasetReport(); }
+
+Settings Pipeline::settings() const
+{
+    std::lock_guard lock(settingsMutex_);
+    return settings_;
+}
+
+void Pipeline::updateSettings(const Settings& s)
+{
+    {
+        std::lock_guard lock(settingsMutex_);
+        settings_ = s;
+        settings_.radiometry.enabled = configuration_.get<bool>("radiometry", "enable", s.radiometry.enabled);
+        settings_.radiometry.weatherCondition = static_cast<stitching::WeatherCondition>(configuration_.get<int>(
+            "radiometry", "weather_condition", static_cast<int>(s.radiometry.weatherCondition)));
+        const char* reason = nullptr;
+        if (settings_.blendingAlgorithm == stitching::BlendingAlgorithm::Full)
+            reason = "full blending";
+        else if (settings_.blendingAlgorithm == stitching::BlendingAlgorithm::Deghost &&
+                 settings_.useGpu != stitching::GpuUsage::No)
+            reason = "GPU deghosting";
+        if (reason) settings_.tileSize = std::min<std::uint64_t>(settings_.tileSize, 2048);
+        if (settings_.radiometry.enabled != s.radiometry.enabled)
+            CORV_LOG(corv::log::Info) << "radiometry.enabled overridden to " << (settings_.radiometry.enabled ? 1 : 0)
+                                      << " from config";
+        if (settings_.radiometry.weatherCondition != s.radiometry.weatherCondition)
+            CORV_LOG(corv::log::Info) << "radiometry.weatherCondition overridden to "
+                                      << stitching::weatherConditionDisplayName(settings_.radiometry.weatherCondition)
+                                      << " from config";
+        if (reason && settings_.tileSize != s.tileSize)
+            CORV_LOG(corv::log::Info) << "tile size limited to 2048 for " << reason;
+    }
+    updateTransitions(s.workflow);
+    graphBuilder_->setAccurateWorkflow(s.workflow == WorkflowType::Accurate);
+    RigMode mode = 0;
+    if (configuration_.get<bool>(kSection, "compute_rig_relatives", s.rigAlignment))
+        mode = independentRigAlignmentNeeded_ ? 2 : 1;
+    auto weights = computeStepWeights(mode, s.workflow);
+    stepWeights_.swap(weights);
+}
+
+bool Pipeline::computeRigRelatives() const
+{
+    const bool rigAlignment = settings().rigAlignment;
+    return configuration_.get<bool>(kSection, "compute_rig_relatives", rigAlignment);
+}
+
+void Pipeline::setImageCallback(ImageCallback callback) { graphBuilder_->setImageCallback(std::move(callback)); }
+
+void Pipeline::setCameraPoseCallback(CameraPoseCallback callback)
+{
+    graphBuilder_->setNodeHomographyListener(std::move(callback));
+}
+
+void Pipeline::addImagePaths(const std::vector<std::string>& paths, const ProgressCallback& progress)
+{
+    graphBuilder_->addImagePaths(paths, progress);
+}
+
+void Pipeline::removeImagePaths(const std::vector<std::string>& paths) { graphBuilder_->removeImagePaths(paths); }
+
+std::pair<float, float> Pipeline::stepRange(unsigned step)
+{
+    const float start = step == 0 ? 0.0f : stepWeights_.at(step - 1);
+    return {start, stepWeights_[step]};
+}
+
+std::string Pipeline::debugPath(const std::string& name) const
+{
+    return utils::joinPaths(utils::substringBeforeLast(settings().orthomosaicPath(), '\\'), name);
+}
+
+Pipeline::ExecuteStatus Pipeline::executeState()
+{
+    const PipelineState current = state();
+    const PipelineState prev = previousState_;
+    previousState_ = current;
+    if (current != prev) {
+        CORV_LOG(corv::log::Notice) << "--- Executing state: " << toString(current);
+        utils::flushLog();
+    }
+    const bool logLap = current != prev && current != PipelineState::START && current != PipelineState::WAIT_FOR_IMAGES;
+    auto lap = stopwatch_.startLap(toString(current), logLap);
+    switch (current) {
+    case PipelineState::START:
+    case PipelineState::END: return DONE;
+    case PipelineState::SETUP: return setup();
+    case PipelineState::BUILD_GRAPH: return buildGraph();
+    case PipelineState::WAIT_FOR_IMAGES: return waitForImages();
+    case PipelineState::BUNDLE_ADJUSTMENT: return bundleAdjustment();
+    case PipelineState::ACCURATE_CALIBRATION: return accurateCalibration();
+    case PipelineState::DENSIFICATION: return densification();
+    case PipelineState::DSM: return dsm();
+    case PipelineState::STITCH: return stitch();
+    case PipelineState::ERROR: return REPEAT;
+    }
+    utils::flushLog();
+    return FAILED;
+}
+
+Pipeline::ExecuteStatus Pipeline::setup()
+{
+    Settings s = settings();
+    graphBuilder_->setProjectedCoordinateSystem(configuration_.getString(kSection, "cs", s.cs));
+    const DatasetReport report = graphBuilder_->datasetReport();
+    CORV_LOG(corv::log::Notice) << "Dataset report:\n" << toString(report, false);
+    independentRigAlignmentNeeded_ = report.independentRigAlignmentNeeded;
+    {
+        colorbalance::ColorBalanceParameters colorBalance;
+        stitching::BlenderParameters blender;
+        stitching::MappingParameters mapping;
+        stitching::readStitchingConfig(configuration_, s, colorBalance, blender, mapping);
+    }
+    updateSettings(s);
+    useReflectanceTargets_ = report.reflectanceTargetStatus == 1;
+    const auto type = configuration_.getString("radiometry", "type", "");
+    if (!type.empty()) {
+        try {
+            graphBuilder_->overrideCorrectionType(type);
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Warning) << "Unable to override correction type to " << type << ": " << e.what();
+        }
+    } else {
+        graphBuilder_->setCorrectionType(static_cast<std::int32_t>(settings().radiometry.weatherCondition));
+    }
+    return DONE;
+}
+
+Pipeline::ExecuteStatus Pipeline::buildGraph()
+{
+    const bool dropLargeNadirAngle = settings().oblique == stitching::ObliqueMode::Vertical;
+    graphBuilder_->build(
+        [this](ProcessChunkStatus status) {
+            if (status != ProcessChunkStatus::ChunkAdded) return true;
+            updateGroundPlane(false);
+            if (!progressCallback_) return true;
+            const float x = graphBuilder_->submittedCaptureCount() != 0 ? graphBuilder_->buildProgress() : 0.0f;
+            return progressCallback_(x);
+        },
+        dropLargeNadirAngle);
+    updateGroundPlane(true);
+    return DONE;
+}
+
+Pipeline::ExecuteStatus Pipeline::waitForImages()
+{
+    const auto began = std::chrono::steady_clock::now();
+    if (progressCallback_) progressCallback_(1.0f);
+    if (graphBuilder_->hasPendingCaptures()) return DONE;
+    if (waitForImages_.load()) {
+        std::this_thread::sleep_until(began + std::chrono::milliseconds(100));
+        return REPEAT;
+    }
+    return graphBuilder_->cameraCount() != 0 ? ALTERNATE : FAILED;
+}
+
+Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
+{
+    utils::StopwatchCollection laps("bundle adjustment", true);
+    auto& model = graphBuilder_->model();
+    if (model.graph.edgeCount() == 0) {
+        CORV_LOG(corv::log::Info) << "Skipping bundle adjustment. No edge to optimize.";
+        return DONE;
+    }
+    if (progressCallback_) progressCallback_(0.0f);
+    writeDebugGraph("graph.init.geo.json");
+    bool ok = false;
+    {
+        auto lap = laps.startLap("bundle adjustment full");
+        ok = bundleAdjustmentFull();
+    }
+    if (ok) {
+        auto lap = laps.startLap("bundle adjustment mesh");
+        ok = bundleAdjustMesh();
+    }
+    writeDebugGraph("graph.adj.geo.json");
+    if (!ok) return FAILED;
+    disableObliqueCameras(model.graph, model.groundPlane.normal);
+    if (computeRigRelatives()) {
+        auto lap = laps.startLap("rig alignment");
+        bundle::PercentageCallbackBundle progress(progressCallback_);
+        progress.setRange(stepRange(RigAlignmentStep));
+        if (!alignRigsOfRun(progress.getFunctor()))
+            CORV_LOG(corv::log::Notice) << "Could not compute rig relatives";
+        if (progress.cancelled()) return FAILED;
+    }
+    processReport_.featureCounts = graphBuilder_->featureCountStatistics();
+    processReport_.geolocationAccuracy = graphBuilder_->geolocationAccuracyStatistics();
+    utils::flushLog();
+    for (auto& node : model.graph.nodes()) node.features.clear();
+    for (auto& edge : model.graph.edges()) {
+        edge.measurements.clear();
+        edge.matches.clear();
+    }
+    return DONE;
+}
+
+void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal)
+{
+    const double limit = std::cos(M_PI / 4);
+    for (auto& node : graph.nodes()) {
+        if (!node.enabled) continue;
+        const Eigen::Vector3d v = node.rotation.toRotationMatrix().col(2);
+        const double a = -v.dot(normal);
+        if (a < limit) {
+            node.enabled = false;
+            CORV_LOG(corv::log::Notice) << "Disabled camera with id " << node.id
+                                        << " because its angle with the ground normal is " << std::setprecision(3)
+                                        << std::acos(a) * 180.0 / M_PI << " degrees.";
+        }
+    }
+}
+
+Pipeline::ExecuteStatus Pipeline::accurateCalibration()
+{
+    graphBuilder_->buildNodesOnly(settings().oblique == stitching::ObliqueMode::Vertical);
+    if (graphBuilder_->cameraCount() == 0) {
+        CORV_LOG(corv::log::Error) << "No images to process";
+        return FAILED;
+    }
+    return FAILED;
+}
+
+Pipeline::ExecuteStatus Pipeline::densification() { return FAILED; }
+Pipeline::ExecuteStatus Pipeline::dsm() { return FAILED; }
+Pipeline::ExecuteStatus Pipeline::stitch() { return DONE; }
+
+bool Pipeline::alignRigsOfRun(const ProgressCallback& /*progress*/) { return false; }
+void Pipeline::updateGroundPlane(bool /*flush*/) {}
+bool Pipeline::bundleAdjustmentFull() { return false; }
+bool Pipeline::bundleAdjustMesh() { return false; }
+void Pipeline::writeDebugGraph(const std::string& /*name*/) {}
+
+} // namespace corv::pipeline

@@ -1,0 +1,192 @@
+#include "pipeline/StitchingSetup.h"
+
+#include "geocamera/GeolocatedCamera.h"
+#include "imageio/TiffReader.h"
+#include "pipeline/StepWeights.h"
+#include "stitching/imageComposition.h"
+#include "utils/Config.h"
+#include "utils/FileUtils.h"
+#include "utils/Log.h"
+#include "utils/Numbers.h"
+#include "sys/file/Path.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace corv::pipeline {
+
+StitchingParameters stitchingParameters(Settings& settings, const config::Config& configuration)
+{
+    StitchingParameters p;
+    switch (settings.blendingAlgorithm) {
+    case stitching::BlendingAlgorithm::Fast:
+        if (settings.radiometry.enabled) {
+            p.colorBalance.vertical_center = true;
+            p.blender.blender_type = 2;  // Window
+            p.blender.window_type = 1;   // Pixel
+            p.blender.window_amount = 10.0;
+        }
+        break;
+    case stitching::BlendingAlgorithm::Full:
+        p.colorBalance.enable = false;
+        p.blender.blender_type = 3;  // Nadirs
+        p.blender.num_images = 10;
+        break;
+    case stitching::BlendingAlgorithm::Deghost:
+        p.blender.blender_type = 4;  // NadirsRobust
+        p.blender.num_images = 15;
+        break;
+    case stitching::BlendingAlgorithm::None: break;
+    }
+    p.blender.precreate_ovr1 = settings.precreateOvr1;
+    p.blender.pan_sharpening = settings.panSharpening;
+    stitching::readStitchingConfig(configuration, settings, p.colorBalance, p.blender, p.mapping);
+    return p;
+}
+
+std::string groupOrthomosaicPath(const std::string& base, std::uint64_t group, std::size_t groupCount)
+{
+    if (groupCount <= 1) return base;
+    const auto path = kwarel::sys::file::toStdPath(kwarel::sys::file::toPath(base));
+    auto stem = path;
+    stem.replace_extension();
+    return stem.string() + "_" + std::to_string(group) + path.extension().string();
+}
+
+DsmTileReader::DsmTileReader(const stitching::Tiler& tiler, const std::string& path, std::uint64_t tileSize)
+    : tiler_(tiler), tileSize_(tileSize)
+{
+    if (!path.empty()) reader_ = std::make_unique<imageio::TiffReader>(path);
+}
+
+DsmTileReader::~DsmTileReader() = default;
+
+bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTileOcclusionChecker::Heights& heights)
+{
+    if (!reader_) return false;
+    const auto t = static_cast<std::int64_t>(tileSize_);
+    const std::int64_t pixelRow = row * t;
+    const std::int64_t pixelCol = col * t;
+    if (pixelRow < 0 || pixelCol < 0 || pixelRow >= tiler_.rows() || pixelCol >= tiler_.cols()) return false;
+    const auto index = static_cast<std::uint64_t>((pixelRow / tiler_.maxTileRows()) * tiler_.tilesPerRow() +
+                                                  pixelCol / tiler_.maxTileCols());
+    const auto tile = tiler_.tileInfo(index);
+    std::unique_ptr<image::ImageBase> read;
+    {
+        std::lock_guard lock(mutex_);
+        // The surface model may end a pixel short of the output grid (rounding of its frame).
+        const auto rows = std::min(tile.rows, reader_->height() - tile.rowOffset);
+        const auto cols = std::min(tile.cols, reader_->width() - tile.colOffset);
+        if (rows <= 0 || cols <= 0) return false;
+        read = reader_->read(tile.rowOffset, tile.colOffset, rows, cols, 1.0);
+    }
+    auto* values = dynamic_cast<image::Image<float>*>(read.get());
+    if (!values || values->bandCount() == 0) return false;
+    heights = values->band(0).pixels.array();
+    return true;
+}
+
+DsmTileLoader DsmTileReader::settingsLoader(std::shared_ptr<DsmTileReader> reader)
+{
+    return [reader](int row, int col, Eigen::Ref<Eigen::ArrayXXf> out) {
+        stitching::MultiTileOcclusionChecker::Heights heights;
+        if (!reader->load(col, row, heights)) return false;
+        out.topLeftCorner(std::min(out.rows(), heights.rows()), std::min(out.cols(), heights.cols())) =
+            heights.topLeftCorner(std::min(out.rows(), heights.rows()), std::min(out.cols(), heights.cols()));
+        return true;
+    };
+}
+
+stitching::MultiTileOcclusionChecker::DsmLoader DsmTileReader::compositionLoader(std::shared_ptr<DsmTileReader> reader)
+{
+    return [reader](std::int64_t col, std::int64_t row, stitching::MultiTileOcclusionChecker::Heights& heights) {
+        return reader->load(col, row, heights);
+    };
+}
+
+} // namespace corv::pipeline
+
+namespace corv::pipeline {
+
+StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const StitchingRun& run)
+{
+    StitchingOutcome outcome;
+    const std::string dsm = s.dsmPath();
+    const std::string basePath = s.orthomosaicPath();
+    std::uint64_t total = 0;
+    for (const auto& [group, cameras] : groups) total += cameras.size();
+    ChunkProgress chunks{std::max<std::uint64_t>(total, 1), 0};
+    if (run.progress) run.progress(0.0f);
+    for (const auto& [group, cameras] : groups) {
+        const auto nested = chunks.next(cameras.size(), run.progress);
+        auto parameters = stitchingParameters(s, *run.configuration);
+        stitching::RadiometryDebugParameters debug;
+        run.configuration->getIfPresent("radiometry", "corrected_path", debug.correctedPath);
+        run.configuration->getIfPresent("radiometry", "corrected_max_value", debug.correctedMaxValue);
+        const auto rows = static_cast<std::int64_t>(std::llround((run.frame.max.y() - run.frame.min.y()) / run.frame.gsd));
+        const auto cols = static_cast<std::int64_t>(std::llround((run.frame.max.x() - run.frame.min.x()) / run.frame.gsd));
+        Eigen::Matrix3d transform;
+        transform << run.frame.gsd, 0, run.frame.min.x(), 0, -run.frame.gsd, run.frame.max.y(), 0, 0, 1;
+        const stitching::Tiler tiler(std::max<std::int64_t>(rows, 1), std::max<std::int64_t>(cols, 1),
+                                     static_cast<std::int64_t>(s.tileSize), static_cast<std::int64_t>(s.tileSize),
+                                     transform, run.frame.wkt);
+        std::shared_ptr<DsmTileReader> reader;
+        if (run.overSurfaceModel) {
+            reader = std::make_shared<DsmTileReader>(tiler, dsm, s.tileSize);
+            s.dsmPath().clear();
+            s.useDsm = true;
+            parameters.colorBalance.vertical_center = true;
+        } else {
+            reader = std::make_shared<DsmTileReader>(tiler, std::string(), s.tileSize);
+        }
+        if (run.storeSettings) s = run.storeSettings(s);
+        s.dsmTileLoader = DsmTileReader::settingsLoader(reader);
+        s.orthomosaicPath() = groupOrthomosaicPath(basePath, group, groups.size());
+
+        stitching::ComposeImageRequest request;
+        for (const auto& [number, camera] : cameras) request.run.cameras[camera->captureId()] = camera;
+        request.run.elevationGsd = run.elevationGsd;
+        request.run.colorBalance = parameters.colorBalance;
+        request.run.blender = parameters.blender;
+        request.run.mapping = parameters.mapping;
+        request.run.radiometryDebug = debug;
+        request.run.progress = nested;
+        request.run.previewSink = run.geolocatedImageCallback;
+        request.run.threads = run.threads;
+        request.run.fillOcclusionHoles = s.fillOcclusionHoles;
+        request.run.orthoPath = s.orthomosaicPath();
+        request.run.elevationPath = s.dsmPath();
+        request.run.deghost = s.blendingAlgorithm == stitching::BlendingAlgorithm::Deghost;
+        request.run.useGpu = s.useGpu;
+        request.run.oblique = s.oblique;
+        request.bboxMin = run.frame.min;
+        request.bboxMax = run.frame.max;
+        request.gsd = run.frame.gsd;
+        request.crs = run.frame.wkt;
+        request.tileSize = s.tileSize;
+        request.useDsm = s.useDsm;
+        request.enableOcclusion = s.enableOcclusion;
+        request.dsmLoader = DsmTileReader::compositionLoader(reader);
+        request.mesh = run.mesh;
+        request.tilePositions = run.dsmTiles;
+        int status = -1;
+        try {
+            status = stitching::composeImage(request, outcome.report);
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Critical) << "Could not compose image. Reason: " << e.what();
+        }
+        if (status != 0) {
+            utils::removeFile(s.orthomosaicPath());
+            if (!s.dsmPath().empty()) utils::removeFile(s.dsmPath());
+            outcome.ok = false;
+            return outcome;
+        }
+        outcome.orthomosaics.push_back(s.orthomosaicPath());
+        outcome.dsmPath = dsm;
+        CORV_LOG(corv::log::Notice) << "Orthomosaic created at " << s.orthomosaicPath() << " with size "
+                                    << utils::formatFileSize(utils::fileSize(s.orthomosaicPath()));
+    }
+    return outcome;
+}
+
+} // namespace corv::pipeline

@@ -1,0 +1,197 @@
+#include "pipeline/TilesSink.h"
+
+#include "image/Image.h"
+#include "imageio/TiffWriter.h"
+#include "utils/Log.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+namespace corv::pipeline::dsm {
+
+namespace {
+
+constexpr double kGsdTolerance = 0.0001;
+constexpr float kNoData = static_cast<float>(imageio::kFloatNoData);
+
+std::unique_ptr<imageio::GeoTiffWriter> openWriter(const std::string& path, const TileRasterFrame& frame,
+                                                   const Eigen::Matrix3d& matrix, std::int64_t rows, std::int64_t cols)
+{
+    imageio::TiffWriterOptions options;
+    options.compression = imageio::TiffCompression::Lzw;
+    options.tiled = true;
+    options.forceBigTiff = false;
+    options.sparseOk = false;
+    options.bandInterleaved = false;
+    options.jpegQuality = 75;
+    const std::vector<image::BandInfo> bands{image::BandInfo(image::BandType::Dsm, 0, 0, "")};
+    return std::make_unique<imageio::GeoTiffWriter>(path, frame.coordinateSystem, matrix, rows, cols, bands,
+                                                    image::PixelType::Float32, options);
+}
+
+std::string replaceEvery(std::string text, const std::string& pattern, const std::string& value)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, from)) {
+        out.append(text, from, at - from).append(value);
+        from = at + pattern.size();
+    }
+    return out.append(text, from, std::string::npos);
+}
+
+std::string describe(const TileBounds& b)
+{
+    return "[" + std::to_string(b[0]) + ", " + std::to_string(b[1]) + ", " + std::to_string(b[2]) + ", " +
+           std::to_string(b[3]) + "]";
+}
+
+} // namespace
+
+Eigen::Matrix3d pixelToWorld(const TileRasterFrame& frame)
+{
+    // The pixel size is converted like the corner: a raster in feet has its pixels in feet too.
+    const double step = frame.gsd / frame.divisor;
+    Eigen::Matrix3d m;
+    m << step, 0.0, (frame.west + frame.offsetX) / frame.divisor, 0.0, -step,
+        (frame.north + frame.offsetY) / frame.divisor, 0.0, 0.0, 1.0;
+    return m;
+}
+
+std::string tileFileName(const std::string& fileNameTemplate, const TileBounds& bounds, std::uint64_t tileSize)
+{
+    if (tileSize == 0)
+        throw std::invalid_argument("Dsm tile sink: tile size 0");
+    const auto row = static_cast<std::uint64_t>(bounds[1]) / tileSize;
+    const auto col = static_cast<std::uint64_t>(bounds[0]) / tileSize;
+    return replaceEvery(replaceEvery(fileNameTemplate, "{row}", std::to_string(row)), "{col}", std::to_string(col));
+}
+
+TilesSink::TilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame)
+    : tiles_(tiles), missing_(tiles.size(), true), frame_(std::move(frame)), matrix_(pixelToWorld(frame_))
+{
+}
+
+TilesSink::~TilesSink() = default;
+
+void TilesSink::receive(const image::Matrix<float>& data, double gsd, std::uint64_t index)
+{
+    const double difference = std::abs(gsd - frame_.gsd);
+    if (!(difference <= kGsdTolerance)) {
+        CORV_LOG(log::Notice) << "Inconsistent gsds with difference: " << difference;
+        throw std::runtime_error("Dsm tile sink: inconsistent gsds");
+    }
+    if (index >= tiles_.size())
+        throw std::runtime_error("Dsm tile sink: tile index " + std::to_string(index) + " outside the " +
+                                 std::to_string(tiles_.size()) + " tiles");
+    const TileBounds& bounds = tiles_[index];
+    const std::int64_t rows = std::int64_t(bounds[3]) - bounds[1];
+    const std::int64_t cols = std::int64_t(bounds[2]) - bounds[0];
+    if (rows < 0 || cols < 0 || data.rows() < rows || data.cols() < cols)
+        throw std::runtime_error("Dsm tile sink: data of " + std::to_string(data.rows()) + "x" +
+                                 std::to_string(data.cols()) + " does not cover tile " + describe(bounds));
+    writeTile(data.topLeftCorner(rows, cols), bounds);
+    missing_[index] = false;
+    written_.push_back({bounds[0], bounds[1]});
+}
+
+TileFunction TilesSink::function()
+{
+    return [this](const image::Matrix<float>& data, double gsd, std::uint64_t index) { receive(data, gsd, index); };
+}
+
+SimpleTilesSink::SimpleTilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame, std::string path)
+    : TilesSink(tiles, std::move(frame)), path_(std::move(path))
+{
+    writer_ = openWriter(path_, frame_, matrix_, frame_.rows, frame_.cols);
+}
+
+SimpleTilesSink::~SimpleTilesSink() = default;
+
+void SimpleTilesSink::writeTile(const image::Matrix<float>& tile, const TileBounds& bounds)
+{
+    if (!writer_->write(image::Image<float>(tile), bounds[1], bounds[0]))
+        throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + path_);
+}
+
+void SimpleTilesSink::discard() { writer_->discardOnClose(); }
+
+bool SimpleTilesSink::finish()
+{
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        if (!missing_[i])
+            continue;
+        const TileBounds& b = tiles_[i];
+        image::Matrix<float> fill(std::max(0, b[3] - b[1]), std::max(0, b[2] - b[0]));
+        image::fillPixels(fill, kNoData);
+        if (!writer_->write(image::Image<float>(fill), b[1], b[0]))
+            return false;
+    }
+    return writer_->flush(true, true);
+}
+
+TiledTilesSink::TiledTilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame, std::string vrtPath,
+                               std::string fileNameTemplate)
+    : TilesSink(tiles, std::move(frame)), vrtPath_(std::move(vrtPath)), template_(std::move(fileNameTemplate))
+{
+}
+
+std::string TiledTilesSink::tileFileName(const TileBounds& bounds) const
+{
+    return dsm::tileFileName(template_, bounds, frame_.tileSize);
+}
+
+void TiledTilesSink::writeTile(const image::Matrix<float>& tile, const TileBounds& bounds)
+{
+    const std::string name = tileFileName(bounds);
+    const auto [owner, added] = owners_.emplace(name, &bounds);
+    if (!added && owner->second != &bounds)
+        throw std::runtime_error("Dsm tile sink: tiles " + describe(*owner->second) + " and " + describe(bounds) +
+                                 " would both be written to " + name);
+    try {
+        Eigen::Matrix3d shift = Eigen::Matrix3d::Identity();
+        shift(0, 2) = bounds[0];
+        shift(1, 2) = bounds[1];
+        auto writer = openWriter(name, frame_, matrix_ * shift, tile.rows(), tile.cols());
+        if (!writer->write(image::Image<float>(tile), 0, 0)) {
+            writer->discardOnClose();
+            throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + name);
+        }
+        if (!writer->flush(true, true))
+            throw std::runtime_error("Dsm tile sink: could not flush tile " + describe(bounds) + " into " + name);
+    } catch (...) {
+        if (added)
+            owners_.erase(name);
+        throw;
+    }
+}
+
+std::vector<std::string> TiledTilesSink::writtenTileFileNames() const
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < tiles_.size(); ++i)
+        if (!missing_[i])
+            names.push_back(tileFileName(tiles_[i]));
+    return names;
+}
+
+std::vector<std::filesystem::path> TiledTilesSink::writtenTilePaths() const
+{
+    const auto names = writtenTileFileNames();
+    return {names.begin(), names.end()};
+}
+
+bool TiledTilesSink::finish() { return imageio::buildVrt(vrtPath_, writtenTileFileNames(), {}); }
+
+void TiledTilesSink::discard()
+{
+    for (const auto& path : writtenTilePaths()) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        if (error)
+            CORV_LOG(log::Error) << error.message();
+    }
+}
+
+} // namespace corv::pipeline::dsm

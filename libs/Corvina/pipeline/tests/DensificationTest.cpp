@@ -1,0 +1,345 @@
+#include "pipeline/Densification.h"
+
+#include "densification/DensifyAdaptors.h"
+
+#include "LogCapture.h"
+#include "SyntheticBlock.h"
+#include "TestCameras.h"
+#include "ioimage/Library.h"
+#include "testing/SharedData.h"
+
+#include <omp.h>
+#include <opencv2/imgcodecs.hpp>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <set>
+
+using namespace corv::pipeline;
+using namespace corv::pipeline::densification;
+using kwarel::densify::testing::SyntheticBlock;
+using kwarel::densify::testing::TexturedPlane;
+
+namespace {
+
+class Densification : public utils_test::LogCapture {};
+
+GrayImage blank(int rows = 2, int cols = 3) { return GrayImage::Constant(rows, cols, 1); }
+
+// The synthetic nadir block as the pipeline hands it over: cameras keyed by identifiers that are
+// not their positions, seeds on the ground with the positions of the cameras that see them.
+struct BlockScene {
+    SyntheticBlock block{{TexturedPlane{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 2, 4};
+    CameraMap cameras;
+    DensifyScene scene;
+    std::atomic<int> loads{0};
+
+    BlockScene()
+    {
+        // The package runs on the runtime's default thread count; on a loaded machine OpenMP's
+        // waiting threads make the short regions of this small block crawl.
+        omp_set_num_threads(2);
+        for (size_t i = 0; i < block.calib.size(); ++i)
+        {
+            const uint64_t id = 100 + 2 * i;
+            cameras.emplace(id, pipeline_test::makeCamera("block.png", SyntheticBlock::kHeight, SyntheticBlock::kWidth));
+            scene.cameraIds.push_back(id);
+            scene.cameras.push_back(block.calib[i].toCameraParameter());
+        }
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<double> ux(-5.0, SyntheticBlock::kSpacing * 3 + 5.0),
+            uy(-5.0, SyntheticBlock::kSpacing + 5.0);
+        while (scene.seeds.size() < 100)
+        {
+            const Eigen::Vector3f X(static_cast<float>(ux(rng)), static_cast<float>(uy(rng)), 0.0f);
+            std::vector<uint64_t> seen;
+            for (size_t c = 0; c < block.cameras.size(); ++c)
+            {
+                kwarel::densify::Vec2f px;
+                if (block.cameras.project(c, X, px)) seen.push_back(c);
+            }
+            if (seen.size() < 3) continue;
+            scene.seeds.push_back(X);
+            scene.visibility.push_back(seen);
+        }
+    }
+
+    GrayImageLoader loader()
+    {
+        return [this](const corv::geocamera::GeolocatedCamera& camera) {
+            ++loads;
+            for (const auto& [id, c] : cameras)
+                if (c.get() == &camera)
+                {
+                    const cv::Mat& m = block.images[(id - 100) / 2];
+                    GrayImage image(m.rows, m.cols);
+                    std::copy(m.data, m.data + m.total(), image.data());
+                    return image;
+                }
+            throw std::runtime_error("unknown camera");
+        };
+    }
+};
+
+DensifySettings blockSettings()
+{
+    DensifySettings s;
+    s.imageScale = 1;
+    return s;
+}
+
+} // namespace
+
+TEST_F(Densification, SyntheticBlockGivesPointsOnTheGroundAndStatisticsPerCameraIdentifier)
+{
+    corv::utils::setLogLevel(corv::log::Info);
+    BlockScene b;
+    std::mutex mutex;
+    std::vector<float> reported;
+    const std::function<bool(float)> progress = [&](float f) {
+        const std::lock_guard lock(mutex);
+        reported.push_back(f);
+        return true;
+    };
+    const auto [points, projections] = densifyScene(b.cameras, b.scene, blockSettings(), progress, {}, b.loader());
+    ASSERT_GT(points.size(), 10 * b.scene.seeds.size());
+    std::vector<float> heights;
+    for (const auto& p : points) heights.push_back(std::abs(p.z()));
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    EXPECT_LT(heights[heights.size() / 2], SyntheticBlock::kHeightAbove / SyntheticBlock::kFocal * 2.0);
+    ASSERT_FALSE(projections.empty());
+    uint64_t seen = 0;
+    for (const auto& [id, s] : projections)
+    {
+        EXPECT_TRUE(b.cameras.count(id)) << id;
+        ASSERT_GT(s.count, 0u);
+        seen += s.count;
+        for (int a = 0; a < 3; ++a)
+        {
+            EXPECT_LE(s.min[a], s.mean[a] + 1e-4);
+            EXPECT_GE(s.max[a], s.mean[a] - 1e-4);
+        }
+    }
+    EXPECT_GE(seen, 3 * points.size());  // every accepted point is seen by at least three cameras
+    ASSERT_FALSE(reported.empty());
+    for (const float f : reported)
+    {
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(reported.back(), 1.0f);
+    EXPECT_NE(logText().find("Image loading time: "), std::string::npos);
+}
+
+TEST_F(Densification, ProgressAnsweringFalseCancelsWithAnEmptyResult)
+{
+    corv::utils::setLogLevel(corv::log::Info);
+    BlockScene b;
+    const std::function<bool(float)> progress = [](float) { return false; };
+    const auto [points, projections] = densifyScene(b.cameras, b.scene, blockSettings(), progress, {}, b.loader());
+    EXPECT_TRUE(points.empty());
+    EXPECT_TRUE(projections.empty());
+    EXPECT_NE(logText().find("Densification canceled by user"), std::string::npos);
+    EXPECT_NE(logText().find("PCL Generation"), std::string::npos);
+}
+
+TEST_F(Densification, AnImageThatCannotBeReadEndsInAnEmptyResultWithItsMessage)
+{
+    BlockScene b;
+    const GrayImageLoader failing = [](const corv::geocamera::GeolocatedCamera&) -> GrayImage {
+        throw std::runtime_error("cannot decode block.png");
+    };
+    const auto [points, projections] = densifyScene(b.cameras, b.scene, blockSettings(), {}, {}, failing);
+    EXPECT_TRUE(points.empty());
+    EXPECT_TRUE(projections.empty());
+    EXPECT_NE(logText().find("Densification failed with: cannot decode block.png"), std::string::npos) << logText();
+}
+
+TEST_F(Densification, NoCameraOrNoSeedReadsNoImage)
+{
+    corv::utils::setLogLevel(corv::log::Info);
+    BlockScene b;
+    DensifyScene noCamera;
+    auto result = densifyScene(b.cameras, noCamera, blockSettings(), {}, {}, b.loader());
+    EXPECT_TRUE(std::get<0>(result).empty());
+    EXPECT_EQ(logText().find("Sparse point cloud is empty."), std::string::npos);
+    DensifyScene noSeed = b.scene;
+    noSeed.seeds.clear();
+    noSeed.visibility.clear();
+    result = densifyScene(b.cameras, noSeed, blockSettings(), {}, {}, b.loader());
+    EXPECT_TRUE(std::get<0>(result).empty());
+    EXPECT_NE(logText().find("Sparse point cloud is empty."), std::string::npos);
+    EXPECT_EQ(b.loads.load(), 0);
+}
+
+TEST(DensificationSeeds, TracksKeepTheirOrderAndOnlyKnownCameras)
+{
+    DensifyScene scene;
+    scene.cameraIds = {3, 5, 9};
+    const std::vector<SeedTrack> tracks = {
+        {Eigen::Vector3d(1, 2, 3), {9, 4, 3}},
+        {Eigen::Vector3d(4, 5, 6), {4, 7}},  // seen only by cameras outside the index
+        {Eigen::Vector3d(7.25, 8, 9), {5}},
+    };
+    addTrackSeeds(tracks, scene);
+    ASSERT_EQ(scene.seeds.size(), 3u);
+    EXPECT_EQ(scene.seeds[2], Eigen::Vector3f(7.25f, 8, 9));
+    EXPECT_EQ(scene.visibility[0], (std::vector<uint64_t>{2, 0}));
+    EXPECT_TRUE(scene.visibility[1].empty());
+    EXPECT_EQ(scene.visibility[2], (std::vector<uint64_t>{1}));
+}
+
+TEST_F(Densification, SinkKeepsPointsScoringAboveTheMinimumAndCountsTheOthersAcrossBatches)
+{
+    corv::utils::setLogLevel(corv::log::Info);
+    PointsSink sink;
+    const auto f = sink.sinkFunction(0.1f);
+    const std::vector<kwarel::densify::Point3> p = {{0, 0, 0}, {1, 2, 3}, {3, 0, -1}};
+    const std::vector<kwarel::densify::Point3> unused(3);
+    const std::vector<kwarel::densify::Rgb> colours(3);
+    const std::vector<uint64_t> c01{0, 1}, c1{1};
+    const std::vector<std::span<const uint64_t>> cameras = {c01, c01, c1};
+    const std::vector<float> atMinimum(3, 0.1f);
+    f(p, unused, colours, atMinimum, cameras);
+    EXPECT_TRUE(sink.points.empty());
+    EXPECT_NE(logText().find("Discarded 3 points out of 3"), std::string::npos);
+    const std::vector<float> scores = {0.5f, 0.2f, std::nanf("")};
+    f(p, unused, colours, scores, cameras);
+    EXPECT_NE(logText().find("Discarded 4 points out of 3"), std::string::npos);
+    ASSERT_EQ(sink.points.size(), 2u);
+    EXPECT_EQ(sink.pointsPerCamera, (std::map<uint64_t, uint64_t>{{0, 2}, {1, 2}}));
+    const ImageProjection& s = sink.projections.at(1);
+    EXPECT_EQ(s.count, 2u);
+    EXPECT_EQ(s.min, Eigen::Vector3f(0, 0, 0));
+    EXPECT_EQ(s.max, Eigen::Vector3f(1, 2, 3));
+    EXPECT_EQ(s.mean, Eigen::Vector3d(0.5, 1, 1.5));
+}
+
+TEST_F(Densification, PrefetchLoadsAheadServesFromTheCacheAndTurnsItOffOnAMiss)
+{
+    corv::utils::setLogLevel(corv::log::Info);
+    CameraMap cameras;
+    std::vector<uint64_t> ids;
+    for (uint64_t i = 0; i < 10; ++i)
+    {
+        cameras.emplace(i * 10, pipeline_test::makeCamera());
+        ids.push_back(i * 10);
+    }
+    std::mutex mutex;
+    std::vector<uint64_t> loaded;
+    const GrayImageLoader loader = [&](const corv::geocamera::GeolocatedCamera& camera) {
+        for (const auto& [id, c] : cameras)
+            if (c.get() == &camera)
+            {
+                const std::lock_guard lock(mutex);
+                loaded.push_back(id / 10);
+            }
+        return blank();
+    };
+    ImageProviders providers(ids, cameras, loader, 3);  // eight hardware threads
+    GrayImage image;
+    const auto loadedSorted = [&] {
+        auto copy = loaded;
+        std::sort(copy.begin(), copy.end());
+        loaded.clear();
+        return copy;
+    };
+    ASSERT_TRUE(providers.gray(0, image));
+    EXPECT_EQ(loadedSorted(), (std::vector<uint64_t>{0, 1, 2, 3}));
+    for (uint64_t q : {1, 2, 3}) EXPECT_TRUE(providers.gray(q, image));
+    EXPECT_TRUE(loadedSorted().empty());
+    ASSERT_TRUE(providers.gray(5, image));  // the cache is empty: no message, a new batch
+    EXPECT_EQ(loadedSorted(), (std::vector<uint64_t>{5, 6, 7, 8}));
+    EXPECT_EQ(logText().find("Disabling cache"), std::string::npos);
+    ASSERT_TRUE(providers.gray(6, image));
+    ASSERT_TRUE(providers.gray(2, image));  // cache holds 7 and 8
+    EXPECT_NE(logText().find("Densification: Disabling cache"), std::string::npos);
+    EXPECT_EQ(loadedSorted(), (std::vector<uint64_t>{2}));
+    EXPECT_EQ(providers.cacheSize(), 0u);
+    ASSERT_TRUE(providers.gray(7, image));
+    EXPECT_EQ(loadedSorted(), (std::vector<uint64_t>{7}));
+}
+
+TEST_F(Densification, PrefetchPastTheLastCameraLeavesEmptySlotsAndAnEmptyImageAnswersFalse)
+{
+    CameraMap cameras;
+    cameras.emplace(1, pipeline_test::makeCamera());
+    cameras.emplace(2, pipeline_test::makeCamera());
+    const std::vector<uint64_t> ids{1, 2};
+    ImageProviders providers(ids, cameras, [](const corv::geocamera::GeolocatedCamera&) { return GrayImage(); }, 3);
+    GrayImage image;
+    EXPECT_FALSE(providers.gray(0, image));
+    ASSERT_EQ(providers.cache().size(), 3u);
+    EXPECT_EQ(providers.cache()[0].position, 1u);
+    EXPECT_EQ(providers.cache()[1].position, SIZE_MAX);
+    EXPECT_EQ(providers.cache()[2].position, SIZE_MAX);
+    // A camera identifier missing from the map fails the load with the map's message.
+    const std::vector<uint64_t> unknown{4};
+    ImageProviders missing(unknown, cameras, [](const corv::geocamera::GeolocatedCamera&) { return blank(); }, 0);
+    try
+    {
+        missing.gray(0, image);
+        FAIL();
+    }
+    catch (const std::out_of_range& e)
+    {
+        EXPECT_STREQ(e.what(), "invalid map<K, T> key");
+    }
+}
+
+TEST(DensificationRules, ImageScalePrefetchCountAndInlierThreshold)
+{
+    const std::pair<int64_t, int> scales[] = {{4000, 2}, {5472, 3}, {8192, 4}, {512, 0}, {1023, 0}, {200, -1}};
+    for (const auto& [width, scale] : scales) EXPECT_EQ(derivedImageScale(width), scale) << width;
+    const std::pair<unsigned, uint64_t> prefetch[] = {{0, 1}, {1, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 3}, {16, 7}};
+    for (const auto& [threads, count] : prefetch) EXPECT_EQ(prefetchCount(threads), count) << threads;
+    const InlierStatistics a = inlierStatistics({10, 12, 100});
+    EXPECT_EQ(std::tie(a.median, a.mad, a.threshold), std::make_tuple(12, 2, 8));
+    const InlierStatistics b = inlierStatistics({1, 50, 52});
+    EXPECT_EQ(std::tie(b.median, b.mad, b.threshold), std::make_tuple(50, 2, 46));
+}
+
+TEST_F(Densification, WeakCamerasAreDisabledWithTheirGraphNodes)
+{
+    CameraMap cameras;
+    for (uint64_t id : {4, 6, 8, 9}) cameras.emplace(id, pipeline_test::makeCamera());
+    PointsSink sink;
+    sink.pointsPerCamera = {{0, 1}, {1, 50}, {2, 52}};  // camera 9 (position 3) saw nothing
+    std::vector<uint64_t> nodes;
+    disableWeakCameras(sink, {4, 6, 8, 9}, cameras, [&](uint64_t id) { nodes.push_back(id); });
+    EXPECT_EQ(nodes, std::vector<uint64_t>{4});
+    EXPECT_FALSE(cameras.at(4)->isEnabled());
+    EXPECT_TRUE(cameras.at(6)->isEnabled());
+    EXPECT_TRUE(cameras.at(9)->isEnabled());
+    EXPECT_NE(logText().find("Disabling camera 4"), std::string::npos);
+}
+
+// Our luminance of a real photo against OpenCV's decoder with the same weights.
+TEST(DensificationRealData, GrayImageOfAPhotoMatchesOpenCvLuminance)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photos, "brighton_beach");
+    const std::string path = (photos / "DJI_0019.JPG").string();
+    kwarel::ioimage::initialize();
+    const GrayImage ours = loadGrayImage(*pipeline_test::makeCamera(path, 2250, 4000));
+    const cv::Mat bgr = cv::imread(path, cv::IMREAD_COLOR);
+    ASSERT_FALSE(bgr.empty());
+    ASSERT_EQ(ours.rows(), bgr.rows);
+    ASSERT_EQ(ours.cols(), bgr.cols);
+    int far = 0;
+    double sum = 0;
+    for (int r = 0; r < bgr.rows; ++r)
+        for (int c = 0; c < bgr.cols; ++c)
+        {
+            const cv::Vec3b p = bgr.at<cv::Vec3b>(r, c);
+            const double y = 0.2126 * p[2] + 0.7152 * p[1] + 0.0722 * p[0];
+            const double d = std::abs(y - ours(r, c));
+            sum += d;
+            far += d > 2.0 ? 1 : 0;
+        }
+    const double mean = sum / static_cast<double>(bgr.total());
+    EXPECT_LT(mean, 1.0);
+    EXPECT_LT(far, static_cast<int>(bgr.total() / 100));
+}

@@ -1,0 +1,377 @@
+#include "pipeline/GraphBuilderImpl.h"
+#include "pipeline/IndexDomain.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <numbers>
+#include <thread>
+
+using namespace corv::pipeline;
+using Capture = GraphBuilderImpl::Capture;
+using corv::image::BandInfo;
+using corv::image::BandType;
+
+namespace {
+
+Capture captureAt(std::uint64_t index, double latitude, double longitude)
+{
+    Capture capture;
+    capture.index = index;
+    capture.capture.captureUid = 1000 + index;
+    kwarel::cameracreation::CaptureImage image;
+    image.description.path = {"/photos/IMG_" + std::to_string(index) + ".JPG", 0};
+    image.cameraModelId = 7;
+    capture.capture.images.push_back(image);
+    kwarel::cameracreation::Location location;
+    location.x = latitude;
+    location.y = longitude;
+    location.z = 100.0;
+    location.crs = "EPSG:4326";
+    capture.capture.location = location;
+    return capture;
+}
+
+Capture djiCapture(std::uint64_t index, std::uint64_t rigId, double nadirDegrees, const char* maker = "DJI")
+{
+    Capture capture = captureAt(index, 46.8, -91.9);
+    capture.rigId = rigId;
+    if (maker)
+        capture.capture.images[0].modelInfo.make = maker;
+    kwarel::cameracreation::Orientation orientation;
+    orientation.angles = {0.0, 0.0, nadirDegrees * std::numbers::pi / 180.0};  // yaw, pitch, roll
+    capture.capture.orientation = orientation;
+    return capture;
+}
+
+std::vector<std::uint64_t> indicesOf(const CaptureQueue& captures)
+{
+    std::vector<std::uint64_t> out;
+    for (const auto& capture : captures)
+        out.push_back(capture.index);
+    return out;
+}
+
+corv::rig::RigCamera cameraWithBands(std::vector<BandInfo> bands)
+{
+    static std::uint64_t model = 0;
+    corv::rig::RigCamera camera;
+    camera.hash = ++model;  // another camera model: another rig
+    camera.kind = corv::geocamera::CameraKind::Perspective;
+    camera.internals.focalLength = 1000;
+    camera.rows = 100;
+    camera.cols = 100;
+    camera.bands = std::move(bands);
+    return camera;
+}
+
+} // namespace
+
+TEST(IndexDomain, ChangeDomainReKeysAndRefusesCollisions)
+{
+    const std::unordered_map<std::uint64_t, char> source{{1, 'a'}, {2, 'b'}};
+    using KeyMap = std::unordered_map<std::uint64_t, std::string>;
+    EXPECT_TRUE(changeDomain(source, KeyMap{}).empty());
+    EXPECT_TRUE(changeDomain(std::unordered_map<std::uint64_t, char>{}, KeyMap{{1, "x"}}).empty());
+    const auto moved = changeDomain(source, KeyMap{{1, "x"}, {3, "y"}});
+    EXPECT_EQ(moved, (std::unordered_map<std::string, char>{{"x", 'a'}}));
+    try {
+        changeDomain(source, KeyMap{{1, "x"}, {2, "x"}});
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "changeDomain: key not unique");
+    }
+    // The rig-camera key with its own hasher.
+    const std::unordered_map<std::uint64_t, corv::geocamera::RigCameraId> cameras{{5, {2, 1}}};
+    const auto byCamera = changeDomain<corv::geocamera::RigCameraIdHash>(
+        std::unordered_map<std::uint64_t, int>{{5, 42}}, cameras);
+    EXPECT_EQ(byCamera.at({2, 1}), 42);
+}
+
+TEST(IndexDomain, InvertMapRefusesRepeatedValues)
+{
+    std::map<std::uint64_t, std::uint64_t> out{{9, 9}};
+    invertMap(std::map<std::uint64_t, std::uint64_t>{}, out);
+    EXPECT_TRUE(out.empty());
+    invertMap(std::map<std::uint64_t, std::uint64_t>{{1, 7}, {2, 3}}, out);
+    EXPECT_EQ(out, (std::map<std::uint64_t, std::uint64_t>{{3, 2}, {7, 1}}));
+    try {
+        invertMap(std::map<std::uint64_t, std::uint64_t>{{1, 5}, {2, 5}}, out);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "invertMap: not injective");
+    }
+    EXPECT_EQ(out, (std::map<std::uint64_t, std::uint64_t>{{5, 1}}));
+}
+
+TEST(CameraModelSource, SupportAndDatabaseOriginByValue)
+{
+    struct Case {
+        CameraModelSource source;
+        const char* text;
+        bool supported;
+        bool fromDatabase;
+    };
+    const Case cases[] = {
+        {CameraModelSource::database, "database", true, true},
+        {CameraModelSource::database_fuzzy, "database_fuzzy", false, false},
+        {CameraModelSource::generic_from_exif, "generic_from_exif", true, false},
+        {CameraModelSource::generic, "generic", true, false},
+        {CameraModelSource::generic_guess, "generic_guess", false, false},
+        {CameraModelSource::user_database, "user_database", true, true},
+        {CameraModelSource::legacy_database, "legacy_database", true, true},
+        {CameraModelSource::mixpanel_database, "mixpanel_database", true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isSupported(c.source), c.supported) << c.text;
+        EXPECT_EQ(isFromCameraDatabase(c.source), c.fromDatabase) << c.text;
+        EXPECT_EQ(toString(c.source), c.text);
+    }
+    const auto invalid = static_cast<CameraModelSource>(8);
+    for (const auto& call : std::vector<std::function<void()>>{[&] { isSupported(invalid); },
+                                                               [&] { isFromCameraDatabase(invalid); },
+                                                               [&] { toString(invalid); }}) {
+        try {
+            call();
+            FAIL();
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), "Invalid CameraModelSource");
+        }
+    }
+}
+
+TEST(ProgressWrapper, ScalesCreationProgressAndRemembersCancellation)
+{
+    std::vector<float> seen;
+    bool answer = true;
+    bool cancelled = false;
+    const auto feedback = ProgressWrapper::makeFeedback([&](float value) { return seen.push_back(value), answer; },
+                                                        0.7f, cancelled);
+    feedback.progress(50);
+    EXPECT_FLOAT_EQ(seen.back(), 0.35f);
+    EXPECT_FALSE(feedback.isCancelled());
+    answer = false;
+    feedback.progress(100);
+    EXPECT_FLOAT_EQ(seen.back(), 0.7f);
+    EXPECT_TRUE(feedback.isCancelled());
+
+    bool unused = false;
+    const auto silent = ProgressWrapper::makeFeedback({}, 0.7f, unused);
+    silent.progress(50);
+    EXPECT_FALSE(silent.isCancelled());
+}
+
+TEST(CaptureBands, GarbageBandsGoAndKeptIndicesAreReported)
+{
+    std::vector<BandInfo> bands{BandInfo(BandType::Garbage), BandInfo(BandType::Red), BandInfo(BandType::Garbage),
+                                BandInfo(BandType::Green)};
+    EXPECT_EQ(removeGarbageBands(bands), (std::vector<std::size_t>{1, 3}));
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].type, BandType::Red);
+    EXPECT_EQ(bands[1].type, BandType::Green);
+    // Nothing removed: nothing to narrow.
+    EXPECT_TRUE(removeGarbageBands(bands).empty());
+    EXPECT_EQ(bands.size(), 2u);
+}
+
+TEST(CaptureFilters, CapturesWithoutUsableGpsAreDiscarded)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CaptureQueue captures{captureAt(0, 0.0, 0.0), captureAt(1, nan, 5.0), captureAt(2, 0.0, 5.0),
+                          captureAt(3, 46.8, -91.9), captureAt(4, 1.0, 1.0)};
+    captures[4].capture.location.reset();
+    filterCapturesWithInvalidGps(captures);
+    EXPECT_EQ(indicesOf(captures), (std::vector<std::uint64_t>{2, 3}));
+}
+
+TEST(CaptureFilters, SteepDjiShotsGoOnlyFromRigsWithVaryingAngles)
+{
+    struct Case {
+        std::vector<double> angles;
+        std::vector<std::uint64_t> kept;
+    };
+    const Case cases[] = {
+        {{10.0, 10.0004, 40.0}, {0, 1}},
+        {{40.0, 40.0, 40.0}, {0, 1, 2}},
+        {{5.0, 20.0, 34.9}, {0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        CaptureQueue captures;
+        for (std::size_t i = 0; i < c.angles.size(); ++i)
+            captures.push_back(djiCapture(i, 3, c.angles[i]));
+        filterDjiCapturesWithLargeNadirAngle(captures, 35.0);
+        EXPECT_EQ(indicesOf(captures), c.kept) << c.angles.back();
+    }
+    // A rig whose captures each hold a DJI image and another maker's records no angle.
+    CaptureQueue mixed{djiCapture(0, 4, 10.0), djiCapture(1, 4, 60.0)};
+    for (auto& capture : mixed) {
+        capture.capture.images.push_back(capture.capture.images[0]);
+        capture.capture.images[1].modelInfo.make = "MicaSense";
+    }
+    filterDjiCapturesWithLargeNadirAngle(mixed, 35.0);
+    EXPECT_EQ(indicesOf(mixed), (std::vector<std::uint64_t>{0, 1}));
+    // A capture without maker in a rig whose DJI captures vary is kept, not a failed lookup.
+    CaptureQueue unnamed{djiCapture(0, 5, 10.0), djiCapture(1, 5, 50.0), djiCapture(2, 5, 60.0, nullptr)};
+    filterDjiCapturesWithLargeNadirAngle(unnamed, 35.0);
+    EXPECT_EQ(indicesOf(unnamed), (std::vector<std::uint64_t>{0, 2}));
+}
+
+TEST(CaptureFilters, ProjectionFixesTheSystemFromTheFirstCapture)
+{
+    CaptureQueue captures{captureAt(0, 46.8427, -91.9939), captureAt(1, 46.8430, -91.9930)};
+    std::optional<corv::coordinates::ProjectedCoordinates> system;
+    projectCaptures(captures, system, 0);
+    ASSERT_TRUE(system);
+    // cs2cs EPSG:4326 EPSG:32615 gives 576713.281 5188175.526 for the first.
+    EXPECT_NEAR(captures[0].projectedPosition.x(), 576713.281, 1e-3);
+    EXPECT_NEAR(captures[0].projectedPosition.y(), 5188175.526, 1e-3);
+    EXPECT_EQ(captures[0].height, 100.0);
+    // A later commit elsewhere keeps the first system.
+    CaptureQueue far{captureAt(2, 46.8, -85.0)};
+    projectCaptures(far, system, 0);
+    EXPECT_GT(far[0].projectedPosition.x(), 1000000.0);
+
+    std::optional<corv::coordinates::ProjectedCoordinates> none;
+    CaptureQueue unplaced{captureAt(3, 0, 0)};
+    unplaced[0].capture.location.reset();
+    projectCaptures(unplaced, none, 0);
+    EXPECT_FALSE(none);
+}
+
+TEST(CaptureFilters, RareBandConfigurationsAreRemoved)
+{
+    corv::geocamera::RigManager manager;
+    const auto rgb = *manager.addRig({cameraWithBands({BandInfo(BandType::Red), BandInfo(BandType::Green),
+                                                       BandInfo(BandType::Blue)})},
+                                     {Eigen::Matrix3d::Identity()}, 0);
+    const auto nir = *manager.addRig({cameraWithBands({BandInfo(BandType::Nir, 840, 40)})}, {Eigen::Matrix3d::Identity()}, 0);
+    ASSERT_NE(rgb, nir);
+    const auto queue = [&](int a, int b) {
+        CaptureQueue captures;
+        for (int i = 0; i < a + b; ++i) {
+            captures.push_back(captureAt(i, 46.8, -91.9));
+            captures.back().rigId = i < a ? rgb : nir;
+            captures.back().capture.images[0].cameraModelId = i < a ? 1 : 2;
+        }
+        return captures;
+    };
+    CaptureStatistics statistics;
+    statistics.internalsOptimization = {{1, 0}, {2, 0}};
+    auto few = queue(15, 2);
+    removeMismatchingCaptures(few, manager, statistics, {});
+    EXPECT_EQ(few.size(), 17u);
+
+    auto many = queue(30, 2);
+    removeMismatchingCaptures(many, manager, statistics, {});
+    EXPECT_EQ(many.size(), 30u);
+    EXPECT_EQ(statistics.internalsOptimization.count(2), 0u);
+    EXPECT_EQ(manager.rigs().count(nir), 0u);
+    EXPECT_EQ(manager.rigs().count(rgb), 1u);
+}
+
+TEST(CaptureFilters, BandConfigurationsNumberEqualRigsAlike)
+{
+    corv::geocamera::RigManager manager;
+    const auto red = cameraWithBands({BandInfo(BandType::Red, 650, 20)});
+    auto redOther = red;
+    redOther.hash += 1000;  // another camera, same bands
+    const auto a = *manager.addRig({red}, {Eigen::Matrix3d::Identity()}, 0);
+    const auto b = *manager.addRig({redOther}, {Eigen::Matrix3d::Identity()}, 0);
+    const auto c = *manager.addRig({cameraWithBands({BandInfo(BandType::Green, 560, 20)})}, {Eigen::Matrix3d::Identity()}, 0);
+    auto numbers = numberBandConfigurations(manager.rigs(), {});
+    EXPECT_EQ(numbers.at(a), numbers.at(b));
+    EXPECT_NE(numbers.at(a), numbers.at(c));
+    CorrectionTypes types{{{b, 0}, kwarel::radiometry::optical::CorrectionType::Camera}};
+    numbers = numberBandConfigurations(manager.rigs(), types);
+    EXPECT_NE(numbers.at(a), numbers.at(b));
+}
+
+TEST(CaptureNeighbours, ListsBecomeSymmetricByAppending)
+{
+    CaptureQueue captures{captureAt(10, 1, 1), captureAt(11, 1, 1), captureAt(12, 1, 1)};
+    captures[0].neighbours = {11, 99};  // 99 is a capture of an earlier pass
+    captures[1].neighbours = {12};
+    captures[2].neighbours = {10, 10};  // repeats delivered by the search stay
+    symmetrizeNeighbourLists(captures);
+    EXPECT_EQ(captures[0].neighbours, (std::vector<std::uint64_t>{11, 99, 12}));
+    EXPECT_EQ(captures[1].neighbours, (std::vector<std::uint64_t>{12, 10}));
+    EXPECT_EQ(captures[2].neighbours, (std::vector<std::uint64_t>{10, 10, 11}));
+}
+
+TEST(RunInParallel, OneItemRunsHereAndTheFirstFailureLeavesAfterAll)
+{
+    std::thread::id where;
+    runInParallel(1, [&](std::size_t) { where = std::this_thread::get_id(); });
+    EXPECT_EQ(where, std::this_thread::get_id());
+    runInParallel(0, [](std::size_t) { FAIL(); });
+
+    std::atomic<int> ended{0};
+    try {
+        runInParallel(4, [&](std::size_t i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(i * 20));
+            ++ended;
+            if (i == 1 || i == 3)
+                throw std::runtime_error("item " + std::to_string(i));
+        });
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(ended.load(), 4);
+        EXPECT_TRUE(std::string(e.what()) == "item 1" || std::string(e.what()) == "item 3");
+    }
+}
+
+TEST(GraphBuilder, PassWithoutImagesReportsNoCaptures)
+{
+    GraphBuilderImpl builder(1024, 2, {}, 8, std::make_unique<kwarel::cameracreation::CaptureCreator>());
+    std::vector<ProcessChunkStatus> statuses;
+    builder.build([&](ProcessChunkStatus status) { return statuses.push_back(status), true; }, true);
+    EXPECT_EQ(statuses, std::vector<ProcessChunkStatus>{ProcessChunkStatus::NoCaptures});
+    EXPECT_EQ(builder.progress(), 0.0f);
+    EXPECT_EQ(builder.totalCaptures(), 0u);
+    EXPECT_EQ(builder.model().nodeCount(), 0u);
+    EXPECT_EQ(builder.memoryLimitMb(), 1u);
+    EXPECT_FALSE(builder.hasPendingImages());
+}
+
+TEST(GraphBuilder, CoordinateSystemSetting)
+{
+    GraphBuilderImpl builder(1024, 2, {}, 8, std::make_unique<kwarel::cameracreation::CaptureCreator>());
+    builder.setProjectedCoordinateSystem("");
+    builder.setProjectedCoordinateSystem("utm");  // not a mode, not a system: ignored
+    EXPECT_FALSE(builder.model().coordinateSystem);
+    builder.setProjectedCoordinateSystem("EPSG:4326");  // geographic: refused
+    EXPECT_FALSE(builder.model().coordinateSystem);
+    builder.setProjectedCoordinateSystem("EPSG:32615");
+    ASSERT_TRUE(builder.model().coordinateSystem);
+    EXPECT_TRUE(builder.model().coordinateSystem->isProjected());
+}
+
+TEST(GraphBuilder, GraphCallbackIsCalledUnderItsLock)
+{
+    GraphBuilderImpl builder(1024, 2, {}, 8, std::make_unique<kwarel::cameracreation::CaptureCreator>());
+    builder.notifyGraphCallback(1, Eigen::Matrix3d::Identity(), {}, true);  // none set: nothing
+    std::vector<std::uint64_t> ids;
+    builder.setGraphCallback([&](std::uint64_t id, const Eigen::Matrix3d&, const corv::coordinates::LatLng& at, bool flag) {
+        ids.push_back(id);
+        EXPECT_EQ(at.latitude, 46.0);
+        EXPECT_TRUE(flag);
+    });
+    builder.notifyGraphCallback(3, Eigen::Matrix3d::Identity(), {46.0, 7.0}, true);
+    EXPECT_EQ(ids, std::vector<std::uint64_t>{3});
+}
+
+TEST(GraphBuilder, UserDatabaseKeptOnlyWhenTheFileExists)
+{
+    const auto file = std::filesystem::temp_directory_path() / "graph_builder_user_cameras.xml";
+    std::ofstream(file) << "<cameras/>";
+    corv::utils::CameraDatabasePaths paths{"models.json", "legacy.json", file.string()};
+    EXPECT_EQ(checkUserDatabase(paths).userDatabase, file.string());
+    std::filesystem::remove(file);
+    EXPECT_TRUE(checkUserDatabase(paths).userDatabase.empty());
+    paths.userDatabase.clear();
+    EXPECT_TRUE(checkUserDatabase(paths).userDatabase.empty());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "pipeline/Pipeline.h"
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace pipeline_test {
+
+// How a run stepped as the processing worker steps it ended.
+struct RunResult {
+    corv::pipeline::PipelineState state = corv::pipeline::PipelineState::START;
+    bool cancelled = false;
+    std::string error;  // text of an exception that left a step
+    std::vector<corv::pipeline::PipelineState> visited;
+    std::vector<std::pair<corv::pipeline::PipelineState, float>> progress;
+};
+
+// Steps the pipeline until END or ERROR (or an exception, or the cancel flag) the way the
+// processing worker does: one step at a time under its mutex, the flag checked after every step,
+// progress answering the flag's negation. `cancelAt` may set the flag from the progress callback.
+inline RunResult runLikeWorker(corv::pipeline::Pipeline& pipeline, std::atomic<bool>& cancel,
+                               const std::function<void(corv::pipeline::PipelineState, float)>& onProgress = {})
+{
+    using corv::pipeline::PipelineState;
+    RunResult result;
+    std::mutex progressMutex;
+    std::mutex stepMutex;
+    pipeline.setProgressCallback([&](float f) {
+        std::lock_guard lock(progressMutex);
+        result.progress.emplace_back(pipeline.state(), f);
+        if (onProgress) onProgress(pipeline.state(), f);
+        return !cancel.load();
+    });
+    result.visited.push_back(pipeline.state());
+    for (;;) {
+        PipelineState state;
+        try {
+            std::lock_guard lock(stepMutex);
+            state = pipeline.step();
+        } catch (const std::exception& e) {
+            result.error = e.what();
+            result.state = PipelineState::ERROR;
+            result.cancelled = cancel.load();
+            return result;
+        }
+        if (result.visited.back() != state) result.visited.push_back(state);
+        if (state == PipelineState::END || state == PipelineState::ERROR || cancel.load()) {
+            result.state = state;
+            result.cancelled = cancel.load();
+            return result;
+        }
+    }
+}
+
+} // namespace pipeline_test

@@ -1,0 +1,225 @@
+#include "pipeline/StitchingSetup.h"
+
+#include "testing/TempDir.h"
+#include "utils/Config.h"
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+#include <filesystem>
+#include <mutex>
+
+#include "geocamera/GeolocatedCamera.h"
+
+using namespace corv;
+using namespace corv::pipeline;
+
+TEST(StitchingSetupTest, GroupOrthomosaicNames)
+{
+    EXPECT_EQ(groupOrthomosaicPath("/out/ortho.tif", 0, 1), "/out/ortho.tif");
+    EXPECT_EQ(groupOrthomosaicPath("/out/ortho.tif", 0, 2), "/out/ortho_0.tif");
+    EXPECT_EQ(groupOrthomosaicPath("/out/ortho.tif", 1, 2), "/out/ortho_1.tif");
+    EXPECT_EQ(groupOrthomosaicPath("/out/my.map.tif", 12, 13), "/out/my.map_12.tif");
+    EXPECT_EQ(groupOrthomosaicPath("/out/ortho", 3, 4), "/out/ortho_3");
+}
+
+TEST(StitchingSetupTest, BlendingAlgorithmsChooseTheirBlenders)
+{
+    config::Config config;
+    Settings s;
+    s.blendingAlgorithm = stitching::BlendingAlgorithm::Fast;
+    auto fastPlain = stitchingParameters(s, config);
+    EXPECT_EQ(fastPlain.blender.blender_type, 0);
+    EXPECT_FALSE(fastPlain.colorBalance.vertical_center);
+    s.radiometry.enabled = true;
+    s.panSharpening = true;
+    auto fast = stitchingParameters(s, config);
+    EXPECT_EQ(fast.blender.blender_type, 2);
+    EXPECT_EQ(fast.blender.window_type, 1);
+    EXPECT_EQ(fast.blender.window_amount, 10.0);
+    EXPECT_TRUE(fast.colorBalance.vertical_center);
+    EXPECT_TRUE(fast.blender.pan_sharpening);
+    s.blendingAlgorithm = stitching::BlendingAlgorithm::Full;
+    auto full = stitchingParameters(s, config);
+    EXPECT_FALSE(full.colorBalance.enable);
+    EXPECT_EQ(full.blender.blender_type, 3);
+    EXPECT_EQ(full.blender.num_images, 10);
+    s.blendingAlgorithm = stitching::BlendingAlgorithm::Deghost;
+    auto deghost = stitchingParameters(s, config);
+    EXPECT_EQ(deghost.blender.blender_type, 4);
+    EXPECT_EQ(deghost.blender.num_images, 15);
+    // The configuration has the last word.
+    config.set("pipeline", "tile_size", "512");
+    stitchingParameters(s, config);
+    EXPECT_EQ(s.tileSize, 512u);
+}
+
+using DsmTileReading = tillora::testing::TempDirTest;
+
+TEST_F(DsmTileReading, TilesOfTheOutputGridComeFromTheSurfaceModel)
+{
+    GDALAllRegister();
+    const auto path = (tempDir / "dsm.tif").string();
+    {
+        auto* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+        GDALDataset* ds = driver->Create(path.c_str(), 5, 7, 1, GDT_Float32, nullptr);
+        std::vector<float> values(35);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 5; ++c) values[r * 5 + c] = static_cast<float>(100 * r + c);
+        ASSERT_EQ(ds->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 5, 7, values.data(), 5, 7, GDT_Float32, 0, 0), CE_None);
+        GDALClose(ds);
+    }
+    const stitching::Tiler tiler(7, 5, 4, 4, Eigen::Matrix3d::Identity(), "");
+    auto reader = std::make_shared<DsmTileReader>(tiler, path, 4);
+    stitching::MultiTileOcclusionChecker::Heights heights;
+    ASSERT_TRUE(reader->load(1, 1, heights));  // the clipped bottom-right tile
+    ASSERT_EQ(heights.rows(), 3);
+    ASSERT_EQ(heights.cols(), 1);
+    EXPECT_EQ(heights(0, 0), 404.0f);
+    EXPECT_EQ(heights(2, 0), 604.0f);
+    EXPECT_FALSE(reader->load(2, 0, heights));
+    EXPECT_FALSE(reader->load(-1, 0, heights));
+
+    Eigen::ArrayXXf block = Eigen::ArrayXXf::Constant(4, 4, -1.0f);
+    ASSERT_TRUE(DsmTileReader::settingsLoader(reader)(0, 1, block));  // row 0, column 1
+    EXPECT_EQ(block(0, 0), 4.0f);
+    EXPECT_EQ(block(3, 0), 304.0f);
+    EXPECT_EQ(block(0, 1), -1.0f);  // past the clipped tile: untouched
+    ASSERT_TRUE(DsmTileReader::compositionLoader(reader)(0, 0, heights));
+    EXPECT_EQ(heights(3, 3), 303.0f);
+
+    auto none = std::make_shared<DsmTileReader>(tiler, "", 4);
+    EXPECT_FALSE(none->load(0, 0, heights));
+    EXPECT_FALSE(DsmTileReader::settingsLoader(none)(0, 0, block));
+}
+
+namespace {
+
+constexpr double kFocal = 50.0;
+constexpr int kRows = 48;
+constexpr int kCols = 64;
+
+// A nadir camera 10 m over flat ground at `centre` seeing a smooth colour ramp.
+std::unique_ptr<geocamera::GeolocatedCamera> rampCamera(std::uint64_t id, const Eigen::Vector2d& centre,
+                                                        bool withImages = true)
+{
+    std::vector<std::unique_ptr<image::ImageBase>> images;
+    if (withImages) {
+        auto picture = std::make_unique<image::Image<std::uint8_t>>();
+        picture->resize(3, kRows, kCols, true);
+        const image::BandType types[3] = {image::BandType::Red, image::BandType::Green, image::BandType::Blue};
+        for (int b = 0; b < 3; ++b) {
+            picture->band(b).type = types[b];
+            for (int r = 0; r < kRows; ++r)
+                for (int c = 0; c < kCols; ++c)
+                    picture->band(b).pixels(r, c) = static_cast<std::uint8_t>(40 + 2 * c + r + 30 * b);
+        }
+        images.push_back(std::move(picture));
+    }
+    geocamera::PlacedRigCamera lens;
+    lens.kind = geocamera::CameraKind::Perspective;
+    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
+    lens.internals.tangential = {0, 0};
+    lens.internals.principalPoint = {kCols / 2.0, kRows / 2.0};
+    lens.internals.affine = {0, 0};
+    lens.internals.focalLength = kFocal;
+    lens.internals.aspectRatio = 1;
+    lens.rows = kRows;
+    lens.cols = kCols;
+    const Eigen::Vector3d position(centre.x(), centre.y(), 10.0);
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+        std::move(images), std::vector<geocamera::PlacedRigCamera>{lens}, kFocal, kRows, kCols, position,
+        Eigen::Quaterniond::Identity(), std::vector<std::string>{"/nowhere/ramp" + std::to_string(id) + ".tif"},
+        std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
+                                     image::BandInfo(image::BandType::Blue)},
+        0, 0, id, 0, 0, "", "camera");
+    camera->setPose(true, position, Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+    return camera;
+}
+
+void writeFlatDsm(const std::string& path, int rows, int cols)
+{
+    GDALAllRegister();
+    auto* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    GDALDataset* ds = driver->Create(path.c_str(), cols, rows, 1, GDT_Float32, nullptr);
+    std::vector<float> zeros(static_cast<std::size_t>(rows) * cols, 0.0f);
+    ds->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, cols, rows, zeros.data(), cols, rows, GDT_Float32, 0, 0);
+    GDALClose(ds);
+}
+
+} // namespace
+
+using GroupStitching = tillora::testing::TempDirTest;
+
+TEST_F(GroupStitching, OneOrthomosaicPerGroupOverTheSurfaceModel)
+{
+    auto a = rampCamera(1, {500010.0, 4500010.0});
+    auto b = rampCamera(2, {500014.0, 4500010.0});
+    StitchingGroups groups{{0, {{0, a.get()}}}, {1, {{0, b.get()}}}};
+    config::Config config;
+    Settings s;
+    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
+    s.dsmPath() = (tempDir / "dsm.tif").string();
+    s.tileSize = 512;
+    writeFlatDsm(s.dsmPath(), 100, 150);
+    StitchingRun run;
+    run.configuration = &config;
+    run.frame = {{500000.0, 4500000.0}, {500030.0, 4500020.0}, 0.2, "EPSG:32615"};
+    run.overSurfaceModel = true;
+    run.dsmTiles = {{0, 0}};
+    run.elevationGsd = 1.0;
+    run.threads = 2;
+    std::mutex mutex;
+    std::vector<float> seen;
+    run.progress = [&](float f) {
+        std::lock_guard lock(mutex);
+        seen.push_back(f);
+        return true;
+    };
+    std::vector<Settings> stored;
+    run.storeSettings = [&](const Settings& settings) {
+        stored.push_back(settings);
+        return settings;
+    };
+    const auto outcome = stitchGroups(groups, s, run);
+    ASSERT_TRUE(outcome.ok);
+    ASSERT_EQ(outcome.orthomosaics.size(), 2u);
+    EXPECT_EQ(outcome.orthomosaics[0], (tempDir / "ortho_0.tif").string());
+    EXPECT_EQ(outcome.orthomosaics[1], (tempDir / "ortho_1.tif").string());
+    EXPECT_EQ(outcome.dsmPath, s.dsmPath());
+    for (const auto& path : outcome.orthomosaics) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(stored[0].useDsm);
+    EXPECT_TRUE(stored[0].dsmPath().empty());
+    ASSERT_FALSE(seen.empty());
+    for (float f : seen) {
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+}
+
+TEST_F(GroupStitching, AFailingGroupRemovesItsOutputsAndKeepsEarlierOnes)
+{
+    auto a = rampCamera(1, {500010.0, 4500010.0});
+    auto broken = rampCamera(2, {500014.0, 4500010.0}, false);  // its file cannot be read
+    StitchingGroups groups{{0, {{0, a.get()}}}, {1, {{0, broken.get()}}}};
+    config::Config config;
+    Settings s;
+    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
+    s.dsmPath() = (tempDir / "dsm.tif").string();
+    s.tileSize = 512;
+    writeFlatDsm(s.dsmPath(), 100, 150);
+    StitchingRun run;
+    run.configuration = &config;
+    run.frame = {{500000.0, 4500000.0}, {500030.0, 4500020.0}, 0.2, "EPSG:32615"};
+    run.overSurfaceModel = true;
+    run.dsmTiles = {{0, 0}};
+    run.elevationGsd = 1.0;
+    const auto outcome = stitchGroups(groups, s, run);
+    EXPECT_FALSE(outcome.ok);
+    ASSERT_EQ(outcome.orthomosaics.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(tempDir / "ortho_0.tif"));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho_1.tif"));
+}
