@@ -1,6 +1,7 @@
 #include "import/ImportModule.h"
 
 #include "common/storage/Project.h"
+#include "import/CorvinaPipeline.h"
 #include "import/ProcessingOptions.h"
 #include "import/ProcessingService.h"
 #include "kwproject/entities/Project.h"
@@ -16,7 +17,10 @@
 
 namespace application::imports {
 
-ImportModule::ImportModule(QObject* parent) : QObject(parent) {}
+ImportModule::ImportModule(QObject* parent) : QObject(parent)
+{
+    import::installDefaultPipelineFactory();
+}
 
 ImportModule::CommandLineOptions ImportModule::commandLineOptions()
 {

@@ -163,7 +163,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
     import::analytics::startImagesScanned(
         QString::fromLatin1(QMetaEnum::fromType<ScannedImageType>().valueToKey(int(scannedImageType))));
     if (!m_pipeline) {
-        fail(QStringLiteral("processing is not part of this build"), false);
+        fail(QStringLiteral("the processing pipeline could not be created"), false);
         return;
     }
     QStringList paths;

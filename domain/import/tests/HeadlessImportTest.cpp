@@ -92,8 +92,8 @@ protected:
                 setUp(*pipeline);
                 return pipeline;
             });
-        else
-            import::setPipelineFactory({});
+        else // a pipeline that cannot be made
+            import::setPipelineFactory([](const QString&) { return std::unique_ptr<import::ProcessingPipeline>(); });
         ImportModule module;
         applyCommandLine(module, {"--import::process", "--processing::importFolderPath", folder});
         auto operation = module.commandLineOperations().first();
@@ -136,7 +136,7 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     const Case cases[] = {
         {empty, withReport(noCameras), "scan failed: Could not find image files in the selected folder."},
         {mixed, withReport(noCameras), "scan failed: the folder mixes TIFF and JPEG images (1 TIFF, 1 JPEG)"},
-        {jpegs, {}, "scan failed: processing is not part of this build"},
+        {jpegs, {}, "scan failed: the processing pipeline could not be created"},
         {jpegs, withReport(noCameras), "scan failed: No cameras were detected."},
         {jpegs, withReport(noGps), "scan failed: No GPS information found in your images."},
         {jpegs,

@@ -225,6 +225,32 @@ TEST(ProcessImagesWorker, PhotoStreamingSwitchNeedsAPipeline)
     EXPECT_FALSE(record->photoStreaming);
     worker.setPhotoStreaming(true);
     EXPECT_TRUE(record->photoStreaming);
-    EXPECT_FALSE(worker.createPipeline({})) << "no pipeline factory is registered in these tests";
+    import::setPipelineFactory({});
+    EXPECT_FALSE(worker.createPipeline({})) << "without a pipeline factory";
     EXPECT_TRUE(worker.hasPipeline());
+}
+
+#include "import/CorvinaPipeline.h"
+
+#include <QTemporaryDir>
+
+TEST(ProcessImagesWorker, RealPipelineWithoutImagesEndsFailedAfterItsFirstStates)
+{
+    QTemporaryDir folder;
+    auto pipeline = import::corvinaPipelineFactory()(QString());
+    ASSERT_NE(pipeline, nullptr);
+    ProcessImagesWorker worker;
+    worker.setPipeline(std::move(pipeline));
+    import::WorkerSettings settings;
+    settings.orthomosaicPath = folder.filePath("ortho.tif");
+    settings.dsmPath = folder.filePath("dsm.tif");
+    settings.temporaryFolder = folder.path();
+    worker.setSettings(settings);
+    std::optional<application::Result> result;
+    QObject::connect(&worker, &ProcessImagesWorker::processingImagesFinished, [&](application::Result r) { result = r; });
+    worker.start({0, 1.0f});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 60000));
+    EXPECT_EQ(*result, application::Result::FAILED);
+    EXPECT_TRUE(worker.orthomosaicPaths().isEmpty());
+    EXPECT_FALSE(worker.hasPipeline());
 }

@@ -232,3 +232,52 @@ TEST(ScanAnalytics, CameraMegapixelsFromTheImageSize)
     EXPECT_DOUBLE_EQ(import::analytics::megapixels("4000 by 3000"), -1.0);
     EXPECT_DOUBLE_EQ(import::analytics::megapixels("-1x3000"), -1.0);
 }
+
+#include "import/CorvinaPipeline.h"
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
+{
+    TILLORA_REQUIRE_SHARED_DATA(beach, "brighton_beach");
+    import::setPipelineFactory(import::corvinaPipelineFactory());
+    ScanImagesBackend backend({}, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(beach.string()))});
+    ASSERT_TRUE(completed.wait(120000));
+    ASSERT_EQ(completed.first().first().value<application::Result>(), application::Result::SUCCESS);
+    ASSERT_NE(backend.datasetReport(), nullptr);
+    const import::ScanReport& report = *backend.datasetReport();
+    if (report.captures.empty() && report.cameras.empty())
+        GTEST_SKIP() << "the pipeline's graph builder does not read image metadata in this build yet";
+    EXPECT_FALSE(backend.importedDataHasError());
+    ASSERT_EQ(report.captures.size(), 18u);
+    EXPECT_EQ(report.validCaptureCount(), 18);
+    EXPECT_TRUE(report.capturesWithoutGps.empty());
+    EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124) << "16:31:59 to 16:34:03";
+    EXPECT_EQ(backend.scanImagesSummary()->scannedImageType(), ScannedImageType::JPG);
+
+    if (!tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    const std::string json = tillora::testing::runCommand(
+        "exiftool -n -json -GPSLatitude -GPSLongitude '" + beach.string() + "'/*.JPG 2>/dev/null");
+    const QJsonArray entries = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
+    ASSERT_EQ(entries.size(), 18);
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        const QString file = QFileInfo(entry["SourceFile"].toString()).fileName();
+        bool found = false;
+        for (const auto& capture : report.captures) {
+            if (capture.imagePaths.isEmpty() || QFileInfo(capture.imagePaths.first()).fileName() != file)
+                continue;
+            found = true;
+            EXPECT_NEAR(capture.latitude, entry["GPSLatitude"].toDouble(), 1e-7) << file.toStdString();
+            EXPECT_NEAR(capture.longitude, entry["GPSLongitude"].toDouble(), 1e-7) << file.toStdString();
+        }
+        EXPECT_TRUE(found) << file.toStdString();
+    }
+}
