@@ -3,6 +3,7 @@
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/BusyStateController.h"
 #include "core/DisplayTexts.h"
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
@@ -196,6 +197,10 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     m_progress = helpers::progress::ProgressUpdater::create({0, 1.0f});
     m_progress->start(QString(), m_mode == ProcessMode::FROM_IMAGE_SCAN ? 7 : 1);
     m_startTime = QDateTime::currentDateTime();
+    if (m_mode == ProcessMode::FROM_IMAGE_SCAN && m_busyStateController) {
+        m_busyHandle = m_busyStateController->createHandle();
+        m_busyHandle->setBusyState(BusyStateController::BLOCKED);
+    }
     m_worker->start({1, 0.9f});
     return m_placeholder;
 }
@@ -224,6 +229,15 @@ void ProcessImagesBackend::updateItemGeometry(const import::WorkerItem& item)
         return;
     }
     m_model->updateItemGeometry(item.id, item.transform, item.coordinate, item.visible);
+}
+
+void ProcessImagesBackend::setBusyStateController(BusyStateController* controller) { m_busyStateController = controller; }
+
+ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile)
+{
+    auto* scan = new ScanImagesBackend(cameraParametersFile, m_settings.release(), false, parent);
+    scan->addFilesOrFolder(m_images);
+    return scan;
 }
 
 void ProcessImagesBackend::cancel()
@@ -444,6 +458,10 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
     if (!projectToClean.isEmpty())
         ApplicationPaths::removeTempSubfolder(projectToClean);
     ApplicationSettings::instance()->setLastLoadingProject(QString());
+    if (m_busyHandle) {
+        m_busyHandle->setBusyState(BusyStateController::IDLE);
+        m_busyHandle.reset();
+    }
     if (m_processing) {
         m_processing = false;
         emit processingChanged();

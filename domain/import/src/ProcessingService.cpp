@@ -1,6 +1,7 @@
 #include "import/ProcessingService.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
 #include "core/LowDiskSpaceChecker.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
@@ -99,6 +100,7 @@ void ProcessingService::start(bool isPhotoStreaming)
     auto backend = std::unique_ptr<ProcessImagesBackend>(
         ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
     ProcessImagesBackend* raw = backend.get();
+    raw->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
     setProcessImagesBackend(std::move(backend));
     QSet<QString> names = m_project->layerNames();
     ImageLayer* placeholder = raw->startProcessing(m_project->id(), names);
@@ -127,6 +129,9 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
     const QString internal = m_processing ? ProcessImagesBackend::key(m_processing->internalResult()) : keyOf(result);
     if (result != ProcessImagesBackend::Result::SUCCESS) {
         removePlaceholder();
+        // A cancelled run goes back to the scan of the same images, with the same settings.
+        if (result == ProcessImagesBackend::Result::CANCELLED && m_processing && !m_headless)
+            setScanImagesBackend(m_processing->recreateScanImagesBackend(this, ApplicationPaths::cameraParametersFile()));
         setProcessImagesBackend(nullptr);
         emit processingStopped(QStringLiteral("processing ended with %1").arg(internal));
         return;

@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+class BusyStateController;
+class BusyStateHandle;
 class ImageLayer;
 class ImageManager;
 class ScanImagesBackend;
@@ -50,6 +52,10 @@ public:
 
     static ProcessImagesBackend* createFromImageScan(ScanImagesBackend* scan, std::shared_ptr<ImageManager> imageManager,
                                                      QObject* parent = nullptr);
+    // A run from a scan marks the application busy and blocked through this controller.
+    void setBusyStateController(BusyStateController* controller);
+    // After a cancelled run: a new scan of the same images with the run's settings.
+    ScanImagesBackend* recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile);
 
     // Asks before a run when the disk looks too small for it; `callback` gets the answer (at
     // once when no question is needed). `context` ties the answer to a receiver's lifetime.
@@ -114,6 +120,8 @@ private:
     QStringList m_pendingOutputs;
     QString m_dataFolder;
     std::shared_ptr<helpers::progress::ProgressUpdater> m_progress;
+    QPointer<BusyStateController> m_busyStateController;
+    std::shared_ptr<BusyStateHandle> m_busyHandle;
     bool m_processing = false;
     bool m_finished = false;
     InternalResult m_internalResult = InternalResult::SUCCESS;
