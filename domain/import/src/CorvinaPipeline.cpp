@@ -96,6 +96,8 @@ public:
             c.longitude = capture.longitude;
             c.altitude = capture.altitude;
             c.captureTime = captureTime(capture.time);
+            for (const auto& camera : capture.imageCameras)
+                c.serialNumbers.append(text(camera.serialNumber));
             for (const std::string& file : capture.files) {
                 c.imagePaths.append(text(file));
                 scan.processedFiles.append(text(file));
@@ -117,6 +119,8 @@ public:
             issue.details = text(failure.details);
             scan.importWarnings.push_back(issue);
         }
+        for (const std::string& serial : report.missingThermalCalibrationSerials)
+            scan.sequoiaSerialsMissingThermalFile.append(text(serial));
         scan.rigRelativesAvailable = report.hasRigImages;
         scan.gpuAllowed = true;
         scan.radiometryPossible = report.radiometricCorrectionPossible;

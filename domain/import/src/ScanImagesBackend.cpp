@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
 
@@ -65,6 +66,8 @@ ScanImagesBackend::ScanImagesBackend(const QString& cameraParametersFile, Proces
 {
     m_settings->setParent(nullptr);
     connect(m_settings.get(), &ProcessingSettings::enableRadiometryChanged, this, &ScanImagesBackend::updateWarningsModel);
+    connect(m_settings.get(), &ProcessingSettings::enableRadiometryChanged, this,
+            &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
     QString cameraFile;
     const QFileInfo info(cameraParametersFile);
     if (!cameraParametersFile.isEmpty() && info.isFile() && info.isReadable())
@@ -254,6 +257,7 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
             m_summary->setAcquisitionTime(earliest, float(latest - earliest));
     }
     emit datasetReportChanged();
+    emit reflectanceTargetDetectionDescriptionChanged();
     updateWarningsModel();
     updateErrorsModel();
     static const char* detectionKeys[] = {"NONE", "ALL_CAMERAS", "SOME_BUT_NOT_ALL_CAMERAS",
@@ -313,6 +317,14 @@ void ScanImagesBackend::updateWarningsModel()
         m_warningsModel->clear();
     if (m_report) {
         const import::ScanReport& report = *m_report;
+        if (m_settings && m_settings->enableRadiometry())
+            for (const QString& serial : report.sequoiaSerialsMissingThermalFile)
+                m_warningsModel->addEntry(
+                    text("sequoia_therm.dat is missing."), ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING,
+                    text("The %1 file is missing for the Sequoia+ camera with serial number '%2' in your dataset. Please "
+                         "copy that file into your dataset directory or click on locate, the app will copy it for you.")
+                        .arg(sequoiaThermDatFileName(), serial),
+                    serial);
         const auto unsupported = std::count_if(report.cameras.begin(), report.cameras.end(),
                                                [](const auto& camera) { return !camera.supported; });
         if (unsupported > 0 && unsupported < qsizetype(report.cameras.size()))
@@ -343,10 +355,11 @@ void ScanImagesBackend::updateWarningsModel()
         }
         const QSet<QString> unprocessed = m_summary->unprocessedFiles(report);
         if (!unprocessed.isEmpty() && unprocessed.size() < m_summary->imageCount()) {
-            QStringList files(unprocessed.begin(), unprocessed.end());
-            files.sort();
+            QString files;
+            for (const QString& file : unprocessed)
+                files += file + QLatin1Char('\n');
             m_warningsModel->addEntry(text("Some files in your dataset could not be processed."), ScanImagesSummaryModel::TEXT,
-                                      files.join('\n'));
+                                      files);
         }
     }
     emit warningsModelChanged();
@@ -379,6 +392,71 @@ void ScanImagesBackend::updateErrorsModel()
                                     ScanImagesSummaryModel::UNSUPPORTED_CAMERAS);
     }
     emit errorsModelChanged();
+}
+
+QString ScanImagesBackend::reflectanceTargetDetectionDescription() const
+{
+    if (!m_report || !m_report->radiometryPossible || !m_settings || !m_settings->enableRadiometry())
+        return {};
+    switch (m_report->reflectanceTargetDetection) {
+    case 1:
+        return text("Reflectance targets found! Performing radiometric correction using reflectance target information.");
+    case 2:
+        return text("Some reflectance targets were not found. Performing radiometric correction without reflectance targets.");
+    case 3:
+        return text("Reflectance targets were found, however, the reflectance factor could not be determined for all bands. "
+                    "Performing radiometric correction without reflectance targets.");
+    case 4:
+        return text("Reflectance targets were found, however, some of the reflectance target images are missing information "
+                    "for the radiometric correction. Performing radiometric correction without reflectance targets.");
+    case 5:
+        return text("Reflectance targets were found, however, some bands are not well exposed. Performing radiometric "
+                    "correction without reflectance targets.");
+    default:
+        return text("Reflectance targets could not be found. Performing radiometric correction without targets.");
+    }
+}
+
+void ScanImagesBackend::retranslate()
+{
+    updateWarningsModel();
+    updateErrorsModel();
+    emit reflectanceTargetDetectionDescriptionChanged();
+}
+
+void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QString& serialNumber)
+{
+    const QString path = fileUrl.toLocalFile();
+    qInfo().noquote() << kLog + QStringLiteral("User selected %1 for %2 at %3").arg(sequoiaThermDatFileName(), serialNumber, path);
+    QString folder;
+    if (m_report) {
+        for (const auto& capture : m_report->captures) {
+            if (capture.serialNumbers.size() != capture.imagePaths.size())
+                continue;
+            const qsizetype index = capture.serialNumbers.indexOf(serialNumber);
+            if (index >= 0) {
+                folder = QFileInfo(capture.imagePaths[index]).absolutePath();
+                break;
+            }
+        }
+    }
+    if (folder.isEmpty()) {
+        qCritical().noquote() << kLog + QStringLiteral("Unable to find the directory which contains the images for the "
+                                                       "Sequoia+ camera with serial number ") + serialNumber;
+        return;
+    }
+    const QString target = folder + QLatin1Char('/') + sequoiaThermDatFileName();
+    if (QFileInfo::exists(target) || !QFile::copy(path, target)) {
+        qCritical().noquote() << kLog + QStringLiteral("Unable to copy %1 to %2").arg(path, folder);
+        return;
+    }
+    const import::ScanReport fresh = m_pipeline ? m_pipeline->scanReport() : import::ScanReport();
+    if (!fresh.sequoiaSerialsMissingThermalFile.contains(serialNumber)) {
+        if (m_warningsModel)
+            m_warningsModel->replaceExtraData(serialNumber, QString());
+    } else {
+        qCritical().noquote() << kLog + sequoiaThermDatFileName() + QStringLiteral(" is still missing after copying it.");
+    }
 }
 
 void ScanImagesBackend::removeImagePaths(const QStringList& paths)

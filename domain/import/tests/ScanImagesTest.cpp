@@ -281,3 +281,48 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
         EXPECT_TRUE(found) << file.toStdString();
     }
 }
+
+TEST_F(ScanBackend, ThermalCalibrationFileIsLocatedOnceAndRadiometryTogglesItsWarning)
+{
+    QTemporaryDir root;
+    touch(root.filePath("flight/IMG_0001.TIF"));
+    QTemporaryDir elsewhere;
+    touch(elsewhere.filePath("sequoia_therm.dat"), 64);
+    auto located = std::make_shared<bool>(false);
+    useScriptedPipeline([&, located](ScriptedPipeline& p) {
+        p.report.cameras.push_back({true, "Parrot", "Sequoia", "", "4.0", "1280x960", ""});
+        import::ScanReport::Capture capture;
+        capture.latitude = 47.0;
+        capture.longitude = 8.0;
+        capture.altitude = 400.0;
+        capture.imagePaths = {root.filePath("flight/IMG_0001.TIF")};
+        capture.serialNumbers = {"PI040416AA0001"};
+        capture.valid = true;
+        p.report.captures.push_back(capture);
+        p.report.processedFiles = capture.imagePaths;
+        p.report.radiometryPossible = true;
+        p.report.reflectanceTargetDetection = 2;
+        p.report.sequoiaSerialsMissingThermalFile = {"PI040416AA0001"};
+    });
+    ScanImagesBackend backend({}, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(completed.wait(5000));
+    ASSERT_TRUE(backend.processingSettings()->enableRadiometry());
+    EXPECT_TRUE(backend.reflectanceTargetDetectionDescription().startsWith("Some reflectance targets were not found."));
+    ASSERT_TRUE(backend.warningsModel());
+    ASSERT_EQ(backend.warningsModel()->entries().size(), 1);
+    EXPECT_EQ(backend.warningsModel()->entries().first().entryType, ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING);
+    EXPECT_EQ(backend.warningsModel()->entries().first().extraData.toString(), "PI040416AA0001");
+
+    backend.setSequoiaThermDatFilePath(QUrl::fromLocalFile(elsewhere.filePath("sequoia_therm.dat")), "PI040416AA0001");
+    EXPECT_TRUE(QFileInfo::exists(root.filePath("flight/sequoia_therm.dat")));
+    // A second copy never replaces the first.
+    touch(elsewhere.filePath("other/sequoia_therm.dat"), 8);
+    backend.setSequoiaThermDatFilePath(QUrl::fromLocalFile(elsewhere.filePath("other/sequoia_therm.dat")), "PI040416AA0001");
+    EXPECT_EQ(QFileInfo(root.filePath("flight/sequoia_therm.dat")).size(), 64);
+
+    backend.processingSettings()->setEnableRadiometry(false);
+    EXPECT_TRUE(backend.warningsModel()->entries().isEmpty());
+    EXPECT_TRUE(backend.reflectanceTargetDetectionDescription().isEmpty());
+}

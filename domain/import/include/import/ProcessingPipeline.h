@@ -52,6 +52,7 @@ struct ScanReport {
         double altitude = qQNaN();
         QString captureTime; // "yyyy:MM:dd hh:mm:ss"
         QStringList imagePaths;
+        QStringList serialNumbers; // one per image, when known
         bool valid = false;
     };
     struct Issue {
@@ -65,6 +66,7 @@ struct ScanReport {
     std::vector<int> bandConfigurationSizes; // per band configuration: its number of capture events
     std::vector<int> bandConfigurationBands; // per band configuration: its number of bands
     std::vector<Issue> importWarnings;
+    QStringList sequoiaSerialsMissingThermalFile;
     QStringList processedFiles;
     bool rigRelativesAvailable = false;
     bool gpuAllowed = false;

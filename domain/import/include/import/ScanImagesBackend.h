@@ -33,6 +33,9 @@ class ScanImagesBackend : public QObject {
     Q_PROPERTY(bool importedDataHasError READ importedDataHasError NOTIFY errorsModelChanged)
     Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
     Q_PROPERTY(bool unsuportedCamerasDetected READ unsuportedCamerasDetected NOTIFY unsuportedCamerasDetectedChanged)
+    Q_PROPERTY(QString reflectanceTargetDetectionDescription READ reflectanceTargetDetectionDescription NOTIFY
+                   reflectanceTargetDetectionDescriptionChanged)
+    Q_PROPERTY(QString sequoiaThermDatFileName READ sequoiaThermDatFileName CONSTANT)
 public:
     struct ProcessingInput {
         std::unique_ptr<ProcessingSettings> processingSettings;
@@ -71,6 +74,10 @@ public:
     void cancelScan();
     ProcessingInput takeProcessingInput();
     bool unsuportedCamerasDetected() const { return m_unsupportedCamerasDetected; }
+    QString reflectanceTargetDetectionDescription() const;
+    static QString sequoiaThermDatFileName() { return QStringLiteral("sequoia_therm.dat"); }
+    // Copies the located thermal calibration file next to that camera's images (never replacing one).
+    Q_INVOKABLE void setSequoiaThermDatFilePath(const QUrl& fileUrl, const QString& serialNumber);
     // Bytes the run will write and seconds it will take; 0 without settings.
     double estimatedOutputSize() const;
     double estimatedProcessingTime() const;
@@ -83,10 +90,14 @@ signals:
     void datasetReportChanged();
     void processingSettingsChanged();
     void unsuportedCamerasDetectedChanged();
+    void reflectanceTargetDetectionDescriptionChanged();
     void showRestrictScannedImageTypeDialog();
     void showProcessingSettings();
     void scanningImagesCompleted(application::Result result);
     void processingOptionsSaved(bool saveSettings);
+
+public slots:
+    void retranslate();
 
 private slots:
     void generateDatasetReport(scanImages::ScannedImageType scannedImageType);
