@@ -30,6 +30,8 @@ ProcessingService::ProcessingService(Project* project) : QObject(project), m_pro
 
 ProcessingService::~ProcessingService() = default;
 
+Project* ProcessingService::project() const { return m_project; }
+
 ScanImagesBackend* ProcessingService::createScanImagesBackend()
 {
     auto* backend = new ScanImagesBackend(ApplicationPaths::cameraParametersFile(), nullptr, true, this);

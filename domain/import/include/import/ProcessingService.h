@@ -19,6 +19,7 @@ public:
     explicit ProcessingService(Project* project);
     ~ProcessingService() override;
 
+    Project* project() const;
     ScanImagesBackend* scanImagesBackend() const { return m_scan; }
     ProcessImagesBackend* processImagesBackend() const { return m_processing.get(); }
     ScanImagesBackend* createScanImagesBackend();
