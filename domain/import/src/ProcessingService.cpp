@@ -26,7 +26,21 @@ QString nameOf(const ImageLayer* layer) { return layer ? layer->displayName() : 
 
 } // namespace
 
-ProcessingService::ProcessingService(Project* project) : QObject(project), m_project(project) {}
+ProcessingService::ProcessingService(Project* project) : QObject(project), m_project(project)
+{
+    // A project closed during a run: the run stops and its placeholder goes, without a new scan.
+    if (project)
+        connect(project, &Project::projectAboutToBeClosed, this, [this] {
+            if (!m_processing)
+                return;
+            auto backend = std::move(m_processing);
+            backend->disconnect(this);
+            backend.reset();
+            emit processImagesBackendChanged();
+            removePlaceholder();
+            emit processingStopped(QStringLiteral("the project was closed during processing"));
+        });
+}
 
 ProcessingService::~ProcessingService() = default;
 

@@ -283,22 +283,8 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
     }
 }
 
-double ScanImagesBackend::estimatedOutputSize() const
+import::checks::EstimateInput ScanImagesBackend::estimateInput() const
 {
-    if (!m_settings)
-        return 0.0;
-    import::checks::EstimateInput input;
-    input.imageCount = m_summary->imageCount();
-    input.storageMiB = double(m_summary->storageSize() / 1048576);
-    input.orthoMinGsd = m_settings->orthoMinGsd();
-    input.enableOrthoMinGsd = m_settings->enableOrthoMinGsd();
-    return import::checks::estimatedOutputSize(input);
-}
-
-double ScanImagesBackend::estimatedProcessingTime() const
-{
-    if (!m_settings)
-        return 0.0;
     import::checks::EstimateInput input;
     input.imageCount = m_summary->imageCount();
     input.storageMiB = double(m_summary->storageSize() / 1048576);
@@ -306,7 +292,17 @@ double ScanImagesBackend::estimatedProcessingTime() const
     input.enableOrthoMinGsd = m_settings->enableOrthoMinGsd();
     input.accurate = m_settings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
     input.notTif = m_summary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
-    return import::checks::estimatedProcessingTime(input);
+    return input;
+}
+
+double ScanImagesBackend::estimatedOutputSize() const
+{
+    return m_settings ? import::checks::estimatedOutputSize(estimateInput()) : 0.0;
+}
+
+double ScanImagesBackend::estimatedProcessingTime() const
+{
+    return m_settings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
 }
 
 void ScanImagesBackend::updateWarningsModel()

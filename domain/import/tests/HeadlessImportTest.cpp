@@ -3,6 +3,8 @@
 #include "import/ImportModule.h"
 #include "import/ProcessingOptions.h"
 
+#include "CommandLineFixture.h"
+
 #include "GeoTiffFixtures.h"
 #include "ScriptedPipeline.h"
 
@@ -26,22 +28,6 @@ using application::imports::ImportModule;
 using import::helpers::CommandLineOptionsHelper;
 
 namespace {
-
-void applyCommandLine(ImportModule& module, QStringList arguments)
-{
-    CommandLineOptionsHelper::instance()->reset();
-    QCommandLineParser parser;
-    const auto options = module.commandLineOptions();
-    for (const auto& [option, handler] : options)
-        parser.addOption(option);
-    for (const auto& operation : module.commandLineOperations())
-        parser.addOption(operation->option());
-    arguments.prepend("Tillora");
-    ASSERT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
-    for (const auto& [option, handler] : options)
-        if (parser.isSet(option))
-            handler(parser.values(option));
-}
 
 void touch(const QString& path)
 {

@@ -1,6 +1,8 @@
 #include "import/ImportModule.h"
 #include "import/ProcessingOptions.h"
 
+#include "CommandLineFixture.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,27 +14,6 @@
 
 using application::imports::ImportModule;
 using import::helpers::CommandLineOptionsHelper;
-
-namespace {
-
-// Parses the arguments with the module's options and runs their handlers as the shell does.
-void applyCommandLine(ImportModule& module, QStringList arguments)
-{
-    CommandLineOptionsHelper::instance()->reset();
-    QCommandLineParser parser;
-    const auto options = module.commandLineOptions();
-    for (const auto& [option, handler] : options)
-        parser.addOption(option);
-    for (const auto& operation : module.commandLineOperations())
-        parser.addOption(operation->option());
-    arguments.prepend("Tillora");
-    ASSERT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
-    for (const auto& [option, handler] : options)
-        if (parser.isSet(option))
-            handler(parser.values(option));
-}
-
-} // namespace
 
 TEST(ImportModule, OptionsAndOperation)
 {

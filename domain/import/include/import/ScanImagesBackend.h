@@ -2,6 +2,7 @@
 
 #include "common/enums/ApplicationEnums.h"
 #include "import/CaptureEventCircleRenderBackend.h"
+#include "import/DatasetChecks.h"
 #include "import/ProcessingPipeline.h"
 #include "import/ProcessingSettings.h"
 #include "import/ScanImagesSummary.h"
@@ -105,6 +106,7 @@ private slots:
 
 private:
     void finishScan();
+    import::checks::EstimateInput estimateInput() const;
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
     void updateErrorsModel();
