@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include "testing/SharedData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,6 +162,9 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
     QTemporaryDir images;
     QTemporaryDir empty;
     const QString folder = imagesFolder(images);
+    QTemporaryDir mixedImages;
+    const QString mixed = imagesFolder(mixedImages);
+    QFile(mixedImages.filePath("band.tif")).open(QIODevice::WriteOnly);
     struct Case {
         QStringList arguments;
         int code;
@@ -167,10 +172,12 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
     };
     const Case cases[] = {
         {{"--import::process"}, 1, "processing cannot be run without importFolderPath"},
-        {{"--import::process", "--processing::importFolderPath", empty.path()}, 1, "scan failed: no images"},
+        {{"--import::process", "--processing::importFolderPath", empty.path()}, 1, "scan failed: Could not find image files"},
         {{"--import::process", "--processing::importFolderPath", folder + "/nowhere"}, 1, "scan failed: the import folder is not a local folder"},
-        {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1, "processing is not part of this build"},
-        {{"--import::process", "--processing::importFolderPath", folder}, 1, "processing is not part of this build (2 images"},
+        // Empty files named as photos carry no camera.
+        {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1, "scan failed: No cameras were detected."},
+        {{"--import::process", "--processing::importFolderPath", folder}, 1, "scan failed: No cameras were detected."},
+        {{"--import::process", "--processing::importFolderPath", mixed}, 1, "scan failed: the folder mixes TIFF and JPEG images (1 TIFF, 2 JPEG)"},
         {{"--import::process=" + folder}, 1, "Unexpected value after '--import::process'"},
         {{"--no-such-option"}, 1, "Unknown option 'no-such-option'"},
     };
@@ -182,6 +189,20 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
         EXPECT_TRUE(result.reasonLines().first().contains(QString::fromUtf8(c.reason))) << result.err.toStdString();
         EXPECT_EQ(sandbox.storedProjects(), 0) << "a failed run leaves no project behind";
     }
+}
+
+TEST(Headless, ImportOfARealMixedFolderStopsAtOnce)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fixtures, "webodm_fixtures");
+    Sandbox sandbox;
+    const RunResult result = run(TILLORA_PROGRAM,
+                                 {"--import::process", "--processing::importFolderPath", QString::fromStdString(fixtures.string())},
+                                 sandbox);
+    EXPECT_EQ(result.code, 1);
+    ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.reasonLines().first().contains("the folder mixes TIFF and JPEG images (2 TIFF, 2 JPEG)"))
+        << result.err.toStdString();
+    EXPECT_EQ(sandbox.storedProjects(), 0);
 }
 
 TEST(Headless, OperationSuccessAndFailureInLocalUse)
