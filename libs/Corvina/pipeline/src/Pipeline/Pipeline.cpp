@@ -455,7 +455,13 @@ Pipeline::ExecuteStatus Pipeline::stitch()
         for (std::uint64_t j = 0; j < rig.cameras().size(); ++j)
             model.correctionTypes.emplace(geocamera::RigCameraId{rigId, j},
                                           kwarel::radiometry::optical::CorrectionType::None);
-    const auto groups = groupCapturesByRig(model.geolocatedCameras, model.rigs(), model.correctionTypes);
+    // Composition knows the captures by their node index, as the rest of the run does.
+    std::map<const geocamera::GeolocatedCamera*, std::uint64_t> nodeOf;
+    for (const auto& [index, camera] : model.geolocatedCameras) nodeOf[camera.get()] = index;
+    StitchingGroups groups;
+    for (const auto& [group, members] : groupCapturesByRig(model.geolocatedCameras, model.rigs(), model.correctionTypes))
+        for (const auto& [number, camera] : members)
+            if (camera->isEnabled()) groups[group][nodeOf.at(camera)] = camera;
     if (!useReflectanceTargets_)
         CORV_LOG(corv::log::Info) << "Not using reflectance targets because targets were not found for all cameras.";
     run.elevationGsd = stitching::elevationGsd(model.mesh, configuration_.get<double>(kSection, "elevation_gsd_factor", 10.0));
