@@ -14,6 +14,8 @@
 #include "localization/LanguageModel.h"
 #include "localization/LocalizationService.h"
 #include "localization/TerritoryModel.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwproject/helpers/QmlMisc.h"
 #include "kwproject/services/MapImageUpdateService.h"
 
 #include <QObject>
@@ -226,4 +228,18 @@ struct MapImageUpdateServiceForeign {
     Q_GADGET
     QML_FOREIGN(MapImageUpdateService)
     QML_NAMED_ELEMENT(MapImageUpdateService)
+};
+
+// The small helpers of QML screens, one instance per engine.
+struct QmlMiscForeign {
+    Q_GADGET
+    QML_FOREIGN(QmlMisc)
+    QML_NAMED_ELEMENT(Misc)
+    QML_SINGLETON
+};
+
+struct MeasurementSystemHelperForeign {
+    Q_GADGET
+    QML_FOREIGN(MeasurementSystemHelper)
+    QML_ANONYMOUS
 };
