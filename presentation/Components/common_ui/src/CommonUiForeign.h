@@ -17,6 +17,7 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/QmlMisc.h"
 #include "kwproject/services/MapImageUpdateService.h"
+#include "kwproject/services/SidebarControllers.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -242,4 +243,11 @@ struct MeasurementSystemHelperForeign {
     Q_GADGET
     QML_FOREIGN(MeasurementSystemHelper)
     QML_ANONYMOUS
+};
+
+struct LayerSettingsControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(LayerSettingsController)
+    QML_NAMED_ELEMENT(LayerSettingsController)
+    QML_UNCREATABLE("Only creatable in c++")
 };
