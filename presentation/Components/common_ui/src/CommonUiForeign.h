@@ -17,6 +17,7 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/QmlMisc.h"
 #include "kwproject/services/MapImageUpdateService.h"
+#include "kwproject/models/ThirdPartyLicenseModel.h"
 #include "kwproject/services/SidebarControllers.h"
 
 #include <QObject>
@@ -250,4 +251,10 @@ struct LayerSettingsControllerForeign {
     QML_FOREIGN(LayerSettingsController)
     QML_NAMED_ELEMENT(LayerSettingsController)
     QML_UNCREATABLE("Only creatable in c++")
+};
+
+struct ThirdPartyLicenseModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ThirdPartyLicenseModel)
+    QML_ANONYMOUS
 };
