@@ -1,5 +1,6 @@
 #include "bundle/alignLayers.h"
 
+#include "problemOptions.h"
 #include "bundle/SwitchableLoss.h"
 #include "bundle/layerAlignmentResiduals.h"
 #include "bundle/layerCorrespondences.h"
@@ -82,13 +83,6 @@ struct ResidualGroup {
     }
 };
 
-Eigen::Vector2d normalised(const graph::NodePayload& node, std::uint64_t keypoint)
-{
-    const features::Feature& f = node.features.at(keypoint);
-    return {(double(f.x) - double(node.principalPoint.x())) / double(node.focalLength),
-            (double(f.y) - double(node.principalPoint.y())) / double(node.focalLength)};
-}
-
 std::vector<const CaptureEntry*> usableCaptures(const bundle::MultiLayerGraph& graph)
 {
     std::vector<const CaptureEntry*> usable;
@@ -109,10 +103,7 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
     if (captures.empty() || layersToAlign.empty()) return true;
 
     ceres::EigenQuaternionManifold manifold;
-    ceres::Problem::Options problemOptions;
-    problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    problemOptions.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    problemOptions.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+    const ceres::Problem::Options problemOptions = bundle::notOwningProblemOptions();
     ceres::Problem problem(problemOptions);
     const auto layerGraph = [&](std::size_t layer) -> graph::ImageGraph& {
         if (layer >= graph.layers.size()) throw std::out_of_range("invalid vector subscript");
@@ -192,8 +183,8 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
                     graph::NodePayload& node2 = layerNodes.node(layerNodes.edge(m.edge).second);
                     const ReprojectionResidual record{plane.normal,
                                                       plane.distance,
-                                                      normalised(node1, m.firstKeypoint),
-                                                      normalised(node2, m.secondKeypoint),
+                                                      bundle::normalisedObservation(node1, m.firstKeypoint),
+                                                      bundle::normalisedObservation(node2, m.secondKeypoint),
                                                       double(node1.focalLength),
                                                       double(node2.focalLength)};
                     group.addResidual(problem, node1, node2, record, &pairLoss);

@@ -7,13 +7,6 @@
 namespace corv::bundle {
 namespace {
 
-Eigen::Vector2d normalisedObservation(const graph::NodePayload& node, std::uint64_t keypoint)
-{
-    const features::Feature& f = node.features.at(keypoint);
-    return {(double(f.x) - double(node.principalPoint.x())) / double(node.focalLength),
-            (double(f.y) - double(node.principalPoint.y())) / double(node.focalLength)};
-}
-
 surface::Ray cameraRay(const graph::NodePayload& node, std::uint64_t keypoint)
 {
     const Eigen::Vector2d m = normalisedObservation(node, keypoint);
@@ -21,6 +14,13 @@ surface::Ray cameraRay(const graph::NodePayload& node, std::uint64_t keypoint)
 }
 
 } // namespace
+
+Eigen::Vector2d normalisedObservation(const graph::NodePayload& node, std::uint64_t keypoint)
+{
+    const features::Feature& f = node.features.at(keypoint);
+    return {(double(f.x) - double(node.principalPoint.x())) / double(node.focalLength),
+            (double(f.y) - double(node.principalPoint.y())) / double(node.focalLength)};
+}
 
 surface::MeshHit castRayOnMesh(const surface::Ray& ray, const surface::Plane& start, const surface::Mesh& mesh,
                                std::uint64_t hint)

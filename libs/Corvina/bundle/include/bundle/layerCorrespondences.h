@@ -14,6 +14,9 @@
 
 namespace corv::bundle {
 
+// ((x - cx) / f, (y - cy) / f) of a node's keypoint, in double precision.
+Eigen::Vector2d normalisedObservation(const graph::NodePayload& node, std::uint64_t keypoint);
+
 // The first face a ray meets: walks from plane to plane (the start plane, then the planes of the
 // faces found under the hits) and falls back to the exhaustive closest intersection.
 surface::MeshHit castRayOnMesh(const surface::Ray& ray, const surface::Plane& start, const surface::Mesh& mesh,
