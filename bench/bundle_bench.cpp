@@ -90,18 +90,18 @@ void projectOpenCvFisheye(benchmark::State& state)
 
 // One face measurement between two nadir cameras 13.6 m apart at 40 m.
 struct FaceScene {
-    bundle::MeshBundleCamera camera1, camera2;
+    corv::graph::NodePayload camera1, camera2;
     Eigen::Vector3d vertex[3] = {{-30, -30, 0.2}, {40, -30, -0.3}, {0, 40, 0.5}};
     double heights[3] = {0.2, -0.3, 0.5};
     Eigen::Vector3d u1, u2;
     FaceScene()
     {
-        camera1.rotation = camera2.rotation = Eigen::Vector4d(1, 0, 0, 0);
-        camera1.centre = {0, 0, 40};
-        camera2.centre = {13.6, 0.4, 40.2};
+        camera1.rotation.coeffs() = camera2.rotation.coeffs() = Eigen::Vector4d(1, 0, 0, 0);
+        camera1.position = {0, 0, 40};
+        camera2.position = {13.6, 0.4, 40.2};
         const Eigen::Vector3d ground(6, 2, 0.1);
-        u1 = (geocamera::toCameraFrame(ground, camera1.centre, camera1.rotation) + Eigen::Vector3d(0.001, 0, 0)).normalized();
-        u2 = geocamera::toCameraFrame(ground, camera2.centre, camera2.rotation).normalized();
+        u1 = (geocamera::toCameraFrame(ground, camera1.position, camera1.rotation.coeffs()) + Eigen::Vector3d(0.001, 0, 0)).normalized();
+        u2 = geocamera::toCameraFrame(ground, camera2.position, camera2.rotation.coeffs()).normalized();
     }
 };
 
@@ -124,8 +124,8 @@ void pixelErrorAutomatic(benchmark::State& state)
     FaceScene s;
     bundle::PixelError functor(2344, 2344, s.u1, s.u2, &s.vertex[0], &s.vertex[1], &s.vertex[2]);
     ceres::AutoDiffCostFunction<bundle::PixelError, 4, 4, 4, 3, 3, 1, 1, 1> cost(&functor, ceres::DO_NOT_TAKE_OWNERSHIP);
-    evaluate(state, cost, {s.camera1.rotation.data(), s.camera2.rotation.data(), s.camera1.centre.data(),
-                           s.camera2.centre.data(), s.heights, s.heights + 1, s.heights + 2}, 4);
+    evaluate(state, cost, {s.camera1.rotation.coeffs().data(), s.camera2.rotation.coeffs().data(), s.camera1.position.data(),
+                           s.camera2.position.data(), s.heights, s.heights + 1, s.heights + 2}, 4);
 }
 
 void pixelErrorNumeric(benchmark::State& state)
@@ -134,8 +134,8 @@ void pixelErrorNumeric(benchmark::State& state)
     bundle::PixelError functor(2344, 2344, s.u1, s.u2, &s.vertex[0], &s.vertex[1], &s.vertex[2]);
     ceres::NumericDiffCostFunction<bundle::PixelError, ceres::CENTRAL, 4, 4, 4, 3, 3, 1, 1, 1> cost(
         &functor, ceres::DO_NOT_TAKE_OWNERSHIP);
-    evaluate(state, cost, {s.camera1.rotation.data(), s.camera2.rotation.data(), s.camera1.centre.data(),
-                           s.camera2.centre.data(), s.heights, s.heights + 1, s.heights + 2}, 4);
+    evaluate(state, cost, {s.camera1.rotation.coeffs().data(), s.camera2.rotation.coeffs().data(), s.camera1.position.data(),
+                           s.camera2.position.data(), s.heights, s.heights + 1, s.heights + 2}, 4);
 }
 
 void fixedLocationAutomatic(benchmark::State& state)
@@ -145,7 +145,7 @@ void fixedLocationAutomatic(benchmark::State& state)
                                             &s.vertex[2]);
     ceres::AutoDiffCostFunction<bundle::FixedLocationPixelError, 4, 4, 4, 1, 1, 1> cost(&functor,
                                                                                        ceres::DO_NOT_TAKE_OWNERSHIP);
-    evaluate(state, cost, {s.camera1.rotation.data(), s.camera2.rotation.data(), s.heights, s.heights + 1, s.heights + 2}, 4);
+    evaluate(state, cost, {s.camera1.rotation.coeffs().data(), s.camera2.rotation.coeffs().data(), s.heights, s.heights + 1, s.heights + 2}, 4);
 }
 
 void fixedLocationNumeric(benchmark::State& state)
@@ -155,7 +155,7 @@ void fixedLocationNumeric(benchmark::State& state)
                                             &s.vertex[2]);
     ceres::NumericDiffCostFunction<bundle::FixedLocationPixelError, ceres::CENTRAL, 4, 4, 4, 1, 1, 1> cost(
         &functor, ceres::DO_NOT_TAKE_OWNERSHIP);
-    evaluate(state, cost, {s.camera1.rotation.data(), s.camera2.rotation.data(), s.heights, s.heights + 1, s.heights + 2}, 4);
+    evaluate(state, cost, {s.camera1.rotation.coeffs().data(), s.camera2.rotation.coeffs().data(), s.heights, s.heights + 1, s.heights + 2}, 4);
 }
 
 std::vector<surface::Ray> downwardRays(int n)

@@ -26,9 +26,9 @@ float height(std::int64_t r, std::int64_t c)
     return 330.0f + 0.5f * std::sin(float(r) * 0.01f) * std::cos(float(c) * 0.013f) + 0.002f * float((r * 7 + c * 13) % 17);
 }
 
-std::vector<TileBounds> tiles()
+std::vector<corv::pipeline::TileRectangle> tiles()
 {
-    std::vector<TileBounds> t;
+    std::vector<corv::pipeline::TileRectangle> t;
     for (std::int32_t r = 0; r < kSize; r += kTile)
         for (std::int32_t c = 0; c < kSize; c += kTile)
             t.push_back({c, r, std::min(c + kTile, kSize), std::min(r + kTile, kSize)});
@@ -91,7 +91,7 @@ void runSink(benchmark::State& state, Make make)
 
 void BM_SimpleTilesSink(benchmark::State& state)
 {
-    runSink(state, [](const std::vector<TileBounds>& list) {
+    runSink(state, [](const std::vector<corv::pipeline::TileRectangle>& list) {
         return std::make_unique<SimpleTilesSink>(list, frame(), (folder() / "simple.tif").string());
     });
 }
@@ -99,7 +99,7 @@ BENCHMARK(BM_SimpleTilesSink)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 
 void BM_TiledTilesSink(benchmark::State& state)
 {
-    runSink(state, [](const std::vector<TileBounds>& list) {
+    runSink(state, [](const std::vector<corv::pipeline::TileRectangle>& list) {
         return std::make_unique<TiledTilesSink>(list, frame(), (folder() / "tiled.vrt").string(),
                                                 (folder() / "tile_{row}_{col}.tif").string());
     });

@@ -7,6 +7,7 @@
 #include "VulkanTestSupport.h"
 
 #include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
 #include <opencv2/features2d.hpp>
 
 #include <cstring>
@@ -79,8 +80,12 @@ void BM_ThreadMatcherLavapipe(benchmark::State& state)
 }
 BENCHMARK(BM_ThreadMatcherLavapipe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// state.range(0): OpenCV's worker threads (0: its default). The thread matcher runs in one thread.
 void BM_OpenCvBFMatcherKnn(benchmark::State& state)
 {
+    const int previous = cv::getNumThreads();
+    if (state.range(0) > 0)
+        cv::setNumThreads(int(state.range(0)));
     const auto [a, b] = pair();
     cv::Mat da(int(kFeatures), 48, CV_8U), db(int(kFeatures), 48, CV_8U);
     for (int i = 0; i < int(kFeatures); ++i) {
@@ -98,8 +103,9 @@ void BM_OpenCvBFMatcherKnn(benchmark::State& state)
     }
     state.counters["accepted"] = double(accepted);
     state.SetItemsProcessed(state.iterations());
+    cv::setNumThreads(previous);
 }
-BENCHMARK(BM_OpenCvBFMatcherKnn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCvBFMatcherKnn)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

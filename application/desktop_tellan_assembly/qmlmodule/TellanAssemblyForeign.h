@@ -3,7 +3,9 @@
 // QML declarations of the per-project tool services: QML reaches them through the open project
 // and never creates them.
 
+#include "ProjectMapConnection.h"
 #include "basemap_layer/BasemapLayerService.h"
+#include "kwproject/services/MapImageUpdateService.h"
 #include "didar_adar/DidarAdarService.h"
 #include "plant_counting/PlantCountingService.h"
 
@@ -30,4 +32,11 @@ struct PlantCountingServiceForeign {
     QML_FOREIGN(plant_counting::PlantCountingService)
     QML_NAMED_ELEMENT(PlantCountingService)
     QML_UNCREATABLE("Created by the application, not from QML.")
+};
+
+// The map-image updates of the project page's map views (created in QML).
+struct MapImageUpdateServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(MapImageUpdateService)
+    QML_NAMED_ELEMENT(MapImageUpdateService)
 };

@@ -1,5 +1,10 @@
 #include "ApplicationFacade.h"
 
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/FootprintAreaService.h"
+#include "kwproject/services/OverlayController.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+
 #include "cloud/entities/UserInfo.h"
 #include "cloud/services/AuthenticationService.h"
 #include "cloud/services/CloudAPIProvider.h"
@@ -50,6 +55,9 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_sessionValidation = new login::services::SessionValidationService(m_authentication.get(), this);
     connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
     m_projects = std::make_unique<services::ApplicationProjectsService>(application, m_busyStateController, m_pages.get());
+    m_overlayController = new OverlayController(this);
+    m_mediaController = new MediaController(this);
+    m_projects->setOverlayController(m_overlayController);
     m_settings = std::make_unique<services::ApplicationSettingsService>();
 
     // The migrators of stored projects, run over the user's storage after sign-in and over each
@@ -130,11 +138,19 @@ void ApplicationFacade::init()
     connect(m_loginManager, &login::LoginManager::logoffDone, this, &ApplicationFacade::onLogoffDone);
     if (LocalizationService* localization = localizationService()) {
         connect(localization, &LocalizationService::measurementSystemChanged, this, &ApplicationFacade::measurementSystemHelperChanged);
+        connect(localization, &LocalizationService::measurementSystemChanged, MeasurementSystemHelper::instance(),
+                &MeasurementSystemHelper::measurementSystemChanged, Qt::UniqueConnection);
         connect(m_pages.get(), &services::ApplicationPageService::pageChanged, localization,
                 &LocalizationService::onApplicationPageChanged, Qt::QueuedConnection);
     }
     connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::currentProjectChanged);
+    // The orthomosaics' footprints follow the layers of the open project.
+    m_footprints = std::make_unique<core::helpers::FootprintAreaService>();
+    connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
+        if (m_footprints)
+            m_footprints->setProject(m_projects ? m_projects->currentProject().get() : nullptr);
+    });
 
     // The dashboard's models exist only while its page is shown; any page change closes its sidebar.
     connect(m_pages.get(), &services::ApplicationPageService::pageChanged, m_dashboard,
@@ -144,7 +160,7 @@ void ApplicationFacade::init()
     projectsIO::installUnavailableDataCheck();
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
         const auto project = m_projects ? m_projects->currentProject() : nullptr;
-        return project ? project->uuid() : QUuid();
+        return project ? QUuid(project->id()) : QUuid();
     });
     projectsIO::ProjectsIOControllerBase::setUsageTermsPresenter([this](std::function<void()> accepted) {
         m_pendingUsageTermsAccepted = std::move(accepted);
@@ -161,6 +177,8 @@ void ApplicationFacade::answerUsageTerms(bool accepted)
 }
 
 QObject* ApplicationFacade::mapSettings() const { return MapSettings::instance(); }
+
+QObject* ApplicationFacade::measurementSystemHelper() const { return MeasurementSystemHelper::instance(); }
 
 QObject* ApplicationFacade::currentProject() const { return m_projects ? m_projects->currentProjectObject() : nullptr; }
 

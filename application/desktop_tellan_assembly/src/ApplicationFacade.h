@@ -42,6 +42,9 @@ namespace cloud::interfaces {
 class CloudAPIProviderInterface;
 class AuthenticationProviderInterface;
 }
+namespace core::helpers {
+class FootprintAreaService;
+}
 namespace migration::services {
 class MigrationService;
 }
@@ -70,6 +73,9 @@ class ApplicationFacade : public QObject {
     Q_PROPERTY(Dashboard* dashboard READ dashboard CONSTANT)
     Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend CONSTANT)
     Q_PROPERTY(QObject* mapSettings READ mapSettings CONSTANT)
+    Q_PROPERTY(QObject* overlayController READ overlayController CONSTANT)
+    Q_PROPERTY(QObject* mediaController READ mediaController CONSTANT)
+    Q_PROPERTY(QObject* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
     // The account's usage report; none in this build (the report page says so).
     Q_PROPERTY(QObject* userStaticDataController READ userStaticDataController CONSTANT)
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
@@ -98,6 +104,9 @@ public:
     Dashboard* dashboard() const { return m_dashboard; }
     projectsIO::ProjectsIOBackend* projectsIOBackend() const { return m_projectsIOBackend; }
     QObject* mapSettings() const;
+    QObject* measurementSystemHelper() const;
+    QObject* overlayController() const { return m_overlayController; }
+    QObject* mediaController() const { return m_mediaController; }
     QObject* userStaticDataController() const { return nullptr; }
     const std::shared_ptr<migration::services::MigrationService>& migrationService() const { return m_migrationService; }
     cloud::interfaces::CloudAPIProviderInterface* apiProvider() const;
@@ -159,6 +168,9 @@ private:
     std::function<void()> m_pendingUsageTermsAccepted;
     MigrationRunner m_migrationRunner;
     QString m_userStorageFolder;
+    std::unique_ptr<core::helpers::FootprintAreaService> m_footprints;
+    QObject* m_overlayController = nullptr;
+    QObject* m_mediaController = nullptr;
 };
 
 } // namespace application

@@ -1,5 +1,9 @@
 #include "ApplicationInitializationService.h"
 
+#include "kwimage/ImageProvider.h"
+#include "kwimage/ImageUrls.h"
+#include "kwproject/entities/Project.h"
+
 #include "ApplicationFacade.h"
 
 #include "common/Product.h"
@@ -304,7 +308,7 @@ void ApplicationInitializationService::runHeadlessOperation()
         failHeadless(projects->lastError());
         return;
     }
-    const QString projectId = data::storage::uuidToString(projects->currentProject()->uuid());
+    const QString projectId = projects->currentProject()->id();
     connect(m_application, &UIApplication::commandLineOperationRunningFinished, this, [this, projectId] {
         m_facade->projects()->closeCurrentProject();
         const auto operation = m_application->commandLineOperation();
@@ -390,6 +394,10 @@ void ApplicationInitializationService::initQmlEngine()
     auto* engine = new QQmlApplicationEngine();
     m_application->setQmlEngine(engine);
     engine->addImportPath(QStringLiteral(":/"));
+    // The default image provider: the pictures of the open project's layers.
+    auto* provider = new ImageProvider;
+    engine->addImageProvider(imageurls::imageProviderName(), provider);
+    m_application->setDefaultImageProvider(provider);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
     context->setContextProperty(QStringLiteral("GpsPositioner"), static_cast<QObject*>(nullptr));

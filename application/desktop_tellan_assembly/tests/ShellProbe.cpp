@@ -5,7 +5,13 @@
 #include "TilloraMain.h"
 
 #include "common/storage/Project.h"
+#include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/LayerService.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,7 +60,7 @@ int countItems(QQuickItem* item, const QString& name)
 
 // Exports the project as an archive through the application's archive back end, imports the
 // archive again and ends the operation with the outcome ("<archive name>|<imported name>").
-void archiveRoundTrip(data::common::CommandLineOperation& operation, data::storage::Project* project)
+void archiveRoundTrip(data::common::CommandLineOperation& operation, QObject* project)
 {
     auto* facade = QCoreApplication::instance()->findChild<application::ApplicationFacade*>(QString(), Qt::FindDirectChildrenOnly);
     auto* backend = facade ? facade->projectsIOBackend() : nullptr;
@@ -80,8 +86,37 @@ void archiveRoundTrip(data::common::CommandLineOperation& operation, data::stora
         backend->importProject(QUrl::fromLocalFile(archives.first().absoluteFilePath()));
     }, Qt::SingleShotConnection);
     backend->exportProjects(QUrl::fromLocalFile(folder),
-                            {QVariantHash{{QStringLiteral("projectId"), project->uuid()}, {QStringLiteral("projectName"), project->name()}}},
+                            {QVariantHash{{QStringLiteral("projectId"), QUuid(project->property("id").toString())},
+                                          {QStringLiteral("projectName"), project->property("name").toString()}}},
                             false);
+}
+
+// Gives the new project an orthomosaic layer of the GeoTIFF named by TILLORA_PROBE_ORTHO (copied
+// into the projects data folder) and the boundaries of the vector file named by
+// TILLORA_PROBE_BOUNDARY; both are stored as the project stores every added layer.
+QString addFixtureLayers(QObject* context)
+{
+    auto* project = qobject_cast<Project*>(context);
+    if (!project)
+        return QStringLiteral("no open project");
+    auto& layers = LayerService::instance();
+    std::unique_ptr<ImageLayer> layer(layers.createOrthomosaicLayer(QStringLiteral("Orthomosaic"), project->imageManager(), {}, {}));
+    const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!QFile::copy(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ORTHO")), path))
+        return QStringLiteral("cannot copy the GeoTIFF to ") + path;
+    if (layers.loadLayerImage(layer.get(), path, project->imageManager()) != application::LayerServiceErrorCode::NONE)
+        return QStringLiteral("cannot open the GeoTIFF layer");
+    project->addLayer(layer.release());
+    auto* boundary = new BoundaryLayer(QUuid::createUuid());
+    const QUrl file = QUrl::fromLocalFile(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_BOUNDARY")));
+    if (!boundary->layerItemsController()->importFromFile(file, geometry::VisualGeometryType::BOUNDARY).testFlag(helpers::layerItems::NONE)
+        || !boundary->saveItems()) {
+        delete boundary;
+        return QStringLiteral("cannot import the boundary");
+    }
+    project->addLayer(boundary);
+    return {};
 }
 
 // Whether the item or one of the items it draws carries the object name.
@@ -206,6 +241,63 @@ public:
                      });
                      timer->start();
                  }},
+                // Opens the first stored project from the dashboard as a click on its card does.
+                {QCommandLineOption(QStringLiteral("test::openFirstProject"), QStringLiteral("open a stored project from the dashboard")),
+                 [](QList<QString>) {
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(20);
+                     QObject::connect(timer, &QTimer::timeout, [timer] {
+                         for (QWindow* window : QGuiApplication::allWindows()) {
+                             auto* quick = qobject_cast<QQuickWindow*>(window);
+                             if (!quick || !showsItem(quick->contentItem(), QStringLiteral("dashboardPage")))
+                                 continue;
+                             QQmlContext* context = QQmlEngine::contextForObject(quick);
+                             QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+                             QObject* projects = manager ? manager->property("projects").value<QObject*>() : nullptr;
+                             const QVariantList stored = projects ? projects->property("projects").toList() : QVariantList();
+                             if (stored.isEmpty())
+                                 continue;
+                             timer->stop();
+                             QMetaObject::invokeMethod(projects, "loadDBProject",
+                                                       Q_ARG(QString, stored.first().toMap().value(QStringLiteral("id")).toString()),
+                                                       Q_ARG(application::ProjectState, application::ProjectState::DEFAULT));
+                         }
+                     });
+                     timer->start();
+                 }},
+                // Records what the project page shows once the selected layer's picture is on the
+                // map ("<layer name>|<boundary outlines>"), grabs the window to the file named by
+                // TILLORA_PROBE_GRAB and ends the program.
+                {QCommandLineOption(QStringLiteral("test::recordProjectView"), QStringLiteral("record the project view")),
+                 [](QList<QString>) {
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(50);
+                     auto ticks = std::make_shared<int>(0);
+                     auto settled = std::make_shared<int>(0);
+                     QObject::connect(timer, &QTimer::timeout, [timer, ticks, settled] {
+                         for (QWindow* window : QGuiApplication::allWindows()) {
+                             auto* quick = qobject_cast<QQuickWindow*>(window);
+                             QQuickItem* image = quick ? findItem(quick->contentItem(), QStringLiteral("selectedLayerImage")) : nullptr;
+                             if (!image)
+                                 continue;
+                             const bool shown = image->isVisible();
+                             // Once shown, a few frames more for the picture to be drawn.
+                             if (shown ? ++*settled < 20 : ++*ticks < 1200)
+                                 continue;
+                             timer->stop();
+                             if (const QByteArray grab = qgetenv("TILLORA_PROBE_GRAB"); !grab.isEmpty())
+                                 quick->grabWindow().save(QString::fromLocal8Bit(grab));
+                             QQmlContext* context = QQmlEngine::contextForObject(quick);
+                             QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+                             QObject* project = manager ? manager->property("currentProject").value<QObject*>() : nullptr;
+                             QObject* layer = project ? project->property("selectedLayer").value<QObject*>() : nullptr;
+                             record((shown && layer ? layer->property("displayName").toString() : QStringLiteral("no picture")) + QLatin1Char('|')
+                                    + QString::number(countItems(quick->contentItem(), QStringLiteral("boundaryOutline"))));
+                             QCoreApplication::exit(0);
+                         }
+                     });
+                     timer->start();
+                 }},
                 // Creates a project from the dashboard as its button does, once the dashboard shows.
                 {QCommandLineOption(QStringLiteral("test::createProject"), QStringLiteral("create a project from the dashboard")),
                  [](QList<QString>) {
@@ -232,11 +324,19 @@ public:
     {
         return {std::make_shared<data::common::CommandLineOperation>(
             QStringLiteral("test::operation"), [](data::common::CommandLineOperation& operation, QObject* context) {
-                auto* project = qobject_cast<data::storage::Project*>(context);
+                // The open project, as QML sees it.
+                QObject* project = context;
                 if (const QByteArray record = qgetenv("TILLORA_PROBE_RECORD"); !record.isEmpty() && project) {
                     QFile file(QString::fromLocal8Bit(record));
                     if (file.open(QIODevice::WriteOnly))
-                        file.write(project->name().toUtf8());
+                        file.write(project->property("name").toString().toUtf8());
+                }
+                if (g_outcome == QLatin1String("fixture")) {
+                    if (const QString error = addFixtureLayers(context); !error.isEmpty())
+                        operation.fail(error);
+                    else
+                        operation.finish();
+                    return;
                 }
                 if (g_outcome == QLatin1String("archive")) {
                     archiveRoundTrip(operation, project);

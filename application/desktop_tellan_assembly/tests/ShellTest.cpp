@@ -2,11 +2,13 @@
 // one-line reasons, local use and a configured account host (the loopback account cloud), and,
 // with a display, the main window on screen.
 #include "cloud/testing/LoopbackAccountCloud.h"
+#include "testing/SharedData.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,8 +20,11 @@
 #include <QThread>
 #include <QUrl>
 
+#include "testing/SharedData.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -54,6 +59,28 @@ struct Sandbox {
     QString path(const QString& relative) const { return dir.path() + "/" + relative; }
     QString settingsFile() const { return path("config/Kwarel/Tillora.conf"); }
     QString logFile() const { return path("data/Kwarel/Tillora/Log/applicationLog.log"); }
+    // The sizes of the application log and of the projects' own logs (an open project logs to its
+    // own file), so that what a run adds can be read.
+    QHash<QString, qint64> logSizes() const
+    {
+        QHash<QString, qint64> sizes;
+        for (const QFileInfo& file : QDir(path("data/Kwarel/Tillora/Log")).entryInfoList({"*.log"}, QDir::Files))
+            sizes.insert(file.absoluteFilePath(), file.size());
+        return sizes;
+    }
+    // What the logs hold beyond the given sizes, the application log first.
+    QByteArray logsSince(const QHash<QString, qint64>& sizes = {}) const
+    {
+        QByteArray text;
+        QFileInfoList files = QDir(path("data/Kwarel/Tillora/Log")).entryInfoList({"*.log"}, QDir::Files);
+        std::stable_partition(files.begin(), files.end(), [](const QFileInfo& f) { return f.fileName() == "applicationLog.log"; });
+        for (const QFileInfo& info : files) {
+            QFile file(info.absoluteFilePath());
+            if (file.open(QIODevice::ReadOnly) && file.seek(sizes.value(info.absoluteFilePath(), 0)))
+                text += file.readAll();
+        }
+        return text;
+    }
     void setAccountHost(const std::string& url) const
     {
         QSettings settings(settingsFile(), QSettings::IniFormat);
@@ -135,6 +162,9 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
     QTemporaryDir images;
     QTemporaryDir empty;
     const QString folder = imagesFolder(images);
+    QTemporaryDir mixedImages;
+    const QString mixed = imagesFolder(mixedImages);
+    QFile(mixedImages.filePath("band.tif")).open(QIODevice::WriteOnly);
     struct Case {
         QStringList arguments;
         int code;
@@ -142,10 +172,12 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
     };
     const Case cases[] = {
         {{"--import::process"}, 1, "processing cannot be run without importFolderPath"},
-        {{"--import::process", "--processing::importFolderPath", empty.path()}, 1, "scan failed: no images"},
+        {{"--import::process", "--processing::importFolderPath", empty.path()}, 1, "scan failed: Could not find image files"},
         {{"--import::process", "--processing::importFolderPath", folder + "/nowhere"}, 1, "scan failed: the import folder is not a local folder"},
-        {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1, "processing is not part of this build"},
-        {{"--import::process", "--processing::importFolderPath", folder}, 1, "processing is not part of this build (2 images"},
+        // Empty files named as photos carry no camera.
+        {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1, "scan failed: No cameras were detected."},
+        {{"--import::process", "--processing::importFolderPath", folder}, 1, "scan failed: No cameras were detected."},
+        {{"--import::process", "--processing::importFolderPath", mixed}, 1, "scan failed: the folder mixes TIFF and JPEG images (1 TIFF, 2 JPEG)"},
         {{"--import::process=" + folder}, 1, "Unexpected value after '--import::process'"},
         {{"--no-such-option"}, 1, "Unknown option 'no-such-option'"},
     };
@@ -157,6 +189,20 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
         EXPECT_TRUE(result.reasonLines().first().contains(QString::fromUtf8(c.reason))) << result.err.toStdString();
         EXPECT_EQ(sandbox.storedProjects(), 0) << "a failed run leaves no project behind";
     }
+}
+
+TEST(Headless, ImportOfARealMixedFolderStopsAtOnce)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fixtures, "webodm_fixtures");
+    Sandbox sandbox;
+    const RunResult result = run(TILLORA_PROGRAM,
+                                 {"--import::process", "--processing::importFolderPath", QString::fromStdString(fixtures.string())},
+                                 sandbox);
+    EXPECT_EQ(result.code, 1);
+    ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.reasonLines().first().contains("the folder mixes TIFF and JPEG images (2 TIFF, 2 JPEG)"))
+        << result.err.toStdString();
+    EXPECT_EQ(sandbox.storedProjects(), 0);
 }
 
 TEST(Headless, OperationSuccessAndFailureInLocalUse)
@@ -339,8 +385,8 @@ int distinctColours(const QImage& shot)
 QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, const QByteArray& needle, const QString& name,
                        const QString& programPath = TILLORA_PROGRAM)
 {
-    // Only what this run writes to the log counts.
-    const qint64 logStart = QFileInfo(sandbox.logFile()).size();
+    // Only what this run writes to the logs counts.
+    const QHash<QString, qint64> logStart = sandbox.logSizes();
     QProcess program;
     program.setProcessEnvironment(sandbox.environment(true));
     program.start(programPath, arguments);
@@ -351,8 +397,7 @@ QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, con
     timer.start();
     while (!reached && timer.elapsed() < 60000 && program.state() == QProcess::Running) {
         program.waitForFinished(200);
-        QFile log(sandbox.logFile());
-        reached = log.open(QIODevice::ReadOnly) && log.seek(logStart) && log.readAll().contains(needle);
+        reached = sandbox.logsSince(logStart).contains(needle);
     }
     QImage shot;
     if (reached) {
@@ -370,10 +415,7 @@ QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, con
                 break;
         }
     } else {
-        QFile log(sandbox.logFile());
-        QByteArray tail;
-        if (log.open(QIODevice::ReadOnly) && log.seek(logStart))
-            tail = log.readAll().right(3000);
+        const QByteArray tail = sandbox.logsSince(logStart).right(3000);
         ADD_FAILURE() << "never logged " << needle.toStdString() << "\n" << tail.toStdString();
     }
     program.terminate();
@@ -511,6 +553,57 @@ TEST(Window, NewProjectOpensTheProjectView)
     EXPECT_EQ(sandbox.storedProjects(), 1);
 }
 
+// A stored project with an orthomosaic layer and a boundary, opened from the dashboard, loads in
+// the background and shows its layer's picture and its boundary on the map.
+TEST(Window, StoredProjectOpensWithItsLayerAndBoundaryOnTheMap)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    // A field inside the orthomosaic's extent.
+    QFile boundary(sandbox.path("field.geojson"));
+    ASSERT_TRUE(boundary.open(QIODevice::WriteOnly));
+    boundary.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Field"},
+      "geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],[-91.99330,46.84230],[-91.99330,46.84300],
+      [-91.99430,46.84300],[-91.99430,46.84230]]]}}]})");
+    boundary.close();
+    sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
+    sandbox.extra.insert("TILLORA_PROBE_BOUNDARY", boundary.fileName());
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(sandbox.storedProjects(), 1);
+
+    const QString record = sandbox.path("view.txt");
+    const QString grab = sandbox.path("project_with_layers.png");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_PROBE_GRAB", grab);
+    const RunResult shown = run(TILLORA_PROBE, {"--test::openFirstProject", "--test::recordProjectView"}, sandbox, true);
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Orthomosaic|1");  // the picture of the selected layer and one boundary
+    const QImage shot(grab);
+    ASSERT_FALSE(shot.isNull());
+    if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty())
+        shot.save(QString::fromLocal8Bit(folder) + "/project_with_layers.png");
+    // The boundary's outline and the orthomosaic's field colours are on screen.
+    int outline = 0, field = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 230 && c.green() > 190 && c.green() < 230 && c.blue() < 40)
+                ++outline;
+            else if (c.green() > c.blue() + 15 && c.green() >= c.red() - 10 && c.saturation() > 40)
+                ++field;
+        }
+    EXPECT_GT(outline, 200) << "boundary outline pixels";
+    EXPECT_GT(field, 2000) << "orthomosaic pixels";
+    QFile log(sandbox.path("data/Kwarel/Tillora/Log/applicationLog.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Logging to: "));  // the project has its own log
+}
+
 // Closing the window quits through the application (the open project closed first) with code 0
 // and an orderly tear-down.
 TEST(Window, ClosingTheWindowQuits)
@@ -520,9 +613,7 @@ TEST(Window, ClosingTheWindowQuits)
     Sandbox sandbox;
     const RunResult result = run(TILLORA_PROBE, {"--test::createProject", "--test::closeOnItem", "projectMap"}, sandbox, true);
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
-    QFile log(sandbox.logFile());
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray text = log.readAll();
+    const QByteArray text = sandbox.logsSince();
     EXPECT_TRUE(text.contains("ApplicationPageService: showing qrc:/ProjectView.qml"));
     EXPECT_TRUE(text.contains("Quitting application..."));
     EXPECT_EQ(sandbox.storedProjects(), 1);

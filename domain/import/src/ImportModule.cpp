@@ -1,6 +1,15 @@
 #include "import/ImportModule.h"
 
+#include "common/storage/Project.h"
+#include "import/CorvinaPipeline.h"
 #include "import/ProcessingOptions.h"
+#include "import/ProcessingService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/services/project/ProjectService.h"
+
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <QDebug>
 #include <QDir>
@@ -8,7 +17,10 @@
 
 namespace application::imports {
 
-ImportModule::ImportModule(QObject* parent) : QObject(parent) {}
+ImportModule::ImportModule(QObject* parent) : QObject(parent)
+{
+    import::installDefaultPipelineFactory();
+}
 
 ImportModule::CommandLineOptions ImportModule::commandLineOptions()
 {
@@ -33,7 +45,78 @@ QStringList ImportModule::scanImages(const QString& folder)
     return files;
 }
 
-void ImportModule::process(data::common::CommandLineOperation& operation, QObject* project)
+namespace {
+
+// Rich texts of the import screen, as one plain line.
+QString plainLine(QString text)
+{
+    text.replace(QRegularExpression(QStringLiteral("<br\\s*/?>|</li>|</ul>")), QStringLiteral(" "));
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text.simplified();
+}
+
+} // namespace
+
+// One headless import: scans the folder into the project, processes it and ends the operation
+// exactly once, whatever stops the road.
+class HeadlessImportRun : public QObject {
+public:
+    HeadlessImportRun(data::common::CommandLineOperation& operation, Project* project, std::unique_ptr<Project> owned)
+        : QObject(&operation), m_operation(operation), m_owned(std::move(owned)), m_service(new ProcessingService(project))
+    {
+        m_service->setHeadless(true);
+        connect(m_service, &ProcessingService::processingCompleted, this, [this] { end({}); });
+        connect(m_service, &ProcessingService::processingStopped, this, [this](const QString& reason) { end(reason); });
+    }
+
+    void scan(const QString& folder, bool accurate)
+    {
+        ScanImagesBackend* backend = m_service->createScanImagesBackend();
+        connect(backend, &ScanImagesBackend::showRestrictScannedImageTypeDialog, this, [this, backend] {
+            const auto* summary = backend->scanImagesSummary();
+            end(QStringLiteral("scan failed: the folder mixes TIFF and JPEG images (%1 TIFF, %2 JPEG); give a folder of one kind")
+                    .arg(summary->imageCount(scanImages::ScannedImageType::TIF))
+                    .arg(summary->imageCount(scanImages::ScannedImageType::JPG)));
+        });
+        connect(backend, &ScanImagesBackend::scanningImagesCompleted, this, [this, backend, accurate](application::Result result) {
+            if (result != application::Result::SUCCESS) {
+                qWarning().noquote() << "ImportModule: scan failed!";
+                const QString text = plainLine(backend->failureText());
+                end(QStringLiteral("scan failed: ") + (text.isEmpty() ? QStringLiteral("the scan was cancelled") : text));
+                return;
+            }
+            if (backend->importedDataHasError()) {
+                qWarning().noquote() << "ImportModule: scan failed!";
+                end(QStringLiteral("scan failed: ") + plainLine(backend->errorsModel()->entries().first().summary));
+                return;
+            }
+            backend->processingSettings()->setWorkFlowType(accurate ? ProcessingSettings::WorkFlowType::ACCURATE
+                                                                    : ProcessingSettings::WorkFlowType::FAST);
+            m_service->startProcessing(false);
+        });
+        backend->importImages({QUrl::fromLocalFile(folder)}, 0, {});
+    }
+
+    void end(const QString& reason)
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        if (reason.isEmpty())
+            m_operation.finish();
+        else
+            m_operation.fail(reason);
+        deleteLater();
+    }
+
+private:
+    data::common::CommandLineOperation& m_operation;
+    std::unique_ptr<Project> m_owned;
+    ProcessingService* m_service;
+    bool m_ended = false;
+};
+
+void ImportModule::process(data::common::CommandLineOperation& operation, QObject* context)
 {
     auto* options = import::helpers::CommandLineOptionsHelper::instance();
     const QString given = options->value(QStringLiteral("processing::importFolderPath"));
@@ -42,17 +125,15 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
         operation.fail(QStringLiteral("processing cannot be run without importFolderPath"));
         return;
     }
-    if (!project) {
+    if (!context) {
         operation.fail(QStringLiteral("there is no project to import into"));
         return;
     }
+    // A value without a scheme is a local path, relative to the working folder.
     const QString folder = import::helpers::CommandLineOptionsHelper::localFolder(given);
-    const QStringList images = folder.isEmpty() || !QFileInfo(folder).isDir() ? QStringList() : scanImages(folder);
-    if (images.isEmpty()) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         qWarning().noquote() << "ImportModule: scan failed!";
-        operation.fail(folder.isEmpty() || !QFileInfo(folder).isDir()
-                           ? QStringLiteral("scan failed: the import folder is not a local folder: %1").arg(given)
-                           : QStringLiteral("scan failed: no images in %1").arg(folder));
+        operation.fail(QStringLiteral("scan failed: the import folder is not a local folder: %1").arg(given));
         return;
     }
     const QString workflow = options->value(QStringLiteral("processing::workflowType"));
@@ -60,9 +141,30 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
         operation.fail(QStringLiteral("unknown processing::workflowType '%1' (fast or accurate)").arg(workflow));
         return;
     }
-    qInfo().noquote() << "ImportModule: found" << images.size() << "images in" << folder;
-    qWarning().noquote() << "ImportModule: processing is not part of this build";
-    operation.fail(QStringLiteral("processing is not part of this build (%1 images found in %2)").arg(images.size()).arg(folder));
+    Project* project = qobject_cast<Project*>(context);
+    std::unique_ptr<Project> owned;
+    if (!project) {
+        const auto* stored = qobject_cast<data::storage::Project*>(context);
+        if (!stored) {
+            operation.fail(QStringLiteral("there is no project to import into"));
+            return;
+        }
+        try {
+            owned = ProjectService::loadProjectData(*stored, application::ProjectState::DEFAULT, {});
+        } catch (const std::exception& error) {
+            operation.fail(QStringLiteral("the project cannot be opened: %1").arg(QString::fromUtf8(error.what())));
+            return;
+        }
+        project = owned.get();
+        if (!project) {
+            operation.fail(QStringLiteral("the project cannot be opened"));
+            return;
+        }
+        project->finishLoading(application::ProjectState::DEFAULT);
+    }
+    qInfo().noquote() << "ImportModule: scanning" << folder;
+    auto* run = new HeadlessImportRun(operation, project, std::move(owned));
+    run->scan(folder, workflow == QLatin1String("accurate"));
 }
 
 } // namespace application::imports

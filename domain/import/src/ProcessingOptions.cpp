@@ -79,6 +79,37 @@ bool CommandLineOptionsHelper::isSet(const QString& option) const
     return m_values.contains(option);
 }
 
+PipelineOptions CommandLineOptionsHelper::pipelineOptions() const
+{
+    std::lock_guard lock(m_mutex);
+    PipelineOptions options;
+    // Numbers convert as base-10 integers, 0 when the text is not one; an empty text counts as not given.
+    const auto given = [this](const char* name) -> std::optional<QString> {
+        const auto it = m_values.constFind(QString::fromLatin1(name));
+        if (it == m_values.constEnd() || it->isEmpty())
+            return std::nullopt;
+        return *it;
+    };
+    if (auto v = given("processing::densification::imageScale"))
+        options.densificationImageScale = v->toInt();
+    if (auto v = given("processing::densification::pointDensity"))
+        options.densificationPointDensity = v->toInt();
+    if (auto v = given("processing::dsm::medianRadius"))
+        options.dsmMedianRadius = v->toInt();
+    if (auto v = given("processing::stitching::enableOcclusionCheckForDsm"))
+        options.enableOcclusionCheckForDsm = v->toInt() != 0;
+    if (auto v = given("processing::stitching::fillOcclusionHoles"))
+        options.fillOcclusionHoles = v->toInt() != 0;
+    return options;
+}
+
+bool CommandLineOptionsHelper::accurateWorkflow() const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_values.constFind(QStringLiteral("processing::workflowType"));
+    return it != m_values.constEnd() && *it != QLatin1String("fast");
+}
+
 void CommandLineOptionsHelper::reset()
 {
     std::lock_guard lock(m_mutex);

@@ -1,6 +1,8 @@
 #include "import/ImportModule.h"
 #include "import/ProcessingOptions.h"
 
+#include "CommandLineFixture.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,27 +14,6 @@
 
 using application::imports::ImportModule;
 using import::helpers::CommandLineOptionsHelper;
-
-namespace {
-
-// Parses the arguments with the module's options and runs their handlers as the shell does.
-void applyCommandLine(ImportModule& module, QStringList arguments)
-{
-    CommandLineOptionsHelper::instance()->reset();
-    QCommandLineParser parser;
-    const auto options = module.commandLineOptions();
-    for (const auto& [option, handler] : options)
-        parser.addOption(option);
-    for (const auto& operation : module.commandLineOperations())
-        parser.addOption(operation->option());
-    arguments.prepend("Tillora");
-    ASSERT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
-    for (const auto& [option, handler] : options)
-        if (parser.isSet(option))
-            handler(parser.values(option));
-}
-
-} // namespace
 
 TEST(ImportModule, OptionsAndOperation)
 {
@@ -76,14 +57,14 @@ TEST(ImportModule, LocalFolderFromUrlOrPath)
 TEST(ImportModule, OperationOutcomes)
 {
     QTemporaryDir images;
-    QTemporaryDir empty;
-    ASSERT_TRUE(images.isValid() && empty.isValid());
+    ASSERT_TRUE(images.isValid());
     for (const char* name : {"b.JPG", "a.tif", "notes.txt"}) {
         QFile file(images.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(ImportModule::scanImages(images.path()).size(), 2);
 
+    // What is wrong with the command line ends the operation before anything is scanned.
     struct Case {
         QStringList arguments;
         const char* reasonStart;
@@ -91,10 +72,8 @@ TEST(ImportModule, OperationOutcomes)
     const Case cases[] = {
         {{"--import::process"}, "processing cannot be run without importFolderPath"},
         {{"--processing::importFolderPath", images.path() + "/missing"}, "scan failed: the import folder is not a local folder"},
-        {{"--processing::importFolderPath", empty.path()}, "scan failed: no images in"},
         {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "slow"}, "unknown processing::workflowType"},
-        {{"--processing::importFolderPath", QUrl::fromLocalFile(images.path()).toString()}, "processing is not part of this build (2 images"},
-        {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "accurate"}, "processing is not part of this build"},
+        {{"--processing::importFolderPath", QUrl::fromLocalFile(images.path()).toString()}, "there is no project to import into"},
     };
     for (const Case& c : cases) {
         ImportModule module;

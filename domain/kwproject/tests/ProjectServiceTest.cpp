@@ -146,8 +146,9 @@ TEST_F(ProjectServiceTest, StoredProjectOpensInTheBackgroundWithItsLayersAndBoun
     ASSERT_EQ(load(projectId, &context), 1);
     EXPECT_EQ(changed.count(), 1);
     // One layer left and the boundary: a tenth, then two shares of 0.9 / 2.
-    EXPECT_EQ(progress.calls(), (QStringList{"start 2", QString("Loading project\u2026"), "+0.10", "+0.45",
-                                             "+0.45", "complete"}));
+    // The load's own steps come first (the snapshot's overviews of the opened project may follow).
+    EXPECT_EQ(progress.calls().mid(0, 6), (QStringList{"start 2", QString("Loading project\u2026"), "+0.10", "+0.45",
+                                                       "+0.45", "complete"}));
     std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
     ASSERT_TRUE(project);
     EXPECT_EQ(project->id(), projectId.toString(QUuid::WithoutBraces));

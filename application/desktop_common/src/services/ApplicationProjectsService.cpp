@@ -3,9 +3,17 @@
 #include "common/Product.h"
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
+#include "core/LoggingService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
+#include "kwimage/ImageProvider.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/entities/ProjectData.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "services/ApplicationPageService.h"
+#include "shell/UIApplication.h"
 
 #include <QDateTime>
 #include "utils/Log.h"
@@ -13,6 +21,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QQmlApplicationEngine>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -54,18 +63,45 @@ ApplicationProjectsService::ApplicationProjectsService(UIApplication* applicatio
                                                        ApplicationPageService* pages)
     : m_application(application), m_busy(busy), m_pages(pages)
 {
+    connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
+            &ApplicationProjectsService::currentProjectChanged);
 }
 
-ApplicationProjectsService::~ApplicationProjectsService() = default;
+ApplicationProjectsService::~ApplicationProjectsService()
+{
+    ProjectService::instance()->unloadCurrentProject();
+}
+
+std::shared_ptr<Project> ApplicationProjectsService::currentProject() const
+{
+    return ProjectService::instance()->currentProject();
+}
+
+ProjectDependencies ApplicationProjectsService::dependencies() const
+{
+    ProjectDependencies deps;
+    deps.overlayController = m_overlay;
+    deps.busyStateController = m_busy;
+    if (m_application) {
+        deps.applicationObjectA = m_application->localizationService();
+        deps.applicationObjectB = &m_application->configuration();
+        deps.applicationObjectC = m_application->qmlEngine();
+    }
+    return deps;
+}
 
 QString ApplicationProjectsService::projectFolder(const QUuid& id)
 {
     return ApplicationPaths::projectsDataPath() + data::storage::uuidToString(id) + QLatin1Char('/');
 }
 
-QObject* ApplicationProjectsService::currentProjectObject() const { return m_current.get(); }
+QObject* ApplicationProjectsService::currentProjectObject() const { return currentProject().get(); }
 
-QString ApplicationProjectsService::currentProjectName() const { return m_current ? m_current->name() : QString(); }
+QString ApplicationProjectsService::currentProjectName() const
+{
+    const auto project = currentProject();
+    return project ? project->name() : QString();
+}
 
 QVariantList ApplicationProjectsService::projects() const
 {
@@ -94,59 +130,112 @@ bool ApplicationProjectsService::createEmptyProject(int groupType, const QString
         qWarning().noquote() << kLog + m_lastError;
         return false;
     }
-    auto project = std::make_shared<data::storage::Project>();
-    project->setUuid(QUuid::createUuid());
-    project->setName(uniqueProjectName(storage->projects()));
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    project->setCreationDate(now);
-    project->setModificationDate(now);
-    const QString folder = projectFolder(project->uuid());
+    if (m_loading) {
+        m_lastError = QStringLiteral("the project cannot be created while another project is loading");
+        qWarning().noquote() << kLog + m_lastError;
+        return false;
+    }
+    const QUuid id = QUuid::createUuid();
+    const QString folder = projectFolder(id);
     if (!QDir().mkpath(ApplicationPaths::projectDataPath(folder))) {
         m_lastError = QStringLiteral("the project cannot be created: cannot make the folder %1").arg(folder);
         qWarning().noquote() << kLog + m_lastError;
         return false;
     }
-    if (!storage->saveProject(*project)) {
+    ProjectService::instance()->unloadCurrentProject();
+    std::unique_ptr<Project> project = Project::createEmptyProject(id, uniqueProjectName(storage->projects()), dependencies());
+    if (!project->storeProject()) {
+        project.reset();
         QDir(folder).removeRecursively();
+        LoggingService::resumeApplicationLogging(QStringLiteral("Project creation failed"));
         m_lastError = QStringLiteral("the project cannot be created: the storage refused it");
         qWarning().noquote() << kLog + m_lastError;
         return false;
     }
-    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("created project ") + data::storage::uuidToString(project->uuid())).toStdString();
+    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("created project ") + data::storage::uuidToString(id)).toStdString();
     emit projectsChanged();
-    setCurrent(project);
+    ProjectService::instance()->setCurrentProject(std::move(project));
+    if (const auto current = currentProject()) {
+        onProjectOpened(*current);
+        // A new project opens on the import workspace.
+        current->setProjectState(application::ProjectState::IMPORT);
+    }
     return true;
 }
 
-bool ApplicationProjectsService::loadDBProject(const QString& projectId)
+bool ApplicationProjectsService::loadDBProject(const QString& projectId, application::ProjectState startingState)
 {
-    auto storage = StorageProvider::storage();
-    const QUuid id(projectId);
-    auto project = storage && storage->isOpen() && !id.isNull() ? storage->project(id) : nullptr;
-    if (!project) {
-        m_lastError = QStringLiteral("the project %1 is not in the storage").arg(projectId);
-        qWarning().noquote() << kLog + m_lastError;
+    if (m_loading) {
+        CORV_LOG(corv::log::Warning) << QString(QStringLiteral("Ignoring a request to load a project '") + projectId
+                                                + QStringLiteral("' while an other project is already loading")).toStdString();
         return false;
     }
-    setCurrent(project);
+    auto storage = StorageProvider::storage();
+    const QUuid id(projectId);
+    if (!storage || !storage->isOpen() || id.isNull() || !storage->project(id)) {
+        m_lastError = QStringLiteral("the project %1 is not in the storage").arg(projectId);
+        qWarning().noquote() << kLog + m_lastError;
+        LoggingService::resumeApplicationLogging(QStringLiteral("Project loading failed"));
+        return false;
+    }
+    m_loading = true;
+    if (m_busy) {
+        m_loadingBusy = m_busy->createHandle();
+        m_loadingBusy->setBusyState(BusyStateController::BLOCKED);
+    }
+    // The project open before is closed first: one project at a time.
+    ProjectService::instance()->unloadCurrentProject();
+    if (m_pages)
+        m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+    ProjectService::instance()->loadProject(projectId, startingState, dependencies(), this, [this] { onLoadFinished(); });
     return true;
+}
+
+void ApplicationProjectsService::onLoadFinished()
+{
+    if (const auto project = currentProject()) {
+        onProjectOpened(*project);
+        // The first layer whose data is at hand is shown, the map centred on it.
+        if (LayersListModel* layers = project->layersModel()) {
+            const QList<AbstractLayer*> available = layers->availableLayers();
+            if (!available.isEmpty())
+                project->selectAndCenterLayer(available.first()->id());
+        }
+    } else {
+        LoggingService::resumeApplicationLogging(QStringLiteral("Project loading failed"));
+    }
+    m_loading = false;
+    m_loadingBusy.reset();
+}
+
+void ApplicationProjectsService::onProjectOpened(Project& project)
+{
+    connect(&project, &Project::onStoreProjectFailed, this, [this] {
+        if (const auto open = currentProject())
+            NotificationService::showNotificationWithArgument(notification::Code::FAILED_SAVE_PROJECT, open->name());
+    });
+    connect(&project, &Project::onStoreBoundaryFailed, this, [](const QString& name) {
+        NotificationService::showNotificationWithArgument(notification::Code::FAILED_SAVE_BOUNDARY, name);
+    });
+    connect(&project, &Project::onStoreLayerFaield, this, [](const QString& name) {
+        NotificationService::showNotificationWithArgument(notification::Code::FAILED_SAVE_LAYER, name);
+    });
+    connect(&project, &Project::onLayerRemoveFromStorageFailed, this, [](const QString& name) {
+        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_ITEM, name);
+    });
+    if (m_application && m_application->defaultImageProvider())
+        m_application->defaultImageProvider()->setImageManager(project.imageManager());
+    if (m_pages)
+        m_pages->setCurrentPage(application::ApplicationPage::PROJECT);
 }
 
 void ApplicationProjectsService::closeCurrentProject()
 {
-    if (!m_current)
+    if (!currentProject())
         return;
-    setCurrent(nullptr);
-}
-
-void ApplicationProjectsService::setCurrent(std::shared_ptr<data::storage::Project> project)
-{
-    if (project == m_current)
-        return;
-    m_current = std::move(project);
-    emit currentProjectChanged();
+    ProjectService::instance()->unloadCurrentProject();
     if (m_pages)
-        m_pages->setCurrentPage(m_current ? application::ApplicationPage::PROJECT : application::ApplicationPage::DASHBOARD);
+        m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
 }
 
 bool ApplicationProjectsService::renameProject(const QString& projectId, const QString& name)
@@ -156,14 +245,17 @@ bool ApplicationProjectsService::renameProject(const QString& projectId, const Q
     auto project = storage && storage->isOpen() ? storage->project(QUuid(projectId)) : nullptr;
     if (!project || trimmed.isEmpty())
         return false;
+    // The open project holds its own record: it takes the name and stores itself.
+    if (const auto open = currentProject(); open && QUuid(open->id()) == project->uuid()) {
+        open->setName(trimmed);
+        emit currentProjectChanged();
+        emit projectsChanged();
+        return true;
+    }
     project->setName(trimmed);
     project->setModificationDate(QDateTime::currentDateTimeUtc());
     if (!storage->saveProject(*project))
         return false;
-    if (m_current && m_current->uuid() == project->uuid()) {
-        m_current->setName(trimmed);
-        emit currentProjectChanged();
-    }
     emit projectsChanged();
     return true;
 }
@@ -176,13 +268,19 @@ bool ApplicationProjectsService::deleteProject(const QString& projectId)
         NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, projectId);
         return false;
     }
-    if (m_current && m_current->uuid() == id)
+    if (const auto open = currentProject(); open && QUuid(open->id()) == id)
         closeCurrentProject();
-    if (!storage->removeProject(id)) {
-        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, projectId);
-        return false;
-    }
+    // The project's layers, boundaries, attachments, logs and snapshot go with it (files another
+    // project still uses stay).
+    const QString name = storage->project(id)->name();
+    QStringList notDeleted;
+    ProjectService::deleteProject(data::storage::uuidToString(id), name, ApplicationPaths::projectLocation(), notDeleted);
+    if (storage->project(id))
+        return false;  // the service has told the user
     QDir(projectFolder(id)).removeRecursively();
+    if (!notDeleted.isEmpty())
+        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT_FILES,
+                                                          notDeleted.join(QLatin1Char('\n')));
     emit projectsChanged();
     return true;
 }

@@ -11,17 +11,18 @@
 #include <memory>
 
 class BusyStateController;
-class UIApplication;
-namespace data::storage {
+class BusyStateHandle;
 class Project;
-}
+class UIApplication;
+struct ProjectDependencies;
 
 namespace application::services {
 
 class ApplicationPageService;
 
-// Creates, opens, closes, renames and deletes the projects of the open storage, and keeps the
-// current project.
+// Creates, opens, closes, renames and deletes the projects of the open storage. The open project
+// is the current project of the project service; this service loads it there and wires it to the
+// rest of the application.
 class ApplicationProjectsService : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ApplicationProjectsService)
@@ -36,12 +37,19 @@ public:
     // A new project in the open storage, with its folders, made current. False when no storage is
     // open or the project cannot be stored; the reason is in `lastError`.
     Q_INVOKABLE bool createEmptyProject(int groupType = 0, const QString& groupValue = {});
-    Q_INVOKABLE bool loadDBProject(const QString& projectId);
+    // Starts loading the stored project in the background; the project page shows once it is open.
+    // False (nothing started) when another load runs or the project is not stored.
+    Q_INVOKABLE bool loadDBProject(const QString& projectId,
+                                   application::ProjectState startingState = application::ProjectState::DEFAULT);
+    // The application's overlay controller, handed to every project opened from here on.
+    void setOverlayController(QObject* controller) { m_overlay = controller; }
+    // Whether a load is running (the loading lock is held).
+    bool isLoading() const { return m_loading; }
     Q_INVOKABLE void closeCurrentProject();
     Q_INVOKABLE bool renameProject(const QString& projectId, const QString& name);
     Q_INVOKABLE bool deleteProject(const QString& projectId);
 
-    std::shared_ptr<data::storage::Project> currentProject() const { return m_current; }
+    std::shared_ptr<Project> currentProject() const;
     QObject* currentProjectObject() const;
     QString currentProjectName() const;
     // The stored projects, newest change first: maps with "id", "name", "modified".
@@ -63,12 +71,16 @@ signals:
     void triggerQuitApplication();
 
 private:
-    void setCurrent(std::shared_ptr<data::storage::Project> project);
+    ProjectDependencies dependencies() const;
+    void onProjectOpened(Project& project);
+    void onLoadFinished();
 
     UIApplication* m_application;
     BusyStateController* m_busy;
     ApplicationPageService* m_pages;
-    std::shared_ptr<data::storage::Project> m_current;
+    QObject* m_overlay = nullptr;
+    bool m_loading = false;
+    std::shared_ptr<BusyStateHandle> m_loadingBusy;
     QString m_lastError;
 };
 

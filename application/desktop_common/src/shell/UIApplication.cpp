@@ -185,6 +185,7 @@ void UIApplication::setQmlEngine(QQmlApplicationEngine* engine)
 {
     if (m_engine == engine)
         return;
+    m_defaultImageProvider = nullptr;  // the old engine owned it
     delete m_engine;
     m_engine = engine;
     if (m_engine && m_localizationService)

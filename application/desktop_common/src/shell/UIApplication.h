@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+class ImageProvider;
 class LocalizationService;
 class QmlTrHelperObject;
 class QQmlApplicationEngine;
@@ -62,6 +63,10 @@ public:
     // Takes ownership; the previous engine is deleted.
     void setQmlEngine(QQmlApplicationEngine* engine);
     LocalizationService* localizationService() const { return m_localizationService; }
+    // The engine's default image provider (owned by the engine), through which layer pictures reach
+    // QML; null without a window.
+    ImageProvider* defaultImageProvider() const { return m_defaultImageProvider; }
+    void setDefaultImageProvider(ImageProvider* provider) { m_defaultImageProvider = provider; }
     QmlTrHelperObject* qmlTrHelper() const { return m_trHelper; }
     QCommandLineParser& parser() { return m_parser; }
     void resetSessionStart() { m_sessionStart = QDateTime::currentDateTime(); }
@@ -89,6 +94,7 @@ private:
     QDateTime m_sessionStart;
     std::shared_ptr<ApplicationInstanceLock> m_lock;
     QmlTrHelperObject* m_trHelper = nullptr;
+    ImageProvider* m_defaultImageProvider = nullptr;
     QString m_importProjectPath;
     QCommandLineParser m_parser;
     QList<CommandLineOption> m_handlers;

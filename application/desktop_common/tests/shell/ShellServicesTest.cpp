@@ -3,7 +3,9 @@
 #include "services/ApplicationSettingsService.h"
 #include "shell/UIApplication.h"
 
+#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
+#include "kwproject/entities/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,10 +62,10 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     QSignalSpy current(&projects, &ApplicationProjectsService::currentProjectChanged);
     ASSERT_TRUE(projects.createEmptyProject());
     ASSERT_TRUE(projects.createEmptyProject());
-    EXPECT_EQ(current.count(), 2);
+    EXPECT_EQ(current.count(), 3);  // the first project is closed before the second opens
     EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
     EXPECT_EQ(projects.currentProjectName(), "New project 2");
-    const QString id = data::storage::uuidToString(projects.currentProject()->uuid());
+    const QString id = projects.currentProject()->id();
     EXPECT_TRUE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
     EXPECT_EQ(projects.projects().size(), 2);
 
@@ -72,14 +75,54 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_TRUE(projects.renameProject(id, "  North field "));
     EXPECT_FALSE(projects.renameProject(id, "   "));
     ASSERT_TRUE(projects.loadDBProject(id));
+    // The project loads in the background; a second request meanwhile is dropped.
+    EXPECT_TRUE(projects.isLoading());
+    EXPECT_FALSE(projects.loadDBProject(id));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !projects.isLoading(); }, 20000));
     EXPECT_EQ(projects.currentProjectName(), "North field");
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
     EXPECT_FALSE(projects.loadDBProject(QUuid::createUuid().toString()));
+    EXPECT_FALSE(projects.isLoading());
 
     EXPECT_TRUE(projects.deleteProject(id));  // the open project is closed first
     EXPECT_EQ(projects.currentProjectObject(), nullptr);
     EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
     EXPECT_EQ(projects.projects().size(), 1);
     EXPECT_FALSE(projects.deleteProject(id));
+    storage->close();
+    StorageProvider::setStorage(nullptr);
+}
+
+// Deleting a project takes its layers' data files from the shared data folder with its records.
+TEST(ApplicationProjectsService, DeletionTakesTheLayersDataFiles)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    QTemporaryDir data;
+    ApplicationSettings::instance()->setProjectsLocation(data.path());
+    auto* storage = new json_storage::JsonStorage(1);
+    StorageProvider::setStorage(storage);
+    ASSERT_TRUE(storage->open(data.path() + "/DB/"));
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    projects.closeCurrentProject();
+    QDir().mkpath(ApplicationPaths::projectsDataPath());
+    QFile raster(ApplicationPaths::projectsDataPath() + "layer_ortho.tif");
+    ASSERT_TRUE(raster.open(QIODevice::WriteOnly));
+    raster.write("raster");
+    raster.close();
+    data::storage::Layer layer;
+    layer.setUuid(QUuid::createUuid());
+    layer.setFileName("layer_ortho.tif");
+    ASSERT_TRUE(storage->saveLayer(layer));
+    auto record = storage->project(QUuid(id));
+    record->addLayer(layer.uuid());
+    ASSERT_TRUE(storage->saveProject(*record));
+
+    EXPECT_TRUE(projects.deleteProject(id));
+    EXPECT_FALSE(raster.exists());
+    EXPECT_FALSE(storage->layer(layer.uuid()));
+    EXPECT_FALSE(storage->project(QUuid(id)));
     storage->close();
     StorageProvider::setStorage(nullptr);
 }

@@ -23,7 +23,7 @@ public:
     static QStringList scanImages(const QString& folder);
 
 private:
-    static void process(data::common::CommandLineOperation& operation, QObject* project);
+    static void process(data::common::CommandLineOperation& operation, QObject* context);
 };
 
 } // namespace application::imports

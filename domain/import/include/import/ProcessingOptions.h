@@ -7,9 +7,22 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace import::helpers {
+
+// The processing values of the command line that go straight into every pipeline the processing
+// worker configures: the values given on this run, else these initial values.
+struct PipelineOptions {
+    std::optional<int> densificationImageScale;
+    int densificationPointDensity = 2;
+    double dsmResolutionFactor = 1.0;
+    qint64 dsmMedianRadius = 2;
+    qint64 dsmFilterParameter = 7;
+    bool enableOcclusionCheckForDsm = false;
+    bool fillOcclusionHoles = true;
+};
 
 // The processing options of the command line ("processing::..."), their handlers and the values
 // kept for the next processing run.
@@ -25,6 +38,9 @@ public:
     // The value given for an option on this run; the option's default when none was given.
     QString value(const QString& option) const;
     bool isSet(const QString& option) const;
+    PipelineOptions pipelineOptions() const;
+    // "processing::workflowType": accurate unless the value given is exactly "fast".
+    bool accurateWorkflow() const;
     // Forgets the values given (tests).
     void reset();
 

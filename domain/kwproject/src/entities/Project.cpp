@@ -1,19 +1,31 @@
 #include "kwproject/entities/Project.h"
 
+#include "common/Product.h"
+#include "core/BusyStateController.h"
 #include "core/LoggingService.h"
 #include "core/StorageProvider.h"
 #include "kwimage/ImageManager.h"
+#include "kwmap/MapService.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/FileCleanerService.h"
+#include "kwproject/services/SnapshotService.h"
+#include "kwproject/entities/ProjectStatistics.h"
 #include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/MapItemPicker.h"
+#include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/project/ProjectStateManager.h"
 #include "kwproject/services/project/BoundaryService.h"
 #include "kwproject/services/project/LayerService.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
+#include <QQmlPropertyMap>
 #include <QThread>
 
 namespace {
@@ -26,6 +38,8 @@ bool isListed(application::LayerType type)
 Project::Project(ProjectData* projectData, const ProjectDependencies& dependencies)
     : AbstractProject(nullptr), deps(dependencies), data(projectData)
 {
+    counters = new ProjectStatistics(this);
+    overlay = new MapOverlayController(this);
     data->setParent(this);
     LoggingService::startProjectLogging(id(), name());
     lifetimeTimer.start();
@@ -33,7 +47,19 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     if (auto* app = QCoreApplication::instance(); app != nullptr && images->thread() != app->thread()) {
         images->moveToThread(app->thread());
     }
+    maps = new MapService(this);
+    snapshots = new SnapshotService(this, this);
     layers = new LayersListModel(this);
+    picker = new MapItemPicker(maps, this);
+    MapItemPicker::ProjectAccess access;
+    access.projectState = [this] { return projectState(); };
+    access.geometryBeingEdited = [this] {
+        return !boundaryEditor.isNull() && boundaryEditor->editingBoundaryGeometry();
+    };
+    access.boundariesClickable = [this] { return overlay->boundariesClickable(); };
+    access.boundaryItems = [this] { return boundary ? boundary->boundaryItems() : QList<LayerItem*>(); };
+    picker->setProjectAccess(std::move(access));
+    connect(this, &Project::projectStateChanged, overlay, &MapOverlayController::onProjectStateChanged);
     connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
     connect(layers, &LayersListModel::rightMapSelectedLayerChanged, this, &Project::rightMapSelectedLayerChanged);
     connect(layers, &LayersListModel::selectedLayerAboutToBeChanged, this, &Project::selectedLayerAboutToBeChanged);
@@ -43,6 +69,11 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
     connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
     connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
+    properties = new QQmlPropertyMap(this);
+    states = new core::services::project::ProjectStateManager(this, this);
+    connect(states, &core::services::project::ProjectStateManager::stateChanged, this, &Project::projectStateChanged);
+    connect(states, &core::services::project::ProjectStateManager::stateAboutToBeChanged, this,
+            &Project::projectStateAboutToBeChanged);
     // Layers that the record already names (a project made elsewhere) come in through addLayer.
     for (AbstractLayer* existing : data->layers()) {
         onLayerAdded(existing->id(), existing);
@@ -51,6 +82,16 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
 
 Project::~Project()
 {
+    CORV_LOG(corv::log::Debug) << "Project: Destroying...";
+    disconnect(this, &Project::selectedLayerChanged, nullptr, nullptr);
+    // Published per-project services live as long as the project.
+    const QStringList keys = properties->keys();
+    for (const QString& key : keys) {
+        removeCustomProperty(key);
+    }
+    // The current workspace state switches off what it switched on while the project is whole.
+    delete states;
+    states = nullptr;
     // The model refers to layers owned by the data: drop the model first.
     delete layers;
     layers = nullptr;
@@ -62,8 +103,13 @@ std::unique_ptr<Project> Project::createEmptyProject(const QUuid& id, const QStr
     data::storage::Project record;
     record.setUuid(id);
     record.setName(name);
+    record.setVersion(static_cast<int>(application::ProjectVersion::CURRENT));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    record.setCreationDate(now);
+    record.setModificationDate(now);
     auto project = std::make_unique<Project>(new ProjectData(record), dependencies);
-    project->displayMode = application::MapDisplayMode::NORMAL;
+    project->layersModel()->setSortType(LayersListModel::CREATION_DATE_DESC);
+    project->setMapDisplayMode(application::MapDisplayMode::NORMAL);
     return project;
 }
 
@@ -136,15 +182,211 @@ AbstractLayer* Project::rightMapSelectedLayer() const
     return layers != nullptr ? layers->rightMapSelectedLayer() : nullptr;
 }
 
+BoundaryLayer* Project::boundaryLayer() const
+{
+    return boundary.data();
+}
+
+BoundaryBackend* Project::boundaryBackend() const
+{
+    return boundaryEditor.data();
+}
+
+MeasurementBackend* Project::measurementBackend() const
+{
+    return measurer.data();
+}
+
+application::ProjectState Project::projectState() const
+{
+    return states != nullptr ? states->currentState() : application::ProjectState::DEFAULT;
+}
+
+void Project::setProjectState(application::ProjectState state)
+{
+    if (states != nullptr) {
+        states->setCurrentState(state);
+    }
+}
+
+void Project::goToNextProjectState()
+{
+    if (states != nullptr) {
+        states->goToNextState();
+    }
+}
+
+void Project::createBoundaryBackend()
+{
+    if (Product::isDornal()) {
+        return;
+    }
+    if (boundary.isNull()) {
+        addLayer(new BoundaryLayer(QUuid::createUuid()));
+    }
+    if (boundary.isNull()) {
+        return;
+    }
+    setBoundaryBackend(new BoundaryBackend(deps.busyStateController, boundary, maps));
+}
+
+void Project::setBoundaryBackend(BoundaryBackend* backend)
+{
+    if (backend == boundaryEditor) {
+        return;
+    }
+    if (!boundaryEditor.isNull()) {
+        boundaryEditor->disconnect(this);
+        disconnect(boundaryEditor, nullptr, this, nullptr);
+        boundaryEditor->deleteLater();
+    }
+    boundaryEditor = backend;
+    if (backend != nullptr) {
+        if (backend->thread() != thread()) {
+            backend->moveToThread(thread());
+        }
+        backend->setParent(this);
+    }
+    emit boundaryBackendChanged();
+}
+
+void Project::createMeasurementBackend()
+{
+    setMeasurementBackend(new MeasurementBackend(maps, this));
+}
+
+void Project::setMeasurementBackend(MeasurementBackend* backend)
+{
+    if (backend == measurer) {
+        return;
+    }
+    if (!measurer.isNull()) {
+        disconnect(measurer, nullptr, this, nullptr);
+        measurer->deleteLater();
+    }
+    measurer = backend;
+    emit measurementBackendChanged();
+}
+
+void Project::setProcessing(bool value)
+{
+    if (value == processing) {
+        return;
+    }
+    processing = value;
+    emit isProcessingChanged();
+}
+
+void Project::selectAndCenterBoundary(const QUuid& id)
+{
+    if (boundary.isNull()) {
+        return;
+    }
+    boundary->selectBoundaryItem(id);
+    if (LayerItem* item = boundary->selectedBoundaryItem(); item != nullptr && item->geometry() != nullptr) {
+        maps->moveMapToBounds(application::MapPosition::LEFT, item->geometry()->geoBoundingBox(), true);
+    }
+}
+
+void Project::selectDefaultRightMapLayer()
+{
+    if (layers == nullptr || layers->layerCount() == 0) {
+        return;
+    }
+    if (selectedLayer() == nullptr) {
+        const QList<AbstractLayer*> available = layers->availableLayers();
+        if (available.isEmpty()) {
+            return;
+        }
+        setSelectedLayer(available.first()->id());
+    }
+    const int row = selectedLayer() != nullptr ? layers->indexOf(selectedLayer()->id()) : -1;
+    const QUuid next = layers->nextLayerWithAvailableDataItem(row);
+    if (!next.isNull()) {
+        setRightMapSelectedLayer(next);
+    }
+}
+
+QObject* Project::busyStateController() const
+{
+    return deps.busyStateController;
+}
+
 void Project::selectAndCenterLayer(const QUuid& id)
 {
-    // Centring is the map's business; the project selects.
-    setSelectedLayer(id);
+    selectLayerOnMap(id, application::MapPosition::LEFT);
+    centerLayer(id);
+}
+
+void Project::centerLayer(const QUuid& id)
+{
+    if (AbstractLayer* item = data->layer(id); item != nullptr && item->bounds().isValid()) {
+        maps->moveMapToBounds(application::MapPosition::LEFT, item->bounds(), true);
+    }
 }
 
 void Project::setSelectedLayer(const QUuid& id)
 {
-    layers->setSelectedLayer(id.isNull() ? nullptr : layers->layerById(id));
+    selectLayerOnMap(id, application::MapPosition::LEFT);
+}
+
+void Project::setRightMapSelectedLayer(const QUuid& id)
+{
+    selectLayerOnMap(id, application::MapPosition::RIGHT);
+}
+
+void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
+{
+    AbstractLayer* item = id.isNull() ? nullptr : layers->layerById(id);
+    if (item != nullptr && !item->dataItemAvailable()) {
+        CORV_LOG(corv::log::Warning) << "Attempt to select layer with unavailable data item "
+                                     << id.toString().toStdString();
+        item = nullptr;
+    }
+    if (item != nullptr) {
+        emit requestMapImageUpdate(map, item);
+    }
+    if (map == application::MapPosition::RIGHT) {
+        layers->setRightMapSelectedLayer(item);
+    } else {
+        layers->setSelectedLayer(item);
+    }
+    emit setSelectedLayersFinished();
+    const char* prefix = map == application::MapPosition::RIGHT ? "Right Layer selected: " : "Layer selected: ";
+    if (item == nullptr) {
+        CORV_LOG(corv::log::Debug) << prefix << "null";
+    } else {
+        const auto* controller = item->layerItemsController();
+        CORV_LOG(corv::log::Debug) << prefix << item->displayName().toStdString() << "\n  UUID: "
+                                   << item->id().toString(QUuid::WithoutBraces).toStdString()
+                                   << "\n  Filename: " << item->fileName().toStdString()
+                                   << "\n  Annotation filename: "
+                                   << (controller != nullptr ? controller->itemsFileName().toStdString() : std::string());
+    }
+}
+
+void Project::setCustomProperty(const QString& key, const QVariant& value)
+{
+    disconnect(propertyWatches.take(key));
+    properties->insert(key, value);
+    if (QObject* object = value.value<QObject*>()) {
+        propertyWatches.insert(key, connect(object, &QObject::destroyed, this, [this, key] {
+            propertyWatches.remove(key);
+            properties->insert(key, QVariant());
+            emit customPropertiesChanged();
+        }));
+    }
+    emit customPropertiesChanged();
+}
+
+void Project::removeCustomProperty(const QString& key)
+{
+    disconnect(propertyWatches.take(key));
+    const QVariant value = properties->value(key);
+    properties->clear(key);
+    if (QObject* object = value.value<QObject*>()) {
+        delete object;
+    }
 }
 
 AbstractLayer* Project::layer(const QUuid& id) const
@@ -183,11 +425,57 @@ void Project::removeLayer(const QUuid& id)
 {
     AbstractLayer* item = data->layer(id);
     if (item == nullptr) {
+        CORV_LOG(corv::log::Error) << "Cannot find the layer with id:" << id.toString().toStdString();
         return;
     }
-    data->removeLayer(id);
+    auto storage = StorageProvider::storage();
+    if (!storage) {
+        CORV_LOG(corv::log::Error) << "No storage available!";
+        return;
+    }
+    std::shared_ptr<data::storage::Layer> record = storage->layer(id);
+    bool removed = false;
+    if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
+        // A boundary is stored as a boundary record with its items file.
+        if (LayerItemsController* controller = asBoundary->layerItemsController()) {
+            QStringList files = controller->previousItemsFiles();
+            files << controller->itemsFileName();
+            for (const QString& file : std::as_const(files)) {
+                if (!file.isEmpty()) {
+                    core::services::FileCleanerService::instance().removeFile(file);
+                }
+            }
+        }
+        removed = !storage->boundary(id) || storage->removeBoundary(id);
+    } else {
+        removed = LayerService::instance().removeLayer(item);
+    }
+    if (!removed) {
+        emit onLayerRemoveFromStorageFailed(item->displayName());
+    } else {
+        if (qobject_cast<AbstractLayerWithImage*>(item) != nullptr && images) {
+            images->removeGeoTiffImage(id);
+            images->removeQImage(id);
+        }
+        // Layers derived from the removed one move up a level.
+        const QUuid source = record ? record->sourceLayerUuid() : QUuid();
+        for (AbstractLayer* other : layers->availableLayers()) {
+            auto* image = qobject_cast<ImageLayer*>(other);
+            if (image != nullptr && image != item && image->sourceLayerUuid() == id) {
+                image->setSourceLayerUuid(source);
+            }
+        }
+        data->removeLayer(id);
+        emit onLayerRemovedFromStorage(record);
+    }
     if (!loading) {
         storeProject();
+    }
+    if (layers->layerCount() > 0 && selectedLayer() == nullptr) {
+        const QList<AbstractLayer*> available = layers->availableLayers();
+        if (!available.isEmpty()) {
+            setSelectedLayer(available.first()->id());
+        }
     }
 }
 
@@ -253,11 +541,17 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     } else if (isListed(item->layerType())) {
         layers->addLayer(item);
     }
+    counters->update();
+    emit itemAdded(item->id());
 }
 
 void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
 {
     if (layerType == application::LayerType::BOUNDARY) {
+        if (!boundary.isNull() && boundary->id() == id) {
+            // The back end edited the removed layer.
+            setBoundaryBackend(nullptr);
+        }
         if (boundary.isNull() || boundary->id() == id) {
             boundary = nullptr;
             emit boundaryModelChanged();
@@ -265,11 +559,13 @@ void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
     } else if (isListed(layerType)) {
         layers->removeLayer(id);
     }
+    counters->update();
 }
 
 void Project::onLayerChanged(QUuid id, application::LayerType)
 {
     layers->refreshLayer(id);
+    counters->update();
     storeLayer(id);
 }
 

@@ -4,7 +4,9 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -58,16 +60,34 @@ RayTriangleResult intersectRayTriangle(const Ray& ray, const Triangle& triangle,
 
 std::uint64_t Mesh::addVertex(const Eigen::Vector3d& position)
 {
-    vertices_.push_back({position});
+    vertices_.push_back({position, {}});
     return vertices_.size() - 1;
 }
 
 std::uint64_t Mesh::addFace(std::uint64_t v0, std::uint64_t v1, std::uint64_t v2)
 {
+    if (cross2(vertices_.at(v0).position, vertices_.at(v1).position, vertices_.at(v2).position) < 0.0)
+        std::swap(v1, v2);
     const std::uint64_t id = faces_.empty() ? 1 : faces_.rbegin()->first + 1;
     FacePayload face;
     face.id = id;
     face.vertices = {v0, v1, v2};
+    // Across the edge opposite corner k lies the other face using both of its ends.
+    for (int k = 0; k < 3; ++k) {
+        const std::uint64_t a = face.vertices[(k + 1) % 3], b = face.vertices[(k + 2) % 3];
+        for (const std::uint64_t other : vertices_[a].faces) {
+            auto& neighbour = faces_.at(other);
+            const auto& corners = neighbour.vertices;
+            if (std::find(corners.begin(), corners.end(), b) == corners.end())
+                continue;
+            face.neighbours[k] = other;
+            for (int j = 0; j < 3; ++j)
+                if (corners[j] != a && corners[j] != b)
+                    neighbour.neighbours[j] = id;
+        }
+    }
+    for (const std::uint64_t v : face.vertices)
+        vertices_[v].faces.push_back(id);
     faces_.emplace(id, std::move(face));
     return id;
 }
@@ -84,6 +104,58 @@ void Mesh::linkNeighbours()
             const auto it = edges.find({face.vertices[(k + 2) % 3], face.vertices[(k + 1) % 3]});
             face.neighbours[k] = it == edges.end() ? 0 : it->second;
         }
+}
+
+FacePayload Mesh::extractFace(std::uint64_t id)
+{
+    const auto found = faces_.find(id);
+    if (found == faces_.end())
+        throw std::out_of_range("invalid map<K, T> key");
+    FacePayload face = std::move(found->second);
+    faces_.erase(found);
+    for (const std::uint64_t v : face.vertices) {
+        auto& list = vertices_.at(v).faces;
+        list.erase(std::remove(list.begin(), list.end(), id), list.end());
+    }
+    for (const std::uint64_t n : face.neighbours) {
+        const auto neighbour = faces_.find(n);
+        if (n == 0 || neighbour == faces_.end())
+            continue;
+        for (auto& slot : neighbour->second.neighbours)
+            if (slot == id)
+                slot = 0;
+    }
+    return face;
+}
+
+void Mesh::splitFaceOnEdge(const std::array<std::uint64_t, 3>& corners, std::uint64_t a, std::uint64_t b, std::uint64_t m)
+{
+    const auto w = std::find_if(corners.begin(), corners.end(), [&](std::uint64_t v) { return v != a && v != b; });
+    if (w == corners.end())
+        throw std::runtime_error("Mesh::splitFaceOnEdge - face has repeated vertices");
+    for (const std::uint64_t end : {a, b}) {
+        const std::uint64_t id = addFace(*w, end, m);
+        faces_.at(id).enabled = true;
+    }
+}
+
+std::pair<std::vector<FacePayload>, std::uint64_t> Mesh::splitEdge(std::uint64_t a, std::uint64_t b)
+{
+    std::vector<std::uint64_t> shared;
+    const auto& fa = vertices_.at(a).faces;
+    const auto& fb = vertices_.at(b).faces;
+    std::set_intersection(fa.begin(), fa.end(), fb.begin(), fb.end(), std::back_inserter(shared));
+    std::pair<std::vector<FacePayload>, std::uint64_t> result{{}, 0};
+    if (shared.empty() || shared.size() > 2)
+        return result;
+    const std::uint64_t m = addVertex(0.5 * (vertices_[a].position + vertices_[b].position));
+    for (const std::uint64_t id : shared) {
+        FacePayload face = extractFace(id);
+        splitFaceOnEdge(face.vertices, a, b, m);
+        result.first.push_back(std::move(face));
+    }
+    result.second = m;
+    return result;
 }
 
 Triangle Mesh::faceCorners(std::uint64_t id) const
@@ -104,13 +176,27 @@ Triangle Mesh::faceCorners(std::uint64_t id) const
 std::uint64_t Mesh::locateFace(const Eigen::Vector3d& point, std::uint64_t start,
                                const std::function<void(std::uint64_t)>& visitor) const
 {
+    if (!visitor)
+        return findFace(point, start);
+    return findFace(point, start, [&visitor](std::uint64_t face) {
+        visitor(face);
+        return false;
+    });
+}
+
+std::uint64_t Mesh::findFace(const Eigen::Vector3d& point, std::uint64_t start,
+                             const std::function<bool(std::uint64_t)>& predicate) const
+{
     if (faces_.empty())
         return 0;
     std::uint64_t current = start == 0 ? faces_.begin()->first : start;
     for (std::size_t visited = 0; visited <= faces_.size(); ++visited) {
-        const auto& face = faces_.at(current);
-        if (visitor)
-            visitor(current);
+        const auto found = faces_.find(current);
+        if (found == faces_.end())
+            throw std::out_of_range("invalid map<K, T> key");
+        const auto& face = found->second;
+        if (predicate && predicate(current))
+            return current;
         int failed = -1;
         for (int k = 0; k < 3 && failed < 0; ++k) {
             const auto& a = vertices_.at(face.vertices[k]).position;

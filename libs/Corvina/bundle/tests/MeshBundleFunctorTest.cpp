@@ -15,7 +15,7 @@ namespace {
 
 // Two nadir-looking cameras 13.6 m apart, 40 m over a gently tilted face, both seeing one ground point.
 struct Scene {
-    MeshBundleCamera camera1, camera2;
+    corv::graph::NodePayload camera1, camera2;
     Eigen::Vector3d vertex[3] = {{-30, -30, 0.2}, {40, -30, -0.3}, {0, 40, 0.5}};
     double heights[3] = {0.2, -0.3, 0.5};
     Eigen::Vector3d u1, u2;
@@ -24,12 +24,12 @@ struct Scene {
     explicit Scene(std::mt19937& random, double tilt = 0.03)
     {
         std::uniform_real_distribution<double> jitter(-1, 1);
-        const auto pose = [&](MeshBundleCamera& camera, double x) {
+        const auto pose = [&](corv::graph::NodePayload& camera, double x) {
             const Eigen::Quaterniond q = Eigen::Quaterniond(0, 1, 0, 0) *
                                          Eigen::Quaterniond(Eigen::AngleAxisd(
                                              tilt * jitter(random), Eigen::Vector3d(jitter(random), jitter(random), 1).normalized()));
-            camera.rotation = q.coeffs();
-            camera.centre = {x + jitter(random), jitter(random), 40 + jitter(random)};
+            camera.rotation.coeffs() = q.coeffs();
+            camera.position = {x + jitter(random), jitter(random), 40 + jitter(random)};
             camera.focalLength = 2344;
         };
         pose(camera1, 0);
@@ -37,8 +37,8 @@ struct Scene {
         const Eigen::Vector3d n = (vertex[1] - vertex[0]).cross(vertex[2] - vertex[0]).normalized();
         Eigen::Vector3d ground(6 + jitter(random), 2 * jitter(random), 0);
         ground.z() = (n.dot(vertex[0]) - n.x() * ground.x() - n.y() * ground.y()) / n.z();
-        u1 = corv::geocamera::toCameraFrame(ground, camera1.centre, camera1.rotation).normalized();
-        u2 = corv::geocamera::toCameraFrame(ground, camera2.centre, camera2.rotation).normalized();
+        u1 = corv::geocamera::toCameraFrame(ground, camera1.position, camera1.rotation.coeffs()).normalized();
+        u2 = corv::geocamera::toCameraFrame(ground, camera2.position, camera2.rotation.coeffs()).normalized();
     }
     Eigen::Vector2d offset(const Eigen::Vector3d& u, double f) const { return f * Eigen::Vector2d(u.x() / u.z(), u.y() / u.z()); }
 };
@@ -66,10 +66,10 @@ TEST(MeshBundleFunctors, ConsistentScenesGiveZeroResiduals)
     std::mt19937 random(3);
     for (int trial = 0; trial < 5; ++trial) {
         Scene s(random);
-        auto& r1 = s.camera1.rotation;
-        auto& r2 = s.camera2.rotation;
-        auto& c1 = s.camera1.centre;
-        auto& c2 = s.camera2.centre;
+        auto& r1 = s.camera1.rotation.coeffs();
+        auto& r2 = s.camera2.rotation.coeffs();
+        auto& c1 = s.camera1.position;
+        auto& c2 = s.camera2.position;
         double* z = s.heights;
         double out[4];
         const auto zero = [&](int n) {
@@ -123,12 +123,12 @@ TEST(MeshBundleFunctors, MissedFacesFail)
     // The face lifted above the cameras lies behind both rays.
     double high[3] = {100, 100, 100};
     EXPECT_FALSE(PixelError(s.f1, s.f2, s.u1, s.u2, &s.vertex[0], &s.vertex[1], &s.vertex[2])(
-        s.camera1.rotation.data(), s.camera2.rotation.data(), s.camera1.centre.data(), s.camera2.centre.data(), high,
+        s.camera1.rotation.coeffs().data(), s.camera2.rotation.coeffs().data(), s.camera1.position.data(), s.camera2.position.data(), high,
         high + 1, high + 2, out));
     // A degenerate face has no normal.
     const Eigen::Vector3d line[3] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}};
     double flat[3] = {0, 0, 0};
-    EXPECT_FALSE(FixedPosePlaneError(s.camera1.centre, s.camera2.centre, s.camera1.rotation, s.camera2.rotation, s.u1,
+    EXPECT_FALSE(FixedPosePlaneError(s.camera1.position, s.camera2.position, s.camera1.rotation.coeffs(), s.camera2.rotation.coeffs(), s.u1,
                                      s.u2, &line[0], &line[1], &line[2])(flat, flat + 1, flat + 2, out));
     // Grazing threshold: (n.D)^2 = 1e-5 proceeds, just below fails.
     const Eigen::Vector3d level[3] = {{-100, -100, 0}, {100, -100, 0}, {0, 100, 0}};
@@ -167,10 +167,10 @@ TEST(MeshBundleFunctors, DerivativesAgreeWithNumericOnes)
     for (int trial = 0; trial < 4; ++trial) {
         SCOPED_TRACE(trial);
         Scene s(random, 0.1);
-        auto& r1 = s.camera1.rotation;
-        auto& r2 = s.camera2.rotation;
-        auto& c1 = s.camera1.centre;
-        auto& c2 = s.camera2.centre;
+        auto& r1 = s.camera1.rotation.coeffs();
+        auto& r2 = s.camera2.rotation.coeffs();
+        auto& c1 = s.camera1.position;
+        auto& c2 = s.camera2.position;
         double* z = s.heights;
         const Eigen::Vector3d* v[3] = {&s.vertex[0], &s.vertex[1], &s.vertex[2]};
         // A measurement 2.5 px off, so that no residual sits at zero.

@@ -141,7 +141,89 @@ TEST(Mesh, ObjDumpWritesThreeVerticesPerFace)
     mesh.addFace(0, 1, 2);
     mesh.writeObj((dir / "mesh.obj").string());
     const auto text = tillora::testing::readFile(dir / "mesh.obj");
-    EXPECT_EQ(text, "# 1 faces\nv   0.5    10 -2.25\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    // The corners were given clockwise in x-y and are stored counter-clockwise.
+    EXPECT_EQ(text, "# 1 faces\nv   0.5    10 -2.25\nv 0 1 0\nv 1 0 0\nf 1 2 3\n");
     Mesh().writeObj((dir / "empty.obj").string());
     EXPECT_EQ(tillora::testing::readFile(dir / "empty.obj"), "# 0 faces\n");
+}
+
+TEST(Mesh, FacesAreStoredCounterClockwiseAndLinkedAsTheyAreAdded)
+{
+    Mesh mesh;
+    mesh.addVertex({0, 0, 0});
+    mesh.addVertex({1, 0, 0});
+    mesh.addVertex({1, 1, 0});
+    mesh.addVertex({0, 1, 0});
+    const auto first = mesh.addFace(0, 2, 1); // clockwise
+    const auto second = mesh.addFace(0, 2, 3);
+    EXPECT_EQ(mesh.faces().at(first).vertices, (std::array<std::uint64_t, 3>{0, 1, 2}));
+    EXPECT_EQ(mesh.faces().at(first).neighbours, (std::array<std::uint64_t, 3>{0, second, 0}));
+    EXPECT_EQ(mesh.faces().at(second).neighbours, (std::array<std::uint64_t, 3>{0, 0, first}));
+    EXPECT_EQ(mesh.vertices()[2].faces, (std::vector<std::uint64_t>{first, second}));
+    EXPECT_EQ(mesh.locateFace({0.2, 0.8, 0}, first), second);
+
+    // Removing a face leaves no reference to it behind.
+    const FacePayload removed = mesh.extractFace(first);
+    EXPECT_EQ(removed.id, first);
+    EXPECT_EQ(mesh.faces().at(second).neighbours, (std::array<std::uint64_t, 3>{0, 0, 0}));
+    EXPECT_EQ(mesh.vertices()[0].faces, (std::vector<std::uint64_t>{second}));
+    EXPECT_THROW(mesh.extractFace(first), std::out_of_range);
+}
+
+TEST(Mesh, SplittingAnEdgeHalvesTheFacesThatShareIt)
+{
+    Mesh mesh = square();
+    mesh.vertices()[2].position.z() = 2.0;
+    FaceMeasurement m;
+    m.point = {0.9, 0.2, 0};
+    mesh.addMeasurement(m, 0);
+    // The diagonal 0-2 is shared by both faces: four faces around the new middle vertex.
+    auto [removed, middle] = mesh.splitEdge(0, 2);
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[0].measurements.size(), 1u);
+    EXPECT_EQ(middle, 4u);
+    EXPECT_EQ(mesh.vertices()[middle].position, Eigen::Vector3d(0.5, 0.5, 1.0));
+    EXPECT_EQ(mesh.faces().size(), 4u);
+    EXPECT_EQ(mesh.vertices()[middle].faces.size(), 4u);
+    for (const auto& [id, face] : mesh.faces()) {
+        EXPECT_TRUE(face.measurements.empty());
+        EXPECT_TRUE(face.enabled);
+        EXPECT_FALSE(face.disconnected);
+        EXPECT_EQ(face.cornerHeights, (std::array<double, 3>{0, 0, 0}));
+        int linked = 0;
+        for (const auto n : face.neighbours) linked += n != 0;
+        EXPECT_EQ(linked, 2) << "each quarter borders two others";
+    }
+    // Every point of the square is found by walking from any face.
+    for (const auto& [id, face] : mesh.faces())
+        for (const Eigen::Vector3d p : {Eigen::Vector3d(0.1, 0.5, 0), Eigen::Vector3d(0.9, 0.5, 0), Eigen::Vector3d(0.5, 0.1, 0)})
+            EXPECT_NE(mesh.locateFace(p, id), 0u);
+    // A boundary edge has one face; an edge that is no edge has none.
+    EXPECT_EQ(mesh.splitEdge(0, 1).first.size(), 1u);
+    EXPECT_TRUE(mesh.splitEdge(1, 3).first.empty());
+    try {
+        mesh.splitFaceOnEdge({1, 1, 2}, 1, 2, middle);
+        ADD_FAILURE() << "no throw";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Mesh::splitFaceOnEdge - face has repeated vertices");
+    }
+}
+
+TEST(Mesh, InitialCornerHeightsMergeBackUnchanged)
+{
+    Mesh mesh = square();
+    mesh.vertices()[1].position.z() = 0.3;
+    mesh.vertices()[3].position.z() = -1.7;
+    const Mesh before = mesh;
+    mesh.initCornerHeights();
+    for (auto& [id, face] : mesh.faces()) face.disconnected = true;
+    mesh.mergeCornerHeights();
+    for (std::size_t i = 0; i < mesh.vertices().size(); ++i)
+        EXPECT_DOUBLE_EQ(mesh.vertices()[i].position.z(), before.vertices()[i].position.z());
+    // A copy is independent of its source.
+    Mesh copy = mesh;
+    copy.vertices()[0].position.z() = 9;
+    copy.faces().at(1).measurements.push_back({});
+    EXPECT_EQ(mesh.vertices()[0].position.z(), 0.0);
+    EXPECT_TRUE(mesh.faces().at(1).measurements.empty());
 }

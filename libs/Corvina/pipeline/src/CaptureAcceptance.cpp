@@ -77,7 +77,8 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
         const auto reference = capture.capture.referenceCameraIndex;
         capture.layerIndex = reference == kwarel::cameracreation::kNoIndex ? 0 : reference;
 
-        auto bandLists = attachBandVectors(geocamera::bandsOfCameraImages(capture.images()), capture);
+        auto bandLists = attachBandVectors(geocamera::bandsOfCameraImages(capture.images()), capture.images(),
+                                           imageMetadata_, narrowedImages_);
         for (const auto& list : bandLists)
             capture.bands.insert(capture.bands.end(), list.begin(), list.end());
         auto rig = geocamera::rigCamerasFromCapture(capture.images(), bandLists);
@@ -117,19 +118,20 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
     removeMismatchingCaptures(pendingCaptures_, model_.rigManager, captureStatistics_, model_.correctionTypes);
 }
 
-std::vector<std::vector<image::BandInfo>> GraphBuilderImpl::attachBandVectors(
-    std::vector<std::vector<image::BandInfo>> bandLists, const Capture& capture)
+std::vector<std::vector<image::BandInfo>> attachBandVectors(std::vector<std::vector<image::BandInfo>> bandLists,
+                                                            const std::vector<CaptureImage>& images,
+                                                            std::unordered_map<std::uint64_t, ImageMetadataEntry>& metadata,
+                                                            std::unordered_set<std::uint64_t>& narrowed)
 {
-    const auto& images = capture.images();
     if (bandLists.size() != images.size())
         throw std::runtime_error("Mismatch in the number of camera images (" + std::to_string(images.size()) +
                                  ") and the number of camera band vectors (" + std::to_string(bandLists.size()) + ")");
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const auto found = imageMetadata_.find(images[i].imageUid);
-        if (found == imageMetadata_.end())
+        const auto found = metadata.find(images[i].imageUid);
+        if (found == metadata.end())
             throw std::runtime_error("No sensor info found for camera UID " + std::to_string(images[i].imageUid));
         const auto kept = removeGarbageBands(bandLists[i]);
-        if (!kept.empty())
+        if (!kept.empty() && narrowed.insert(images[i].imageUid).second)
             stitching::selectBands(found->second.sensorInfo, kept);
     }
     return bandLists;
@@ -237,6 +239,11 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
         projectCaptures(pendingCaptures_, model_.coordinateSystem, projectionKind_);
         totalCaptures_ += pendingCaptures_.size();
     }
+    for (const auto& [image, entry] : imageMetadata_)
+        model_.sensorInfoByImage.emplace(image, entry.sensorInfo);
+    // Calibration files of thermal cameras found beside the images; the first found for a serial stays.
+    for (auto& [serial, file] : findThermalCalibrationFiles(imagePaths_))
+        model_.thermalCalibrationFiles.emplace(serial, std::move(file));
     imagePaths_.clear();
     for (const auto& [rigId, rig] : model_.rigManager.rigs())
         knownRigIds_.insert(rigId);
@@ -344,6 +351,34 @@ void projectCaptures(CaptureQueue& captures, std::optional<coordinates::Projecte
         capture.projectedPosition = meters;
         capture.height = value->position.z();
     }
+}
+
+std::vector<std::string> reflectanceTargetImages(const TargetResults& results)
+{
+    using kwarel::radiometry::optical::ReflectanceTargetFailureReason;
+    using kwarel::radiometry::optical::TargetFailure;
+    using kwarel::radiometry::optical::TargetSuccess;
+    std::vector<std::string> images;
+    for (const auto& capture : results)
+        for (const auto& image : capture) {
+            bool shown = std::holds_alternative<TargetSuccess>(image.targetResult);
+            if (const auto* failure = std::get_if<TargetFailure>(&image.targetResult)) {
+                const auto reason = failure->reason;
+                shown = reason == ReflectanceTargetFailureReason::ImageIncompatible ||
+                        reason == ReflectanceTargetFailureReason::UnknownReflectanceFactors ||
+                        reason == ReflectanceTargetFailureReason::BadlyExposed ||
+                        reason == ReflectanceTargetFailureReason::RadiometricCorrectionFailed;
+            }
+            if (shown)
+                images.push_back(image.imagePath);
+        }
+    return images;
+}
+
+std::vector<std::string> GraphBuilderImpl::reflectanceTargetImages() const
+{
+    std::lock_guard lock(mutex_);
+    return pipeline::reflectanceTargetImages(targetResults_);
 }
 
 utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths)

@@ -171,6 +171,12 @@ void GraphBuilderImpl::setAccurateWorkflow(bool accurate)
     accurateWorkflow_ = accurate;
 }
 
+void GraphBuilderImpl::setMatcherDeviceSelector(MatcherDeviceSelector selector)
+{
+    std::lock_guard lock(mutex_);
+    matcherDeviceSelector_ = std::move(selector);
+}
+
 void GraphBuilderImpl::setProjectedCoordinateSystem(const std::string& text)
 {
     std::lock_guard lock(mutex_);
@@ -330,7 +336,12 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     };
 
     // One matcher per pass; its thread matchers live as long as the executor below.
-    FeatureMatcher featureMatcher;
+    MatcherDeviceSelector selector;
+    {
+        std::lock_guard lock(mutex_);
+        selector = matcherDeviceSelector_;
+    }
+    FeatureMatcher featureMatcher = selector ? FeatureMatcher(selector) : FeatureMatcher();
     std::vector<ThreadMatcher> threadMatchers;
     auto edgeTask = [this, &featureMatcher, &threadMatchers](FeatureExtractionResult input, BuildEdgesResult& result) {
         utils::ScopedStopwatch watch("Build edges for chunk");
@@ -398,9 +409,18 @@ void GraphBuilderImpl::chooseFeatureLayers()
 {
     if (accurateWorkflow_) {
         std::set<std::uint64_t> seen;
-        for (const auto& capture : pendingCaptures_)
-            if (seen.insert(capture.rigId).second)
-                model_.rigManager.getRig(capture.rigId).setFeatureLayer(capture.layerIndex);
+        for (const auto& capture : pendingCaptures_) {
+            if (!seen.insert(capture.rigId).second)
+                continue;
+            rig::Rig& rig = model_.rigManager.getRig(capture.rigId);
+            // A rig aligned by an earlier pass keeps its layer: refusing the change would end
+            // every later pass of the run.
+            if (!rig.isAligned())
+                rig.setFeatureLayer(capture.layerIndex);
+            else if (rig.featureLayer() != capture.layerIndex)
+                CORV_LOG(corv::log::Warning) << "Rig " << capture.rigId << " keeps feature layer "
+                                             << rig.featureLayer().value_or(0) << " of its earlier captures";
+        }
         return;
     }
     for (auto& [rigId, rig] : model_.rigManager.rigs())

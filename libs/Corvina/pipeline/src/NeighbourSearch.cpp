@@ -1,6 +1,7 @@
 #include "pipeline/NeighbourSearch.h"
 
 #include "flatearth/GroundPlane.h"
+#include "pipeline/FeatureMatcher.h"
 #include "pipeline/PointIndex.h"
 #include "utils/Log.h"
 

@@ -5,6 +5,7 @@
 #include "utils/Log.h"
 
 #include <cmath>
+#include <variant>
 #include <stdexcept>
 #include <system_error>
 
@@ -41,7 +42,7 @@ std::string replaceEvery(std::string text, const std::string& pattern, const std
     return out.append(text, from, std::string::npos);
 }
 
-std::string describe(const TileBounds& b)
+std::string describe(const TileRectangle& b)
 {
     return "[" + std::to_string(b[0]) + ", " + std::to_string(b[1]) + ", " + std::to_string(b[2]) + ", " +
            std::to_string(b[3]) + "]";
@@ -59,7 +60,7 @@ Eigen::Matrix3d pixelToWorld(const TileRasterFrame& frame)
     return m;
 }
 
-std::string tileFileName(const std::string& fileNameTemplate, const TileBounds& bounds, std::uint64_t tileSize)
+std::string tileFileName(const std::string& fileNameTemplate, const TileRectangle& bounds, std::uint64_t tileSize)
 {
     if (tileSize == 0)
         throw std::invalid_argument("Dsm tile sink: tile size 0");
@@ -68,7 +69,7 @@ std::string tileFileName(const std::string& fileNameTemplate, const TileBounds& 
     return replaceEvery(replaceEvery(fileNameTemplate, "{row}", std::to_string(row)), "{col}", std::to_string(col));
 }
 
-TilesSink::TilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame)
+TilesSink::TilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame)
     : tiles_(tiles), missing_(tiles.size(), true), frame_(std::move(frame)), matrix_(pixelToWorld(frame_))
 {
 }
@@ -85,7 +86,7 @@ void TilesSink::receive(const image::Matrix<float>& data, double gsd, std::uint6
     if (index >= tiles_.size())
         throw std::runtime_error("Dsm tile sink: tile index " + std::to_string(index) + " outside the " +
                                  std::to_string(tiles_.size()) + " tiles");
-    const TileBounds& bounds = tiles_[index];
+    const TileRectangle& bounds = tiles_[index];
     const std::int64_t rows = std::int64_t(bounds[3]) - bounds[1];
     const std::int64_t cols = std::int64_t(bounds[2]) - bounds[0];
     if (rows < 0 || cols < 0 || data.rows() < rows || data.cols() < cols)
@@ -101,7 +102,7 @@ TileFunction TilesSink::function()
     return [this](const image::Matrix<float>& data, double gsd, std::uint64_t index) { receive(data, gsd, index); };
 }
 
-SimpleTilesSink::SimpleTilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame, std::string path)
+SimpleTilesSink::SimpleTilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame, std::string path)
     : TilesSink(tiles, std::move(frame)), path_(std::move(path))
 {
     writer_ = openWriter(path_, frame_, matrix_, frame_.rows, frame_.cols);
@@ -109,7 +110,7 @@ SimpleTilesSink::SimpleTilesSink(const std::vector<TileBounds>& tiles, TileRaste
 
 SimpleTilesSink::~SimpleTilesSink() = default;
 
-void SimpleTilesSink::writeTile(const image::Matrix<float>& tile, const TileBounds& bounds)
+void SimpleTilesSink::writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds)
 {
     if (!writer_->write(image::Image<float>(tile), bounds[1], bounds[0]))
         throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + path_);
@@ -122,7 +123,7 @@ bool SimpleTilesSink::finish()
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         if (!missing_[i])
             continue;
-        const TileBounds& b = tiles_[i];
+        const TileRectangle& b = tiles_[i];
         image::Matrix<float> fill(std::max(0, b[3] - b[1]), std::max(0, b[2] - b[0]));
         image::fillPixels(fill, kNoData);
         if (!writer_->write(image::Image<float>(fill), b[1], b[0]))
@@ -131,18 +132,18 @@ bool SimpleTilesSink::finish()
     return writer_->flush(true, true);
 }
 
-TiledTilesSink::TiledTilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame, std::string vrtPath,
+TiledTilesSink::TiledTilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame, std::string vrtPath,
                                std::string fileNameTemplate)
     : TilesSink(tiles, std::move(frame)), vrtPath_(std::move(vrtPath)), template_(std::move(fileNameTemplate))
 {
 }
 
-std::string TiledTilesSink::tileFileName(const TileBounds& bounds) const
+std::string TiledTilesSink::tileFileName(const TileRectangle& bounds) const
 {
     return dsm::tileFileName(template_, bounds, frame_.tileSize);
 }
 
-void TiledTilesSink::writeTile(const image::Matrix<float>& tile, const TileBounds& bounds)
+void TiledTilesSink::writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds)
 {
     const std::string name = tileFileName(bounds);
     const auto [owner, added] = owners_.emplace(name, &bounds);
@@ -192,6 +193,50 @@ void TiledTilesSink::discard()
         if (error)
             CORV_LOG(log::Error) << error.message();
     }
+}
+
+TileRasterFrame tileRasterFrame(const GeotiffGenerationSettings& settings)
+{
+    TileRasterFrame frame;
+    frame.rows = settings.rows;
+    frame.cols = settings.cols;
+    frame.tileSize = settings.tileSize;
+    frame.coordinateSystem = settings.coordinateSystem;
+    frame.gsd = settings.gsd;
+    frame.west = settings.minCorner.x();
+    frame.north = settings.maxCorner.y();
+    frame.offsetX = settings.origin.x();
+    frame.offsetY = settings.origin.y();
+    frame.divisor = settings.unitFactor;
+    return frame;
+}
+
+std::unique_ptr<TilesSink> makeTilesSink(const std::vector<TileRectangle>& tiles, const DsmOutputSettings& output,
+                                         const GeotiffGenerationSettings& settings)
+{
+    if (const auto* simple = std::get_if<SimpleDsmOutputSettings>(&output))
+        return std::make_unique<SimpleTilesSink>(tiles, tileRasterFrame(settings), simple->path);
+    if (const auto* tiled = std::get_if<TiledDsmOutputSettings>(&output))
+        return std::make_unique<TiledTilesSink>(tiles, tileRasterFrame(settings), tiled->vrtPath,
+                                                tiled->tileNameTemplate);
+    throw std::logic_error("unexpected DsmOutputSettings variant type");
+}
+
+DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink)
+{
+    DsmTileOutput output;
+    output.write = sink->function();
+    output.finish = [sink] { return sink->finish(); };
+    output.discard = [sink] { sink->discard(); };
+    output.takeWrittenTiles = [sink] { return sink->writtenTiles(); };
+    return output;
+}
+
+DsmTileOutputFactory tilesSinkFactory(DsmOutputSettings output)
+{
+    return [output = std::move(output)](const std::vector<TileRectangle>& tiles, const GeotiffGenerationSettings& settings) {
+        return tileOutput(makeTilesSink(tiles, output, settings));
+    };
 }
 
 } // namespace corv::pipeline::dsm

@@ -1,5 +1,7 @@
 #include "pipeline/RadiometryHelper.h"
 
+#include "checkedLookup.h"
+
 #include "image/BandNaming.h"
 #include "radiometry/SequoiaPlusParameters.h"
 #include "reflectancetarget/Reflectance.h"
@@ -21,15 +23,6 @@ using geocamera::RigCameraId;
 using optical::CorrectionType;
 
 namespace {
-
-template <class Map>
-const auto& checkedAt(const Map& map, const typename Map::key_type& key)
-{
-    const auto it = map.find(key);
-    if (it == map.end())
-        throw std::out_of_range("invalid unordered_map<K, T> key");
-    return it->second;
-}
 
 const optical::TargetSuccess* success(const optical::TargetImageCandidate& record)
 {

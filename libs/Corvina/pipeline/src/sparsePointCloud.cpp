@@ -1,5 +1,7 @@
 #include "pipeline/SparsePointCloud.h"
 
+#include "checkedLookup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -38,10 +40,10 @@ std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> cameraPositions(const Cam
     std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> positions;
     positions.reserve(posedIds.size());
     for (const auto id : posedIds) {
-        const auto it = cameras.find(id);
-        if (it == cameras.end() || !it->second)
+        const auto& camera = checkedAt(cameras, id);
+        if (!camera)
             throw std::out_of_range("invalid map<K, T> key");
-        positions.emplace_back(id, it->second->position());
+        positions.emplace_back(id, camera->position());
     }
     return positions;
 }
@@ -75,10 +77,7 @@ SparseCloudBuilder::SparseCloudBuilder(const CameraMap& cameras, std::size_t nei
 
 const geocamera::GeolocatedCamera* SparseCloudBuilder::camera(std::uint64_t node) const
 {
-    const auto it = cameras_.find(node);
-    if (it == cameras_.end())
-        throw std::out_of_range("invalid map<K, T> key");
-    const auto* c = it->second.get();
+    const auto* c = checkedAt(cameras_, node).get();
     return c && c->hasPose() ? c : nullptr;
 }
 

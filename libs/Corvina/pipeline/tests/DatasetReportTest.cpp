@@ -81,7 +81,7 @@ TEST(DatasetReportTest, CamerasConfigurationsAndTargets)
     fuzzy.description.model = "FC6310";
     fuzzy.description.focalLength = "8.8";
     fuzzy.description.imageSize = "5472x3648";
-    fuzzy.source = CameraModelSource::DatabaseFuzzy;
+    fuzzy.source = CameraModelSource::database_fuzzy;
     fuzzy.captureIndices = {0, 1};
     report.cameras.push_back(fuzzy);
     DatasetReport::BandConfiguration first;
@@ -141,8 +141,8 @@ TEST(DatasetReportTest, DiagnosticBlocksAndNames)
     std::ostringstream w;
     printImportWarnings(w, {warning});
     EXPECT_EQ(w.str(), "1 import warnings\n\n#1\nError details: Undistorted image\nalready undistorted\n\n");
-    EXPECT_EQ(toString(CameraModelSource::MixpanelDatabase), "mixpanel_database");
-    EXPECT_EQ(toString(CameraModelSource::GenericFromExif), "generic_from_exif");
+    EXPECT_EQ(toString(CameraModelSource::mixpanel_database), "mixpanel_database");
+    EXPECT_EQ(toString(CameraModelSource::generic_from_exif), "generic_from_exif");
     EXPECT_THROW(toString(static_cast<CameraModelSource>(8)), std::logic_error);
     EXPECT_EQ(toString(static_cast<ImportWarningKind>(6)), "Unknown warning");
 }

@@ -16,8 +16,10 @@ namespace {
 
 std::unique_ptr<GraphBuilder> makeBuilder()
 {
+    const std::string share = TILLORA_SOURCE_SHARE_DIR;
     return std::make_unique<GraphBuilder>(64 * 1024, 2, features::FeatureExtractionParameters{}, 8,
-                                          utils::CameraDatabasePaths{});
+                                          utils::CameraDatabasePaths{share + "/kwarelCameraModelsDB.json",
+                                                                     share + "/kwarelLegacyInternalsDB.json", ""});
 }
 
 // A camera looking straight down (its +z along world -z), yawed about the vertical.
@@ -151,13 +153,10 @@ TEST_F(GraphBuilderFacade, CoordinateSystemChoices)
 {
     auto builder = makeBuilder();
     builder->setProjectedCoordinateSystem("local");
-    EXPECT_EQ(builder->coordinateSystemMode(), 1);
     builder->setProjectedCoordinateSystem("");
-    EXPECT_EQ(builder->coordinateSystemMode(), 1);
     builder->setProjectedCoordinateSystem("UTM");
-    EXPECT_EQ(builder->coordinateSystemMode(), 0);
+    EXPECT_EQ(logText().find("not supported"), std::string::npos);
     builder->setProjectedCoordinateSystem("utm");  // not a mode: checked as a definition, refused
-    EXPECT_EQ(builder->coordinateSystemMode(), 0);
     EXPECT_NE(logText().find("Supplied Projected Coordinate System not supported. UTM will be used.\nutm"),
               std::string::npos);
     EXPECT_FALSE(builder->model().coordinateSystem.has_value());
@@ -165,7 +164,6 @@ TEST_F(GraphBuilderFacade, CoordinateSystemChoices)
     EXPECT_FALSE(builder->model().coordinateSystem.has_value());
     builder->setProjectedCoordinateSystem("EPSG:32615");
     ASSERT_TRUE(builder->model().coordinateSystem.has_value());
-    EXPECT_EQ(builder->coordinateSystemMode(), 0);
 }
 
 TEST_F(GraphBuilderFacade, CorrectionTypeOverride)

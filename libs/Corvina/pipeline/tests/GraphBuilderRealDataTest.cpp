@@ -64,6 +64,8 @@ TEST(GraphBuilderRealData, BrightonBeachPassGivesNodesAndHomographyEdges)
     EXPECT_NEAR(dji0019.y(), 5188173.97, 0.01);
     EXPECT_EQ(model.geolocatedCameras.size(), 18u);
     EXPECT_EQ(model.newNodes.size(), 18u);
+    EXPECT_EQ(model.sensorInfoByImage.size(), 18u);
+    EXPECT_TRUE(model.thermalCalibrationFiles.empty());
 
     // Three flight lines of six photos: edges with inliers within each line and between them.
     const auto line = [](std::uint64_t node) { return node / 6; };
@@ -96,10 +98,12 @@ TEST(GraphBuilderRealData, BrightonBeachPassGivesNodesAndHomographyEdges)
         const auto ours = static_cast<int>(edge.measurements.size());
         // Rough agreement: the fits differ in error measure (symmetric transfer against one-way
         // reprojection) and in their sampling.
-        if (opencv >= 30)
+        if (opencv >= 30) {
             EXPECT_GE(ours, opencv / 2) << edge.first << "-" << edge.second;
-        if (ours == 0)
+        }
+        if (ours == 0) {
             EXPECT_LT(opencv, 20) << edge.first << "-" << edge.second;
+        }
         EXPECT_LE(ours, opencv + opencv / 10 + 5) << edge.first << "-" << edge.second;
         std::vector<double> errors;
         for (const auto& [i, j] : edge.measurements) {
@@ -143,8 +147,9 @@ TEST(GraphBuilderRealData, SecondPassGrowsTheGraphAroundTheFirstCentre)
     std::uint64_t held = 0;
     std::deque<std::uint64_t> loaded;
     for (const auto& [node, camera] : model.geolocatedCameras) {
-        if (node < 3)
+        if (node < 3) {
             EXPECT_TRUE(camera->images().empty()) << node;
+        }
         if (!camera->images().empty()) {
             held += camera->memoryKiB();
             loaded.push_back(node);
@@ -291,4 +296,22 @@ TEST(GraphBuilderRealData, ThresholdRenewedPerBatchAcrossChunks)
     EXPECT_EQ(divisors, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3}));
     EXPECT_EQ(renewals, 2);
     EXPECT_NE(builder.featureThreshold(), 0.001f);
+}
+
+// In the accurate workflow the first capture of a rig chooses its feature layer; a later pass over
+// the same, now aligned, rig goes on with that layer instead of failing.
+TEST(GraphBuilderRealData, AccurateWorkflowSecondPassKeepsTheAlignedRigsLayer)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const auto photos = photosOf(folder);
+    GraphBuilderImpl builder(8ull << 20, 3, {}, 8, shippedDatabases());
+    builder.setAccurateWorkflow(true);
+    builder.addImagePaths({photos.begin() + 6, photos.begin() + 9});
+    builder.buildNodesOnly(true);
+    builder.addImagePaths({photos.begin() + 9, photos.begin() + 12});
+    EXPECT_NO_THROW(builder.buildNodesOnly(true));
+    EXPECT_EQ(builder.model().nodeCount(), 6u);
+    auto& rigs = builder.model().rigManager.rigs();
+    ASSERT_EQ(rigs.size(), 1u);
+    EXPECT_EQ(rigs.begin()->second.featureLayer(), 0u);
 }

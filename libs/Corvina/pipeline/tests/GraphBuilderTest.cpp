@@ -375,3 +375,73 @@ TEST(GraphBuilder, UserDatabaseKeptOnlyWhenTheFileExists)
     paths.userDatabase.clear();
     EXPECT_TRUE(checkUserDatabase(paths).userDatabase.empty());
 }
+
+TEST(ReflectanceTargets, ImagesShowingATargetAreListedInOrder)
+{
+    using namespace kwarel::radiometry::optical;
+    using Reason = ReflectanceTargetFailureReason;
+    const auto record = [](const char* path, TargetResult result) {
+        TargetImageCandidate candidate;
+        candidate.imagePath = path;
+        candidate.targetResult = std::move(result);
+        return candidate;
+    };
+    const auto failed = [](Reason reason) { return TargetResult{TargetFailure{reason, ""}}; };
+    const TargetResults results{
+        {record("a", TargetResult{}), record("b", TargetResult{TargetSuccess{}}), record("c", failed(Reason::NoTargetDetected))},
+        {record("d", failed(Reason::ImageIncompatible)), record("e", failed(Reason::UnknownReflectanceFactors)),
+         record("f", failed(Reason::BadlyExposed)), record("g", failed(Reason::RadiometricCorrectionFailed)),
+         record("h", failed(Reason::InvalidInput)), record("i", failed(Reason::IoError)), record("j", failed(Reason::Unknown))},
+    };
+    EXPECT_EQ(reflectanceTargetImages(results), (std::vector<std::string>{"b", "d", "e", "f", "g"}));
+    EXPECT_TRUE(reflectanceTargetImages({}).empty());
+}
+
+TEST(GraphBuilder, CaptureFromAnUnknownRigEndsTheCommitWithTheLookupText)
+{
+    // removeMismatchingCaptures meets a rig the manager does not hold.
+    corv::geocamera::RigManager manager;
+    CaptureQueue captures{captureAt(0, 46.8, -91.9)};
+    captures[0].rigId = 42;
+    CaptureStatistics statistics;
+    try {
+        removeMismatchingCaptures(captures, manager, statistics, {});
+        FAIL();
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
+    }
+}
+
+TEST(CaptureBands, MetadataOfAnImageIsNarrowedOnceAcrossRecreations)
+{
+    std::vector<kwarel::cameracreation::CaptureImage> images(2);
+    images[0].imageUid = 11;
+    images[1].imageUid = 12;
+    std::unordered_map<std::uint64_t, ImageMetadataEntry> metadata;
+    metadata[11].sensorInfo.bandSensitivity = {0.5f, 1.0f, 2.0f};
+    metadata[12].sensorInfo.bandSensitivity = {3.0f};
+    std::unordered_set<std::uint64_t> narrowed;
+    const std::vector<std::vector<BandInfo>> lists{
+        {BandInfo(BandType::Garbage), BandInfo(BandType::Red), BandInfo(BandType::Green)}, {BandInfo(BandType::Nir)}};
+    for (int creation = 0; creation < 2; ++creation) {
+        const auto cleaned = attachBandVectors(lists, images, metadata, narrowed);
+        ASSERT_EQ(cleaned[0].size(), 2u);
+        EXPECT_EQ(cleaned[0][0].type, BandType::Red);
+        EXPECT_EQ(cleaned[1].size(), 1u);
+        EXPECT_EQ(metadata[11].sensorInfo.bandSensitivity, (std::vector<float>{1.0f, 2.0f})) << creation;
+        EXPECT_EQ(metadata[12].sensorInfo.bandSensitivity, (std::vector<float>{3.0f}));
+    }
+    try {
+        attachBandVectors({lists[0]}, images, metadata, narrowed);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Mismatch in the number of camera images (2) and the number of camera band vectors (1)");
+    }
+    images[1].imageUid = 99;
+    try {
+        attachBandVectors(lists, images, metadata, narrowed);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "No sensor info found for camera UID 99");
+    }
+}

@@ -1,4 +1,6 @@
+#include "pipeline/Pipeline.h"
 #include "pipeline/StitchingSetup.h"
+#include "pipeline/SurfaceModel.h"
 
 #include "testing/TempDir.h"
 #include "utils/Config.h"
@@ -222,4 +224,48 @@ TEST_F(GroupStitching, AFailingGroupRemovesItsOutputsAndKeepsEarlierOnes)
     ASSERT_EQ(outcome.orthomosaics.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(tempDir / "ortho_0.tif"));
     EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho_1.tif"));
+}
+
+TEST_F(DsmTileReading, SurfaceModelOutputFormsThroughTheTileSinks)
+{
+    Settings s;
+    s.dsmPath() = (tempDir / "dsm.tif").string();
+    EXPECT_TRUE(std::holds_alternative<SimpleDsmOutputSettings>(dsmOutputSettings(s)));
+    s.dsmTileNameTemplate = "dsm_{row}_{col}.tif";
+    const auto tiled = dsmOutputSettings(s);
+    ASSERT_TRUE(std::holds_alternative<TiledDsmOutputSettings>(tiled));
+    EXPECT_EQ(std::get<TiledDsmOutputSettings>(tiled).tileNameTemplate, "dsm_{row}_{col}.tif");
+    EXPECT_EQ(std::get<TiledDsmOutputSettings>(tiled).vrtPath, s.dsmPath());
+
+    // A plane sloping along x, 30 m x 20 m at 0.2 m in tiles of 64 pixels, 150 m below the origin.
+    std::vector<Eigen::Vector3f> points;
+    for (double y = 0.25; y < 20; y += 0.5)
+        for (double x = 0.25; x < 30; x += 0.5)
+            points.emplace_back(static_cast<float>(x), static_cast<float>(y), static_cast<float>(5.0 + 0.1 * x));
+    GeotiffGenerationSettings frame;
+    frame.gsd = 0.2;
+    frame.minCorner = {0.0, 0.0};
+    frame.maxCorner = {30.0, 20.0};
+    frame.cols = 150;
+    frame.rows = 100;
+    frame.tileSize = 64;
+    frame.origin = {576000.0, 5188000.0, 150.0};
+    frame.coordinateSystem = "EPSG:32615";
+    PipelineDsmSettings dsm;
+    dsm.smoothing_median_radius = 0;
+    s.dsmTileNameTemplate.reset();
+    const auto written = generateDsm(points, dsmTileOutputFactory(dsmOutputSettings(s)), frame, dsm, {});
+    ASSERT_EQ(written.size(), 6u);  // 3 x 2 tiles
+    GDALAllRegister();
+    std::unique_ptr<GDALDataset> ds(GDALDataset::Open(s.dsmPath().c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(ds);
+    EXPECT_EQ(ds->GetRasterXSize(), 150);
+    EXPECT_EQ(ds->GetRasterYSize(), 100);
+    double t[6];
+    ASSERT_EQ(ds->GetGeoTransform(t), CE_None);
+    EXPECT_DOUBLE_EQ(t[0], 576000.0);
+    EXPECT_DOUBLE_EQ(t[3], 5188020.0);
+    float value = 0;
+    ASSERT_EQ(ds->GetRasterBand(1)->RasterIO(GF_Read, 75, 50, 1, 1, &value, 1, 1, GDT_Float32, 0, 0), CE_None);
+    EXPECT_NEAR(value, 150.0 + 5.0 + 0.1 * 15.1, 0.1);  // pixel centre at x = 15.1
 }

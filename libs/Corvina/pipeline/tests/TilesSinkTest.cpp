@@ -16,13 +16,14 @@
 
 using namespace corv;
 using namespace corv::pipeline::dsm;
+using corv::pipeline::TileRectangle;
 
 namespace {
 
 // Rectangles of at most `size` pixels covering rows x cols, row by row.
-std::vector<TileBounds> grid(std::int32_t rows, std::int32_t cols, std::int32_t size)
+std::vector<TileRectangle> grid(std::int32_t rows, std::int32_t cols, std::int32_t size)
 {
-    std::vector<TileBounds> tiles;
+    std::vector<TileRectangle> tiles;
     for (std::int32_t r = 0; r < rows; r += size)
         for (std::int32_t c = 0; c < cols; c += size)
             tiles.push_back({c, r, std::min(c + size, cols), std::min(r + size, rows)});
@@ -74,7 +75,7 @@ bool haveGdalTools()
 
 TEST_F(TilesSinkTest, FileNamesFromTheTemplate)
 {
-    const TileBounds t{1024, 512, 1536, 1024};
+    const TileRectangle t{1024, 512, 1536, 1024};
     EXPECT_EQ(tileFileName("r{row}_{row}_c{col}.tif", t, 512), "r1_1_c2.tif");
     EXPECT_EQ(tileFileName("same.tif", t, 512), "same.tif");
     EXPECT_EQ(tileFileName("{col}{row}{{row}}", {5000, 0, 5100, 10}, 512), "90{0}");
@@ -166,7 +167,7 @@ TEST_F(TilesSinkTest, DiscardLeavesNoFiles)
 TEST_F(TilesSinkTest, RefusedWindowIsAnError)
 {
     tillora::testing::TempDir dir;
-    const std::vector<TileBounds> tiles{{0, 0, 4, 4}, {6, 6, 12, 12}};
+    const std::vector<TileRectangle> tiles{{0, 0, 4, 4}, {6, 6, 12, 12}};
     SimpleTilesSink sink(tiles, smallFrame(8, 8, 4), (dir / "dsm.tif").string());
     EXPECT_THROW(sink.receive(ramp(6, 6, 0), 0.5, 1), std::runtime_error);
     EXPECT_TRUE(sink.isMissing(1));
@@ -273,4 +274,100 @@ TEST_F(TilesSinkTest, NoTileArrives)
     TiledTilesSink tiled(tiles, smallFrame(8, 8, 4), (dir / "empty.vrt").string(), (dir / "t{row}{col}.tif").string());
     tiled.finish(); // a virtual raster over no files: the result is GDAL's to give
     EXPECT_TRUE(tiled.writtenTileFileNames().empty());
+}
+
+namespace {
+
+// Ground rising 0.05 m per metre northwards over w x h metres, a point every 0.2 m.
+std::vector<Eigen::Vector3f> risingGround(double w, double h)
+{
+    std::vector<Eigen::Vector3f> points;
+    for (double y = 0.1; y < h; y += 0.2)
+        for (double x = 0.1; x < w; x += 0.2)
+            points.emplace_back(float(x), float(y), float(2.0 + 0.05 * y));
+    return points;
+}
+
+corv::pipeline::GeotiffGenerationSettings stepFrame()
+{
+    corv::pipeline::GeotiffGenerationSettings f;
+    f.gsd = 0.25;
+    f.minCorner = {0.0, 0.0};
+    f.maxCorner = {24.0, 16.0};
+    f.cols = 96;
+    f.rows = 64;
+    f.tileSize = 32;
+    f.origin = {576000.0, 5188000.0, 100.0};
+    f.coordinateSystem = "EPSG:32615";
+    return f;
+}
+
+} // namespace
+
+// The surface-model step writing through the sinks: one GeoTIFF at the frame's place, or one
+// file per tile under a virtual raster with the same frame; a cancelled run leaves no file.
+TEST_F(TilesSinkTest, SurfaceModelStepWritesThroughTheSinks)
+{
+    if (!haveGdalTools())
+        GTEST_SKIP() << "gdalinfo or python3-gdal is missing";
+    tillora::testing::TempDir dir;
+    const auto points = risingGround(24, 16);
+    const auto frame = stepFrame();
+    corv::pipeline::PipelineDsmSettings settings;
+    const auto simple =
+        corv::pipeline::generateDsm(points, tilesSinkFactory(corv::pipeline::SimpleDsmOutputSettings{(dir / "dsm.tif").string()}),
+                                    frame, settings, {});
+    EXPECT_EQ(simple.size(), 6u);
+    const auto tiled = corv::pipeline::generateDsm(
+        points,
+        tilesSinkFactory(corv::pipeline::TiledDsmOutputSettings{(dir / "dsm.vrt").string(), (dir / "t_{row}_{col}.tif").string()}),
+        frame, settings, {});
+    EXPECT_EQ(tiled.size(), 6u);
+    EXPECT_TRUE(std::filesystem::exists(dir / "t_1_2.tif"));
+    const std::string out = pythonGdal(
+        "for name in ['dsm.tif', 'dsm.vrt']:\n"
+        "    ds = gdal.Open('" + dir.path().string() + "/' + name)\n"
+        "    a = ds.GetRasterBand(1).ReadAsArray()\n"
+        "    gt = ds.GetGeoTransform()\n"
+        "    inner = a[8:56, 8:88]\n"
+        "    print(name, ds.RasterXSize, ds.RasterYSize, gt[0], gt[3], gt[1], round(float(inner.mean()), 2))\n",
+        dir.path());
+    // Heights 100 + 2 + 0.05 y; rows 8..55 span y from 14 down to 2: a mean of 102.4.
+    EXPECT_NE(out.find("dsm.tif 96 64 576000.0 5188016.0 0.25 102.4"), std::string::npos) << out;
+    EXPECT_NE(out.find("dsm.vrt 96 64 576000.0 5188016.0 0.25 102.4"), std::string::npos) << out;
+
+    tillora::testing::TempDir cancelled;
+    const auto none = corv::pipeline::generateDsm(
+        points,
+        tilesSinkFactory(corv::pipeline::TiledDsmOutputSettings{(cancelled / "dsm.vrt").string(),
+                                                                (cancelled / "t_{row}_{col}.tif").string()}),
+        frame, settings, [](float p) { return p < 0.3f; });
+    EXPECT_TRUE(none.empty());
+    const auto noneSimple = corv::pipeline::generateDsm(
+        points, tilesSinkFactory(corv::pipeline::SimpleDsmOutputSettings{(cancelled / "dsm.tif").string()}), frame,
+        settings, [](float p) { return p < 0.3f; });
+    EXPECT_TRUE(noneSimple.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(cancelled.path()));
+}
+
+TEST_F(TilesSinkTest, ValuelessOutputSettingsAreRefused)
+{
+    struct Throws {
+        Throws() = default;
+        Throws(const Throws&) { throw 1; }
+        operator corv::pipeline::SimpleDsmOutputSettings() const { throw 1; }
+    };
+    corv::pipeline::DsmOutputSettings output = corv::pipeline::TiledDsmOutputSettings{};
+    try {
+        output.emplace<corv::pipeline::SimpleDsmOutputSettings>(Throws{});
+    } catch (int) {
+    }
+    ASSERT_TRUE(output.valueless_by_exception());
+    const std::vector<TileRectangle> tiles;
+    try {
+        makeTilesSink(tiles, output, stepFrame());
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "unexpected DsmOutputSettings variant type");
+    }
 }

@@ -21,6 +21,18 @@ std::vector<CameraFinderRecord> buildCameraFinderRecords(const CameraMap& camera
     return records;
 }
 
+double cameraAxisDistance(bool assumeFlatFacade, const Eigen::Vector3d& centre, const Eigen::Vector3d& axis,
+                          const Eigen::Vector3d& point)
+{
+    const Eigen::Vector3d d = point - centre;
+    if (!assumeFlatFacade)
+        return d.cross(axis).squaredNorm();
+    if (point.z() > centre.z())
+        return std::numeric_limits<double>::infinity();
+    const double t = d.z() / axis.z();
+    return (d - t * axis).norm() + d.norm();
+}
+
 void AxialCameraFinder::find(const Eigen::Vector3d& point, std::size_t k,
                              std::vector<std::pair<std::uint64_t, double>>& result) const
 {
@@ -32,19 +44,7 @@ void AxialCameraFinder::find(const Eigen::Vector3d& point, std::size_t k,
         const Eigen::Vector4d sides = record.planes * homogeneous;
         if (!(sides.array() >= 0.0).all())
             continue;
-        const Eigen::Vector3d d = point - record.position;
-        double distance = 0.0;
-        if (!flatFacade_) {
-            distance = d.cross(record.axis).squaredNorm();
-        } else if (point.z() > record.position.z()) {
-            distance = std::numeric_limits<double>::infinity();
-        } else {
-            const double a = d.z();
-            const double t = a / record.axis.z();
-            const Eigen::Vector2d e = d.head<2>() - t * record.axis.head<2>();
-            const double c = a - t * record.axis.z();
-            distance = std::sqrt(c * c + e.squaredNorm()) + std::sqrt(a * a + d.head<2>().squaredNorm());
-        }
+        const double distance = cameraAxisDistance(flatFacade_, record.position, record.axis, point);
         if (std::isfinite(distance))
             result.emplace_back(record.cameraId, distance);
     }

@@ -36,6 +36,7 @@ MiddleCaptureTime middleCaptureTime(const CameraMap& cameras)
     CORV_LOG(log::Info) << "First valid capture at " << utils::formatTime(range.first, "%F %T UTC", true);
     CORV_LOG(log::Info) << "Last  valid capture at " << utils::formatTime(range.last, "%F %T UTC", true);
     CORV_LOG(log::Notice) << "Middle valid capture at " << utils::formatTime(range.middle(), "%F %T UTC", true);
+    CORV_LOG(log::Notice) << "Acquisition duration: " << range.last - range.first << " s";
     return {range.middle(), range.span()};
 }
 
@@ -50,12 +51,17 @@ MiddleCaptureTimeText middleCaptureTimeText(const CameraMap& cameras)
             continue;
         // Read as UTC only to compare and average: the zone stays unknown.
         const auto t = utils::parseTime(text, "%Y:%m:%d %T", true);
-        if (t >= 0)
+        if (t > 0)
             range.add(t);
     }
     if (!range.any)
         return {};
-    return {utils::formatTime(range.middle(), "%F %T", true), range.span()};
+    CORV_LOG(log::Info) << "First valid capture at " << utils::formatTime(range.first, "%F %T", true);
+    CORV_LOG(log::Info) << "Last  valid capture at " << utils::formatTime(range.last, "%F %T", true);
+    CORV_LOG(log::Notice) << "Middle valid capture at " << utils::formatTime(range.middle(), "%F %T", true);
+    CORV_LOG(log::Notice) << "Acquisition duration: " << range.last - range.first << " s";
+    // the form of the TIFF and EXIF date-time tags
+    return {utils::formatTime(range.middle(), "%Y:%m:%d %T", true), range.span()};
 }
 
 std::vector<std::string> cameraModelList(const CameraMap& cameras)

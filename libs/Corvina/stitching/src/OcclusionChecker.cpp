@@ -26,17 +26,23 @@ Eigen::Vector2d crossingDistances(const Level& level, const Eigen::Vector3d& d3)
     return {1.0 / (d3.x() * level.worldToPixel(0, 0)), 1.0 / (d3.y() * level.worldToPixel(1, 1))};
 }
 
-// Where the ray leaves the level's cell that holds p.
-Eigen::Vector3d cellExit(const Eigen::Vector3d& p, const Eigen::Vector3d& d3, const Eigen::Vector2d& tDelta,
-                         const Level& level)
+// Where the ray leaves the cell that holds p, px being p in the level's pixels.
+inline Eigen::Vector3d cellExitAt(const Eigen::Vector3d& p, const Eigen::Vector2d& px, const Eigen::Vector3d& d3,
+                                  const Eigen::Vector2d& tDelta)
 {
-    const Eigen::Vector2d px = pixelAt(level, p);
     const double bx = tDelta.x() >= 0.0 ? std::ceil(px.x()) : std::floor(px.x());
     const double by = tDelta.y() >= 0.0 ? std::ceil(px.y()) : std::floor(px.y());
     const double tx = tDelta.x() * (bx - px.x());
     const double ty = tDelta.y() * (by - px.y());
     const double t = (std::isfinite(tDelta.y()) && ty < tx) ? ty : tx;
     return p + t * d3;
+}
+
+// Where the ray leaves the level's cell that holds p.
+Eigen::Vector3d cellExit(const Eigen::Vector3d& p, const Eigen::Vector3d& d3, const Eigen::Vector2d& tDelta,
+                         const Level& level)
+{
+    return cellExitAt(p, pixelAt(level, p), d3, tDelta);
 }
 
 } // namespace
@@ -112,8 +118,8 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
         if (!((cur.head<2>() - stop.head<2>()).dot(u) < 0.0))
             return OcclusionResult::Visible;
         const Level& current = levels_[level];
-        const Eigen::Vector3d exit = cellExit(cur, d3, tDelta, current);
         const Eigen::Vector2d px = pixelAt(current, cur);
+        const Eigen::Vector3d exit = cellExitAt(cur, px, d3, tDelta);
         const auto col = static_cast<std::int64_t>(px.x());
         const auto row = static_cast<std::int64_t>(px.y());
         bool clear = col >= current.heights.cols() || row >= current.heights.rows() || std::min(col, row) < 0;

@@ -79,45 +79,61 @@ std::vector<std::size_t> PanSharpener::sampledBands(const std::vector<image::Ban
     return indices;
 }
 
+std::string PanSharpener::bandNamesText(const std::vector<const SampledBand*>& bands)
+{
+    std::string text;
+    for (const auto* band : bands)
+        text += "|" + image::bandTypeName(band->band.type);
+    return text;
+}
+
+Eigen::VectorXd PanSharpener::leastSquaresWeights(const std::vector<double>& pan,
+                                                  const std::vector<const SampledBand*>& bands)
+{
+    const auto points = static_cast<Eigen::Index>(pan.size());
+    Eigen::MatrixXd a(points, static_cast<Eigen::Index>(bands.size()));
+    for (std::size_t j = 0; j < bands.size(); ++j) {
+        if (bands[j]->values.size() != pan.size())
+            throw std::invalid_argument("PanSharpener: every band needs one sample per panchromatic sample");
+        a.col(static_cast<Eigen::Index>(j)) = Eigen::Map<const Eigen::VectorXd>(bands[j]->values.data(), points);
+    }
+    const Eigen::Map<const Eigen::VectorXd> b(pan.data(), points);
+    const Eigen::VectorXd x = a.householderQr().solve(b);
+    const double error = (a * x - b).norm() / b.norm();
+    CORV_LOG(log::Info) << "pan weights N=" << points << ", rel err=" << error << bandNamesText(bands) << " "
+                        << x.transpose();
+    return x;
+}
+
+std::vector<double> PanSharpener::solveWeights(const std::vector<double>& pan,
+                                               const std::vector<const SampledBand*>& bands, bool allowNegative)
+{
+    const Eigen::VectorXd fitted = leastSquaresWeights(pan, bands);
+    std::vector<double> weights(fitted.data(), fitted.data() + fitted.size());
+    if (allowNegative || weights.empty())
+        return weights;
+    const auto smallest = std::min_element(weights.begin(), weights.end()); // the first of equals
+    if (!(*smallest < 0.0))
+        return weights;
+    const auto dropped = smallest - weights.begin();
+    auto remaining = bands;
+    remaining.erase(remaining.begin() + dropped);
+    auto refitted = solveWeights(pan, remaining, false);
+    refitted.insert(refitted.begin() + dropped, 0.0);
+    return refitted;
+}
+
 void PanSharpener::fitWeights(const std::vector<SampledBand>& samples)
 {
-    if (samples.size() < 2)
+    weightLayers_.clear();
+    if (samples.empty())
         return;
-    const std::size_t layers = samples.size() - 1;
-    const auto points = static_cast<Eigen::Index>(samples.back().values.size());
-    Eigen::MatrixXd a(points, static_cast<Eigen::Index>(layers));
-    for (std::size_t j = 0; j < layers; ++j)
-        a.col(static_cast<Eigen::Index>(j)) =
-            Eigen::Map<const Eigen::VectorXd>(samples[j].values.data(), points);
-    const Eigen::VectorXd pan = Eigen::Map<const Eigen::VectorXd>(samples.back().values.data(), points);
-    // least squares; without negative weights the most negative one is dropped and the rest fitted
-    // again until none is left (an active-set solution for these few layers)
-    std::vector<bool> active(layers, true);
-    Eigen::VectorXd weights = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(layers));
-    for (;;) {
-        std::vector<Eigen::Index> columns;
-        for (std::size_t j = 0; j < layers; ++j)
-            if (active[j])
-                columns.push_back(static_cast<Eigen::Index>(j));
-        weights.setZero();
-        if (columns.empty())
-            break;
-        Eigen::MatrixXd sub(points, static_cast<Eigen::Index>(columns.size()));
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            sub.col(static_cast<Eigen::Index>(k)) = a.col(columns[k]);
-        const Eigen::VectorXd x = sub.colPivHouseholderQr().solve(pan);
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            weights(columns[k]) = x(static_cast<Eigen::Index>(k));
-        if (allowNegativeWeights_ || weights.minCoeff() >= 0.0)
-            break;
-        Eigen::Index worst = 0;
-        weights.minCoeff(&worst);
-        active[static_cast<std::size_t>(worst)] = false;
+    std::vector<const SampledBand*> bands;
+    for (std::size_t j = 0; j + 1 < samples.size(); ++j) {
+        weightLayers_.push_back(samples[j].band);
+        bands.push_back(&samples[j]);
     }
-    std::vector<image::BandInfo> bands;
-    for (std::size_t j = 0; j < layers; ++j)
-        bands.push_back(samples[j].band);
-    setWeights(std::move(bands), {weights.data(), weights.data() + weights.size()});
+    weights_ = solveWeights(samples.back().values, bands, allowNegativeWeights_);
 }
 
 std::vector<double> PanSharpener::layerWeights(const std::vector<image::BandInfo>& layers)

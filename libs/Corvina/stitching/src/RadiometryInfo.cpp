@@ -1,5 +1,7 @@
 #include "stitching/RadiometryInfo.h"
 
+#include "stitching/radiometryHelper.h"
+
 #include "image/BandType.h"
 #include "utils/Log.h"
 
@@ -13,10 +15,7 @@ using kwarel::radiometry::optical::CorrectionType;
 
 bool RadiometryInfo::hasCorrection(const std::set<std::uint64_t>& rigIds) const
 {
-    for (const auto& [id, type] : correctionTypes)
-        if (type != CorrectionType::None && rigIds.count(id.rigId) > 0)
-            return true;
-    return false;
+    return hasRadiometricCorrection(correctionTypes, rigIds);
 }
 
 void RadiometryInfo::logCorrectionTypes(const std::map<std::uint64_t, rig::Rig>& rigs) const

@@ -1,5 +1,6 @@
 #include "stitching/Bounds.h"
 
+#include "cameralens/conversion.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "utils/Log.h"
 
@@ -132,6 +133,74 @@ BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& pl
                 box.grow(hit);
     }
     return box;
+}
+
+surface::Ray bandPixelRay(const geocamera::GeolocatedCamera& camera, std::size_t band, const Eigen::Vector2d& pixel)
+{
+    Eigen::Vector3d direction;
+    Eigen::Vector3d bearing;
+    const auto& lenses = camera.cameras();
+    if (band < lenses.size() &&
+        cameralens::pixelToBearing(static_cast<int>(lenses[band].kind), lenses[band].internals, pixel, bearing) &&
+        bearing.z() != 0.0) {
+        const Eigen::Vector3d inBand(bearing.x() / bearing.z(), bearing.y() / bearing.z(), 1.0);
+        direction = (lenses[band].homography.inverse() * inBand).normalized();
+    } else {
+        const auto [cx, cy] = camera.imageCenter();
+        direction = Eigen::Vector3d(pixel.x() - cx, pixel.y() - cy, camera.focalLength()).normalized();
+    }
+    return {camera.position(), camera.orientation() * direction};
+}
+
+std::vector<double> meshBandGsds(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh)
+{
+    std::vector<double> gsds;
+    const auto& lenses = camera.cameras();
+    for (std::size_t b = 0; b < lenses.size(); ++b) {
+        const Eigen::Vector2d centre(static_cast<double>(lenses[b].cols / 2), static_cast<double>(lenses[b].rows / 2));
+        const auto hit = mesh.closestIntersection(bandPixelRay(camera, b, centre));
+        if (!hit.found)
+            return {};
+        const auto corners = mesh.faceCorners(hit.face);
+        const Eigen::Vector3d normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
+        const double offset = normal.dot(corners[0]);
+        std::array<Eigen::Vector3d, 2> spans{Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero()};
+        for (std::size_t axis = 0; axis < 2; ++axis) {
+            const Eigen::Vector2d step = axis == 0 ? Eigen::Vector2d(0.5, 0.0) : Eigen::Vector2d(0.0, 0.5);
+            for (const double k : {-1.0, 1.0}) {
+                const auto ray = bandPixelRay(camera, b, centre + k * step);
+                const double s = normal.dot(ray.direction);
+                if (s * s < 1e-5)
+                    return {};
+                const double t = (offset - normal.dot(ray.origin)) / s;
+                if (t < 0.0)
+                    return {};
+                spans[axis] += k * (ray.origin + t * ray.direction);
+            }
+        }
+        gsds.push_back(std::sqrt(std::abs(spans[0].x() * spans[1].y() - spans[0].y() * spans[1].x())));
+    }
+    return gsds;
+}
+
+ImageGsds computeMeshGsds(const CameraMap& cameras, const surface::Mesh& mesh)
+{
+    ImageGsds gsds;
+    if (cameras.empty() || cameras.begin()->second == nullptr)
+        return gsds;
+    std::vector<double> fallback(cameras.begin()->second->bandCount(), 1.0);
+    for (const auto& [id, camera] : cameras) {
+        if (camera == nullptr || !camera->isEnabled())
+            continue;
+        auto measured = meshBandGsds(*camera, mesh);
+        if (measured.empty()) {
+            gsds[id] = fallback;
+        } else {
+            fallback = measured;
+            gsds[id] = std::move(measured);
+        }
+    }
+    return gsds;
 }
 
 double elevationGsd(const surface::Mesh& mesh, double factor)

@@ -6,6 +6,9 @@
 #include "stitching/FarTileFinder.h"
 #include "stitching/TileMapping.h"
 #include "stitching/TwoDTree.h"
+#include "stitching/gpuFailure.h"
+#include "stitching/helper.h"
+#include "coordinates/Coordinates.h"
 #include "utils/Log.h"
 #include "utils/Stopwatch.h"
 
@@ -16,6 +19,7 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <set>
 #include <type_traits>
 
 namespace corv::stitching {
@@ -100,7 +104,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                     report.gpuFailureReason = "GPU processing failed with status " + std::to_string(status);
             } catch (const std::exception& error) {
                 CORV_LOG(log::Notice) << "GPU processing failed: " << error.what();
-                report.gpuFailureReason = "Unknown GPU failure reason";
+                report.gpuFailureReason = vulkanResultName(error).value_or("Unknown GPU failure reason");
             } catch (...) {
                 CORV_LOG(log::Notice) << "GPU processing failed with unkown exception.";
                 report.gpuFailureReason = "Unknown GPU failure reason";
@@ -174,35 +178,6 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
 
 namespace {
 
-// The orthomosaic's empty image: the first camera's pixel type and bands (float when corrected);
-// none when the cameras' bands differ or the first has none.
-std::unique_ptr<image::ImageBase> orthoPrototype(const CameraMap& cameras, bool corrected)
-{
-    if (cameras.empty() || cameras.begin()->second == nullptr)
-        return nullptr;
-    const auto& first = *cameras.begin()->second;
-    if (first.bands().empty())
-        return nullptr;
-    for (const auto& [id, camera] : cameras) {
-        if (camera == nullptr || camera->bands().size() != first.bands().size())
-            return nullptr;
-        for (std::size_t b = 0; b < first.bands().size(); ++b)
-            if (camera->bands()[b].type != first.bands()[b].type)
-                return nullptr;
-    }
-    std::unique_ptr<image::ImageBase> prototype;
-    switch (corrected ? image::Float32 : first.pixelType()) {
-    case image::UInt8: prototype = std::make_unique<image::Image<std::uint8_t>>(); break;
-    case image::UInt16: prototype = std::make_unique<image::Image<std::uint16_t>>(); break;
-    case image::Float32: prototype = std::make_unique<image::Image<float>>(); break;
-    case image::Int32: prototype = std::make_unique<image::Image<std::int32_t>>(); break;
-    default: return nullptr;
-    }
-    prototype->resize(first.bands().size(), 0, 0, false);
-    prototype->setBandInfos(first.bands());
-    return prototype;
-}
-
 std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, double gsd)
 {
     const auto [rows, cols] = orthoPixelSize(box, gsd);
@@ -221,7 +196,27 @@ int composeAs(image::ImageBase& prototype, CompositionRequest& request, const Ds
 
 } // namespace
 
+bool loadTileDsm(std::uint64_t tileSize, const MultiTileOcclusionChecker& checker,
+                 const MultiTileOcclusionChecker::DsmLoader& loader, const Tiler::TileInfo& tile,
+                 MultiTileOcclusionChecker::Heights& out)
+{
+    if (static_cast<std::uint64_t>(tile.cols) > tileSize || static_cast<std::uint64_t>(tile.rows) > tileSize) {
+        CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
+        return false;
+    }
+    const auto size = static_cast<std::int64_t>(tileSize);
+    const std::int64_t col = tile.colOffset / size;
+    const std::int64_t row = tile.rowOffset / size;
+    return checker.copyCachedHeights(col, row, out) || loader(col, row, out);
+}
+
 int composeImage(ComposeImageRequest request, StitchingReport& report)
+{
+    RadiometryReport radiometry;
+    return composeImage(std::move(request), report, radiometry);
+}
+
+int composeImage(ComposeImageRequest request, StitchingReport& report, RadiometryReport& radiometryReport)
 {
     CompositionRequest& run = request.run;
     if (run.oblique != ObliqueMode::Vertical) {
@@ -247,6 +242,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
                           << report.extent << " (x y)";
     if (!run.tileCallback && run.orthoPath.empty())
         throw InvalidInputError("Missing path to write orthomosaic");
+    if (!run.tileCallback)
+        logFreeDiskSpace(run.orthoPath, true, 0, "");
 
     Eigen::Matrix3d transform;
     transform << request.gsd, 0, request.bboxMin.x(), 0, -request.gsd, request.bboxMax.y(), 0, 0, 1;
@@ -256,7 +253,33 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
     run.tiler = &tiler;
     run.orthoGsd = request.gsd;
 
-    const auto prototype = orthoPrototype(run.cameras, static_cast<bool>(run.radiometry));
+    std::set<std::uint64_t> rigIds;
+    for (const auto& [id, camera] : run.cameras)
+        rigIds.insert(camera->rigId());
+    std::unique_ptr<RadiometryWrapper> radiometry;
+    if (request.radiometricCorrection.enabled &&
+        hasRadiometricCorrection(request.radiometryInfo.correctionTypes, rigIds)) {
+        try {
+            const coordinates::ProjectedCoordinates coordinates(request.crs);
+            // the composition's cameras are the caller's objects; the set-up disables some of them
+            MutableCameraMap cameras;
+            for (const auto& [id, camera] : run.cameras)
+                cameras.emplace(id, const_cast<geocamera::GeolocatedCamera*>(camera));
+            radiometry = std::make_unique<RadiometryWrapper>(cameras, request.imageInfos,
+                                                             request.radiometricCorrection, request.radiometryInfo,
+                                                             coordinates);
+            request.radiometryInfo.logCorrectionTypes(request.rigs);
+        } catch (const std::exception& e) {
+            CORV_LOG(log::Error) << "Error creating radiometry object: " << e.what();
+            return static_cast<int>(Status::RadiometryFailed);
+        }
+        run.radiometryWrapper = radiometry.get();
+        run.radiometry = [wrapper = radiometry.get()](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
+            return wrapper->correctCaptureImages(capture, std::move(images));
+        };
+    }
+
+    const auto prototype = createOrthoImage(run.cameras, static_cast<bool>(run.radiometry));
     if (!prototype)
         throw InvalidInputError("Cannot determine ortho bands from inconsistent input images");
     if (std::none_of(run.cameras.begin(), run.cameras.end(),
@@ -281,14 +304,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
         const auto tileSize = static_cast<std::int64_t>(tiler.maxTileRows());
         dsm.loadTile = [tileSize, checker = occlusion.get(), loader = request.dsmLoader](const Tiler::TileInfo& tile,
                                                                                          ElevationGrid& grid) {
-            if (tile.rows > tileSize || tile.cols > tileSize) {
-                CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
-                return false;
-            }
             MultiTileOcclusionChecker::Heights heights;
-            const std::int64_t col = tile.colOffset / tileSize;
-            const std::int64_t row = tile.rowOffset / tileSize;
-            if (!checker->copyCachedHeights(col, row, heights) && !loader(col, row, heights))
+            if (!loadTileDsm(static_cast<std::uint64_t>(tileSize), *checker, loader, tile, heights))
                 return false;
             // a DSM tile is whole; the output tile at the raster's right and bottom edges is not
             if (heights.rows() < tile.rows || heights.cols() < tile.cols)
@@ -317,6 +334,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report)
     case image::Int32: status = composeAs<std::int32_t>(*prototype, run, ground, mesh, report); break;
     }
     total.reset();
+    if (radiometry)
+        radiometryReport = radiometry->makeReport();
     report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
     if (std::isfinite(report.medianImageGsd) && report.medianImageGsd > 0.0)
         report.medianGsdSize = rasterSize(box, report.medianImageGsd);

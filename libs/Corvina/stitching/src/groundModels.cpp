@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <array>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -29,6 +30,41 @@ std::uint64_t locate(const surface::Mesh& mesh, const Eigen::Vector3d& point, st
         hint = face;
     return face;
 }
+
+// The face a mesh fill found last: its corners (shared vertex positions) and plane normal.
+struct LastFace {
+    std::uint64_t id = 0;
+    std::array<Eigen::Vector3d, 3> corners;
+    Eigen::Vector3d normal = Eigen::Vector3d::Zero();
+
+    void take(const surface::Mesh& mesh, std::uint64_t face)
+    {
+        const auto& payload = mesh.faces().at(face);
+        for (std::size_t k = 0; k < 3; ++k)
+            corners[k] = mesh.vertices().at(payload.vertices[k]).position;
+        normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+        id = face;
+    }
+    // The mesh's own containment test (counter-clockwise faces, edges included).
+    bool contains(const Eigen::Vector3d& p) const
+    {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& a = corners[k];
+            const auto& b = corners[(k + 1) % 3];
+            if ((b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x()) < 0.0)
+                return false;
+        }
+        return true;
+    }
+    // As the mesh's face height: the plane through the corners at (x, y).
+    double height(double x, double y) const
+    {
+        if (normal.z() == 0.0)
+            return std::numeric_limits<double>::quiet_NaN();
+        const auto& p0 = corners[0];
+        return p0.z() - (normal.x() * (x - p0.x()) + normal.y() * (y - p0.y())) / normal.z();
+    }
+};
 
 Eigen::Vector4d rotationOf(const geocamera::GeolocatedCamera& camera)
 {
@@ -93,12 +129,21 @@ void fillElevationFromMesh(const surface::Mesh& mesh, const OrthoPlane& plane, c
     std::atomic<std::int64_t> nextRow{0};
     auto work = [&] {
         std::uint64_t hint = 0;
+        LastFace last;
         for (std::int64_t r = nextRow++; r < tile.rows; r = nextRow++) {
             for (std::int64_t c = 0; c < tile.cols; ++c) {
                 const auto p = plane.pixelToWorld(tile.colOffset + c, tile.rowOffset + r);
-                const auto face = locate(mesh, p, hint);
-                elevation(r, c) = face == 0 ? std::numeric_limits<float>::quiet_NaN()
-                                            : static_cast<float>(mesh.faceHeight(face, p.x(), p.y()));
+                // neighbouring pixels mostly fall in the face found last: its corners are kept
+                // here, sparing the mesh's face and vertex look-ups
+                if (last.id == 0 || last.id != hint || !last.contains(p)) {
+                    const auto face = locate(mesh, p, hint);
+                    if (face == 0) {
+                        elevation(r, c) = std::numeric_limits<float>::quiet_NaN();
+                        continue;
+                    }
+                    last.take(mesh, face);
+                }
+                elevation(r, c) = static_cast<float>(last.height(p.x(), p.y()));
             }
         }
     };

@@ -69,3 +69,15 @@ TEST(AxialCameraFinder, EdgeCases)
     ASSERT_EQ(result.size(), 1u);
     EXPECT_DOUBLE_EQ(result[0].second, 100.0);
 }
+
+TEST(CameraAxisDistance, PlainAndFlatFacadeForms)
+{
+    using corv::stitching::cameraAxisDistance;
+    const Eigen::Vector3d centre(0, 0, 100), down(0, 0, -1);
+    EXPECT_DOUBLE_EQ(cameraAxisDistance(false, centre, down, {3, 4, 0}), 25.0);
+    EXPECT_DOUBLE_EQ(cameraAxisDistance(true, centre, down, {3, 4, 0}), 5.0 + std::sqrt(10025.0));
+    EXPECT_TRUE(std::isinf(cameraAxisDistance(true, centre, down, {3, 4, 101})));
+    EXPECT_TRUE(std::isnan(cameraAxisDistance(true, centre, {1, 0, 0}, {3, 4, 0})));
+    // the plain form scales with the axis's squared length
+    EXPECT_DOUBLE_EQ(cameraAxisDistance(false, centre, 2 * down, {3, 4, 0}), 100.0);
+}

@@ -154,3 +154,71 @@ TEST(MeshElevationGsd, ShortestFaceEdgeOverTheFactor)
     EXPECT_DOUBLE_EQ(elevationGsd(mesh, 1.0), 3.0);
     EXPECT_DOUBLE_EQ(elevationGsd(surface::Mesh{}, 4.0), std::numeric_limits<double>::max() / 4.0);
 }
+
+TEST(MeshGsd, CentrePixelAreaOnTheHitFace)
+{
+    const auto ground = planeMesh(-1000, -1000, 1000, 1000, 0, 0);
+    // nadir: one pixel covers height / focal length
+    EXPECT_NEAR(meshBandGsds(*nadirCamera(0, 0, 100), ground).at(0), 1.0, 1e-9);
+    EXPECT_NEAR(meshBandGsds(*nadirCamera(10, 20, 50), ground).at(0), 0.5, 1e-9);
+    // tilted by 30 degrees: the pixel stretches by 1/cos along the tilt and 1/cos^2 across it
+    auto tilted = nadirCamera(0, 0, 100, 2);
+    tilted->orientation() = Eigen::Quaterniond(Eigen::AngleAxisd(M_PI - M_PI / 6, Eigen::Vector3d::UnitX()));
+    const auto gsds = meshBandGsds(*tilted, ground);
+    ASSERT_EQ(gsds.size(), 2u);
+    // (half-pixel steps on a projective mapping: a few parts in a million off the derivative)
+    EXPECT_NEAR(gsds[0], 1.0 / std::pow(std::cos(M_PI / 6), 1.5), 2e-5);
+    EXPECT_NEAR(gsds[1], gsds[0], 1e-12);
+    // no hit, or a camera looking up away from the mesh: nothing
+    EXPECT_TRUE(meshBandGsds(*nadirCamera(5000, 0, 100), ground).empty());
+    auto up = nadirCamera(0, 0, 100);
+    up->orientation() = Eigen::Quaterniond::Identity();
+    EXPECT_TRUE(meshBandGsds(*up, ground).empty());
+}
+
+TEST(MeshGsd, MissesTakeThePreviousImagesValues)
+{
+    const auto ground = planeMesh(-1000, -1000, 1000, 1000, 0, 0);
+    auto missFirst = nadirCamera(5000, 0, 100, 2);
+    auto low = nadirCamera(0, 0, 50, 2);
+    auto missLater = nadirCamera(-5000, 0, 100, 2);
+    auto high = nadirCamera(100, 0, 200, 2);
+    auto disabled = nadirCamera(0, 0, 300, 2);
+    disabled->disable();
+    const CameraMap cameras{
+        {1, missFirst.get()}, {2, low.get()}, {3, missLater.get()}, {4, disabled.get()}, {5, high.get()}};
+    const auto gsds = computeMeshGsds(cameras, ground);
+    ASSERT_EQ(gsds.size(), 4u);
+    EXPECT_EQ(gsds.at(1), (std::vector<double>{1.0, 1.0}));
+    EXPECT_NEAR(gsds.at(2)[1], 0.5, 1e-9);
+    EXPECT_EQ(gsds.at(3), gsds.at(2));
+    EXPECT_EQ(gsds.count(4), 0u);
+    EXPECT_NEAR(gsds.at(5)[0], 2.0, 1e-9);
+    EXPECT_TRUE(computeMeshGsds({}, ground).empty());
+}
+
+TEST(BandPixelRay, PassesThroughTheGroundPointThatProjectsToThePixel)
+{
+    // band 1 sits in a rig turned 3 degrees and has lens distortion: the ray must undo both
+    auto camera = nadirCamera(30, -20, 80, 2);
+    auto lenses = camera->cameras();
+    lenses[1].rotation = Eigen::AngleAxisd(3 * M_PI / 180, Eigen::Vector3d(0.3, 1, 0).normalized()).toRotationMatrix();
+    lenses[1].homography = corv::geocamera::homographyOf(lenses[1].rotation);
+    lenses[1].internals.radial = {1, -0.05, 0.01, 0, 0, 0, 0};
+    camera->setCameras(lenses, 200, 200);
+    camera->orientation() = Eigen::Quaterniond(Eigen::AngleAxisd(M_PI - 0.2, Eigen::Vector3d(1, 0.5, 0).normalized()));
+    for (const Eigen::Vector3d point : {Eigen::Vector3d(30, -20, 0), Eigen::Vector3d(55, -3, 4), Eigen::Vector3d(0, -40, -2)}) {
+        for (std::size_t band = 0; band < 2; ++band) {
+            Eigen::Vector2d pixel;
+            ASSERT_TRUE(projectToBand(*camera, band, point, pixel)) << point.transpose();
+            const auto ray = bandPixelRay(*camera, band, pixel);
+            EXPECT_NEAR(ray.direction.norm(), 1.0, 1e-12);
+            EXPECT_EQ(ray.origin, camera->position());
+            const Eigen::Vector3d toPoint = (point - ray.origin).normalized();
+            EXPECT_NEAR((toPoint - ray.direction).norm(), 0.0, 1e-6) << band << " " << point.transpose();
+        }
+    }
+    // a band that does not exist: the fused frame's pinhole ray
+    const auto fused = bandPixelRay(*camera, 7, {100, 100});
+    EXPECT_NEAR((fused.direction - camera->orientation() * Eigen::Vector3d::UnitZ()).norm(), 0.0, 1e-12);
+}

@@ -1,4 +1,5 @@
 #include "stitching/imageComposition.h"
+#include "stitching/gpuStitchingProcessing.h"
 
 #include "LogCapture.h"
 #include "TestCameras.h"
@@ -9,6 +10,7 @@
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
+#include <vulkan/vulkan.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -136,7 +138,7 @@ TEST_F(CompositionRun, GpuOutcomes)
         const char* name;
         GpuUsage use;
         int gpuStatus;
-        bool gpuThrows;
+        int gpuThrows; // 1 a standard error, 2 a Vulkan error
         int status;
         bool cpuWrites;
         bool succeeded;
@@ -150,6 +152,8 @@ TEST_F(CompositionRun, GpuOutcomes)
         {"gpu failed, forced", GpuUsage::Yes, 3, false, 5, false, false, "out of device memory", false},
         {"gpu threw, auto", GpuUsage::Auto, 0, true, 0, true, false, "Unknown GPU failure reason", true},
         {"gpu threw, forced", GpuUsage::Yes, 0, true, 5, false, false, "Unknown GPU failure reason", false},
+        {"vulkan failed, auto", GpuUsage::Auto, 0, 2, 0, true, false, "ErrorOutOfDeviceMemory", true},
+        {"vulkan failed, forced", GpuUsage::Yes, 0, 2, 5, false, false, "ErrorOutOfDeviceMemory", false},
         {"gpu not used", GpuUsage::No, 0, false, 0, true, false, "", true},
     };
     for (const auto& c : cases) {
@@ -163,6 +167,8 @@ TEST_F(CompositionRun, GpuOutcomes)
             ++calls;
             sawMapping = !inputs.tileCameras.empty();
             EXPECT_FALSE(inputs.axialFinder);
+            if (c.gpuThrows == 2)
+                throw vk::OutOfDeviceMemoryError("allocating the tile buffers");
             if (c.gpuThrows)
                 throw std::runtime_error("device lost");
             return GpuStitchingResult{c.gpuStatus, c.gpuStatus > 1 ? "out of device memory" : ""};
@@ -428,4 +434,110 @@ TEST_F(CompositionRun, ObliqueRequestsDropTheVerticalCentre)
     LogCapture capture(log::Info);
     EXPECT_EQ(composeImage(whole.request, whole.report), 0);
     EXPECT_NE(capture.text().find("Changing to center projection for oblique algorithm"), std::string::npos);
+}
+
+// The GPU launchers: tables for sparse camera ids, the DSM loader the GPU needs, and the attempt
+// they make of the composition's GPU hook.
+TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
+{
+    Composition run;
+    run.request.cameras = {{1, run.owned[0].get()}, {5, run.owned[1].get()}};
+    GpuLaunch launch;
+    launch.bandRecords = {{{5, 0}, {{2, 0, 0, 0, 0, 0}}}};
+    launch.cameraEntries = {{5, {7, 8}}};
+    GpuStitchingTables seen;
+    int runs = 0;
+    launch.pipeline = [&](const GpuStitchingInputs&, const GpuStitchingTables& tables) {
+        ++runs;
+        seen = tables;
+        return GpuStitchingResult{0, ""};
+    };
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t, MultiTileOcclusionChecker::Heights&) {
+        return false;
+    };
+    std::vector<colorbalance::BandColorCorrection> corrections;
+    TileCameraLists tileCameras;
+    PanSharpener sharpener(false, false, false);
+    std::vector<TimingEntry> timings;
+    const GpuStitchingInputs inputs{run.request, corrections, tileCameras, false, sharpener, timings};
+    {
+        LogCapture log(log::Error);
+        EXPECT_FALSE(runGpuStitchingDsm(inputs, launch, {}));
+        EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
+        EXPECT_EQ(runs, 0);
+    }
+    ASSERT_TRUE(runGpuStitchingDsm(inputs, launch, loader));
+    // camera id 5 of two cameras: the tables reach it
+    ASSERT_EQ(seen.bandCoefficients.size(), 6u);
+    EXPECT_EQ(seen.bandCoefficients[5][0][0], 2.0);
+    EXPECT_EQ(seen.bandCoefficients[1][0][0], 1.0);
+    ASSERT_EQ(seen.cameras.size(), 6u);
+    EXPECT_EQ(seen.cameras[5][1], 8u);
+    ASSERT_TRUE(runGpuStitchingMesh(inputs, launch));
+    EXPECT_EQ(runs, 2);
+    // as the composition's hook: a DSM run without the GPU's loader falls back to the CPU
+    run.request.orthoPath = (tempDir / "launcher.tif").string();
+    run.request.gpuStitching = gpuStitchingFunction(launch, {}, true);
+    EXPECT_EQ(run.dsmRun(), 0);
+    EXPECT_EQ(run.report.gpuFailureReason, "DSM loader for GPU not valid");
+    EXPECT_TRUE(std::filesystem::exists(run.request.orthoPath));
+    EXPECT_EQ(runs, 2);
+    run.request.gpuStitching = gpuStitchingFunction(launch, loader, true);
+    std::filesystem::remove(run.request.orthoPath);
+    EXPECT_EQ(run.dsmRun(), 0);
+    EXPECT_TRUE(run.report.gpuSucceeded);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(std::filesystem::exists(run.request.orthoPath)); // the GPU did the work
+}
+
+// With radiometric correction the orthomosaic is float and holds the corrected values (80 per
+// digital number here); the radiometry report counts the corrected captures.
+TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
+{
+    const auto read = [](const std::string& path, int col, int row) {
+        const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
+        double value = 0;
+        EXPECT_TRUE(dataset);
+        if (dataset)
+            EXPECT_EQ(dataset->GetRasterBand(1)->RasterIO(GF_Read, col, row, 1, 1, &value, 1, 1, GDT_Float64, 0, 0),
+                      CE_None);
+        return value;
+    };
+    WholeComposition plain;
+    plain.request.run.orthoPath = (tempDir / "plain.tif").string();
+    ASSERT_EQ(composeImage(plain.request, plain.report), 0);
+
+    WholeComposition corrected;
+    corrected.request.run.orthoPath = (tempDir / "corrected.tif").string();
+    corrected.request.radiometricCorrection = {true, WeatherCondition::Overcast};
+    corrected.request.radiometryInfo.correctionTypes[{0, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
+    kwarel::radiometry::optical::SensorInfo sensor;
+    sensor.exposureTime = 0.001f;
+    sensor.fNumber = 2.0f;
+    sensor.iso = 100;
+    sensor.bandSensitivity = {0.5f};
+    corrected.request.radiometryInfo.sensorInfos["photo.tif"] = sensor;
+    corrected.request.imageInfos[{0, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+    // the GPU attempt sees the run's wrapper; it fails here and the CPU stitches
+    const RadiometryWrapper* seenByGpu = nullptr;
+    corrected.request.run.useGpu = GpuUsage::Auto;
+    corrected.request.run.gpuStitching = [&](const GpuStitchingInputs& inputs) {
+        seenByGpu = inputs.request.radiometryWrapper;
+        return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
+    };
+    RadiometryReport radiometry;
+    ASSERT_EQ(composeImage(corrected.request, corrected.report, radiometry), 0);
+    EXPECT_NE(seenByGpu, nullptr);
+    EXPECT_TRUE(radiometry.radiometryApplied);
+    EXPECT_GT(radiometry.correctedImageCount, 0u);
+    EXPECT_EQ(radiometry.correctionTypes.at({0, 0}), "camera");
+
+    const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(corrected.request.run.orthoPath.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(dataset);
+    EXPECT_EQ(dataset->GetRasterBand(1)->GetRasterDataType(), GDT_Float32);
+    for (const auto& [col, row] : {std::pair{10, 10}, std::pair{40, 70}, std::pair{200, 120}}) {
+        const double before = read(plain.request.run.orthoPath, col, row);
+        ASSERT_GT(before, 100.0) << col << "," << row;
+        EXPECT_NEAR(read(corrected.request.run.orthoPath, col, row) / before, 80.0, 0.8) << col << "," << row;
+    }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <sstream>
 
 using namespace corv;
@@ -112,4 +113,50 @@ TEST(MeshGroundModel, FaceCacheFillsOnDemand)
     EXPECT_EQ(model.faceCache()(0, 3), 0);
     EXPECT_EQ(model.faceCache()(1, 1), -1);
     EXPECT_TRUE(MeshGroundModel(&mesh, nullptr, plane(), Tiler::TileInfo{}).empty());
+}
+
+// The mesh fill gives every pixel centre the height of the face under it (the mesh's own search and
+// plane), NaN off the mesh, on a bumpy mesh that the tile overhangs.
+TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
+{
+    corv::surface::Mesh mesh;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> height(-3, 3);
+    constexpr int side = 12;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c)
+            mesh.addVertex({c * 5.0, r * 5.0, height(random)});
+    for (int r = 0; r + 1 < side; ++r)
+        for (int c = 0; c + 1 < side; ++c) {
+            const auto v = static_cast<std::uint64_t>(r * side + c);
+            if ((r + c) % 2 == 0) {
+                mesh.addFace(v, v + 1, v + side + 1);
+                mesh.addFace(v, v + side + 1, v + side);
+            } else {
+                mesh.addFace(v, v + 1, v + side);
+                mesh.addFace(v + 1, v + side + 1, v + side);
+            }
+        }
+    mesh.linkNeighbours();
+    Eigen::Matrix3d transform;
+    transform << 0.37, 0, -4, 0, -0.37, 62, 0, 0, 1; // reaches past the mesh on every side
+    const auto plane = corv::stitching::OrthoPlane::fromGeoTransform(transform);
+    const corv::stitching::Tiler::TileInfo tile{3, 5, 170, 180};
+    corv::stitching::ElevationGrid grid;
+    corv::stitching::fillElevationFromMesh(mesh, plane, tile, grid);
+    ASSERT_EQ(grid.rows(), 170);
+    int inside = 0;
+    for (std::int64_t r = 0; r < tile.rows; ++r)
+        for (std::int64_t c = 0; c < tile.cols; ++c) {
+            const auto p = plane.pixelToWorld(tile.colOffset + c, tile.rowOffset + r);
+            const auto face = mesh.locateFace(p, 0);
+            if (face == 0) {
+                EXPECT_TRUE(std::isnan(grid(r, c))) << r << "," << c;
+                continue;
+            }
+            ++inside;
+            EXPECT_NEAR(grid(r, c), mesh.faceHeight(face, p.x(), p.y()), 1e-5) << r << "," << c;
+        }
+    EXPECT_GT(inside, 10000);
+    EXPECT_LT(inside, 170 * 180);
 }

@@ -12,6 +12,8 @@
 
 #include <Eigen/Geometry>
 #include <gtest/gtest.h>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core/eigen.hpp>
 
 #include <cmath>
 #include <memory>
@@ -244,4 +246,33 @@ TEST(GroundModelProjection, MeshCapturesMapThroughCachedFaceAndBandMappings)
         EXPECT_STREQ(e.what(), "Mapping failed. Could not find face");
     }
     EXPECT_THROW(ground.projectToCamera(2, 3, 7, reference, pixels, cache), std::out_of_range);
+}
+
+// The GSD of a tilted, yawed camera is the ground offset over the pixel distance that OpenCV's
+// projectPoints gives the two ground points.
+TEST(Gsd, AgreesWithOpenCvProjectPoints)
+{
+    auto camera = nadirCamera(30, -20, 80);
+    camera->orientation() = Eigen::Quaterniond(Eigen::AngleAxisd(0.5, Eigen::Vector3d::UnitZ()) *
+                                               Eigen::AngleAxisd(M_PI - 0.3, Eigen::Vector3d(1, 0.2, 0).normalized()));
+    const Eigen::Matrix3d worldToCamera = camera->orientation().toRotationMatrix().transpose();
+    cv::Mat R, rvec;
+    cv::eigen2cv(worldToCamera, R);
+    cv::Rodrigues(R, rvec);
+    const Eigen::Vector3d t = -worldToCamera * camera->position();
+    const cv::Mat tvec = (cv::Mat_<double>(3, 1) << t.x(), t.y(), t.z());
+    const cv::Mat K = (cv::Mat_<double>(3, 3) << 100, 0, 100, 0, 100, 100, 0, 0, 1);
+    const CameraMap cameras{{7, camera.get()}};
+    for (const Eigen::Vector3d& ground : {Eigen::Vector3d(30, -35, 0), Eigen::Vector3d(45, -10, 3)}) {
+        const Eigen::Vector2d offset(0.001, 0.001);
+        std::vector<cv::Point3d> points{{ground.x(), ground.y(), ground.z()},
+                                        {ground.x() + offset.x(), ground.y() + offset.y(), ground.z()}};
+        std::vector<cv::Point2d> projected;
+        cv::projectPoints(points, rvec, tvec, K, cv::noArray(), projected);
+        ASSERT_GT(projected[0].x, 0);
+        ASSERT_LT(projected[0].x, 200);
+        const double expected = offset.norm() / cv::norm(projected[1] - projected[0]);
+        const auto gsds = computeImageGsds(cameras, {{7, ground}}, offset, 1.0);
+        EXPECT_NEAR(gsds.at(7).at(0), expected, 1e-6 * expected) << ground.transpose();
+    }
 }

@@ -1,8 +1,17 @@
 #include "stitching/OcclusionChecker.h"
+#include "stitching/imageComposition.h"
 
 #include "LogCapture.h"
 
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+
+#include <gdal_priv.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
 
 #include <atomic>
 #include <stdexcept>
@@ -272,4 +281,115 @@ TEST(MultiTileOcclusionChecker, DebugPyramidOfCachedAndUncachedTiles)
     checker.debugPyramid(0, pyramid);
     EXPECT_EQ(surface.loads, 2);
     EXPECT_EQ(pyramid[0].heights.band(0).pixels(15, 15), 15.0f * 64 + 15);
+}
+
+// The DSM tile of a stitching tile: the one holding its first pixel, from the cache when there.
+TEST(TileDsm, OneDsmTilePerStitchingTile)
+{
+    std::vector<std::pair<std::int64_t, std::int64_t>> requests;
+    const MultiTileOcclusionChecker::DsmLoader loader = [&](std::int64_t col, std::int64_t row, Heights& out) {
+        requests.emplace_back(col, row);
+        out = Heights::Constant(4, 4, static_cast<float>(10 * col + row));
+        return row != 7;
+    };
+    const MultiTileOcclusionChecker checker(northUp(), 1024, 4096, loader);
+    Heights out;
+    EXPECT_TRUE(loadTileDsm(1024, checker, loader, {2048, 1024, 1024, 1024}, out));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], std::make_pair(std::int64_t(1), std::int64_t(2)));
+    EXPECT_EQ(out(0, 0), 12.0f);
+    {
+        LogCapture log(corv::log::Warning);
+        EXPECT_FALSE(loadTileDsm(1024, checker, loader, {2048, 1024, 1024, 1025}, out));
+        EXPECT_NE(log.text().find("Trying to load multiple dsm tiles together"), std::string::npos);
+    }
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(loadTileDsm(1024, checker, loader, {7 * 1024 + 5, 0, 10, 10}, out));
+    EXPECT_EQ(requests.back(), std::make_pair(std::int64_t(0), std::int64_t(7)));
+
+    // a tile the occlusion checks have cached is copied, not requested again
+    TiledSurface surface;
+    MultiTileOcclusionChecker cached(northUp(), 16, 64, surface.loader);
+    MultiTileOcclusionChecker::TileMap tiles;
+    cached.checkRay({20, 80, 50}, {21, 79, 0}, tiles); // inside DSM tile (1, 1)
+    const int loads = surface.loads.load();
+    EXPECT_TRUE(loadTileDsm(16, cached, surface.loader, {16, 16, 16, 16}, out));
+    EXPECT_EQ(surface.loads.load(), loads);
+    EXPECT_TRUE(out.isApprox(surface.all.block(16, 16, 16, 16)));
+}
+
+// gdal_viewshed over the crop DSM from an observer half a metre above the surface: checkRay gives
+// the same visibility away from the edges of its shadows.
+TEST(MultiTileOcclusionChecker, AgreesWithGdalViewshed)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsmPath, "fieldimager_dsm/EX_DSM1.tif");
+    if (!tillora::testing::hasCommand("gdal_viewshed"))
+        GTEST_SKIP() << "gdal_viewshed not installed";
+    GDALAllRegister();
+    const std::unique_ptr<GDALDataset> dsm(GDALDataset::Open(dsmPath.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    ASSERT_TRUE(dsm);
+    const int cols = dsm->GetRasterXSize();
+    const int rows = dsm->GetRasterYSize();
+    Heights all(rows, cols);
+    ASSERT_EQ(dsm->GetRasterBand(1)->RasterIO(GF_Read, 0, 0, cols, rows, all.data(), cols, rows, GDT_Float32, 0, 0),
+              CE_None);
+    all = (all < -1e30f).select(std::numeric_limits<float>::quiet_NaN(), all);
+    double g[6];
+    dsm->GetGeoTransform(g);
+    Eigen::Matrix3d transform;
+    transform << g[1], g[2], g[0], g[4], g[5], g[3], 0, 0, 1;
+
+    const int oc = 304, orow = 1096, radius = 160;
+    const double ox = g[0] + (oc + 0.5) * g[1], oy = g[3] + (orow + 0.5) * g[5];
+    const auto out = std::filesystem::temp_directory_path() / "occlusion_viewshed.tif";
+    std::ostringstream command;
+    command.precision(12);
+    command << "gdal_viewshed -q -ox " << ox << " -oy " << oy << " -oz 0.5 -md " << radius * g[1]
+            << " -vv 255 -iv 0 -ov 1 " << dsmPath << " " << out;
+    ASSERT_TRUE(tillora::testing::runCommandChecked(command.str())) << command.str();
+    const std::unique_ptr<GDALDataset> shed(GDALDataset::Open(out.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    ASSERT_TRUE(shed);
+    // the viewshed covers only the window around the observer: place it in the DSM's grid
+    double s[6];
+    shed->GetGeoTransform(s);
+    const int shedCol = static_cast<int>(std::lround((s[0] - g[0]) / g[1]));
+    const int shedRow = static_cast<int>(std::lround((s[3] - g[3]) / g[5]));
+    const int shedCols = shed->GetRasterXSize(), shedRows = shed->GetRasterYSize();
+    Eigen::Array<std::uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> window(shedRows, shedCols);
+    ASSERT_EQ(shed->GetRasterBand(1)->RasterIO(GF_Read, 0, 0, shedCols, shedRows, window.data(), shedCols, shedRows,
+                                               GDT_Byte, 0, 0),
+              CE_None);
+    Eigen::Array<std::uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> visible =
+        decltype(window)::Constant(rows, cols, 1);
+    visible.block(shedRow, shedCol, shedRows, shedCols) = window;
+
+    const MultiTileOcclusionChecker::DsmLoader loader = [&](std::int64_t col, std::int64_t row, Heights& heights) {
+        const std::int64_t r0 = row * 256, c0 = col * 256;
+        if (r0 >= rows || c0 >= cols)
+            return false;
+        heights = all.block(r0, c0, std::min<std::int64_t>(256, rows - r0), std::min<std::int64_t>(256, cols - c0));
+        return true;
+    };
+    MultiTileOcclusionChecker checker(transform, 256, cols, loader);
+    MultiTileOcclusionChecker::TileMap tiles;
+    const Eigen::Vector3d observer(ox, oy, all(orow, oc) + 0.5);
+    std::size_t compared = 0, agreed = 0, hidden = 0;
+    for (int r = orow - radius + 2; r < orow + radius - 2; ++r) {
+        for (int c = oc - radius + 2; c < oc + radius - 2; ++c) {
+            if ((r - orow) * (r - orow) + (c - oc) * (c - oc) > (radius - 3) * (radius - 3) || (r == orow && c == oc))
+                continue;
+            const auto block = visible.block(r - 1, c - 1, 3, 3);
+            if ((block != block(1, 1)).any() || !std::isfinite(all(r, c)))
+                continue; // a shadow edge
+            const Eigen::Vector3d ground(g[0] + (c + 0.5) * g[1], g[3] + (r + 0.5) * g[5], all(r, c));
+            const bool seen = checker.checkRay(observer, ground, tiles) == OcclusionResult::Visible;
+            ++compared;
+            hidden += visible(r, c) == 0;
+            agreed += seen == (visible(r, c) == 255);
+        }
+    }
+    ASSERT_GT(compared, 40000u);
+    EXPECT_GT(hidden, compared / 20) << "the observer should see shadows";
+    EXPECT_GT(static_cast<double>(agreed) / static_cast<double>(compared), 0.95)
+        << agreed << " of " << compared << " agree, " << hidden << " hidden";
 }

@@ -2,11 +2,14 @@
 
 #include "image/BandType.h"
 #include "LogCapture.h"
+#include "testing/Command.h"
 #include "utils/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -247,4 +250,121 @@ TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
     EXPECT_EQ(positive.weights()[2], 0.0);
     EXPECT_GT(positive.weights()[0], 0.0);
     EXPECT_GT(positive.weights()[1], 0.0);
+}
+
+namespace {
+
+using Sampled = stitching::PanSharpener::SampledBand;
+
+std::vector<const Sampled*> pointers(const std::vector<Sampled>& bands)
+{
+    std::vector<const Sampled*> result;
+    for (const auto& band : bands)
+        result.push_back(&band);
+    return result;
+}
+
+} // namespace
+
+TEST(PanWeights, ExactFitsAndTheirLogLine)
+{
+    const std::vector<Sampled> bands{{BandInfo(BandType::Red), {1, 2, 3, 5}}, {BandInfo(BandType::Green), {4, 1, 0, 2}}};
+    const std::vector<double> pan{2, 4, 6, 10}; // 2 x red + 0 x green
+    LogCapture log(corv::log::Info);
+    const auto x = stitching::PanSharpener::leastSquaresWeights(pan, pointers(bands));
+    ASSERT_EQ(x.size(), 2);
+    EXPECT_NEAR(x(0), 2.0, 1e-12);
+    EXPECT_NEAR(x(1), 0.0, 1e-12);
+    EXPECT_NE(log.text().find("pan weights N=4, rel err="), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("|Red|Green "), std::string::npos) << log.text();
+    // only the panchromatic band: no weights, relative error 1
+    LogCapture alone(corv::log::Info);
+    EXPECT_EQ(stitching::PanSharpener::leastSquaresWeights(pan, {}).size(), 0);
+    EXPECT_NE(alone.text().find("pan weights N=4, rel err=1 "), std::string::npos) << alone.text();
+    stitching::PanSharpener sharpener(true, true, false);
+    sharpener.fitWeights({{BandInfo(BandType::Panchromatic), pan}});
+    EXPECT_TRUE(sharpener.weights().empty());
+    EXPECT_TRUE(sharpener.weightLayers().empty());
+}
+
+// pan = 0.7 b0 - 0.1 b1 + 0.4 b2: without negative weights b1 goes and b0, b2 are fitted again;
+// with (-0.2, -0.2, 0.9) the first of the two equal smallest goes first.
+TEST(PanWeights, NegativeWeightsAreEliminatedOneByOne)
+{
+    std::vector<Sampled> bands{{BandInfo(BandType::Red), {}}, {BandInfo(BandType::Green), {}}, {BandInfo(BandType::Blue), {}}};
+    std::vector<double> pan, equal;
+    for (int k = 0; k < 30; ++k) {
+        const double b0 = 10 + k, b1 = 5 + (k * 7) % 11, b2 = 20 - (k * 3) % 13;
+        bands[0].values.push_back(b0);
+        bands[1].values.push_back(b1);
+        bands[2].values.push_back(b2);
+        pan.push_back(0.7 * b0 - 0.1 * b1 + 0.4 * b2);
+        equal.push_back(-0.2 * b0 - 0.2 * b1 + 0.9 * b2);
+    }
+    const auto free = stitching::PanSharpener::solveWeights(pan, pointers(bands), true);
+    EXPECT_NEAR(free[1], -0.1, 1e-9);
+    LogCapture log(corv::log::Info);
+    const auto kept = stitching::PanSharpener::solveWeights(pan, pointers(bands), false);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[1], 0.0);
+    EXPECT_GT(kept[0], 0.0);
+    EXPECT_GT(kept[2], 0.0);
+    // the refit names only the bands it used
+    EXPECT_NE(log.text().find("|Red|Blue "), std::string::npos) << log.text();
+    // the refit is the plain least squares of the remaining bands
+    const std::vector<Sampled> two{bands[0], bands[2]};
+    const auto direct = stitching::PanSharpener::leastSquaresWeights(pan, pointers(two));
+    EXPECT_NEAR(kept[0], direct(0), 1e-12);
+    EXPECT_NEAR(kept[2], direct(1), 1e-12);
+    const auto dropFirst = stitching::PanSharpener::solveWeights(equal, pointers(bands), false);
+    EXPECT_EQ(dropFirst[0], 0.0);
+}
+
+// numpy's lstsq over the same samples, for the first fit and the refit without the negative band.
+TEST(PanWeights, AgreeWithNumpyLstsq)
+{
+    if (!std::filesystem::exists("/usr/bin/python3") ||
+        !tillora::testing::runCommandChecked("/usr/bin/python3 -c 'import numpy'"))
+        GTEST_SKIP() << "Debian's python3 with numpy is not installed";
+    std::vector<Sampled> bands{{BandInfo(BandType::Red), {}}, {BandInfo(BandType::Green), {}}, {BandInfo(BandType::Nir), {}}};
+    std::vector<double> pan;
+    for (int k = 0; k < 200; ++k) {
+        bands[0].values.push_back(std::fmod(k * 37.1, 251.0));
+        bands[1].values.push_back(std::fmod(k * 11.7 + 3, 199.0));
+        bands[2].values.push_back(std::fmod(k * 5.3 + 40, 173.0));
+        pan.push_back(0.6 * bands[0].values.back() + 0.35 * bands[1].values.back() -
+                      0.08 * bands[2].values.back() + std::sin(k) * 2.0);
+    }
+    const auto dir = std::filesystem::temp_directory_path() / "pan_weights_lstsq";
+    std::filesystem::create_directories(dir);
+    const auto csv = (dir / "samples.csv").string();
+    {
+        std::ofstream out(csv);
+        out.precision(17);
+        for (std::size_t k = 0; k < pan.size(); ++k)
+            out << bands[0].values[k] << "," << bands[1].values[k] << "," << bands[2].values[k] << "," << pan[k] << "\n";
+    }
+    const auto lstsq = [&](const std::string& columns) {
+        const auto text = tillora::testing::runCommandChecked(
+            "/usr/bin/python3 -c 'import numpy as n; d=n.loadtxt(\"" + csv +
+            "\", delimiter=\",\"); x=n.linalg.lstsq(d[:, [" + columns +
+            "]], d[:, 3], rcond=None)[0]; print(\" \".join(repr(float(v)) for v in x))'");
+        std::vector<double> values;
+        std::istringstream in(text.value_or(""));
+        for (double v; in >> v;)
+            values.push_back(v);
+        return values;
+    };
+    const auto first = lstsq("0, 1, 2");
+    const auto fitted = stitching::PanSharpener::leastSquaresWeights(pan, pointers(bands));
+    ASSERT_EQ(first.size(), 3u);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(fitted(j), first[j], 1e-9 * (1 + std::abs(first[j])));
+    ASSERT_LT(first[2], 0.0);
+    const auto refit = lstsq("0, 1");
+    const auto kept = stitching::PanSharpener::solveWeights(pan, pointers(bands), false);
+    ASSERT_EQ(refit.size(), 2u);
+    EXPECT_NEAR(kept[0], refit[0], 1e-9);
+    EXPECT_NEAR(kept[1], refit[1], 1e-9);
+    EXPECT_EQ(kept[2], 0.0);
 }

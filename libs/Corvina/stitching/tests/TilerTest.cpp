@@ -1,6 +1,12 @@
 #include "stitching/Tiler.h"
 
+#include "testing/Command.h"
+#include "testing/TempDir.h"
+
+#include <gdal_priv.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using corv::stitching::Tiler;
 
@@ -51,4 +57,43 @@ TEST(Tiler, TileMatrixMovesOriginAndScalesPixelSize)
 TEST(Tiler, RefusesEmptyTileSize)
 {
     EXPECT_THROW(Tiler(10, 10, 0, 10, matrix(), ""), std::invalid_argument);
+}
+
+// Each tile's geo-transform is the one gdal_translate -srcwin gives the tile's window, and at
+// scale 2 the one of that window at half size (-outsize 50%).
+TEST(Tiler, TileGeoTransformsMatchGdalTranslate)
+{
+    if (!tillora::testing::hasCommand("gdal_translate") || !tillora::testing::hasCommand("gdal_create"))
+        GTEST_SKIP() << "GDAL tools not installed";
+    const tillora::testing::TempDir dir;
+    const auto source = (dir.path() / "raster.tif").string();
+    // 384 x 256 pixels of 0.5 units, top-left corner (1000, 2000); tiles of 128 rows and 96 columns
+    ASSERT_TRUE(tillora::testing::runCommandChecked(
+        "gdal_create -of GTiff -outsize 384 256 -bands 1 -a_srs EPSG:32633 -a_ullr 1000 2000 1192 1872 " + source));
+    const Tiler tiler(256, 384, 128, 96, matrix(), "EPSG:32633");
+    ASSERT_EQ(tiler.tileCount(), 8);
+    GDALAllRegister();
+    for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(tiler.tileCount()); ++i) {
+        const auto info = tiler.tileInfo(i);
+        for (const int scale : {1, 2}) {
+            const auto out = (dir.path() / ("tile" + std::to_string(i) + "_" + std::to_string(scale) + ".tif")).string();
+            std::string command = "gdal_translate -q -srcwin " + std::to_string(info.colOffset) + " " +
+                                  std::to_string(info.rowOffset) + " " + std::to_string(info.cols) + " " +
+                                  std::to_string(info.rows) + " ";
+            if (scale == 2)
+                command += "-outsize 50% 50% ";
+            ASSERT_TRUE(tillora::testing::runCommandChecked(command + source + " " + out)) << command;
+            const std::unique_ptr<GDALDataset> tile(GDALDataset::Open(out.c_str(), GDAL_OF_RASTER));
+            ASSERT_TRUE(tile);
+            double g[6];
+            tile->GetGeoTransform(g);
+            const Eigen::Matrix3d m = tiler.tileGeoTransform(i, scale);
+            EXPECT_NEAR(m(0, 2), g[0], 1e-9) << i << " x" << scale;
+            EXPECT_NEAR(m(0, 0), g[1], 1e-12);
+            EXPECT_NEAR(m(0, 1), g[2], 1e-12);
+            EXPECT_NEAR(m(1, 2), g[3], 1e-9);
+            EXPECT_NEAR(m(1, 0), g[4], 1e-12);
+            EXPECT_NEAR(m(1, 1), g[5], 1e-12);
+        }
+    }
 }

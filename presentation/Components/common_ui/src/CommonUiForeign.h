@@ -14,6 +14,7 @@
 #include "localization/LanguageModel.h"
 #include "localization/LocalizationService.h"
 #include "localization/TerritoryModel.h"
+#include "kwproject/services/MapImageUpdateService.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -219,3 +220,10 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(StatusMessageNamespace)
 QML_NAMED_ELEMENT(StatusMessage)
 } // namespace StatusMessageNamespaceForeign
+
+// The map-image updates of the workspace's map views (created in QML).
+struct MapImageUpdateServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(MapImageUpdateService)
+    QML_NAMED_ELEMENT(MapImageUpdateService)
+};

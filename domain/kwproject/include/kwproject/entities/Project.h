@@ -4,21 +4,44 @@
 #include "kwproject/entities/AbstractProject.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QUuid>
 
 #include <memory>
 
-class ProjectData;
+class BoundaryBackend;
+class BusyStateController;
 class LayerItemsModel;
+class MapItemPicker;
+class MapOverlayController;
+class MeasurementBackend;
+class ProjectStatistics;
+class SnapshotService;
+class LocalizationService;
+class MapService;
+class ProjectData;
+namespace data::storage {
+class Layer;
+}
+class QQmlEngine;
+class QQmlPropertyMap;
+namespace corv::config {
+class Config;
+}
+namespace core::services::project {
+class ProjectStateManager;
+}
 
-// Application-wide objects handed to every project; the project does not own them.
+// Application-wide objects handed to every project; the project does not own them. The shell
+// fills them with the overlay controller, its localization service, the busy-state controller,
+// its configuration and its QML engine.
 struct ProjectDependencies {
     QObject* overlayController = nullptr;
-    QObject* applicationObjectA = nullptr;
-    QObject* busyStateController = nullptr;
-    QObject* applicationObjectB = nullptr;
-    QObject* applicationObjectC = nullptr;
+    LocalizationService* applicationObjectA = nullptr;
+    BusyStateController* busyStateController = nullptr;
+    corv::config::Config* applicationObjectB = nullptr;
+    QQmlEngine* applicationObjectC = nullptr;
 };
 
 // The open project: its layers (through ProjectData), the layer list model, the raster registry
@@ -29,13 +52,29 @@ class Project : public AbstractProject {
     Q_MOC_INCLUDE("kwproject/models/AbstractLayer.h")
     Q_MOC_INCLUDE("kwproject/models/LayerItemsModel.h")
     Q_MOC_INCLUDE("kwproject/models/LayersListModel.h")
+    Q_MOC_INCLUDE("kwmap/MapService.h")
+    Q_MOC_INCLUDE(<QQmlPropertyMap>)
+    Q_MOC_INCLUDE("kwproject/services/BoundaryBackend.h")
+    Q_MOC_INCLUDE("kwproject/services/MapItemPicker.h")
+    Q_MOC_INCLUDE("kwproject/services/MapOverlayController.h")
+    Q_MOC_INCLUDE("kwproject/services/MeasurementBackend.h")
+    Q_MOC_INCLUDE("kwproject/entities/ProjectStatistics.h")
     QML_NAMED_ELEMENT(Project)
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(application::MapDisplayMode mapDisplayMode READ mapDisplayMode NOTIFY mapDisplayModeChanged)
+    Q_PROPERTY(application::ProjectState projectState READ projectState WRITE setProjectState NOTIFY projectStateChanged)
+    Q_PROPERTY(MapItemPicker* mapItemPicker READ mapItemPicker CONSTANT)
+    Q_PROPERTY(MapOverlayController* mapOverlayController READ mapOverlayController CONSTANT)
+    Q_PROPERTY(BoundaryBackend* boundaryBackend READ boundaryBackend NOTIFY boundaryBackendChanged)
+    Q_PROPERTY(MeasurementBackend* measurementBackend READ measurementBackend NOTIFY measurementBackendChanged)
+    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
+    Q_PROPERTY(ProjectStatistics* statistics READ statistics CONSTANT)
     Q_PROPERTY(LayersListModel* layersModel READ layersModel CONSTANT)
     Q_PROPERTY(LayerItemsModel* boundaryModel READ boundaryModel NOTIFY boundaryModelChanged)
     Q_PROPERTY(AbstractLayer* selectedLayer READ selectedLayer NOTIFY selectedLayerChanged)
     Q_PROPERTY(AbstractLayer* rightMapSelectedLayer READ rightMapSelectedLayer NOTIFY rightMapSelectedLayerChanged)
+    Q_PROPERTY(MapService* mapService READ mapService CONSTANT)
+    Q_PROPERTY(QQmlPropertyMap* customProperties READ customProperties NOTIFY customPropertiesChanged)
 public:
     // Takes `data` as child.
     Project(ProjectData* data, const ProjectDependencies& dependencies);
@@ -52,8 +91,8 @@ public:
     void setDescription(const QString& description);
 
     std::shared_ptr<ImageManager> imageManager() const override { return images; }
-    QObject* busyStateController() const override { return deps.busyStateController; }
-    BoundaryLayer* boundaryLayer() const override { return boundary.data(); }
+    QObject* busyStateController() const override;
+    BoundaryLayer* boundaryLayer() const override;
     LayersListModel* layersModel() const override { return layers; }
     QSet<QString> layerNames() const override;
     void addLayers(const QList<AbstractLayer*>& list) override;
@@ -71,6 +110,47 @@ public:
     void removeLayer(const QUuid& id);
     Q_INVOKABLE bool renameLayer(const QUuid& id, const QString& newName);
     Q_INVOKABLE void setSelectedLayer(const QUuid& id = {});
+    Q_INVOKABLE void setRightMapSelectedLayer(const QUuid& id = {});
+    // Moves the main map to the layer's bounds, clear of the panels' margins.
+    Q_INVOKABLE void centerLayer(const QUuid& id);
+    void clearRightMapSelection() { setRightMapSelectedLayer({}); }
+
+    MapService* mapService() const { return maps; }
+    MapItemPicker* mapItemPicker() const { return picker; }
+    ProjectStatistics* statistics() const { return counters; }
+    SnapshotService* snapshotService() const { return snapshots; }
+    MapOverlayController* mapOverlayController() const { return overlay; }
+
+    // The workspace mode, held by the project's state manager.
+    application::ProjectState projectState() const;
+    virtual void setProjectState(application::ProjectState state);
+    Q_INVOKABLE virtual void goToNextProjectState();
+    core::services::project::ProjectStateManager* stateManager() const { return states; }
+
+    BoundaryBackend* boundaryBackend() const;
+    MeasurementBackend* measurementBackend() const;
+    // Makes sure a boundary layer exists and installs a new boundary back end over it.
+    void createBoundaryBackend();
+    // Replaces the back end (null removes it); the old one is scheduled for deletion.
+    void setBoundaryBackend(BoundaryBackend* backend);
+    void createMeasurementBackend();
+    void setMeasurementBackend(MeasurementBackend* backend);
+
+    // Selects the boundary item in the boundary layer and moves the map to it.
+    Q_INVOKABLE void selectAndCenterBoundary(const QUuid& id);
+    // For a comparison: the main map keeps (or gets) a layer, the right map the next one with data.
+    void selectDefaultRightMapLayer();
+    void setRememberedLayerId(const QUuid& id) { rememberedLayer = id; }
+    QUuid rememberedLayerId() const { return rememberedLayer; }
+    void selectRememberedLayer() { setSelectedLayer(rememberedLayer); }
+    bool isProcessing() const { return processing; }
+    void setProcessing(bool value);
+    QQmlPropertyMap* customProperties() const { return properties; }
+    // Publishes a value (a per-project service) for QML under `key`; a published QObject that is
+    // destroyed elsewhere leaves an invalid value behind.
+    void setCustomProperty(const QString& key, const QVariant& value);
+    // Clears the key; a QObject published there is deleted.
+    void removeCustomProperty(const QString& key);
 
     // Saves the record; false (and `onStoreProjectFailed`) when the store refused it.
     bool storeProject();
@@ -97,8 +177,21 @@ signals:
     void onStoreLayerFaield(QString layerName);
     void onLayerStored(QUuid layerId);
     void boundaryModelChanged();
+    void requestMapImageUpdate(application::MapPosition map, AbstractLayer* layer);
+    void projectStateAboutToBeChanged(application::ProjectState oldState, application::ProjectState newState);
+    void projectStateChanged(application::ProjectState oldState, application::ProjectState newState);
+    void boundaryBackendChanged();
+    void measurementBackendChanged();
+    void isProcessingChanged();
+    void itemAdded(QUuid id);
+    void compositeChanged();
+    void onLayerRemovedFromStorage(std::shared_ptr<data::storage::Layer> record);
+    void onLayerRemoveFromStorageFailed(QString layerName);
+    void setSelectedLayersFinished();
+    void customPropertiesChanged();
 
 private slots:
+    void selectLayerOnMap(const QUuid& id, application::MapPosition map);
     void onLayerAdded(QUuid id, AbstractLayer* layer);
     void onLayerRemoved(QUuid id, application::LayerType layerType);
     void onLayerChanged(QUuid id, application::LayerType layerType);
@@ -114,4 +207,16 @@ private:
     application::MapDisplayMode displayMode = application::MapDisplayMode::INVALID;
     application::ProjectState initialState = application::ProjectState::INVALID;
     QElapsedTimer lifetimeTimer;
+    MapService* maps = nullptr;
+    MapOverlayController* overlay = nullptr;
+    MapItemPicker* picker = nullptr;
+    ProjectStatistics* counters = nullptr;
+    SnapshotService* snapshots = nullptr;
+    core::services::project::ProjectStateManager* states = nullptr;
+    QPointer<BoundaryBackend> boundaryEditor;
+    QPointer<MeasurementBackend> measurer;
+    QUuid rememberedLayer;
+    bool processing = false;
+    QQmlPropertyMap* properties = nullptr;
+    QHash<QString, QMetaObject::Connection> propertyWatches;
 };

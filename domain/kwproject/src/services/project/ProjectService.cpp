@@ -162,6 +162,9 @@ void ProjectService::loadProject(const QString& projectId, application::ProjectS
             project = std::move(*box);
         }
         if (project && !qtgenerics::services::BackgroundService::instance()->isStopping()) {
+            // The workspace state objects live in the application's thread: the requested start
+            // state is entered here, once the project is there.
+            project->setProjectState(project->startState());
             QMutexLocker lock(&mutex);
             current = std::move(project);
             emit currentProjectChanged();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corv::surface {
@@ -21,6 +22,7 @@ struct FaceMeasurement {
 
 struct VertexPayload {
     Eigen::Vector3d position = Eigen::Vector3d::Zero();
+    std::vector<std::uint64_t> faces; // ids of the faces using this vertex, ascending
 };
 
 struct FacePayload {
@@ -66,16 +68,28 @@ public:
     const std::map<std::uint64_t, FacePayload>& faces() const { return faces_; }
 
     std::uint64_t addVertex(const Eigen::Vector3d& position);
-    // Adds a face with the next free id; neighbours are set by linkNeighbours().
+    // Adds a face with the next free id, its corners turned counter-clockwise in x-y, and links it
+    // with the faces across its edges.
     std::uint64_t addFace(std::uint64_t v0, std::uint64_t v1, std::uint64_t v2);
     // Fills every face's neighbours from shared edges.
     void linkNeighbours();
+    // Removes a face from the face map and from its vertices' face lists; neighbours that named it
+    // name no face across that edge any more.
+    FacePayload extractFace(std::uint64_t face);
+    // Replaces the face (its corners) by the two halves across edge a-b split at vertex m.
+    void splitFaceOnEdge(const std::array<std::uint64_t, 3>& corners, std::uint64_t a, std::uint64_t b, std::uint64_t m);
+    // Splits edge a-b at its midpoint when one or two faces share it: the removed faces' payloads and
+    // the new vertex (0 and nothing when not split).
+    std::pair<std::vector<FacePayload>, std::uint64_t> splitEdge(std::uint64_t a, std::uint64_t b);
 
     // Corners of a face; a disconnected face's own corner heights replace the vertices' z.
     Triangle faceCorners(std::uint64_t face) const;
     // The face containing (x, y) (edges included), walking from start (0: the first face); 0 when none.
     std::uint64_t locateFace(const Eigen::Vector3d& point, std::uint64_t start = 0,
                              const std::function<void(std::uint64_t)>& visitor = {}) const;
+    // As locateFace; a predicate that holds for a visited face ends the walk there.
+    std::uint64_t findFace(const Eigen::Vector3d& point, std::uint64_t start = 0,
+                           const std::function<bool(std::uint64_t)>& predicate = {}) const;
     // Height of the face's plane (shared vertex positions) at (x, y).
     double faceHeight(std::uint64_t face, double x, double y) const;
 

@@ -65,22 +65,24 @@ bool planeHitDifference(const Vector4<T>& qi, const Vector3<T>& ci, const Vector
 }
 
 // Symmetric transfer through the plane with fixed focal lengths: each camera's observation minus
-// where the other camera's ray hit projects into it, in pixels (i: out[0..1], j: out[2..3]).
-template <typename T>
+// where the other camera's ray hit projects into it, in pixels (i: out[0..1], j: out[2..3]). The
+// observations are homogeneous camera-frame rays, constants (S = double) or unknowns (S = T).
+template <typename T, typename S>
 bool planeTransferResidual(const Vector4<T>& qi, const Vector3<T>& ci, double fi, const Vector4<T>& qj,
                            const Vector3<T>& cj, double fj, const Vector3<T>& normal, const T& offset,
-                           const Eigen::Vector3d& bearingI, const Eigen::Vector3d& bearingJ, T* out)
+                           const Eigen::Matrix<S, 3, 1>& bearingI, const Eigen::Matrix<S, 3, 1>& bearingJ, T* out)
 {
     const Vector3<T> n = detail::unitOrZero(normal);
+    const Vector3<T> rayI = bearingI.template cast<T>(), rayJ = bearingJ.template cast<T>();
     Vector3<T> hitI, hitJ;
-    if (!castRayOnPlane(detail::constant<T>(bearingI), ci, qi, n, offset, hitI)) return false;
-    if (!castRayOnPlane(detail::constant<T>(bearingJ), cj, qj, n, offset, hitJ)) return false;
+    if (!castRayOnPlane(rayI, ci, qi, n, offset, hitI)) return false;
+    if (!castRayOnPlane(rayJ, cj, qj, n, offset, hitJ)) return false;
     const Vector2<T> a = projectIntoCamera(hitJ, ci, qi);
     const Vector2<T> b = projectIntoCamera(hitI, cj, qj);
-    out[0] = fi * (bearingI.x() / bearingI.z() - a.x());
-    out[1] = fi * (bearingI.y() / bearingI.z() - a.y());
-    out[2] = fj * (bearingJ.x() / bearingJ.z() - b.x());
-    out[3] = fj * (bearingJ.y() / bearingJ.z() - b.y());
+    out[0] = fi * (rayI.x() / rayI.z() - a.x());
+    out[1] = fi * (rayI.y() / rayI.z() - a.y());
+    out[2] = fj * (rayJ.x() / rayJ.z() - b.x());
+    out[3] = fj * (rayJ.y() / rayJ.z() - b.y());
     return true;
 }
 

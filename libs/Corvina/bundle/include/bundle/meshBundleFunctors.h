@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bundle/MeshBundleCamera.h"
+#include "graph/ImageGraph.h"
 #include "bundle/faceResidualGeometry.h"
 
 #include <Eigen/Core>
@@ -72,7 +72,7 @@ struct PixelErrorDisconnected : PixelError {
 
 // Pixel transfer with the camera centres read from the records. Blocks: q1 (4), q2 (4), z0, z1, z2.
 struct FixedLocationPixelError {
-    FixedLocationPixelError(const MeshBundleCamera* camera1, const MeshBundleCamera* camera2, double s1, double s2,
+    FixedLocationPixelError(const graph::NodePayload* camera1, const graph::NodePayload* camera2, double s1, double s2,
                             const Eigen::Vector3d& u1, const Eigen::Vector3d& u2, const Eigen::Vector3d* v0,
                             const Eigen::Vector3d* v1, const Eigen::Vector3d* v2)
         : camera1(camera1), camera2(camera2), s1(s1), s2(s2), u1(u1), u2(u2), vertices{v0, v1, v2}
@@ -82,7 +82,7 @@ struct FixedLocationPixelError {
     template <typename T>
     bool operator()(const T* q1, const T* q2, const T* z0, const T* z1, const T* z2, T* residuals) const
     {
-        return transfer(q1, q2, detail::constantVector<T>(camera1->centre), detail::constantVector<T>(camera2->centre),
+        return transfer(q1, q2, detail::constantVector<T>(camera1->position), detail::constantVector<T>(camera2->position),
                         z0, z1, z2, residuals);
     }
 
@@ -97,8 +97,8 @@ struct FixedLocationPixelError {
                                         residuals);
     }
 
-    const MeshBundleCamera* camera1;
-    const MeshBundleCamera* camera2;
+    const graph::NodePayload* camera1;
+    const graph::NodePayload* camera2;
     double s1, s2;
     Eigen::Vector3d u1, u2;
     const Eigen::Vector3d* vertices[3];
@@ -113,8 +113,8 @@ struct FixedXYLocationPixelError : FixedLocationPixelError {
     bool operator()(const T* q1, const T* q2, const T* h1, const T* h2, const T* z0, const T* z1, const T* z2,
                     T* residuals) const
     {
-        const Vector3<T> c1(T(camera1->centre.x()), T(camera1->centre.y()), *h1);
-        const Vector3<T> c2(T(camera2->centre.x()), T(camera2->centre.y()), *h2);
+        const Vector3<T> c1(T(camera1->position.x()), T(camera1->position.y()), *h1);
+        const Vector3<T> c2(T(camera2->position.x()), T(camera2->position.y()), *h2);
         return transfer(q1, q2, c1, c2, z0, z1, z2, residuals);
     }
 };
@@ -122,7 +122,7 @@ struct FixedXYLocationPixelError : FixedLocationPixelError {
 // Pixel transfer with free focal lengths; p1, p2 are the observations relative to the principal
 // points in pixels. Seven blocks: q1, q2, f1, f2, z0, z1, z2; six when both share one focal block.
 struct FixedLocationWithFocalLengthPixelError {
-    FixedLocationWithFocalLengthPixelError(const MeshBundleCamera* camera1, const MeshBundleCamera* camera2,
+    FixedLocationWithFocalLengthPixelError(const graph::NodePayload* camera1, const graph::NodePayload* camera2,
                                            const Eigen::Vector2d& p1, const Eigen::Vector2d& p2,
                                            const Eigen::Vector3d* v0, const Eigen::Vector3d* v1,
                                            const Eigen::Vector3d* v2)
@@ -137,8 +137,8 @@ struct FixedLocationWithFocalLengthPixelError {
         Vector3<T> normal;
         T offset;
         detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
-        return planeTransferResidualWithFocal<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->centre), *f1,
-                                                 Vector4<T>(q2), detail::constantVector<T>(camera2->centre), *f2,
+        return planeTransferResidualWithFocal<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->position), *f1,
+                                                 Vector4<T>(q2), detail::constantVector<T>(camera2->position), *f2,
                                                  normal, offset, p1, p2, residuals);
     }
 
@@ -148,8 +148,8 @@ struct FixedLocationWithFocalLengthPixelError {
         return (*this)(q1, q2, f, f, z0, z1, z2, residuals);
     }
 
-    const MeshBundleCamera* camera1;
-    const MeshBundleCamera* camera2;
+    const graph::NodePayload* camera1;
+    const graph::NodePayload* camera2;
     Eigen::Vector2d p1, p2;
     const Eigen::Vector3d* vertices[3];
 };
@@ -157,7 +157,7 @@ struct FixedLocationWithFocalLengthPixelError {
 // Distance between the two rays' hits on the face (metres), centres from the records and the stored
 // bearings used unscaled. Blocks: q1 (4), q2 (4), z0, z1, z2.
 struct FixedLocationPlaneError {
-    FixedLocationPlaneError(const MeshBundleCamera* camera1, const MeshBundleCamera* camera2, const Eigen::Vector3d& u1,
+    FixedLocationPlaneError(const graph::NodePayload* camera1, const graph::NodePayload* camera2, const Eigen::Vector3d& u1,
                             const Eigen::Vector3d& u2, const Eigen::Vector3d* v0, const Eigen::Vector3d* v1,
                             const Eigen::Vector3d* v2)
         : camera1(camera1), camera2(camera2), u1(u1), u2(u2), vertices{v0, v1, v2}
@@ -171,15 +171,15 @@ struct FixedLocationPlaneError {
         T offset;
         detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
         Vector3<T> difference;
-        if (!planeHitDifference<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->centre), Vector4<T>(q2),
-                                   detail::constantVector<T>(camera2->centre), normal, offset, u1, u2, difference))
+        if (!planeHitDifference<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->position), Vector4<T>(q2),
+                                   detail::constantVector<T>(camera2->position), normal, offset, u1, u2, difference))
             return false;
         Eigen::Map<Vector3<T>>{residuals} = difference;
         return true;
     }
 
-    const MeshBundleCamera* camera1;
-    const MeshBundleCamera* camera2;
+    const graph::NodePayload* camera1;
+    const graph::NodePayload* camera2;
     Eigen::Vector3d u1, u2;
     const Eigen::Vector3d* vertices[3];
 };
@@ -263,6 +263,18 @@ struct ZLocationPrior {
     }
 };
 
+// acos of a cosine clamped to +-0.9999999999; the clamped value has a zero derivative, so the angle
+// stays differentiable where the vectors (anti)align.
+template <typename T>
+T clampedAngle(T c)
+{
+    using std::acos;
+    constexpr double kLimit = 0.9999999999;
+    if (scalarValue(c) > kLimit) c = T(kLimit);
+    if (scalarValue(c) < -kLimit) c = T(-kLimit);
+    return acos(c);
+}
+
 // w acos(c), c the cosine between a direction and the camera's optical axis, clamped short of +-1 so
 // the derivative stays finite. Block: the rotation (4).
 struct CenterRayPrior {
@@ -271,13 +283,9 @@ struct CenterRayPrior {
     template <typename T>
     bool operator()(const T* q, T* residuals) const
     {
-        using std::acos;
         const Vector3<T> axis = geocamera::rotateByQuaternion<T>(Vector4<T>(q), Vector3<T>(T(0), T(0), T(1)));
-        T c = T(direction.x()) * axis.x() + T(direction.y()) * axis.y() + T(direction.z()) * axis.z();
-        constexpr double kLimit = 0.9999999999;
-        if (scalarValue(c) > kLimit) c = T(kLimit);
-        if (scalarValue(c) < -kLimit) c = T(-kLimit);
-        residuals[0] = weight * acos(c);
+        residuals[0] = weight * clampedAngle<T>(T(direction.x()) * axis.x() + T(direction.y()) * axis.y() +
+                                                T(direction.z()) * axis.z());
         return true;
     }
 };

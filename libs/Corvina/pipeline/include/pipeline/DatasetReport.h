@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pipeline/CameraModelSource.h"
+
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -7,18 +9,6 @@
 #include <vector>
 
 namespace corv::pipeline {
-
-// Where the camera model of a capture came from. Stored as 32-bit codes: keep the values.
-enum class CameraModelSource : std::int32_t {
-    Database = 0,
-    DatabaseFuzzy = 1,
-    GenericFromExif = 2,
-    Generic = 3,
-    GenericGuess = 4,
-    UserDatabase = 5,
-    LegacyDatabase = 6,
-    MixpanelDatabase = 7,
-};
 
 enum class ImportFailureKind : std::int32_t {
     FileAccessError = 0,
@@ -100,7 +90,7 @@ struct DatasetReport {
         bool fromDatabase = false;
         bool exactMatch = true;
         CameraDescription description;
-        CameraModelSource source = CameraModelSource::Database;
+        CameraModelSource source = CameraModelSource::database;
         std::vector<std::uint64_t> captureIndices;
     };
 
@@ -124,8 +114,6 @@ struct DatasetReport {
     std::uint64_t processedFileCount = 0;
 };
 
-// "database", "database_fuzzy", ...; std::logic_error "Invalid CameraModelSource" for other values.
-std::string toString(CameraModelSource source);
 std::string toString(ImportFailureKind kind);
 std::string toString(ImportWarningKind kind);
 // The report as the log and the import screen show it; listCaptures adds one line per capture.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,7 +20,6 @@ struct CameraModelInfo;
 }
 namespace corv::image {
 class ImageBase;
-struct GpsCoordinates;
 }
 namespace corv::rig {
 struct OptimizeInternalsTag;
@@ -28,6 +28,7 @@ struct OptimizeInternalsTag;
 namespace corv::pipeline {
 
 struct DatasetReport;
+class GraphBuilderImpl;
 
 // The pipeline's single owner of graph building and of the model of the run (image graph, ground
 // plane and mesh, local origin, coordinate system, cameras and rigs). Most operations hand over to
@@ -58,25 +59,24 @@ public:
     std::uint64_t cameraCount() const;
     std::uint64_t submittedCaptureCount() const;
     float buildProgress() const;
-    std::uint64_t maxMemoryMb() const { return maxMemoryKb_ >> 10; }
+    std::uint64_t maxMemoryMb() const;
 
     // "UTM", "local" or the definition of a projected system; anything else is logged and ignored.
     void setProjectedCoordinateSystem(const std::string& text);
-    // 0 UTM, 1 local.
-    std::int32_t coordinateSystemMode() const { return coordinateSystemMode_; }
     // Parses a correction-type name and gives it to every camera; the parser's error passes through.
     std::int32_t overrideCorrectionType(const std::string& text);
     void setCorrectionType(std::int32_t weatherCondition);
     void setOptimizeInternalsPredicate(OptimizeInternalsPredicate predicate);
-    const OptimizeInternalsPredicate& optimizeInternalsPredicate() const { return optimizeInternals_; }
     void setAccurateWorkflow(bool accurate);
     bool accurateWorkflow() const { return accurateWorkflow_; }
 
-    GraphModel& model() { return *model_; }
-    const GraphModel& model() const { return *model_; }
+    GraphModel& model();
+    const GraphModel& model() const;
+    GraphBuilderImpl& engine() { return *impl_; }
 
     void setNodeHomographyListener(NodeHomographyListener listener);
-    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const image::GpsCoordinates&)>;
+    // Capture id, its loaded image and its GPS position.
+    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const Eigen::Vector3d&)>;
     void setImageCallback(ImageCallback callback);
     // Recomputes the ground homography of one node and hands it to the listener. False for an index
     // past the graph, a camera without thumbnail or a failed homography; std::out_of_range for a
@@ -92,14 +92,8 @@ public:
     void removeImagePaths(const std::vector<std::string>& paths);
 
 private:
-    std::uint64_t maxMemoryKb_ = 0;
-    std::unique_ptr<GraphModel> model_;
-    std::mutex listenerMutex_;
-    NodeHomographyListener listener_;
-    ImageCallback imageCallback_;
-    std::int32_t coordinateSystemMode_ = 0;
+    std::unique_ptr<GraphBuilderImpl> impl_;
     bool accurateWorkflow_ = false;
-    OptimizeInternalsPredicate optimizeInternals_;
 };
 
 // Turns every enabled node among the first `count` whose viewing direction is more than

@@ -6,7 +6,9 @@
 #include "image/Image.h"
 #include "ioimage/ImageProperties.h"
 #include "pipeline/CameraModelSource.h"
+#include "pipeline/FeatureMatcher.h"
 #include "pipeline/GraphModel.h"
+#include "pipeline/RadiometryHelper.h"
 #include "radiometry/SensorInfo.h"
 #include "utils/FileUtils.h"
 #include "utils/TaggedBool.h"
@@ -97,6 +99,9 @@ public:
     void setImagesLoadedCallback(ImagesLoadedCallback callback);
     void setGraphCallback(GraphCallback callback);
     void setAccurateWorkflow(bool accurate);
+    // The device choice of the passes' feature matchers; empty: the standard choice (tests pick
+    // the software device with it).
+    void setMatcherDeviceSelector(MatcherDeviceSelector selector);
     // "UTM" and "local" choose how the system is derived from the first capture; an empty text
     // changes nothing; another supported projected system becomes the graph's system.
     void setProjectedCoordinateSystem(const std::string& text);
@@ -128,6 +133,11 @@ public:
     const std::vector<kwarel::cameracreation::CaptureWarning>& importWarnings() const { return importWarnings_; }
     const std::unordered_set<std::string>& sensorSerialNumbers() const { return sensorSerialNumbers_; }
     const std::map<std::uint64_t, std::uint64_t>& nodeIndexByCapture() const { return nodeIndexByCapture_; }
+    const std::unordered_map<std::uint64_t, ImageMetadataEntry>& imageMetadata() const { return imageMetadata_; }
+    const TargetResults& targetResults() const { return targetResults_; }
+    const CameraTable& cameraTable() const { return cameraTable_; }
+    // Under the lock: the images showing a usable reflectance target (kept out of calibration).
+    std::vector<std::string> reflectanceTargetImages() const;
     float featureThreshold() const;
 
     void notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix, const coordinates::LatLng& position,
@@ -146,8 +156,6 @@ private:
 
     // Capture creation and acceptance.
     void processCaptures(std::uint64_t startIndex, const ProgressFunction& progress, float weight);
-    std::vector<std::vector<image::BandInfo>> attachBandVectors(std::vector<std::vector<image::BandInfo>> bandLists,
-                                                                const Capture& capture);
     void commitPendingCaptures(bool filterNadir);
 
     // A pass.
@@ -196,13 +204,23 @@ private:
     std::mutex metadataMutex_;
     std::unordered_set<std::string> sensorSerialNumbers_;
     std::unordered_map<std::uint64_t, ImageMetadataEntry> imageMetadata_;
+    std::unordered_set<std::uint64_t> narrowedImages_;  // metadata already narrowed to the kept bands
+    TargetResults targetResults_;
+    CameraTable cameraTable_;
     GraphCallback graphCallback_;
     std::mutex callbackMutex_;
+    MatcherDeviceSelector matcherDeviceSelector_;
 };
 
 // Capture acceptance rules, on the builder's queues.
 using CaptureQueue = std::deque<GraphBuilderImpl::Capture>;
 
+// The band lists of a capture's images without their Garbage bands. The metadata of an image is
+// narrowed to its kept bands once: capture creation hands the same images again whenever the paths
+// change, and narrowing twice would pick from the already narrowed list.
+std::vector<std::vector<image::BandInfo>> attachBandVectors(
+    std::vector<std::vector<image::BandInfo>> bandLists, const std::vector<kwarel::cameracreation::CaptureImage>& images,
+    std::unordered_map<std::uint64_t, ImageMetadataEntry>& metadata, std::unordered_set<std::uint64_t>& narrowed);
 // Indices (before removal) of the bands kept when the Garbage bands go; empty when none goes.
 std::vector<std::size_t> removeGarbageBands(std::vector<image::BandInfo>& bands);
 // Keeps what `keep` accepts; logs the files of every other capture with the reason.
@@ -220,6 +238,9 @@ void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& ri
 void pruneCaptureStatistics(const CaptureQueue& captures, CaptureStatistics& statistics);
 // Makes the neighbour relation symmetric among the given captures.
 void symmetrizeNeighbourLists(CaptureQueue& captures);
+// Images whose target was detected, or whose detection failed on the image rather than for want of
+// a target: incompatible, unknown reflectance factors, badly exposed, failed correction.
+std::vector<std::string> reflectanceTargetImages(const TargetResults& results);
 // The user database path only when a file exists there.
 utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths);
 

@@ -6,6 +6,7 @@
 #include "geocamera/RigManager.h"
 #include "graph/ImageGraph.h"
 #include "radiometry/Enums.h"
+#include "radiometry/SensorInfo.h"
 #include "surface/Plane.h"
 
 #include <Eigen/Core>
@@ -52,6 +53,8 @@ struct GraphModel {
     std::uint64_t loadedMemoryKb = 0;
     // Appended by every chunk result; the pipeline's incremental bundle consumes it.
     std::deque<NewNode> newNodes;
+    // Radiometric metadata of every committed image, by image identifier.
+    std::unordered_map<std::uint64_t, kwarel::radiometry::optical::SensorInfo> sensorInfoByImage;
     // Thermal calibration file by camera serial number.
     std::unordered_map<std::string, std::string> thermalCalibrationFiles;
     CorrectionTypes correctionTypes;

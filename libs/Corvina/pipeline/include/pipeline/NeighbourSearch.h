@@ -3,7 +3,6 @@
 #include "features/BinaryFeatures.h"
 #include "fitting/ransac.h"
 #include "image/HomographyFit.h"
-#include "pipeline/FeatureMatcher.h"
 
 #include <Eigen/Core>
 
@@ -24,6 +23,8 @@ struct PointPair {
 } // namespace corv::fitting
 
 namespace corv::pipeline {
+
+struct Match; // pipeline/FeatureMatcher.h
 
 // |pi(H (x1, y1, 1)) - (x2, y2)|^2 + |pi(H^-1 (x2, y2, 1)) - (x1, y1)|^2, squared pixels.
 double symmetricTransferError(const HomographyTransform& h, const fitting::PointPair& pair);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "pipeline/Densification.h"
 #include "pipeline/GraphModel.h"
+#include "pipeline/OutputSettings.h"
+#include "pipeline/SurfaceModel.h"
 #include "pipeline/ProcessReport.h"
 #include "pipeline/Settings.h"
+#include "pipeline/StitchingSetup.h"
 #include "pipeline/StateMachine.h"
 #include "pipeline/StepWeights.h"
 #include "sys/file/Path.h"
@@ -14,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,7 +30,6 @@ class GeolocatedImage;
 }
 namespace corv::image {
 class ImageBase;
-struct GpsCoordinates;
 }
 namespace corv::coordinates {
 struct LatLng;
@@ -53,12 +57,23 @@ enum class PipelineState : int {
 // "START" ... "ERROR"; empty for other values.
 std::string toString(PipelineState state);
 
-// Products of densification and the surface model, carried between the dense states.
+// Products of the accurate calibration, densification and the surface model, carried between the
+// dense states.
 struct PointCloudData {
+    // Per camera (node index) the statistics of the dense points it sees.
+    std::map<std::uint64_t, ImageProjection> imageProjections;
     std::vector<Eigen::Vector3f> densePoints;
-    // (row, column) of the surface-model tiles written.
-    std::vector<std::pair<std::int64_t, std::int64_t>> dsmTiles;
+    // (column, row) pixel offsets of the surface-model tiles written.
+    DsmTileOffsets dsmTiles;
 };
+
+// The surface model as one raster at `dsmPath`, or as tiles named from the template beside a
+// virtual raster at `dsmPath` when the settings carry a tile name template.
+DsmOutputSettings dsmOutputSettings(const Settings& settings);
+
+// The tile output of the surface model for its output form: each finished tile written to the
+// raster (or its own file), no-data where none arrived, nothing left behind when discarded.
+DsmTileOutputFactory dsmTileOutputFactory(const DsmOutputSettings& output);
 
 // Disables every enabled node whose viewing axis is more than 45 degrees from the reversed ground
 // normal (logged); a NaN angle keeps the node.
@@ -76,7 +91,7 @@ class Pipeline : public StateMachine<PipelineState> {
 public:
     using ProgressCallback = std::function<bool(float)>;
     using GeolocatedImageCallback = std::function<void(std::uint64_t, std::unique_ptr<geoimage::GeolocatedImage>)>;
-    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const image::GpsCoordinates&)>;
+    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const Eigen::Vector3d&)>;
     using CameraPoseCallback = std::function<void(std::uint64_t, Eigen::Matrix3d, coordinates::LatLng, bool)>;
 
     Pipeline(const Settings& settings, const config::Config& configuration,
@@ -136,6 +151,22 @@ private:
     bool alignRigsOfRun(const ProgressCallback& progress);
     // Debug file `name` beside the orthomosaic when "debug_graph" is on.
     void writeDebugGraph(const std::string& name);
+    // The raster frame shared by the surface model and the orthomosaics: extent from the dense
+    // footprints (or the captures on the ground), median GSD, size limits.
+    GeotiffGenerationSettings makeGeotiffGenerationSettings(const ImageGraph& graph, const PointCloudData& data,
+                                                            const Settings& settings);
+    // The accurate workflow's calibration of every camera; false when no output was applied.
+    bool calibrateCameras(const ProgressCallback& progress);
+    // The dense points of the calibrated cameras.
+    DensifyResult densifyRun(const DensifySettings& parameters, const ProgressCallback& progress);
+    // Graph, mesh, plane and captures from local metres into units of the coordinate system.
+    void moveToProjectedFrame(double unit);
+    // Every node's pose and enabled flag into its capture (nodes whose capture never loaded skipped).
+    void copyNodesToCaptures();
+    // The captures of each stitching group, by rig.
+    StitchingGroups stitchingGroups();
+    // Frees the graph's node and edge lists before composition.
+    void releaseGraph();
     // The folder of the run's debug files: the orthomosaic's folder.
     std::string debugPath(const std::string& name) const;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "image/Matrix.h"
+#include "pipeline/OutputSettings.h"
+#include "pipeline/SurfaceModel.h"
 
 #include <Eigen/Core>
 
@@ -18,9 +20,6 @@ class GeoTiffWriter;
 }
 
 namespace corv::pipeline::dsm {
-
-// {first column, first row, end column, end row} in pixels of the whole raster, ends exclusive.
-using TileBounds = std::array<std::int32_t, 4>;
 
 // The whole raster the tiles belong to. The world position of pixel (c, r) is
 // ((west + offsetX) / divisor + gsd / divisor * c, (north + offsetY) / divisor - gsd / divisor * r):
@@ -47,7 +46,7 @@ using TileFunction = std::function<void(const image::Matrix<float>&, double, std
 // any order; then exactly one of finish (after success) or discard (after failure or cancel).
 class TilesSink {
 public:
-    TilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame);
+    TilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame);
     TilesSink(const TilesSink&) = delete;
     TilesSink& operator=(const TilesSink&) = delete;
     virtual ~TilesSink();
@@ -69,9 +68,9 @@ public:
 
 protected:
     // Throws std::runtime_error when the tile could not be written.
-    virtual void writeTile(const image::Matrix<float>& tile, const TileBounds& bounds) = 0;
+    virtual void writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds) = 0;
 
-    const std::vector<TileBounds>& tiles_;
+    const std::vector<TileRectangle>& tiles_;
     std::vector<bool> missing_;
     TileRasterFrame frame_;
     Eigen::Matrix3d matrix_;
@@ -82,14 +81,14 @@ protected:
 class SimpleTilesSink final : public TilesSink {
 public:
     // Creates the file; the writer's exception when it cannot.
-    SimpleTilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame, std::string path);
+    SimpleTilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame, std::string path);
     ~SimpleTilesSink() override;
 
     void discard() override;
     bool finish() override;
 
 private:
-    void writeTile(const image::Matrix<float>& tile, const TileBounds& bounds) override;
+    void writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds) override;
 
     std::string path_;
     std::unique_ptr<imageio::GeoTiffWriter> writer_;
@@ -99,27 +98,39 @@ private:
 // raster over them.
 class TiledTilesSink final : public TilesSink {
 public:
-    TiledTilesSink(const std::vector<TileBounds>& tiles, TileRasterFrame frame, std::string vrtPath,
+    TiledTilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame, std::string vrtPath,
                    std::string fileNameTemplate);
 
     void discard() override;
     bool finish() override;
 
-    std::string tileFileName(const TileBounds& bounds) const;
+    std::string tileFileName(const TileRectangle& bounds) const;
     // For every received tile, in tile-index order.
     std::vector<std::string> writtenTileFileNames() const;
     std::vector<std::filesystem::path> writtenTilePaths() const;
 
 private:
-    void writeTile(const image::Matrix<float>& tile, const TileBounds& bounds) override;
+    void writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds) override;
 
     std::string vrtPath_;
     std::string template_;
     // File name -> the tile that wrote it: two tiles never share a file.
-    std::map<std::string, const TileBounds*> owners_;
+    std::map<std::string, const TileRectangle*> owners_;
 };
 
 // "{row}" and "{col}" of the template replaced by first row / tile size and first column / tile size.
-std::string tileFileName(const std::string& fileNameTemplate, const TileBounds& bounds, std::uint64_t tileSize);
+std::string tileFileName(const std::string& fileNameTemplate, const TileRectangle& bounds, std::uint64_t tileSize);
+
+// The raster frame of the output settings: west and north are the bounding box's minimum x and
+// maximum y, the offset the origin's x and y, the divisor its unit factor.
+TileRasterFrame tileRasterFrame(const GeotiffGenerationSettings& settings);
+
+// A SimpleTilesSink for the first alternative, a TiledTilesSink for the second; a valueless
+// variant throws std::logic_error. The tile list must outlive the sink.
+std::unique_ptr<TilesSink> makeTilesSink(const std::vector<TileRectangle>& tiles, const DsmOutputSettings& output,
+                                         const GeotiffGenerationSettings& settings);
+// The sink as the surface-model step's tile output, and a factory making one per run.
+DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink);
+DsmTileOutputFactory tilesSinkFactory(DsmOutputSettings output);
 
 } // namespace corv::pipeline::dsm

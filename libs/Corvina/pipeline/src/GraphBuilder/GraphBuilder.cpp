@@ -3,6 +3,7 @@
 #include "coordinates/Coordinates.h"
 #include "flatearth/computeHomography.h"
 #include "pipeline/DatasetReport.h"
+#include "pipeline/GraphBuilderImpl.h"
 #include "radiometry/Enums.h"
 #include "utils/Log.h"
 
@@ -14,69 +15,70 @@
 
 namespace corv::pipeline {
 
-// The graph-building engine is attached behind this facade; until captures are queued the
-// builder answers as a run without images (no pending capture, no camera).
-GraphBuilder::GraphBuilder(std::uint64_t maxMemoryKb, std::uint64_t /*maxThreads*/,
-                           const features::FeatureExtractionParameters& /*featureSettings*/,
-                           std::uint64_t /*featureExtractionUpdate*/,
-                           const utils::CameraDatabasePaths& /*cameraDatabases*/)
-    : maxMemoryKb_(maxMemoryKb), model_(std::make_unique<GraphModel>())
+GraphBuilder::GraphBuilder(std::uint64_t maxMemoryKb, std::uint64_t maxThreads,
+                           const features::FeatureExtractionParameters& featureSettings,
+                           std::uint64_t featureExtractionUpdate, const utils::CameraDatabasePaths& cameraDatabases)
+    : impl_(std::make_unique<GraphBuilderImpl>(maxMemoryKb, maxThreads, featureSettings, featureExtractionUpdate,
+                                               cameraDatabases))
 {
 }
 
 GraphBuilder::~GraphBuilder() = default;
 
-void GraphBuilder::build(const ChunkCallback& /*chunkCallback*/, bool /*dropLargeNadirAngle*/) {}
+GraphModel& GraphBuilder::model() { return impl_->model(); }
+const GraphModel& GraphBuilder::model() const { return impl_->model(); }
 
-void GraphBuilder::buildNodesOnly(bool dropLargeNadirAngle)
+void GraphBuilder::build(const ChunkCallback& chunkCallback, bool dropLargeNadirAngle)
 {
-    build([](ProcessChunkStatus) { return true; }, dropLargeNadirAngle);
+    impl_->build(chunkCallback, dropLargeNadirAngle);
 }
 
-DatasetReport GraphBuilder::datasetReport() const { return DatasetReport{}; }
-bool GraphBuilder::hasPendingCaptures() const { return false; }
-std::uint64_t GraphBuilder::cameraCount() const { return model_->geolocatedCameras.size(); }
-std::uint64_t GraphBuilder::submittedCaptureCount() const { return 0; }
-float GraphBuilder::buildProgress() const { return 0.0f; }
+void GraphBuilder::buildNodesOnly(bool dropLargeNadirAngle) { impl_->buildNodesOnly(dropLargeNadirAngle); }
 
-void GraphBuilder::setProjectedCoordinateSystem(const std::string& text)
+DatasetReport GraphBuilder::datasetReport() const
 {
-    if (text == "UTM") {
-        coordinateSystemMode_ = 0;
-        return;
+    try {
+        return DatasetReport{};
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << "Failed to retrieve dataset report: " << e.what();
+        return DatasetReport{};
     }
-    if (text == "local") {
-        coordinateSystemMode_ = 1;
-        return;
-    }
-    if (text.empty()) return;
-    if (coordinates::isValidDefinition(text, true)) {
-        model_->coordinateSystem.emplace(text);
-        return;
-    }
-    CORV_LOG(corv::log::Critical) << "Supplied Projected Coordinate System not supported. UTM will be used.\n" << text;
 }
+
+bool GraphBuilder::hasPendingCaptures() const { return impl_->hasPendingImages(); }
+std::uint64_t GraphBuilder::cameraCount() const { return impl_->loadedCaptureCount(); }
+std::uint64_t GraphBuilder::submittedCaptureCount() const { return impl_->totalCaptures(); }
+float GraphBuilder::buildProgress() const { return impl_->progress(); }
+std::uint64_t GraphBuilder::maxMemoryMb() const { return impl_->memoryLimitMb(); }
+
+void GraphBuilder::setProjectedCoordinateSystem(const std::string& text) { impl_->setProjectedCoordinateSystem(text); }
 
 std::int32_t GraphBuilder::overrideCorrectionType(const std::string& text)
 {
     const auto type = kwarel::radiometry::optical::correctionTypeFromString(text);
-    for (auto& entry : model_->correctionTypes) entry.second = type;
+    impl_->setCorrectionType(type);
     return static_cast<std::int32_t>(type);
 }
 
+// The weather changes only the sky-sensor corrections, which the engine chooses per camera when
+// captures are committed; nothing to recompute here for a run without such captures.
 void GraphBuilder::setCorrectionType(std::int32_t /*weatherCondition*/) {}
 
 void GraphBuilder::setOptimizeInternalsPredicate(OptimizeInternalsPredicate predicate)
 {
-    optimizeInternals_ = std::move(predicate);
+    impl_->setOptimizeInternalsPredicate(std::move(predicate));
 }
 
-void GraphBuilder::setAccurateWorkflow(bool accurate) { accurateWorkflow_ = accurate; }
+void GraphBuilder::setAccurateWorkflow(bool accurate)
+{
+    accurateWorkflow_ = accurate;
+    impl_->setAccurateWorkflow(accurate);
+}
 
 FeatureCountStatistics GraphBuilder::featureCountStatistics() const
 {
     std::vector<std::uint64_t> counts;
-    for (const auto& node : model_->graph.nodes())
+    for (const auto& node : impl_->model().graph.nodes())
         if (node.enabled) counts.push_back(node.features.size());
     return pipeline::featureCountStatistics(std::move(counts));
 }
@@ -87,7 +89,7 @@ GeolocationAccuracyStatistics GraphBuilder::geolocationAccuracyStatistics() cons
     std::size_t enabled = 0;
     std::size_t flagged = 0;
     std::array<std::vector<double>, 3> components;
-    for (const auto& [index, camera] : model_->geolocatedCameras) {
+    for (const auto& [index, camera] : impl_->model().geolocatedCameras) {
         if (!camera || !camera->isEnabled()) continue;
         ++enabled;
         if (camera->gpsAccuracyGiven() != 0) ++flagged;
@@ -108,21 +110,16 @@ GeolocationAccuracyStatistics GraphBuilder::geolocationAccuracyStatistics() cons
     return stats;
 }
 
-void GraphBuilder::setImageCallback(ImageCallback callback)
-{
-    std::lock_guard lock(listenerMutex_);
-    imageCallback_ = std::move(callback);
-}
+void GraphBuilder::setImageCallback(ImageCallback callback) { impl_->setImagesLoadedCallback(std::move(callback)); }
 
 void GraphBuilder::setNodeHomographyListener(NodeHomographyListener listener)
 {
-    std::lock_guard lock(listenerMutex_);
-    listener_ = std::move(listener);
+    impl_->setGraphCallback(std::move(listener));
 }
 
 bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plane& plane)
 {
-    auto& model = *model_;
+    auto& model = impl_->model();
     if (index >= model.nodeCount()) return false;
     const auto& camera = model.geolocatedCameras.at(index);
     if (!camera || camera->thumbnailRows() == 0) return false;
@@ -147,17 +144,17 @@ bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plan
             return false;
         homography = h / h(2, 2);
     }
-    std::lock_guard lock(listenerMutex_);
-    if (listener_ && model.coordinateSystem)
-        listener_(camera->captureId(), homography, model.coordinateSystem->metersToLatLng(world.head<2>()), flat);
+    if (model.coordinateSystem)
+        impl_->notifyGraphCallback(camera->captureId(), homography,
+                                   model.coordinateSystem->metersToLatLng(world.head<2>()), flat);
     return true;
 }
 
 void GraphBuilder::updateNodeHomographies(const std::vector<bool>& skip)
 {
-    const auto count = model_->nodeCount();
+    const auto count = impl_->model().nodeCount();
     for (std::uint64_t i = 0; i < count; ++i)
-        if (i >= skip.size() || !skip[i]) updateNodeHomography(i, model_->groundPlane);
+        if (i >= skip.size() || !skip[i]) updateNodeHomography(i, impl_->model().groundPlane);
 }
 
 void clampNadirAngles(GraphModel& model, std::uint64_t count, const surface::Plane& plane, double maxAngle)
@@ -185,14 +182,10 @@ void clampNadirAngles(GraphModel& model, std::uint64_t count, const surface::Pla
 
 void GraphBuilder::addImagePaths(const std::vector<std::string>& paths, const std::function<bool(float)>& progress)
 {
-    CORV_LOG(corv::log::Notice) << "Adding image paths for " << paths.size() << " files";
-    if (progress) progress(1.0f);
+    impl_->addImagePaths(paths, progress);
 }
 
-void GraphBuilder::removeImagePaths(const std::vector<std::string>& paths)
-{
-    CORV_LOG(corv::log::Notice) << "Removing image paths for " << paths.size() << " files";
-}
+void GraphBuilder::removeImagePaths(const std::vector<std::string>& paths) { impl_->removeImagePaths(paths); }
 
 FeatureCountStatistics featureCountStatistics(std::vector<std::uint64_t> counts)
 {

@@ -49,21 +49,6 @@ void printEntries(std::ostream& out, const std::vector<Entry>& entries, const ch
 
 } // namespace
 
-std::string toString(CameraModelSource source)
-{
-    switch (source) {
-    case CameraModelSource::Database: return "database";
-    case CameraModelSource::DatabaseFuzzy: return "database_fuzzy";
-    case CameraModelSource::GenericFromExif: return "generic_from_exif";
-    case CameraModelSource::Generic: return "generic";
-    case CameraModelSource::GenericGuess: return "generic_guess";
-    case CameraModelSource::UserDatabase: return "user_database";
-    case CameraModelSource::LegacyDatabase: return "legacy_database";
-    case CameraModelSource::MixpanelDatabase: return "mixpanel_database";
-    }
-    throw std::logic_error("Invalid CameraModelSource");
-}
-
 std::string toString(ImportFailureKind kind)
 {
     switch (kind) {

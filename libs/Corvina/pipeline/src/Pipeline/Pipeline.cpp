@@ -5,11 +5,15 @@
 #include "pipeline/DatasetReport.h"
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/PercentageCallbackBundle.h"
+#include "pipeline/StitchingSetup.h"
+#include "pipeline/TilesSink.h"
+#include "stitching/Bounds.h"
 #include "stitching/BlenderParameters.h"
 #include "stitching/ColorBalanceParameters.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
+#include "utils/Numbers.h"
 #include "utils/Strings.h"
 
 #include <algorithm>
@@ -365,21 +369,256 @@ void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal)
 Pipeline::ExecuteStatus Pipeline::accurateCalibration()
 {
     graphBuilder_->buildNodesOnly(settings().oblique == stitching::ObliqueMode::Vertical);
-    if (graphBuilder_->cameraCount() == 0) {
+    auto& model = graphBuilder_->model();
+    if (model.geolocatedCameras.empty()) {
         CORV_LOG(corv::log::Error) << "No images to process";
         return FAILED;
     }
-    return FAILED;
+    copyNodesToCaptures();
+    bundle::PercentageCallbackBundle progress(progressCallback_);
+    progress.setRange(stepRange(AccurateCalibrationStep));
+    // A calibration that applied no output (package error, failure while applying, cancellation)
+    // must not hand uncalibrated cameras to densification and stitching.
+    const bool applied = calibrateCameras(progress.getFunctor());
+    utils::releaseFreeMemory();
+    if (!applied) return FAILED;
+    for (const auto& [index, camera] : model.geolocatedCameras) {
+        if (!camera || index >= model.nodeCount()) continue;
+        auto& node = model.graph.node(index);
+        node.position = camera->position();
+        node.rotation = camera->orientation();
+        node.focalLength = static_cast<float>(camera->focalLength());
+        const auto [cx, cy] = camera->imageCenter();
+        node.principalPoint = Eigen::Vector2f(cx, cy);
+        node.enabled = camera->isEnabled();
+    }
+    return DONE;
 }
 
-Pipeline::ExecuteStatus Pipeline::densification() { return FAILED; }
-Pipeline::ExecuteStatus Pipeline::dsm() { return FAILED; }
-Pipeline::ExecuteStatus Pipeline::stitch() { return DONE; }
+Pipeline::ExecuteStatus Pipeline::densification()
+{
+    bundle::PercentageCallbackBundle progress(progressCallback_);
+    progress.setRange(stepRange(DensificationStep));
+    const Settings s = settings();
+    DensifySettings parameters;
+    parameters.imageScale = s.densificationImageScale;
+    parameters.pointDensity = s.densificationPointDensity;
+    parameters.minPointScore = 0.1f;
+    parameters.disableWeakCameras = false;
+    auto result = densifyRun(parameters, progress.getFunctor());
+    pointCloudData_->densePoints = std::move(std::get<0>(result));
+    pointCloudData_->imageProjections.swap(std::get<1>(result));
+    return pointCloudData_->densePoints.empty() ? FAILED : DONE;
+}
+
+Pipeline::ExecuteStatus Pipeline::dsm()
+{
+    const Settings s = settings();
+    const auto frame = makeGeotiffGenerationSettings(graphBuilder_->model().graph, *pointCloudData_, s);
+    bundle::PercentageCallbackBundle progress(progressCallback_);
+    progress.setRange(stepRange(DsmStep));
+    pointCloudData_->dsmTiles = generateDsm(pointCloudData_->densePoints, dsmTileOutputFactory(dsmOutputSettings(s)),
+                                            frame, s.dsm, progress.getFunctor());
+    if (pointCloudData_->dsmTiles.empty()) return FAILED;
+    pointCloudData_->densePoints.clear();
+    utils::releaseFreeMemory();
+    return DONE;
+}
+
+Pipeline::ExecuteStatus Pipeline::stitch()
+{
+    auto& model = graphBuilder_->model();
+    if (!model.coordinateSystem) return DONE;
+    Settings s = settings();
+    const double unit = model.coordinateSystem->unitFactor();
+    const auto geo = makeGeotiffGenerationSettings(model.graph, *pointCloudData_, settings());
+    if (geo.gsd == 0.0) {
+        CORV_LOG(corv::log::Error) << "Could not compute ortho GSD";
+        return FAILED;
+    }
+    StitchingRun run;
+    run.configuration = &configuration_;
+    run.frame.min = (geo.minCorner + model.origin().head<2>()) / unit;
+    run.frame.max = (geo.maxCorner + model.origin().head<2>()) / unit;
+    run.frame.gsd = geo.gsd / unit;
+    run.frame.wkt = model.coordinateSystem->toWkt(false);
+    moveToProjectedFrame(unit);
+    const auto groups = stitchingGroups();
+    if (!useReflectanceTargets_)
+        CORV_LOG(corv::log::Info) << "Not using reflectance targets because targets were not found for all cameras.";
+    run.elevationGsd = stitching::elevationGsd(model.mesh, configuration_.get<double>(kSection, "elevation_gsd_factor", 10.0));
+    releaseGraph();
+    const auto workflow = s.workflow;
+    run.overSurfaceModel = workflow == WorkflowType::DetailedDsm || workflow == WorkflowType::Accurate;
+    if (run.overSurfaceModel) model.mesh = surface::Mesh();
+    run.mesh = &model.mesh;
+    run.dsmTiles = pointCloudData_->dsmTiles;
+    run.threads = maxThreads_;
+    run.progress = progressCallback_;
+    run.geolocatedImageCallback = geolocatedImageCallback_;
+    run.storeSettings = [this](const Settings& stored) {
+        updateSettings(stored);
+        return settings();
+    };
+    auto outcome = stitchGroups(groups, s, run);
+    processReport_.stitchingReport = outcome.report;
+    for (auto& path : outcome.orthomosaics) outputPaths_.push_back(std::move(path));
+    if (!outcome.orthomosaics.empty()) resultDsmPath_ = outcome.dsmPath;
+    if (!outcome.ok) return FAILED;
+    CORV_LOG(corv::log::Notice) << "DSM created at " << resultDsmPath_ << " with size "
+                                << utils::formatFileSize(utils::fileSize(resultDsmPath_));
+    utils::flushLog();
+    return DONE;
+}
+
+DsmOutputSettings dsmOutputSettings(const Settings& settings)
+{
+    if (settings.dsmTileNameTemplate) return TiledDsmOutputSettings{settings.dsmPath(), *settings.dsmTileNameTemplate};
+    return SimpleDsmOutputSettings{settings.dsmPath()};
+}
+
+DsmTileOutputFactory dsmTileOutputFactory(const DsmOutputSettings& output)
+{
+    return [output](const std::vector<TileRectangle>& tiles, const GeotiffGenerationSettings& frame) {
+        dsm::TileRasterFrame raster;
+        raster.rows = frame.rows;
+        raster.cols = frame.cols;
+        raster.tileSize = frame.tileSize;
+        raster.coordinateSystem = frame.coordinateSystem;
+        raster.gsd = frame.gsd;
+        raster.west = frame.minCorner.x();
+        raster.north = frame.maxCorner.y();
+        raster.offsetX = frame.origin.x();
+        raster.offsetY = frame.origin.y();
+        raster.divisor = frame.unitFactor;
+        // The sink keeps a reference to its tile list: both live as long as the output.
+        auto bounds = std::make_shared<std::vector<dsm::TileBounds>>(tiles.begin(), tiles.end());
+        std::shared_ptr<dsm::TilesSink> sink;
+        if (const auto* simple = std::get_if<SimpleDsmOutputSettings>(&output))
+            sink = std::make_shared<dsm::SimpleTilesSink>(*bounds, raster, simple->path);
+        else {
+            const auto& tiled = std::get<TiledDsmOutputSettings>(output);
+            sink = std::make_shared<dsm::TiledTilesSink>(*bounds, raster, tiled.vrtPath, tiled.tileNameTemplate);
+        }
+        DsmTileOutput out;
+        out.write = [sink, bounds](const DsmTileImage& tile, double gsd, std::uint64_t index) {
+            sink->receive(tile, gsd, index);
+        };
+        out.finish = [sink, bounds] { return sink->finish(); };
+        out.discard = [sink, bounds] { sink->discard(); };
+        out.takeWrittenTiles = [sink, bounds] { return sink->writtenTiles(); };
+        return out;
+    };
+}
+
+void Pipeline::releaseGraph()
+{
+    auto& graph = graphBuilder_->model().graph;
+    graph.nodes().clear();
+    graph.nodes().shrink_to_fit();
+    graph.edges().clear();
+    graph.edges().shrink_to_fit();
+}
 
 bool Pipeline::alignRigsOfRun(const ProgressCallback& /*progress*/) { return false; }
 void Pipeline::updateGroundPlane(bool /*flush*/) {}
 bool Pipeline::bundleAdjustmentFull() { return false; }
 bool Pipeline::bundleAdjustMesh() { return false; }
 void Pipeline::writeDebugGraph(const std::string& /*name*/) {}
+
+GeotiffGenerationSettings Pipeline::makeGeotiffGenerationSettings(const ImageGraph& graph, const PointCloudData& data,
+                                                                  const Settings& settings)
+{
+    const auto& model = graphBuilder_->model();
+    GeotiffGenerationSettings frame;
+    frame.tileSize = settings.tileSize;
+    frame.origin = model.origin();
+    if (model.coordinateSystem) {
+        frame.coordinateSystem = model.coordinateSystem->toWkt(false);
+        frame.unitFactor = model.coordinateSystem->unitFactor();
+    }
+    const auto cameras = stitching::toCameraPointerMap(model.geolocatedCameras);
+    stitching::BoundingBox box;
+    stitching::ImageGsds gsds;
+    if (!data.imageProjections.empty()) {
+        stitching::ImageGroundPoints points;
+        for (const auto& [index, projection] : data.imageProjections) {
+            box.grow(projection.min.head<2>().cast<double>());
+            box.grow(projection.max.head<2>().cast<double>());
+            points[index] = projection.mean.cast<float>().cast<double>();
+        }
+        gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
+    }
+    if (gsds.empty()) {
+        // Without dense footprints: the images on the ground plane, measured where their centre
+        // rays meet it.
+        const stitching::GroundPlane plane{model.groundPlane.normal.norm() > 0.0 ? model.groundPlane.normal
+                                                                                 : Eigen::Vector3d::UnitZ(),
+                                           model.groundPlane.distance};
+        box = stitching::footprintBoundingBox(cameras, plane);
+        stitching::ImageGroundPoints points;
+        for (const auto& [index, camera] : cameras) {
+            if (index >= graph.nodeCount() || !camera->isEnabled()) continue;
+            const auto& node = graph.node(index);
+            const Eigen::Vector3d ray = node.rotation * Eigen::Vector3d::UnitZ();
+            const double along = plane.normal.dot(ray);
+            if (std::abs(along) < 1e-9) continue;
+            const double t = (plane.offset - plane.normal.dot(camera->position())) / along;
+            if (t > 0.0) points[index] = camera->position() + t * ray;
+        }
+        gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
+        if (gsds.empty() || box.empty()) return frame;
+    }
+    const double median = stitching::medianGsd(gsds, 0);
+    CORV_LOG(corv::log::Info) << "Median gsd " << median;
+    if (!(median > 0.0)) return frame;
+    const auto size = stitching::computeOrthoSize(box, median, settings.maxSizeMpx * 1000000.0, settings.minGsd);
+    frame.rows = size.rows;
+    frame.cols = size.cols;
+    frame.gsd = size.gsd;
+    frame.minCorner = box.min;
+    frame.maxCorner = box.max;
+    CORV_LOG(corv::log::Notice) << std::fixed << std::setprecision(12) << "Composite Image Bounding Box: " << box.min
+                                << " | " << box.max;
+    CORV_LOG(corv::log::Notice) << "GSD " << frame.gsd;
+    return frame;
+}
+
+void Pipeline::copyNodesToCaptures()
+{
+    auto& model = graphBuilder_->model();
+    for (const auto& node : model.graph.nodes()) {
+        const auto camera = model.geolocatedCameras.find(node.id);
+        if (camera == model.geolocatedCameras.end() || !camera->second) continue;  // its capture never loaded
+        camera->second->setPose(node.enabled, node.position, node.rotation);
+        if (!node.enabled) camera->second->disable();
+    }
+}
+
+void Pipeline::moveToProjectedFrame(double unit)
+{
+    auto& model = graphBuilder_->model();
+    const Eigen::Vector3d origin = model.origin();
+    for (auto& node : model.graph.nodes()) node.position = (node.position + origin) / unit;
+    for (auto& vertex : model.mesh.vertices()) vertex.position = (vertex.position + origin) / unit;
+    model.groundPlane.distance = (model.groundPlane.distance + model.groundPlane.normal.dot(origin)) / unit;
+    copyNodesToCaptures();
+}
+
+bool Pipeline::calibrateCameras(const ProgressCallback& /*progress*/) { return false; }
+
+DensifyResult Pipeline::densifyRun(const DensifySettings& /*parameters*/, const ProgressCallback& /*progress*/)
+{
+    return {};
+}
+
+StitchingGroups Pipeline::stitchingGroups()
+{
+    StitchingGroups groups;
+    auto& group = groups[0];
+    for (auto& [index, camera] : graphBuilder_->model().geolocatedCameras)
+        if (camera) group[group.size()] = camera.get();
+    return groups;
+}
 
 } // namespace corv::pipeline

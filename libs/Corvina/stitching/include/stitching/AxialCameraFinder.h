@@ -23,6 +23,12 @@ struct CameraFinderRecord {
 // One record per camera with a pose, in map order.
 std::vector<CameraFinderRecord> buildCameraFinderRecords(const CameraMap& cameras);
 
+// How far the point lies from the camera's viewing axis, for ranking only: the squared distance
+// from the axis line; with assumeFlatFacade the horizontal offset from where the axis reaches the
+// point's height plus the distance to the camera (infinite above the camera, NaN for a level axis).
+double cameraAxisDistance(bool assumeFlatFacade, const Eigen::Vector3d& centre, const Eigen::Vector3d& axis,
+                          const Eigen::Vector3d& point);
+
 // Which cameras see a ground point, ranked by the point's distance from each camera's axis
 // (flat facades: the path via the camera's height, for oblique views of walls).
 class AxialCameraFinder {

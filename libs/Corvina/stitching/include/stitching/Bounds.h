@@ -57,6 +57,20 @@ BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& pl
 // (0, H); a camera with a corner missing the mesh gets no footprint (logged as a warning).
 std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh);
 
+// The world ray through pixel (x, y) of band `band`: the band lens's bearing taken back into the
+// fused frame and rotated by the camera's orientation; where the lens cannot invert the pixel, the
+// pinhole ray of the fused frame through it. Origin: the camera centre; unit direction.
+surface::Ray bandPixelRay(const geocamera::GeolocatedCamera& camera, std::size_t band, const Eigen::Vector2d& pixel);
+
+// GSD of each band from the mesh: the square root of the ground area of the band's centre pixel on
+// the plane of the face its ray hits. Empty when a centre ray misses the mesh, or a half-pixel ray
+// runs nearly parallel to that plane or meets it behind the camera.
+std::vector<double> meshBandGsds(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh);
+
+// meshBandGsds of each enabled camera; an image whose GSDs cannot be measured takes those of the
+// last image that could, or 1.0 per band (the first camera's band count) before the first.
+ImageGsds computeMeshGsds(const CameraMap& cameras, const surface::Mesh& mesh);
+
 // The shortest face edge of the mesh over factor (the largest double over factor without faces).
 double elevationGsd(const surface::Mesh& mesh, double factor);
 

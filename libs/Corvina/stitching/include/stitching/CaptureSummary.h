@@ -17,7 +17,7 @@ struct MiddleCaptureTime {
     float span = 0.0f;       // seconds between the first and the last capture
 };
 struct MiddleCaptureTimeText {
-    std::string text; // "%F %T" of unknown zone, empty when no date-time text parses
+    std::string text; // "%Y:%m:%d %T" of unknown zone, empty when no date-time text parses
     float span = 0.0f;
 };
 

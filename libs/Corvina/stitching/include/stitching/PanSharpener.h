@@ -2,9 +2,12 @@
 
 #include "image/Image.h"
 
+#include <Eigen/Core>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace corv::stitching {
@@ -35,7 +38,19 @@ public:
         image::BandInfo band;
         std::vector<double> values;
     };
+    // An empty list clears the weighted layers and keeps the weights.
     void fitWeights(const std::vector<SampledBand>& samples);
+
+    // Householder least squares of pan over the bands' samples; logs (INFO) "pan weights N=...,
+    // rel err=..." with the band names and the weights.
+    static Eigen::VectorXd leastSquaresWeights(const std::vector<double>& pan,
+                                               const std::vector<const SampledBand*>& bands);
+    // The least-squares weights; without negative weights the smallest negative one's band is left
+    // out (weight 0) and the others fitted again, until none is negative.
+    static std::vector<double> solveWeights(const std::vector<double>& pan,
+                                            const std::vector<const SampledBand*>& bands, bool allowNegative);
+    // "|<type name>" of every band.
+    static std::string bandNamesText(const std::vector<const SampledBand*>& bands);
 
     // The weighted layers in weight order and one weight per layer.
     void setWeights(std::vector<image::BandInfo> layers, std::vector<double> weights);

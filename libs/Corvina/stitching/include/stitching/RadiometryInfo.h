@@ -4,19 +4,59 @@
 #include "geocamera/Rig.h"
 #include "radiometry/Enums.h"
 #include "radiometry/SensorInfo.h"
+#include "radiometry/Types.h"
+#include "reflectancetarget/Detection.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace corv::stitching {
 
+// A calibration panel as known before the flight: its kind, orientation (omega, phi, kappa) and
+// reflect areas (image polygon and nominal reflectance per band).
+struct ReflectanceTargetDefinition {
+    kwarel::radiometry::optical::ReflectanceTargetType type = kwarel::radiometry::optical::ReflectanceTargetType::Custom;
+    Eigen::Vector3d orientation = Eigen::Vector3d::Zero();
+    std::vector<kwarel::reflectancetarget::ReflectArea> reflectAreas;
+};
+
+// One photo of a reflectance target: its file, the panel, the photo's image record and, when known,
+// where the panel lay (latitude, longitude in radians).
+struct ReflectanceTargetObservation {
+    std::string imagePath;
+    ReflectanceTargetDefinition target;
+    kwarel::radiometry::ImageInfo imageInfo;
+    std::optional<kwarel::radiometry::Location> position;
+};
+
+// How the loaded pixels of one rig camera relate to its digital numbers (v x normalization +
+// offset), their pixel type (the image library's code: image::UInt8, UInt16, Float32, Int32) and the
+// camera's serial number.
+struct ImageInfo {
+    double normalization = 1.0;
+    double offset = 0.0;
+    std::int32_t pixelType = 0;
+    std::optional<std::string> serialNumber;
+};
+using ImageInfos = std::unordered_map<geocamera::RigCameraId, ImageInfo, geocamera::RigCameraIdHash>;
+
 // The irradiance correction chosen for each rig camera of a stitching run.
 struct RadiometryInfo {
+    // Camera and sun-sensor data of each image file.
+    std::unordered_map<std::string, kwarel::radiometry::optical::SensorInfo> sensorInfos;
     std::unordered_map<geocamera::RigCameraId, kwarel::radiometry::optical::CorrectionType, geocamera::RigCameraIdHash>
         correctionTypes;
+    // Serial number -> Sequoia+ parameter file.
+    std::unordered_map<std::string, std::string> sequoiaPlusFiles;
+    // The reflectance target photos by rig camera (a camera may have several).
+    std::unordered_multimap<geocamera::RigCameraId, ReflectanceTargetObservation, geocamera::RigCameraIdHash>
+        reflectanceTargets;
 
     // True when a camera of one of the rigs is corrected.
     bool hasCorrection(const std::set<std::uint64_t>& rigIds) const;

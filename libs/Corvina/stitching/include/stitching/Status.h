@@ -13,6 +13,7 @@ enum class Status : std::int32_t {
     Cancelled = 1,
     TileWriteFailed = 4,
     GpuFailed = 5,
+    RadiometryFailed = 6,
     MappingFailed = 7,
     ColorBalanceFailed = 8,
     PipelineStepThrew = 9,

@@ -3,6 +3,7 @@
 #include "image/Image.h"
 #include "stitching/BlenderParameters.h"
 #include "stitching/OcclusionChecker.h"
+#include "stitching/RadiometryWrapper.h"
 #include "stitching/ColorBalanceParameters.h"
 #include "stitching/RunRecords.h"
 #include "stitching/Settings.h"
@@ -56,6 +57,9 @@ struct CompositionRequest {
     MappingParameters mapping;
     // Corrects every capture before use; empty: the captures as loaded.
     CaptureCorrector radiometry;
+    // The run's radiometric correction when composeImage built one (the GPU loads correct each image
+    // through it); null otherwise.
+    const RadiometryWrapper* radiometryWrapper = nullptr;
     RadiometryDebugParameters radiometryDebug;
     ProgressFunction progress;
     PreviewSink previewSink;
@@ -130,6 +134,14 @@ struct ComposeImageRequest {
     const surface::Mesh* mesh = nullptr;
     // Output pixel positions (column, row) naming the tiles composed in DSM mode.
     std::vector<Eigen::Matrix<std::int64_t, 2, 1>> tilePositions;
+    // Radiometric correction: applies when enabled and some camera's rig has a correction type other
+    // than none; it then replaces run.radiometry. The cameras of run.cameras must be the caller's own
+    // modifiable objects: the set-up disables those whose images lack what their correction needs.
+    RadiometricCorrectionSettings radiometricCorrection;
+    RadiometryInfo radiometryInfo;
+    ImageInfos imageInfos;
+    // The rigs whose band names the correction types are logged with (none: not logged).
+    std::map<std::uint64_t, rig::Rig> rigs;
 };
 
 // The tiles of the positions in serpentine order: tile rows top to bottom, even tile rows left to
@@ -146,7 +158,18 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
 // input images"), no enabled camera ("All images were disabled. Stitching cannot continue"), a DSM
 // run without loader ("DSM loader missing") or without mesh; std::invalid_argument for a GSD that
 // is not a positive number. The report gets the requested and median-GSD sizes and the "Total".
+// With radiometric correction a wrapper is built first ("Error creating radiometry object: ..." and
+// Status::RadiometryFailed when that fails, before anything is written) and its report fills
+// radiometryReport once the composition returns.
+int composeImage(ComposeImageRequest request, StitchingReport& report, RadiometryReport& radiometryReport);
 int composeImage(ComposeImageRequest request, StitchingReport& report);
+
+// The heights of the DSM tile that holds the stitching tile's first pixel: from the occlusion
+// checker's cache when it is there, else from the loader. False, with a WARNING and nothing
+// requested, for a stitching tile larger than one DSM tile.
+bool loadTileDsm(std::uint64_t tileSize, const MultiTileOcclusionChecker& checker,
+                 const MultiTileOcclusionChecker::DsmLoader& loader, const Tiler::TileInfo& tile,
+                 MultiTileOcclusionChecker::Heights& out);
 
 // The window of a "Window" blender fitted to the camera spacing, as composeTyped does it.
 void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd);

@@ -3,13 +3,30 @@
 #include "common/enums/ApplicationEnums.h"
 #include "kwproject/entities/Project.h"
 
+#include <QFileInfoList>
 #include <QFuture>
+#include <QJsonObject>
+#include <QSet>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+struct LayerFileList;
+
+// Every file of a stored project (names relative to the projects data folder) with its JSON
+// prepared for export.
+struct ProjectFileList {
+    QString projectName;
+    QSet<QString> files;
+    qint64 totalSize = 0;
+    QJsonObject projectJson;
+    bool hasMissingFiles = false;
+    bool failed = false;
+    bool hasSnapshot = false;
+};
 
 namespace data::storage {
 class Boundary;
@@ -42,6 +59,20 @@ public:
     static std::unique_ptr<Project> loadProjectData(const data::storage::Project& stored,
                                                     application::ProjectState startState,
                                                     const ProjectDependencies& dependencies);
+
+    // Stored projects' files. mode bits: 1 missing files too, 2 only / 4 all but the given kinds, 8
+    // every file counted once; kinds bits: 1 images with side files, 2 boundaries, 4 items files,
+    // 8 attachments, 16 the snapshot.
+    static ProjectFileList listProjectFiles(const QString& projectId, bool withGroupNames, bool excludeData, int mode,
+                                            int kinds);
+    static LayerFileList listFilesFromBoundary(const QString& boundaryId, QSet<QString>& alreadyCounted, int mode);
+    static bool boundaryHasUnavailableDataItems(const QString& boundaryId);
+    static bool projectHasUnavailableDataItems(const QString& projectId);
+    // Deletes the project's data files (those no other project uses), its records, logs and
+    // snapshot. Files that could not be deleted are appended to `notDeleted`.
+    static void deleteProject(const QString& projectId, const QString& projectName, const QString& projectsLocation,
+                              QStringList& notDeleted);
+    static QFileInfoList projectLogFiles(const QString& name);
 
 signals:
     void currentProjectChanged();

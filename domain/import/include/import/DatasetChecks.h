@@ -1,0 +1,40 @@
+#pragma once
+
+#include "import/ProcessingPipeline.h"
+
+#include <QString>
+
+// Checks of a scan's report and the estimates of the coming processing run. Stateless.
+namespace import::checks {
+
+// Whether a firmware text ("v5.1.13-rc2", "7.4.9") names a version older than the minimum.
+bool isFirmwareOlderThan(const QString& firmware, const QString& minimum);
+// A camera whose firmware is older than the minimum known to work for its model.
+bool hasOutdatedCameraFirmware(const ScanReport& report);
+// A camera with positioned images that is known only through a generic camera model.
+bool hasUnsupportedCameras(const ScanReport& report);
+
+struct EstimateInput {
+    double imageCount = 0.0;
+    double storageMiB = 0.0; // bytes / 1048576, whole MiB
+    double orthoMinGsd = 0.0;
+    bool enableOrthoMinGsd = false;
+    int notTif = 0;
+    bool accurate = false;
+};
+
+struct MachineFacts {
+    double totalMemoryBytes = 0.0;
+    int processorPackages = 1;
+    int logicalProcessors = 1;
+    static MachineFacts current();
+};
+
+// Bytes of the orthomosaic and surface model the run will write.
+double estimatedOutputSize(const EstimateInput& input);
+// Seconds the run will take on the machine.
+double estimatedProcessingTime(const EstimateInput& input, const MachineFacts& machine = MachineFacts::current());
+// "less than %1 GB" with the size in GiB rounded up to one decimal.
+QString sizeEstimateText(double bytes);
+
+} // namespace import::checks

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "core/ProgressUpdater.h"
+#include "import/ProcessImagesModel.h"
+#include "import/ProcessImagesWorker.h"
+#include "import/ProcessingSettings.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BusyStateController;
+class BusyStateHandle;
+class ImageLayer;
+class ImageManager;
+class ScanImagesBackend;
+
+// One processing run: takes over the scan's pipeline and settings, prepares the placeholder and
+// surface-model layers, runs the worker and turns its outputs into layers with overviews, or
+// removes everything the run made.
+class ProcessImagesBackend : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("kwproject/models/ImageLayer.h")
+    Q_PROPERTY(ProcessImagesModel* processImagesModel READ processImagesModel NOTIFY processImagesModelChanged)
+    Q_PROPERTY(bool processingPhotoStreaming READ processingPhotoStreaming NOTIFY processingChanged)
+public:
+    enum class Result : int { SUCCESS = 0, FAILED_DO_NOTHING = 1, FAILED_DELETE_PROJECT = 2,
+                              FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 3, CANCELLED = 4 };
+    Q_ENUM(Result)
+    enum class InternalResult : int {
+        SUCCESS = 0, FAILED_NO_STORAGE_FOLDER = 1, FAILED_PROCESSING = 2, FAILED_ADDING_ORTHO_IMAGE_TO_LAYER = 3,
+        FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER = 4, FAILED_INDEX_GENERATION = 5, FAILED_OVERVIEWS_GENERATION = 6,
+        CANCELLED_PROCESSING = 7, CANCELLED_OVERVIEWS_GENERATION = 8, FAILED_ADDING_ORTHO_IMAGES_TO_LAYER = 9
+    };
+    Q_ENUM(InternalResult)
+    enum class ProcessMode : int { FROM_IMAGE_SCAN = 0, PHOTO_STREAMING = 1 };
+    Q_ENUM(ProcessMode)
+    enum class ShowWarningsResult : int { CANCEL = 0, CONTINUE = 1, SHOW_PROCESSING_DIALOG = 2 };
+    Q_ENUM(ShowWarningsResult)
+
+    ProcessImagesBackend(ProcessMode mode, std::shared_ptr<ImageManager> imageManager, QObject* parent = nullptr);
+    ~ProcessImagesBackend() override;
+
+    static ProcessImagesBackend* createFromImageScan(ScanImagesBackend* scan, std::shared_ptr<ImageManager> imageManager,
+                                                     QObject* parent = nullptr);
+    // A run from a scan marks the application busy and blocked through this controller.
+    void setBusyStateController(BusyStateController* controller);
+    // After a cancelled run: a new scan of the same images with the run's settings.
+    ScanImagesBackend* recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile);
+
+    // Asks before a run when the disk looks too small for it; `callback` gets the answer (at
+    // once when no question is needed). `context` ties the answer to a receiver's lifetime.
+    static void checkDiskSpaceBeforeProcessing(ProcessMode mode, ScanImagesBackend* scan, QObject* context,
+                                               std::function<void(ShowWarningsResult)> callback);
+
+    // Starts the run for the project; returns the placeholder orthomosaic layer (the caller owns
+    // it) or null when the run could not start (it has then finished already).
+    ImageLayer* startProcessing(const QString& projectId, const QSet<QString>& layerNames);
+    // Asks the running job to stop.
+    void cancel();
+
+    ProcessImagesModel* processImagesModel() const { return m_model; }
+    bool processingPhotoStreaming() const { return m_processing && m_mode == ProcessMode::PHOTO_STREAMING; }
+    bool processing() const { return m_processing; }
+    InternalResult internalResult() const { return m_internalResult; }
+    const ProcessingSettings* processingSettings() const { return m_settings.get(); }
+    QList<QUrl> images() const { return m_images; }
+    ProcessImagesWorker* worker() const { return m_worker.get(); }
+    // Where the run writes its outputs (the projects data folder by default; tests set another).
+    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
+    QString dataFolder() const { return m_dataFolder; }
+
+    static QString key(InternalResult result);
+    static Result resultFor(InternalResult result);
+
+signals:
+    void processingChanged();
+    void processImagesModelChanged();
+    void processingImagesFinished(ProcessImagesBackend::Result result, ImageLayer* orthoLayer,
+                                  QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
+                                  ImageLayer* indexLayer, ImageLayer* layerToBeSelected);
+
+private slots:
+    void handleWorkerFinished(application::Result result);
+    void addProcessedImage(const import::WorkerItem& item, const QImage& qImage);
+    void updateItemGeometry(const import::WorkerItem& item);
+
+private:
+    bool addOrthoImageLayers(const QStringList& paths);
+    bool addElevationModelImage(const QString& dsmPath);
+    void generateOverviews();
+    void processingFinished(InternalResult result);
+    void clear();
+    void clearLayer(ImageLayer* layer);
+    // Deletes a run's output file, but only inside the data folder.
+    void removeOutputFile(const QString& path) const;
+
+    ProcessMode m_mode;
+    std::shared_ptr<ImageManager> m_imageManager;
+    std::unique_ptr<ProcessImagesWorker> m_worker;
+    std::unique_ptr<ProcessingSettings> m_settings;
+    std::optional<import::ScanReport> m_report;
+    QList<QUrl> m_images;
+    QPointer<ImageLayer> m_placeholder;
+    QPointer<ProcessImagesModel> m_model;
+    QList<QUuid> m_previewImageIds;
+    ImageLayer* m_elevationModelLayer = nullptr;
+    QList<ImageLayer*> m_orthoLayers;
+    QSet<QString> m_layerNames;
+    QUuid m_referenceLayerId;
+    QStringList m_pendingOutputs;
+    QString m_dataFolder;
+    std::shared_ptr<helpers::progress::ProgressUpdater> m_progress;
+    QPointer<BusyStateController> m_busyStateController;
+    std::shared_ptr<BusyStateHandle> m_busyHandle;
+    bool m_processing = false;
+    bool m_finished = false;
+    InternalResult m_internalResult = InternalResult::SUCCESS;
+    QDateTime m_startTime;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "core/ProgressUpdater.h"
+#include "import/ProcessingPipeline.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// Runs one processing job: owns the pipeline, writes the run's settings into it, steps its state
+// machine on a pool thread until it ends, fails or is cancelled, turns its per-capture callbacks
+// into preview signals and maps its progress onto the progress bar.
+class ProcessImagesWorker : public QObject {
+    Q_OBJECT
+public:
+    // The pipeline's state numbers, as the stepping and the progress mapping read them.
+    enum PipelineStateNumber : int {
+        START = 0, SETUP = 1, BUILD_GRAPH = 2, WAIT_FOR_IMAGES = 3, BUNDLE_ADJUSTMENT = 4, ACCURATE_CALIBRATION = 5,
+        DENSIFICATION = 6, DSM = 7, STITCH = 8, END = 9, ERROR = 10
+    };
+
+    ProcessImagesWorker();
+    ~ProcessImagesWorker() override;
+
+    // Makes the run's pipeline through the registered factory; false when this build has none.
+    bool createPipeline(const QString& cameraParametersFile);
+    void setPipeline(std::unique_ptr<import::ProcessingPipeline> pipeline);
+    bool hasPipeline() const { return m_pipeline != nullptr; }
+    void setSettings(const import::WorkerSettings& settings);
+    void setTimeEstimation(double seconds) { m_timeEstimation = seconds; }
+    void setPhotoStreaming(bool on);
+    void start(const helpers::progress::Config& progressConfig);
+    // Asks the running job to stop; it ends with CANCELLED.
+    void cancel();
+    bool isRunning() const;
+    QStringList orthomosaicPaths() const { return m_orthomosaicPaths; }
+    QString dsmPath() const { return m_dsmPath; }
+
+    // The share of the worker's progress that a fraction x of the state's work stands for.
+    static float mapProgress(int lastState, bool standardWorkflow, float x);
+    static QString stepText(int state);
+    static QString stateName(int state);
+
+signals:
+    void imageProcessed(import::WorkerItem item, QImage qImage);
+    void updateItemGeometry(import::WorkerItem item);
+    void processReportAvailable();
+    void processingImagesFinished(application::Result result);
+
+private:
+    class LockRelease;
+
+    void connectPipeline();
+    application::Result threadLoop();
+    int stepOnce();
+    bool onProgress(float fraction);
+    void runFinishedHandler(application::Result result);
+
+    std::atomic_bool m_cancel{false};
+    std::unique_ptr<import::ProcessingPipeline> m_pipeline;
+    QStringList m_orthomosaicPaths;
+    QString m_dsmPath;
+    int m_lastState = START;
+    std::mutex m_stateLock;
+    std::mutex m_pipelineLock;
+    // The thread that steps the pipeline and holds the pipeline lock during a state: only it may
+    // release and retake that lock inside a callback.
+    std::atomic<std::thread::id> m_steppingThread{};
+    QFuture<application::Result> m_future;
+    std::function<void(application::Result)> m_finishedHandler;
+    std::shared_ptr<helpers::progress::ProgressUpdater> m_updater;
+    int m_workflow = 0;
+    double m_timeEstimation = 0.0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "import/ProcessingPipeline.h"
+
+#include <QString>
+#include <QVariantList>
+
+class ProcessingSettings;
+class ScanImagesSummary;
+
+// The usage events of an import: the scan's `IMPORTED_IMAGES_SCANNED` and the pending
+// `PROCESSING_FINISHED`, which the scan starts and the processing run completes and sends.
+namespace import::analytics {
+
+void startProcessingFinished(int existingLayerCount, const QVariantList& existingLayerTypes);
+void startImagesScanned(const QString& scannedImageTypeKey);
+void recordScan(const ScanReport& report, const ScanImagesSummary& summary, const QString& reflectanceDetectionKey,
+                double processingTimeEstimate, double outputSizeEstimate);
+void recordRunSettings(const ProcessingSettings& settings, const WorkerSettings& worker);
+void recordRunOutputs(qint64 processingSeconds, double mapGsd, qint64 orthoBytes, qint64 dsmBytes);
+void recordOverviewsTime(double seconds);
+void recordLowDiskSpaceWarning();
+// Sets the status (and the failure reason unless it is SUCCESS) and sends the event.
+void finishProcessing(const QString& resultKey, bool success);
+
+// Megapixels of an image-size text "4000x3000" (-1 when it does not read so), truncated to two decimals.
+double megapixels(const QString& imageSize, int* width = nullptr, int* height = nullptr);
+
+} // namespace import::analytics

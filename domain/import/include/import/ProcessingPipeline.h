@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QGeoCoordinate>
+#include <QImage>
+#include <QMatrix4x4>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace import {
+
+// The processing worker's record of one run: filled by the processing back end from the user's
+// processing settings and the scan's findings, written into the pipeline's settings.
+struct WorkerSettings {
+    QString orthomosaicPath;
+    QString dsmPath;
+    QString temporaryFolder;
+    bool applyRadiometry = false;
+    bool applyRigRelatives = false;
+    bool rigRelatives = false;
+    bool radiometry = false;
+    int weatherCondition = 2; // pipeline code: 0 sunny, 1 overcast, 2 unknown
+    int workflow = 0;         // pipeline code: 0 standard, 1 detailed_dsm, 2 accurate, 3 calibration_only
+    double minGsd = 0.0;      // 0: no limit
+    double maxSizeMegapixels = 0.0;
+    bool enableGpu = true;
+    bool fullBlending = false;
+    bool panSharpening = false;
+};
+
+// What the scan learned of the images it read, as the import screen and the processing launch
+// need it. The pipeline adapter fills it from the pipeline's dataset report.
+struct ScanReport {
+    struct Camera {
+        bool supported = true;
+        QString makerName;
+        QString modelName;
+        QString lensModel;
+        QString focalLength;
+        QString imageSize;
+        QString firmware;
+        int source = 0; // camera model source: 0 database ... 2, 3, 4 generic models
+        std::vector<int> captureIndices;
+    };
+    struct Capture {
+        double latitude = qQNaN();
+        double longitude = qQNaN();
+        double altitude = qQNaN();
+        QString captureTime; // "yyyy:MM:dd hh:mm:ss"
+        QStringList imagePaths;
+        QStringList serialNumbers; // one per image, when known
+        bool valid = false;
+    };
+    struct Issue {
+        int kind = 5;
+        QStringList imagePaths;
+        QString details;
+    };
+    std::vector<Camera> cameras;
+    std::vector<Capture> captures;
+    std::vector<int> capturesWithoutGps;
+    std::vector<int> bandConfigurationSizes; // per band configuration: its number of capture events
+    std::vector<int> bandConfigurationBands; // per band configuration: its number of bands
+    std::vector<Issue> importWarnings;
+    QStringList sequoiaSerialsMissingThermalFile;
+    QStringList processedFiles;
+    bool rigRelativesAvailable = false;
+    bool gpuAllowed = false;
+    bool radiometryPossible = false;
+    bool weatherSelectable = false;
+    bool panSharpeningPossible = false;
+    bool correctionTypesInconsistent = false;
+    int reflectanceTargetDetection = 0;
+
+    int validCaptureCount() const;
+};
+
+// Preview placement of one capture on the map (web-map zoom level 19).
+struct WorkerItem {
+    quint64 id = 0;
+    QMatrix4x4 transform;
+    QGeoCoordinate coordinate;
+    bool visible = false;
+};
+
+// The narrow face of the processing pipeline that the scan and the processing worker drive: it
+// reads image metadata into captures, takes the run's settings, executes one state per step and
+// gives its outputs. The worker serialises every call of `step` with its own lock.
+class ProcessingPipeline {
+public:
+    using Progress = std::function<bool(float)>;
+    using ImageSink = std::function<void(const WorkerItem&, const QImage&)>;
+    using GeometrySink = std::function<void(const WorkerItem&)>;
+
+    virtual ~ProcessingPipeline() = default;
+
+    // Reads the metadata of the images into the pipeline's captures; a false answer of the
+    // progress callback stops the reading.
+    virtual void addImagePaths(const QStringList& paths, const Progress& progress) = 0;
+    virtual void removeImagePaths(const QStringList& paths) = 0;
+    virtual ScanReport scanReport() const = 0;
+
+    // Writes the run's settings and the command-line processing values into the pipeline.
+    virtual void configure(const WorkerSettings& settings) = 0;
+    // Executes the current state once and moves along the transition table; returns the state
+    // number reached (0 START ... 9 END, 10 ERROR). May throw std::exception.
+    virtual int step() = 0;
+    virtual int state() const = 0;
+    virtual void setProgressCallback(Progress progress) = 0;
+    // Preview sinks: `image` for raw thumbnails and orthorectified captures, `geometry` for
+    // refined placements. They may be called from the pipeline's own threads.
+    virtual void setPreviewSinks(ImageSink image, GeometrySink geometry) = 0;
+    virtual void setPhotoStreaming(bool on) = 0;
+    virtual QStringList orthomosaicPaths() const = 0;
+    virtual QString dsmPath() const = 0;
+};
+
+// Makes the pipeline of a scan; empty while this build has no processing pipeline. The argument
+// is the custom camera parameters file (empty when none is used).
+using PipelineFactory = std::function<std::unique_ptr<ProcessingPipeline>(const QString& cameraParametersFile)>;
+void setPipelineFactory(PipelineFactory factory);
+PipelineFactory pipelineFactory();
+
+} // namespace import
+
+Q_DECLARE_METATYPE(import::WorkerItem)

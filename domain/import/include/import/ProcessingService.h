@@ -1,0 +1,53 @@
+#pragma once
+
+#include "import/ProcessImagesBackend.h"
+#include "import/ScanImagesBackend.h"
+
+#include <QObject>
+#include <QPointer>
+
+class Project;
+
+// The project's entry to image import and processing: owns the current scan and processing back
+// ends, starts processing after the disk-space check and puts the results into the project.
+class ProcessingService : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("kwproject/models/ImageLayer.h")
+    Q_PROPERTY(ScanImagesBackend* scanImagesBackend READ scanImagesBackend NOTIFY scanImagesBackendChanged)
+    Q_PROPERTY(ProcessImagesBackend* processImagesBackend READ processImagesBackend NOTIFY processImagesBackendChanged)
+public:
+    explicit ProcessingService(Project* project);
+    ~ProcessingService() override;
+
+    Project* project() const;
+    ScanImagesBackend* scanImagesBackend() const { return m_scan; }
+    ProcessImagesBackend* processImagesBackend() const { return m_processing.get(); }
+    ScanImagesBackend* createScanImagesBackend();
+    void setScanImagesBackend(ScanImagesBackend* backend);
+    Q_INVOKABLE void startProcessing(bool isPhotoStreaming);
+    // Without a window nobody answers questions: a low-disk question stops the run instead.
+    void setHeadless(bool headless) { m_headless = headless; }
+
+signals:
+    void scanImagesBackendChanged();
+    void processImagesBackendChanged();
+    void processingCompleted();
+    // Processing did not start or did not succeed (failed, cancelled or stopped by a check).
+    void processingStopped(const QString& reason);
+
+public slots:
+    void onProcessingImagesFinished(ProcessImagesBackend::Result result, ImageLayer* orthoLayer,
+                                    QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
+                                    ImageLayer* indexLayer, ImageLayer* layerToBeSelected);
+
+private:
+    void start(bool isPhotoStreaming);
+    void setProcessImagesBackend(std::unique_ptr<ProcessImagesBackend> backend);
+    void removePlaceholder();
+
+    QPointer<Project> m_project;
+    QPointer<ScanImagesBackend> m_scan;
+    std::unique_ptr<ProcessImagesBackend> m_processing;
+    QUuid m_placeholderId;
+    bool m_headless = false;
+};

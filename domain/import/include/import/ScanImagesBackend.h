@@ -1,0 +1,129 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "import/CaptureEventCircleRenderBackend.h"
+#include "import/DatasetChecks.h"
+#include "import/ProcessingPipeline.h"
+#include "import/ProcessingSettings.h"
+#include "import/ScanImagesSummary.h"
+#include "import/ScanImagesSummaryModel.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace helpers::progress {
+class ProgressUpdater;
+}
+
+// Behind the image-import screen: collects the image files the user adds, reads their metadata
+// into the pipeline's captures on a background task with progress and cancel, keeps the scan's
+// report with its warnings and errors, and hands everything over to processing.
+class ScanImagesBackend : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ScanImagesSummary* scanImagesSummary READ scanImagesSummary CONSTANT)
+    Q_PROPERTY(CaptureEventCircleRenderBackend* circleRenderBackend READ circleRenderBackend CONSTANT)
+    Q_PROPERTY(ScanImagesSummaryModel* warningsModel READ warningsModel NOTIFY warningsModelChanged)
+    Q_PROPERTY(ScanImagesSummaryModel* errorsModel READ errorsModel NOTIFY errorsModelChanged)
+    Q_PROPERTY(bool datasetReportAvailable READ datasetReportAvailable NOTIFY datasetReportChanged)
+    Q_PROPERTY(bool importedDataHasError READ importedDataHasError NOTIFY errorsModelChanged)
+    Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
+    Q_PROPERTY(bool unsuportedCamerasDetected READ unsuportedCamerasDetected NOTIFY unsuportedCamerasDetectedChanged)
+    Q_PROPERTY(QString reflectanceTargetDetectionDescription READ reflectanceTargetDetectionDescription NOTIFY
+                   reflectanceTargetDetectionDescriptionChanged)
+    Q_PROPERTY(QString sequoiaThermDatFileName READ sequoiaThermDatFileName CONSTANT)
+public:
+    struct ProcessingInput {
+        std::unique_ptr<ProcessingSettings> processingSettings;
+        std::optional<import::ScanReport> datasetReport;
+        std::unique_ptr<import::ProcessingPipeline> pipeline;
+        QList<QUrl> images;
+    };
+
+    // `settings` is taken over (defaults when null). The pipeline comes from the registered
+    // factory; a custom camera file that does not exist is not used.
+    ScanImagesBackend(const QString& cameraParametersFile, ProcessingSettings* settings,
+                      bool showProcessingSettingsOnFirstReport, QObject* parent = nullptr, MapService* mapService = nullptr);
+    ~ScanImagesBackend() override;
+
+    ScanImagesSummary* scanImagesSummary() const { return m_summary; }
+    CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_circles; }
+    // Removes the capture events inside the highlight polygon, or the selected one.
+    Q_INVOKABLE void removeHighlightedCaptureEvents();
+    Q_INVOKABLE void removeSelectedCaptureEvent();
+    ScanImagesSummaryModel* warningsModel() const { return m_warningsModel; }
+    ScanImagesSummaryModel* errorsModel() const { return m_errorsModel; }
+    bool datasetReportAvailable() const { return m_report.has_value(); }
+    bool importedDataHasError() const { return m_errorsModel && !m_errorsModel->isEmpty(); }
+    ProcessingSettings* processingSettings() const { return m_settings.get(); }
+    const import::ScanReport* datasetReport() const { return m_report ? &*m_report : nullptr; }
+    bool scanning() const;
+
+    Q_INVOKABLE void addFilesOrFolder(const QList<QUrl>& filesOrFolder);
+    // A new import into a project with these layers: starts the run's usage event, then adds.
+    void importImages(const QList<QUrl>& filesOrFolder, int existingLayerCount, const QVariantList& existingLayerTypes);
+    Q_INVOKABLE void restrictToScannedImageType(scanImages::ScannedImageType scannedImageType);
+    Q_INVOKABLE void updateDatasetReport();
+    // Removes images from the scan and from the pipeline and refreshes the report.
+    void removeImagePaths(const QStringList& paths);
+    // Stops a running metadata read; it ends with CANCELLED.
+    void cancelScan();
+    ProcessingInput takeProcessingInput();
+    bool unsuportedCamerasDetected() const { return m_unsupportedCamerasDetected; }
+    QString reflectanceTargetDetectionDescription() const;
+    static QString sequoiaThermDatFileName() { return QStringLiteral("sequoia_therm.dat"); }
+    // Copies the located thermal calibration file next to that camera's images (never replacing one).
+    Q_INVOKABLE void setSequoiaThermDatFilePath(const QUrl& fileUrl, const QString& serialNumber);
+    // Bytes the run will write and seconds it will take; 0 without settings.
+    double estimatedOutputSize() const;
+    double estimatedProcessingTime() const;
+    // The text the window showed for the last scan failure (empty when none).
+    QString failureText() const { return m_failureText; }
+
+signals:
+    void warningsModelChanged();
+    void errorsModelChanged();
+    void datasetReportChanged();
+    void processingSettingsChanged();
+    void unsuportedCamerasDetectedChanged();
+    void reflectanceTargetDetectionDescriptionChanged();
+    void showRestrictScannedImageTypeDialog();
+    void showProcessingSettings();
+    void scanningImagesCompleted(application::Result result);
+    void processingOptionsSaved(bool saveSettings);
+
+public slots:
+    void retranslate();
+
+private slots:
+    void generateDatasetReport(scanImages::ScannedImageType scannedImageType);
+    void applyDatasetReport(const import::ScanReport& report);
+
+private:
+    void finishScan();
+    import::checks::EstimateInput estimateInput() const;
+    void fail(const QString& text, bool notify);
+    void updateWarningsModel();
+    void updateErrorsModel();
+
+    CaptureEventCircleRenderBackend* m_circles;
+    ScanImagesSummary* m_summary;
+    QPointer<ScanImagesSummaryModel> m_warningsModel;
+    QPointer<ScanImagesSummaryModel> m_errorsModel;
+    std::unique_ptr<ProcessingSettings> m_settings;
+    std::unique_ptr<import::ProcessingPipeline> m_pipeline;
+    std::optional<import::ScanReport> m_report;
+    std::atomic_bool m_cancel{false};
+    QFuture<void> m_scanning;
+    QFuture<void> m_collection;
+    std::shared_ptr<helpers::progress::ProgressUpdater> m_progress;
+    bool m_scanPending = false;
+    bool m_unsupportedCamerasDetected = false;
+    bool m_showProcessingSettingsOnFirstReport;
+    QString m_failureText;
+};

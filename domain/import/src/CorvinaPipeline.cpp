@@ -1,0 +1,276 @@
+#include "import/CorvinaPipeline.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "coordinates/GeolocatedImage.h"
+#include "import/ProcessingOptions.h"
+#include "kwimage/ImageConverter.h"
+#include "pipeline/DatasetReport.h"
+#include "pipeline/MapPlacement.h"
+#include "pipeline/Pipeline.h"
+#include "pipeline/Settings.h"
+#include "stitching/Settings.h"
+#include "sys/file/Path.h"
+#include "utils/Config.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+#include <exception>
+#include <mutex>
+
+namespace import {
+
+namespace {
+
+const char* kLog = "ProcessImagesWorker: ";
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+std::vector<std::string> utf8Paths(const QStringList& paths)
+{
+    std::vector<std::string> out;
+    out.reserve(size_t(paths.size()));
+    for (const QString& path : paths)
+        out.push_back(path.toStdString());
+    return out;
+}
+
+QMatrix4x4 placementAtZoom19(const Eigen::Matrix3d& homography)
+{
+    std::array<double, 9> m{};
+    std::copy(homography.data(), homography.data() + 9, m.begin());
+    return ::helpers::coordinates::pixelTransformMatrix(m, 19.0);
+}
+
+// "2023-06-01 16:31:59" as the import reads capture times: "2023:06:01 16:31:59".
+QString captureTime(const std::string& time)
+{
+    QString value = text(time);
+    if (value.size() >= 10 && value[4] == QLatin1Char('-') && value[7] == QLatin1Char('-')) {
+        value[4] = QLatin1Char(':');
+        value[7] = QLatin1Char(':');
+    }
+    return value;
+}
+
+const char* boolText(bool value) { return value ? "true" : "false"; }
+
+class CorvinaPipeline final : public ProcessingPipeline {
+public:
+    explicit CorvinaPipeline(const QString& cameraParametersFile)
+        : m_pipeline(std::make_unique<corv::pipeline::Pipeline>(
+              corv::pipeline::Settings(), corv::config::Config(),
+              kwarel::sys::file::toPath(cameraParametersFile.toStdString())))
+    {
+    }
+
+    void addImagePaths(const QStringList& paths, const Progress& progress) override
+    {
+        m_pipeline->addImagePaths(utf8Paths(paths), progress);
+    }
+
+    void removeImagePaths(const QStringList& paths) override { m_pipeline->removeImagePaths(utf8Paths(paths)); }
+
+    ScanReport scanReport() const override
+    {
+        const corv::pipeline::DatasetReport report = m_pipeline->datasetReport();
+        ScanReport scan;
+        for (const auto& camera : report.cameras) {
+            ScanReport::Camera c;
+            const int source = static_cast<int>(camera.source);
+            c.supported = source != 1 && source != 4;
+            c.makerName = text(camera.description.maker);
+            c.modelName = text(camera.description.model);
+            c.lensModel = text(camera.description.lensModel);
+            c.focalLength = text(camera.description.focalLength);
+            c.imageSize = text(camera.description.imageSize);
+            c.firmware = text(camera.description.softwareVersion);
+            c.source = source;
+            for (std::uint64_t index : camera.captureIndices)
+                c.captureIndices.push_back(int(index));
+            scan.cameras.push_back(c);
+        }
+        for (const auto& capture : report.captures) {
+            ScanReport::Capture c;
+            c.latitude = capture.latitude;
+            c.longitude = capture.longitude;
+            c.altitude = capture.altitude;
+            c.captureTime = captureTime(capture.time);
+            for (const auto& camera : capture.imageCameras)
+                c.serialNumbers.append(text(camera.serialNumber));
+            for (const std::string& file : capture.files) {
+                c.imagePaths.append(text(file));
+                scan.processedFiles.append(text(file));
+            }
+            c.valid = capture.supported;
+            scan.captures.push_back(c);
+        }
+        for (std::uint64_t index : report.capturesWithoutGps)
+            scan.capturesWithoutGps.push_back(int(index));
+        for (const auto& configuration : report.bandConfigurations) {
+            scan.bandConfigurationSizes.push_back(int(configuration.captureIndices.size()));
+            scan.bandConfigurationBands.push_back(int(configuration.bands.size()));
+        }
+        for (const auto& failure : report.importFailures) {
+            ScanReport::Issue issue;
+            issue.kind = static_cast<int>(failure.kind);
+            for (const auto& file : failure.files)
+                issue.imagePaths.append(text(file.path));
+            issue.details = text(failure.details);
+            scan.importWarnings.push_back(issue);
+        }
+        for (const std::string& serial : report.missingThermalCalibrationSerials)
+            scan.sequoiaSerialsMissingThermalFile.append(text(serial));
+        scan.rigRelativesAvailable = report.hasRigImages;
+        scan.gpuAllowed = true;
+        scan.radiometryPossible = report.radiometricCorrectionPossible;
+        scan.weatherSelectable = report.weatherConditionRelevant;
+        scan.panSharpeningPossible = report.panSharpeningPossible;
+        scan.reflectanceTargetDetection = int(report.reflectanceTargetStatus);
+        return scan;
+    }
+
+    void configure(const WorkerSettings& worker) override
+    {
+        corv::pipeline::Settings settings = m_pipeline->settings();
+        settings.workflow = static_cast<corv::pipeline::WorkflowType>(worker.workflow);
+        settings.orthomosaicPath() = worker.orthomosaicPath.toStdString();
+        settings.dsmPath() = worker.dsmPath.toStdString();
+        settings.tilesDir = worker.temporaryFolder.toStdString();
+        settings.minGsd = worker.minGsd;
+        settings.maxSizeMpx = worker.maxSizeMegapixels;
+        settings.useGpu = worker.enableGpu ? corv::stitching::GpuUsage::Auto : corv::stitching::GpuUsage::No;
+        settings.blendingAlgorithm =
+            worker.fullBlending ? corv::stitching::BlendingAlgorithm::Full : corv::stitching::BlendingAlgorithm::Fast;
+        settings.panSharpening = worker.panSharpening;
+        settings.precreateOvr1 = true;
+        // The command line's processing values go into every run.
+        const auto options = import::helpers::CommandLineOptionsHelper::instance()->pipelineOptions();
+        settings.fillOcclusionHoles = options.fillOcclusionHoles;
+        settings.enableOcclusion = options.enableOcclusionCheckForDsm;
+        settings.densificationImageScale = options.densificationImageScale;
+        settings.densificationPointDensity = options.densificationPointDensity;
+        settings.dsm.pcl_resolution_scale_factor = options.dsmResolutionFactor;
+        settings.dsm.smoothing_median_radius = std::uint64_t(std::max<qint64>(0, options.dsmMedianRadius));
+        settings.dsm.interpolation_measurement_count = std::uint64_t(std::max<qint64>(0, options.dsmFilterParameter));
+        if (worker.applyRadiometry) {
+            qInfo().noquote() << kLog + QStringLiteral("Radiometry Correction changed from %1 to %2")
+                                            .arg(settings.radiometry.enabled ? 1 : 0)
+                                            .arg(worker.radiometry ? 1 : 0);
+            settings.radiometry.enabled = worker.radiometry;
+            if (worker.radiometry)
+                settings.radiometry.weatherCondition = static_cast<corv::stitching::WeatherCondition>(worker.weatherCondition);
+        }
+        if (worker.applyRigRelatives) {
+            qInfo().noquote() << kLog + QStringLiteral("Rig Alignment changed from %1 to %2")
+                                            .arg(settings.rigAlignment ? 1 : 0)
+                                            .arg(worker.rigRelatives ? 1 : 0);
+            settings.rigAlignment = worker.rigRelatives;
+        }
+        QString weather;
+        try {
+            weather = text(corv::stitching::weatherConditionName(settings.radiometry.weatherCondition));
+        } catch (const std::exception&) {
+            weather = QStringLiteral("unknown");
+        }
+        QString blending;
+        try {
+            blending = text(corv::stitching::blendingAlgorithmName(settings.blendingAlgorithm));
+        } catch (const std::exception&) {
+        }
+        qInfo().noquote() << kLog + QStringLiteral("Pipeline settings set: ") +
+                                 QStringLiteral("\n  Workflow type: ") + text(corv::pipeline::toString(settings.workflow)) +
+                                 QStringLiteral("\n  Radiometric Correction: ") + boolText(settings.radiometry.enabled) +
+                                 QStringLiteral("\n  Weather Condition: ") + weather +
+                                 QStringLiteral("\n  Rig Alignment: ") + boolText(settings.rigAlignment) +
+                                 QStringLiteral("\n  Min GSD: ") + QString::number(settings.minGsd) +
+                                 QStringLiteral("\n  Max Size Mpx: ") + QString::number(settings.maxSizeMpx) +
+                                 QStringLiteral("\n  Enable GPU: ") + boolText(settings.useGpu != corv::stitching::GpuUsage::No) +
+                                 QStringLiteral("\n  Pan Sharpening: ") + boolText(settings.panSharpening) +
+                                 QStringLiteral("\n  Blending algorithm: ") + blending;
+        m_pipeline->updateSettings(settings);
+    }
+
+    int step() override { return static_cast<int>(m_pipeline->step()); }
+    int state() const override { return static_cast<int>(m_pipeline->state()); }
+    void setProgressCallback(Progress progress) override
+    {
+        m_pipeline->setProgressCallback(progress ? std::move(progress) : Progress([](float) { return true; }));
+    }
+
+    void setPreviewSinks(ImageSink image, GeometrySink geometry) override
+    {
+        m_pipeline->setGeolocatedImageCallback(
+            [image](std::uint64_t id, std::unique_ptr<corv::geoimage::GeolocatedImage> geolocated) {
+                if (!geolocated || !geolocated->image()) {
+                    qCritical().noquote() << kLog + QStringLiteral("Did not receive geoTiff from pipeline for capture with ID %1").arg(id);
+                    return;
+                }
+                WorkerItem item;
+                item.id = id;
+                item.visible = true;
+                try {
+                    corv::pipeline::MapPlacement placement;
+                    if (!corv::pipeline::mapPlacementHomography(corv::geoimage::GeoImageTransform(geolocated->units()),
+                                                                placement))
+                        return;
+                    item.transform = placementAtZoom19(placement.homography);
+                    item.coordinate = QGeoCoordinate(placement.anchor.latitude, placement.anchor.longitude);
+                } catch (const std::exception& error) {
+                    // A capture reaching a pole cannot be placed on the map: its preview is skipped.
+                    qWarning().noquote() << kLog + QStringLiteral("No preview for capture %1: %2").arg(id).arg(error.what());
+                    return;
+                }
+                const QImage picture = ImageConverter::toQImage(geolocated->releaseImage(), {}, 0.0f, 0.0f, false);
+                if (image && !picture.isNull())
+                    image(item, picture);
+            });
+        m_pipeline->setCameraPoseCallback(
+            [this, geometry](std::uint64_t id, Eigen::Matrix3d matrix, corv::coordinates::LatLng position, bool visible) {
+                if (!geometry || m_pipeline->state() == corv::pipeline::PipelineState::ERROR)
+                    return;
+                WorkerItem item;
+                item.id = id;
+                item.transform = placementAtZoom19(matrix);
+                item.coordinate = QGeoCoordinate(position.latitude, position.longitude);
+                item.visible = visible;
+                geometry(item);
+            });
+    }
+
+    void setPhotoStreaming(bool on) override { m_pipeline->setWaitForImages(on); }
+
+    QStringList orthomosaicPaths() const override
+    {
+        QStringList paths;
+        for (const std::string& path : m_pipeline->outputPaths())
+            paths.append(text(path));
+        return paths;
+    }
+    QString dsmPath() const override { return text(m_pipeline->dsmPath()); }
+
+private:
+    std::unique_ptr<corv::pipeline::Pipeline> m_pipeline;
+};
+
+} // namespace
+
+PipelineFactory corvinaPipelineFactory()
+{
+    return [](const QString& cameraParametersFile) -> std::unique_ptr<ProcessingPipeline> {
+        try {
+            return std::make_unique<CorvinaPipeline>(cameraParametersFile);
+        } catch (const std::exception& error) {
+            qCritical().noquote() << "ImportModule: the processing pipeline could not be created:" << error.what();
+            return nullptr;
+        }
+    };
+}
+
+void installDefaultPipelineFactory()
+{
+    if (!pipelineFactory())
+        setPipelineFactory(corvinaPipelineFactory());
+}
+
+} // namespace import

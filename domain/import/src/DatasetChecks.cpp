@@ -1,0 +1,114 @@
+#include "import/DatasetChecks.h"
+
+#include "common/utils/SystemInfo.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace import::checks {
+
+namespace {
+
+QList<int> versionParts(const QString& text)
+{
+    QList<int> parts;
+    for (const QString& part : text.split(QLatin1Char('.'), Qt::KeepEmptyParts))
+        parts.append(part.toInt());
+    return parts;
+}
+
+double clampToDouble(double value, double lowest)
+{
+    return std::clamp(value, lowest, std::numeric_limits<double>::max());
+}
+
+} // namespace
+
+bool isFirmwareOlderThan(const QString& firmware, const QString& minimum)
+{
+    static const QRegularExpression pattern(QStringLiteral("v?(\\d+\\.\\d+\\.\\d+)(?:-.+)?"));
+    const QRegularExpressionMatch match = pattern.match(firmware);
+    const QList<int> version = versionParts(match.hasMatch() ? match.captured(1) : QString());
+    const QList<int> least = versionParts(minimum);
+    for (qsizetype i = 0; i < std::min(version.size(), least.size()); ++i)
+        if (version[i] != least[i])
+            return version[i] < least[i];
+    return false;
+}
+
+bool hasOutdatedCameraFirmware(const ScanReport& report)
+{
+    struct Minimum {
+        bool byModel;
+        const char* name;
+        const char* firmware;
+    };
+    static const Minimum minimums[] = {{true, "RedEdge-M", "7.5.0"}, {true, "RedEdge", "5.1.13"}, {false, "Sentera", "2.0.0"}};
+    for (const auto& camera : report.cameras)
+        for (const Minimum& minimum : minimums)
+            if ((minimum.byModel ? camera.modelName : camera.makerName) == QLatin1String(minimum.name) &&
+                isFirmwareOlderThan(camera.firmware, QLatin1String(minimum.firmware)))
+                return true;
+    return false;
+}
+
+bool hasUnsupportedCameras(const ScanReport& report)
+{
+    const QSet<int> withoutGps(report.capturesWithoutGps.begin(), report.capturesWithoutGps.end());
+    for (const auto& camera : report.cameras) {
+        const bool positioned = std::any_of(camera.captureIndices.begin(), camera.captureIndices.end(),
+                                            [&](int index) { return !withoutGps.contains(index); });
+        if (positioned && camera.source >= 2 && camera.source <= 4)
+            return true;
+    }
+    return false;
+}
+
+double estimatedOutputSize(const EstimateInput& input)
+{
+    double a = 444960416.0 - input.imageCount * 121106.6875 + input.storageMiB * 115718.5 - input.orthoMinGsd * 981209088.0;
+    if (a > std::numeric_limits<double>::max())
+        a = std::numeric_limits<double>::max();
+    else if (a < 10485760.0)
+        a = 10485760.0;
+    return clampToDouble((a * double(0.333f) + a) * 5.0, 0.0);
+}
+
+double estimatedProcessingTime(const EstimateInput& input, const MachineFacts& machine)
+{
+    const double memoryGiB = machine.totalMemoryBytes * 9.313225746154785e-10;
+    const float packages = float(machine.processorPackages) * -45.22573471069336f;
+    const float logical = float(machine.logicalProcessors) * -46.986209869384766f;
+    double t = 837.8038940429688 + input.imageCount * 0.06751421093940735 + input.storageMiB * 0.11531716585159302 -
+               input.orthoMinGsd * 880.5458984375 + memoryGiB * -0.2235037386417389 + double(packages) + double(logical) +
+               120.13359069824219;
+    t += input.notTif == 0 ? -507.52557373046875 : 317.06640625;
+    if (input.accurate)
+        t *= 10.0;
+    t *= 0.5;
+    return clampToDouble(t, 1.0);
+}
+
+QString sizeEstimateText(double bytes)
+{
+    const double gib = std::ceil(bytes * 10.0 * 9.313225746154785e-10) / 10.0;
+    return QObject::tr("less than %1 GB").arg(QLocale().toString(gib, 'f', 1));
+}
+
+MachineFacts MachineFacts::current()
+{
+    MachineFacts facts;
+    facts.totalMemoryBytes = double(common::utils::SystemInfo::totalPhysicalMemory());
+    facts.processorPackages = std::max(1, common::utils::SystemInfo::cpuCount());
+    facts.logicalProcessors = std::max(1, common::utils::SystemInfo::threadCount());
+    return facts;
+}
+
+} // namespace import::checks

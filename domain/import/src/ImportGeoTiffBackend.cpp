@@ -1,0 +1,443 @@
+#include "import/ImportGeoTiffBackend.h"
+
+#include "common/Product.h"
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/BusyStateController.h"
+#include "core/DisplayTexts.h"
+#include "core/FileService.h"
+#include "core/LowDiskSpaceChecker.h"
+#include "core/NotificationService.h"
+#include "core/ProgressUpdater.h"
+#include "imageio/TiffWriter.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/LayerService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "qtgenerics/services/BackgroundService.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaEnum>
+
+#include <gdal.h>
+
+namespace {
+
+const char* kLog = "ImportGeoTiffBackend: ";
+
+template <typename E>
+QString keyOf(E value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
+}
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+void setImportProperty(MixpanelProperty property, const QVariant& value)
+{
+    MixpanelEventsHelper::updateEventProperties(MixpanelEventType::IMPORT_GEOTIFF, {{property, value}});
+}
+
+QString layerTypeKey(int type)
+{
+    return keyOf(static_cast<application::ImageLayerType>(type));
+}
+
+bool isOverviewSuffix(const QString& suffix) { return suffix == QLatin1String(".ovr") || suffix == QLatin1String(".ovr1"); }
+
+} // namespace
+
+ImportGeoTiffBackend::ImportGeoTiffBackend(std::shared_ptr<ImageManager> imageManager,
+                                           BusyStateController* busyStateController, const QString& projectId,
+                                           bool silent, QObject* parent)
+    : QObject(parent),
+      m_imageManager(std::move(imageManager)),
+      m_busyStateController(busyStateController),
+      m_projectId(projectId),
+      m_silent(silent),
+      m_dataFolder(ApplicationPaths::projectsDataPath())
+{
+    qRegisterMetaType<ImportGeoTiffBackend::ImportGeoTiffResult>("ImportGeoTiffBackend::ImportGeoTiffResult");
+    qDebug().noquote() << kLog << "GeoTIFF backend created.";
+}
+
+ImportGeoTiffBackend::~ImportGeoTiffBackend()
+{
+    qDebug().noquote() << kLog << "Destroying GeoTIFF backend...";
+    if (m_started) {
+        const auto image = m_layer && m_imageManager ? m_imageManager->geoTiffImage(m_layer->id()) : nullptr;
+        if (!image) {
+            if (m_copyFuture.isStarted() && !m_copyFuture.isFinished()) {
+                qDebug().noquote() << kLog << "Cancelling and waiting for copying to finish...";
+                m_cancel.exchange(true);
+                m_copyFuture.waitForFinished();
+                qDebug().noquote() << kLog << "Copying finished.";
+            }
+            importFinished(InternalResult::CANCELLED_COPY_FILE);
+        } else if (!image->hasOverviews()) {
+            qDebug().noquote() << kLog << "Waiting for overviews generation to complete...";
+            image->cancelOverviewsGeneration();
+            qDebug().noquote() << kLog << "Overviews generation completed.";
+            // A generator that did not answer leaves the import to be closed here.
+            if (m_started)
+                importFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+        }
+    }
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
+    delete m_layer;
+    qDebug().noquote() << kLog << "GeoTIFF backend destroyed.";
+}
+
+bool ImportGeoTiffBackend::opensAsGeoTiff(const QString& path)
+{
+    const char* const allowed[] = {"GTiff", nullptr};
+    GDALDatasetH dataset = GDALOpenEx(path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, allowed, nullptr, nullptr);
+    if (!dataset)
+        return false;
+    GDALClose(dataset);
+    return true;
+}
+
+QString ImportGeoTiffBackend::destination() const
+{
+    return m_layer ? QDir(m_dataFolder).filePath(m_layer->fileName()) : QString();
+}
+
+void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString>& existingLayerNames, int layerType,
+                                         const QString& sideFileText, int creationType)
+{
+    qInfo().noquote() << kLog + QStringLiteral("Importing GeoTIFF image %1...").arg(path);
+    m_requestedPath = path;
+    m_sideFileText = sideFileText;
+    m_creationType = creationType;
+    m_cancel.exchange(false);
+    MixpanelEventsHelper::startEvent(
+        MixpanelEventType::IMPORT_GEOTIFF,
+        {{MixpanelProperty::PROJECT_ID, m_projectId},
+         {MixpanelProperty::IMPORTED_LAYER_TYPE, layerTypeKey(-1)},
+         {MixpanelProperty::ACTION, QStringLiteral("failure")},
+         {MixpanelProperty::CREATION_TYPE, keyOf(static_cast<application::LayerCreationType>(creationType))}});
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile() || !info.isReadable()) {
+        qCritical().noquote() << "File does not exist or not readable.";
+        importFinished(InternalResult::FAILED_COPY_FILE);
+        return;
+    }
+    // A user's file must be a GeoTIFF itself: a virtual raster under a ".tif" name would make
+    // the import read other files on its behalf.
+    if (!opensAsGeoTiff(path)) {
+        qCritical().noquote() << kLog + QStringLiteral("'%1' is not a GeoTIFF file.").arg(path);
+        importFinished(InternalResult::FAILED_COPY_FILE);
+        return;
+    }
+    int type = layerType;
+    if (type == -1) {
+        const auto detected = ImageLayer::imageLayerTypeFromFile(path);
+        if (!detected) {
+            importFinished(InternalResult::FAILED_COPY_FILE);
+            return;
+        }
+        // Only an orthomosaic is settled without the user: a one-band DSM could also be an index.
+        type = *detected == application::ImageLayerType::ORTHOMOSAIC ? static_cast<int>(*detected) : -1;
+    }
+    setImportProperty(MixpanelProperty::IMPORTED_LAYER_TYPE, layerTypeKey(type));
+    if (type == -1) {
+        setImportProperty(MixpanelProperty::ACTION, QStringLiteral("cancel"));
+        qInfo().noquote() << "Cannot unambigiously determine layer type for file.";
+        emit cannotDetermineLayerType();
+        return;
+    }
+    setImportProperty(MixpanelProperty::ACTION, QStringLiteral("continue"));
+    m_sourcePath = info.absoluteFilePath();
+    m_existingLayerNames = existingLayerNames;
+    m_requestedLayerType = type;
+    checkDiskSpace();
+}
+
+void ImportGeoTiffBackend::checkDiskSpace()
+{
+    qDebug().noquote() << kLog << "Checking for low disk space...";
+    const DiskSpaceCheckResult check = LowDiskSpaceChecker::checkForGeoTiffImport(QFileInfo(m_sourcePath).size());
+    if (check.enough) {
+        copyGeoTiffToDataFolder();
+        return;
+    }
+    NotificationData notification = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_GEOTIFF_IMPORT, 0);
+    notification.message = notification.message.arg(helpers::formatDataSize(check.bytesNeeded, 1),
+                                                    helpers::formatDataSize(std::max<qint64>(check.bytesAvailable, 0), 1));
+    // The answers are tied to this back end: once it is gone they do nothing.
+    QPointer<ImportGeoTiffBackend> guard(this);
+    notification.optionCallbacks[notification::YES] = [guard] {
+        if (guard)
+            guard->copyGeoTiffToDataFolder();
+    };
+    notification.optionCallbacks[notification::CANCEL] = [guard] {
+        if (guard)
+            guard->importFinished(InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK);
+    };
+    NotificationService::publish(notification);
+}
+
+void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
+{
+    const QString base = QFileInfo(m_sourcePath).fileName().section(QLatin1Char('.'), 0, 0);
+    const QString name = helpers::uniqueName(m_existingLayerNames, base, false);
+    const auto requested = static_cast<application::ImageLayerType>(m_requestedLayerType);
+    auto& layers = LayerService::instance();
+    ImageLayer* layer = nullptr;
+    if (m_creationType == static_cast<int>(application::LayerCreationType::BASEMAP))
+        layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::BASEMAP,
+                                        application::ImageLayerType::ORTHOMOSAIC);
+    else if (m_creationType == static_cast<int>(application::LayerCreationType::SATELLITE))
+        layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::SATELLITE, requested);
+    else if (Product::isDornal())
+        layer = layers.createOrthomosaicLayer(name, m_imageManager, {}, {});
+    else
+        layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::IMPORT, requested);
+    delete m_layer;
+    m_layer = layer;
+    if (!m_layer) {
+        importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
+        return;
+    }
+    if (auto* app = QCoreApplication::instance())
+        m_layer->moveToThread(app->thread());
+    qDebug().noquote() << kLog + QStringLiteral("Copying file %1 to %2...").arg(m_sourcePath, m_layer->fileName());
+    ApplicationSettings::instance()->setLastLoadingProject(m_projectId);
+    if (!m_silent) {
+        m_progress = helpers::progress::ProgressUpdater::create({0, 1.0f});
+        m_progress->start(QCoreApplication::translate("ImportGeoTiffBackend", "Importing GeoTIFF…"), 3);
+        m_progress->connectCancel(this, [this] {
+            qDebug().noquote() << kLog << "Cancelling copying of file...";
+            m_cancel.exchange(true);
+        });
+        if (m_busyStateController) {
+            m_busyHandle = m_busyStateController->createHandle();
+            m_busyHandle->setBusyState(BusyStateController::BUSY);
+        }
+    }
+    if (!QDir().mkpath(m_dataFolder)) {
+        importFinished(InternalResult::FAILED_COPY_FILE);
+        return;
+    }
+    m_started = true;
+    const QString source = m_sourcePath;
+    const QString target = destination();
+    m_copyFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
+        this, [this, source, target] { return copyTask(source, target); },
+        [this](application::Result result) { copyFinished(result); });
+    if (m_copyFuture.isCanceled() && m_copyFuture.isFinished())
+        copyFinished(application::Result::CANCELLED);
+}
+
+application::Result ImportGeoTiffBackend::copyTask(const QString& source, const QString& target)
+{
+    // Progress shares of the whole import: 0.34 the main copy, 0.30 the side files.
+    float mainSeen = 0.0f;
+    float sideSeen = 0.0f;
+    auto report = [this](float share) {
+        if (m_silent)
+            emit progressChanged(share);
+        else if (m_progress)
+            m_progress->update(share);
+    };
+    auto result = fileService::copyFileWithProgress(source, target, [&](float fraction) {
+        if (fraction > mainSeen) {
+            mainSeen = fraction;
+            report(0.34f * fraction);
+        }
+        return !m_cancel.load();
+    });
+    if (result.result != application::Result::SUCCESS)
+        return result.result;
+    for (const std::string& suffixText : corv::imageio::sideFileSuffixes()) {
+        const QString suffix = QString::fromStdString(suffixText);
+        const QString side = source + suffix;
+        if (!QFileInfo::exists(side))
+            continue;
+        // Overview files are read as rasters later: only a plain GeoTIFF one is taken along; the
+        // overviews are built anew otherwise.
+        if (isOverviewSuffix(suffix) && !opensAsGeoTiff(side)) {
+            qWarning().noquote() << kLog + QStringLiteral("not copying '%1': it is not a GeoTIFF overview file").arg(side);
+            continue;
+        }
+        qInfo().noquote() << kLog + QStringLiteral("copying extra file %1").arg(side);
+        result = fileService::copyFileWithProgress(side, target + suffix, [&](float fraction) {
+            if (m_silent)
+                emit progressChanged(0.34f + 0.30f * fraction);
+            else if (fraction > sideSeen) {
+                sideSeen = fraction;
+                report(0.34f + 0.30f * fraction);
+            }
+            return !m_cancel.load();
+        });
+        if (result.result != application::Result::SUCCESS)
+            return result.result;
+    }
+    return application::Result::SUCCESS;
+}
+
+void ImportGeoTiffBackend::copyFinished(application::Result result)
+{
+    qDebug().noquote() << kLog + QStringLiteral("Copying file thread finished, copy result = ") + keyOf(result);
+    m_copyFuture = {};
+    if (!m_started)
+        return;
+    if (result == application::Result::SUCCESS)
+        addImageToLayer();
+    else
+        importFinished(result == application::Result::CANCELLED ? InternalResult::CANCELLED_COPY_FILE
+                                                                : InternalResult::FAILED_COPY_FILE);
+}
+
+void ImportGeoTiffBackend::addImageToLayer()
+{
+    const QString target = destination();
+    if (!m_sideFileText.isEmpty()) {
+        QFile aux(target + ".aux.xml");
+        if (!aux.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            qCritical().noquote() << kLog + QStringLiteral("could not create aux file: ") + aux.fileName();
+        } else if (aux.write(m_sideFileText.toUtf8()) <= 0) {
+            aux.close();
+            aux.remove();
+            qCritical().noquote() << kLog + QStringLiteral("could not write to aux file: ") + aux.fileName();
+        }
+    }
+    if (!ImageLayer::writeImageLayerTypeToFile(target, static_cast<application::ImageLayerType>(m_requestedLayerType))) {
+        qCritical().noquote() << "Could not embed layer type into geotiff.";
+        if (!fileService::deleteFile(target))
+            qCritical().noquote() << QStringLiteral("Could not remove geotiff: %1 for which type assignement failed.").arg(target);
+        importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
+        return;
+    }
+    const auto code = LayerService::instance().loadLayerImage(m_layer, target, m_imageManager);
+    qDebug().noquote() << kLog + QStringLiteral("Added image to layer, error = ") + keyOf(code);
+    if (code != application::LayerServiceErrorCode::NONE) {
+        importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
+        return;
+    }
+    if (m_layer->imageLayerType() == application::ImageLayerType::INDEX)
+        m_layer->colorMapData()->setMode(application::ColorMode::RED_GREEN);
+    else if (m_layer->imageLayerType() == application::ImageLayerType::DSM)
+        m_layer->colorMapData()->setMode(application::ColorMode::TURBO);
+    generateOverviews();
+}
+
+void ImportGeoTiffBackend::generateOverviews()
+{
+    const auto image = m_imageManager ? m_imageManager->geoTiffImage(m_layer->id()) : nullptr;
+    if (!image) {
+        importFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+        return;
+    }
+    if (image->hasOverviews()) {
+        qInfo().noquote() << kLog << "the image already has overviews!";
+        importFinished(InternalResult::SUCCESS);
+        return;
+    }
+    qDebug().noquote() << kLog + QStringLiteral("Generating overviews for layer %1...").arg(m_layer->displayName());
+    if (m_silent)
+        emit progressChanged(0.64f);
+    else if (auto* target = helpers::progress::ProgressTarget::target())
+        target->setProgressMessage(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Creating overviews…"));
+    QPointer<ImportGeoTiffBackend> guard(this);
+    image->generateOverviews({1, m_silent ? 0.0f : 0.36f},
+                             [guard](application::Result result) {
+                                 if (!guard)
+                                     return;
+                                 qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
+                                                          keyOf(result);
+                                 // An unfinished generation counts as failed rather than leaving the import open.
+                                 guard->importFinished(result == application::Result::SUCCESS
+                                                           ? InternalResult::SUCCESS
+                                                       : result == application::Result::CANCELLED
+                                                           ? InternalResult::CANCELLED_OVERVIEWS_GENERATION
+                                                           : InternalResult::FAILED_OVERVIEWS_GENERATION);
+                             },
+                             true);
+}
+
+void ImportGeoTiffBackend::importFinished(InternalResult result)
+{
+    qInfo().noquote() << kLog + QStringLiteral("GeoTIFF import finished with result = ") + keyOf(result);
+    ApplicationSettings::instance()->setLastLoadingProject(QString());
+    m_started = false;
+    if (m_busyHandle) {
+        m_busyHandle->setBusyState(BusyStateController::IDLE);
+        m_busyHandle.reset();
+    }
+    m_cancel.exchange(false);
+    m_copyFuture = {};
+    ImportGeoTiffResult outcome;
+    if (result == InternalResult::SUCCESS) {
+        if (m_progress)
+            m_progress->finish(application::Result::SUCCESS);
+        m_progress.reset();
+        outcome = {std::exchange(m_layer, nullptr), ResultCode::SUCCESS};
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
+        emit finished(outcome);
+        return;
+    }
+    if (m_progress)
+        m_progress->finish(application::Result::FAILED);
+    m_progress.reset();
+    if (m_layer) {
+        if (m_imageManager && m_imageManager->geoTiffImage(m_layer->id()))
+            m_imageManager->removeGeoTiffImage(m_layer->id());
+        const QString target = destination();
+        for (const QString& file : QStringList{target} + [&] {
+                 QStringList sides;
+                 for (const std::string& suffix : corv::imageio::sideFileSuffixes())
+                     sides.append(target + QString::fromStdString(suffix));
+                 return sides;
+             }())
+            if (QFileInfo::exists(file))
+                QFile::remove(file);
+    }
+    switch (result) {
+    case InternalResult::CANCELLED_COPY_FILE:
+    case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
+    case InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK:
+        setImportProperty(MixpanelProperty::ACTION, QStringLiteral("cancelled"));
+        outcome = {nullptr, ResultCode::CANCELLED};
+        break;
+    case InternalResult::FAILED_OVERVIEWS_GENERATION:
+        setImportProperty(MixpanelProperty::ACTION, QStringLiteral("failure"));
+        NotificationService::instance()->notify(notification::Type::ERROR,
+                                                notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
+        outcome = {nullptr, ResultCode::FAILED_DO_NOTHING};
+        break;
+    default:
+        setImportProperty(MixpanelProperty::ACTION, QStringLiteral("failure"));
+        if (Product::isDornal()) {
+            NotificationData question = NotificationService::notificationWithArgument(
+                notification::Type::ERROR, notification::Code::FAILED_IMPORT_GEOTIFF_EXPORT_LOGS, m_requestedPath);
+            QPointer<ImportGeoTiffBackend> guard(this);
+            question.optionCallbacks[notification::YES] = [guard] {
+                if (guard)
+                    emit guard->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS});
+            };
+            question.optionCallbacks[notification::NO] = [guard] {
+                if (guard)
+                    emit guard->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT});
+            };
+            NotificationService::publish(question);
+            MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
+            return;
+        }
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::FAILED_IMPORT_GEOTIFF, m_requestedPath);
+        outcome = {nullptr, ResultCode::FAILED_DO_NOTHING};
+        break;
+    }
+    emit finished(outcome);
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
+}

@@ -1,0 +1,542 @@
+#include "import/ProcessImagesBackend.h"
+
+#include "common/Product.h"
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/BusyStateController.h"
+#include "core/DisplayTexts.h"
+#include "core/LowDiskSpaceChecker.h"
+#include "core/NotificationService.h"
+#include "import/ProcessImagesModel.h"
+#include "import/ProcessingAnalytics.h"
+#include "import/ScanImagesBackend.h"
+#include "kwmap/MapImageData.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/LayerService.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMetaEnum>
+
+namespace {
+
+const char* kLog = "ProcessImagesBackend: ";
+
+template <typename E>
+QString keyOf(E value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
+}
+
+bool folderHasVisibleEntries(const QString& path)
+{
+    return !QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot).isEmpty();
+}
+
+} // namespace
+
+ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode, std::shared_ptr<ImageManager> imageManager, QObject* parent)
+    : QObject(parent),
+      m_mode(mode),
+      m_imageManager(std::move(imageManager)),
+      m_worker(std::make_unique<ProcessImagesWorker>()),
+      m_dataFolder(ApplicationPaths::projectsDataPath())
+{
+    qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
+    connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this, &ProcessImagesBackend::handleWorkerFinished);
+    connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this, &ProcessImagesBackend::addProcessedImage);
+    connect(m_worker.get(), &ProcessImagesWorker::updateItemGeometry, this, &ProcessImagesBackend::updateItemGeometry);
+}
+
+ProcessImagesBackend::~ProcessImagesBackend()
+{
+    qDebug().noquote() << kLog << "Destroying...";
+    if (m_processing && m_worker) {
+        qDebug().noquote() << kLog << "Waiting for processing to complete...";
+        // The worker's cancellation arrives through handleWorkerFinished, which finishes the run.
+        m_worker.reset();
+        qDebug().noquote() << kLog << "Processing completed.";
+    }
+    if (m_processing) {
+        ImageLayer* target = m_orthoLayers.isEmpty() ? m_placeholder.data() : m_orthoLayers.first();
+        if (target && m_imageManager) {
+            if (const auto image = m_imageManager->geoTiffImage(target->id())) {
+                qDebug().noquote() << kLog << "Waiting for overviews generation to complete...";
+                image->cancelOverviewsGeneration();
+                qDebug().noquote() << kLog << "Overviews generation completed.";
+            }
+        }
+    }
+    clear();
+    qDebug().noquote() << kLog << "Destroyed.";
+}
+
+ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBackend* scan,
+                                                                std::shared_ptr<ImageManager> imageManager, QObject* parent)
+{
+    auto* backend = new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, std::move(imageManager), parent);
+    // The estimate needs the scan's settings, which the hand-over takes.
+    const double estimate = scan->estimatedProcessingTime();
+    auto input = scan->takeProcessingInput();
+    backend->m_worker->setTimeEstimation(estimate);
+    backend->m_settings = std::move(input.processingSettings);
+    if (!backend->m_settings)
+        backend->m_settings = std::make_unique<ProcessingSettings>();
+    backend->m_report = std::move(input.datasetReport);
+    backend->m_images = input.images;
+    backend->m_worker->setPipeline(std::move(input.pipeline));
+    return backend;
+}
+
+void ProcessImagesBackend::checkDiskSpaceBeforeProcessing(ProcessMode mode, ScanImagesBackend* scan, QObject* context,
+                                                          std::function<void(ShowWarningsResult)> callback)
+{
+    if (mode == ProcessMode::PHOTO_STREAMING || !scan) {
+        callback(ShowWarningsResult::CONTINUE);
+        return;
+    }
+    const DiskSpaceCheckResult check = LowDiskSpaceChecker::checkForProcessing(scan->scanImagesSummary()->storageSize());
+    if (check.enough) {
+        callback(ShowWarningsResult::CONTINUE);
+        return;
+    }
+    NotificationData notification = NotificationService::notificationWithArgument(
+        notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING,
+        QLocale().formattedDataSize(std::max<qint64>(check.bytesAvailable, 0), 1));
+    // The answers do nothing once the receiver is gone.
+    QPointer<QObject> guard(context);
+    notification.optionCallbacks[notification::YES] = [guard, callback] {
+        if (guard)
+            callback(ShowWarningsResult::CONTINUE);
+    };
+    notification.optionCallbacks[notification::CANCEL] = [guard, callback] {
+        if (guard)
+            callback(ShowWarningsResult::CANCEL);
+    };
+    NotificationService::publish(notification);
+    import::analytics::recordLowDiskSpaceWarning();
+}
+
+ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, const QSet<QString>& layerNames)
+{
+    qDebug().noquote() << kLog + QStringLiteral("Starting processing, processMode = ") + keyOf(m_mode);
+    m_finished = false;
+    if (!m_worker->hasPipeline()) {
+        qCritical().noquote() << kLog << "No pipeline to process.";
+        processingFinished(InternalResult::FAILED_PROCESSING);
+        return nullptr;
+    }
+    const QString temporaryFolder = ApplicationPaths::tempSubfolder(projectId);
+    if (temporaryFolder.isEmpty()) {
+        qCritical().noquote() << kLog + QStringLiteral("Temporary folder %1 not found.").arg(temporaryFolder);
+        processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
+        return nullptr;
+    }
+    if (QFileInfo(temporaryFolder).isDir() && folderHasVisibleEntries(temporaryFolder)) {
+        qInfo().noquote() << kLog + QStringLiteral("Temporary folder '%1' is not empty. Starts cleanup existing temporary folder.")
+                                        .arg(temporaryFolder);
+        if (!QDir(temporaryFolder).removeRecursively())
+            qWarning().noquote() << kLog + QStringLiteral("Could not remove existing temporary folder '%1'. Image processing could fail.")
+                                               .arg(temporaryFolder);
+    }
+    if (!QDir().mkpath(temporaryFolder) || m_dataFolder.isEmpty() || !QDir().mkpath(m_dataFolder)) {
+        qCritical().noquote() << kLog + QStringLiteral("Temporary folder %1 not found.").arg(temporaryFolder);
+        processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
+        return nullptr;
+    }
+    ApplicationSettings::instance()->setLastLoadingProject(projectId);
+
+    m_layerNames = layerNames;
+    const QString placeholderName =
+        helpers::uniqueName(m_layerNames, helpers::layerTypeDisplayName(application::ImageLayerType::ORTHOMOSAIC), false);
+    const QString elevationName =
+        helpers::uniqueName(m_layerNames, helpers::layerTypeDisplayName(application::ImageLayerType::DSM), false);
+    const QJsonObject options = m_settings->toJson();
+    auto& layers = LayerService::instance();
+    m_placeholder = layers.createOrthomosaicLayer(placeholderName, m_imageManager, options, {});
+    if (!m_placeholder) {
+        processingFinished(InternalResult::FAILED_PROCESSING);
+        return nullptr;
+    }
+    m_placeholder->setProcessing(true);
+    m_placeholder->setCreationType(application::LayerCreationType::PROCESSED);
+    ColorMapSettings colors;
+    colors.mode = Product::isDornal() ? application::ColorMode::GRAYSCALE : application::ColorMode::TURBO;
+    colors.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
+    delete m_elevationModelLayer;
+    m_elevationModelLayer = layers.createDsmLayer(elevationName, m_imageManager, colors, options, m_placeholder->id());
+
+    m_worker->setPhotoStreaming(m_mode == ProcessMode::PHOTO_STREAMING);
+    auto* model = new ProcessImagesModel(this);
+    if (m_model) {
+        m_model->clear();
+        m_model->deleteLater();
+    }
+    m_model = model;
+    emit processImagesModelChanged();
+    import::WorkerSettings settings = m_settings->toWorkerSettings(m_mode == ProcessMode::FROM_IMAGE_SCAN && m_report ? &*m_report : nullptr);
+    settings.orthomosaicPath = QDir(m_dataFolder).filePath(m_placeholder->fileName());
+    settings.dsmPath = m_elevationModelLayer ? QDir(m_dataFolder).filePath(m_elevationModelLayer->fileName()) : QString();
+    settings.temporaryFolder = temporaryFolder;
+    if (m_mode == ProcessMode::FROM_IMAGE_SCAN)
+        import::analytics::recordRunSettings(*m_settings, settings);
+    m_worker->setSettings(settings);
+    m_report.reset();
+
+    if (!m_processing) {
+        m_processing = true;
+        emit processingChanged();
+    }
+    m_progress = helpers::progress::ProgressUpdater::create({0, 1.0f});
+    m_progress->start(QString(), m_mode == ProcessMode::FROM_IMAGE_SCAN ? 7 : 1);
+    m_startTime = QDateTime::currentDateTime();
+    if (m_mode == ProcessMode::FROM_IMAGE_SCAN && m_busyStateController) {
+        m_busyHandle = m_busyStateController->createHandle();
+        m_busyHandle->setBusyState(BusyStateController::BLOCKED);
+    }
+    m_worker->start({1, 0.9f});
+    return m_placeholder;
+}
+
+void ProcessImagesBackend::addProcessedImage(const import::WorkerItem& item, const QImage& qImage)
+{
+    if (!m_worker || !m_worker->isRunning() || !m_model || !m_placeholder || !m_imageManager)
+        return;
+    const QUuid imageId = QUuid::createUuid();
+    m_imageManager->addQImage(imageId, qImage);
+    m_previewImageIds.append(imageId);
+    auto* data = new MapImageData();
+    data->setZoomLevel(19);
+    data->setCoordinate(item.coordinate);
+    data->setTransform(item.transform);
+    data->setVisible(item.visible);
+    data->setImageId(imageId);
+    m_placeholder->extendBounds(item.coordinate);
+    m_model->addItem(data, item.id, imageId);
+}
+
+void ProcessImagesBackend::updateItemGeometry(const import::WorkerItem& item)
+{
+    if (!m_model) {
+        qCritical().noquote() << kLog << "Cannot update image geometry";
+        return;
+    }
+    m_model->updateItemGeometry(item.id, item.transform, item.coordinate, item.visible);
+}
+
+void ProcessImagesBackend::setBusyStateController(BusyStateController* controller) { m_busyStateController = controller; }
+
+ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile)
+{
+    auto* scan = new ScanImagesBackend(cameraParametersFile, m_settings.release(), false, parent);
+    scan->addFilesOrFolder(m_images);
+    return scan;
+}
+
+void ProcessImagesBackend::cancel()
+{
+    if (m_worker)
+        m_worker->cancel();
+}
+
+void ProcessImagesBackend::handleWorkerFinished(application::Result result)
+{
+    qInfo().noquote() << kLog + QStringLiteral("Processing files finished with status: ") + keyOf(result);
+    if (result != application::Result::SUCCESS) {
+        processingFinished(result == application::Result::CANCELLED ? InternalResult::CANCELLED_PROCESSING
+                                                                    : InternalResult::FAILED_PROCESSING);
+        return;
+    }
+    const QStringList orthomosaics = m_worker->orthomosaicPaths();
+    const QString dsm = m_worker->dsmPath();
+    // Whatever the run wrote goes again if the run fails before it became a layer.
+    m_pendingOutputs = orthomosaics;
+    if (!dsm.isEmpty())
+        m_pendingOutputs.append(dsm);
+    if (!addOrthoImageLayers(orthomosaics)) {
+        processingFinished(InternalResult::FAILED_ADDING_ORTHO_IMAGES_TO_LAYER);
+        return;
+    }
+    if (!addElevationModelImage(dsm)) {
+        processingFinished(InternalResult::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
+        return;
+    }
+    {
+        const auto reference = m_placeholder && m_imageManager ? m_imageManager->geoTiffImage(m_referenceLayerId) : nullptr;
+        const qint64 orthoBytes =
+            m_orthoLayers.isEmpty() ? 0 : QFileInfo(QDir(m_dataFolder).filePath(m_orthoLayers.first()->fileName())).size();
+        import::analytics::recordRunOutputs(m_startTime.secsTo(QDateTime::currentDateTime()),
+                                            reference ? reference->pixelSizeInMeters() : 0.0, orthoBytes,
+                                            QFileInfo(dsm).size());
+    }
+    // The worker is in the middle of emitting its signal: it goes once that is over.
+    m_worker.release()->deleteLater();
+    qDebug().noquote() << kLog << "No index generation needed.";
+    generateOverviews();
+}
+
+void ProcessImagesBackend::removeOutputFile(const QString& path) const
+{
+    if (path.isEmpty())
+        return;
+    const QString folder = QDir::cleanPath(QFileInfo(m_dataFolder).absoluteFilePath());
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (folder.isEmpty() || !file.startsWith(folder + QLatin1Char('/'))) {
+        qWarning().noquote() << kLog + QStringLiteral("not removing '%1': outside the data folder").arg(path);
+        return;
+    }
+    for (const QString& side : {file, file + ".ovr", file + ".aux.xml", file + ".ovr.lock"})
+        if (QFileInfo::exists(side))
+            QFile::remove(side);
+}
+
+bool ProcessImagesBackend::addOrthoImageLayers(const QStringList& paths)
+{
+    for (ImageLayer* layer : std::as_const(m_orthoLayers)) {
+        clearLayer(layer);
+        delete layer;
+    }
+    m_orthoLayers.clear();
+    m_referenceLayerId = QUuid();
+    auto& layers = LayerService::instance();
+    for (const QString& path : paths) {
+        const QString name = helpers::layerTypeDisplayName(application::ImageLayerType::ORTHOMOSAIC);
+        ImageLayer* layer = layers.createOrthomosaicLayer(name, m_imageManager, m_settings->toJson(), {});
+        if (!layer)
+            return false;
+        layer->setProcessing(false);
+        layer->setCreationType(application::LayerCreationType::PROCESSED);
+        if (!QFileInfo::exists(path)) {
+            qCritical().noquote() << kLog + QStringLiteral("file %1 NOT found").arg(path);
+            delete layer;
+            return false;
+        }
+        const QString moved = QFileInfo(path).absolutePath() + QLatin1Char('/') + layer->fileName();
+        if (QFileInfo(path).absoluteFilePath() != moved && !QFile::rename(path, moved)) {
+            qCritical().noquote() << kLog + QStringLiteral("rename of %1 to %2 FAILED ").arg(path, moved);
+            delete layer;
+            return false;
+        }
+        m_pendingOutputs.replaceInStrings(path, moved);
+        const auto code = layers.loadLayerImage(layer, moved, m_imageManager);
+        if (code != application::LayerServiceErrorCode::NONE) {
+            if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE)
+                qCritical().noquote() << kLog + QStringLiteral("Failed to add ortho image layer: %1. Cannot load GeoTiffImage.").arg(moved);
+            else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
+                qCritical().noquote() << kLog + QStringLiteral("Failed to add ortho image layer: %1. Cannot compute homography to plot image on the map.").arg(moved);
+            // A dropped layer takes its file with it.
+            if (m_imageManager)
+                m_imageManager->removeGeoTiffImage(layer->id());
+            removeOutputFile(moved);
+            m_pendingOutputs.removeAll(moved);
+            delete layer;
+            if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE ||
+                code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
+                return false;
+            continue;
+        }
+        QString displayName = name;
+        if (paths.size() > 1) {
+            const auto image = m_imageManager ? m_imageManager->geoTiffImage(layer->id()) : nullptr;
+            bool rgb = false;
+            if (image) {
+                const auto& bands = image->bandInfos();
+                int alpha = 0, red = 0, green = 0, blue = 0;
+                for (const auto& band : bands) {
+                    const int type = static_cast<int>(band.type);
+                    alpha += type == 13;
+                    red += type == 3;
+                    green += type == 5;
+                    blue += type == 7;
+                }
+                rgb = (bands.size() == 3 || (bands.size() == 4 && alpha == 1)) && red && green && blue &&
+                      image->pixelType() == 0;
+            }
+            displayName += rgb ? QStringLiteral(" (RGB)") : QStringLiteral(" (MSP)");
+            if (rgb)
+                m_referenceLayerId = layer->id();
+        }
+        displayName = helpers::uniqueName(m_layerNames, displayName, false);
+        layer->setDisplayName(displayName);
+        m_layerNames.insert(displayName);
+        m_orthoLayers.append(layer);
+    }
+    if (!m_orthoLayers.isEmpty()) {
+        if (m_referenceLayerId.isNull())
+            m_referenceLayerId = m_orthoLayers.first()->id();
+        for (ImageLayer* layer : std::as_const(m_orthoLayers))
+            if (layer->id() != m_referenceLayerId)
+                layer->setSourceLayerUuid(m_referenceLayerId);
+    }
+    return true;
+}
+
+bool ProcessImagesBackend::addElevationModelImage(const QString& dsmPath)
+{
+    if (!m_elevationModelLayer || dsmPath.isEmpty())
+        return false;
+    const auto code = LayerService::instance().loadLayerImage(m_elevationModelLayer, dsmPath, m_imageManager);
+    if (code == application::LayerServiceErrorCode::NONE) {
+        m_elevationModelLayer->setSourceLayerUuid(m_referenceLayerId);
+        return true;
+    }
+    if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE)
+        qCritical().noquote() << kLog + QStringLiteral("Failed to generate surface model image layer: %1. Cannot load GeoTiffImage.")
+                                            .arg(m_elevationModelLayer->fileName());
+    else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
+        qCritical().noquote() << kLog + QStringLiteral("Failed to generate surface model image layer: %1. Cannot compute homography to plot image on the map.")
+                                            .arg(m_elevationModelLayer->fileName());
+    return false;
+}
+
+void ProcessImagesBackend::generateOverviews()
+{
+    ImageLayer* target = m_orthoLayers.isEmpty() ? m_placeholder.data() : m_orthoLayers.first();
+    if (!target) {
+        processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+        return;
+    }
+    qInfo().noquote() << kLog + QStringLiteral("Generating overviews for layer %1...").arg(target->displayName());
+    const auto image = m_imageManager ? m_imageManager->geoTiffImage(target->id()) : nullptr;
+    if (!image) {
+        processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+        return;
+    }
+    if (auto* progressTarget = helpers::progress::ProgressTarget::target())
+        progressTarget->setProgressMessage(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Creating overviews…"));
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    QPointer<ProcessImagesBackend> guard(this);
+    image->generateOverviews({1, 0.1f},
+                             [guard, timer](application::Result result) {
+                                 if (!guard)
+                                     return;
+                                 qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
+                                                          keyOf(result);
+                                 import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
+                                 // An unfinished generation is no success: the run fails rather than stalls.
+                                 guard->processingFinished(result == application::Result::SUCCESS
+                                                               ? InternalResult::SUCCESS
+                                                           : result == application::Result::CANCELLED
+                                                               ? InternalResult::CANCELLED_OVERVIEWS_GENERATION
+                                                               : InternalResult::FAILED_OVERVIEWS_GENERATION);
+                             },
+                             true);
+}
+
+ProcessImagesBackend::Result ProcessImagesBackend::resultFor(InternalResult result)
+{
+    switch (result) {
+    case InternalResult::SUCCESS:
+        return Result::SUCCESS;
+    case InternalResult::CANCELLED_PROCESSING:
+    case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
+        return Result::CANCELLED;
+    default:
+        return Result::FAILED_DO_NOTHING;
+    }
+}
+
+QString ProcessImagesBackend::key(InternalResult result) { return keyOf(result); }
+
+void ProcessImagesBackend::processingFinished(InternalResult result)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_internalResult = result;
+    qInfo().noquote() << kLog + QStringLiteral("Processing finished with result = ") + keyOf(result);
+    const QString projectToClean = ApplicationSettings::instance()->takeLoadingProjectId();
+    // The id comes from the settings: only a single safe name is ever removed.
+    if (!projectToClean.isEmpty())
+        ApplicationPaths::removeTempSubfolder(projectToClean);
+    ApplicationSettings::instance()->setLastLoadingProject(QString());
+    if (m_busyHandle) {
+        m_busyHandle->setBusyState(BusyStateController::IDLE);
+        m_busyHandle.reset();
+    }
+    if (m_processing) {
+        m_processing = false;
+        emit processingChanged();
+    }
+    import::analytics::finishProcessing(keyOf(result), result == InternalResult::SUCCESS);
+    if (m_progress) {
+        m_progress->finish(result == InternalResult::SUCCESS ? application::Result::SUCCESS : application::Result::FAILED);
+        m_progress.reset();
+    }
+    if (result == InternalResult::SUCCESS) {
+        ImageLayer* toSelect = m_orthoLayers.isEmpty() ? m_placeholder.data() : m_orthoLayers.first();
+        if (m_elevationModelLayer) {
+            m_elevationModelLayer->setCreationType(application::LayerCreationType::PROCESSED);
+            if (m_placeholder)
+                m_elevationModelLayer->setCreationDate(m_placeholder->metadata().creationDate.addMSecs(-1));
+        }
+        QList<ImageLayer*> orthoLayers = std::move(m_orthoLayers);
+        m_orthoLayers.clear();
+        ImageLayer* elevation = std::exchange(m_elevationModelLayer, nullptr);
+        ImageLayer* placeholder = m_placeholder.data();
+        m_placeholder.clear();
+        m_pendingOutputs.clear();
+        emit processingImagesFinished(Result::SUCCESS, placeholder, orthoLayers, elevation, nullptr, toSelect);
+        return;
+    }
+    const Result emitted = resultFor(result);
+    if (emitted != Result::CANCELLED && m_mode == ProcessMode::FROM_IMAGE_SCAN) {
+        const notification::Code code = result == InternalResult::FAILED_OVERVIEWS_GENERATION
+                                            ? notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED
+                                        : result == InternalResult::FAILED_ADDING_ORTHO_IMAGES_TO_LAYER
+                                            ? notification::Code::PROCESSING_ORTHMOSAIC_FILES_FAILED
+                                            : notification::Code::PROCESSING_FILES_FAILED;
+        NotificationService::instance()->notify(notification::Type::ERROR, code);
+    }
+    clear();
+    emit processingImagesFinished(emitted, nullptr, {}, nullptr, nullptr, nullptr);
+}
+
+void ProcessImagesBackend::clearLayer(ImageLayer* layer)
+{
+    if (!layer)
+        return;
+    qDebug().noquote() << kLog + QStringLiteral("Clearing layer ") + layer->displayName();
+    if (m_imageManager && m_imageManager->geoTiffImage(layer->id()))
+        m_imageManager->removeGeoTiffImage(layer->id());
+    removeOutputFile(QDir(m_dataFolder).filePath(layer->fileName()));
+}
+
+void ProcessImagesBackend::clear()
+{
+    if (m_model) {
+        qDebug().noquote() << kLog << "Clearing model images...";
+        m_model->clear();
+        m_model->deleteLater();
+        m_model.clear();
+        emit processImagesModelChanged();
+        if (m_imageManager)
+            m_imageManager->removeQImages(m_previewImageIds);
+        m_previewImageIds.clear();
+    }
+    if (m_elevationModelLayer) {
+        clearLayer(m_elevationModelLayer);
+        delete std::exchange(m_elevationModelLayer, nullptr);
+    }
+    if (m_placeholder) {
+        clearLayer(m_placeholder);
+        m_placeholder.clear();
+    }
+    for (ImageLayer* layer : std::as_const(m_orthoLayers)) {
+        clearLayer(layer);
+        delete layer;
+    }
+    m_orthoLayers.clear();
+    // Outputs that never became layers.
+    for (const QString& path : std::as_const(m_pendingOutputs))
+        removeOutputFile(path);
+    m_pendingOutputs.clear();
+}

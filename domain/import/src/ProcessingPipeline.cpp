@@ -1,0 +1,32 @@
+#include "import/ProcessingPipeline.h"
+
+#include <mutex>
+
+namespace import {
+
+namespace {
+std::mutex g_factoryMutex;
+PipelineFactory g_factory;
+} // namespace
+
+int ScanReport::validCaptureCount() const
+{
+    int count = 0;
+    for (const Capture& capture : captures)
+        count += capture.valid ? 1 : 0;
+    return count;
+}
+
+void setPipelineFactory(PipelineFactory factory)
+{
+    std::lock_guard lock(g_factoryMutex);
+    g_factory = std::move(factory);
+}
+
+PipelineFactory pipelineFactory()
+{
+    std::lock_guard lock(g_factoryMutex);
+    return g_factory;
+}
+
+} // namespace import

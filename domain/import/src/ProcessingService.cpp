@@ -1,0 +1,168 @@
+#include "import/ProcessingService.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
+#include "core/LowDiskSpaceChecker.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMetaEnum>
+
+namespace {
+
+const char* kLog = "ProcessingService: ";
+
+template <typename E>
+QString keyOf(E value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
+}
+
+QString nameOf(const ImageLayer* layer) { return layer ? layer->displayName() : QStringLiteral("null"); }
+
+} // namespace
+
+ProcessingService::ProcessingService(Project* project) : QObject(project), m_project(project)
+{
+    // A project closed during a run: the run stops and its placeholder goes, without a new scan.
+    if (project)
+        connect(project, &Project::projectAboutToBeClosed, this, [this] {
+            if (!m_processing)
+                return;
+            auto backend = std::move(m_processing);
+            backend->disconnect(this);
+            backend.reset();
+            emit processImagesBackendChanged();
+            removePlaceholder();
+            emit processingStopped(QStringLiteral("the project was closed during processing"));
+        });
+}
+
+ProcessingService::~ProcessingService() = default;
+
+Project* ProcessingService::project() const { return m_project; }
+
+ScanImagesBackend* ProcessingService::createScanImagesBackend()
+{
+    auto* backend = new ScanImagesBackend(ApplicationPaths::cameraParametersFile(), nullptr, true, this);
+    setScanImagesBackend(backend);
+    return backend;
+}
+
+void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend)
+{
+    if (backend == m_scan)
+        return;
+    if (m_scan) {
+        m_scan->disconnect(this);
+        m_scan->deleteLater();
+    }
+    m_scan = backend;
+    emit scanImagesBackendChanged();
+}
+
+void ProcessingService::setProcessImagesBackend(std::unique_ptr<ProcessImagesBackend> backend)
+{
+    if (backend.get() == m_processing.get())
+        return;
+    m_processing = std::move(backend);
+    if (m_processing)
+        connect(m_processing.get(), &ProcessImagesBackend::processingImagesFinished, this,
+                &ProcessingService::onProcessingImagesFinished, Qt::QueuedConnection);
+    emit processImagesBackendChanged();
+}
+
+void ProcessingService::startProcessing(bool isPhotoStreaming)
+{
+    const auto mode = isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
+                                       : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN;
+    if (m_headless && !isPhotoStreaming && m_scan) {
+        const qint64 input = m_scan->scanImagesSummary()->storageSize();
+        const DiskSpaceCheckResult check = LowDiskSpaceChecker::checkForProcessing(input);
+        if (!check.enough) {
+            emit processingStopped(QStringLiteral("not enough disk space for processing: %1 needed, %2 available")
+                                       .arg(QLocale::c().formattedDataSize(check.bytesNeeded, 1),
+                                            QLocale::c().formattedDataSize(std::max<qint64>(check.bytesAvailable, 0), 1)));
+            return;
+        }
+    }
+    ProcessImagesBackend::checkDiskSpaceBeforeProcessing(
+        mode, m_scan, this, [this, isPhotoStreaming](ProcessImagesBackend::ShowWarningsResult result) {
+            qDebug().noquote() << kLog + QStringLiteral("Pre-processing warnings done, result = ") + keyOf(result);
+            if (result == ProcessImagesBackend::ShowWarningsResult::CONTINUE) {
+                const QString cameraFile = ApplicationPaths::cameraParametersFile();
+                const QFileInfo info(cameraFile);
+                if (cameraFile.isEmpty() || !info.isFile() || !info.isReadable())
+                    qWarning().noquote() << kLog + QStringLiteral("camera parameters file doesn't exist or unreadable. \nignoring custom camera XML");
+                start(isPhotoStreaming);
+            } else if (result == ProcessImagesBackend::ShowWarningsResult::CANCEL) {
+                emit processingStopped(QStringLiteral("processing was not started"));
+            }
+        });
+}
+
+void ProcessingService::start(bool isPhotoStreaming)
+{
+    if (!m_project)
+        return;
+    if (isPhotoStreaming || !m_scan) {
+        emit processingStopped(QStringLiteral("photo streaming is not part of this build"));
+        return;
+    }
+    auto backend = std::unique_ptr<ProcessImagesBackend>(
+        ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
+    ProcessImagesBackend* raw = backend.get();
+    raw->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
+    setProcessImagesBackend(std::move(backend));
+    QSet<QString> names = m_project->layerNames();
+    ImageLayer* placeholder = raw->startProcessing(m_project->id(), names);
+    if (placeholder) {
+        m_placeholderId = placeholder->id();
+        m_project->addLayer(placeholder);
+        m_project->setSelectedLayer(placeholder->id());
+    }
+}
+
+void ProcessingService::removePlaceholder()
+{
+    // The placeholder goes by its id: never whichever layer happens to be first in the list.
+    if (m_project && !m_placeholderId.isNull() && m_project->layer(m_placeholderId))
+        m_project->removeLayer(m_placeholderId);
+    m_placeholderId = QUuid();
+}
+
+void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result result, ImageLayer* orthoLayer,
+                                                   QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
+                                                   ImageLayer* indexLayer, ImageLayer* layerToBeSelected)
+{
+    qInfo().noquote() << kLog + QStringLiteral(" Project: Processing images completed  with result = ") + keyOf(result);
+    qDebug().noquote() << kLog + QStringLiteral("  Layers: Ortho = %1, Elevation = %2, Index = %3")
+                                     .arg(nameOf(orthoLayer), nameOf(elevationModelLayer), nameOf(indexLayer));
+    const QString internal = m_processing ? ProcessImagesBackend::key(m_processing->internalResult()) : keyOf(result);
+    if (result != ProcessImagesBackend::Result::SUCCESS) {
+        removePlaceholder();
+        // A cancelled run goes back to the scan of the same images, with the same settings.
+        if (result == ProcessImagesBackend::Result::CANCELLED && m_processing && !m_headless)
+            setScanImagesBackend(m_processing->recreateScanImagesBackend(this, ApplicationPaths::cameraParametersFile()));
+        setProcessImagesBackend(nullptr);
+        emit processingStopped(QStringLiteral("processing ended with %1").arg(internal));
+        return;
+    }
+    if (orthoLayer)
+        orthoLayer->setProcessing(false);
+    if (m_project) {
+        m_project->addLayer(elevationModelLayer);
+        m_project->addLayer(indexLayer);
+        removePlaceholder();
+        for (ImageLayer* layer : orthoLayers)
+            m_project->addLayer(layer);
+        if (layerToBeSelected && m_project->layer(layerToBeSelected->id()))
+            m_project->selectAndCenterLayer(layerToBeSelected->id());
+    }
+    setProcessImagesBackend(nullptr);
+    emit processingCompleted();
+}

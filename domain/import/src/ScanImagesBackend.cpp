@@ -1,0 +1,482 @@
+#include "import/ScanImagesBackend.h"
+
+#include "common/Product.h"
+#include "core/NotificationService.h"
+#include "core/ProgressUpdater.h"
+#include "import/DatasetChecks.h"
+#include "import/ProcessingAnalytics.h"
+#include "qtgenerics/services/BackgroundService.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <limits>
+
+using scanImages::ScannedImageType;
+
+namespace {
+
+const char* kLog = "ScanImagesBackend: ";
+
+QString text(const char* source, int n = -1)
+{
+    return QCoreApplication::translate("ScanImagesBackend", source, nullptr, n);
+}
+
+QString productName()
+{
+    return Product::instance() ? Product::instance()->name() : QCoreApplication::applicationName();
+}
+
+QString customCameraNews()
+{
+    return text("Good news! Support for custom cameras can be added to %1 by downloading an XML file.").arg(productName());
+}
+
+QString unsupportedCamerasText(const import::ScanReport& report)
+{
+    QStringList blocks;
+    for (const auto& camera : report.cameras) {
+        if (camera.supported || camera.modelName.isEmpty())
+            continue;
+        QString block = text("Camera found") + QStringLiteral("<br/><ul><li>%1</li><li>%2</li><li>%3</li>")
+                                                 .arg(camera.modelName, camera.imageSize, camera.focalLength);
+        if (!camera.lensModel.isEmpty())
+            block += QStringLiteral("<li>%1</li>").arg(camera.lensModel);
+        blocks.append(block + QStringLiteral("</ul>"));
+    }
+    return blocks.join(QStringLiteral("<br/>"));
+}
+
+} // namespace
+
+ScanImagesBackend::ScanImagesBackend(const QString& cameraParametersFile, ProcessingSettings* settings,
+                                     bool showProcessingSettingsOnFirstReport, QObject* parent, MapService* mapService)
+    : QObject(parent),
+      m_circles(new CaptureEventCircleRenderBackend(mapService, this)),
+      m_summary(new ScanImagesSummary(this)),
+      m_settings(settings ? settings : new ProcessingSettings()),
+      m_showProcessingSettingsOnFirstReport(showProcessingSettingsOnFirstReport)
+{
+    m_settings->setParent(nullptr);
+    connect(m_settings.get(), &ProcessingSettings::enableRadiometryChanged, this, &ScanImagesBackend::updateWarningsModel);
+    connect(m_settings.get(), &ProcessingSettings::enableRadiometryChanged, this,
+            &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
+    QString cameraFile;
+    const QFileInfo info(cameraParametersFile);
+    if (!cameraParametersFile.isEmpty() && info.isFile() && info.isReadable())
+        cameraFile = info.absoluteFilePath();
+    else
+        qWarning().noquote() << kLog
+                                    + QStringLiteral("Camera parameters file doesn't exist or unreadable. \nignoring custom camera XML");
+    if (const auto factory = import::pipelineFactory())
+        m_pipeline = factory(cameraFile);
+}
+
+ScanImagesBackend::~ScanImagesBackend()
+{
+    if (m_scanPending) {
+        if (scanning()) {
+            qDebug().noquote() << kLog << "Waiting for file scan to complete...";
+            m_cancel.exchange(true);
+            m_scanning.waitForFinished();
+        }
+        finishScan();
+    }
+    m_collection.waitForFinished();
+}
+
+bool ScanImagesBackend::scanning() const { return m_scanning.isStarted() && !m_scanning.isFinished(); }
+
+void ScanImagesBackend::fail(const QString& text, bool notify)
+{
+    m_failureText = text;
+    qWarning().noquote() << kLog + text;
+    if (notify)
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_IMPORTING_IMAGE_FOLDER);
+    emit scanningImagesCompleted(application::Result::FAILED);
+}
+
+void ScanImagesBackend::importImages(const QList<QUrl>& filesOrFolder, int existingLayerCount,
+                                     const QVariantList& existingLayerTypes)
+{
+    import::analytics::startProcessingFinished(existingLayerCount, existingLayerTypes);
+    addFilesOrFolder(filesOrFolder);
+}
+
+void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
+{
+    if (filesOrFolder.isEmpty())
+        return;
+    const int countBefore = m_summary->imageCount();
+    qInfo().noquote() << kLog + QStringLiteral("Scanning %1 files or folder...").arg(filesOrFolder.size());
+    // Dornal takes JPEG images only.
+    const QStringList filters = Product::isDornal()
+                                    ? QStringList{"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}
+                                    : QStringList{"*.tif", "*.tiff", "*.jpg", "*.jpeg", "*.TIF", "*.TIFF", "*.JPG", "*.JPEG"};
+    QPointer<ScanImagesSummary> summary = m_summary;
+    m_collection = qtgenerics::services::BackgroundService::instance()->runInThread(
+        this,
+        [summary, filesOrFolder, filters] {
+            if (summary)
+                summary->addFilesOrFolder(filesOrFolder, filters);
+            else
+                qCritical().noquote() << kLog << "No scanimages summery available";
+        },
+        [this, countBefore, filesOrFolder] {
+            if (m_summary->scannedImageType() == ScannedImageType::MIXED) {
+                emit showRestrictScannedImageTypeDialog();
+                return;
+            }
+            if (m_summary->imageCount() == 0) {
+                fail(NotificationService::composeNotification(notification::Type::ERROR,
+                                                              notification::Code::FAILED_IMPORTING_IMAGE_FOLDER, 0)
+                         .message,
+                     true);
+                return;
+            }
+            if (m_summary->imageCount() == countBefore) {
+                const bool folder = std::any_of(filesOrFolder.begin(), filesOrFolder.end(),
+                                                [](const QUrl& url) { return QFileInfo(url.toLocalFile()).isDir(); });
+                if (folder)
+                    NotificationService::showNotificationWithArgument(
+                        notification::Type::ERROR, notification::Code::FAILED_IMPORTING_MORE_IMAGE_FOLDER,
+                        m_summary->scannedImageType() == ScannedImageType::TIF ? QStringLiteral(".tif .tiff")
+                                                                               : QStringLiteral(".jpg .jpeg"));
+                return;
+            }
+            generateDatasetReport(m_summary->scannedImageType());
+        });
+}
+
+void ScanImagesBackend::restrictToScannedImageType(ScannedImageType scannedImageType)
+{
+    generateDatasetReport(scannedImageType);
+}
+
+void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
+{
+    m_summary->setScannedImageType(scannedImageType);
+    import::analytics::startImagesScanned(
+        QString::fromLatin1(QMetaEnum::fromType<ScannedImageType>().valueToKey(int(scannedImageType))));
+    if (!m_pipeline) {
+        fail(QStringLiteral("the processing pipeline could not be created"), false);
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : m_summary->files())
+        paths.append(url.toLocalFile());
+    m_cancel.exchange(false);
+    m_progress = helpers::progress::ProgressUpdater::create({});
+    m_progress->connectCancel(this, [this] {
+        qInfo().noquote() << kLog << "Canceling scanning files...";
+        m_cancel.exchange(true);
+    });
+    m_progress->start(text("Scanning files…"), 3);
+    m_scanPending = true;
+    import::ProcessingPipeline* pipeline = m_pipeline.get();
+    auto progress = m_progress;
+    m_scanning = qtgenerics::services::BackgroundService::instance()->runInThread(
+        this,
+        [this, pipeline, paths, progress] {
+            qDebug().noquote() << kLog << "Scanning thread started.";
+            QElapsedTimer timer;
+            timer.start();
+            pipeline->addImagePaths(paths, [this](float fraction) {
+                Q_UNUSED(fraction);
+                return !m_cancel.load();
+            });
+            qDebug().noquote() << kLog + QStringLiteral("Adding files done, took %1 ms.").arg(timer.elapsed());
+        },
+        [this] {
+            if (m_scanPending)
+                finishScan();
+        });
+}
+
+void ScanImagesBackend::finishScan()
+{
+    m_scanPending = false;
+    qInfo().noquote() << kLog << "Scanning files thread finished.";
+    m_scanning = {};
+    const bool cancelled = m_cancel.load();
+    if (m_progress) {
+        m_progress->update(1.0f);
+        m_progress->finish(cancelled ? application::Result::FAILED : application::Result::SUCCESS);
+        m_progress.reset();
+    }
+    if (!cancelled && m_pipeline)
+        applyDatasetReport(m_pipeline->scanReport());
+    emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
+}
+
+void ScanImagesBackend::cancelScan()
+{
+    if (scanning()) {
+        qInfo().noquote() << kLog << "Canceling scanning files...";
+        m_cancel.exchange(true);
+    }
+}
+
+void ScanImagesBackend::updateDatasetReport()
+{
+    if (m_pipeline)
+        applyDatasetReport(m_pipeline->scanReport());
+}
+
+void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
+{
+    const bool first = !m_report.has_value();
+    if (first && m_settings) {
+        m_settings->setEnableAlgorithmicRigRelativesCorrection(report.rigRelativesAvailable);
+        m_settings->setEnableRadiometry(report.radiometryPossible && !report.correctionTypesInconsistent);
+        m_settings->setEnableGPU(report.gpuAllowed);
+    }
+    m_report = report;
+    m_circles->setDatasetReport(&*m_report);
+    if (m_settings)
+        m_settings->setReflectanceTargetsUsed(report.radiometryPossible && report.reflectanceTargetDetection >= 1 &&
+                                              report.reflectanceTargetDetection <= 5);
+    if (!report.captures.empty()) {
+        qint64 earliest = std::numeric_limits<qint64>::max();
+        qint64 latest = std::numeric_limits<qint64>::min();
+        for (const auto& capture : report.captures) {
+            const QDateTime time = QDateTime::fromString(capture.captureTime, QStringLiteral("yyyy:MM:dd hh:mm:ss"));
+            if (!time.isValid())
+                continue;
+            earliest = std::min(earliest, time.toSecsSinceEpoch());
+            latest = std::max(latest, time.toSecsSinceEpoch());
+        }
+        if (earliest <= latest)
+            m_summary->setAcquisitionTime(earliest, float(latest - earliest));
+    }
+    emit datasetReportChanged();
+    emit reflectanceTargetDetectionDescriptionChanged();
+    updateWarningsModel();
+    updateErrorsModel();
+    static const char* detectionKeys[] = {"NONE", "ALL_CAMERAS", "SOME_BUT_NOT_ALL_CAMERAS",
+                                          "ALL_CAMERAS_BUT_MISSING_REFLECTANCE", "ALL_CAMERAS_BUT_SOME_INCOMPATIBLE",
+                                          "ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE"};
+    const int detection = report.radiometryPossible && report.reflectanceTargetDetection >= 1 &&
+                                  report.reflectanceTargetDetection <= 5
+                              ? report.reflectanceTargetDetection
+                              : 0;
+    import::analytics::recordScan(report, *m_summary, QString::fromLatin1(detectionKeys[detection]),
+                                  estimatedProcessingTime(), estimatedOutputSize());
+    if (first && !Product::isDornal() && importedDataHasError() == false && m_showProcessingSettingsOnFirstReport)
+        emit showProcessingSettings();
+    if (report.correctionTypesInconsistent)
+        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::INCONSISTENT_CORRECTION_TYPE);
+    m_unsupportedCamerasDetected = import::checks::hasUnsupportedCameras(report);
+    emit unsuportedCamerasDetectedChanged();
+    if (import::checks::hasOutdatedCameraFirmware(report)) {
+        NotificationData warning = NotificationService::composeNotification(
+            notification::Type::WARNING, notification::Code::DEPRECATED_CAMERA_FIRMWARE_DETECTED, 0);
+        warning.message = warning.message.arg(productName());
+        NotificationService::publish(warning);
+    }
+}
+
+import::checks::EstimateInput ScanImagesBackend::estimateInput() const
+{
+    import::checks::EstimateInput input;
+    input.imageCount = m_summary->imageCount();
+    input.storageMiB = double(m_summary->storageSize() / 1048576);
+    input.orthoMinGsd = m_settings->orthoMinGsd();
+    input.enableOrthoMinGsd = m_settings->enableOrthoMinGsd();
+    input.accurate = m_settings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
+    input.notTif = m_summary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
+    return input;
+}
+
+double ScanImagesBackend::estimatedOutputSize() const
+{
+    return m_settings ? import::checks::estimatedOutputSize(estimateInput()) : 0.0;
+}
+
+double ScanImagesBackend::estimatedProcessingTime() const
+{
+    return m_settings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
+}
+
+void ScanImagesBackend::updateWarningsModel()
+{
+    if (!m_warningsModel)
+        m_warningsModel = new ScanImagesSummaryModel(this);
+    else
+        m_warningsModel->clear();
+    if (m_report) {
+        const import::ScanReport& report = *m_report;
+        if (m_settings && m_settings->enableRadiometry())
+            for (const QString& serial : report.sequoiaSerialsMissingThermalFile)
+                m_warningsModel->addEntry(
+                    text("sequoia_therm.dat is missing."), ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING,
+                    text("The %1 file is missing for the Sequoia+ camera with serial number '%2' in your dataset. Please "
+                         "copy that file into your dataset directory or click on locate, the app will copy it for you.")
+                        .arg(sequoiaThermDatFileName(), serial),
+                    serial);
+        const auto unsupported = std::count_if(report.cameras.begin(), report.cameras.end(),
+                                               [](const auto& camera) { return !camera.supported; });
+        if (unsupported > 0 && unsupported < qsizetype(report.cameras.size()))
+            m_warningsModel->addEntry(text("One or more cameras are not supported at this time."),
+                                      ScanImagesSummaryModel::UNSUPPORTED_CAMERAS,
+                                      unsupportedCamerasText(report) + "<br/>" + customCameraNews() + "<br/><br/>");
+        if (!report.captures.empty() && !report.capturesWithoutGps.empty()) {
+            QStringList lines;
+            const int firstIndex = report.capturesWithoutGps.front();
+            const int n = firstIndex >= 0 && firstIndex < int(report.captures.size())
+                              ? int(report.captures[firstIndex].imagePaths.size() * report.capturesWithoutGps.size())
+                              : 0;
+            if (n > 0)
+                lines.append(text("%n image(s) without GPS information.", n) + "\n");
+            for (int index : report.capturesWithoutGps)
+                if (index >= 0 && index < int(report.captures.size()))
+                    lines += report.captures[index].imagePaths;
+            m_warningsModel->addEntry(text("Images without GPS data."), ScanImagesSummaryModel::TEXT, lines.join('\n'));
+        }
+        if (report.bandConfigurationSizes.size() > 1) {
+            const int all = int(report.captures.size());
+            QStringList lines;
+            for (size_t i = 0; i < report.bandConfigurationSizes.size(); ++i)
+                lines.append(text("%1 of %2 capture events have %n band(s).", report.bandConfigurationBands.at(i))
+                                 .arg(report.bandConfigurationSizes[i])
+                                 .arg(all));
+            m_warningsModel->addEntry(text("Band configuration warning."), ScanImagesSummaryModel::TEXT, lines.join('\n'));
+        }
+        const QSet<QString> unprocessed = m_summary->unprocessedFiles(report);
+        if (!unprocessed.isEmpty() && unprocessed.size() < m_summary->imageCount()) {
+            QString files;
+            for (const QString& file : unprocessed)
+                files += file + QLatin1Char('\n');
+            m_warningsModel->addEntry(text("Some files in your dataset could not be processed."), ScanImagesSummaryModel::TEXT,
+                                      files);
+        }
+    }
+    emit warningsModelChanged();
+}
+
+void ScanImagesBackend::updateErrorsModel()
+{
+    if (!m_errorsModel)
+        m_errorsModel = new ScanImagesSummaryModel(this);
+    else
+        m_errorsModel->clear();
+    if (m_report) {
+        const import::ScanReport& report = *m_report;
+        bool whollyUnsupported = false;
+        if (report.cameras.empty()) {
+            m_errorsModel->addEntry(text("No cameras were detected."), ScanImagesSummaryModel::TEXT);
+        } else if (report.validCaptureCount() == 0) {
+            whollyUnsupported = true;
+            m_errorsModel->addEntry(text("Your camera(s) is not supported at this time.", int(report.cameras.size())) +
+                                        "<br/><br/>" + unsupportedCamerasText(report),
+                                    ScanImagesSummaryModel::TEXT);
+        }
+        if (report.capturesWithoutGps.size() == report.captures.size())
+            m_errorsModel->addEntry(text("No GPS information found in your images."), ScanImagesSummaryModel::TEXT);
+        if (m_summary->unprocessedFiles(report).size() == m_summary->imageCount())
+            m_errorsModel->addEntry(text("No image was processed."), ScanImagesSummaryModel::TEXT);
+        if (whollyUnsupported)
+            m_errorsModel->addEntry(QString(m_errorsModel->rowCount() < 2 ? "<br/><br/>" : "<br/><br/><br/>") +
+                                        customCameraNews() + "<br/>",
+                                    ScanImagesSummaryModel::UNSUPPORTED_CAMERAS);
+    }
+    emit errorsModelChanged();
+}
+
+QString ScanImagesBackend::reflectanceTargetDetectionDescription() const
+{
+    if (!m_report || !m_report->radiometryPossible || !m_settings || !m_settings->enableRadiometry())
+        return {};
+    switch (m_report->reflectanceTargetDetection) {
+    case 1:
+        return text("Reflectance targets found! Performing radiometric correction using reflectance target information.");
+    case 2:
+        return text("Some reflectance targets were not found. Performing radiometric correction without reflectance targets.");
+    case 3:
+        return text("Reflectance targets were found, however, the reflectance factor could not be determined for all bands. "
+                    "Performing radiometric correction without reflectance targets.");
+    case 4:
+        return text("Reflectance targets were found, however, some of the reflectance target images are missing information "
+                    "for the radiometric correction. Performing radiometric correction without reflectance targets.");
+    case 5:
+        return text("Reflectance targets were found, however, some bands are not well exposed. Performing radiometric "
+                    "correction without reflectance targets.");
+    default:
+        return text("Reflectance targets could not be found. Performing radiometric correction without targets.");
+    }
+}
+
+void ScanImagesBackend::retranslate()
+{
+    updateWarningsModel();
+    updateErrorsModel();
+    emit reflectanceTargetDetectionDescriptionChanged();
+}
+
+void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QString& serialNumber)
+{
+    const QString path = fileUrl.toLocalFile();
+    qInfo().noquote() << kLog + QStringLiteral("User selected %1 for %2 at %3").arg(sequoiaThermDatFileName(), serialNumber, path);
+    QString folder;
+    if (m_report) {
+        for (const auto& capture : m_report->captures) {
+            if (capture.serialNumbers.size() != capture.imagePaths.size())
+                continue;
+            const qsizetype index = capture.serialNumbers.indexOf(serialNumber);
+            if (index >= 0) {
+                folder = QFileInfo(capture.imagePaths[index]).absolutePath();
+                break;
+            }
+        }
+    }
+    if (folder.isEmpty()) {
+        qCritical().noquote() << kLog + QStringLiteral("Unable to find the directory which contains the images for the "
+                                                       "Sequoia+ camera with serial number ") + serialNumber;
+        return;
+    }
+    const QString target = folder + QLatin1Char('/') + sequoiaThermDatFileName();
+    if (QFileInfo::exists(target) || !QFile::copy(path, target)) {
+        qCritical().noquote() << kLog + QStringLiteral("Unable to copy %1 to %2").arg(path, folder);
+        return;
+    }
+    const import::ScanReport fresh = m_pipeline ? m_pipeline->scanReport() : import::ScanReport();
+    if (!fresh.sequoiaSerialsMissingThermalFile.contains(serialNumber)) {
+        if (m_warningsModel)
+            m_warningsModel->replaceExtraData(serialNumber, QString());
+    } else {
+        qCritical().noquote() << kLog + sequoiaThermDatFileName() + QStringLiteral(" is still missing after copying it.");
+    }
+}
+
+void ScanImagesBackend::removeImagePaths(const QStringList& paths)
+{
+    if (paths.isEmpty() || !m_pipeline)
+        return;
+    m_summary->removeFiles(paths);
+    m_pipeline->removeImagePaths(paths);
+    applyDatasetReport(m_pipeline->scanReport());
+}
+
+void ScanImagesBackend::removeHighlightedCaptureEvents() { removeImagePaths(m_circles->highlightedCaptureEventPaths()); }
+
+void ScanImagesBackend::removeSelectedCaptureEvent() { removeImagePaths(m_circles->selectedCaptureEventPaths()); }
+
+ScanImagesBackend::ProcessingInput ScanImagesBackend::takeProcessingInput()
+{
+    ProcessingInput input;
+    input.images = m_summary->files();
+    input.processingSettings = std::move(m_settings);
+    m_circles->setDatasetReport(nullptr);
+    input.datasetReport = std::move(m_report);
+    m_report.reset();
+    input.pipeline = std::move(m_pipeline);
+    emit processingSettingsChanged();
+    return input;
+}

@@ -1,0 +1,249 @@
+#include "import/ScanImagesSummary.h"
+
+#include "common/Product.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+using scanImages::ScannedImageType;
+
+namespace {
+const char* kLog = "Scan File: ";
+}
+
+ScanImagesSummary::ScanImagesSummary(QObject* parent) : QObject(parent) {}
+
+bool ScanImagesSummary::isTifSuffix(const QString& suffix)
+{
+    const QString lower = suffix.toLower();
+    return lower == QLatin1String("tif") || lower == QLatin1String("tiff");
+}
+
+bool ScanImagesSummary::isJpgSuffix(const QString& suffix)
+{
+    const QString lower = suffix.toLower();
+    return lower == QLatin1String("jpg") || lower == QLatin1String("jpeg");
+}
+
+void ScanImagesSummary::addFilesOrFolder(const QList<QUrl>& filesOrFolder, const QStringList& nameFilters)
+{
+    for (const QUrl& url : filesOrFolder) {
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (path.isEmpty() || !info.exists()) {
+            qWarning().noquote() << kLog + QStringLiteral("Ignoring non-existing file path '%1'").arg(path);
+            continue;
+        }
+        if (info.isDir())
+            walkFolder(info.absoluteFilePath(), nameFilters);
+        else
+            scanFile(info.absoluteFilePath());
+    }
+    emit summaryChanged();
+}
+
+void ScanImagesSummary::walkFolder(const QString& folder, const QStringList& nameFilters)
+{
+    const QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList(nameFilters, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
+        scanFile(file.absoluteFilePath());
+    for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                                  QDir::NoSort))
+        walkFolder(sub.absoluteFilePath(), nameFilters);
+}
+
+void ScanImagesSummary::scanFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    const QString suffix = info.suffix();
+    QMutexLocker lock(&m_mutex);
+    const bool tif = isTifSuffix(suffix) && !Product::isDornal();
+    const bool jpg = isJpgSuffix(suffix);
+    if (m_tifImages.contains(url) || m_jpgImages.contains(url) || (!tif && !jpg)) {
+        qDebug().noquote() << kLog + QStringLiteral("Discarding file '%1'").arg(path);
+        return;
+    }
+    const QString folder = info.absolutePath();
+    if (tif) {
+        qDebug().noquote() << kLog + QStringLiteral("Adding TIF image '%1'").arg(path);
+        m_tifBytes += info.size();
+        m_tifImages.insert(url);
+        if (!m_tifFolders.contains(folder))
+            m_tifFolders.append(folder);
+    } else {
+        qDebug().noquote() << kLog + QStringLiteral("Adding JPG image '%1'").arg(path);
+        m_jpgBytes += info.size();
+        m_jpgImages.insert(url);
+        if (!m_jpgFolders.contains(folder))
+            m_jpgFolders.append(folder);
+    }
+    const ScannedImageType kind = tif ? ScannedImageType::TIF : ScannedImageType::JPG;
+    if (m_type == ScannedImageType::NONE)
+        m_type = kind;
+    else if (m_type != kind)
+        m_type = ScannedImageType::MIXED;
+}
+
+void ScanImagesSummary::setScannedImageType(ScannedImageType type)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_type = type;
+    }
+    emit summaryChanged();
+}
+
+ScannedImageType ScanImagesSummary::scannedImageType() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_type;
+}
+
+QList<QUrl> ScanImagesSummary::files() const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<QUrl> list;
+    if (m_type == ScannedImageType::TIF || m_type == ScannedImageType::MIXED)
+        list += QList<QUrl>(m_tifImages.begin(), m_tifImages.end());
+    if (m_type == ScannedImageType::JPG || m_type == ScannedImageType::MIXED)
+        list += QList<QUrl>(m_jpgImages.begin(), m_jpgImages.end());
+    return list;
+}
+
+int ScanImagesSummary::imageCount(ScannedImageType type) const
+{
+    QMutexLocker lock(&m_mutex);
+    switch (type) {
+    case ScannedImageType::TIF:
+        return int(m_tifImages.size());
+    case ScannedImageType::JPG:
+        return int(m_jpgImages.size());
+    case ScannedImageType::MIXED:
+        return int(m_tifImages.size() + m_jpgImages.size());
+    default:
+        return 0;
+    }
+}
+
+int ScanImagesSummary::imageCount() const { return imageCount(scannedImageType()); }
+
+qint64 ScanImagesSummary::storageSize() const
+{
+    QMutexLocker lock(&m_mutex);
+    switch (m_type) {
+    case ScannedImageType::TIF:
+        return m_tifBytes;
+    case ScannedImageType::JPG:
+        return m_jpgBytes;
+    case ScannedImageType::MIXED:
+        return m_tifBytes + m_jpgBytes;
+    default:
+        return 0;
+    }
+}
+
+void ScanImagesSummary::removeFiles(const QStringList& paths)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const QString& path : paths) {
+            const QUrl url = QUrl::fromLocalFile(path);
+            const qint64 size = QFileInfo(path).size();
+            if (m_tifImages.remove(url))
+                m_tifBytes -= size;
+            if (m_jpgImages.remove(url))
+                m_jpgBytes -= size;
+        }
+    }
+    emit summaryChanged();
+}
+
+QSet<QString> ScanImagesSummary::unprocessedFiles(const import::ScanReport& report) const
+{
+    QSet<QString> processed;
+    for (const QString& path : report.processedFiles)
+        processed.insert(QFileInfo(path).absoluteFilePath());
+    QSet<QString> unprocessed;
+    for (const QUrl& url : files()) {
+        const QString path = url.toLocalFile();
+        if (!processed.contains(QFileInfo(path).absoluteFilePath()))
+            unprocessed.insert(path);
+    }
+    return unprocessed;
+}
+
+QStringList ScanImagesSummary::selectedFolders() const
+{
+    QMutexLocker lock(&m_mutex);
+    switch (m_type) {
+    case ScannedImageType::TIF:
+        return m_tifFolders;
+    case ScannedImageType::JPG:
+        return m_jpgFolders;
+    case ScannedImageType::MIXED: {
+        QStringList all = m_tifFolders;
+        for (const QString& folder : m_jpgFolders)
+            if (!all.contains(folder))
+                all.append(folder);
+        return all;
+    }
+    default:
+        return {};
+    }
+}
+
+QString ScanImagesSummary::imagesImportFolders() const
+{
+    const QStringList folders = selectedFolders();
+    if (folders.size() < 2)
+        return folders.value(0);
+    QStringList lines;
+    for (int i = 0; i < folders.size(); ++i)
+        lines.append(QStringLiteral("%1. %2").arg(i + 1).arg(folders[i]));
+    return lines.join('\n');
+}
+
+QString ScanImagesSummary::imagesFileStatsString() const
+{
+    const ScannedImageType type = scannedImageType();
+    if (type == ScannedImageType::NONE)
+        return {};
+    const QString kind = type == ScannedImageType::TIF ? QStringLiteral("TIF")
+                         : type == ScannedImageType::JPG ? QStringLiteral("JPG") : QStringLiteral("TIF, JPG");
+    return QCoreApplication::translate("ScanImagesSummary", "File type: %1<br/>Number of images: %2<br/>Storage: %3")
+        .arg(kind)
+        .arg(imageCount())
+        .arg(QLocale().formattedDataSize(storageSize(), 1));
+}
+
+bool ScanImagesSummary::hasMoreTifThanJpgImages() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_tifImages.size() >= m_jpgImages.size();
+}
+
+void ScanImagesSummary::setAcquisitionTime(qint64 startSeconds, float durationSeconds)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_acquisitionStart = startSeconds;
+        m_acquisitionDuration = durationSeconds;
+    }
+    emit summaryChanged();
+}
+
+qint64 ScanImagesSummary::acquisitionStartSeconds() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_acquisitionStart;
+}
+
+int ScanImagesSummary::acquisitionDuration() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_acquisitionDuration);
+}

@@ -1,0 +1,226 @@
+// The headless operation "import::process" through scan, processing and layers, with a scripted
+// pipeline that writes small real GeoTIFF outputs where the run asks for them.
+#include "import/ImportModule.h"
+#include "import/ProcessingOptions.h"
+
+#include "CommandLineFixture.h"
+
+#include "GeoTiffFixtures.h"
+#include "ScriptedPipeline.h"
+
+#include "core/ApplicationPaths.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using application::imports::ImportModule;
+using import::helpers::CommandLineOptionsHelper;
+
+namespace {
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+// A report of `count` usable captures of one supported camera.
+import::ScanReport usableReport(const QStringList& paths)
+{
+    import::ScanReport report;
+    report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
+    for (const QString& path : paths) {
+        import::ScanReport::Capture capture;
+        capture.latitude = 45.0;
+        capture.longitude = -93.0;
+        capture.altitude = 300.0;
+        capture.captureTime = "2023:06:01 16:31:59";
+        capture.imagePaths = {path};
+        capture.valid = true;
+        report.captures.push_back(capture);
+    }
+    report.processedFiles = paths;
+    return report;
+}
+
+struct Scenario {
+    const char* name;
+    std::function<void(ScriptedPipeline&)> setUp; // null: no pipeline in this build
+    const char* reasonStart;                      // null: the run succeeds
+};
+
+} // namespace
+
+class HeadlessImport : public ::testing::Test {
+protected:
+    void TearDown() override { import::setPipelineFactory({}); }
+
+    // Runs the operation on a fresh project and returns it with the operation.
+    std::pair<std::unique_ptr<Project>, std::shared_ptr<data::common::CommandLineOperation>> run(
+        const QString& folder, std::function<void(ScriptedPipeline&)> setUp)
+    {
+        if (setUp)
+            import::setPipelineFactory([setUp](const QString&) {
+                auto pipeline = std::make_unique<ScriptedPipeline>();
+                setUp(*pipeline);
+                return pipeline;
+            });
+        else // a pipeline that cannot be made
+            import::setPipelineFactory([](const QString&) { return std::unique_ptr<import::ProcessingPipeline>(); });
+        ImportModule module;
+        applyCommandLine(module, {"--import::process", "--processing::importFolderPath", folder});
+        auto operation = module.commandLineOperations().first();
+        auto project = Project::createEmptyProject(QUuid::createUuid(), "Headless", {});
+        project->finishLoading(application::ProjectState::DEFAULT);
+        operation->run(project.get());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 20000));
+        return {std::move(project), operation};
+    }
+};
+
+TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString jpegs = root.filePath("jpegs");
+    touch(jpegs + "/a.JPG");
+    touch(jpegs + "/sub/b.jpg");
+    const QString mixed = root.filePath("mixed");
+    touch(mixed + "/a.tif");
+    touch(mixed + "/b.jpg");
+    const QString empty = root.filePath("empty");
+    QDir().mkpath(empty);
+    touch(empty + "/notes.txt");
+
+    const auto withReport = [](import::ScanReport report) {
+        return [report](ScriptedPipeline& p) { p.report = report; };
+    };
+    import::ScanReport noCameras;
+    // Images that were read but carry no position at all.
+    import::ScanReport noGps = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+    for (auto& capture : noGps.captures)
+        capture.latitude = capture.longitude = qQNaN();
+    noGps.capturesWithoutGps = {0, 1};
+    struct Case {
+        QString folder;
+        std::function<void(ScriptedPipeline&)> setUp;
+        const char* reasonStart;
+    };
+    const Case cases[] = {
+        {empty, withReport(noCameras), "scan failed: Could not find image files in the selected folder."},
+        {mixed, withReport(noCameras), "scan failed: the folder mixes TIFF and JPEG images (1 TIFF, 1 JPEG)"},
+        {jpegs, {}, "scan failed: the processing pipeline could not be created"},
+        {jpegs, withReport(noCameras), "scan failed: No cameras were detected."},
+        {jpegs, withReport(noGps), "scan failed: No GPS information found in your images."},
+        {jpegs,
+         [&](ScriptedPipeline& p) {
+             p.report = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+             p.script = {{1, {}}, {10, {}}};
+         },
+         "processing ended with FAILED_PROCESSING"},
+    };
+    for (const Case& c : cases) {
+        auto [project, operation] = run(c.folder, c.setUp);
+        ASSERT_TRUE(operation->hasEnded()) << c.reasonStart;
+        EXPECT_FALSE(operation->succeeded()) << c.reasonStart;
+        EXPECT_TRUE(operation->failureReason().startsWith(QString::fromUtf8(c.reasonStart)))
+            << operation->failureReason().toStdString();
+        EXPECT_FALSE(operation->failureReason().contains(QLatin1Char('\n')));
+        EXPECT_FALSE(operation->failureReason().contains('<')) << "rich text is flattened";
+        EXPECT_EQ(project->layersModel()->rowCount(), 0) << c.reasonStart;
+    }
+}
+
+TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverviews)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString jpegs = root.filePath("flight");
+    touch(jpegs + "/a.JPG");
+    touch(jpegs + "/b.JPG");
+    std::shared_ptr<ScriptedPipeline::Record> record;
+    auto [project, operation] = run(jpegs, [&](ScriptedPipeline& p) {
+        record = p.shared();
+        p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG"});
+        p.script = {{1, {}}, {2, {}}, {4, {}},
+                    {8, [](ScriptedPipeline& pipeline) {
+                         const auto& settings = pipeline.record().settings;
+                         ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, 640, 480));
+                         ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, 320, 240, 158.5f));
+                         pipeline.outputs = {settings.orthomosaicPath};
+                         pipeline.dsm = settings.dsmPath;
+                     }},
+                    {9, {}}};
+    });
+    ASSERT_TRUE(operation->hasEnded());
+    EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    EXPECT_EQ(record->addedPaths.size(), 2);
+    EXPECT_EQ(record->settings.workflow, 0);
+    ASSERT_EQ(project->layersModel()->rowCount(), 2);
+    int orthomosaics = 0, surfaceModels = 0;
+    for (int row = 0; row < project->layersModel()->rowCount(); ++row) {
+        auto* layer = qobject_cast<ImageLayer*>(project->layersModel()->itemAt(row));
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->creationType(), application::LayerCreationType::PROCESSED);
+        EXPECT_TRUE(layer->dataItemAvailable());
+        const QString file = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC) {
+            ++orthomosaics;
+            EXPECT_TRUE(fixtures::hasOverviews(file)) << file.toStdString();
+        } else if (layer->imageLayerType() == application::ImageLayerType::DSM) {
+            ++surfaceModels;
+        }
+    }
+    EXPECT_EQ(orthomosaics, 1);
+    EXPECT_EQ(surfaceModels, 1);
+    EXPECT_FALSE(QFileInfo::exists(ApplicationPaths::tempSubfolder(project->id()))) << "the run's temporary folder goes";
+}
+
+TEST_F(HeadlessImport, FailedLayerMakingRemovesEveryOutputOfTheRun)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString jpegs = root.filePath("flight");
+    touch(jpegs + "/a.JPG");
+    const QStringList before = QDir(ApplicationPaths::projectsDataPath()).entryList(QDir::Files);
+    QStringList written;
+    auto [project, operation] = run(jpegs, [&](ScriptedPipeline& p) {
+        p.report = usableReport({jpegs + "/a.JPG"});
+        p.script = {{1, {}},
+                    {8, [&written](ScriptedPipeline& pipeline) {
+                         const auto& settings = pipeline.record().settings;
+                         // Two orthomosaics, the second one unreadable, and a surface model.
+                         const QString second = QFileInfo(settings.orthomosaicPath).absolutePath() + "/second-ortho.tif";
+                         ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, 64, 64));
+                         QFile bad(second);
+                         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+                         ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, 32, 32, 10.0f));
+                         pipeline.outputs = {settings.orthomosaicPath, second};
+                         pipeline.dsm = settings.dsmPath;
+                         written = {settings.orthomosaicPath, second, settings.dsmPath};
+                     }},
+                    {9, {}}};
+    });
+    EXPECT_FALSE(operation->succeeded());
+    EXPECT_TRUE(operation->failureReason().startsWith("processing ended with FAILED_ADDING_ORTHO_IMAGES_TO_LAYER"))
+        << operation->failureReason().toStdString();
+    ASSERT_EQ(written.size(), 3);
+    const QStringList left = QDir(ApplicationPaths::projectsDataPath()).entryList(QDir::Files);
+    for (const QString& file : left)
+        EXPECT_TRUE(before.contains(file)) << "left behind: " << file.toStdString();
+    EXPECT_EQ(project->layersModel()->rowCount(), 0);
+}

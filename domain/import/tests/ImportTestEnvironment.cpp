@@ -1,0 +1,54 @@
+// One QCoreApplication for the test executable (event loops, queued signals, the pool's
+// completions), in a sandbox home so that settings and project folders stay out of the user's.
+#include "ioimage/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+class ImportTestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "import-tests-XXXXXX").string();
+        if (const char* made = ::mkdtemp(pattern.data())) {
+            sandbox_ = made;
+            for (const char* sub : {"config", "data", "cache"})
+                std::filesystem::create_directories(sandbox_ / sub);
+            ::setenv("HOME", sandbox_.c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (sandbox_ / "config").c_str(), 1);
+            ::setenv("XDG_DATA_HOME", (sandbox_ / "data").c_str(), 1);
+            ::setenv("XDG_CACHE_HOME", (sandbox_ / "cache").c_str(), 1);
+        }
+        static int argc = 1;
+        static char name[] = "domain_import_tests";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QCoreApplication>(argc, argv);
+        kwarel::ioimage::initialize();
+    }
+    void TearDown() override
+    {
+        kwarel::ioimage::deinitialize();
+        application_.reset();
+        if (!sandbox_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(sandbox_, ignored);
+        }
+    }
+
+private:
+    std::unique_ptr<QCoreApplication> application_;
+    std::filesystem::path sandbox_;
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ImportTestEnvironment);
+
+} // namespace

@@ -1,0 +1,119 @@
+// The project's processing service over a scripted pipeline: busy state of a run, and a
+// cancelled run going back to a new scan of the same images.
+#include "import/ProcessingService.h"
+
+#include "ScriptedPipeline.h"
+
+#include "core/BusyStateController.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/LayersListModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// Two photos whose pipeline reports two usable captures and then runs until it is stopped.
+std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images)
+{
+    for (const char* name : {"a.JPG", "b.JPG"}) {
+        QFile file(images.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    auto record = std::make_shared<ScriptedPipeline::Record>();
+    const QString folder = images.path();
+    import::setPipelineFactory([record, folder](const QString&) {
+        auto pipeline = std::make_unique<ScriptedPipeline>(record);
+        import::ScanReport::Capture capture;
+        capture.latitude = 45.0;
+        capture.longitude = 8.0;
+        capture.altitude = 100.0;
+        capture.valid = true;
+        for (const char* name : {"a.JPG", "b.JPG"}) {
+            capture.imagePaths = {QDir(folder).filePath(name)};
+            pipeline->report.captures.push_back(capture);
+            pipeline->report.processedFiles += capture.imagePaths;
+        }
+        pipeline->report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
+        pipeline->idle = {-1, [](ScriptedPipeline& p) {
+                              p.reportProgress(0.1f);
+                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                          }};
+        return pipeline;
+    });
+    return record;
+}
+
+} // namespace
+
+TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
+{
+    QTemporaryDir images;
+    auto record = endlessRun(images);
+    BusyStateController busy(0);
+    ProjectDependencies dependencies;
+    dependencies.busyStateController = &busy;
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Service", dependencies);
+    project->finishLoading(application::ProjectState::DEFAULT);
+    auto* service = new ProcessingService(project.get());
+
+    ScanImagesBackend* scan = service->createScanImagesBackend();
+    QSignalSpy scanned(scan, &ScanImagesBackend::scanningImagesCompleted);
+    scan->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
+    ASSERT_TRUE(scanned.wait(5000));
+    scan->processingSettings()->setWorkFlowType(ProcessingSettings::WorkFlowType::ACCURATE);
+    QSignalSpy stopped(service, &ProcessingService::processingStopped);
+    service->startProcessing(false);
+    ASSERT_NE(service->processImagesBackend(), nullptr);
+    EXPECT_EQ(record->settings.workflow, 2);
+    EXPECT_EQ(project->layersModel()->rowCount(), 1) << "the placeholder shows while the run goes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return busy.isBlocked(); }, 5000));
+
+    service->processImagesBackend()->cancel();
+    ASSERT_TRUE(stopped.wait(10000));
+    EXPECT_TRUE(stopped.first().first().toString().contains("CANCELLED_PROCESSING"));
+    EXPECT_EQ(service->processImagesBackend(), nullptr);
+    EXPECT_EQ(project->layersModel()->rowCount(), 0) << "the placeholder goes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
+    ScanImagesBackend* rescan = service->scanImagesBackend();
+    ASSERT_NE(rescan, nullptr);
+    EXPECT_NE(rescan, scan);
+    ASSERT_NE(rescan->processingSettings(), nullptr);
+    EXPECT_EQ(rescan->processingSettings()->workFlowType(), ProcessingSettings::WorkFlowType::ACCURATE);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return record->addedPaths.size() == 4; }, 5000)) << "the same images again";
+    import::setPipelineFactory({});
+}
+
+TEST(ProcessingService, ClosingTheProjectStopsTheRunWithoutANewScan)
+{
+    QTemporaryDir images;
+    auto record = endlessRun(images);
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Closing", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    auto* service = new ProcessingService(project.get());
+    ScanImagesBackend* scan = service->createScanImagesBackend();
+    QSignalSpy scanned(scan, &ScanImagesBackend::scanningImagesCompleted);
+    scan->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
+    ASSERT_TRUE(scanned.wait(5000));
+    QSignalSpy stopped(service, &ProcessingService::processingStopped);
+    service->startProcessing(false);
+    ASSERT_NE(service->processImagesBackend(), nullptr);
+    QTest::qWait(30);
+    emit project->projectAboutToBeClosed();
+    ASSERT_EQ(stopped.count(), 1);
+    EXPECT_EQ(stopped.first().first().toString(), "the project was closed during processing");
+    EXPECT_EQ(service->processImagesBackend(), nullptr);
+    EXPECT_EQ(project->layersModel()->rowCount(), 0);
+    EXPECT_TRUE(record->destroyed) << "the run's pipeline went with it";
+    EXPECT_EQ(service->scanImagesBackend(), scan) << "no new scan";
+    import::setPipelineFactory({});
+}

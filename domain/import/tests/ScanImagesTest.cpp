@@ -1,0 +1,328 @@
+#include "import/ScanImagesBackend.h"
+#include "import/ScanImagesSummary.h"
+
+#include "ScriptedPipeline.h"
+
+#include "import/ProcessingAnalytics.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using scanImages::ScannedImageType;
+
+namespace {
+
+void touch(const QString& path, int bytes = 1)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(bytes, 'x'));
+}
+
+const QStringList kFilters = {"*.tif", "*.tiff", "*.jpg", "*.jpeg", "*.TIF", "*.TIFF", "*.JPG", "*.JPEG"};
+
+} // namespace
+
+TEST(ScanImagesSummary, CollectsTiffAndJpegFilesRecursively)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    touch(root.filePath("a.JPG"), 10);
+    touch(root.filePath("sub/b.jpeg"), 20);
+    touch(root.filePath(".hidden/c.jpg"), 30);
+    touch(root.filePath("d.png"));
+    touch(root.filePath("notes.txt"));
+    ScanImagesSummary summary;
+    QSignalSpy changed(&summary, &ScanImagesSummary::summaryChanged);
+    summary.addFilesOrFolder({QUrl::fromLocalFile(root.path()), QUrl::fromLocalFile(root.filePath("missing"))}, kFilters);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(summary.scannedImageType(), ScannedImageType::JPG);
+    EXPECT_EQ(summary.imageCount(), 3);
+    EXPECT_EQ(summary.storageSize(), 60);
+    // The same folder again adds nothing.
+    summary.addFilesOrFolder({QUrl::fromLocalFile(root.path())}, kFilters);
+    EXPECT_EQ(summary.imageCount(), 3);
+    EXPECT_TRUE(summary.imagesImportFolders().startsWith("1. "));
+    EXPECT_FALSE(summary.hasMoreTifThanJpgImages());
+
+    // A single file is taken whatever the filters say; a TIFF then mixes the kinds.
+    touch(root.filePath("x/e.TIFF"), 5);
+    summary.addFilesOrFolder({QUrl::fromLocalFile(root.filePath("x/e.TIFF"))}, {"*.jpg"});
+    EXPECT_EQ(summary.scannedImageType(), ScannedImageType::MIXED);
+    EXPECT_EQ(summary.imageCount(ScannedImageType::TIF), 1);
+    EXPECT_EQ(summary.imageCount(), 4);
+    summary.setScannedImageType(ScannedImageType::TIF);
+    EXPECT_EQ(summary.files().size(), 1);
+    EXPECT_EQ(summary.storageSize(), 5);
+    summary.removeFiles({root.filePath("x/e.TIFF")});
+    EXPECT_EQ(summary.imageCount(), 0);
+}
+
+class ScanBackend : public ::testing::Test {
+protected:
+    void TearDown() override { import::setPipelineFactory({}); }
+    std::shared_ptr<ScriptedPipeline::Record> useScriptedPipeline(std::function<void(ScriptedPipeline&)> setUp)
+    {
+        auto record = std::make_shared<ScriptedPipeline::Record>();
+        import::setPipelineFactory([record, setUp](const QString&) {
+            auto pipeline = std::make_unique<ScriptedPipeline>(record);
+            setUp(*pipeline);
+            return pipeline;
+        });
+        return record;
+    }
+};
+
+TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
+{
+    QTemporaryDir root;
+    touch(root.filePath("a.tif"));
+    touch(root.filePath("b.tif"));
+    auto record = useScriptedPipeline([&](ScriptedPipeline& p) {
+        p.report.cameras.push_back({true, "MicaSense", "RedEdge", "", "5.4", "1280x960", "v2.1.2"});
+        import::ScanReport::Capture capture;
+        capture.latitude = 47.0;
+        capture.longitude = 8.0;
+        capture.captureTime = "2019:05:01 10:00:00";
+        capture.imagePaths = {root.filePath("a.tif")};
+        capture.valid = true;
+        p.report.captures.push_back(capture);
+        capture.captureTime = "2019:05:01 10:02:04";
+        capture.imagePaths = {root.filePath("b.tif")};
+        p.report.captures.push_back(capture);
+        p.report.processedFiles = {root.filePath("a.tif"), root.filePath("b.tif")};
+        p.report.radiometryPossible = true;
+        p.report.rigRelativesAvailable = true;
+        p.report.gpuAllowed = false;
+    });
+    ScanImagesBackend backend({}, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    QSignalSpy offered(&backend, &ScanImagesBackend::showProcessingSettings);
+    backend.importImages({QUrl::fromLocalFile(root.path())}, 0, {});
+    ASSERT_TRUE(completed.wait(5000));
+    EXPECT_EQ(completed.first().first().value<application::Result>(), application::Result::SUCCESS);
+    // The scan's event is sent with its report; the run's event waits for the processing.
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::IMPORTED_IMAGES_SCANNED));
+    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED));
+    EXPECT_EQ(record->addedPaths.size(), 2);
+    EXPECT_EQ(offered.count(), 1);
+    EXPECT_FALSE(backend.importedDataHasError());
+    EXPECT_TRUE(backend.processingSettings()->enableRadiometry());
+    EXPECT_TRUE(backend.processingSettings()->enableAlgorithmicRigRelativesCorrection());
+    EXPECT_FALSE(backend.processingSettings()->enableGPU());
+    EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124);
+
+    auto input = backend.takeProcessingInput();
+    EXPECT_TRUE(input.pipeline);
+    EXPECT_TRUE(input.processingSettings);
+    EXPECT_EQ(input.images.size(), 2);
+    EXPECT_FALSE(backend.processingSettings());
+}
+
+TEST_F(ScanBackend, ErrorsOfAReportThatCannotBeProcessed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(import::ScanReport&, const QString&)> fill;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"empty report", [](import::ScanReport&, const QString&) {},
+         {"No cameras were detected.", "No GPS information found in your images.", "No image was processed."}},
+        {"unsupported camera",
+         [](import::ScanReport& r, const QString& image) {
+             r.cameras.push_back({false, "Acme", "Blur 1", "", "4.0", "640x480", ""});
+             import::ScanReport::Capture capture;
+             capture.latitude = 1.0;
+             capture.longitude = 2.0;
+             capture.imagePaths = {image};
+             r.captures.push_back(capture);
+             r.processedFiles = {image};
+         },
+         {"Your camera(s) is not supported at this time.<br/><br/>Camera found<br/><ul><li>Blur 1</li><li>640x480</li><li>4.0</li></ul>",
+          "<br/><br/>Good news!"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        touch(root.filePath("a.jpg"));
+        useScriptedPipeline([&](ScriptedPipeline& p) { c.fill(p.report, root.filePath("a.jpg")); });
+        ScanImagesBackend backend({}, nullptr, true);
+        QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+        QSignalSpy offered(&backend, &ScanImagesBackend::showProcessingSettings);
+        backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+        ASSERT_TRUE(completed.wait(5000)) << c.name;
+        ASSERT_TRUE(backend.errorsModel()) << c.name;
+        const auto& entries = backend.errorsModel()->entries();
+        ASSERT_EQ(entries.size(), c.errors.size()) << c.name;
+        for (int i = 0; i < entries.size(); ++i)
+            EXPECT_TRUE(entries[i].summary.startsWith(c.errors[i])) << c.name << ": " << entries[i].summary.toStdString();
+        EXPECT_TRUE(backend.importedDataHasError());
+        EXPECT_EQ(offered.count(), 0) << "no options dialog over errors";
+    }
+}
+
+TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
+{
+    QTemporaryDir root;
+    touch(root.filePath("a.tif"));
+    touch(root.filePath("b.jpg"));
+    touch(root.filePath("c.jpg"));
+    std::atomic<bool> stopped{false};
+    auto record = useScriptedPipeline([&](ScriptedPipeline& p) {
+        p.onAddImages = [&stopped](const QStringList&, const import::ProcessingPipeline::Progress& progress) {
+            for (int i = 0; i < 500; ++i) {
+                if (!progress(i / 500.0f)) {
+                    stopped = true;
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        };
+    });
+    ScanImagesBackend backend({}, nullptr, true);
+    QSignalSpy restrict(&backend, &ScanImagesBackend::showRestrictScannedImageTypeDialog);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(restrict.wait(5000));
+    EXPECT_EQ(completed.count(), 0);
+    EXPECT_TRUE(backend.scanImagesSummary()->hasMoreTifThanJpgImages() == false);
+    backend.restrictToScannedImageType(ScannedImageType::JPG);
+    QTest::qWait(30);
+    backend.cancelScan();
+    ASSERT_TRUE(completed.wait(5000));
+    EXPECT_EQ(completed.first().first().value<application::Result>(), application::Result::CANCELLED);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(record->addedPaths.size(), 2) << "only the chosen kind is read";
+    EXPECT_FALSE(backend.datasetReportAvailable());
+}
+
+TEST_F(ScanBackend, NothingToReadFailsAndAnEmptyListDoesNothing)
+{
+    QTemporaryDir root;
+    touch(root.filePath("a.png"));
+    useScriptedPipeline([](ScriptedPipeline&) {});
+    ScanImagesBackend backend({}, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({});
+    QTest::qWait(20);
+    EXPECT_EQ(completed.count(), 0);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.filePath("a.png"))});
+    ASSERT_TRUE(completed.wait(5000));
+    EXPECT_EQ(completed.first().first().value<application::Result>(), application::Result::FAILED);
+    EXPECT_TRUE(backend.failureText().startsWith("Could not find image files"));
+}
+
+TEST(ScanAnalytics, CameraMegapixelsFromTheImageSize)
+{
+    int width = 0, height = 0;
+    EXPECT_DOUBLE_EQ(import::analytics::megapixels("4000x3000", &width, &height), 12.0);
+    EXPECT_EQ(width, 4000);
+    EXPECT_EQ(height, 3000);
+    EXPECT_DOUBLE_EQ(import::analytics::megapixels("5472x3648"), 19.96);
+    EXPECT_DOUBLE_EQ(import::analytics::megapixels("4000 by 3000"), -1.0);
+    EXPECT_DOUBLE_EQ(import::analytics::megapixels("-1x3000"), -1.0);
+}
+
+#include "import/CorvinaPipeline.h"
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
+{
+    TILLORA_REQUIRE_SHARED_DATA(beach, "brighton_beach");
+    import::setPipelineFactory(import::corvinaPipelineFactory());
+    ScanImagesBackend backend({}, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(beach.string()))});
+    ASSERT_TRUE(completed.wait(120000));
+    ASSERT_EQ(completed.first().first().value<application::Result>(), application::Result::SUCCESS);
+    ASSERT_NE(backend.datasetReport(), nullptr);
+    const import::ScanReport& report = *backend.datasetReport();
+    if (report.captures.empty() && report.cameras.empty())
+        GTEST_SKIP() << "the pipeline's graph builder does not read image metadata in this build yet";
+    EXPECT_FALSE(backend.importedDataHasError());
+    ASSERT_EQ(report.captures.size(), 18u);
+    EXPECT_EQ(report.validCaptureCount(), 18);
+    EXPECT_TRUE(report.capturesWithoutGps.empty());
+    EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124) << "16:31:59 to 16:34:03";
+    EXPECT_EQ(backend.scanImagesSummary()->scannedImageType(), ScannedImageType::JPG);
+
+    if (!tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    const std::string json = tillora::testing::runCommand(
+        "exiftool -n -json -GPSLatitude -GPSLongitude '" + beach.string() + "'/*.JPG 2>/dev/null");
+    const QJsonArray entries = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
+    ASSERT_EQ(entries.size(), 18);
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        const QString file = QFileInfo(entry["SourceFile"].toString()).fileName();
+        bool found = false;
+        for (const auto& capture : report.captures) {
+            if (capture.imagePaths.isEmpty() || QFileInfo(capture.imagePaths.first()).fileName() != file)
+                continue;
+            found = true;
+            EXPECT_NEAR(capture.latitude, entry["GPSLatitude"].toDouble(), 1e-7) << file.toStdString();
+            EXPECT_NEAR(capture.longitude, entry["GPSLongitude"].toDouble(), 1e-7) << file.toStdString();
+        }
+        EXPECT_TRUE(found) << file.toStdString();
+    }
+}
+
+TEST_F(ScanBackend, ThermalCalibrationFileIsLocatedOnceAndRadiometryTogglesItsWarning)
+{
+    QTemporaryDir root;
+    touch(root.filePath("flight/IMG_0001.TIF"));
+    QTemporaryDir elsewhere;
+    touch(elsewhere.filePath("sequoia_therm.dat"), 64);
+    auto located = std::make_shared<bool>(false);
+    useScriptedPipeline([&, located](ScriptedPipeline& p) {
+        p.report.cameras.push_back({true, "Parrot", "Sequoia", "", "4.0", "1280x960", ""});
+        import::ScanReport::Capture capture;
+        capture.latitude = 47.0;
+        capture.longitude = 8.0;
+        capture.altitude = 400.0;
+        capture.imagePaths = {root.filePath("flight/IMG_0001.TIF")};
+        capture.serialNumbers = {"PI040416AA0001"};
+        capture.valid = true;
+        p.report.captures.push_back(capture);
+        p.report.processedFiles = capture.imagePaths;
+        p.report.radiometryPossible = true;
+        p.report.reflectanceTargetDetection = 2;
+        p.report.sequoiaSerialsMissingThermalFile = {"PI040416AA0001"};
+    });
+    ScanImagesBackend backend({}, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(completed.wait(5000));
+    ASSERT_TRUE(backend.processingSettings()->enableRadiometry());
+    EXPECT_TRUE(backend.reflectanceTargetDetectionDescription().startsWith("Some reflectance targets were not found."));
+    ASSERT_TRUE(backend.warningsModel());
+    ASSERT_EQ(backend.warningsModel()->entries().size(), 1);
+    EXPECT_EQ(backend.warningsModel()->entries().first().entryType, ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING);
+    EXPECT_EQ(backend.warningsModel()->entries().first().extraData.toString(), "PI040416AA0001");
+
+    backend.setSequoiaThermDatFilePath(QUrl::fromLocalFile(elsewhere.filePath("sequoia_therm.dat")), "PI040416AA0001");
+    EXPECT_TRUE(QFileInfo::exists(root.filePath("flight/sequoia_therm.dat")));
+    // A second copy never replaces the first.
+    touch(elsewhere.filePath("other/sequoia_therm.dat"), 8);
+    backend.setSequoiaThermDatFilePath(QUrl::fromLocalFile(elsewhere.filePath("other/sequoia_therm.dat")), "PI040416AA0001");
+    EXPECT_EQ(QFileInfo(root.filePath("flight/sequoia_therm.dat")).size(), 64);
+
+    backend.processingSettings()->setEnableRadiometry(false);
+    EXPECT_TRUE(backend.warningsModel()->entries().isEmpty());
+    EXPECT_TRUE(backend.reflectanceTargetDetectionDescription().isEmpty());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "agIndex/FalseColorComposite.h"
+#include "common/enums/ApplicationEnums.h"
+#include "core/ProgressUpdater.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+
+class GeoTiffImage;
+class Project;
+
+// Keeps the project's preview picture (a PNG of at most 512 x 512 pixels that the dashboard shows)
+// up to date: on every change of the layers, composite or processing state it deletes the old one,
+// picks the most telling image layer and renders it in the background.
+class SnapshotService : public QObject {
+    Q_OBJECT
+public:
+    SnapshotService(QObject* parent, Project* project);
+    ~SnapshotService() override;
+
+    // The last rendering (tests wait on it).
+    QFuture<void> lastRendering() const { return future; }
+
+    struct Task {
+        std::shared_ptr<GeoTiffImage> image;
+        QUuid layerId;
+        QString path;
+        corv::falseColorComposite::FalseColorCompositeData composite;
+    };
+    // Renders the raster scaled to fit 512 x 512 into a PNG, written beside and renamed into place.
+    static bool renderSnapshot(const Task& task);
+
+private:
+    void updateSnapshot();
+    void onEndProjectLoading();
+    void requestGenerateSnapshot(const QUuid& layerId, const QString& path, const helpers::progress::Config& config);
+    void onOverviewsResult(const QUuid& layerId, const QString& path, application::Result result);
+    void generateAndSaveSnapshot(const QUuid& layerId, const QString& path);
+    QString snapshotPath() const;
+
+    QFuture<void> future;
+    Project* project;
+};

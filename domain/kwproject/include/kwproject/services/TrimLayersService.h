@@ -1,0 +1,102 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QFuture>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+#include <memory>
+
+class AbstractListFilterModel;
+class BoundaryFilterModel;
+class CheckableItemModel;
+class ImageLayer;
+class ImageManager;
+class LayerItem;
+class LayersListFilterModel;
+class Project;
+class SortedDisplayNamesModel;
+class GeoTiffImage;
+
+namespace core::services {
+
+// Cuts image layers of the open project to one field boundary: lists the image layers whose raster
+// overlaps the selected boundary, and cuts the checked ones in the background into new layers of
+// the same kind (named after the layer and the boundary). The sources are never changed; the new
+// layers join the project only when every checked layer was cut.
+class TrimLayersService : public QObject {
+    Q_OBJECT
+public:
+    // What recreating a listed layer needs.
+    struct TrimLayerData {
+        QUuid id;
+        QString name;
+        QString imageIndexName;
+        QString imageIndexFormula;
+        int imageLayerType = -1;
+        int creationType = -1;
+        int falseColorCompositeType = 0;
+        int colorMode = -2;
+        int equalizationMode = -1;
+        int outOfBoundsMode = -1;
+        double userSetMinValue = std::numeric_limits<double>::quiet_NaN();
+        double userSetMaxValue = std::numeric_limits<double>::quiet_NaN();
+        QJsonObject processingOptions;
+        QJsonObject basemapOptions;
+    };
+    struct TrimResult {
+        QList<ImageLayer*> layers;
+        application::Result code = application::Result::FAILED;
+    };
+
+    TrimLayersService(std::weak_ptr<Project> project, QObject* parent = nullptr);
+    ~TrimLayersService() override;
+
+    CheckableItemModel* layersToTrimModel() const { return layersToTrim; }
+    SortedDisplayNamesModel* sortedBoundaryModel() const { return sortedBoundaries; }
+    QUuid boundaryId() const;
+    QUuid layerId(int row) const;
+    void doTrim();
+    bool isTrimming() const { return running.isValid() && !running.isFinished(); }
+    // Waits for the running trim and hands its result over (tests).
+    void waitForTrim();
+
+    static bool isTrimPossible(LayerItem* boundary, AbstractListFilterModel* imageLayers,
+                               const std::shared_ptr<ImageManager>& images);
+    // The raster's extent and the boundary's polygons overlap (both in the raster's pixels).
+    static bool overlaps(const GeoTiffImage& image, const LayerItem& boundary);
+
+signals:
+    void layersToTrimModelChanged();
+    // A trim ended: its code, after the layers were added or dropped.
+    void trimFinished(application::Result code);
+
+private:
+    LayerItem* selectedBoundary() const;
+    void updateLayersToTrim(LayerItem* boundary);
+    void doTrimImpl();
+    TrimResult trimLayers(const QString& dataFolder, QSet<QString> usedNames, QThread* target);
+    ImageLayer* createTrimmedLayer(const QString& name, const TrimLayerData& data,
+                                   const std::shared_ptr<ImageManager>& images);
+    void handleTrimResult(TrimResult result);
+
+    QFuture<TrimResult> running;
+    std::weak_ptr<Project> project;
+    CheckableItemModel* layersToTrim = nullptr;
+    std::unique_ptr<BoundaryFilterModel> boundaryFilter;
+    SortedDisplayNamesModel* sortedBoundaries = nullptr;
+    std::unique_ptr<LayersListFilterModel> layersFilter;
+    qint64 listedBytes = 0;
+    bool eventOpen = false;
+};
+
+} // namespace core::services
+
+Q_DECLARE_METATYPE(core::services::TrimLayersService::TrimLayerData)

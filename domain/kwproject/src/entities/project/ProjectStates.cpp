@@ -1,0 +1,391 @@
+#include "kwproject/entities/project/ProjectStates.h"
+
+#include "common/Product.h"
+#include "kwmap/MapService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/MapItemPicker.h"
+#include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/MeasurementBackend.h"
+
+#include <QQmlPropertyMap>
+
+using application::ProjectState;
+
+namespace core::entities::project {
+
+// --- base ---
+
+ProjectState::ProjectState(Project* owner, application::ProjectState previousState, application::ProjectState state)
+    : project(owner), previous(previousState), own(state)
+{
+    if (project && project->mapService()) {
+        project->mapService()->setHoverEnabled(true);
+        project->mapService()->setMapCursor(Qt::ArrowCursor);
+    }
+}
+
+ProjectState::~ProjectState() = default;
+
+void ProjectState::goToNextState()
+{
+    request(application::ProjectState::DEFAULT);
+}
+
+void ProjectState::request(application::ProjectState state)
+{
+    // Destroys this object when the state changes: nothing may follow the call.
+    if (project)
+        project->setProjectState(state);
+}
+
+std::unique_ptr<ProjectState> ProjectState::create(Project* project, application::ProjectState previousState,
+                                                   application::ProjectState state)
+{
+    using S = application::ProjectState;
+    switch (state) {
+    case S::DEFAULT:
+        return std::make_unique<DefaultState>(project, previousState);
+    case S::MAGIC_TOOL:
+        return std::make_unique<MagicToolState>(project, previousState);
+    case S::INDEX_CALCULATOR:
+        return std::make_unique<IndexCalculatorState>(project, previousState);
+    case S::COMPARE:
+        return std::make_unique<CompareState>(project, previousState);
+    case S::MEASURE:
+        return std::make_unique<MeasureState>(project, previousState);
+    case S::ANNOTATE:
+        return std::make_unique<AnnotationState>(project, previousState);
+    case S::SCAN_IMAGES_SUMMARY:
+        return std::make_unique<ScanImageSummaryState>(project, previousState);
+    case S::EXPORT:
+        return std::make_unique<ExportState>(project, previousState);
+    case S::TRIM:
+        return std::make_unique<TrimState>(project, previousState);
+    case S::BOUNDARY:
+        return std::make_unique<BoundaryState>(project, previousState);
+    case S::SATELLITE_IMPORT:
+        return std::make_unique<SatelliteImportState>(project, previousState);
+    case S::TARGETED_OPERATION:
+        return std::make_unique<TOperationState>(project, previousState);
+    case S::PLANT_COUNTING:
+        return std::make_unique<PlantCountingState>(project, previousState);
+    case S::BASEMAP_LAYER:
+        return std::make_unique<BasemapLayerState>(project, previousState);
+    default:
+        return std::make_unique<ProjectState>(project, previousState, state);
+    }
+}
+
+// --- default map ---
+
+DefaultState::DefaultState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::DEFAULT)
+{
+}
+
+DefaultState::~DefaultState()
+{
+    if (!project)
+        return;
+    if (AbstractLayer* selected = project->selectedLayer())
+        project->setRememberedLayerId(selected->id());
+    if (MapOverlayController* overlay = project->mapOverlayController())
+        overlay->setBoundariesClickEnabled(false);
+}
+
+void DefaultState::enter()
+{
+    if (project && project->mapOverlayController())
+        project->mapOverlayController()->setBoundariesClickEnabled(true);
+}
+
+// --- magic tool and plant counting ---
+
+BoundaryCreatingToolState::BoundaryCreatingToolState(Project* owner, application::ProjectState previousState,
+                                                     application::ProjectState state)
+    : ProjectState(owner, previousState, state)
+{
+}
+
+void BoundaryCreatingToolState::enter()
+{
+    createdBoundary = QUuid();
+    BoundaryLayer* boundary = project ? project->boundaryLayer() : nullptr;
+    if (!boundary)
+        return;
+    connect(boundary, &BoundaryLayer::numBoundariesChanged, this, [this, layer = QPointer<BoundaryLayer>(boundary)] {
+        if (layer)
+            if (LayerItem* item = layer->selectedBoundaryItem())
+                createdBoundary = item->id();
+    });
+}
+
+void BoundaryCreatingToolState::goToNextState()
+{
+    if (createdBoundary.isNull()) {
+        request(application::ProjectState::DEFAULT);
+        return;
+    }
+    if (project)
+        project->selectAndCenterBoundary(createdBoundary);
+    request(application::ProjectState::BOUNDARY);
+}
+
+MagicToolState::MagicToolState(Project* owner, application::ProjectState previousState)
+    : BoundaryCreatingToolState(owner, previousState, application::ProjectState::MAGIC_TOOL)
+{
+}
+
+PlantCountingState::PlantCountingState(Project* owner, application::ProjectState previousState)
+    : BoundaryCreatingToolState(owner, previousState, application::ProjectState::PLANT_COUNTING)
+{
+}
+
+// --- index calculator ---
+
+IndexCalculatorState::IndexCalculatorState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::INDEX_CALCULATOR)
+{
+}
+
+void IndexCalculatorState::goToNextState()
+{
+    request(application::ProjectState::INDEX);
+}
+
+// --- comparison ---
+
+CompareState::CompareState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::COMPARE)
+{
+}
+
+CompareState::~CompareState()
+{
+    if (!project)
+        return;
+    project->setMapDisplayMode(application::MapDisplayMode::NORMAL);
+    project->clearRightMapSelection();
+}
+
+void CompareState::enter()
+{
+    if (!project)
+        return;
+    project->setMapDisplayMode(application::MapDisplayMode::DOUBLE);
+    project->selectDefaultRightMapLayer();
+}
+
+// --- measuring ---
+
+MeasureState::MeasureState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::MEASURE)
+{
+    if (project && project->mapService())
+        project->mapService()->setMapCursor(Qt::CrossCursor);
+}
+
+MeasureState::~MeasureState()
+{
+    if (project)
+        project->setMeasurementBackend(nullptr);
+}
+
+void MeasureState::enter()
+{
+    if (project)
+        project->createMeasurementBackend();
+}
+
+void MeasureState::onAnnotationStateChanged(application::AnnotationState state)
+{
+    MeasurementBackend* backend = project ? project->measurementBackend() : nullptr;
+    if (!backend)
+        return;
+    if (state == application::AnnotationState::INVALID)
+        backend->restartMeasurement();
+    else
+        backend->blockMeasurement();
+}
+
+// --- annotating ---
+
+AnnotationState::AnnotationState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::ANNOTATE)
+{
+}
+
+// --- image scan summary, export, trimming ---
+
+ScanImageSummaryState::ScanImageSummaryState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::SCAN_IMAGES_SUMMARY)
+{
+}
+
+void ScanImageSummaryState::goToNextState()
+{
+    request(application::ProjectState::IMPORT);
+}
+
+ExportState::ExportState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::EXPORT)
+{
+}
+
+void ExportState::goToNextState()
+{
+    if (project && !Product::isDornal())
+        project->selectRememberedLayer();
+    request(application::ProjectState::DEFAULT);
+}
+
+TrimState::TrimState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::TRIM)
+{
+}
+
+void TrimState::goToNextState()
+{
+    request(application::ProjectState::BOUNDARY);
+}
+
+// --- boundary editing ---
+
+BoundaryState::BoundaryState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::BOUNDARY)
+{
+}
+
+BoundaryState::~BoundaryState()
+{
+    if (!project)
+        return;
+    project->setBoundaryBackend(nullptr);
+    if (MapOverlayController* overlay = project->mapOverlayController())
+        overlay->setBoundariesClickEnabled(false);
+    if (MapItemPicker* picker = project->mapItemPicker())
+        picker->setDefaultMapCursor(Qt::ArrowCursor);
+}
+
+void BoundaryState::enter()
+{
+    if (!project)
+        return;
+    project->createBoundaryBackend();
+    BoundaryBackend* backend = project->boundaryBackend();
+    MapOverlayController* overlay = project->mapOverlayController();
+    if (backend) {
+        connect(backend, &BoundaryBackend::editStatesChanged, this, [this, backend] {
+            if (MapItemPicker* picker = project ? project->mapItemPicker() : nullptr)
+                picker->setDefaultMapCursor(backend->addingBoundary() ? Qt::CrossCursor : Qt::ArrowCursor);
+        });
+    }
+    if (previous == application::ProjectState::SATELLITE_IMPORT) {
+        if (overlay)
+            overlay->setBoundariesClickEnabled(false);
+        if (!backend)
+            return;
+        backend->setAddingHolesDisabled(true);
+        backend->setTrimEnabled(false);
+        backend->addBoundaryStart(geometry::VisualGeometryType::BOUNDARY);
+        connect(backend, &BoundaryBackend::editingFinished, this, [this, backend] {
+            backend->setAddingHolesDisabled(false);
+            backend->setTrimEnabled(true);
+            request(application::ProjectState::SATELLITE_IMPORT);
+        });
+        return;
+    }
+    if (previous == application::ProjectState::BASEMAP_LAYER) {
+        if (overlay)
+            overlay->setBoundariesClickEnabled(false);
+        if (!backend)
+            return;
+        auto visualType = geometry::VisualGeometryType::BOUNDARY;
+        if (QQmlPropertyMap* properties = project->customProperties()) {
+            const QVariant pending = properties->value(QStringLiteral("basemapPendingVisualType"));
+            if (pending.isValid() && !pending.isNull())
+                visualType = static_cast<geometry::VisualGeometryType>(pending.toInt());
+        }
+        backend->setTrimEnabled(false);
+        backend->addBoundaryStart(visualType);
+        connect(backend, &BoundaryBackend::editingFinished, this, [this, backend] {
+            backend->setTrimEnabled(true);
+            request(application::ProjectState::BASEMAP_LAYER);
+        }, Qt::SingleShotConnection);
+        return;
+    }
+    if (overlay)
+        overlay->setBoundariesClickEnabled(true);
+}
+
+void BoundaryState::goToNextState()
+{
+    if (previous == application::ProjectState::SATELLITE_IMPORT) {
+        request(application::ProjectState::SATELLITE_IMPORT);
+        return;
+    }
+    if (previous == application::ProjectState::BASEMAP_LAYER) {
+        BoundaryBackend* backend = project ? project->boundaryBackend() : nullptr;
+        if (backend && (backend->editingBoundaryGeometry() || backend->editingBoundary()) && backend->editableBoundary()) {
+            backend->exitCurrentState();
+            return;
+        }
+        // Leaving the back end's state may finish the drawing, whose handler already switches
+        // state and so destroys this object.
+        QPointer<BoundaryState> self(this);
+        if (backend)
+            backend->exitCurrentState();
+        if (self)
+            request(application::ProjectState::BASEMAP_LAYER);
+        return;
+    }
+    request(application::ProjectState::DEFAULT);
+}
+
+// --- satellite import, targeted operations, basemap capture ---
+
+SatelliteImportState::SatelliteImportState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::SATELLITE_IMPORT)
+{
+}
+
+SatelliteImportState::~SatelliteImportState()
+{
+    if (project)
+        project->setBoundaryBackend(nullptr);
+}
+
+void SatelliteImportState::enter()
+{
+    if (!project)
+        return;
+    project->setSelectedLayer(QUuid());
+    project->createBoundaryBackend();
+}
+
+TOperationState::TOperationState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::TARGETED_OPERATION)
+{
+}
+
+BasemapLayerState::BasemapLayerState(Project* owner, application::ProjectState previousState)
+    : ProjectState(owner, previousState, application::ProjectState::BASEMAP_LAYER)
+{
+}
+
+void BasemapLayerState::enter()
+{
+    if (!project)
+        return;
+    if (!project->boundaryBackend())
+        project->createBoundaryBackend();
+    if (MapOverlayController* overlay = project->mapOverlayController()) {
+        overlay->setBoundariesVisible(true);
+        overlay->setBoundariesClickEnabled(true);
+        project->selectAndCenterLayer(QUuid());
+    }
+}
+
+} // namespace core::entities::project

@@ -1,0 +1,477 @@
+#include "kwproject/services/TrimLayersService.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
+#include "core/DisplayTexts.h"
+#include "core/FileService.h"
+#include "core/LowDiskSpaceChecker.h"
+#include "core/NotificationService.h"
+#include "core/ProgressService.h"
+#include "core/ProgressUpdater.h"
+#include "geometryio/TileTrimmer.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/models/ListModels.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/LayerService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "qtgenerics/services/BackgroundService.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QThread>
+
+#include <Eigen/Core>
+
+#include <exception>
+
+namespace core::services {
+
+namespace {
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+constexpr const char* kLog = "Trim Layers: ";
+
+std::string plain(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toStdString();
+}
+
+double cross(const Eigen::Vector2d& a, const Eigen::Vector2d& b, const Eigen::Vector2d& c)
+{
+    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+}
+
+bool onSegment(const Eigen::Vector2d& a, const Eigen::Vector2d& b, const Eigen::Vector2d& p)
+{
+    return std::min(a.x(), b.x()) - 1e-8 <= p.x() && p.x() <= std::max(a.x(), b.x()) + 1e-8 &&
+           std::min(a.y(), b.y()) - 1e-8 <= p.y() && p.y() <= std::max(a.y(), b.y()) + 1e-8;
+}
+
+// Segments cross or touch (collinearity tolerance 1e-8).
+bool segmentsMeet(const Eigen::Vector2d& a, const Eigen::Vector2d& b, const Eigen::Vector2d& c, const Eigen::Vector2d& d)
+{
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 1e-8 && d2 < -1e-8) || (d1 < -1e-8 && d2 > 1e-8)) &&
+        ((d3 > 1e-8 && d4 < -1e-8) || (d3 < -1e-8 && d4 > 1e-8)))
+        return true;
+    return (std::fabs(d1) <= 1e-8 && onSegment(c, d, a)) || (std::fabs(d2) <= 1e-8 && onSegment(c, d, b)) ||
+           (std::fabs(d3) <= 1e-8 && onSegment(a, b, c)) || (std::fabs(d4) <= 1e-8 && onSegment(a, b, d));
+}
+
+bool insideRing(const std::vector<Eigen::Vector2d>& ring, const Eigen::Vector2d& p)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        if (((ring[i].y() > p.y()) != (ring[j].y() > p.y())) &&
+            p.x() < (ring[j].x() - ring[i].x()) * (p.y() - ring[i].y()) / (ring[j].y() - ring[i].y()) + ring[i].x())
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Deletes cut rasters that do not become layers, with their side files.
+void dropLayers(QList<ImageLayer*>& layers)
+{
+    for (ImageLayer* layer : std::as_const(layers)) {
+        if (!layer->fileName().isEmpty())
+            fileService::deleteLayerFiles(layer->fileName());
+        delete layer;
+    }
+    layers.clear();
+}
+
+} // namespace
+
+TrimLayersService::TrimLayersService(std::weak_ptr<Project> weakProject, QObject* parent)
+    : QObject(parent), project(std::move(weakProject)), layersToTrim(new CheckableItemModel(this))
+{
+    qRegisterMetaType<TrimLayerData>();
+    const auto locked = project.lock();
+    BoundaryLayer* boundary = locked ? locked->boundaryLayer() : nullptr;
+    LayerItemsController* controller = boundary ? boundary->layerItemsController() : nullptr;
+    LayerItemsModel* items = controller ? controller->itemsModel() : nullptr;
+    if (!items)
+        return;
+    boundaryFilter = std::make_unique<BoundaryFilterModel>(items);
+    boundaryFilter->addVisualGeometryType(geometry::VisualGeometryType::BOUNDARY);
+    boundaryFilter->ensureSelection();
+    sortedBoundaries = new SortedDisplayNamesModel(boundaryFilter.get(), this);
+    sortedBoundaries->setSourceModel(boundaryFilter.get());
+    connect(boundaryFilter.get(), &AbstractListFilterModel::selectedProxyIndexChanged, this, [this] {
+        if (LayerItem* selected = selectedBoundary())
+            updateLayersToTrim(selected);
+    });
+    layersFilter = std::make_unique<LayersListFilterModel>(locked->layersModel(), locked->layersModel()->selectedLayer(),
+                                                           LayersListFilterModel::IMAGE_LAYERS);
+    if (LayerItem* selected = selectedBoundary())
+        updateLayersToTrim(selected);
+}
+
+TrimLayersService::~TrimLayersService()
+{
+    // The running trim reads the models: it ends before they go.
+    running.waitForFinished();
+    if (eventOpen)
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::LAYER_TRIMED);
+    delete sortedBoundaries;
+    sortedBoundaries = nullptr;
+}
+
+LayerItem* TrimLayersService::selectedBoundary() const
+{
+    return boundaryFilter ? boundaryFilter->selectedItem() : nullptr;
+}
+
+QUuid TrimLayersService::boundaryId() const
+{
+    LayerItem* selected = selectedBoundary();
+    return selected ? selected->id() : QUuid();
+}
+
+QUuid TrimLayersService::layerId(int row) const
+{
+    const QList<CheckableItem> items = layersToTrim->items();
+    if (row < 0 || row >= items.size())
+        return {};
+    return items.at(row).itemReference.value<TrimLayerData>().id;
+}
+
+bool TrimLayersService::overlaps(const GeoTiffImage& image, const LayerItem& boundary)
+{
+    const corv::geoimage::GeoImageTransform& transform = image.geoImageTransform();
+    const double width = static_cast<double>(image.width());
+    const double height = static_cast<double>(image.height());
+    const Eigen::Vector2d corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+    const auto group = boundary.toFeatureGroup(false);
+    for (const auto& feature : group) {
+        for (const auto& part : feature.parts) {
+            std::vector<Eigen::Vector2d> ring;
+            for (const auto& point : part.outer)
+                ring.push_back(transform.latLngToPixel(point));
+            if (ring.size() < 3)
+                continue;
+            for (const Eigen::Vector2d& corner : corners)
+                if (insideRing(ring, corner))
+                    return true;
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                const Eigen::Vector2d& a = ring[i];
+                const Eigen::Vector2d& b = ring[(i + 1) % ring.size()];
+                if (a.x() >= 0 && a.x() <= width && a.y() >= 0 && a.y() <= height)
+                    return true;
+                for (int k = 0; k < 4; ++k)
+                    if (segmentsMeet(a, b, corners[k], corners[(k + 1) % 4]))
+                        return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TrimLayersService::isTrimPossible(LayerItem* boundary, AbstractListFilterModel* imageLayers,
+                                       const std::shared_ptr<ImageManager>& images)
+{
+    if (boundary == nullptr) {
+        CORV_LOG(corv::log::Error) << kLog << "No boundary was selected to trim with";
+        return false;
+    }
+    if (imageLayers == nullptr || !images)
+        return false;
+    for (int row = 0; row < imageLayers->rowCount(); ++row) {
+        ImageLayer* layer = imageLayers->imageLayerAt(row);
+        const auto image = layer ? images->geoTiffImage(layer->id()) : nullptr;
+        if (image && overlaps(*image, *boundary))
+            return true;
+    }
+    return false;
+}
+
+void TrimLayersService::updateLayersToTrim(LayerItem* boundary)
+{
+    if (boundary == nullptr) {
+        CORV_LOG(corv::log::Error) << kLog << "No boundary was selected to trim with";
+        return;
+    }
+    listedBytes = 0;
+    const auto locked = project.lock();
+    const auto images = locked ? locked->imageManager() : nullptr;
+    QList<CheckableItem> entries;
+    const AbstractLayer* selected = layersFilter ? layersFilter->selectedLayer() : nullptr;
+    for (int row = 0; layersFilter && row < layersFilter->rowCount(); ++row) {
+        ImageLayer* layer = layersFilter->imageLayerAt(row);
+        if (layer == nullptr) {
+            CORV_LOG(corv::log::Error) << kLog << "Invalid image layer.";
+            continue;
+        }
+        const auto image = images ? images->geoTiffImage(layer->id()) : nullptr;
+        if (!image) {
+            CORV_LOG(corv::log::Error) << kLog << "Could not find geoTiffImage for overlap check with boundary.";
+            continue;
+        }
+        if (!overlaps(*image, *boundary)) {
+            CORV_LOG(corv::log::Debug) << kLog << "Layer " << plain(layer->id()) << " does not intersect with boundary "
+                                       << plain(boundary->id());
+            continue;
+        }
+        TrimLayerData data;
+        data.id = layer->id();
+        data.name = layer->displayName();
+        data.imageIndexName = layer->imageIndexName();
+        data.imageIndexFormula = layer->imageIndexFormula();
+        data.imageLayerType = static_cast<int>(layer->imageLayerType());
+        data.creationType = static_cast<int>(layer->creationType());
+        data.falseColorCompositeType = static_cast<int>(layer->colorCompositeType());
+        if (const ColorMapData* map = layer->colorMapData()) {
+            data.colorMode = static_cast<int>(map->mode());
+            data.equalizationMode = static_cast<int>(map->equalizationMode());
+            data.outOfBoundsMode = static_cast<int>(map->outOfBoundsMode());
+            data.userSetMinValue = map->userSetMinValue();
+            data.userSetMaxValue = map->userSetMaxValue();
+        }
+        data.processingOptions = layer->processingOptions();
+        if (layer->creationType() == application::LayerCreationType::BASEMAP)
+            data.basemapOptions = {{"basemapSource", layer->record().basemapOptions().basemapSource()},
+                                   {"showBasemapLayerBorder", layer->record().basemapOptions().showBasemapLayerBorder()}};
+        entries.append(CheckableItem(layer->displayName(), selected != nullptr && selected->id() == layer->id(),
+                                     QVariant::fromValue(data), true));
+        listedBytes += image->fileSizeBytes();
+    }
+    layersToTrim->setItems(entries);
+    emit layersToTrimModelChanged();
+}
+
+void TrimLayersService::doTrim()
+{
+    if (isTrimming()) {
+        // A second trim would outlive the models it reads.
+        CORV_LOG(corv::log::Warning) << kLog << "ignoring a trim request while one runs";
+        return;
+    }
+    const auto locked = project.lock();
+    MixpanelEventsHelper::startEvent(MixpanelEventType::LAYER_TRIMED,
+                                     {{MixpanelProperty::PROJECT_ID, locked ? locked->id() : QString()},
+                                      {MixpanelProperty::TRIMED_LAYER_TYPES, QStringList()},
+                                      {MixpanelProperty::NUMBER_OF_TRIMED_LAYER, 0},
+                                      {MixpanelProperty::NUMBER_OF_TRIMMING_FAILED, 0},
+                                      {MixpanelProperty::LOW_DISK_SPACE_WARNED_TRIMMING, false},
+                                      {MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING, 0}});
+    eventOpen = true;
+    const DiskSpaceCheckResult space =
+        LowDiskSpaceChecker::check(ApplicationPaths::projectsDataPath(), listedBytes + LowDiskSpaceChecker::kReserveBytes);
+    if (space.enough) {
+        doTrimImpl();
+        return;
+    }
+    auto message = NotificationService::notificationWithArgument(
+        notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_TRIMMING,
+        helpers::formatDataSize(space.bytesAvailable, 1));
+    message.options = notification::YES | notification::CANCEL;
+    QPointer<TrimLayersService> self(this);
+    message.optionCallbacks.insert(notification::YES, [self] {
+        if (self)
+            self->doTrimImpl();
+    });
+    NotificationService::publish(message);
+    MixpanelEventsHelper::setEventFlag(MixpanelEventType::LAYER_TRIMED, MixpanelProperty::LOW_DISK_SPACE_WARNED_TRIMMING);
+}
+
+void TrimLayersService::doTrimImpl()
+{
+    if (isTrimming()) {
+        CORV_LOG(corv::log::Warning) << kLog << "ignoring a trim request while one runs";
+        return;
+    }
+    const auto locked = project.lock();
+    if (!locked)
+        return;
+    auto* busy = qobject_cast<BusyStateController*>(locked->busyStateController());
+    std::shared_ptr<BusyStateHandle> handle = busy ? busy->createHandle() : nullptr;
+    if (handle)
+        handle->setBusyState(BusyStateController::BUSY);
+    QThread* target = locked->thread();
+    QSet<QString> used = locked->layerNames();
+    const QString data = ApplicationPaths::projectsDataPath();
+    running = qtgenerics::services::BackgroundService::instance()->runInThread(
+        this, [this, data, used, target] { return trimLayers(data, used, target); },
+        [this, handle](TrimResult result) { handleTrimResult(std::move(result)); });
+}
+
+void TrimLayersService::waitForTrim()
+{
+    running.waitForFinished();
+    QCoreApplication::processEvents();
+}
+
+ImageLayer* TrimLayersService::createTrimmedLayer(const QString& name, const TrimLayerData& data,
+                                                  const std::shared_ptr<ImageManager>& images)
+{
+    auto& service = LayerService::instance();
+    ColorMapSettings colors;
+    colors.mode = static_cast<application::ColorMode>(data.colorMode);
+    colors.equalizationMode = static_cast<application::ColorMapEqualizationMode>(data.equalizationMode);
+    colors.outOfBoundsMode = static_cast<application::ColorMapOutOfBoundsMode>(data.outOfBoundsMode);
+    colors.minimum = data.userSetMinValue;
+    colors.maximum = data.userSetMaxValue;
+    ImageLayer* layer = nullptr;
+    switch (static_cast<application::ImageLayerType>(data.imageLayerType)) {
+    case application::ImageLayerType::INDEX:
+        return service.createIndexLayer(name, images, data.imageIndexName, data.imageIndexFormula, colors,
+                                        data.processingOptions, data.id);
+    case application::ImageLayerType::DSM:
+        return service.createDsmLayer(name, images, colors, data.processingOptions, data.id);
+    case application::ImageLayerType::ORTHOMOSAIC:
+        if (static_cast<application::LayerCreationType>(data.creationType) == application::LayerCreationType::BASEMAP) {
+            layer = service.createImageLayer(name, images, application::LayerCreationType::BASEMAP,
+                                             application::ImageLayerType::ORTHOMOSAIC);
+            if (layer) {
+                layer->record().setProcessingOptions(data.processingOptions);
+                layer->setSourceLayerUuid(data.id);
+                layer->record().basemapOptions().setBasemapSource(data.basemapOptions.value("basemapSource").toString());
+                layer->record().basemapOptions().setShowBasemapLayerBorder(
+                    data.basemapOptions.value("showBasemapLayerBorder").toBool());
+            }
+        } else {
+            layer = service.createOrthomosaicLayer(name, images, data.processingOptions, data.id);
+        }
+        if (layer)
+            layer->setFalseColorCompositeType(static_cast<application::FalseColorCompositeType>(data.falseColorCompositeType));
+        return layer;
+    default:
+        return nullptr;
+    }
+}
+
+TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataFolder, QSet<QString> usedNames,
+                                                           QThread* target)
+{
+    TrimResult result;
+    LayerItem* boundary = selectedBoundary();
+    if (boundary == nullptr) {
+        CORV_LOG(corv::log::Error) << kLog << "No boundary was selected to trim with";
+        return result;
+    }
+    const QVariantList checked = layersToTrim->checkedItemReferences();
+    if (checked.isEmpty()) {
+        CORV_LOG(corv::log::Error) << kLog << "No layers to trim";
+        return result;
+    }
+    auto progress = helpers::progress::ProgressUpdater::create({0, 1.0f});
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    QObject guard;
+    progress->connectCancel(&guard, [cancelled] { *cancelled = true; });
+    progress->start(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Trimming\u2026"), 3u);
+    const auto locked = project.lock();
+    const auto images = locked ? locked->imageManager() : nullptr;
+    const auto group = boundary->toFeatureGroup(false);
+    const QString boundaryName = boundary->displayName();
+    const int total = static_cast<int>(checked.size());
+    for (int i = 0; i < total && images; ++i) {
+        const TrimLayerData data = checked.at(i).value<TrimLayerData>();
+        const auto source = images->geoTiffImage(data.id);
+        if (!source)
+            continue;
+        QString name = data.name + QStringLiteral(" - ") + boundaryName;
+        if (usedNames.contains(name))
+            name = helpers::uniqueName(usedNames, name, true);
+        std::unique_ptr<ImageLayer> layer(createTrimmedLayer(name, data, images));
+        if (!layer)
+            continue;
+        const QString output = dataFolder + layer->fileName();
+        const float base = static_cast<float>(i) / static_cast<float>(total);
+        const auto callback = [&](float fraction) {
+            progress->update(base + fraction / static_cast<float>(total));
+            return !*cancelled;
+        };
+        bool cut = false;
+        try {
+            cut = corv::geometryio::trimImage(output.toStdString(), source->sourcePath().toStdString(), group, callback,
+                                             false);
+        } catch (const std::exception& error) {
+            CORV_LOG(corv::log::Error) << kLog << "Failed to trim layers because: " << error.what();
+        }
+        if (*cancelled) {
+            CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
+            fileService::deleteLayerFiles(layer->fileName());
+            break;
+        }
+        if (!cut) {
+            MixpanelEventsHelper::setEventProperty(MixpanelEventType::LAYER_TRIMED, MixpanelProperty::NUMBER_OF_TRIMMING_FAILED,
+                                                   1, MixpanelEventsHelper::PropertyUpdateMode::Add);
+            CORV_LOG(corv::log::Error) << kLog << "Failed to trim geolocated image from file: "
+                                       << source->sourcePath().toStdString();
+            fileService::deleteLayerFiles(layer->fileName());
+            continue;
+        }
+        const char* typeName = QMetaEnum::fromType<application::ImageLayerType>().valueToKey(data.imageLayerType);
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::LAYER_TRIMED, MixpanelProperty::TRIMED_LAYER_TYPES,
+                                               QString::fromLatin1(typeName ? typeName : ""),
+                                               MixpanelEventsHelper::PropertyUpdateMode::AppendUnique);
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::LAYER_TRIMED, MixpanelProperty::NUMBER_OF_TRIMED_LAYER, 1,
+                                               MixpanelEventsHelper::PropertyUpdateMode::Add);
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::LAYER_TRIMED, MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING,
+                                               fileService::fileSize(output), MixpanelEventsHelper::PropertyUpdateMode::Add);
+        usedNames.insert(name);
+        const auto code = LayerService::instance().loadLayerImage(layer.get(), output, images);
+        const auto type = static_cast<application::ImageLayerType>(data.imageLayerType);
+        if ((type == application::ImageLayerType::INDEX || type == application::ImageLayerType::DSM) && layer->colorMapData())
+            layer->colorMapData()->setDefault(type);
+        if (code != application::LayerServiceErrorCode::NONE) {
+            CORV_LOG(corv::log::Error) << kLog << "Failed to create trimmed image layer: " << name.toStdString()
+                                       << (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY
+                                               ? ". Cannot compute homography to plot image on the map."
+                                               : ". Cannot load GeoTiffImage.");
+            images->removeGeoTiffImage(layer->id());
+            fileService::deleteLayerFiles(layer->fileName());
+            continue;
+        }
+        layer->moveToThread(target);
+        result.layers.append(layer.release());
+    }
+    if (*cancelled) {
+        CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
+        for (ImageLayer* layer : std::as_const(result.layers))
+            if (images)
+                images->removeGeoTiffImage(layer->id());
+        dropLayers(result.layers);
+        progress->finish(application::Result::CANCELLED);
+        result.code = application::Result::SUCCESS;
+        return result;
+    }
+    CORV_LOG(corv::log::Notice) << kLog << "done " << total;
+    result.code = result.layers.isEmpty()            ? application::Result::FAILED
+                  : result.layers.size() < total     ? application::Result::INCOMPLETE
+                                                     : application::Result::SUCCESS;
+    progress->finish(result.code == application::Result::SUCCESS ? application::Result::SUCCESS
+                                                                  : application::Result::FAILED);
+    return result;
+}
+
+void TrimLayersService::handleTrimResult(TrimResult result)
+{
+    const auto locked = project.lock();
+    if (result.code != application::Result::SUCCESS) {
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::TRIM_LAYERS_FAILED);
+        // Rasters cut for layers that are not added go with them.
+        if (locked && locked->imageManager())
+            for (ImageLayer* layer : std::as_const(result.layers))
+                locked->imageManager()->removeGeoTiffImage(layer->id());
+        dropLayers(result.layers);
+    } else if (locked) {
+        locked->addLayers(QList<AbstractLayer*>(result.layers.begin(), result.layers.end()));
+    } else {
+        dropLayers(result.layers);
+    }
+    if (locked)
+        locked->goToNextProjectState();
+    emit trimFinished(result.code);
+}
+
+} // namespace core::services

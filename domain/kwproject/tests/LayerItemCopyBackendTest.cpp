@@ -1,0 +1,104 @@
+// Copying and converting map items of the open project: a boundary with a hole duplicated (hole
+// kept), turned into an obstacle (hole dropped) and copied as annotations onto two layers.
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/LayerItemCopyBackend.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/LayerService.h"
+#include "kwproject/services/project/ProjectService.h"
+
+#include "LayerTestSupport.h"
+#include "testing/SharedData.h"
+
+using geometry::VisualGeometryType;
+
+namespace {
+
+LayerItem* fieldWithHole()
+{
+    auto* item = new LayerItem;
+    item->setDisplayName("Field");
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    QGeoPolygon polygon({{46.8431, -91.9945}, {46.8431, -91.9932}, {46.8422, -91.9932}, {46.8422, -91.9945}});
+    polygon.addHole(QList<QGeoCoordinate>{{46.8428, -91.9941}, {46.8428, -91.9936}, {46.8425, -91.9936}, {46.8425, -91.9941}});
+    shape->setGeoPolygonsSilently({polygon});
+    shape->setVisualType(VisualGeometryType::BOUNDARY);
+    shape->updateSizeInMetric();
+    item->setGeometry(shape);
+    return item;
+}
+
+int holes(LayerItem* item)
+{
+    int count = 0;
+    for (const QGeoPolygon& polygon : item->geometry()->geoPolygons())
+        count += polygon.holesCount();
+    return count;
+}
+
+class LayerItemCopyBackendTest : public layer_testing::ProjectFolderTest {
+protected:
+    void TearDown() override
+    {
+        ProjectService::instance()->unloadCurrentProject();
+        layer_testing::ProjectFolderTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(LayerItemCopyBackendTest, BoundaryDuplicatedConvertedAndCopiedToTwoLayers)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Copy", {}));
+    auto project = ProjectService::instance()->currentProject();
+    ASSERT_TRUE(project->storeProject());
+    QList<AbstractLayer*> targets;
+    for (const char* name : {"A", "B"}) {
+        auto& layers = LayerService::instance();
+        ImageLayer* layer = layers.createOrthomosaicLayer(name, project->imageManager(), {}, {});
+        ASSERT_TRUE(copyIn(ortho, layer->fileName()));
+        ASSERT_EQ(layers.loadLayerImage(layer, data + layer->fileName(), project->imageManager()),
+                  application::LayerServiceErrorCode::NONE);
+        project->addLayer(layer);
+        targets << layer;
+    }
+    auto* boundaries = new BoundaryLayer(QUuid::createUuid());
+    project->addLayer(boundaries);
+    boundaries->addBoundaryItem(fieldWithHole());
+    LayerItem* source = boundaries->selectedBoundaryItem();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(project->boundaryBackend(), nullptr);
+
+    LayerItemCopyBackend backend;
+    backend.duplicateItem(source->id(), VisualGeometryType::BOUNDARY);
+    QList<LayerItem*> copies = backend.extractItems(VisualGeometryType::BOUNDARY);
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_NE(copies[1]->id(), source->id());
+    EXPECT_NE(copies[1]->displayName(), "Field");  // a unique name among the boundaries
+    EXPECT_EQ(holes(copies[1]), 1);                // boundaries take holes
+    EXPECT_EQ(project->boundaryBackend(), nullptr) << "the back end made for the copy is gone again";
+
+    const int flags = backend.copyItemsTo({source}, VisualGeometryType::OBSTACLE);
+    EXPECT_TRUE(flags & LayerItemCopyBackend::HOLES_REMOVED);
+    const QList<LayerItem*> obstacles = backend.extractItems(VisualGeometryType::OBSTACLE);
+    ASSERT_EQ(obstacles.size(), 1);
+    EXPECT_EQ(holes(obstacles[0]), 0);
+    EXPECT_EQ(holes(source), 1);  // the source is unchanged
+
+    // The boundary as annotations on two layers, stored with each layer.
+    backend.copyItemToLayers(source->id(), VisualGeometryType::BOUNDARY, targets);
+    for (AbstractLayer* layer : targets) {
+        LayerItemsModel* model = layer->layerItemsController()->itemsModel();
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(model->layerItems().size(), 1);
+        EXPECT_EQ(model->layerItems()[0]->geometry()->visualType(), VisualGeometryType::ANNOTATION);
+        EXPECT_TRUE(exists(layer->layerItemsController()->itemsFileName()));
+    }
+    // Points and lines are not turned into boundaries; removal takes every obstacle.
+    backend.removeAllItems(VisualGeometryType::OBSTACLE);
+    EXPECT_TRUE(backend.extractItems(VisualGeometryType::OBSTACLE).isEmpty());
+    EXPECT_EQ(backend.extractItems(VisualGeometryType::BOUNDARY).size(), 2);
+}

@@ -1,0 +1,307 @@
+// The workspace of an open project: the state manager's switches and signals, what each state
+// switches on and off, where finishing a state leads, and the map overlay that follows the state.
+#include "kwproject/entities/Project.h"
+#include "kwproject/entities/project/ProjectStates.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/MapItemPicker.h"
+#include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/project/LayerService.h"
+#include "kwproject/services/project/ProjectStateManager.h"
+
+#include "LayerTestSupport.h"
+#include "testing/SharedData.h"
+
+#include "kwmap/MapService.h"
+
+#include <QMetaEnum>
+#include <QQmlPropertyMap>
+#include <QSignalSpy>
+
+using application::ProjectState;
+using core::services::project::ProjectStateManager;
+
+namespace {
+
+LayerItem* boundaryItem(double lat)
+{
+    auto* item = new LayerItem;
+    item->setDisplayName("Field");
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(lat + 0.001, 9.5), QGeoCoordinate(lat + 0.001, 9.501),
+                                                QGeoCoordinate(lat, 9.501), QGeoCoordinate(lat, 9.5)})});
+    shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+    shape->updateSizeInMetric();
+    item->setGeometry(shape);
+    return item;
+}
+
+class WorkspaceStatesTest : public layer_testing::ProjectFolderTest {
+protected:
+    void SetUp() override
+    {
+        layer_testing::ProjectFolderTest::SetUp();
+        project = Project::createEmptyProject(QUuid::createUuid(), "Field", {});
+    }
+    void TearDown() override
+    {
+        project.reset();
+        layer_testing::ProjectFolderTest::TearDown();
+    }
+    ImageLayer* addOrthomosaic(const std::filesystem::path& source, const QString& name)
+    {
+        auto& layers = LayerService::instance();
+        auto* layer = layers.createOrthomosaicLayer(name, project->imageManager(), {}, {});
+        EXPECT_TRUE(copyIn(source, layer->fileName()));
+        EXPECT_EQ(layers.loadLayerImage(layer, data + layer->fileName(), project->imageManager()),
+                  application::LayerServiceErrorCode::NONE);
+        project->addLayer(layer);
+        return layer;
+    }
+    std::unique_ptr<Project> project;
+};
+
+QString name(ProjectState state)
+{
+    return QMetaEnum::fromType<ProjectState>().valueToKey(static_cast<int>(state));
+}
+
+} // namespace
+
+TEST_F(WorkspaceStatesTest, SwitchesAnnounceBeforeAndAfterInOrder)
+{
+    ProjectStateManager* manager = project->stateManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(project->projectState(), ProjectState::INVALID);
+    QStringList events;
+    QObject::connect(project.get(), &Project::projectStateAboutToBeChanged, [&](ProjectState from, ProjectState to) {
+        events << QString("about %1>%2 now %3").arg(name(from), name(to), name(project->projectState()));
+    });
+    QObject::connect(project.get(), &Project::projectStateChanged, [&](ProjectState from, ProjectState to) {
+        events << QString("changed %1>%2 now %3 prev %4")
+                      .arg(name(from), name(to), name(project->projectState()),
+                           name(manager->currentStateObject()->previousState()));
+    });
+    // goToNextState of the first (INVALID) state asks for DEFAULT.
+    project->goToNextProjectState();
+    project->setProjectState(ProjectState::DEFAULT); // the same state: nothing
+    project->setProjectState(ProjectState::EXPORT);
+    EXPECT_EQ(events, (QStringList{"about INVALID>DEFAULT now INVALID", "changed INVALID>DEFAULT now DEFAULT prev INVALID",
+                                   "about DEFAULT>EXPORT now DEFAULT", "changed DEFAULT>EXPORT now EXPORT prev DEFAULT"}));
+    EXPECT_EQ(manager->history(), (QList<ProjectState>{ProjectState::INVALID, ProjectState::DEFAULT, ProjectState::EXPORT}));
+    // The property is the manager's value.
+    EXPECT_EQ(project->property("projectState").value<ProjectState>(), ProjectState::EXPORT);
+    EXPECT_TRUE(project->setProperty("projectState", QVariant::fromValue(ProjectState::TRIM)));
+    EXPECT_EQ(manager->currentState(), ProjectState::TRIM);
+}
+
+TEST_F(WorkspaceStatesTest, EverySixteenModesInTurnWithTheirStateObjectsAndOverlay)
+{
+    QSignalSpy about(project.get(), &Project::projectStateAboutToBeChanged);
+    QSignalSpy changed(project.get(), &Project::projectStateChanged);
+    const QMetaEnum states = QMetaEnum::fromType<ProjectState>();
+    ProjectState previous = ProjectState::INVALID;
+    int switches = 0;
+    for (int i = 0; i < states.keyCount(); ++i) {
+        const auto state = static_cast<ProjectState>(states.value(i));
+        if (state == ProjectState::INVALID)
+            continue;
+        project->setProjectState(state);
+        ++switches;
+        ASSERT_EQ(changed.count(), switches);
+        EXPECT_EQ(changed.last().at(0).value<ProjectState>(), previous);
+        EXPECT_EQ(changed.last().at(1).value<ProjectState>(), state);
+        EXPECT_EQ(about.last(), changed.last());
+        auto* object = project->stateManager()->currentStateObject();
+        EXPECT_EQ(object->state(), state);
+        EXPECT_EQ(object->previousState(), previous);
+        // Every state starts with hover on; measuring draws with the cross cursor.
+        EXPECT_TRUE(project->mapService()->hoverEnabled());
+        EXPECT_EQ(project->mapService()->mapCursor(), state == ProjectState::MEASURE ? Qt::CrossCursor : Qt::ArrowCursor);
+        EXPECT_EQ(project->mapOverlayController()->overlayPath(), MapOverlayController::overlayPathFor(state)) << name(state).toStdString();
+        previous = state;
+    }
+    EXPECT_EQ(switches, 16);
+}
+
+TEST_F(WorkspaceStatesTest, StatesInstallAndRemoveTheirBackEndsAndChooseTheNextState)
+{
+    // Measuring: a fresh back end each time it is entered, gone when left.
+    project->setProjectState(ProjectState::MEASURE);
+    QPointer<MeasurementBackend> first = project->measurementBackend();
+    ASSERT_FALSE(first.isNull());
+    project->setProjectState(ProjectState::DEFAULT);
+    EXPECT_EQ(project->measurementBackend(), nullptr);
+    project->setProjectState(ProjectState::MEASURE);
+    EXPECT_NE(project->measurementBackend(), nullptr);
+    EXPECT_NE(project->measurementBackend(), first.data());
+    project->goToNextProjectState();
+    EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
+
+    // Boundary editing makes the boundary layer when there is none, and lets boundaries be clicked.
+    EXPECT_TRUE(project->mapOverlayController()->boundariesClickEnabled());  // the default map allows it
+    project->setProjectState(ProjectState::BOUNDARY);
+    ASSERT_NE(project->boundaryLayer(), nullptr);
+    QPointer<BoundaryBackend> editor = project->boundaryBackend();
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(project->mapOverlayController()->boundariesClickEnabled());
+    EXPECT_TRUE(project->mapOverlayController()->highlightSelectedBoundary());
+    project->goToNextProjectState();
+    EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
+    EXPECT_EQ(project->boundaryBackend(), nullptr);
+
+    struct Case {
+        ProjectState from;
+        ProjectState next;
+    };
+    const Case cases[] = {
+        {ProjectState::INDEX_CALCULATOR, ProjectState::INDEX},
+        {ProjectState::SCAN_IMAGES_SUMMARY, ProjectState::IMPORT},
+        {ProjectState::TRIM, ProjectState::BOUNDARY},
+        {ProjectState::IMPORT, ProjectState::DEFAULT},
+        {ProjectState::TARGETED_OPERATION, ProjectState::DEFAULT},
+        {ProjectState::MAGIC_TOOL, ProjectState::DEFAULT},  // no boundary made meanwhile
+        {ProjectState::PLANT_COUNTING, ProjectState::DEFAULT},
+        {ProjectState::EXPORT, ProjectState::DEFAULT},
+    };
+    for (const Case& c : cases) {
+        project->setProjectState(c.from);
+        project->goToNextProjectState();
+        EXPECT_EQ(project->projectState(), c.next) << name(c.from).toStdString();
+        project->setProjectState(ProjectState::DEFAULT);
+    }
+
+    // The magic tool goes on to boundary editing with the boundary made during the tool selected.
+    project->setProjectState(ProjectState::MAGIC_TOOL);
+    project->boundaryLayer()->addBoundaryItem(boundaryItem(55.0));
+    const QUuid made = project->boundaryLayer()->selectedBoundaryItem()->id();
+    project->boundaryLayer()->unselectBoundaryItem();
+    project->goToNextProjectState();
+    EXPECT_EQ(project->projectState(), ProjectState::BOUNDARY);
+    ASSERT_NE(project->boundaryLayer()->selectedBoundaryItem(), nullptr);
+    EXPECT_EQ(project->boundaryLayer()->selectedBoundaryItem()->id(), made);
+    // A boundary editing left with the project: the state's destructor removes the back end.
+    editor = project->boundaryBackend();
+    ASSERT_FALSE(editor.isNull());
+    project.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+}
+
+TEST_F(WorkspaceStatesTest, BoundaryDrawnForTheSatelliteImportReturnsThere)
+{
+    project->setProjectState(ProjectState::SATELLITE_IMPORT);
+    EXPECT_NE(project->boundaryBackend(), nullptr);
+    project->setProjectState(ProjectState::BOUNDARY);
+    BoundaryBackend* editor = project->boundaryBackend();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->addingBoundary());
+    EXPECT_FALSE(project->mapOverlayController()->boundariesClickEnabled());
+    emit editor->editingFinished();
+    EXPECT_EQ(project->projectState(), ProjectState::SATELLITE_IMPORT);
+
+    // From the basemap capture, the pending visual type is drawn and finishing returns there.
+    project->setProjectState(ProjectState::BASEMAP_LAYER);
+    EXPECT_TRUE(project->mapOverlayController()->boundariesVisible());
+    project->setCustomProperty("basemapPendingVisualType", static_cast<int>(geometry::VisualGeometryType::OBSTACLE));
+    project->setProjectState(ProjectState::BOUNDARY);
+    ASSERT_NE(project->boundaryBackend(), nullptr);
+    EXPECT_TRUE(project->boundaryBackend()->addingBoundary());
+    // Finishing while drawing leaves the drawing first; the basemap capture follows.
+    project->goToNextProjectState();
+    if (project->projectState() == ProjectState::BOUNDARY)
+        project->goToNextProjectState();
+    EXPECT_EQ(project->projectState(), ProjectState::BASEMAP_LAYER);
+    // Without a drawing a single request returns.
+    project->setProjectState(ProjectState::BOUNDARY);
+    project->boundaryBackend()->exitCurrentState();
+    project->setProjectState(ProjectState::BASEMAP_LAYER);
+    EXPECT_EQ(project->projectState(), ProjectState::BASEMAP_LAYER);
+}
+
+TEST_F(WorkspaceStatesTest, CompareShowsTwoLayersAndLeavingRestoresTheSingleMap)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* a = addOrthomosaic(ortho, "A");
+    ImageLayer* b = addOrthomosaic(ortho, "B");
+    project->setProjectState(ProjectState::DEFAULT);
+    project->setProjectState(ProjectState::COMPARE);
+    EXPECT_EQ(project->mapDisplayMode(), application::MapDisplayMode::DOUBLE);
+    ASSERT_NE(project->selectedLayer(), nullptr);
+    ASSERT_NE(project->rightMapSelectedLayer(), nullptr);
+    EXPECT_NE(project->selectedLayer(), project->rightMapSelectedLayer());
+    EXPECT_TRUE((project->rightMapSelectedLayer() == a) || (project->rightMapSelectedLayer() == b));
+    project->setProjectState(ProjectState::EXPORT);
+    EXPECT_EQ(project->mapDisplayMode(), application::MapDisplayMode::NORMAL);
+    EXPECT_EQ(project->rightMapSelectedLayer(), nullptr);
+
+    // The layer selected when the default map was left comes back after an export.
+    project->setProjectState(ProjectState::DEFAULT);
+    project->setSelectedLayer(b->id());
+    project->setProjectState(ProjectState::EXPORT);
+    project->setSelectedLayer(a->id());
+    project->goToNextProjectState();
+    EXPECT_EQ(project->selectedLayer(), b);
+}
+
+TEST(MapOverlayController, FollowsTheStateAndRemembersBoundariesOutsideLockedStates)
+{
+    MapOverlayController overlay;
+    EXPECT_EQ(overlay.statusMessagePath(), "qrc:/StatusMessageWindow.qml");
+    EXPECT_TRUE(overlay.mapTypeButtonEnabled());
+    struct Case {
+        ProjectState state;
+        int items;
+        bool indicator;
+    };
+    // Boundaries remembered hidden.
+    const Case cases[] = {
+        {ProjectState::DEFAULT, 5, true},        {ProjectState::INDEX, 1, true},
+        {ProjectState::MAGIC_TOOL, 4, false},    {ProjectState::INDEX_CALCULATOR, 1, true},
+        {ProjectState::MEASURE, 5, false},       {ProjectState::ANNOTATE, 13, false},
+        {ProjectState::IMPORT, 0, false},        {ProjectState::SCAN_IMAGES_SUMMARY, 0, false},
+        {ProjectState::EXPORT, 5, true},         {ProjectState::TRIM, 7, true},
+        {ProjectState::BOUNDARY, 7, true},       {ProjectState::SATELLITE_IMPORT, 17, true},
+        {ProjectState::TARGETED_OPERATION, 4, false}, {ProjectState::PLANT_COUNTING, 4, false},
+        {ProjectState::BASEMAP_LAYER, 2, false}, {ProjectState::INVALID, 5, true},
+    };
+    for (const Case& c : cases) {
+        overlay.onProjectStateChanged(ProjectState::DEFAULT, c.state);
+        EXPECT_EQ(overlay.overlayItems(), c.items) << name(c.state).toStdString();
+        EXPECT_EQ(overlay.locationIndicatorCanBePlaced(), c.indicator) << name(c.state).toStdString();
+        EXPECT_EQ(overlay.highlightSelectedBoundary(), c.state == ProjectState::TRIM || c.state == ProjectState::BOUNDARY);
+        EXPECT_EQ(overlay.onlySelectedBoundaryVisible(), c.state == ProjectState::SATELLITE_IMPORT);
+    }
+    // Shown in the default map, hidden during the magic tool: the default map shows them again.
+    overlay.onProjectStateChanged(ProjectState::INVALID, ProjectState::DEFAULT);
+    overlay.setBoundariesVisible(true);
+    overlay.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+    EXPECT_EQ(overlay.overlayItems(), 15);
+    overlay.onProjectStateChanged(ProjectState::ANNOTATE, ProjectState::MAGIC_TOOL);
+    overlay.setBoundariesVisible(false);
+    overlay.onProjectStateChanged(ProjectState::MAGIC_TOOL, ProjectState::DEFAULT);
+    EXPECT_TRUE(overlay.boundariesVisible());
+
+    // Clickable only while enabled and shown.
+    QSignalSpy clickable(&overlay, &MapOverlayController::boundariesClickableChanged);
+    overlay.setBoundariesClickEnabled(true);
+    EXPECT_TRUE(overlay.boundariesClickable());
+    overlay.setBoundariesVisible(false);
+    EXPECT_FALSE(overlay.boundariesClickable());
+    overlay.setBoundariesVisible(true);
+    EXPECT_TRUE(overlay.boundariesClickable());
+    EXPECT_EQ(clickable.count(), 3);
+
+    // Saved settings applied back: the same configuration emits nothing.
+    const MapOverlaySettings saved = overlay.overlaySettings();
+    overlay.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::SATELLITE_IMPORT);
+    overlay.applyOverlaySettings(saved);
+    EXPECT_EQ(overlay.overlaySettings(), saved);
+    QSignalSpy items(&overlay, &MapOverlayController::overlayItemsVisibleChanged);
+    QSignalSpy path(&overlay, &MapOverlayController::overlayPathChanged);
+    overlay.applyOverlaySettings(saved);
+    EXPECT_EQ(items.count() + path.count(), 0);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// Fitting the ground mesh to the scene: camera bundles alternate with splitting the faces whose
+// measurements disagree with their plane and re-solving the heights.
+
+#include "bundle/Mesh.h"
+#include "bundle/MeshBundleSettings.h"
+#include "bundle/PercentageCallbackBundle.h"
+#include "bundle/meshMeasurements.h"
+#include "bundle/meshOptimization.h"
+#include "graph/ImageGraph.h"
+#include "surface/Plane.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace corv::bundle {
+
+// Read from the configuration section "mesh_bundle"; the names are its keys.
+struct MeshRefinementSettings {
+    std::uint64_t max_steps = 3;
+    double min_relative_cost_change = 0.01;     // smallest relative cost reduction that keeps a loop going
+    std::uint64_t min_measurements_per_face = 30; // a face is split only with more measurements
+    double min_face_size_meters = 0.0;          // ... only when its shortest edge is longer
+    double face_error_threshold = 0.2;          // ... only when its mean plane residual (m) is larger
+};
+
+struct MeshRefinementSummary {
+    std::int64_t meshFailedIterations = 0;
+    std::int64_t meshSuccessfulIterations = 0;
+    double optimizeTime = 0.0; // ms
+    double refineTime = 0.0;   // ms
+    double meshTime = 0.0;     // ms
+    std::int64_t graphFailedIterations = 0;
+    std::int64_t graphSuccessfulIterations = 0;
+    double graphTime = 0.0; // ms
+    std::int64_t steps = 0;
+    std::int64_t faceCount = 0;
+    double initialCostMeters = 0.0, finalCostMeters = 0.0;
+    double initialCostPixels = 0.0, finalCostPixels = 0.0;
+    double totalTime = 0.0; // ms
+
+    std::string toString() const;
+};
+
+// Divides the caller's progress range into a planned number of steps.
+class SteppedProgress {
+public:
+    explicit SteppedProgress(const BundleProgressFunction& progress) : callback(progress) {}
+    // The progress function of the next step; more steps than planned each take the whole rest.
+    BundleProgressFunction nextStep();
+    bool cancelled() const { return callback.cancelled; }
+
+    PercentageCallbackBundle callback;
+    int32_t remainingSteps = 0;
+    float position = 0.0f;
+    float end = 1.0f;
+};
+
+// Mean length of the measurements' plane residuals (metres) below the clamp; NaN without any.
+double averageCostMeters(const graph::ImageGraph& graph, const surface::Mesh& mesh, double clamp);
+// Mean per-image transfer error (pixels) of the measurements whose two errors are below the clamp.
+double averageCostPixels(const graph::ImageGraph& graph, const surface::Mesh& mesh, double clamp);
+// Mean and sample deviation of the four transfer error components.
+void transferErrorStatistics(const graph::ImageGraph& graph, const surface::Mesh& mesh, Eigen::Vector4d& mean,
+                             Eigen::Vector4d& deviation);
+// Mean and population deviation of the faces' corner height differences (z0 - z1, z1 - z2, z2 - z0).
+void edgeHeightStatistics(const surface::Mesh& mesh, Eigen::Vector3d& mean, Eigen::Vector3d& deviation);
+
+// Recollects the measurements and weighs the location and face priors by the spread of the transfer
+// errors and of the face heights. A weight that comes out infinite or NaN (a flat mesh, too few
+// measurements) keeps the base value.
+MeshBundleSettings prepareGraphBundleSettings(const graph::ImageGraph& graph, surface::Mesh& mesh,
+                                              const surface::Plane& plane, const MatchesFilterParameters& thresholds,
+                                              const MeshBundleSettings& base);
+
+// One pass of longest-edge splits of the faces with many measurements that disagree with their
+// plane; the number of faces added.
+std::uint64_t splitCostlyFaces(surface::Mesh& mesh, const MeshRefinementSettings& settings,
+                               const graph::ImageGraph& graph);
+
+// Split passes and height solves until the cost stops falling; the last average plane residual.
+double refineAndOptimize(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                         const MeshBundleSettings& settings, const MeshRefinementSettings& refinement,
+                         SteppedProgress& progress, MeshRefinementSummary& summary);
+
+// The whole refinement; false when cancelled.
+bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                const BundleProgressFunction& progress, const PlaneUnderCameraFunction& cameraCallback,
+                const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
+                const MeshRefinementSettings& refinement, const std::string& pointsDumpPath);
+
+} // namespace corv::bundle

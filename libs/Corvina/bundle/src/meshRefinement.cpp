@@ -1,0 +1,422 @@
+#include "bundle/meshRefinement.h"
+
+#include "bundle/bundleGeometry.h"
+#include "bundle/keypointBearing.h"
+#include "utils/Log.h"
+#include "utils/Stopwatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace corv::bundle {
+namespace {
+
+// Plane residual (metres) and transfer error (pixels) of every measurement whose rays meet its
+// face's plane; a failed evaluation is left out of that kind.
+template <class OnMetres, class OnPixels>
+void forEachMeasurementError(const graph::ImageGraph& graph, const surface::Mesh& mesh, OnMetres onMetres,
+                             OnPixels onPixels)
+{
+    for (const auto& [id, face] : mesh.faces()) {
+        if (face.measurements.empty()) continue;
+        const surface::Triangle corners = mesh.faceCorners(id);
+        const surface::Plane plane = planeThroughPoints(corners[0], corners[1], corners[2]);
+        for (const surface::FaceMeasurement& m : face.measurements) {
+            const auto [a, b] = edgeNodes(graph, m.edge);
+            const graph::NodePayload& first = graph.node(a);
+            const graph::NodePayload& second = graph.node(b);
+            const Eigen::Vector3d b1 = keypointBearing(graph, a, m.firstKeypoint);
+            const Eigen::Vector3d b2 = keypointBearing(graph, b, m.secondKeypoint);
+            Eigen::Vector3d metres;
+            if (planeTransferError(first.rotation.coeffs(), first.position, second.rotation.coeffs(), second.position,
+                                   plane.normal, plane.distance, b1, b2, metres))
+                onMetres(id, metres);
+            Eigen::Vector4d pixels;
+            if (pixelTransferError(first.rotation.coeffs(), first.position, first.focalLength,
+                                   second.rotation.coeffs(), second.position, second.focalLength, plane.normal,
+                                   plane.distance, b1, b2, pixels))
+                onPixels(pixels);
+        }
+    }
+}
+
+// Index of the longest 3-D edge of a face (edge k lies opposite corner k; ties to the lower index)
+// and its length.
+std::pair<int, double> longestEdge(const surface::Mesh& mesh, const surface::FacePayload& face)
+{
+    const auto& p = [&](int k) -> const Eigen::Vector3d& { return mesh.vertices()[face.vertices[k]].position; };
+    const double e[3] = {(p(1) - p(2)).norm(), (p(2) - p(0)).norm(), (p(0) - p(1)).norm()};
+    int k = 0;
+    for (int j = 1; j < 3; ++j)
+        if (e[j] > e[k]) k = j;
+    return {k, e[k]};
+}
+
+struct SplitRecord {
+    std::uint64_t a, b; // smaller and larger vertex id
+    double length;
+    std::uint64_t face;
+    std::uint64_t neighbour;
+};
+
+SplitRecord recordOf(const surface::Mesh& mesh, std::uint64_t id)
+{
+    const surface::FacePayload& face = mesh.faces().at(id);
+    const auto [k, length] = longestEdge(mesh, face);
+    const std::uint64_t a = face.vertices[(k + 1) % 3], b = face.vertices[(k + 2) % 3];
+    return {std::min(a, b), std::max(a, b), length, id, face.neighbours[k]};
+}
+
+// Splits an edge and puts the removed faces' measurements back into the faces under them.
+void splitAndReassign(surface::Mesh& mesh, std::uint64_t a, std::uint64_t b)
+{
+    auto [removed, m] = mesh.splitEdge(a, b);
+    if (removed.empty()) return;
+    std::uint64_t start = mesh.vertices()[m].faces.front();
+    for (const surface::FacePayload& face : removed)
+        for (const surface::FaceMeasurement& measurement : face.measurements) {
+            const std::uint64_t landed = mesh.addMeasurement(measurement, start);
+            if (landed != 0) start = landed;
+        }
+}
+
+std::string seconds(double milliseconds)
+{
+    std::ostringstream out;
+    out << milliseconds / 1000 << " s";
+    return out.str();
+}
+
+} // namespace
+
+BundleProgressFunction SteppedProgress::nextStep()
+{
+    if (remainingSteps <= 0) {
+        CORV_LOG(corv::log::Info) << "exceeded expected remaining steps for progress logging";
+        remainingSteps = 1;
+    }
+    const float next = position + (end - position) / float(remainingSteps);
+    callback.setRange(position, next);
+    position = next;
+    --remainingSteps;
+    return callback.getFunctor();
+}
+
+double averageCostMeters(const graph::ImageGraph& graph, const surface::Mesh& mesh, double clamp)
+{
+    double sum = 0.0;
+    double count = 0.0;
+    forEachMeasurementError(
+        graph, mesh,
+        [&](std::uint64_t, const Eigen::Vector3d& r) {
+            if (r.norm() < clamp) {
+                sum += r.norm();
+                count += 1;
+            }
+        },
+        [](const Eigen::Vector4d&) {});
+    return sum / count;
+}
+
+double averageCostPixels(const graph::ImageGraph& graph, const surface::Mesh& mesh, double clamp)
+{
+    double sum = 0.0;
+    double count = 0.0;
+    forEachMeasurementError(
+        graph, mesh, [](std::uint64_t, const Eigen::Vector3d&) {},
+        [&](const Eigen::Vector4d& e) {
+            const double e1 = e.head<2>().norm(), e2 = e.tail<2>().norm();
+            if (e1 < clamp && e2 < clamp) {
+                sum += e1 + e2;
+                count += 2;
+            }
+        });
+    return sum / count;
+}
+
+void transferErrorStatistics(const graph::ImageGraph& graph, const surface::Mesh& mesh, Eigen::Vector4d& mean,
+                             Eigen::Vector4d& deviation)
+{
+    std::vector<Eigen::Vector4d> errors;
+    forEachMeasurementError(
+        graph, mesh, [](std::uint64_t, const Eigen::Vector3d&) {}, [&](const Eigen::Vector4d& e) { errors.push_back(e); });
+    mean.setZero();
+    for (const auto& e : errors) mean += e;
+    mean /= double(errors.size());
+    deviation.setZero();
+    for (const auto& e : errors) deviation += (mean - e).cwiseAbs2();
+    deviation = (deviation / (double(errors.size()) - 1.0)).cwiseSqrt();
+}
+
+void edgeHeightStatistics(const surface::Mesh& mesh, Eigen::Vector3d& mean, Eigen::Vector3d& deviation)
+{
+    std::vector<Eigen::Vector3d> differences;
+    for (const auto& [id, face] : mesh.faces()) {
+        const surface::Triangle c = mesh.faceCorners(id);
+        differences.push_back({c[0].z() - c[1].z(), c[1].z() - c[2].z(), c[2].z() - c[0].z()});
+    }
+    mean.setZero();
+    for (const auto& d : differences) mean += d;
+    mean /= double(differences.size());
+    deviation.setZero();
+    for (const auto& d : differences) deviation += (mean - d).cwiseAbs2();
+    deviation = (deviation / double(differences.size())).cwiseSqrt();
+}
+
+MeshBundleSettings prepareGraphBundleSettings(const graph::ImageGraph& graph, surface::Mesh& mesh,
+                                              const surface::Plane& plane, const MatchesFilterParameters& thresholds,
+                                              const MeshBundleSettings& base)
+{
+    mesh.clearFaceMeasurements();
+    addGraphMeasurementsToMesh(graph, mesh, plane, thresholds, "");
+    Eigen::Vector4d transferMean, transferDeviation;
+    transferErrorStatistics(graph, mesh, transferMean, transferDeviation);
+    Eigen::Vector3d heightMean, heightDeviation;
+    edgeHeightStatistics(mesh, heightMean, heightDeviation);
+    MeshBundleSettings settings = base;
+    const double locationWeight = 0.2 * (transferMean.norm() + transferDeviation.norm());
+    if (std::isfinite(locationWeight)) settings.locationPriorFactor = locationWeight;
+    const double faceWeight = settings.locationPriorFactor / (heightMean.norm() + heightDeviation.norm());
+    if (std::isfinite(faceWeight)) settings.horizontalPriorFactor = faceWeight;
+    return settings;
+}
+
+std::uint64_t splitCostlyFaces(surface::Mesh& mesh, const MeshRefinementSettings& settings,
+                               const graph::ImageGraph& graph)
+{
+    const std::size_t before = mesh.faces().size();
+    // Mean plane residual per face, over the residuals below 40 m.
+    std::map<std::uint64_t, std::pair<double, std::uint64_t>> residuals;
+    forEachMeasurementError(
+        graph, mesh,
+        [&](std::uint64_t face, const Eigen::Vector3d& r) {
+            if (r.norm() < 40.0) {
+                auto& [sum, count] = residuals[face];
+                sum += r.norm();
+                ++count;
+            }
+        },
+        [](const Eigen::Vector4d&) {});
+
+    std::vector<SplitRecord> records;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> queued;
+    for (const auto& [id, face] : mesh.faces()) {
+        const auto& p = [&](int k) -> const Eigen::Vector3d& { return mesh.vertices()[face.vertices[k]].position; };
+        const double shortest = std::min({(p(1) - p(2)).norm(), (p(2) - p(0)).norm(), (p(0) - p(1)).norm()});
+        const auto found = residuals.find(id);
+        if (!(shortest > settings.min_face_size_meters) || !(face.measurements.size() > settings.min_measurements_per_face) ||
+            found == residuals.end() || !(found->second.first / double(found->second.second) > settings.face_error_threshold))
+            continue;
+        const SplitRecord record = recordOf(mesh, id);
+        if (queued.insert({record.a, record.b}).second) records.push_back(record);
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const SplitRecord& x, const SplitRecord& y) { return x.length < y.length; });
+
+    // Longest-edge propagation: an edge is split once the face across it has it as its longest too.
+    // The bound only guards against a ring of equally long edges.
+    const std::size_t bound = records.size() + 2 * mesh.faces().size() + 16;
+    while (!records.empty()) {
+        const SplitRecord top = records.back();
+        const auto neighbour = mesh.faces().find(top.neighbour);
+        if (top.neighbour == 0 || neighbour == mesh.faces().end()) {
+            splitAndReassign(mesh, top.a, top.b);
+            records.pop_back();
+            continue;
+        }
+        const SplitRecord across = recordOf(mesh, top.neighbour);
+        if ((across.a == top.a && across.b == top.b) || records.size() > bound) {
+            splitAndReassign(mesh, top.a, top.b);
+            records.pop_back();
+            continue;
+        }
+        records.push_back(across);
+    }
+    return mesh.faces().size() - before;
+}
+
+double refineAndOptimize(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                         const MeshBundleSettings& settings, const MeshRefinementSettings& refinement,
+                         SteppedProgress& progress, MeshRefinementSummary& summary)
+{
+    utils::StopwatchCollection stopwatches("Refine and optimize", false);
+    int cycles = 0;
+    double costAfter = 0.0;
+    while (!progress.cancelled()) {
+        const std::size_t facesBefore = mesh.faces().size();
+        for (int pass = 0; pass < 4; ++pass) {
+            const auto lap = stopwatches.startLap("refine", false);
+            if (splitCostlyFaces(mesh, refinement, graph) == 0) break;
+        }
+        CORV_LOG(corv::log::Info) << "inner refine " << facesBefore << " -> " << mesh.faces().size();
+        double costBefore;
+        MeshBundleResult result;
+        {
+            const auto lap = stopwatches.startLap("optimize", false);
+            costBefore = averageCostMeters(graph, mesh, 20.0);
+            result = optimizeMeshWithFixedPoses(graph, mesh, plane, {}, progress.nextStep(), settings);
+            costAfter = averageCostMeters(graph, mesh, 20.0);
+        }
+        summary.meshFailedIterations += result.unsuccessfulSteps;
+        summary.meshSuccessfulIterations += result.successfulSteps;
+        CORV_LOG(corv::log::Info) << "Cost change " << costBefore << " -> " << costAfter << "\n";
+        if (1.0 - costAfter / costBefore < refinement.min_relative_cost_change) break;
+        if (++cycles >= 5) break;
+    }
+    summary.optimizeTime += stopwatches.totalMilliseconds("optimize");
+    summary.refineTime += stopwatches.totalMilliseconds("refine");
+    return costAfter;
+}
+
+bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                const BundleProgressFunction& progress, const PlaneUnderCameraFunction& cameraCallback,
+                const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
+                const MeshRefinementSettings& refinement, const std::string& pointsDumpPath)
+{
+    utils::StopwatchCollection stopwatches("Global refine", false);
+    std::optional<utils::StopwatchCollection::Lap> total(stopwatches.startLap("total", false));
+    MeshRefinementSummary summary;
+    const double metres = thresholds.homography_error_threshold_meter;
+    const double pixels = 10.0 * thresholds.reprojection_error_threshold;
+    summary.initialCostMeters = averageCostMeters(graph, mesh, metres);
+    summary.initialCostPixels = averageCostPixels(graph, mesh, pixels);
+    summary.faceCount = std::int64_t(mesh.faces().size());
+    double cost = summary.initialCostMeters;
+    SteppedProgress stepped(progress);
+    const std::set<std::uint64_t> noFixedCameras;
+    const auto addGraphSteps = [&](const MeshBundleResult& result) {
+        summary.graphFailedIterations += result.unsuccessfulSteps;
+        summary.graphSuccessfulIterations += result.successfulSteps;
+    };
+
+    if (refinement.max_steps > 0) {
+        for (bool done = false; !done;) {
+            stepped.remainingSteps = 9;
+            CORV_LOG(corv::log::Info) << "\n\nAdjusting mesh step " << summary.steps << " size " << summary.faceCount;
+            MeshBundleSettings stepSettings = settings;
+            stepSettings.tolerance = 1e-4;
+            double graphCost;
+            {
+                const auto lap = stopwatches.startLap("graph", false);
+                addGraphSteps(optimizeMesh(graph, graph.nodeCount(), mesh, plane, noFixedCameras, cameraCallback,
+                                           stepped.nextStep(), stepSettings));
+                graphCost = averageCostMeters(graph, mesh, metres);
+                if (stepped.cancelled()) return false;
+            }
+            const double ratio = (cost - graphCost) / cost;
+            CORV_LOG(corv::log::Info) << "Measurement error reduction ratio: " << ratio;
+            if (ratio > refinement.min_relative_cost_change) {
+                const auto lap = stopwatches.startLap("mesh", false);
+                mesh.clearFaceMeasurements();
+                addGraphMeasurementsToMesh(graph, mesh, plane, thresholds, "");
+                const double newCost = refineAndOptimize(graph, mesh, plane, stepSettings, refinement, stepped, summary);
+                if (stepped.cancelled()) return false;
+                ++summary.steps;
+                summary.faceCount = std::int64_t(mesh.faces().size());
+                done = newCost < 1.0 &&
+                       (newCost < 0.5 || (graphCost - newCost) / graphCost < 10.0 * refinement.min_relative_cost_change);
+                CORV_LOG(corv::log::Info) << "Average cost: " << graphCost << " -> " << newCost;
+                cost = newCost;
+            } else {
+                done = true;
+                cost = graphCost;
+            }
+            if (std::uint64_t(summary.steps) >= refinement.max_steps) break;
+        }
+    }
+    CORV_LOG(corv::log::Notice) << "Finished mesh refinement with: \nSteps " << summary.steps << "\nFaces "
+                                << summary.faceCount << "\nAverage cost " << cost;
+
+    mesh.initCornerHeights();
+    stepped.remainingSteps = 3;
+    for (const double t : {10.0, 1.0}) {
+        const auto lap = stopwatches.startLap("graph", false);
+        MeshBundleSettings disconnected = settings;
+        disconnected.doTukey = false;
+        disconnected.optimizationType = int32_t(MeshOptimizationType::PixelDisconnected);
+        disconnected.tolerance = 1e-6;
+        if (t > 1.0) disconnected.maxIterations = 3;
+        disconnected.useDogleg = false;
+        disconnected.fullReport = true;
+        disconnected.finalProjectionUpdate = true;
+        disconnected.robustLossPixels = t;
+        MatchesFilterParameters collection = thresholds;
+        collection.epipolar_error_threshold = 5.0;
+        collection.reprojection_error_threshold = 100.0;
+        collection.homography_error_threshold_pixel = 500.0;
+        disconnected = prepareGraphBundleSettings(graph, mesh, plane, collection, disconnected);
+        CORV_LOG(corv::log::Info) << "Bundle step with threshold " << t;
+        addGraphSteps(optimizeMesh(graph, graph.nodeCount(), mesh, plane, noFixedCameras, cameraCallback,
+                                   stepped.nextStep(), disconnected));
+        if (stepped.cancelled()) return false;
+    }
+
+    mesh.clearFaceMeasurements();
+    mesh.mergeCornerHeights();
+    MatchesFilterParameters last = thresholds;
+    last.epipolar_error_threshold = 1.0;
+    last.reprojection_error_threshold = 100.0;
+    last.homography_error_threshold_pixel = 500.0;
+    addGraphMeasurementsToMesh(graph, mesh, plane, last, pointsDumpPath);
+
+    MeshBundleSettings finalSettings = settings;
+    finalSettings.robustLossMeters = 5.0;
+    optimizeMeshWithFixedPoses(graph, mesh, plane, cameraCallback, stepped.nextStep(), finalSettings);
+    if (stepped.cancelled()) return false;
+
+    summary.finalCostMeters = averageCostMeters(graph, mesh, metres);
+    summary.finalCostPixels = averageCostPixels(graph, mesh, pixels);
+    summary.faceCount = std::int64_t(mesh.faces().size());
+    total.reset();
+    summary.graphTime = stopwatches.totalMilliseconds("graph");
+    summary.meshTime = stopwatches.totalMilliseconds("mesh");
+    summary.totalTime = stopwatches.totalMilliseconds("total");
+    CORV_LOG(corv::log::Notice) << "Bundle adjustment results summary " << summary.toString();
+    return true;
+}
+
+std::string MeshRefinementSummary::toString() const
+{
+    std::ostringstream out;
+    out << std::left;
+    const auto line = [&](const char* label, const auto& value) { out << std::setw(30) << label << std::setw(30) << value << "\n"; };
+    const auto heading = [&](const char* label) { out << std::setw(30) << label << "\n"; };
+    out << "\n";
+    heading("Mesh Refinement Summary:");
+    out << "\n";
+    heading("Mesh Bundle:");
+    line("Total iterations", meshSuccessfulIterations + meshFailedIterations);
+    line("Successful iterations", meshSuccessfulIterations);
+    line("Failed iterations", meshFailedIterations);
+    line("Refine time", seconds(refineTime));
+    line("Optimize time", seconds(optimizeTime));
+    out << "\n";
+    heading("Graph Bundle:");
+    line("Total iterations", graphFailedIterations + graphSuccessfulIterations);
+    line("Successful iterations", graphSuccessfulIterations);
+    line("Failed iterations", graphFailedIterations);
+    line("Optimize time", seconds(graphTime));
+    out << "\n";
+    line("Number of steps", steps);
+    line("Face count", faceCount);
+    line("Initial average cost (m)", initialCostMeters);
+    line("Final average cost (m)", finalCostMeters);
+    line("Initial average cost (px)", initialCostPixels);
+    line("Final average cost (px)", finalCostPixels);
+    out << "\n";
+    heading("Timing:");
+    line("Mesh time", seconds(meshTime));
+    line("Graph time", seconds(graphTime));
+    line("Total time", seconds(totalTime));
+    out << "\n";
+    return out.str();
+}
+
+} // namespace corv::bundle

@@ -1,0 +1,223 @@
+#include "bundle/meshRefinement.h"
+
+#include "meshBundleScene.h"
+
+#include "utils/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+using namespace corv::bundle;
+using corv::surface::Mesh;
+using corv::surface::Plane;
+
+namespace {
+
+const Plane kGround{{0, 0, 1}, 0};
+
+// Two flat faces at height 0 over the scene's whole area.
+Mesh coarseMesh(const Mesh& truth)
+{
+    Eigen::AlignedBox2d box;
+    for (const auto& v : truth.vertices()) box.extend(v.position.head<2>());
+    Mesh mesh;
+    mesh.addVertex({box.min().x(), box.min().y(), 0});
+    mesh.addVertex({box.max().x(), box.min().y(), 0});
+    mesh.addVertex({box.max().x(), box.max().y(), 0});
+    mesh.addVertex({box.min().x(), box.max().y(), 0});
+    mesh.addFace(0, 1, 2);
+    mesh.addFace(0, 2, 3);
+    return mesh;
+}
+
+std::uint64_t totalMeasurements(const Mesh& mesh)
+{
+    std::uint64_t n = 0;
+    for (const auto& [id, face] : mesh.faces()) n += face.measurements.size();
+    return n;
+}
+
+} // namespace
+
+TEST(MeshRefinementCosts, ZeroOnTheTruthAndNaNWithoutMeasurements)
+{
+    MeshBundleScene scene;
+    EXPECT_LT(averageCostMeters(scene.truthGraph, scene.truthMesh, 20.0), 1e-4);
+    EXPECT_LT(averageCostPixels(scene.truthGraph, scene.truthMesh, 1000.0), 1e-3);
+    Mesh empty = scene.truthMesh;
+    empty.clearFaceMeasurements();
+    EXPECT_TRUE(std::isnan(averageCostMeters(scene.truthGraph, empty, 20.0)));
+    // On the flat coarse mesh the rolling ground leaves metres of residual; a clamp below them all
+    // leaves nothing to average.
+    Mesh coarse = coarseMesh(scene.truthMesh);
+    addGraphMeasurementsToMesh(scene.truthGraph, coarse, kGround, MatchesFilterParameters{}, "");
+    EXPECT_GT(averageCostMeters(scene.truthGraph, coarse, 20.0), 0.05);
+    EXPECT_TRUE(std::isnan(averageCostMeters(scene.truthGraph, coarse, 1e-9)));
+
+    Eigen::Vector3d mean, deviation;
+    edgeHeightStatistics(coarse, mean, deviation);
+    EXPECT_EQ(mean, Eigen::Vector3d::Zero());
+    EXPECT_EQ(deviation, Eigen::Vector3d::Zero());
+    Eigen::Vector4d transferMean, transferDeviation;
+    transferErrorStatistics(scene.truthGraph, scene.truthMesh, transferMean, transferDeviation);
+    EXPECT_LT(transferMean.norm(), 1e-3);
+    EXPECT_LT(transferDeviation.norm(), 1e-3);
+}
+
+// A flat mesh gives the face-height spread zero: the face prior weight would be x / 0, and with one
+// measurement the transfer deviation 0 / 0. Both keep their base values.
+TEST(MeshRefinementCosts, GraphBundleWeightsKeepTheirBaseWhenNotFinite)
+{
+    MeshBundleScene scene;
+    Mesh flat = coarseMesh(scene.truthMesh);
+    MeshBundleSettings base;
+    base.locationPriorFactor = 0.7;
+    base.horizontalPriorFactor = 0.3;
+    MeshBundleSettings settings = prepareGraphBundleSettings(scene.truthGraph, flat, kGround, MatchesFilterParameters{}, base);
+    EXPECT_TRUE(std::isfinite(settings.locationPriorFactor));
+    EXPECT_NE(settings.locationPriorFactor, 0.7);
+    EXPECT_EQ(settings.horizontalPriorFactor, 0.3);
+
+    auto lonely = scene.truthGraph;
+    for (std::size_t e = 1; e < lonely.edgeCount(); ++e) lonely.edge(e).matches.clear();
+    lonely.edge(0).matches.resize(1);
+    settings = prepareGraphBundleSettings(lonely, flat, kGround, MatchesFilterParameters{}, base);
+    EXPECT_LE(totalMeasurements(flat), 1u);
+    EXPECT_EQ(settings.locationPriorFactor, 0.7);
+    EXPECT_EQ(settings.horizontalPriorFactor, 0.3);
+
+    // On the rolling truth both weights come from the statistics.
+    Mesh rolling = scene.truthMesh;
+    settings = prepareGraphBundleSettings(scene.truthGraph, rolling, kGround, MatchesFilterParameters{}, base);
+    EXPECT_NE(settings.horizontalPriorFactor, 0.3);
+    EXPECT_TRUE(std::isfinite(settings.horizontalPriorFactor));
+}
+
+TEST(MeshRefinement, SplitsOnlyFacesOverTheirThresholds)
+{
+    MeshBundleScene scene;
+    Mesh mesh = coarseMesh(scene.truthMesh);
+    addGraphMeasurementsToMesh(scene.truthGraph, mesh, kGround, MatchesFilterParameters{}, "");
+    const std::uint64_t stored = totalMeasurements(mesh);
+    std::uint64_t most = 0;
+    for (const auto& [id, face] : mesh.faces()) most = std::max<std::uint64_t>(most, face.measurements.size());
+    struct Case {
+        const char* name;
+        MeshRefinementSettings settings;
+        bool splits;
+    };
+    MeshRefinementSettings defaults;
+    MeshRefinementSettings atCount = defaults;
+    atCount.min_measurements_per_face = most;
+    MeshRefinementSettings bigFaces = defaults;
+    bigFaces.min_face_size_meters = 1e4;
+    MeshRefinementSettings tolerant = defaults;
+    tolerant.face_error_threshold = 100;
+    for (const Case& c : {Case{"defaults", defaults, true}, Case{"count equal to the minimum", atCount, false},
+                          Case{"faces not larger than the minimum size", bigFaces, false},
+                          Case{"residuals under the threshold", tolerant, false}}) {
+        Mesh copy = mesh;
+        const std::uint64_t added = splitCostlyFaces(copy, c.settings, scene.truthGraph);
+        EXPECT_EQ(added > 0, c.splits) << c.name;
+        EXPECT_EQ(copy.faces().size(), mesh.faces().size() + added) << c.name;
+        EXPECT_EQ(totalMeasurements(copy), stored) << c.name << ": measurements move to the new faces";
+        for (const auto& [id, face] : copy.faces())
+            for (const auto& m : face.measurements) EXPECT_EQ(copy.findFace(m.point), id) << c.name;
+    }
+}
+
+TEST(MeshRefinement, SteppedProgressAndSummaryText)
+{
+    std::vector<float> seen;
+    SteppedProgress stepped([&](float f) {
+        seen.push_back(f);
+        return true;
+    });
+    stepped.remainingSteps = 2;
+    stepped.nextStep()(1.0f);
+    EXPECT_FLOAT_EQ(seen.back(), 0.5f);
+    stepped.callback.lastReport -= 20'000'000;
+    stepped.nextStep()(0.5f);
+    EXPECT_FLOAT_EQ(seen.back(), 0.75f);
+    // One step more than planned takes the whole rest, with a warning.
+    std::ostringstream log;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(4);
+    corv::utils::setLogConsoleStream(&log);
+    stepped.callback.lastReport -= 20'000'000;
+    stepped.nextStep()(0.0f);
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+    EXPECT_NE(log.str().find("exceeded expected remaining steps for progress logging"), std::string::npos);
+    EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+
+    MeshRefinementSummary summary;
+    summary.meshSuccessfulIterations = 7;
+    summary.meshFailedIterations = 2;
+    summary.totalTime = 1500;
+    const std::string text = summary.toString();
+    EXPECT_EQ(text.rfind("\nMesh Refinement Summary:      \n\nMesh Bundle:                  \nTotal iterations              9", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("Total time                    1.5 s"), std::string::npos) << text;
+}
+
+// From two flat faces over rolling ground, the refinement splits where the ground bends and ends
+// with the cameras near where they were and the mesh near the ground. The free-position bundles
+// with their location priors let the block drift by decimetres, as on real data.
+TEST(MeshRefinement, RefinesACoarseMeshToTheGround)
+{
+    MeshBundleScene scene;
+    auto graph = scene.truthGraph;
+    Mesh mesh = coarseMesh(scene.truthMesh);
+    MatchesFilterParameters thresholds;
+    addGraphMeasurementsToMesh(graph, mesh, kGround, thresholds, "");
+    MeshRefinementSettings refinement;
+    refinement.min_measurements_per_face = 10;
+    refinement.face_error_threshold = 0.05;
+    MeshBundleSettings settings;
+    const auto meanHeightError = [&](const Mesh& m) {
+        double sum = 0;
+        int count = 0;
+        for (const auto& p : scene.groundPoints) {
+            const std::uint64_t face = m.findFace(p);
+            if (face == 0) continue;
+            sum += std::abs(m.faceHeight(face, p.x(), p.y()) - p.z());
+            ++count;
+        }
+        return sum / count;
+    };
+    const double coarseError = meanHeightError(mesh);
+    const double coarseCost = averageCostMeters(graph, mesh, thresholds.homography_error_threshold_meter);
+    int progressCalls = 0;
+    std::vector<std::uint64_t> planeCameras;
+    ASSERT_TRUE(refineMesh(graph, mesh, kGround, [&](float) { return ++progressCalls > 0; },
+                           [&](std::uint64_t i, const Plane&) { planeCameras.push_back(i); }, settings, thresholds,
+                           refinement, ""));
+    EXPECT_GT(mesh.faces().size(), 20u);
+    EXPECT_GT(progressCalls, 0);
+    EXPECT_FALSE(planeCameras.empty()) << "the disconnected bundles report the planes at their end";
+    for (const auto& [id, face] : mesh.faces()) EXPECT_FALSE(face.disconnected);
+    double worstRotation = 0;
+    for (std::size_t i = 0; i < graph.nodeCount(); ++i) {
+        EXPECT_TRUE(graph.node(i).enabled);
+        worstRotation = std::max(worstRotation, graph.node(i).rotation.angularDistance(scene.truthGraph.node(i).rotation));
+        EXPECT_LT((graph.node(i).position - scene.truthGraph.node(i).position).norm(), 1.0) << i;
+        EXPECT_LT(std::acos(-(graph.node(i).rotation * Eigen::Vector3d::UnitZ()).z()), 2 * M_PI / 180) << "near nadir";
+    }
+    EXPECT_LT(worstRotation, M_PI / 180);
+    EXPECT_GT(coarseError, 0.8);
+    EXPECT_LT(meanHeightError(mesh), 0.4 * coarseError);
+    EXPECT_LT(averageCostMeters(graph, mesh, thresholds.homography_error_threshold_meter), 0.3 * coarseCost);
+}
+
+TEST(MeshRefinement, CancellingReturnsFalse)
+{
+    MeshBundleScene scene;
+    auto graph = scene.truthGraph;
+    Mesh mesh = coarseMesh(scene.truthMesh);
+    addGraphMeasurementsToMesh(graph, mesh, kGround, MatchesFilterParameters{}, "");
+    EXPECT_FALSE(refineMesh(graph, mesh, kGround, [](float) { return false; }, {}, MeshBundleSettings{},
+                            MatchesFilterParameters{}, MeshRefinementSettings{}, ""));
+}

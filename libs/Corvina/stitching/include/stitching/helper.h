@@ -1,0 +1,43 @@
+#pragma once
+
+#include "image/Image.h"
+#include "stitching/CaptureSummary.h"
+#include "stitching/RadiometryReport.h"
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace corv::stitching {
+
+// The empty orthomosaic image the captures make: the first capture's pixel type (float with
+// forceFloat) and its bands, 0 x 0 pixels. Null, after one ERROR line, for no capture, a first
+// capture without bands, or captures whose band counts or band types differ; captures of another
+// pixel type are only logged.
+std::unique_ptr<image::ImageBase> createOrthoImage(const CameraMap& captures, bool forceFloat);
+
+// Logs (NOTICE) "<label>Free disk space [ at <directory>]: <size>" for the folder of `path` (the part
+// before its last "/") unless more than bytesNeeded (> 0) bytes are free there.
+void logFreeDiskSpace(const std::string& path, bool withDirectory, std::int64_t bytesNeeded, const std::string& label);
+
+// The correction type texts of the capture's bands, in band order: one text when all agree, one
+// empty text when no band has one.
+std::vector<std::string> correctionTypeTexts(
+    const std::unordered_map<geocamera::RigCameraId, std::string, geocamera::RigCameraIdHash>& correctionTypes,
+    const geocamera::GeolocatedCamera& capture);
+
+// "[ " then every element (anything the stream writes, matrices too) followed by one blank, then "]".
+template <class T>
+std::ostream& writeList(std::ostream& stream, const std::vector<T>& values)
+{
+    stream << "[ ";
+    for (const T& value : values)
+        stream << value << ' ';
+    return stream << ']';
+}
+std::ostream& operator<<(std::ostream& stream, const std::vector<float>& values);
+std::ostream& operator<<(std::ostream& stream, const std::vector<double>& values);
+
+} // namespace corv::stitching

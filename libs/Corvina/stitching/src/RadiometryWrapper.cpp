@@ -1,0 +1,391 @@
+#include "stitching/RadiometryWrapper.h"
+
+#include "coordinates/Coordinates.h"
+#include "ioimage/converters/Conversions.h"
+#include "radiometry/CorrectionChain.h"
+#include "radiometry/CorrectionTypeEstimation.h"
+#include "radiometry/Errors.h"
+#include "radiometry/TargetMeasurement.h"
+#include "stitching/helper.h"
+#include "utils/Log.h"
+#include "utils/MapLookup.h"
+#include "image/Image.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace corv::stitching {
+
+namespace optical = kwarel::radiometry::optical;
+using optical::CorrectionType;
+
+namespace {
+
+// What each correction type requires of an image's sun-sensor data and capture time.
+std::uint32_t requiredInformation(CorrectionType type)
+{
+    switch (type) {
+    case CorrectionType::SkySensorWithoutAngle: return 1;
+    case CorrectionType::SkySensorWithAnglePoseFromCamera:
+    case CorrectionType::SkySensorWithAnglePoseFromIMU: return 1 | 2 | 8;
+    case CorrectionType::SkySensorWithProvidedIlluminationModel: return 4 | 8;
+    default: return 0;
+    }
+}
+
+// The correction package's pixel type code of an image library pixel type.
+std::int32_t correctionPixelType(std::int32_t imageType)
+{
+    switch (imageType) {
+    case image::UInt8: return 0;
+    case image::UInt16: return 2;
+    default: return 3; // float, and 32-bit integers read as float
+    }
+}
+
+// The correction works on values scaled into [0, 1] by the pixel type's range (float images as they
+// are) and is told that scaling: digital numbers in, scaled values out, transformation returned.
+optical::LinearTransformation scaleForCorrection(std::int32_t correctionType, BandArrays& bands)
+{
+    if (correctionType == 3)
+        return {};
+    const auto scaling = optical::normalizationForPixelType(correctionType);
+    const auto scale = static_cast<float>(scaling.scale);
+    const auto offset = static_cast<float>(scaling.offset);
+    for (auto& band : bands)
+        band.array() = band.array() * scale + offset;
+    return scaling;
+}
+
+kwarel::radiometry::ImageInfo imageRecordOf(const geocamera::GeolocatedCamera& camera, std::size_t index,
+                                            std::int32_t pixelType)
+{
+    const auto& lens = camera.cameras().at(index);
+    kwarel::radiometry::ImageInfo info;
+    info.pixelType = correctionPixelType(pixelType);
+    info.width = lens.cols;
+    info.height = lens.rows;
+    // a rig camera without its own band list records the capture's band of that image
+    std::vector<image::BandInfo> bands = lens.bands;
+    if (bands.empty() && index < camera.bands().size())
+        bands.push_back(camera.bands()[index]);
+    info.bandCount = bands.size();
+    for (const auto& band : bands)
+        info.bands.push_back({band.name.empty() ? std::nullopt : std::optional<std::string>(band.name),
+                              static_cast<std::uint32_t>(std::max(band.centralWavelength, 0)),
+                              static_cast<std::uint32_t>(std::max(band.wavelengthFwhm, 0))});
+    if (const auto time = camera.captureTime()) {
+        info.hasCaptureTime = true;
+        info.captureTime = time->seconds;
+        info.timeZoneState = time->absolute ? 1 : 0;
+    }
+    return info;
+}
+
+} // namespace
+
+RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const ImageInfos& imageInfos,
+                                     const RadiometricCorrectionSettings& settings, const RadiometryInfo& info,
+                                     const coordinates::ProjectedCoordinates& coordinates)
+    : imageInfos_(imageInfos)
+{
+    collectCorrectionTypes(cameras, info);
+
+    ImagesByType imagesByType;
+    KeysByType keysByType;
+    std::size_t reserve = 0;
+    if (!cameras.empty())
+        reserve = cameras.size() * cameras.begin()->second->fileNames().size();
+    for (const auto& [key, camera] : cameras) {
+        if (!camera->isEnabled())
+            continue;
+        const auto photo = photogrammetryInfoOf(*camera, coordinates);
+        for (std::uint64_t i = 0; i < camera->fileNames().size(); ++i) {
+            const geocamera::RigCameraId id{camera->rigId(), i};
+            const CorrectionType type = correctionTypes_.at(id);
+            if (type == CorrectionType::None)
+                continue;
+            const std::string& fileName = camera->fileNames()[i];
+            const auto sensor = info.sensorInfos.find(fileName);
+            if (sensor == info.sensorInfos.end())
+                continue; // fails when the image is loaded
+            const auto record = imageRecordOf(*camera, i, utils::lookup(imageInfos_, id).pixelType);
+            RadiometryImageTriple triple{sensor->second, record, photo};
+            imageInputs_.emplace(fileName, triple);
+            const std::uint32_t missing = optical::missingDataFor(sensor->second, record, type) & requiredInformation(type);
+            if (missing != 0) {
+                CORV_LOG(log::Warning) << "Discarding image " << fileName << " with Rig ID '" << id.rigId
+                                       << "', Camera index '" << i << "' and correction type '"
+                                       << optical::toString(type)
+                                       << "' for radiometry correction. Missing: " << missingInformationText(missing);
+                camera->disable();
+                ++discardedImageCount_;
+                continue;
+            }
+            auto& images = imagesByType[type];
+            auto& keys = keysByType[type];
+            if (images.empty()) {
+                images.reserve(reserve);
+                keys.reserve(reserve);
+            }
+            images.push_back(std::move(triple));
+            keys.push_back(key);
+        }
+    }
+
+    loadSequoiaPlusFiles(info);
+
+    for (const auto& [key, warning] :
+         createSkyModelForCorrectionTypes(settings.weatherCondition, imagesByType, keysByType, coordinates)) {
+        CORV_LOG(log::Warning) << "Discarding geocamera with index " << key
+                               << " during sky model creation. Warning: " << optical::toString(warning);
+        cameras.at(key)->disable();
+        ++discardedImageCount_;
+    }
+
+    TargetImages targetImages;
+    targetImages.reserve(info.reflectanceTargets.size());
+    for (const auto& [id, observation] : info.reflectanceTargets) {
+        const auto& sensor = utils::lookup(info.sensorInfos, observation.imagePath);
+        if (!targetImages.emplace(id, sensor).second)
+            throw std::runtime_error("multiple reflectance targets for rig camera");
+    }
+    evaluateReflectanceTargets(settings.weatherCondition, info, targetImages, coordinates);
+}
+
+RadiometryWrapper::~RadiometryWrapper() = default;
+
+void RadiometryWrapper::collectCorrectionTypes(const MutableCameraMap& cameras, const RadiometryInfo& info)
+{
+    std::vector<CorrectionType> distinct;
+    for (const auto& id : rigCameraIdsOf(cameras)) {
+        const auto found = info.correctionTypes.find(id);
+        if (found == info.correctionTypes.end())
+            throw std::runtime_error("Correction type was not provided for image with Rig ID (" +
+                                     std::to_string(id.rigId) + ") and Camera Index (" +
+                                     std::to_string(id.cameraIndex) + ")");
+        correctionTypes_[id] = found->second;
+        const auto at = std::lower_bound(distinct.begin(), distinct.end(), found->second);
+        if (at == distinct.end() || *at != found->second)
+            distinct.insert(at, found->second);
+    }
+    if (std::none_of(distinct.begin(), distinct.end(), [](CorrectionType t) { return t != CorrectionType::None; }))
+        throw std::runtime_error("No radiometric correction to be performed.");
+}
+
+void RadiometryWrapper::loadSequoiaPlusFiles(const RadiometryInfo& info)
+{
+    for (const auto& [serial, path] : info.sequoiaPlusFiles) {
+        for (auto& [key, parameters] : optical::readSequoiaPlusParameterFile(path))
+            sequoiaPlusModels_.emplace(key, std::move(parameters));
+        CORV_LOG(log::Notice) << "Loaded Sequoia+ file " << path << " for serial number " << serial;
+    }
+}
+
+std::vector<std::pair<std::uint64_t, optical::SkyModelWarningEntry::Type>>
+RadiometryWrapper::createSkyModelForCorrectionTypes(WeatherCondition weather, const ImagesByType& images,
+                                                    const KeysByType& keys,
+                                                    const coordinates::ProjectedCoordinates& coordinates)
+{
+    std::vector<std::pair<std::uint64_t, optical::SkyModelWarningEntry::Type>> discarded;
+    const kwarel::radiometry::CoordinateSystemProvider provider = [&coordinates](const kwarel::radiometry::Location& position) {
+        return locationOf(position, coordinates);
+    };
+    for (const auto& [type, triples] : images) {
+        SkyModelKind kind = SkyModelKind::Measurements;
+        double fraction = 0.1;
+        if (weather == WeatherCondition::Sunny && optical::usesSunAngle(type)) {
+            kind = SkyModelKind::ClearSky;
+            fraction = clearSkyDirectSunlightFraction(triples);
+        }
+        auto result = optical::createSkyModel(triples, provider, fraction, type,
+                                              kind == SkyModelKind::ClearSky ? optical::SkyModelKind::LinearClearSky
+                                                                             : optical::SkyModelKind::DirectMeasurement);
+        CORV_LOG(log::Info) << "Creating sky model " << (kind == SkyModelKind::ClearSky ? "Clear sky" : "Measurements")
+                            << " for correction type " << optical::toString(type);
+        for (const auto& warning : result.warnings)
+            discarded.emplace_back(utils::lookup(keys, type).at(warning.index), warning.type);
+        skyModels_[type] = std::make_pair(kind, std::move(result.model));
+    }
+    return discarded;
+}
+
+const optical::SequoiaPlusParameters*
+RadiometryWrapper::findSequoiaPlusModel(const std::optional<std::string>& serialNumber,
+                                        const std::vector<kwarel::radiometry::BandInfo>& bands,
+                                        const optical::CameraCalibration& model) const
+{
+    const auto* sequoia = std::get_if<optical::SequoiaCalibration>(&model);
+    if (sequoia == nullptr || sequoia->version != 2)
+        return nullptr;
+    if (bands.size() != 1 || !bands.front().name || !serialNumber)
+        throw std::runtime_error("Missing information for Sequoia+");
+    const auto found = sequoiaPlusModels_.find({*serialNumber, *bands.front().name});
+    return found == sequoiaPlusModels_.end() ? nullptr : &found->second;
+}
+
+kwarel::radiometry::optical::ReflectanceFactors
+reflectanceFactorTable(const std::vector<kwarel::reflectancetarget::ReflectArea>& areas,
+                       const std::vector<kwarel::radiometry::BandKey>& bands)
+{
+    optical::ReflectanceFactors table(areas.size(), std::vector<float>(bands.size(), 0.0f));
+    for (std::size_t n = 0; n < areas.size(); ++n) {
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            const auto factor = kwarel::reflectancetarget::reflectanceFor(areas[n].reflectance, bands[b]);
+            if (!factor)
+                throw std::runtime_error("missing reflectance factor in selected reflectance target");
+            table[n][b] = *factor;
+        }
+    }
+    return table;
+}
+
+void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, const RadiometryInfo& info,
+                                                   const TargetImages& targetImages,
+                                                   const coordinates::ProjectedCoordinates& coordinates)
+{
+    for (const auto& [id, observation] : info.reflectanceTargets) {
+        const auto type = correctionTypes_.find(id);
+        if (type == correctionTypes_.end()) {
+            CORV_LOG(log::Warning) << "Not evaluating reflectance target for rig camera (" << id.rigId << ", "
+                                   << id.cameraIndex << ") because it was removed from processing.";
+            continue;
+        }
+        const ImageInfo& loading = utils::lookup(imageInfos_, id);
+        // digital numbers, scaled as the correction wants them
+        auto bands = kwarel::ioimage::converters::readScaledBands(observation.imagePath, {1.0, 0.0});
+        optical::PixelPolygons polygons;
+        for (const auto& area : observation.target.reflectAreas)
+            polygons.push_back(area.pixelPolygon);
+        std::vector<kwarel::radiometry::BandKey> keys;
+        for (const auto& band : observation.imageInfo.bands)
+            keys.push_back(kwarel::radiometry::bandKey(band));
+        const auto factors = reflectanceFactorTable(observation.target.reflectAreas, keys);
+        const auto& sensor = utils::lookup(targetImages, id);
+
+        optical::RadiometricCorrectionInput inputs;
+        inputs.sensorInfo = sensor;
+        inputs.imageInfo = observation.imageInfo;
+        inputs.loadingTransformation = scaleForCorrection(observation.imageInfo.pixelType, bands);
+        const kwarel::radiometry::Location position = observation.position.value_or(kwarel::radiometry::Location{});
+        inputs.location = position;
+        inputs.sequoiaPlusParameters =
+            findSequoiaPlusModel(loading.serialNumber, observation.imageInfo.bands, sensor.cameraCalibration);
+
+        const auto sky = skyModels_.find(type->second);
+        const bool clearSky = sky != skyModels_.end() && sky->second.first == SkyModelKind::ClearSky;
+        optical::TargetSensitivity result;
+        try {
+            if (clearSky) {
+                inputs.skyModel = sky->second.second.get();
+                result = optical::targetDerivedSensitivity(polygons, factors, inputs, type->second, bands, {});
+            } else {
+                double fraction = 0.1;
+                if (weather == WeatherCondition::Sunny && optical::usesSunAngle(type->second)) {
+                    kwarel::radiometry::PhotogrammetryInfo photo;
+                    photo.location = position;
+                    fraction = clearSkyDirectSunlightFraction({{sensor, observation.imageInfo, photo}});
+                }
+                // only the sun-angle types use the local axes; a target without position lies at
+                // (0, 0), which many projected systems cannot express
+                const auto system = optical::usesSunAngle(type->second) ? locationOf(position, coordinates)
+                                                                        : kwarel::radiometry::CoordinateSystemInfo{};
+                result = optical::targetDerivedSensitivityWithSkyModel(polygons, factors, observation.target.orientation,
+                                                                       inputs, system, fraction, type->second, bands,
+                                                                       {});
+            }
+        } catch (const kwarel::radiometry::Error& error) {
+            throw std::runtime_error("Evaluating reflectance target image " + observation.imagePath + ": " +
+                                     error.what());
+        }
+        if (std::any_of(result.sensitivity.begin(), result.sensitivity.end(), [](double s) { return !(s > 0.0); }))
+            throw std::runtime_error("Invalid sensitivity obtained for reflectance target " + observation.imagePath);
+        targetSensitivities_[id] = result.sensitivity;
+        if (result.areaIndex >= polygons.size())
+            throw std::out_of_range("invalid vector subscript");
+        if (utils::logLevel() >= log::Notice) {
+            std::ostringstream line;
+            line << "Using reflectance target " << observation.imagePath << " of type "
+                 << optical::toString(observation.target.type) << " for " << id.rigId << "," << id.cameraIndex
+                 << ": Reflect area [ ";
+            for (const auto& point : polygons[result.areaIndex])
+                line << "(" << point.x() << ", " << point.y() << ") ";
+            line << "], corrected value " << result.means << " +/- " << result.standardDeviations
+                 << (clearSky ? " using clear sky model" : "") << ", nominal reflectance "
+                 << factors[result.areaIndex] << ", sensitivity " << result.sensitivity;
+            CORV_LOG(log::Notice) << line.str();
+        }
+    }
+    if (info.reflectanceTargets.empty())
+        CORV_LOG(log::Notice) << "No reflectance targets";
+}
+
+void RadiometryWrapper::correctImage(const geocamera::RigCameraId& id, const std::string& fileName,
+                                     BandArrays& bands) const
+{
+    const CorrectionType type = utils::lookup(correctionTypes_, id);
+    if (type == CorrectionType::None)
+        return;
+    optical::RadiometricCorrectionInput inputs;
+    const auto sky = skyModels_.find(type);
+    if (sky != skyModels_.end())
+        inputs.skyModel = sky->second.second.get();
+    const auto triple = imageInputs_.find(fileName);
+    if (triple == imageInputs_.end()) {
+        CORV_LOG(log::Warning) << "Cannot radiometrically correct " << fileName << ": Missing information";
+        throw std::runtime_error("Radiometric correction failed");
+    }
+    inputs.sensorInfo = std::get<0>(triple->second);
+    inputs.imageInfo = std::get<1>(triple->second);
+    inputs.location = std::get<2>(triple->second).location;
+    const ImageInfo& loading = utils::lookup(imageInfos_, id);
+    // back to digital numbers, then into the scale the correction works on
+    applyNormalization(loading.normalization, loading.offset, bands);
+    inputs.loadingTransformation = scaleForCorrection(inputs.imageInfo.pixelType, bands);
+    const auto sensitivity = targetSensitivities_.find(id);
+    if (sensitivity != targetSensitivities_.end())
+        inputs.targetSensitivity = sensitivity->second;
+    inputs.sequoiaPlusParameters =
+        findSequoiaPlusModel(loading.serialNumber, inputs.imageInfo.bands, inputs.sensorInfo.cameraCalibration);
+    optical::applyRadiometricCorrection(inputs, type, bands);
+    correctedImageCount_.fetch_add(1);
+    logCorrectionDescription(inputs, loading.normalization, loading.offset, fileName, type);
+}
+
+void RadiometryWrapper::correctCapture(std::uint64_t rigId, const std::vector<std::string>& fileNames,
+                                       std::vector<BandArrays>& images) const
+{
+    for (std::uint64_t i = 0; i < fileNames.size(); ++i)
+        correctImage({rigId, i}, fileNames[i], images.at(i));
+}
+
+CaptureImages RadiometryWrapper::correctCaptureImages(const geocamera::GeolocatedCamera& capture,
+                                                      CaptureImages images) const
+{
+    auto arrays = imagesToBandArrays(images);
+    correctCapture(capture.rigId(), capture.fileNames(), arrays);
+    return bandArraysToImages(arrays);
+}
+
+RadiometryReport RadiometryWrapper::makeReport() const
+{
+    RadiometryReport report;
+    report.radiometryApplied = correctedImageCount_.load() > 0;
+    report.reflectanceTargetsUsed = !targetSensitivities_.empty();
+    for (const auto& [id, type] : correctionTypes_)
+        report.correctionTypes[id] = optical::toString(type);
+    report.correctedImageCount = correctedImageCount_.load();
+    report.discardedImageCount = discardedImageCount_;
+    return report;
+}
+
+std::optional<SkyModelKind> RadiometryWrapper::skyModelKind(CorrectionType type) const
+{
+    const auto found = skyModels_.find(type);
+    if (found == skyModels_.end())
+        return std::nullopt;
+    return found->second.first;
+}
+
+} // namespace corv::stitching

@@ -1,0 +1,305 @@
+#include "kwarel_calibration_impl/BlockCalibration.h"
+
+#include <opencv2/imgcodecs.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "kwarel_calibration_features/DescriptorMatchers.h"
+#include "kwarel_calibration_features/Detectors.h"
+#include "kwarel_calibration_imagerelation/EssentialHypothesis.h"
+#include "kwarel_calibration_imagerelation/EssentialMatrixEstimator.h"
+#include "kwarel_calibration_optimization/Ransac.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/Georeference.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
+#include "kwarel_calibration_processing/isc/CameraAddition.h"
+#include "kwarel_calibration_processing/isc/IncrementalBundles.h"
+#include "kwarel_calibration_types/CameraImage.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr std::size_t kMinimalInliers = 30;
+
+struct ImageFeatures {
+  std::vector<Eigen::Vector2d> pixels;
+  std::vector<float> scales;
+  DescMat descriptors;
+};
+
+// Keypoints of the half-resolution image, the strongest `maxFeatures`, in full-resolution pixels.
+ImageFeatures extractFeatures(const std::string& path, int fullWidth, std::size_t maxFeatures) {
+  const cv::Mat gray = cv::imread(path, cv::IMREAD_REDUCED_GRAYSCALE_2);
+  ImageFeatures out;
+  if (gray.empty() || !gray.isContinuous()) return out;
+  const FloatImage image = Eigen::Map<const ByteImage>(gray.data, gray.rows, gray.cols).cast<float>() / 255.0f;
+  Features2dSiftLdah detector(1);
+  detector.setParameters(static_cast<float>(gray.cols) / static_cast<float>(fullWidth), 0);
+  KeypointList keypoints;
+  detector.detect(image, keypoints);
+  std::stable_sort(keypoints.begin(), keypoints.end(),
+                   [](const DetectedKeypoint& a, const DetectedKeypoint& b) { return a.response > b.response; });
+  if (keypoints.size() > maxFeatures) keypoints.resize(maxFeatures);
+  detector.compute(image, keypoints, out.descriptors);
+  for (const DetectedKeypoint& k : keypoints) {
+    out.pixels.emplace_back(k.x, k.y);
+    out.scales.push_back(k.size);
+  }
+  return out;
+}
+
+struct PairMatches {
+  std::size_t first = 0, second = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> inliers;
+};
+
+// Descriptor matches kept by an essential matrix within 4 pixels.
+PairMatches verifiedMatches(std::size_t a, std::size_t b, const std::vector<ImageFeatures>& features,
+                            const CameraImageVector& cameras, double focal) {
+  PairMatches out{a, b, {}};
+  if (features[a].pixels.size() < kMinimalInliers || features[b].pixels.size() < kMinimalInliers) return out;
+  auto matcher = createDescriptorMatcher("DistFrac");
+  setDistFracParameters(*matcher, 1e9f, 0.8f, true);
+  const auto matches = matcher->match(features[a].descriptors, features[b].descriptors);
+  if (matches.size() < kMinimalInliers) return out;
+  PointPairSet set;
+  for (const DescriptorMatch& m : matches) {
+    Eigen::Vector3d ra, rb;
+    cameras[a].camera->pixelToRay(features[a].pixels[m.first], ra);
+    cameras[b].camera->pixelToRay(features[b].pixels[m.second], rb);
+    set.pairs.emplace_back(ra, rb, 1.0);
+  }
+  set.weightedCount = set.pairs.size();
+  MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(4.0 / focal)};
+  EssentialHypothesis hypothesis;
+  std::mt19937 generator = makeRansacGenerator();
+  if (ransac(generator, hypothesis, set, estimator, RefineNone, 0.999, 2000, 200) != Success) return out;
+  if (estimator.inliers.size() < kMinimalInliers) return out;
+  for (const uint64_t i : estimator.inliers) out.inliers.emplace_back(matches[i].first, matches[i].second);
+  return out;
+}
+
+// Tracks over the verified matches: connected features; an image seen twice in one of them is
+// left out of it.
+PointTrackStructVector candidateRecords(const std::vector<ImageFeatures>& features,
+                                        const std::vector<PairMatches>& pairs) {
+  std::vector<std::size_t> offset(features.size() + 1, 0);
+  for (std::size_t i = 0; i < features.size(); ++i) offset[i + 1] = offset[i] + features[i].pixels.size();
+  std::vector<std::size_t> parent(offset.back());
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto find = [&parent](std::size_t x) {
+    while (parent[x] != x) x = parent[x] = parent[parent[x]];
+    return x;
+  };
+  for (const PairMatches& p : pairs)
+    for (const auto& [fa, fb] : p.inliers) parent[find(offset[p.first] + fa)] = find(offset[p.second] + fb);
+  std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> groups;
+  for (std::size_t i = 0; i < features.size(); ++i)
+    for (std::size_t f = 0; f < features[i].pixels.size(); ++f) groups[find(offset[i] + f)].emplace_back(i, f);
+  PointTrackStructVector records;
+  for (const auto& [root, members] : groups) {
+    if (members.size() < 2) continue;
+    std::map<std::size_t, int> seen;
+    for (const auto& m : members) ++seen[m.first];
+    PointTrackStruct record;
+    for (const auto& [image, f] : members) {
+      if (seen[image] > 1) continue;
+      PointTrackObservationBase o;
+      o.pixel = features[image].pixels[f];
+      o.scale = std::max(1.0f, features[image].scales[f] / 4.0f);
+      o.imageIndex = static_cast<int32_t>(image);
+      o.featureId = static_cast<int32_t>(f);
+      record.observations.push_back(o);
+    }
+    if (record.observations.size() >= 2) records.push_back(record);
+  }
+  return records;
+}
+
+// Runs body(i) for i in [0, n) on up to `threads` threads; stops handing out items once cancel
+// answers true. Answers false when cancelled.
+bool forEachItem(std::size_t n, uint64_t threads, const std::function<void(std::size_t)>& body,
+                 const std::function<bool()>& cancel, const std::function<void(std::size_t)>& done) {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stopped{false};
+  std::mutex mutex;
+  std::size_t finished = 0;
+  auto worker = [&] {
+    for (;;) {
+      if (stopped.load()) return;
+      if (cancel && cancel()) {
+        stopped = true;
+        return;
+      }
+      const std::size_t i = next.fetch_add(1);
+      if (i >= n) return;
+      body(i);
+      std::lock_guard lock(mutex);
+      done(++finished);
+    }
+  };
+  std::vector<std::thread> pool;
+  const auto count = std::max<uint64_t>(1, std::min<uint64_t>(threads, n));
+  for (uint64_t t = 1; t < count; ++t) pool.emplace_back(worker);
+  worker();
+  for (auto& thread : pool) thread.join();
+  return !stopped.load();
+}
+
+// Pairs to match: all of them for small blocks, else each image with its nearest geolocated ones.
+std::vector<std::pair<std::size_t, std::size_t>> candidatePairs(const std::vector<BlockImageInput>& images,
+                                                                const BlockCalibrationSettings& settings) {
+  std::vector<std::pair<std::size_t, std::size_t>> links;
+  const std::size_t n = images.size();
+  const bool located = std::all_of(images.begin(), images.end(), [](const auto& i) { return i.geolocation.has_value(); });
+  if (n <= settings.exhaustiveLimit || !located) {
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = a + 1; b < n; ++b) links.emplace_back(a, b);
+    return links;
+  }
+  std::set<std::pair<std::size_t, std::size_t>> unique;
+  for (std::size_t a = 0; a < n; ++a) {
+    std::vector<std::pair<double, std::size_t>> distances;
+    for (std::size_t b = 0; b < n; ++b)
+      if (b != a) distances.emplace_back((*images[a].geolocation - *images[b].geolocation).head<2>().norm(), b);
+    const auto k = std::min(settings.neighbours, distances.size());
+    std::partial_sort(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(k), distances.end());
+    for (std::size_t j = 0; j < k; ++j) unique.insert(std::minmax(a, distances[j].second));
+  }
+  return {unique.begin(), unique.end()};
+}
+
+}  // namespace
+
+BlockCalibrationResult calibrateBlock(const std::vector<BlockImageInput>& images,
+                                      const BlockCalibrationSettings& settings, const LoggerCallbacks& logger,
+                                      const std::function<void(double)>& progress, const std::function<bool()>& cancel) {
+  const auto report = [&progress](double percent) {
+    if (progress) progress(std::clamp(percent, 0.0, 100.0));
+  };
+  const auto cancelled = [&cancel] { return cancel && cancel(); };
+  if (images.size() < 2) return BlockCalibrationError{"At least two images are needed for a calibration"};
+  for (const auto& image : images)
+    if (image.sensor.id != images.front().sensor.id)
+      return BlockCalibrationError{"Images of more than one sensor cannot be calibrated together"};
+  const std::shared_ptr<AbstractCamera> lens = cameraFromSensorDescription(images.front().sensor);
+  if (!lens) return BlockCalibrationError{"Unsupported camera model of sensor " + images.front().sensor.name};
+  lens->setId(1);
+  const int width = images.front().sensor.width;
+  const double focal = std::max(1.0, lens->focal());
+
+  CameraImageVector cameras;
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    CameraImage image(images[i].path, CalibCamera(*lens, i, ShutterModel::GlobalShutter), images[i].accuracy.x(),
+                      images[i].accuracy.z(), OrientationPrior(), 0.0, true);
+    image.status = Enabled;
+    image.calibrated = false;
+    if (images[i].geolocation) image.setGeolocation(images[i].geolocation->x(), images[i].geolocation->y(),
+                                                    images[i].geolocation->z());
+    cameras.images.push_back(std::move(image));
+  }
+
+  // Keypoints: 0-40 %.
+  std::vector<ImageFeatures> features(images.size());
+  if (!forEachItem(
+          images.size(), settings.threads,
+          [&](std::size_t i) { features[i] = extractFeatures(images[i].path, width, settings.maxFeatures); }, cancel,
+          [&](std::size_t done) { report(40.0 * done / images.size()); }))
+    return BlockCalibrationCanceled{};
+  for (std::size_t i = 0; i < images.size(); ++i)
+    if (features[i].pixels.empty() && logger.warning) logger.warning("No keypoints in image " + images[i].path);
+
+  // Verified matches: 40-70 %.
+  const auto links = candidatePairs(images, settings);
+  std::vector<PairMatches> pairs(links.size());
+  if (!forEachItem(
+          links.size(), settings.threads,
+          [&](std::size_t k) { pairs[k] = verifiedMatches(links[k].first, links[k].second, features, cameras, focal); },
+          cancel, [&](std::size_t done) { report(40.0 + 30.0 * done / std::max<std::size_t>(links.size(), 1)); }))
+    return BlockCalibrationCanceled{};
+  PointTrackStructVector records = candidateRecords(features, pairs);
+  features.clear();
+  if (logger.info) logger.info("Calibration tracks: " + std::to_string(records.size()));
+
+  // Incremental calibration and final bundles: 70-100 %.
+  SensorModels sensors{cameras[0].camera->internalsHandle()};
+  GeoCorrectionMap corrections;
+  CalibrateProcessingCommon common(Resources{settings.threads, 0}, &sensors, &corrections, 0, &cameras, &records,
+                                   cancel ? cancel : [] { return false; }, &logger);
+  common.prepareInitialTracks();
+  common.analyseAutomaticTiePoints(40);
+  std::vector<std::shared_ptr<AbstractCamera>> internals{cameras[0].camera->internals().clone()};
+  std::vector<int32_t> pairStatus(cameras.size(), isc::PairFresh);
+  isc::SceneState scene(&internals, &records, &cameras, &pairStatus);
+  isc::ConfigParameters config;
+  config.threadCount = static_cast<std::size_t>(std::max<uint64_t>(1, settings.threads));
+  config.internalsOptimisation = {{1, OptimIntType::None}};
+  auto scored = isc::scoreCameraPairsByTotalTrackLength(records, cameras);
+  std::sort(scored.begin(), scored.end(),
+            [](const isc::PairScore& a, const isc::PairScore& b) { return a.score < b.score; });
+  std::mt19937 generator(42);
+  const CancelCheck check = [&] { return cancelled(); };
+  const auto initial = isc::findInitialPair(scored, config, scene, generator, logger, check);
+  if (cancelled()) return BlockCalibrationCanceled{};
+  if (initial.status != isc::InitialPairStatus::Found) return BlockCalibrationError{"No initial pair found"};
+  report(75.0);
+  auto tracks = isc::calibrateSequentially(*initial.pair, config, scene, generator, logger, check);
+  if (cancelled()) return BlockCalibrationCanceled{};
+  if (!tracks) return BlockCalibrationError{"The incremental calibration failed"};
+  report(90.0);
+  runFinalBundleAdjustment(config, scene, *tracks, logger, check);
+  if (settings.optimizeInternals) {
+    ICalibrationBundle::AdjustmentControl control;
+    control.internalsOptimization = {{1, OptimIntType::All}};
+    ICalibrationBundle::AdjustmentParameters parameters;
+    parameters.expectationThreshold = 1e-30;
+    parameters.projectionInlierPrior = 0.01;
+    parameters.rmsStop = config.maxBundleReprojectionError / 10.0;
+    parameters.relativeRmsStop = 0.0;
+    ICalibrationBundle::CameraSelection selection;
+    selection.cameras.assign(scene.calibrationOrder.begin(), scene.calibrationOrder.end());
+    common.runBundle(control, parameters, selection, 0, {{1, RigSecondaryProcType::none}}, {0, 0, 0}, 0,
+                     BundleData{&cameras, &*tracks, nullptr}, nullptr);
+  }
+  if (cancelled()) return BlockCalibrationCanceled{};
+
+  // Onto the geolocations.
+  std::vector<Eigen::Vector3d> targets, sources, tolerances;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (!cameras[i].calibrated || !images[i].geolocation) continue;
+    targets.push_back(*images[i].geolocation);
+    sources.push_back(cameras[i].cameraPosition());
+    tolerances.push_back(images[i].accuracy);
+  }
+  if (targets.size() < 3) return BlockCalibrationError{"Fewer than three calibrated images have a geolocation"};
+  const RigidTransform transform = estimateGeoRigidTransform(targets, sources, tolerances, generator);
+
+  BlockCalibrationOutput output;
+  output.cameras.resize(cameras.size());
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (!cameras[i].calibrated) continue;
+    cameras[i].camera->externals().applyTransform(transform);
+    output.cameras[i] = cameras[i].camera->toCameraParameter();
+  }
+  for (const PointTrack& track : *tracks) {
+    BlockTrack out;
+    out.position = transform.apply(track.position);
+    for (const auto& o : track.observations)
+      if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < cameras.size() &&
+          cameras[static_cast<std::size_t>(o.imageIndex)].calibrated)
+        out.observations.push_back({static_cast<uint64_t>(o.imageIndex), o.pixel});
+    if (out.observations.size() >= 2) output.tracks.push_back(std::move(out));
+  }
+  report(100.0);
+  return output;
+}
+
+}  // namespace kwarel::calibration

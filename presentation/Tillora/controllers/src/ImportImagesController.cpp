@@ -1,0 +1,119 @@
+#include "tellan/controllers/ImportImagesController.h"
+
+#include "core/ApplicationSettings.h"
+#include "core/BusyStateController.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace tellan::controllers {
+
+ImportImagesController::ImportImagesController(QObject* parent) : QObject(parent) {}
+
+ImportImagesController::~ImportImagesController() = default;
+
+void ImportImagesController::setProcessingService(ProcessingService* service)
+{
+    if (m_service == service)
+        return;
+    m_service = service;
+    emit processingServiceChanged();
+}
+
+QStringList ImportImagesController::getNameFilters(application::ImportImagesMode mode) const
+{
+    const QString tiff = QStringLiteral(" (*.tif *.tiff)");
+    switch (mode) {
+    case application::ImportImagesMode::IMAGES: {
+        QStringList filters{tr("TIFF images") + tiff, tr("JPEG images") + QStringLiteral(" (*.jpg *.jpeg)")};
+        if (ApplicationSettings::instance()->isCombinedRGBandMSPEnabled())
+            filters.append(tr("TIFF and JPG images") + QStringLiteral(" (*.tif *.tiff *.jpg *.jpeg)"));
+        return filters;
+    }
+    case application::ImportImagesMode::GEO_TIFF:
+        return {tr("TIFF image") + tiff};
+    default:
+        return {};
+    }
+}
+
+void ImportImagesController::import(application::ImportImagesMode mode, const QList<QUrl>& urls)
+{
+    if (mode == application::ImportImagesMode::INVALID || urls.isEmpty())
+        return;
+    if (mode == application::ImportImagesMode::IMAGES || mode == application::ImportImagesMode::FOLDER) {
+        try {
+            Project* project = m_service ? m_service->project() : nullptr;
+            if (!project)
+                return;
+            QVariantList types;
+            int layers = 0;
+            for (int row = 0; row < project->layersModel()->rowCount(); ++row) {
+                ++layers;
+                if (auto* image = qobject_cast<ImageLayer*>(project->layersModel()->itemAt(row))) {
+                    const QVariant type = int(image->imageLayerType());
+                    if (!types.contains(type))
+                        types.append(type);
+                }
+            }
+            ScanImagesBackend* scan = m_service->createScanImagesBackend();
+            scan->importImages(urls, layers, types);
+        } catch (const std::exception& error) {
+            qCritical().noquote() << "Failure during image import: " + QString::fromUtf8(error.what());
+        }
+        return;
+    }
+    try {
+        importGeoTiff(urls.first(), application::LayerCreationType::IMPORT, application::ImageLayerType::INVALID);
+    } catch (const std::runtime_error& error) {
+        qCritical().noquote() << "Failure while reading file's metadata.: " + QString::fromUtf8(error.what());
+    }
+}
+
+void ImportImagesController::release()
+{
+    if (!m_import)
+        return;
+    m_import->disconnect(this);
+    m_import.release()->deleteLater();
+}
+
+void ImportImagesController::setLayerTypeCancelled() { release(); }
+
+void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::LayerCreationType creationType,
+                                           application::ImageLayerType type)
+{
+    Project* project = m_service ? m_service->project() : nullptr;
+    if (!project)
+        return;
+    release();
+    m_import = std::make_unique<ImportGeoTiffBackend>(project->imageManager(),
+                                                      qobject_cast<BusyStateController*>(project->busyStateController()),
+                                                      project->id(), false);
+    QPointer<Project> target(project);
+    connect(m_import.get(), &ImportGeoTiffBackend::finished, this,
+            [this, target, creationType](const ImportGeoTiffBackend::ImportGeoTiffResult& result) {
+                release();
+                if (result.code == ImportGeoTiffBackend::ResultCode::SUCCESS && result.layer) {
+                    if (creationType != application::LayerCreationType::UNKNOWN)
+                        result.layer->setCreationType(creationType);
+                    if (target) {
+                        target->addLayer(result.layer);
+                        if (result.layer->dataItemAvailable())
+                            target->selectAndCenterLayer(result.layer->id());
+                    } else {
+                        delete result.layer;
+                    }
+                }
+                emit geoTiffImportFinished(result.code);
+            });
+    connect(m_import.get(), &ImportGeoTiffBackend::cannotDetermineLayerType, this, &ImportImagesController::askToSetLayerType);
+    m_import->importGeoTiff(fileUrl.toLocalFile(), project->layerNames(), int(type), QString(), int(creationType));
+}
+
+} // namespace tellan::controllers

@@ -1,0 +1,184 @@
+#include "tellan/controllers/ImportImagesController.h"
+#include "tellan/controllers/ProcessingOptionsController.h"
+
+#include "core/ApplicationSettings.h"
+#include "core/NotificationService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tellan::controllers::ImportImagesController;
+using tellan::controllers::ProcessingOptionsController;
+using WorkFlow = ProcessingSettings::WorkFlowType;
+using Weather = ProcessingSettings::WeatherCondition;
+
+namespace {
+
+// A pipeline that only reports the dataset it was given.
+class ReportingPipeline : public import::ProcessingPipeline {
+public:
+    explicit ReportingPipeline(import::ScanReport report) : m_report(std::move(report)) {}
+    void addImagePaths(const QStringList&, const Progress& progress) override
+    {
+        if (progress)
+            progress(1.0f);
+    }
+    void removeImagePaths(const QStringList&) override {}
+    import::ScanReport scanReport() const override { return m_report; }
+    void configure(const import::WorkerSettings&) override {}
+    int step() override { return 10; }
+    int state() const override { return 10; }
+    void setProgressCallback(Progress) override {}
+    void setPreviewSinks(ImageSink, GeometrySink) override {}
+    void setPhotoStreaming(bool) override {}
+    QStringList orthomosaicPaths() const override { return {}; }
+    QString dsmPath() const override { return {}; }
+
+private:
+    import::ScanReport m_report;
+};
+
+// A scan back end holding a report of one usable capture with the given capabilities.
+std::unique_ptr<ScanImagesBackend> scannedBackend(const QTemporaryDir& dir, bool rig, bool weather)
+{
+    QFile image(dir.filePath("a.jpg"));
+    image.open(QIODevice::WriteOnly);
+    image.write("x");
+    image.close();
+    import::ScanReport report;
+    report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
+    import::ScanReport::Capture capture;
+    capture.latitude = 45.0;
+    capture.longitude = 8.0;
+    capture.altitude = 100.0;
+    capture.imagePaths = {dir.filePath("a.jpg")};
+    capture.valid = true;
+    report.captures.push_back(capture);
+    report.processedFiles = capture.imagePaths;
+    report.rigRelativesAvailable = rig;
+    report.radiometryPossible = weather;
+    report.weatherSelectable = weather;
+    report.gpuAllowed = true;
+    import::setPipelineFactory([report](const QString&) { return std::make_unique<ReportingPipeline>(report); });
+    auto backend = std::make_unique<ScanImagesBackend>(QString(), nullptr, false);
+    QSignalSpy done(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
+    backend->addFilesOrFolder({QUrl::fromLocalFile(dir.path())});
+    EXPECT_TRUE(done.wait(5000));
+    import::setPipelineFactory({});
+    return backend;
+}
+
+} // namespace
+
+TEST(ImportImagesController, NameFiltersPerMode)
+{
+    ImportImagesController controller;
+    EXPECT_EQ(controller.getNameFilters(application::ImportImagesMode::IMAGES),
+              (QStringList{"TIFF images (*.tif *.tiff)", "JPEG images (*.jpg *.jpeg)"}));
+    EXPECT_EQ(controller.getNameFilters(application::ImportImagesMode::GEO_TIFF), QStringList{"TIFF image (*.tif *.tiff)"});
+    EXPECT_TRUE(controller.getNameFilters(application::ImportImagesMode::FOLDER).isEmpty());
+    // Nothing happens without a project's processing service, a mode or files.
+    controller.import(application::ImportImagesMode::INVALID, {QUrl::fromLocalFile("/tmp")});
+    controller.import(application::ImportImagesMode::GEO_TIFF, {QUrl::fromLocalFile("/tmp/x.tif")});
+    EXPECT_EQ(controller.runningImport(), nullptr);
+}
+
+TEST(ProcessingOptionsController, SliderMapsToTheMinimumGsd)
+{
+    ProcessingOptionsController controller;
+    struct Case {
+        int written;
+        double gsd;
+        int readBack;
+    };
+    const Case cases[] = {{1, 0.001, 1}, {10, 0.01, 11}, {11, 0.01, 11}, {110, 1.0, 110}, {39, 0.29, 38}, {67, 0.57, 66}};
+    for (const Case& c : cases) {
+        controller.setMinGSDSliderValue(c.written);
+        EXPECT_TRUE(controller.enableOrthoMinGsd());
+        EXPECT_NEAR(controller.minGsd(), c.gsd, 1e-12) << c.written;
+        EXPECT_EQ(controller.minGSDSliderValue(), c.readBack) << c.written;
+    }
+    controller.setMinGSDSliderValue(0);
+    EXPECT_FALSE(controller.enableOrthoMinGsd());
+    EXPECT_EQ(controller.orthoMinGsdString(), "unlimited");
+}
+
+TEST(ProcessingOptionsController, LoadsTheScanAndFollowsTheWorkflow)
+{
+    QTemporaryDir dir;
+    auto backend = scannedBackend(dir, true, true);
+    ProcessingSettings* settings = backend->processingSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->setEnableAlgorithmicRigRelativesCorrection(true);
+    ProcessingOptionsController controller;
+    controller.setScanImagesBackend(backend.get());
+    EXPECT_TRUE(controller.enableRigRelativesSwitch());
+    EXPECT_TRUE(controller.enableRadiometrySwitch());
+    EXPECT_TRUE(controller.enableGPUSwitch());
+    EXPECT_FALSE(controller.enablePanSharpeningSwitch());
+    EXPECT_TRUE(controller.estimatedOrthoSize().startsWith("less than "));
+    EXPECT_TRUE(controller.processingTime().startsWith("about "));
+
+    controller.setEnableFullBlending(true);
+    controller.setWorkFlowType(WorkFlow::ACCURATE);
+    EXPECT_FALSE(controller.enableRigRelative());
+    EXPECT_FALSE(controller.enableFullBlending());
+    EXPECT_EQ(settings->workFlowType(), WorkFlow::ACCURATE) << "written at once for the estimates";
+    controller.setWorkFlowType(WorkFlow::FAST);
+    EXPECT_TRUE(controller.enableRigRelative());
+
+    controller.setEnableRadiometry(true);
+    EXPECT_TRUE(controller.enableWeatherButtons());
+    controller.setWeatherCondition(Weather::SUNNY);
+    controller.setEnableRadiometry(false);
+    EXPECT_EQ(controller.weatherCondition(), Weather::UNSET);
+    EXPECT_FALSE(controller.enableWeatherButtons());
+}
+
+TEST(ProcessingOptionsController, SavingAsksForTheWeatherOnceAndWritesEverything)
+{
+    QTemporaryDir dir;
+    auto backend = scannedBackend(dir, false, true);
+    ProcessingSettings* settings = backend->processingSettings();
+    auto controller = std::make_unique<ProcessingOptionsController>();
+    controller->setScanImagesBackend(backend.get());
+    QSignalSpy saved(backend.get(), &ScanImagesBackend::processingOptionsSaved);
+    NotificationDataPtr question;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr n) { question = n; });
+    controller->setEnableRadiometry(true);
+    controller->setMinGSDSliderValue(12);
+    controller->saveProcessingOptions();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->code, notification::Code::WEATHER_CONDITION_NOT_SET);
+    EXPECT_EQ(saved.count(), 0) << "nothing is saved before the answer";
+    ASSERT_TRUE(question->optionCallbacks.contains(notification::OK));
+    question->optionCallbacks[notification::OK]();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_TRUE(saved.first().first().toBool());
+    EXPECT_TRUE(settings->enableRadiometry());
+    EXPECT_TRUE(settings->enableOrthoMinGsd());
+    EXPECT_NEAR(settings->orthoMinGsd(), 0.02, 1e-12);
+    EXPECT_FALSE(settings->enableOrthoMaxSizeMPixels());
+    EXPECT_EQ(settings->orthoMaxSizeMPixels(), 0.0);
+
+    // An answer that comes after the dialog's controller is gone does nothing.
+    question.reset();
+    controller->saveProcessingOptions();
+    ASSERT_TRUE(question);
+    controller.reset();
+    question->optionCallbacks[notification::OK]();
+    EXPECT_EQ(saved.count(), 1);
+
+    ProcessingOptionsController cancelling;
+    cancelling.setScanImagesBackend(backend.get());
+    cancelling.saveProcessingOptions(false);
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_FALSE(saved.last().first().toBool());
+    QObject::disconnect(connection);
+}
