@@ -115,7 +115,7 @@ TEST(DatasetReportBuilder, CapturesCamerasAndBandConfigurations)
     EXPECT_TRUE(report.cameras[0].fromDatabase);
     EXPECT_EQ(report.cameras[1].description.name, "Rig");
     EXPECT_EQ(report.cameras[1].captureIndices, std::vector<std::uint64_t>{3});
-    EXPECT_EQ(report.cameras[2].source, CameraModelSource::GenericGuess);
+    EXPECT_EQ(report.cameras[2].source, CameraModelSource::generic_guess);
     EXPECT_FALSE(report.cameras[2].exactMatch);
     EXPECT_FALSE(report.cameras[2].fromDatabase);
     EXPECT_EQ(report.cameras[2].captureIndices, std::vector<std::uint64_t>{4});

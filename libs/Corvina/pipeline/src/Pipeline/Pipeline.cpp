@@ -492,7 +492,7 @@ DsmTileOutputFactory dsmTileOutputFactory(const DsmOutputSettings& output)
         raster.offsetY = frame.origin.y();
         raster.divisor = frame.unitFactor;
         // The sink keeps a reference to its tile list: both live as long as the output.
-        auto bounds = std::make_shared<std::vector<dsm::TileBounds>>(tiles.begin(), tiles.end());
+        auto bounds = std::make_shared<std::vector<TileRectangle>>(tiles.begin(), tiles.end());
         std::shared_ptr<dsm::TilesSink> sink;
         if (const auto* simple = std::get_if<SimpleDsmOutputSettings>(&output))
             sink = std::make_shared<dsm::SimpleTilesSink>(*bounds, raster, simple->path);
