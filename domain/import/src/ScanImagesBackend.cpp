@@ -4,6 +4,7 @@
 #include "core/NotificationService.h"
 #include "core/ProgressUpdater.h"
 #include "import/DatasetChecks.h"
+#include "EnumKey.h"
 #include "import/ProcessingAnalytics.h"
 #include "qtgenerics/services/BackgroundService.h"
 
@@ -163,8 +164,7 @@ void ScanImagesBackend::restrictToScannedImageType(ScannedImageType scannedImage
 void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
 {
     m_summary->setScannedImageType(scannedImageType);
-    import::analytics::startImagesScanned(
-        QString::fromLatin1(QMetaEnum::fromType<ScannedImageType>().valueToKey(int(scannedImageType))));
+    import::analytics::startImagesScanned(import::keyOf(scannedImageType));
     if (!m_pipeline) {
         fail(QStringLiteral("the processing pipeline could not be created"), false);
         return;
