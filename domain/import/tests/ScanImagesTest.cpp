@@ -356,3 +356,14 @@ TEST_F(ScanBackend, RemovingImagesAsksFirstAndALateAnswerDoesNothing)
     question->optionCallbacks[notification::YES](); // the back end is gone
     QObject::disconnect(connection);
 }
+
+TEST(ScanImagesSummary, RealMixedFixturesPreferTiff)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fixtures, "webodm_fixtures");
+    ScanImagesSummary summary;
+    summary.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(fixtures.string()))}, kFilters);
+    EXPECT_EQ(summary.scannedImageType(), ScannedImageType::MIXED);
+    EXPECT_EQ(summary.imageCount(ScannedImageType::TIF), 2);
+    EXPECT_EQ(summary.imageCount(ScannedImageType::JPG), 2);
+    EXPECT_TRUE(summary.hasMoreTifThanJpgImages());
+}
