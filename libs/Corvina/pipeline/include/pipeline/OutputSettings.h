@@ -1,10 +1,7 @@
 #pragma once
 
 // The records that frame the raster outputs of a run and choose the surface model's form:
-// shared by the output framing and the surface-model step (whose parameters live with the
-// pipeline settings).
-#include "pipeline/Settings.h"
-
+// shared by the pipeline settings, the output framing, the surface-model step and its tile sinks.
 #include <Eigen/Core>
 
 #include <cstdint>
@@ -13,6 +10,13 @@
 #include <variant>
 
 namespace corv::pipeline {
+
+// Surface-model parameters; the member names are the keys of configuration section "dsm".
+struct PipelineDsmSettings {
+    double pcl_resolution_scale_factor = 1.0;
+    uint64_t smoothing_median_radius = 2;          // 0: no smoothing
+    uint64_t interpolation_measurement_count = 7;  // 0: no interpolation
+};
 
 // The raster frame of an output. Corners are in the graph's local frame; origin + corner gives
 // metres of the projected system, divided by unitFactor its own units.
