@@ -1,31 +1,17 @@
 #pragma once
 
-#include "utils/Log.h"
-
-#include <gtest/gtest.h>
-
-#include <sstream>
-#include <string>
+#include "LogCapture.h"
 
 namespace pipeline_test {
 
-// Log lines of one test, level words only as prefix; the defaults come back afterwards.
-class PipelineLogCapture : public ::testing::Test {
+// The utilities' log capture with INFO lines kept as well.
+class PipelineLogCapture : public utils_test::LogCapture {
 protected:
     void SetUp() override
     {
-        corv::utils::logToConsole();
-        corv::utils::setLogConsoleStream(&logged);
+        LogCapture::SetUp();
         corv::utils::setLogLevel(corv::log::Info);
-        corv::utils::setLogPrefixItems({corv::log::Level});
     }
-    void TearDown() override
-    {
-        corv::utils::setLogConsoleStream(nullptr);
-        corv::utils::setLogLevel(corv::log::Notice);
-    }
-    std::string logText() const { return logged.str(); }
-    std::ostringstream logged;
 };
 
 } // namespace pipeline_test

@@ -152,7 +152,29 @@ void writeFlatDsm(const std::string& path, int rows, int cols)
 
 } // namespace
 
-using GroupStitching = tillora::testing::TempDirTest;
+// Two groups over a flat surface model 30 m x 20 m at 0.2 m.
+class GroupStitching : public tillora::testing::TempDirTest {
+protected:
+    Settings groupSettings()
+    {
+        Settings s;
+        s.orthomosaicPath() = (tempDir / "ortho.tif").string();
+        s.dsmPath() = (tempDir / "dsm.tif").string();
+        s.tileSize = 512;
+        writeFlatDsm(s.dsmPath(), 100, 150);
+        return s;
+    }
+    static StitchingRun flatRun(const config::Config& config)
+    {
+        StitchingRun run;
+        run.configuration = &config;
+        run.frame = {{500000.0, 4500000.0}, {500030.0, 4500020.0}, 0.2, "EPSG:32615"};
+        run.overSurfaceModel = true;
+        run.dsmTiles = {{0, 0}};
+        run.elevationGsd = 1.0;
+        return run;
+    }
+};
 
 TEST_F(GroupStitching, OneOrthomosaicPerGroupOverTheSurfaceModel)
 {
@@ -160,17 +182,8 @@ TEST_F(GroupStitching, OneOrthomosaicPerGroupOverTheSurfaceModel)
     auto b = rampCamera(2, {500014.0, 4500010.0});
     StitchingGroups groups{{0, {{0, a.get()}}}, {1, {{0, b.get()}}}};
     config::Config config;
-    Settings s;
-    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
-    s.dsmPath() = (tempDir / "dsm.tif").string();
-    s.tileSize = 512;
-    writeFlatDsm(s.dsmPath(), 100, 150);
-    StitchingRun run;
-    run.configuration = &config;
-    run.frame = {{500000.0, 4500000.0}, {500030.0, 4500020.0}, 0.2, "EPSG:32615"};
-    run.overSurfaceModel = true;
-    run.dsmTiles = {{0, 0}};
-    run.elevationGsd = 1.0;
+    Settings s = groupSettings();
+    StitchingRun run = flatRun(config);
     run.threads = 2;
     std::mutex mutex;
     std::vector<float> seen;
@@ -208,17 +221,8 @@ TEST_F(GroupStitching, AFailingGroupRemovesItsOutputsAndKeepsEarlierOnes)
     auto broken = rampCamera(2, {500014.0, 4500010.0}, false);  // its file cannot be read
     StitchingGroups groups{{0, {{0, a.get()}}}, {1, {{0, broken.get()}}}};
     config::Config config;
-    Settings s;
-    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
-    s.dsmPath() = (tempDir / "dsm.tif").string();
-    s.tileSize = 512;
-    writeFlatDsm(s.dsmPath(), 100, 150);
-    StitchingRun run;
-    run.configuration = &config;
-    run.frame = {{500000.0, 4500000.0}, {500030.0, 4500020.0}, 0.2, "EPSG:32615"};
-    run.overSurfaceModel = true;
-    run.dsmTiles = {{0, 0}};
-    run.elevationGsd = 1.0;
+    Settings s = groupSettings();
+    StitchingRun run = flatRun(config);
     const auto outcome = stitchGroups(groups, s, run);
     EXPECT_FALSE(outcome.ok);
     ASSERT_EQ(outcome.orthomosaics.size(), 1u);

@@ -3,6 +3,7 @@
 #include "coordinates/Coordinates.h"
 #include "flatearth/computeHomography.h"
 #include "pipeline/DatasetReport.h"
+#include "pipeline/DatasetReportBuilder.h"
 #include "pipeline/GraphBuilderImpl.h"
 #include "radiometry/Enums.h"
 #include "utils/Log.h"
@@ -38,7 +39,17 @@ void GraphBuilder::buildNodesOnly(bool dropLargeNadirAngle) { impl_->buildNodesO
 DatasetReport GraphBuilder::datasetReport() const
 {
     try {
-        return DatasetReport{};
+        std::lock_guard lock(impl_->mutex());
+        DatasetReportSources sources;
+        sources.importFailures = impl_->importFailures();
+        sources.importWarnings = impl_->importWarnings();
+        sources.rigRelativeSettings = impl_->captureStatistics().rigRelativeSettings;
+        sources.sensorSerialNumbers = impl_->sensorSerialNumbers();
+        sources.correctionTypes = impl_->model().correctionTypes;
+        sources.targetResults = impl_->targetResults();
+        sources.rigs = impl_->model().rigManager.rigs();
+        return makeDatasetReport(reportCaptures(impl_->pendingCaptures()), reportCaptures(impl_->unsupportedCaptures()),
+                                 sources);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Failed to retrieve dataset report: " << e.what();
         return DatasetReport{};
