@@ -6,6 +6,7 @@
 #include "CommandLineFixture.h"
 
 #include "GeoTiffFixtures.h"
+#include "ProjectLayers.h"
 #include "ScriptedPipeline.h"
 
 #include "core/ApplicationPaths.h"
@@ -140,7 +141,7 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
             << operation->failureReason().toStdString();
         EXPECT_FALSE(operation->failureReason().contains(QLatin1Char('\n')));
         EXPECT_FALSE(operation->failureReason().contains('<')) << "rich text is flattened";
-        EXPECT_EQ(project->layersModel()->rowCount(), 0) << c.reasonStart;
+        EXPECT_TRUE(imageLayers(*project).isEmpty()) << c.reasonStart;
     }
 }
 
@@ -169,11 +170,9 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
     EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
     EXPECT_EQ(record->addedPaths.size(), 2);
     EXPECT_EQ(record->settings.workflow, 0);
-    ASSERT_EQ(project->layersModel()->rowCount(), 2);
+    ASSERT_EQ(imageLayers(*project).size(), 2);
     int orthomosaics = 0, surfaceModels = 0;
-    for (int row = 0; row < project->layersModel()->rowCount(); ++row) {
-        auto* layer = qobject_cast<ImageLayer*>(project->layersModel()->itemAt(row));
-        ASSERT_NE(layer, nullptr);
+    for (ImageLayer* layer : imageLayers(*project)) {
         EXPECT_EQ(layer->creationType(), application::LayerCreationType::PROCESSED);
         EXPECT_TRUE(layer->dataItemAvailable());
         const QString file = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
@@ -222,7 +221,7 @@ TEST_F(HeadlessImport, FailedLayerMakingRemovesEveryOutputOfTheRun)
     const QStringList left = QDir(ApplicationPaths::projectsDataPath()).entryList(QDir::Files);
     for (const QString& file : left)
         EXPECT_TRUE(before.contains(file)) << "left behind: " << file.toStdString();
-    EXPECT_EQ(project->layersModel()->rowCount(), 0);
+    EXPECT_TRUE(imageLayers(*project).isEmpty());
 }
 
 TEST_F(HeadlessImport, RgbAndMultispectralOrthomosaicsAreNamedAndLinked)
@@ -256,11 +255,10 @@ TEST_F(HeadlessImport, RgbAndMultispectralOrthomosaicsAreNamedAndLinked)
     ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
     QList<ImageLayer*> orthomosaics;
     ImageLayer* surface = nullptr;
-    for (int row = 0; row < project->layersModel()->rowCount(); ++row) {
-        auto* layer = qobject_cast<ImageLayer*>(project->layersModel()->itemAt(row));
-        if (layer && layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
+    for (ImageLayer* layer : imageLayers(*project)) {
+        if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
             orthomosaics.append(layer);
-        else if (layer && layer->imageLayerType() == application::ImageLayerType::DSM)
+        else if (layer->imageLayerType() == application::ImageLayerType::DSM)
             surface = layer;
     }
     ASSERT_EQ(orthomosaics.size(), 2);

@@ -1,6 +1,8 @@
 // One QCoreApplication for the test executable (event loops, queued signals, the pool's
 // completions), in a sandbox home so that settings and project folders stay out of the user's.
+#include "core/StorageProvider.h"
 #include "ioimage/Library.h"
+#include "json_storage/JsonStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +34,16 @@ public:
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QCoreApplication>(argc, argv);
         kwarel::ioimage::initialize();
+        // Projects store their layers as the application's do.
+        auto* storage = new json_storage::JsonStorage(1);
+        if (storage->open(QString::fromStdString((sandbox_ / "db").string()) + "/"))
+            StorageProvider::setStorage(storage);
+        else
+            delete storage;
     }
     void TearDown() override
     {
+        StorageProvider::setStorage(nullptr);
         kwarel::ioimage::deinitialize();
         application_.reset();
         if (!sandbox_.empty()) {

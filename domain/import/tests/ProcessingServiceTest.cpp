@@ -2,6 +2,7 @@
 // cancelled run going back to a new scan of the same images.
 #include "import/ProcessingService.h"
 
+#include "ProjectLayers.h"
 #include "ScriptedPipeline.h"
 
 #include "core/BusyStateController.h"
@@ -75,14 +76,14 @@ TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
     service->startProcessing(false);
     ASSERT_NE(service->processImagesBackend(), nullptr);
     EXPECT_EQ(record->settings.workflow, 2);
-    EXPECT_EQ(project->layersModel()->rowCount(), 1) << "the placeholder shows while the run goes";
+    EXPECT_EQ(imageLayers(*project).size(), 1) << "the placeholder shows while the run goes";
     ASSERT_TRUE(QTest::qWaitFor([&] { return busy.isBlocked(); }, 5000));
 
     service->processImagesBackend()->cancel();
     ASSERT_TRUE(stopped.wait(10000));
     EXPECT_TRUE(stopped.first().first().toString().contains("CANCELLED_PROCESSING"));
     EXPECT_EQ(service->processImagesBackend(), nullptr);
-    EXPECT_EQ(project->layersModel()->rowCount(), 0) << "the placeholder goes";
+    EXPECT_TRUE(imageLayers(*project).isEmpty()) << "the placeholder goes";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
     ScanImagesBackend* rescan = service->scanImagesBackend();
     ASSERT_NE(rescan, nullptr);
@@ -112,7 +113,7 @@ TEST(ProcessingService, ClosingTheProjectStopsTheRunWithoutANewScan)
     ASSERT_EQ(stopped.count(), 1);
     EXPECT_EQ(stopped.first().first().toString(), "the project was closed during processing");
     EXPECT_EQ(service->processImagesBackend(), nullptr);
-    EXPECT_EQ(project->layersModel()->rowCount(), 0);
+    EXPECT_TRUE(imageLayers(*project).isEmpty());
     EXPECT_TRUE(record->destroyed) << "the run's pipeline went with it";
     EXPECT_EQ(service->scanImagesBackend(), scan) << "no new scan";
     import::setPipelineFactory({});
