@@ -1,7 +1,8 @@
 // The open project's workspace beside the plain tools doing the same work: 10,000 empty workflow
-// tasks against QtConcurrent::run with one QFutureWatcher each, and the background load of a
-// stored project of 20 raster layers against `gdalinfo -json` on the same 20 files. Figures on a
-// shared machine are rough.
+// tasks against QtConcurrent::run with one QFutureWatcher each, the background load of a stored
+// project of 20 raster layers against `gdalinfo -json` on the same 20 files, the snapshot of the
+// orthophoto against gdal_translate to a 512 px PNG, and trimming a surface model against gdalwarp
+// -cutline -crop_to_cutline. Figures on a shared machine are rough.
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -17,6 +18,8 @@
 #include "qtgenerics/services/BackgroundService.h"
 #include "testing/SharedData.h"
 #include "geometryio/TileTrimmer.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/services/SnapshotService.h"
 
 #include <benchmark/benchmark.h>
 #include <gdal.h>
@@ -211,8 +214,40 @@ void BM_GdalwarpCutline(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(QString::fromStdString(dsm->string())).size());
 }
 
+void BM_SnapshotOfOrthophoto(benchmark::State& state)
+{
+    const auto ortho = tillora::testing::sharedData("webodm_fixtures/orthophoto.tif");
+    auto image = std::make_shared<GeoTiffImage>();
+    if (!ortho || !image->open(QString::fromStdString(ortho->string()))) {
+        state.SkipWithError("shared orthophoto missing");
+        return;
+    }
+    QTemporaryDir out;
+    const SnapshotService::Task task{image, QUuid::createUuid(), out.path() + "/snapshot.png", {}};
+    for (auto _ : state)
+        if (!SnapshotService::renderSnapshot(task))
+            state.SkipWithError("snapshot failed");
+}
+
+void BM_GdalTranslatePng(benchmark::State& state)
+{
+    const auto ortho = tillora::testing::sharedData("webodm_fixtures/orthophoto.tif");
+    if (!ortho) {
+        state.SkipWithError("shared orthophoto missing");
+        return;
+    }
+    QTemporaryDir out;
+    const std::string command = "gdal_translate -q -outsize 512 0 -of PNG '" + ortho->string() + "' '" +
+                                (out.path() + "/snapshot.png").toStdString() + "' >/dev/null 2>&1";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("gdal_translate failed");
+}
+
 } // namespace
 
+BENCHMARK(BM_SnapshotOfOrthophoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GdalTranslatePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TrimSurfaceModel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GdalwarpCutline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WorkflowEmptyTasks)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -133,6 +133,28 @@ bool showsItem(QQuickItem* item, const QString& name)
     return false;
 }
 
+// Once a window shows the dashboard, hands the projects service to `act` until it answers true.
+void whenDashboardShows(std::function<bool(QObject* projects)> act)
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        for (QWindow* window : QGuiApplication::allWindows()) {
+            auto* quick = qobject_cast<QQuickWindow*>(window);
+            if (!quick || !showsItem(quick->contentItem(), QStringLiteral("dashboardPage")))
+                continue;
+            QQmlContext* context = QQmlEngine::contextForObject(quick);
+            QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+            QObject* projects = manager ? manager->property("projects").value<QObject*>() : nullptr;
+            if (projects && act(projects)) {
+                timer->stop();
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
 class TestModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override
@@ -244,26 +266,15 @@ public:
                 // Opens the first stored project from the dashboard as a click on its card does.
                 {QCommandLineOption(QStringLiteral("test::openFirstProject"), QStringLiteral("open a stored project from the dashboard")),
                  [](QList<QString>) {
-                     auto* timer = new QTimer(QCoreApplication::instance());
-                     timer->setInterval(20);
-                     QObject::connect(timer, &QTimer::timeout, [timer] {
-                         for (QWindow* window : QGuiApplication::allWindows()) {
-                             auto* quick = qobject_cast<QQuickWindow*>(window);
-                             if (!quick || !showsItem(quick->contentItem(), QStringLiteral("dashboardPage")))
-                                 continue;
-                             QQmlContext* context = QQmlEngine::contextForObject(quick);
-                             QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
-                             QObject* projects = manager ? manager->property("projects").value<QObject*>() : nullptr;
-                             const QVariantList stored = projects ? projects->property("projects").toList() : QVariantList();
-                             if (stored.isEmpty())
-                                 continue;
-                             timer->stop();
-                             QMetaObject::invokeMethod(projects, "loadDBProject",
-                                                       Q_ARG(QString, stored.first().toMap().value(QStringLiteral("id")).toString()),
-                                                       Q_ARG(application::ProjectState, application::ProjectState::DEFAULT));
-                         }
+                     whenDashboardShows([](QObject* projects) {
+                         const QVariantList stored = projects->property("projects").toList();
+                         if (stored.isEmpty())
+                             return false;
+                         QMetaObject::invokeMethod(projects, "loadDBProject",
+                                                   Q_ARG(QString, stored.first().toMap().value(QStringLiteral("id")).toString()),
+                                                   Q_ARG(application::ProjectState, application::ProjectState::DEFAULT));
+                         return true;
                      });
-                     timer->start();
                  }},
                 // Records what the project page shows once the selected layer's picture is on the
                 // map ("<layer name>|<boundary outlines>"), grabs the window to the file named by
@@ -301,23 +312,9 @@ public:
                 // Creates a project from the dashboard as its button does, once the dashboard shows.
                 {QCommandLineOption(QStringLiteral("test::createProject"), QStringLiteral("create a project from the dashboard")),
                  [](QList<QString>) {
-                     auto* timer = new QTimer(QCoreApplication::instance());
-                     timer->setInterval(20);
-                     QObject::connect(timer, &QTimer::timeout, [timer] {
-                         for (QWindow* window : QGuiApplication::allWindows()) {
-                             auto* quick = qobject_cast<QQuickWindow*>(window);
-                             if (!quick || !showsItem(quick->contentItem(), QStringLiteral("dashboardPage")))
-                                 continue;
-                             QQmlContext* context = QQmlEngine::contextForObject(quick);
-                             QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
-                             QObject* projects = manager ? manager->property("projects").value<QObject*>() : nullptr;
-                             if (projects) {
-                                 timer->stop();
-                                 QMetaObject::invokeMethod(projects, "createEmptyProject", Q_ARG(int, 0), Q_ARG(QString, QString()));
-                             }
-                         }
+                     whenDashboardShows([](QObject* projects) {
+                         return QMetaObject::invokeMethod(projects, "createEmptyProject", Q_ARG(int, 0), Q_ARG(QString, QString()));
                      });
-                     timer->start();
                  }}};
     }
     CommandLineOperations commandLineOperations() override

@@ -1,5 +1,7 @@
 #include "import/ImportGeoTiffBackend.h"
 
+#include "EnumKey.h"
+
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -29,13 +31,10 @@
 
 namespace {
 
+using import::keyOf;
+
 const char* kLog = "ImportGeoTiffBackend: ";
 
-template <typename E>
-QString keyOf(E value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
 
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;

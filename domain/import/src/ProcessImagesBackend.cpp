@@ -1,5 +1,7 @@
 #include "import/ProcessImagesBackend.h"
 
+#include "EnumKey.h"
+
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -27,13 +29,10 @@
 
 namespace {
 
+using import::keyOf;
+
 const char* kLog = "ProcessImagesBackend: ";
 
-template <typename E>
-QString keyOf(E value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
 
 bool folderHasVisibleEntries(const QString& path)
 {

@@ -1,5 +1,7 @@
 #include "import/ProcessingAnalytics.h"
 
+#include "EnumKey.h"
+
 #include "import/ProcessingSettings.h"
 #include "import/ScanImagesSummary.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -15,14 +17,11 @@ namespace import::analytics {
 
 namespace {
 
+using import::keyOf;
+
 using application::mixpanel::MixpanelEventType;
 using P = application::mixpanel::MixpanelProperty;
 
-template <typename E>
-QString keyOf(E value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
 
 } // namespace
 

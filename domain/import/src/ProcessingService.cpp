@@ -1,5 +1,7 @@
 #include "import/ProcessingService.h"
 
+#include "EnumKey.h"
+
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/LowDiskSpaceChecker.h"
@@ -14,13 +16,10 @@
 
 namespace {
 
+using import::keyOf;
+
 const char* kLog = "ProcessingService: ";
 
-template <typename E>
-QString keyOf(E value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
 
 QString nameOf(const ImageLayer* layer) { return layer ? layer->displayName() : QStringLiteral("null"); }
 

@@ -1,5 +1,7 @@
 #include "import/ProcessingSettings.h"
 
+#include "EnumKey.h"
+
 #include "common/Product.h"
 
 #include <QMetaEnum>
@@ -8,6 +10,8 @@
 #include <limits>
 
 namespace {
+
+using import::keyOf;
 
 // Doubles count as equal within the smallest normal double; NaN always assigns.
 bool assignDouble(double& member, double value)
@@ -26,11 +30,6 @@ void assign(T& member, T value)
         member = value;
 }
 
-template <typename E>
-QString keyOf(E value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
 
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "import/ScanImagesBackend.h"
 
 #include "common/Product.h"
+#include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "core/ProgressUpdater.h"
 #include "import/DatasetChecks.h"
+#include "EnumKey.h"
 #include "import/ProcessingAnalytics.h"
 #include "qtgenerics/services/BackgroundService.h"
 
@@ -163,8 +165,7 @@ void ScanImagesBackend::restrictToScannedImageType(ScannedImageType scannedImage
 void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
 {
     m_summary->setScannedImageType(scannedImageType);
-    import::analytics::startImagesScanned(
-        QString::fromLatin1(QMetaEnum::fromType<ScannedImageType>().valueToKey(int(scannedImageType))));
+    import::analytics::startImagesScanned(import::keyOf(scannedImageType));
     if (!m_pipeline) {
         fail(QStringLiteral("the processing pipeline could not be created"), false);
         return;
@@ -464,9 +465,26 @@ void ScanImagesBackend::removeImagePaths(const QStringList& paths)
     applyDatasetReport(m_pipeline->scanReport());
 }
 
-void ScanImagesBackend::removeHighlightedCaptureEvents() { removeImagePaths(m_circles->highlightedCaptureEventPaths()); }
+void ScanImagesBackend::removeHighlightedCaptureEvents() { askRemoveImagePaths(m_circles->highlightedCaptureEventPaths()); }
 
-void ScanImagesBackend::removeSelectedCaptureEvent() { removeImagePaths(m_circles->selectedCaptureEventPaths()); }
+void ScanImagesBackend::removeSelectedCaptureEvent() { askRemoveImagePaths(m_circles->selectedCaptureEventPaths()); }
+
+void ScanImagesBackend::askRemoveImagePaths(const QStringList& paths)
+{
+    if (ApplicationSettings::instance()->isNotificationDisabled(notification::Code::CONFIRM_REMOVE_IMAGE_FILES)) {
+        removeImagePaths(paths);
+        return;
+    }
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::QUESTION, notification::Code::CONFIRM_REMOVE_IMAGE_FILES, int(paths.size()));
+    // The answer is tied to this back end: once it is gone the answer does nothing.
+    QPointer<ScanImagesBackend> guard(this);
+    question.optionCallbacks[notification::YES] = [guard, paths] {
+        if (guard)
+            guard->removeImagePaths(paths);
+    };
+    NotificationService::publish(question);
+}
 
 ScanImagesBackend::ProcessingInput ScanImagesBackend::takeProcessingInput()
 {

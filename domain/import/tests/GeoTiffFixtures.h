@@ -70,3 +70,22 @@ inline bool hasOverviews(const QString& path)
 }
 
 } // namespace fixtures
+
+namespace fixtures {
+
+// A five-band 16-bit multispectral GeoTIFF.
+inline bool writeMultispectralGeoTiff(const QString& path, int width, int height)
+{
+    GDALDatasetH dataset = createGeoTiff(path, width, height, 5, GDT_UInt16);
+    if (!dataset)
+        return false;
+    std::vector<unsigned short> cells(size_t(width) * size_t(height), 1200);
+    bool ok = true;
+    for (int band = 1; band <= 5; ++band)
+        ok = ok && GDALRasterIO(GDALGetRasterBand(dataset, band), GF_Write, 0, 0, width, height, cells.data(), width,
+                                height, GDT_UInt16, 0, 0) == CE_None;
+    GDALClose(dataset);
+    return ok;
+}
+
+} // namespace fixtures

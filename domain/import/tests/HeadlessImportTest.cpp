@@ -224,3 +224,51 @@ TEST_F(HeadlessImport, FailedLayerMakingRemovesEveryOutputOfTheRun)
         EXPECT_TRUE(before.contains(file)) << "left behind: " << file.toStdString();
     EXPECT_EQ(project->layersModel()->rowCount(), 0);
 }
+
+TEST_F(HeadlessImport, RgbAndMultispectralOrthomosaicsAreNamedAndLinked)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    touch(flight + "/a.TIF");
+    auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+        p.report = usableReport({flight + "/a.TIF"});
+        p.script = {{1, {}},
+                    {8, [](ScriptedPipeline& pipeline) {
+                         const auto& settings = pipeline.record().settings;
+                         import::WorkerItem item;
+                         item.id = 1;
+                         item.coordinate = QGeoCoordinate(45.0, -93.0);
+                         item.visible = true;
+                         QImage thumbnail(8, 8, QImage::Format_RGB32);
+                         thumbnail.fill(Qt::red);
+                         pipeline.sendImage(item, thumbnail);
+                         const QString folder = QFileInfo(settings.orthomosaicPath).absolutePath();
+                         const QString msp = folder + "/msp.tif";
+                         ASSERT_TRUE(fixtures::writeMultispectralGeoTiff(msp, 64, 64));
+                         ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, 64, 64));
+                         ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, 32, 32, 10.0f));
+                         pipeline.outputs = {msp, settings.orthomosaicPath};
+                         pipeline.dsm = settings.dsmPath;
+                     }},
+                    {9, {}}};
+    });
+    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    QList<ImageLayer*> orthomosaics;
+    ImageLayer* surface = nullptr;
+    for (int row = 0; row < project->layersModel()->rowCount(); ++row) {
+        auto* layer = qobject_cast<ImageLayer*>(project->layersModel()->itemAt(row));
+        if (layer && layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
+            orthomosaics.append(layer);
+        else if (layer && layer->imageLayerType() == application::ImageLayerType::DSM)
+            surface = layer;
+    }
+    ASSERT_EQ(orthomosaics.size(), 2);
+    ASSERT_NE(surface, nullptr);
+    ImageLayer* rgb = orthomosaics[0]->displayName().endsWith("(RGB)") ? orthomosaics[0] : orthomosaics[1];
+    ImageLayer* msp = rgb == orthomosaics[0] ? orthomosaics[1] : orthomosaics[0];
+    EXPECT_EQ(rgb->displayName(), "Orthomosaic (RGB)");
+    EXPECT_EQ(msp->displayName(), "Orthomosaic (MSP)");
+    EXPECT_EQ(msp->sourceLayerUuid(), rgb->id()) << "the RGB mosaic is the reference";
+    EXPECT_EQ(surface->sourceLayerUuid(), rgb->id());
+}

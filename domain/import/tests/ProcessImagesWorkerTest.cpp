@@ -177,10 +177,14 @@ TEST(ProcessImagesWorker, CallbacksFromThePipelinesOwnThreadsNeitherDeadlockNorU
                 }),
                 to(State::END)},
                {"/data/ortho.tif"});
-    QObject::connect(run.worker.get(), &ProcessImagesWorker::imageProcessed,
+    // The receiver lives on this thread, as the back end does: emissions from the pipeline's
+    // threads arrive queued.
+    QObject receiver;
+    QObject::connect(run.worker.get(), &ProcessImagesWorker::imageProcessed, &receiver,
                      [&](const import::WorkerItem& item, const QImage&) { previews.append(item); });
     int geometries = 0;
-    QObject::connect(run.worker.get(), &ProcessImagesWorker::updateItemGeometry, [&](const import::WorkerItem&) { ++geometries; });
+    QObject::connect(run.worker.get(), &ProcessImagesWorker::updateItemGeometry, &receiver,
+                     [&](const import::WorkerItem&) { ++geometries; });
     run.worker->start({0, 1.0f});
     ASSERT_TRUE(run.finish());
     EXPECT_EQ(*run.result, application::Result::SUCCESS);

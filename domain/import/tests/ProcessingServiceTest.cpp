@@ -89,7 +89,7 @@ TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
     EXPECT_NE(rescan, scan);
     ASSERT_NE(rescan->processingSettings(), nullptr);
     EXPECT_EQ(rescan->processingSettings()->workFlowType(), ProcessingSettings::WorkFlowType::ACCURATE);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return record->addedPaths.size() == 4; }, 5000)) << "the same images again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return record->addedCount.load() == 4; }, 5000)) << "the same images again";
     import::setPipelineFactory({});
 }
 

@@ -326,3 +326,44 @@ TEST_F(ScanBackend, ThermalCalibrationFileIsLocatedOnceAndRadiometryTogglesItsWa
     EXPECT_TRUE(backend.warningsModel()->entries().isEmpty());
     EXPECT_TRUE(backend.reflectanceTargetDetectionDescription().isEmpty());
 }
+
+#include "core/NotificationService.h"
+
+TEST_F(ScanBackend, RemovingImagesAsksFirstAndALateAnswerDoesNothing)
+{
+    QTemporaryDir root;
+    touch(root.filePath("a.jpg"));
+    touch(root.filePath("b.jpg"));
+    auto record = useScriptedPipeline([](ScriptedPipeline&) {});
+    auto backend = std::make_unique<ScanImagesBackend>(QString(), nullptr, true);
+    QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
+    backend->addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(completed.wait(5000));
+    NotificationDataPtr question;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr n) { question = n; });
+    backend->askRemoveImagePaths({root.filePath("a.jpg")});
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->code, notification::Code::CONFIRM_REMOVE_IMAGE_FILES);
+    EXPECT_EQ(backend->scanImagesSummary()->imageCount(), 2) << "nothing goes before the answer";
+    question->optionCallbacks[notification::YES]();
+    EXPECT_EQ(backend->scanImagesSummary()->imageCount(), 1);
+
+    question.reset();
+    backend->askRemoveImagePaths({root.filePath("b.jpg")});
+    ASSERT_TRUE(question);
+    backend.reset();
+    question->optionCallbacks[notification::YES](); // the back end is gone
+    QObject::disconnect(connection);
+}
+
+TEST(ScanImagesSummary, RealMixedFixturesPreferTiff)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fixtures, "webodm_fixtures");
+    ScanImagesSummary summary;
+    summary.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(fixtures.string()))}, kFilters);
+    EXPECT_EQ(summary.scannedImageType(), ScannedImageType::MIXED);
+    EXPECT_EQ(summary.imageCount(ScannedImageType::TIF), 2);
+    EXPECT_EQ(summary.imageCount(ScannedImageType::JPG), 2);
+    EXPECT_TRUE(summary.hasMoreTifThanJpgImages());
+}

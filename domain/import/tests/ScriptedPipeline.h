@@ -21,6 +21,7 @@ public:
         std::atomic<int> steps{0};
         std::atomic<bool> destroyed{false};
         std::atomic<bool> photoStreaming{false};
+        std::atomic<int> addedCount{0}; // read while a scan may still add
         import::WorkerSettings settings;
         QStringList addedPaths;
         std::vector<float> progressAnswers;
@@ -40,6 +41,7 @@ public:
     void addImagePaths(const QStringList& paths, const Progress& progress) override
     {
         record_->addedPaths += paths;
+        record_->addedCount += int(paths.size());
         if (onAddImages)
             onAddImages(paths, progress);
         else if (progress)

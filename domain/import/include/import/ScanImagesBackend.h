@@ -69,6 +69,8 @@ public:
     void importImages(const QList<QUrl>& filesOrFolder, int existingLayerCount, const QVariantList& existingLayerTypes);
     Q_INVOKABLE void restrictToScannedImageType(scanImages::ScannedImageType scannedImageType);
     Q_INVOKABLE void updateDatasetReport();
+    // Asks before removing images from the scan (unless the user switched the question off).
+    void askRemoveImagePaths(const QStringList& paths);
     // Removes images from the scan and from the pipeline and refreshes the report.
     void removeImagePaths(const QStringList& paths);
     // Stops a running metadata read; it ends with CANCELLED.

@@ -1,5 +1,6 @@
 #include "bundle/graphHomographyOptimization.h"
 
+#include "problemOptions.h"
 #include "bundle/keypointBearing.h"
 
 #include "flatearth/GroundPlane.h"
@@ -52,10 +53,7 @@ bool bundleUsingHomographyDecomposition(const std::set<std::uint64_t>& freeCamer
                                         double hThreshold, double prior, SwitchableLossFunction& edgeLoss,
                                         SwitchableLossFunction& priorLoss, double tolerance, int32_t maxIter)
 {
-    ceres::Problem::Options problemOptions;
-    problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    problemOptions.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    problemOptions.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+    const ceres::Problem::Options problemOptions = notOwningProblemOptions();
     ceres::Problem problem(problemOptions);
     ceres::EigenQuaternionManifold manifold;
     std::vector<RotationTranslationError> functors;

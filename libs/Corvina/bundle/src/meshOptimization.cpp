@@ -1,5 +1,6 @@
 #include "bundle/meshOptimization.h"
 
+#include "problemOptions.h"
 #include "ceresProblemSetup.h"
 #include "meshBundleProblem.h"
 #include "projectionCallback.h"
@@ -120,10 +121,7 @@ MeshBundleResult solveMeshProblem(graph::ImageGraph& graph, std::uint64_t camera
                                   const PlaneUnderCameraFunction& projectionFunction,
                                   const BundleProgressFunction& progress, const MeshBundleSettings& settings)
 {
-    ceres::Problem::Options problemOptions;
-    problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    problemOptions.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    problemOptions.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+    const ceres::Problem::Options problemOptions = notOwningProblemOptions();
     MeshBundleProblem<Type> record(problemOptions, &fixedCameras, settings);
     if (!setupCeresProblem(graph, cameraLimit, mesh, record, settings)) {
         CORV_LOG(corv::log::Critical) << "bundle adjustment: could not setup ceres";

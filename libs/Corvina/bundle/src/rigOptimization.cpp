@@ -1,5 +1,6 @@
 #include "bundle/rigOptimization.h"
 
+#include "problemOptions.h"
 #include "bundle/SwitchableLoss.h"
 #include "bundle/keypointBearing.h"
 #include "bundle/meshMeasurements.h"
@@ -59,10 +60,7 @@ bool bundleAdjustRig(const graph::ImageGraph& reference, const graph::ImageGraph
                      const surface::Mesh& mesh, RigCameraAdjustment& adjustment, const Eigen::Vector3d& offset,
                      bool optimizeInternals)
 {
-    ceres::Problem::Options options;
-    options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    options.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+    const ceres::Problem::Options options = notOwningProblemOptions();
     ceres::Problem problem(options);
     ceres::EigenQuaternionManifold manifold;
     ResidualGroup<RigError> rigGroup;

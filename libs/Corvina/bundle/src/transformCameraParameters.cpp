@@ -1,5 +1,6 @@
 #include "bundle/transformCameraParameters.h"
 
+#include "problemOptions.h"
 #include "bundle/SwitchableLoss.h"
 #include "bundle/cameraProjectionCost.h"
 #include "cameralens/conversion.h"
@@ -62,10 +63,7 @@ geocamera::CameraInternals fitCameraInternals(const geocamera::CameraInternals& 
     using Block = Eigen::Matrix<double, kSize, 1>;
     CORV_LOG(corv::log::Debug) << "original " << Block(parametersFromInternals<P, S>(source).data());
     CORV_LOG(corv::log::Debug) << "params0 " << Block(parametersFromInternals<P, S>(start).data());
-    ceres::Problem::Options options;
-    options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    options.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+    const ceres::Problem::Options options = notOwningProblemOptions();
     auto block = parametersFromInternals<P, S>(start);
     AddCameraProjectionCost<P, S> store;
     ceres::Problem problem(options);

@@ -1,4 +1,5 @@
 #include "../src/ceresProblemSetup.h"
+#include "../src/problemOptions.h"
 #include "meshBundleScene.h"
 
 #include "utils/Log.h"
@@ -17,15 +18,6 @@ using corv::surface::Mesh;
 using Type = MeshOptimizationType;
 
 namespace {
-
-ceres::Problem::Options notOwning()
-{
-    ceres::Problem::Options options;
-    options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    options.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    return options;
-}
 
 // Two nadir cameras 10 m apart, 40 m over a flat two-face mesh at z = 0 (faces 1 and 2 split along
 // the diagonal), and a third camera far away.
@@ -88,7 +80,7 @@ struct Built {
     bool accepted = false;
     Built(SmallScene& scene, int type, std::set<std::uint64_t> fixedCameras = {},
           const std::function<void(MeshBundleSettings&)>& adjust = {}, std::uint64_t limit = 3)
-        : fixed(std::move(fixedCameras)), settings(make(type, adjust)), record(notOwning(), &fixed, settings)
+        : fixed(std::move(fixedCameras)), settings(make(type, adjust)), record(notOwningProblemOptions(), &fixed, settings)
     {
         accepted = setupCeresProblem(scene.graph, limit, scene.mesh, record, settings);
     }
@@ -392,14 +384,14 @@ TEST(MeshBundleRecord, FaceOperationsOfTheWrongTypeThrowOrDoNothing)
     double corners[3] = {};
     const auto faceFunc = [&](int type) {
         settings.optimizationType = type;
-        MeshBundleProblem<Type::PixelDisconnected> record(notOwning(), &fixed, settings);
+        MeshBundleProblem<Type::PixelDisconnected> record(notOwningProblemOptions(), &fixed, settings);
         record.facePriors.reserve(1);
         record.facePriors.AddFaceFunc(record.problem, &v[0], &v[1], &v[2], corners, 3);
         return record.problem.NumResidualBlocks();
     };
     const auto disconnectedFunc = [&](int type) {
         settings.optimizationType = type;
-        MeshBundleProblem<Type::FixedLocationPixel> record(notOwning(), &fixed, settings);
+        MeshBundleProblem<Type::FixedLocationPixel> record(notOwningProblemOptions(), &fixed, settings);
         record.facePriors.reserve(1);
         record.facePriors.AddFaceDisconnectedFunc(record.problem, &v[0], &v[1], &v[2], corners, 3);
         return record.problem.NumResidualBlocks();
@@ -422,7 +414,7 @@ TEST(MeshBundleRecord, FaceOperationsOfTheWrongTypeThrowOrDoNothing)
     }
     // A reserved vector never grows: one more prior than reserved is refused.
     settings.optimizationType = 3;
-    MeshBundleProblem<Type::FixedLocationPixel> record(notOwning(), &fixed, settings);
+    MeshBundleProblem<Type::FixedLocationPixel> record(notOwningProblemOptions(), &fixed, settings);
     record.facePriors.reserve(1);
     record.facePriors.AddFaceFunc(record.problem, &v[0], &v[1], &v[2], corners, 0);
     EXPECT_THROW(record.facePriors.AddFaceFunc(record.problem, &v[0], &v[1], &v[2], corners, 0), std::logic_error);
@@ -433,7 +425,7 @@ TEST(MeshBundleRecord, CenterRayPriorStopsShortOfTheClamp)
     MeshBundleSettings settings;
     settings.centerRayPriorFactor = 2.0;
     std::set<std::uint64_t> fixed;
-    MeshBundleProblem<Type::FixedLocationPixel> record(notOwning(), &fixed, settings);
+    MeshBundleProblem<Type::FixedLocationPixel> record(notOwningProblemOptions(), &fixed, settings);
     struct Case {
         Eigen::Vector4d q;
         double expected;
@@ -460,7 +452,7 @@ TEST(MeshBundleRecord, AssembledCostEqualsTheResidualsSummedByHand)
     MeshBundleSettings settings;
     settings.horizontalPriorFactor = 0;
     std::set<std::uint64_t> fixed;
-    MeshBundleProblem<Type::FixedLocationPixel> record(notOwning(), &fixed, settings);
+    MeshBundleProblem<Type::FixedLocationPixel> record(notOwningProblemOptions(), &fixed, settings);
     ASSERT_TRUE(setupCeresProblem(graph, graph.nodes().size(), mesh, record, settings));
     double cost = 0;
     ASSERT_TRUE(record.problem.Evaluate(ceres::Problem::EvaluateOptions(), &cost, nullptr, nullptr, nullptr));

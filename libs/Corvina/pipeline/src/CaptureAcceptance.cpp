@@ -4,6 +4,7 @@
 #include "checkedLookup.h"
 
 #include "geocamera/CaptureHelpers.h"
+#include "pipeline/RadiometricInputs.h"
 #include "image/Rotations.h"
 #include "stitching/RadiometryInfo.h"
 #include "utils/Log.h"
@@ -113,8 +114,14 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
     importFailures_ = std::move(created.importFailures);
     importWarnings_ = std::move(created.importWarnings);
 
-    // The image information, radiometry inputs, correction types and reflectance targets of the
-    // new captures are refreshed here once the radiometric inputs are available to the builder.
+    // Correction types of the new rigs' cameras; those of committed rigs stay as they were.
+    auto types = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures_, imageMetadata_),
+                                        stitching::WeatherCondition::Sunny);
+    for (const auto& [camera, type] : model_.correctionTypes)
+        if (knownRigIds_.count(camera.rigId))
+            types.emplace(camera, type);
+    model_.correctionTypes = std::move(types);
+
     removeMismatchingCaptures(pendingCaptures_, model_.rigManager, captureStatistics_, model_.correctionTypes);
 }
 
@@ -152,6 +159,17 @@ std::vector<std::size_t> removeGarbageBands(std::vector<image::BandInfo>& bands)
     if (!removed)
         kept.clear();
     return kept;
+}
+
+CorrectionTypes computeCorrectionTypes(const RadiometryInputs& inputs, stitching::WeatherCondition weather)
+{
+    return buildCorrectionTypeMap(inputs, findThermalCameras(inputs), weather);
+}
+
+void GraphBuilderImpl::updateCorrectionTypes(stitching::WeatherCondition weather)
+{
+    std::lock_guard lock(mutex_);
+    model_.correctionTypes = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures_, imageMetadata_), weather);
 }
 
 std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const std::map<std::uint64_t, rig::Rig>& rigs,

@@ -65,6 +65,7 @@ TEST(GraphBuilderRealData, BrightonBeachPassGivesNodesAndHomographyEdges)
     EXPECT_EQ(model.geolocatedCameras.size(), 18u);
     EXPECT_EQ(model.newNodes.size(), 18u);
     EXPECT_EQ(model.sensorInfoByImage.size(), 18u);
+    EXPECT_EQ(model.correctionTypes.size(), 1u);  // the one camera of the one rig
     EXPECT_TRUE(model.thermalCalibrationFiles.empty());
 
     // Three flight lines of six photos: edges with inliers within each line and between them.
@@ -314,4 +315,33 @@ TEST(GraphBuilderRealData, AccurateWorkflowSecondPassKeepsTheAlignedRigsLayer)
     auto& rigs = builder.model().rigManager.rigs();
     ASSERT_EQ(rigs.size(), 1u);
     EXPECT_EQ(rigs.begin()->second.featureLayer(), 0u);
+}
+
+// A five-camera rig: two captures of five images in one band configuration, with a correction
+// type for each of the rig's cameras from the images' radiometric metadata.
+TEST(GraphBuilderRealData, RedEdgeRigCapturesGetCorrectionTypesPerCamera)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+    std::vector<std::string> images;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".tif")
+            images.push_back(entry.path().string());
+    std::sort(images.begin(), images.end());
+    ASSERT_EQ(images.size(), 10u);
+    GraphBuilderImpl builder(8ull << 20, 2, {}, 8, shippedDatabases());
+    builder.addImagePaths(images);
+    std::lock_guard lock(builder.mutex());
+    ASSERT_EQ(builder.pendingCaptures().size(), 2u);
+    EXPECT_EQ(builder.pendingCaptures()[0].images().size(), 5u);
+    EXPECT_EQ(builder.pendingCaptures()[0].bands.size(), 5u);
+    EXPECT_EQ(builder.model().rigManager.rigs().size(), 1u);
+    const auto& types = builder.model().correctionTypes;
+    ASSERT_EQ(types.size(), 5u);
+    const auto rigId = builder.pendingCaptures()[0].rigId;
+    // The sunshine sensor's irradiance with the IMU's orientation is in every image's metadata.
+    for (std::uint64_t camera = 0; camera < 5; ++camera) {
+        ASSERT_TRUE(types.count({rigId, camera}));
+        EXPECT_EQ(types.at({rigId, camera}), kwarel::radiometry::optical::CorrectionType::SkySensorWithAnglePoseFromIMU);
+    }
+    EXPECT_EQ(builder.model().sensorInfoByImage.size(), 0u);  // filled when a pass commits
 }

@@ -431,13 +431,24 @@ TEST(RadiometryComposition, AFailedSetUpEndsTheRunBeforeAnyTile)
     request.radiometryInfo.correctionTypes[{5, 0}] = CorrectionType::Camera;
     request.radiometryInfo.sequoiaPlusFiles["S"] = "/no/such/file.dat";
     request.imageInfos[{5, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+    // a second capture lacks its sun-sensor value: discarded before the set-up fails
+    auto blind = capture(6, 2, 1, 1625162400);
+    request.run.cameras[2] = blind.get();
+    request.radiometryInfo.correctionTypes[{6, 0}] = CorrectionType::SkySensorWithoutAngle;
+    request.radiometryInfo.sensorInfos["6_2_0.tif"] = cameraSensor();
+    request.imageInfos[{6, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
     StitchingReport report;
     RadiometryReport radiometry;
     LogCapture log(log::Error);
     EXPECT_EQ(composeImage(request, report, radiometry), static_cast<int>(Status::RadiometryFailed));
-    EXPECT_NE(log.text().find("Error creating radiometry object: "), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("Error creating radiometry object: Unable to read parameter file: "), std::string::npos)
+        << log.text();
+    EXPECT_NE(log.text().find("/no/such/file.dat"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(request.run.orthoPath));
     EXPECT_TRUE(radiometry.correctionTypes.empty());
+    EXPECT_FALSE(blind->isEnabled()); // stays discarded
+    EXPECT_TRUE(camera->isEnabled());
+    request.run.cameras.erase(2);
     // switched off: no wrapper, the run goes on (and fails later for want of a mesh, which is fine here)
     request.radiometricCorrection.enabled = false;
     EXPECT_NE(composeImage(request, report, radiometry), static_cast<int>(Status::RadiometryFailed));

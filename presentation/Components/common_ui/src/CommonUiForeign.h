@@ -14,7 +14,11 @@
 #include "localization/LanguageModel.h"
 #include "localization/LocalizationService.h"
 #include "localization/TerritoryModel.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwproject/helpers/QmlMisc.h"
 #include "kwproject/services/MapImageUpdateService.h"
+#include "kwproject/models/ThirdPartyLicenseModel.h"
+#include "kwproject/services/SidebarControllers.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -226,4 +230,31 @@ struct MapImageUpdateServiceForeign {
     Q_GADGET
     QML_FOREIGN(MapImageUpdateService)
     QML_NAMED_ELEMENT(MapImageUpdateService)
+};
+
+// The small helpers of QML screens, one instance per engine.
+struct QmlMiscForeign {
+    Q_GADGET
+    QML_FOREIGN(QmlMisc)
+    QML_NAMED_ELEMENT(Misc)
+    QML_SINGLETON
+};
+
+struct MeasurementSystemHelperForeign {
+    Q_GADGET
+    QML_FOREIGN(MeasurementSystemHelper)
+    QML_ANONYMOUS
+};
+
+struct LayerSettingsControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(LayerSettingsController)
+    QML_NAMED_ELEMENT(LayerSettingsController)
+    QML_UNCREATABLE("Only creatable in c++")
+};
+
+struct ThirdPartyLicenseModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ThirdPartyLicenseModel)
+    QML_ANONYMOUS
 };

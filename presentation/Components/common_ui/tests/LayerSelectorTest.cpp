@@ -17,10 +17,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using commonUI::utils::LayerSelector;
 
@@ -108,4 +112,27 @@ TEST(LayerSelector, ListsKeepsChecksAndSortsNaturally)
     ProjectService::instance()->unloadCurrentProject();
     storage->close();
     StorageProvider::setStorage(nullptr);
+}
+
+// The Misc singleton, the layer selector and the map-image updates are QML types of the module.
+TEST(LayerSelector, ModuleTypesFromQml)
+{
+    tillora::testing::guiApplication();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import com.kwarel.CommonUI
+Item {
+    property bool dotted: Misc.validFileOrFolderName("field.tif")
+    property bool separatorsOnly: Misc.validFileOrFolderName("field.tif", Misc.SEPARATOR_ONLY)
+    property int titleChars: Misc.maximumAnnotationTitleChars()
+    LayerSelector { id: selector }
+    property bool selectorCompleted: selector.completed
+})", QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    EXPECT_FALSE(item->property("dotted").toBool());
+    EXPECT_TRUE(item->property("separatorsOnly").toBool());
+    EXPECT_EQ(item->property("titleChars").toInt(), 46);
+    EXPECT_FALSE(item->property("selectorCompleted").toBool());
 }

@@ -10,6 +10,7 @@
 #include "pipeline/GraphModel.h"
 #include "pipeline/RadiometryHelper.h"
 #include "radiometry/SensorInfo.h"
+#include "stitching/Settings.h"
 #include "utils/FileUtils.h"
 #include "utils/TaggedBool.h"
 
@@ -121,6 +122,9 @@ public:
     std::uint64_t memoryLimitMb() const;
     std::uint64_t loadedCaptureCount() const;
     void setCorrectionType(kwarel::radiometry::optical::CorrectionType type);
+    // Under the lock: the correction type of every rig camera of the pending captures, chosen anew
+    // for the weather (the captures' radiometric metadata decides; thermal cameras get none).
+    void updateCorrectionTypes(stitching::WeatherCondition weather);
 
     GraphModel& model() { return model_; }
     const GraphModel& model() const { return model_; }
@@ -243,6 +247,10 @@ void symmetrizeNeighbourLists(CaptureQueue& captures);
 std::vector<std::string> reflectanceTargetImages(const TargetResults& results);
 // The user database path only when a file exists there.
 utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths);
+
+// The correction type per rig camera of the radiometry inputs: none for thermal cameras, else
+// the estimate from the images' metadata for the weather.
+CorrectionTypes computeCorrectionTypes(const RadiometryInputs& inputs, stitching::WeatherCondition weather);
 
 // Equal band configurations (band lists of a rig's cameras and their correction types) share a
 // number; numbers count from 0 in ascending rig id order of first appearance.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kwarel_calibration_types/CalibrationApi.h"
 #include "pipeline/Densification.h"
 #include "pipeline/GraphModel.h"
 #include "pipeline/OutputSettings.h"
@@ -63,6 +64,8 @@ struct PointCloudData {
     // Per camera (node index) the statistics of the dense points it sees.
     std::map<std::uint64_t, ImageProjection> imageProjections;
     std::vector<Eigen::Vector3f> densePoints;
+    // Tie points of the accurate calibration, observations by node index.
+    std::vector<kwarel::calibration::api::ReconstructedScene::Track> tracks;
     // (column, row) pixel offsets of the surface-model tiles written.
     DsmTileOffsets dsmTiles;
 };
@@ -151,20 +154,8 @@ private:
     bool alignRigsOfRun(const ProgressCallback& progress);
     // Debug file `name` beside the orthomosaic when "debug_graph" is on.
     void writeDebugGraph(const std::string& name);
-    // The raster frame shared by the surface model and the orthomosaics: extent from the dense
-    // footprints (or the captures on the ground), median GSD, size limits.
-    GeotiffGenerationSettings makeGeotiffGenerationSettings(const ImageGraph& graph, const PointCloudData& data,
-                                                            const Settings& settings);
     // The accurate workflow's calibration of every camera; false when no output was applied.
     bool calibrateCameras(const ProgressCallback& progress);
-    // The dense points of the calibrated cameras.
-    DensifyResult densifyRun(const DensifySettings& parameters, const ProgressCallback& progress);
-    // Graph, mesh, plane and captures from local metres into units of the coordinate system.
-    void moveToProjectedFrame(double unit);
-    // Every node's pose and enabled flag into its capture (nodes whose capture never loaded skipped).
-    void copyNodesToCaptures();
-    // The captures of each stitching group, by rig.
-    StitchingGroups stitchingGroups();
     // Frees the graph's node and edge lists before composition.
     void releaseGraph();
     // The folder of the run's debug files: the orthomosaic's folder.

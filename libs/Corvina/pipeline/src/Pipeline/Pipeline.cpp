@@ -2,7 +2,11 @@
 
 #include "cameracreation/CameraDatabaseRecords.h"
 #include "geocamera/RigCamera.h"
+#include "kwarel_calibration_impl/Calibrate.h"
+#include "pipeline/AccurateCalibration.h"
 #include "pipeline/DatasetReport.h"
+#include "pipeline/GraphBuilderImpl.h"
+#include "pipeline/OutputFraming.h"
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/PercentageCallbackBundle.h"
 #include "pipeline/StitchingSetup.h"
@@ -374,7 +378,7 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
         CORV_LOG(corv::log::Error) << "No images to process";
         return FAILED;
     }
-    copyNodesToCaptures();
+    updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(AccurateCalibrationStep));
     // A calibration that applied no output (package error, failure while applying, cancellation)
@@ -405,7 +409,9 @@ Pipeline::ExecuteStatus Pipeline::densification()
     parameters.pointDensity = s.densificationPointDensity;
     parameters.minPointScore = 0.1f;
     parameters.disableWeakCameras = false;
-    auto result = densifyRun(parameters, progress.getFunctor());
+    auto& model = graphBuilder_->model();
+    auto result = densify(model.geolocatedCameras, model.graph, model.mesh, pointCloudData_->tracks, parameters,
+                          progress.getFunctor());
     pointCloudData_->densePoints = std::move(std::get<0>(result));
     pointCloudData_->imageProjections.swap(std::get<1>(result));
     return pointCloudData_->densePoints.empty() ? FAILED : DONE;
@@ -414,7 +420,7 @@ Pipeline::ExecuteStatus Pipeline::densification()
 Pipeline::ExecuteStatus Pipeline::dsm()
 {
     const Settings s = settings();
-    const auto frame = makeGeotiffGenerationSettings(graphBuilder_->model().graph, *pointCloudData_, s);
+    const auto frame = makeGeotiffGenerationSettings(graphBuilder_->model(), pointCloudData_->imageProjections, s);
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(DsmStep));
     pointCloudData_->dsmTiles = generateDsm(pointCloudData_->densePoints, dsmTileOutputFactory(dsmOutputSettings(s)),
@@ -431,7 +437,7 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     if (!model.coordinateSystem) return DONE;
     Settings s = settings();
     const double unit = model.coordinateSystem->unitFactor();
-    const auto geo = makeGeotiffGenerationSettings(model.graph, *pointCloudData_, settings());
+    const auto geo = makeGeotiffGenerationSettings(model, pointCloudData_->imageProjections, settings());
     if (geo.gsd == 0.0) {
         CORV_LOG(corv::log::Error) << "Could not compute ortho GSD";
         return FAILED;
@@ -442,8 +448,14 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     run.frame.max = (geo.maxCorner + model.origin().head<2>()) / unit;
     run.frame.gsd = geo.gsd / unit;
     run.frame.wkt = model.coordinateSystem->toWkt(false);
-    moveToProjectedFrame(unit);
-    const auto groups = stitchingGroups();
+    toProjectedFrame(model.origin(), unit, model.graph, model.mesh, model.groundPlane);
+    updateCapturesFromGraph(model.graph, model.geolocatedCameras);
+    // A rig camera without a radiometric decision is stitched uncorrected.
+    for (const auto& [rigId, rig] : model.rigs())
+        for (std::uint64_t j = 0; j < rig.cameras().size(); ++j)
+            model.correctionTypes.emplace(geocamera::RigCameraId{rigId, j},
+                                          kwarel::radiometry::optical::CorrectionType::None);
+    const auto groups = groupCapturesByRig(model.geolocatedCameras, model.rigs(), model.correctionTypes);
     if (!useReflectanceTargets_)
         CORV_LOG(corv::log::Info) << "Not using reflectance targets because targets were not found for all cameras.";
     run.elevationGsd = stitching::elevationGsd(model.mesh, configuration_.get<double>(kSection, "elevation_gsd_factor", 10.0));
@@ -492,7 +504,7 @@ DsmTileOutputFactory dsmTileOutputFactory(const DsmOutputSettings& output)
         raster.offsetY = frame.origin.y();
         raster.divisor = frame.unitFactor;
         // The sink keeps a reference to its tile list: both live as long as the output.
-        auto bounds = std::make_shared<std::vector<TileRectangle>>(tiles.begin(), tiles.end());
+        auto bounds = std::make_shared<std::vector<TileRectangle>>(tiles);
         std::shared_ptr<dsm::TilesSink> sink;
         if (const auto* simple = std::get_if<SimpleDsmOutputSettings>(&output))
             sink = std::make_shared<dsm::SimpleTilesSink>(*bounds, raster, simple->path);
@@ -526,99 +538,30 @@ bool Pipeline::bundleAdjustmentFull() { return false; }
 bool Pipeline::bundleAdjustMesh() { return false; }
 void Pipeline::writeDebugGraph(const std::string& /*name*/) {}
 
-GeotiffGenerationSettings Pipeline::makeGeotiffGenerationSettings(const ImageGraph& graph, const PointCloudData& data,
-                                                                  const Settings& settings)
-{
-    const auto& model = graphBuilder_->model();
-    GeotiffGenerationSettings frame;
-    frame.tileSize = settings.tileSize;
-    frame.origin = model.origin();
-    if (model.coordinateSystem) {
-        frame.coordinateSystem = model.coordinateSystem->toWkt(false);
-        frame.unitFactor = model.coordinateSystem->unitFactor();
-    }
-    const auto cameras = stitching::toCameraPointerMap(model.geolocatedCameras);
-    stitching::BoundingBox box;
-    stitching::ImageGsds gsds;
-    if (!data.imageProjections.empty()) {
-        stitching::ImageGroundPoints points;
-        for (const auto& [index, projection] : data.imageProjections) {
-            box.grow(projection.min.head<2>().cast<double>());
-            box.grow(projection.max.head<2>().cast<double>());
-            points[index] = projection.mean.cast<float>().cast<double>();
-        }
-        gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
-    }
-    if (gsds.empty()) {
-        // Without dense footprints: the images on the ground plane, measured where their centre
-        // rays meet it.
-        const stitching::GroundPlane plane{model.groundPlane.normal.norm() > 0.0 ? model.groundPlane.normal
-                                                                                 : Eigen::Vector3d::UnitZ(),
-                                           model.groundPlane.distance};
-        box = stitching::footprintBoundingBox(cameras, plane);
-        stitching::ImageGroundPoints points;
-        for (const auto& [index, camera] : cameras) {
-            if (index >= graph.nodeCount() || !camera->isEnabled()) continue;
-            const auto& node = graph.node(index);
-            const Eigen::Vector3d ray = node.rotation * Eigen::Vector3d::UnitZ();
-            const double along = plane.normal.dot(ray);
-            if (std::abs(along) < 1e-9) continue;
-            const double t = (plane.offset - plane.normal.dot(camera->position())) / along;
-            if (t > 0.0) points[index] = camera->position() + t * ray;
-        }
-        gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
-        if (gsds.empty() || box.empty()) return frame;
-    }
-    const double median = stitching::medianGsd(gsds, 0);
-    CORV_LOG(corv::log::Info) << "Median gsd " << median;
-    if (!(median > 0.0)) return frame;
-    const auto size = stitching::computeOrthoSize(box, median, settings.maxSizeMpx * 1000000.0, settings.minGsd);
-    frame.rows = size.rows;
-    frame.cols = size.cols;
-    frame.gsd = size.gsd;
-    frame.minCorner = box.min;
-    frame.maxCorner = box.max;
-    CORV_LOG(corv::log::Notice) << std::fixed << std::setprecision(12) << "Composite Image Bounding Box: " << box.min
-                                << " | " << box.max;
-    CORV_LOG(corv::log::Notice) << "GSD " << frame.gsd;
-    return frame;
-}
-
-void Pipeline::copyNodesToCaptures()
+bool Pipeline::calibrateCameras(const ProgressCallback& progress)
 {
     auto& model = graphBuilder_->model();
-    for (const auto& node : model.graph.nodes()) {
-        const auto camera = model.geolocatedCameras.find(node.id);
-        if (camera == model.geolocatedCameras.end() || !camera->second) continue;  // its capture never loaded
-        camera->second->setPose(node.enabled, node.position, node.rotation);
-        if (!node.enabled) camera->second->disable();
+    CalibrationImageInformation information;
+    for (const auto& [index, camera] : model.geolocatedCameras) {
+        if (!camera) continue;
+        for (std::uint64_t i = 0; i < camera->cameraCount(); ++i) {
+            CalibrationImageInfo info;
+            for (const auto& band : camera->cameras()[i].bands)
+                info.bands.emplace_back(band.name.empty() ? image::bandTypeName(band.type) : band.name, 1.0);
+            information[{camera->rigId(), i}] = std::move(info);
+        }
     }
+    CalibrationChoices choices;
+    {
+        std::lock_guard lock(graphBuilder_->engine().mutex());
+        choices.internalsOptimizationBySensor = graphBuilder_->engine().captureStatistics().internalsOptimization;
+        choices.rigRelativesByRig = graphBuilder_->engine().captureStatistics().rigRelativeSettings;
+    }
+    const auto tilesFolder = configuration_.getString(kSection, "tiles_dir", settings().tilesDir);
+    return runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information,
+                                  tilesFolder, choices, progress, &kwarel::calibration::api::calibrate);
 }
 
-void Pipeline::moveToProjectedFrame(double unit)
-{
-    auto& model = graphBuilder_->model();
-    const Eigen::Vector3d origin = model.origin();
-    for (auto& node : model.graph.nodes()) node.position = (node.position + origin) / unit;
-    for (auto& vertex : model.mesh.vertices()) vertex.position = (vertex.position + origin) / unit;
-    model.groundPlane.distance = (model.groundPlane.distance + model.groundPlane.normal.dot(origin)) / unit;
-    copyNodesToCaptures();
-}
 
-bool Pipeline::calibrateCameras(const ProgressCallback& /*progress*/) { return false; }
-
-DensifyResult Pipeline::densifyRun(const DensifySettings& /*parameters*/, const ProgressCallback& /*progress*/)
-{
-    return {};
-}
-
-StitchingGroups Pipeline::stitchingGroups()
-{
-    StitchingGroups groups;
-    auto& group = groups[0];
-    for (auto& [index, camera] : graphBuilder_->model().geolocatedCameras)
-        if (camera) group[group.size()] = camera.get();
-    return groups;
-}
 
 } // namespace corv::pipeline

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+// The open-source libraries the program uses, each with its name, web address and licence text,
+// read from the descriptions and texts among the resources (":/license_3rdparty/").
+class ThirdPartyLicenseModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    enum Role { Name = Qt::UserRole + 1, WebsiteUrl, License };
+
+    explicit ThirdPartyLicenseModel(QObject* parent = nullptr);
+
+    // Fills the model; a broken or missing resource skips its entry (logged).
+    void loadLicenses(const QString& folder = QStringLiteral(":/license_3rdparty"));
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    struct Entry {
+        QString name;
+        QString license;
+        QString website;
+    };
+    std::vector<Entry> entries;
+};
