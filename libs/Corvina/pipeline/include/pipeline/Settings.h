@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pipeline/OutputSettings.h"
 #include "stitching/Settings.h"
 
 #include <Eigen/Core>
@@ -28,13 +29,6 @@ std::string toString(WorkflowType workflow);
 struct RadiometricCorrectionSettings {
     bool enabled = false;
     stitching::WeatherCondition weatherCondition = stitching::WeatherCondition::Unknown;
-};
-
-// Surface-model parameters; the member names are the keys of section "dsm" that override them.
-struct PipelineDsmSettings {
-    double pcl_resolution_scale_factor = 1.0;
-    std::uint64_t smoothing_median_radius = 2;          // 0: no smoothing
-    std::uint64_t interpolation_measurement_count = 7;  // 0: no interpolation
 };
 
 // Surface-model heights of tile (row, col) into the given array; false when there are none.
