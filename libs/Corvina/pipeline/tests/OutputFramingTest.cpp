@@ -171,8 +171,20 @@ TEST_F(OutputFraming, FrameFromDenseFootprints)
     EXPECT_EQ(frame.origin, model.center);
     EXPECT_NE(logText().find("Median gsd 0.08"), std::string::npos) << logText();
     EXPECT_NE(logText().find("Composite Image Bounding Box: "), std::string::npos);
-    // Without footprints, mesh or a usable plane nothing is framed.
+    // Without footprints and without a ground mesh nothing is framed.
     const GeotiffGenerationSettings none = makeGeotiffGenerationSettings(model, {}, settings);
     EXPECT_EQ(none.rows, 0);
     EXPECT_EQ(none.gsd, 0.0);
+    // Without footprints: the image corners on the ground plane, the GSD on the ground mesh.
+    model.groundPlane = {Eigen::Vector3d::UnitZ(), 0.0};
+    const auto v0 = model.mesh.addVertex({-100, -100, 0}), v1 = model.mesh.addVertex({100, -100, 0}),
+               v2 = model.mesh.addVertex({100, 100, 0}), v3 = model.mesh.addVertex({-100, 100, 0});
+    model.mesh.addFace(v0, v1, v2);
+    model.mesh.addFace(v0, v2, v3);
+    model.mesh.linkNeighbours();
+    const GeotiffGenerationSettings ground = makeGeotiffGenerationSettings(model, {}, settings);
+    EXPECT_NEAR(ground.gsd, 0.08, 1e-3);
+    // Half an image is 320 x 240 pixels of 8 cm: 25.6 m by 19.2 m around each centre.
+    EXPECT_TRUE(ground.minCorner.isApprox(Eigen::Vector2d(5 - 25.6, 2 - 19.2), 1e-6)) << ground.minCorner;
+    EXPECT_TRUE(ground.maxCorner.isApprox(Eigen::Vector2d(15 + 25.6, 2 + 19.2), 1e-6)) << ground.maxCorner;
 }

@@ -12,24 +12,6 @@
 
 namespace corv::pipeline {
 
-namespace {
-
-// Per image, where its viewing axis meets the ground mesh.
-stitching::ImageGroundPoints meshGroundPoints(const CameraMap& cameras, const surface::Mesh& mesh)
-{
-    stitching::ImageGroundPoints points;
-    if (mesh.faces().empty()) return points;
-    for (const auto& [id, camera] : cameras)
-    {
-        if (!camera || !camera->isEnabled()) continue;
-        const surface::Ray ray{camera->position(), camera->orientation() * Eigen::Vector3d::UnitZ()};
-        const surface::MeshHit hit = mesh.closestIntersection(ray);
-        if (hit.found && hit.distance > 0) points[id] = ray.origin + hit.distance * ray.direction;
-    }
-    return points;
-}
-
-} // namespace
 
 GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
                                                         const std::map<uint64_t, ImageProjection>& footprints,
@@ -60,11 +42,8 @@ GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
     if (footprints.empty() || gsds.empty())
     {
         box = stitching::footprintBoundingBox(cameras, {model.groundPlane.normal, model.groundPlane.distance});
-        const stitching::ImageGroundPoints points = meshGroundPoints(model.geolocatedCameras, model.mesh);
-        gsds.clear();
-        if (!points.empty())
-            for (auto& [id, values] : stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0))
-                if (points.count(id)) gsds.emplace(id, std::move(values));
+        // Without faces the mesh measures nothing.
+        gsds = model.mesh.faces().empty() ? stitching::ImageGsds{} : stitching::computeMeshGsds(cameras, model.mesh);
         if (gsds.empty()) return frame;
     }
     const double median = stitching::medianGsd(gsds, 0);

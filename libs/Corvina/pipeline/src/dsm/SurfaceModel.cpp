@@ -121,26 +121,10 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
         CORV_LOG(log::Notice) << "No path to save DSM";
         return {};
     }
+    // The sink keeps a reference to the tile list, which outlives it in the step.
     const DsmTileOutputFactory factory = [&output](const std::vector<TileRectangle>& tiles,
                                                    const GeotiffGenerationSettings& f) {
-        dsm::TileRasterFrame raster;
-        raster.rows = f.rows;
-        raster.cols = f.cols;
-        raster.tileSize = f.tileSize;
-        raster.coordinateSystem = f.coordinateSystem;
-        raster.gsd = f.gsd;
-        raster.west = f.minCorner.x();
-        raster.north = f.maxCorner.y();
-        raster.offsetX = f.origin.x();
-        raster.offsetY = f.origin.y();
-        raster.divisor = f.unitFactor;
-        std::shared_ptr<dsm::TilesSink> sink;
-        if (const auto* one = std::get_if<SimpleDsmOutputSettings>(&output))
-            sink = std::make_shared<dsm::SimpleTilesSink>(tiles, raster, one->path);
-        else if (const auto* tiled = std::get_if<TiledDsmOutputSettings>(&output))
-            sink = std::make_shared<dsm::TiledTilesSink>(tiles, raster, tiled->vrtPath, tiled->tileNameTemplate);
-        else
-            throw std::logic_error("unexpected DsmOutputSettings variant type");
+        const std::shared_ptr<dsm::TilesSink> sink = dsm::makeTilesSink(tiles, output, f);
         DsmTileOutput out;
         out.write = sink->function();
         out.finish = [sink] { return sink->finish(); };
