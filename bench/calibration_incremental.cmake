@@ -1,7 +1,7 @@
 if(TARGET kwarel_calibration_processing)
   tillora_add_benchmark(calibration_incremental_bench
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/calibration_incremental.cpp
-    LIBS kwarel_calibration_processing kwarel_calibration_features tillora_testing opencv_core opencv_imgcodecs
+    LIBS kwarel_calibration_processing kwarel_calibration_features kwarel_calibration_impl tillora_testing opencv_core opencv_imgcodecs
          OpenMP::OpenMP_CXX)
   target_include_directories(calibration_incremental_bench PRIVATE
     ${PROJECT_SOURCE_DIR}/packages/calibration/kwarel_calibration_processing/tests)

@@ -1,5 +1,6 @@
 // One QCoreApplication for the test executable (event loops, queued signals, the pool's
 // completions), in a sandbox home so that settings and project folders stay out of the user's.
+#include "testing/SandboxedHome.h"
 #include "core/StorageProvider.h"
 #include "ioimage/Library.h"
 #include "json_storage/JsonStorage.h"
@@ -19,16 +20,7 @@ class ImportTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "import-tests-XXXXXX").string();
-        if (const char* made = ::mkdtemp(pattern.data())) {
-            sandbox_ = made;
-            for (const char* sub : {"config", "data", "cache"})
-                std::filesystem::create_directories(sandbox_ / sub);
-            ::setenv("HOME", sandbox_.c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (sandbox_ / "config").c_str(), 1);
-            ::setenv("XDG_DATA_HOME", (sandbox_ / "data").c_str(), 1);
-            ::setenv("XDG_CACHE_HOME", (sandbox_ / "cache").c_str(), 1);
-        }
+        home_ = std::make_unique<tillora::testing::SandboxedHome>();
         static int argc = 1;
         static char name[] = "domain_import_tests";
         static char* argv[] = {name, nullptr};
@@ -36,7 +28,7 @@ public:
         kwarel::ioimage::initialize();
         // Projects store their layers as the application's do.
         auto* storage = new json_storage::JsonStorage(1);
-        if (storage->open(QString::fromStdString((sandbox_ / "db").string()) + "/"))
+        if (storage->open(QString::fromStdString((home_->path() / "db").string()) + "/"))
             StorageProvider::setStorage(storage);
         else
             delete storage;
@@ -46,15 +38,12 @@ public:
         StorageProvider::setStorage(nullptr);
         kwarel::ioimage::deinitialize();
         application_.reset();
-        if (!sandbox_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(sandbox_, ignored);
-        }
+        home_.reset();
     }
 
 private:
     std::unique_ptr<QCoreApplication> application_;
-    std::filesystem::path sandbox_;
+    std::unique_ptr<tillora::testing::SandboxedHome> home_;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =

@@ -1,5 +1,6 @@
 // One QCoreApplication for the whole test executable (event loops, queued signals), in a sandbox
 // home so that settings and project folders written by tests never reach the user's own.
+#include "testing/SandboxedHome.h"
 #include "ioimage/Library.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kwproject-tests-XXXXXX").string();
-        if (const char* made = ::mkdtemp(pattern.data())) {
-            sandbox_ = made;
-            for (const char* sub : {"config", "data", "cache"}) {
-                std::filesystem::create_directories(sandbox_ / sub);
-            }
-            ::setenv("HOME", sandbox_.c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (sandbox_ / "config").c_str(), 1);
-            ::setenv("XDG_DATA_HOME", (sandbox_ / "data").c_str(), 1);
-            ::setenv("XDG_CACHE_HOME", (sandbox_ / "cache").c_str(), 1);
-        }
+        home_ = std::make_unique<tillora::testing::SandboxedHome>();
         static int argc = 1;
         static char name[] = "kwproject_tests";
         static char* argv[] = {name, nullptr};
@@ -39,15 +30,12 @@ public:
     {
         kwarel::ioimage::deinitialize();
         application_.reset();
-        if (!sandbox_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(sandbox_, ignored);
-        }
+        home_.reset();
     }
 
 private:
     std::unique_ptr<QCoreApplication> application_;
-    std::filesystem::path sandbox_;
+    std::unique_ptr<tillora::testing::SandboxedHome> home_;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =

@@ -1,5 +1,7 @@
 #include "pipeline/DatasetReportBuilder.h"
 
+#include "pipeline/CameraModelSource.h"
+
 #include "geocamera/CaptureHelpers.h"
 #include "utils/TimeText.h"
 
@@ -9,10 +11,6 @@
 #include <tuple>
 
 namespace corv::pipeline {
-
-// The camera-model source rules of the capture creation (pipeline/CameraModelSource.h).
-bool isSupported(kwarel::cameracreation::CameraModelSource source);
-bool isFromCameraDatabase(kwarel::cameracreation::CameraModelSource source);
 
 namespace {
 
@@ -213,14 +211,14 @@ DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const
     report.bandConfigurations = bandConfigurations(tables.bands);
 
     for (const auto& [key, captures] : tables.cameraUsage) {
-        const auto source = static_cast<kwarel::cameracreation::CameraModelSource>(key.first);
+        const auto source = static_cast<CameraModelSource>(key.first);
         DatasetReport::CameraData camera;
         camera.fromDatabase = isFromCameraDatabase(source); // throws for a source above 7
         camera.exactMatch = isSupported(source);
         const auto description = tables.descriptions.find(key.second);
         if (description != tables.descriptions.end())
             camera.description = description->second;
-        camera.source = static_cast<CameraModelSource>(key.first);
+        camera.source = source;
         camera.captureIndices = captures;
         report.cameras.push_back(std::move(camera));
     }

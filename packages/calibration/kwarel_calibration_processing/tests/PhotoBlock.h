@@ -21,6 +21,7 @@
 #include <set>
 #include <sstream>
 
+#include "kwarel_calibration_impl/BlockMatching.h"
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/Detectors.h"
 #include "kwarel_calibration_imagerelation/EssentialHypothesis.h"
@@ -45,31 +46,7 @@ constexpr int kHeight = 2250;
 constexpr double kFocal = 3.61 / 6.16 * kWidth;
 constexpr std::size_t kMaxFeatures = 20000;
 
-struct ImageFeatures {
-  std::vector<Eigen::Vector2d> pixels;
-  std::vector<float> scales;
-  DescMat descriptors;
-};
-
-inline ImageFeatures extract(const fs::path& path) {
-  const cv::Mat gray = cv::imread(path.string(), cv::IMREAD_REDUCED_GRAYSCALE_2);
-  ImageFeatures out;
-  if (gray.empty() || !gray.isContinuous()) return out;
-  const FloatImage image = Eigen::Map<const ByteImage>(gray.data, gray.rows, gray.cols).cast<float>() / 255.0f;
-  Features2dSiftLdah detector(1);
-  detector.setParameters(static_cast<float>(gray.cols) / kWidth, 0);
-  KeypointList keypoints;
-  detector.detect(image, keypoints);
-  std::stable_sort(keypoints.begin(), keypoints.end(),
-                   [](const DetectedKeypoint& a, const DetectedKeypoint& b) { return a.response > b.response; });
-  if (keypoints.size() > kMaxFeatures) keypoints.resize(kMaxFeatures);
-  detector.compute(image, keypoints, out.descriptors);
-  for (const DetectedKeypoint& k : keypoints) {
-    out.pixels.emplace_back(k.x, k.y);
-    out.scales.push_back(k.size);
-  }
-  return out;
-}
+inline ImageFeatures extract(const fs::path& path) { return extractFeatures(path.string(), kWidth, kMaxFeatures); }
 
 inline CameraImage makeImage(const fs::path& path, uint64_t id) {
   PerspectiveCamera3 lens(kFocal, kWidth / 2.0, kHeight / 2.0, 0.0, 0.0, 0.0, kWidth, kHeight);
@@ -80,73 +57,6 @@ inline CameraImage makeImage(const fs::path& path, uint64_t id) {
   image.status = Enabled;
   image.calibrated = false;
   return image;
-}
-
-struct PairMatches {
-  std::size_t first, second;
-  std::vector<std::pair<uint32_t, uint32_t>> inliers;
-};
-
-// Descriptor matches kept by an essential matrix within 4 pixels.
-inline PairMatches verifiedMatches(std::size_t a, std::size_t b, const std::vector<ImageFeatures>& features,
-                            const CameraImageVector& cameras) {
-  PairMatches out{a, b, {}};
-  auto matcher = createDescriptorMatcher("DistFrac");
-  setDistFracParameters(*matcher, 1e9f, 0.8f, true);
-  const auto matches = matcher->match(features[a].descriptors, features[b].descriptors);
-  if (matches.size() < 30) return out;
-  PointPairSet set;
-  for (const DescriptorMatch& m : matches) {
-    Eigen::Vector3d ra, rb;
-    cameras[a].camera->pixelToRay(features[a].pixels[m.first], ra);
-    cameras[b].camera->pixelToRay(features[b].pixels[m.second], rb);
-    set.pairs.emplace_back(ra, rb, 1.0);
-  }
-  set.weightedCount = set.pairs.size();
-  MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(4.0 / kFocal)};
-  EssentialHypothesis hypothesis;
-  std::mt19937 generator = makeRansacGenerator();
-  if (ransac(generator, hypothesis, set, estimator, RefineNone, 0.999, 2000, 200) != Success) return out;
-  if (estimator.inliers.size() < 30) return out;
-  for (const uint64_t i : estimator.inliers) out.inliers.emplace_back(matches[i].first, matches[i].second);
-  return out;
-}
-
-// Tracks over the verified matches: connected features; an image seen twice in one of them is
-// left out of it.
-inline PointTrackStructVector candidateRecords(const std::vector<ImageFeatures>& features,
-                                        const std::vector<PairMatches>& pairs) {
-  std::vector<std::size_t> offset(features.size() + 1, 0);
-  for (std::size_t i = 0; i < features.size(); ++i) offset[i + 1] = offset[i] + features[i].pixels.size();
-  std::vector<std::size_t> parent(offset.back());
-  std::iota(parent.begin(), parent.end(), 0);
-  const auto find = [&parent](std::size_t x) {
-    while (parent[x] != x) x = parent[x] = parent[parent[x]];
-    return x;
-  };
-  for (const PairMatches& p : pairs)
-    for (const auto& [fa, fb] : p.inliers) parent[find(offset[p.first] + fa)] = find(offset[p.second] + fb);
-  std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> groups;
-  for (std::size_t i = 0; i < features.size(); ++i)
-    for (std::size_t f = 0; f < features[i].pixels.size(); ++f) groups[find(offset[i] + f)].emplace_back(i, f);
-  PointTrackStructVector records;
-  for (const auto& [root, members] : groups) {
-    if (members.size() < 2) continue;
-    std::map<std::size_t, int> seen;
-    for (const auto& m : members) ++seen[m.first];
-    PointTrackStruct record;
-    for (const auto& [image, f] : members) {
-      if (seen[image] > 1) continue;
-      PointTrackObservationBase o;
-      o.pixel = features[image].pixels[f];
-      o.scale = std::max(1.0f, features[image].scales[f] / 4.0f);
-      o.imageIndex = static_cast<int32_t>(image);
-      o.featureId = static_cast<int32_t>(f);
-      record.observations.push_back(o);
-    }
-    if (record.observations.size() >= 2) records.push_back(record);
-  }
-  return records;
 }
 
 // Mean over tracks of each track's mean residual length, as COLMAP's model analyser reports.
@@ -276,7 +186,7 @@ inline Block loadBlock(const fs::path& folder, int threads) {
   block.pairs.resize(links.size());
 #pragma omp parallel for schedule(dynamic) num_threads(threads)
   for (std::size_t k = 0; k < links.size(); ++k)
-    block.pairs[k] = verifiedMatches(links[k].first, links[k].second, block.features, block.cameras);
+    block.pairs[k] = verifiedMatches(links[k].first, links[k].second, block.features, block.cameras, kFocal);
   block.records = candidateRecords(block.features, block.pairs);
   return block;
 }
