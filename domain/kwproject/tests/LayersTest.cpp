@@ -1,5 +1,8 @@
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/FalseColorCompositeModel.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -12,6 +15,7 @@
 
 #include "kwimage/ImageManager.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -488,4 +492,102 @@ TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
     ASSERT_TRUE(upscaled.area);
     EXPECT_NEAR(*upscaled.area, 64.0, 12.0);
     EXPECT_TRUE(fileService::layerSideFiles("img_coarse.tif").contains("img_coarse_upscale.tif"));
+}
+
+namespace {
+std::vector<int> compositeRows(const FalseColorCompositeModel& model)
+{
+    std::vector<int> types;
+    for (int r = 0; r < model.rowCount(); ++r)
+        types.push_back(model.data(model.index(r), FalseColorCompositeModel::TypeRole).toInt());
+    return types;
+}
+} // namespace
+
+TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    auto manager = std::make_shared<ImageManager>();
+    auto& service = LayerService::instance();
+
+    // The fixture has no overviews: the model waits for them, then analyses in its own thread.
+    ImageLayer* layer = service.createOrthomosaicLayer("Ortho", manager, {}, {});
+    ASSERT_TRUE(copyIn(ortho, layer->fileName()));
+    ASSERT_EQ(service.loadLayerImage(layer, data + layer->fileName(), manager), LayerServiceErrorCode::NONE);
+    auto* model = qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel());
+    ASSERT_NE(model, nullptr);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy ready(model, &FalseColorCompositeModel::compositeDataReady);
+    EXPECT_FALSE(model->isReady());
+    EXPECT_TRUE(layer->falseColorComposite().empty());
+    layer->geoTiffImage()->setHasOverviews(false); // ignored
+    EXPECT_EQ(ready.count(), 0);
+    layer->geoTiffImage()->setHasOverviews(true);
+    EXPECT_EQ(ready.count(), 1);
+    ASSERT_TRUE(model->isReady());
+    layer->geoTiffImage()->setHasOverviews(true); // listened to once only
+    EXPECT_EQ(ready.count(), 1);
+
+    // An 8-bit RGBA picture: the RGB composites its bands allow, no single bands, no ranges.
+    const auto rows = compositeRows(*model);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), 0);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), 200), rows.end());
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](int type) { return type < 300; }));
+    EXPECT_TRUE(model->valueRanges().empty());
+    EXPECT_FALSE(layer->isMSP());
+
+    // The renderer's description follows the stored type.
+    EXPECT_TRUE(layer->falseColorComposite().empty()); // the default type shows the picture as it is
+    layer->setFalseColorCompositeType(application::FalseColorCompositeType::YELLOW_COMPOSITE);
+    EXPECT_EQ(layer->falseColorComposite().channels.size(), 3u);
+    EXPECT_EQ(model->getIndex(200), static_cast<int>(std::find(rows.begin(), rows.end(), 200) - rows.begin()));
+
+    // A creation-type change analyses the file again.
+    layer->setCreationType(application::LayerCreationType::SATELLITE);
+    EXPECT_EQ(ready.count(), 2);
+    EXPECT_EQ(compositeRows(*model), rows);
+
+    // Picks are kept in order, repeats included; the usage event goes only when there are some.
+    EXPECT_NO_THROW(model->sendEvent());
+    model->updateTypesUsed(200);
+    model->updateTypesUsed(200);
+    EXPECT_EQ(model->typesUsed().size(), 2);
+    EXPECT_NO_THROW(model->sendEvent());
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::FALSE_COMPOSITE_USED));
+    delete layer;
+
+    // A file that already has overviews is analysed on the background pool.
+    ImageLayer* second = service.createOrthomosaicLayer("Ortho 2", manager, {}, {});
+    ASSERT_TRUE(copyIn(ortho, second->fileName()));
+    if (QProcess::execute("gdaladdo", {"-q", data + second->fileName(), "2", "4"}) != 0)
+        GTEST_SKIP() << "gdaladdo not available";
+    ASSERT_EQ(service.loadLayerImage(second, data + second->fileName(), manager), LayerServiceErrorCode::NONE);
+    ASSERT_TRUE(second->geoTiffImage()->hasOverviews());
+    auto* background = qobject_cast<FalseColorCompositeModel*>(second->falseColorCompositeModel());
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return background->isReady(); }));
+    EXPECT_EQ(compositeRows(*background), rows);
+    delete second; // waits for nothing left running
+
+    // Other layer types have no model and no description.
+    ImageLayer* dsm = service.createDsmLayer("dsm", manager, {}, {}, {});
+    EXPECT_EQ(dsm->falseColorCompositeModel(), nullptr);
+    EXPECT_TRUE(dsm->falseColorComposite().empty());
+    delete dsm;
+}
+
+TEST(FalseColorCompositeModelLinkTest, ModelWithoutLayerOrImageStaysEmpty)
+{
+    FalseColorCompositeModel noLayer(QPointer<ImageLayer>(), QStringLiteral("/nonexistent.tif"), nullptr);
+    EXPECT_EQ(noLayer.rowCount(), 0);
+    EXPECT_FALSE(noLayer.isReady());
+
+    auto stored = record(0);
+    ImageLayer layer(*stored, std::make_shared<ImageManager>());
+    FalseColorCompositeModel noImage(QPointer<ImageLayer>(&layer), QStringLiteral("/nonexistent.tif"), nullptr);
+    EXPECT_EQ(noImage.rowCount(), 0);
+    layer.setCreationType(application::LayerCreationType::PROCESSED); // not connected: nothing runs
+    EXPECT_FALSE(noImage.isReady());
+    EXPECT_TRUE(noImage.falseColorCompositeData(0).empty());
 }
