@@ -1,8 +1,11 @@
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/FalseColorCompositeModel.h"
+#include "kwproject/DynamicMapImageRequester.h"
+#include "kwproject/models/ColorMapSettings.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageProvider.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -23,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <array>
 #include <cmath>
 
 using layer_testing::q;
@@ -590,4 +594,94 @@ TEST(FalseColorCompositeModelLinkTest, ModelWithoutLayerOrImageStaysEmpty)
     layer.setCreationType(application::LayerCreationType::PROCESSED); // not connected: nothing runs
     EXPECT_FALSE(noImage.isReady());
     EXPECT_TRUE(noImage.falseColorCompositeData(0).empty());
+}
+
+namespace {
+// The picture the project map gets for the whole layer at a zoom level, through the same request
+// the map-image update service makes for the left map.
+QImage projectMapImage(ImageLayer& layer, double zoom)
+{
+    DynamicMapImageRequester requester;
+    QImage picture;
+    bool answered = false;
+    QObject::connect(&requester, &DynamicMapImageRequester::updateMapImageDone, &requester,
+                     [&](const readImage::Result& result, const QGeoShape&) {
+                         answered = true;
+                         picture = result.image;
+                     });
+    ColorMapSettings settings;
+    settings.mode = layer.colorMapData()->mode();
+    settings.equalizationMode = layer.colorMapData()->equalizationMode();
+    settings.outOfBoundsMode = layer.colorMapData()->outOfBoundsMode();
+    requester.requestUpdateMapImage(layer.geoTiffImage(), layer.id(), layer.bounds(), zoom, false, {},
+                                    layer.falseColorComposite(), false, settings);
+    layer_testing::waitUntil([&] { return answered; });
+    return picture;
+}
+
+// Pixels by alpha: fully transparent, partly transparent, opaque.
+std::array<int, 3> alphaCounts(const QImage& picture)
+{
+    std::array<int, 3> counts{0, 0, 0};
+    const QImage straight = picture.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < straight.height(); ++y)
+        for (int x = 0; x < straight.width(); ++x) {
+            const int a = qAlpha(straight.pixel(x, y));
+            ++counts[a == 0 ? 0 : a == 255 ? 2 : 1];
+        }
+    return counts;
+}
+} // namespace
+
+TEST_F(LayersTest, OrthomosaicMapImageKeepsItsTransparentPixelsTransparent)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    auto manager = std::make_shared<ImageManager>();
+    auto& service = LayerService::instance();
+    ImageLayer* layer = service.createOrthomosaicLayer("Ortho", manager, {}, {});
+    ASSERT_TRUE(copyIn(ortho, layer->fileName()));
+    ASSERT_EQ(service.loadLayerImage(layer, data + layer->fileName(), manager), LayerServiceErrorCode::NONE);
+    auto* model = qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel());
+    ASSERT_NE(model, nullptr);
+
+    // As stored and with a composite picked, at full resolution and from the overviews: the area
+    // outside the footprint (white under alpha 0 in the file) stays transparent, and the image
+    // provider hands it to the scene graph premultiplied, so its white cannot show.
+    ImageProvider provider;
+    provider.setImageManager(manager);
+    for (const auto type : {application::FalseColorCompositeType::DEFAULT,
+                            application::FalseColorCompositeType::YELLOW_COMPOSITE}) {
+        layer->setFalseColorCompositeType(type);
+        EXPECT_EQ(layer->falseColorComposite().empty(), type == application::FalseColorCompositeType::DEFAULT);
+        for (const double zoom : {21.0, 15.0}) {
+            SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(type) << " zoom " << zoom);
+            const QImage picture = projectMapImage(*layer, zoom);
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_TRUE(picture.hasAlphaChannel());
+            const auto counts = alphaCounts(picture);
+            if (picture.width() == 212 && picture.height() == 212) {
+                EXPECT_EQ(counts[0], 1021); // the file's alpha-0 pixels
+                EXPECT_EQ(counts[2], 43923);
+            } else {
+                EXPECT_GT(counts[0], 0);
+                EXPECT_GT(counts[2], counts[0]);
+            }
+            manager->addQImage(layer->id(), picture);
+            QSize size;
+            const QImage served = provider.requestImage(layer->id().toString(QUuid::WithoutBraces), &size, {});
+            ASSERT_EQ(served.size(), picture.size());
+            EXPECT_TRUE(served.format() == QImage::Format_RGBA8888_Premultiplied ||
+                        served.format() == QImage::Format_ARGB32_Premultiplied);
+            const QImage straight = picture.convertToFormat(QImage::Format_RGBA8888);
+            int whiteServed = 0;
+            for (int y = 0; y < served.height(); ++y)
+                for (int x = 0; x < served.width(); ++x)
+                    if (qAlpha(straight.pixel(x, y)) == 0 && (served.pixel(x, y) & 0x00ffffffu) != 0)
+                        ++whiteServed;
+            EXPECT_EQ(whiteServed, 0);
+        }
+        if (!model->isReady())
+            ASSERT_TRUE(layer_testing::waitUntil([&] { return model->isReady(); }));
+    }
+    delete layer;
 }
