@@ -46,7 +46,21 @@ std::unique_ptr<data::storage::Layer> record(int imageType, int colorMode = -2)
     return stored;
 }
 
-class LayersTest : public layer_testing::ProjectFolderTest {};
+class LayersTest : public layer_testing::ProjectFolderTest {
+protected:
+    // An orthomosaic layer made by the service over a copy of `source` in the data folder; null
+    // when the copy or the load fails.
+    ImageLayer* orthomosaicOf(const std::filesystem::path& source, const std::shared_ptr<ImageManager>& manager)
+    {
+        auto& service = LayerService::instance();
+        ImageLayer* layer = service.createOrthomosaicLayer("Ortho", manager, {}, {});
+        if (copyIn(source, layer->fileName()) &&
+            service.loadLayerImage(layer, data + layer->fileName(), manager) == LayerServiceErrorCode::NONE)
+            return layer;
+        delete layer;
+        return nullptr;
+    }
+};
 
 } // namespace
 
@@ -498,16 +512,6 @@ TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
     EXPECT_TRUE(fileService::layerSideFiles("img_coarse.tif").contains("img_coarse_upscale.tif"));
 }
 
-namespace {
-std::vector<int> compositeRows(const FalseColorCompositeModel& model)
-{
-    std::vector<int> types;
-    for (int r = 0; r < model.rowCount(); ++r)
-        types.push_back(model.data(model.index(r), FalseColorCompositeModel::TypeRole).toInt());
-    return types;
-}
-} // namespace
-
 TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
@@ -515,9 +519,8 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     auto& service = LayerService::instance();
 
     // The fixture has no overviews: the model waits for them, then analyses in its own thread.
-    ImageLayer* layer = service.createOrthomosaicLayer("Ortho", manager, {}, {});
-    ASSERT_TRUE(copyIn(ortho, layer->fileName()));
-    ASSERT_EQ(service.loadLayerImage(layer, data + layer->fileName(), manager), LayerServiceErrorCode::NONE);
+    ImageLayer* layer = orthomosaicOf(ortho, manager);
+    ASSERT_NE(layer, nullptr);
     auto* model = qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel());
     ASSERT_NE(model, nullptr);
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -533,7 +536,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     EXPECT_EQ(ready.count(), 1);
 
     // An 8-bit RGBA picture: the RGB composites its bands allow, no single bands, no ranges.
-    const auto rows = compositeRows(*model);
+    const auto rows = layer_testing::compositeRows(*model);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), 0);
     EXPECT_NE(std::find(rows.begin(), rows.end(), 200), rows.end());
@@ -550,7 +553,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     // A creation-type change analyses the file again.
     layer->setCreationType(application::LayerCreationType::SATELLITE);
     EXPECT_EQ(ready.count(), 2);
-    EXPECT_EQ(compositeRows(*model), rows);
+    EXPECT_EQ(layer_testing::compositeRows(*model), rows);
 
     // Picks are kept in order, repeats included; the usage event goes only when there are some.
     EXPECT_NO_THROW(model->sendEvent());
@@ -571,7 +574,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     auto* background = qobject_cast<FalseColorCompositeModel*>(second->falseColorCompositeModel());
     ASSERT_NE(background, nullptr);
     ASSERT_TRUE(layer_testing::waitUntil([&] { return background->isReady(); }));
-    EXPECT_EQ(compositeRows(*background), rows);
+    EXPECT_EQ(layer_testing::compositeRows(*background), rows);
     delete second; // waits for nothing left running
 
     // Other layer types have no model and no description.
@@ -637,10 +640,8 @@ TEST_F(LayersTest, OrthomosaicMapImageKeepsItsTransparentPixelsTransparent)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     auto manager = std::make_shared<ImageManager>();
-    auto& service = LayerService::instance();
-    ImageLayer* layer = service.createOrthomosaicLayer("Ortho", manager, {}, {});
-    ASSERT_TRUE(copyIn(ortho, layer->fileName()));
-    ASSERT_EQ(service.loadLayerImage(layer, data + layer->fileName(), manager), LayerServiceErrorCode::NONE);
+    ImageLayer* layer = orthomosaicOf(ortho, manager);
+    ASSERT_NE(layer, nullptr);
     auto* model = qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel());
     ASSERT_NE(model, nullptr);
 
@@ -680,8 +681,7 @@ TEST_F(LayersTest, OrthomosaicMapImageKeepsItsTransparentPixelsTransparent)
                         ++whiteServed;
             EXPECT_EQ(whiteServed, 0);
         }
-        if (!model->isReady())
-            ASSERT_TRUE(layer_testing::waitUntil([&] { return model->isReady(); }));
+        ASSERT_TRUE(layer_testing::waitUntil([&] { return model->isReady(); }));
     }
     delete layer;
 }
