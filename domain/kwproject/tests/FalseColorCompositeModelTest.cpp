@@ -1,5 +1,7 @@
 #include "kwproject/models/FalseColorCompositeModel.h"
 
+#include "LayerTestSupport.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
@@ -30,13 +32,7 @@ std::shared_ptr<corv::image::Image<T>> image(const std::vector<BandType>& types)
     return made;
 }
 
-std::vector<int> rowTypes(const FalseColorCompositeModel& model)
-{
-    std::vector<int> types;
-    for (int r = 0; r < model.rowCount(); ++r)
-        types.push_back(model.data(model.index(r), FalseColorCompositeModel::TypeRole).toInt());
-    return types;
-}
+using layer_testing::compositeRows;
 
 } // namespace
 
@@ -46,7 +42,7 @@ TEST(FalseColorCompositeModelTest, RgbImageListsTheRgbCompositesWithoutRanges)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     QSignalSpy ready(&model, &FalseColorCompositeModel::compositeDataReady);
     model.analyse(image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
-    EXPECT_EQ(rowTypes(model), (std::vector<int>{0, 200, 201, 202, 203, 204, 205, 206, 207}));
+    EXPECT_EQ(compositeRows(model), (std::vector<int>{0, 200, 201, 202, 203, 204, 205, 206, 207}));
     EXPECT_TRUE(model.valueRanges().empty());
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(model.getIndex(201), 2);
@@ -62,7 +58,7 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     model.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha}),
                   true, false);
-    EXPECT_EQ(rowTypes(model), (std::vector<int>{0, 3, 4, 8, 300, 301, 302, 303}));
+    EXPECT_EQ(compositeRows(model), (std::vector<int>{0, 3, 4, 8, 300, 301, 302, 303}));
     ASSERT_EQ(model.valueRanges().size(), 4u);
     EXPECT_EQ(model.data(model.index(4), FalseColorCompositeModel::NameRole).toString(), "band 0");
 
@@ -76,7 +72,7 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
 
     // Satellite layers list their composites without an availability check.
     model.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red}), true, true);
-    const auto types = rowTypes(model);
+    const auto types = compositeRows(model);
     EXPECT_EQ(std::count_if(types.begin(), types.end(), [](int t) { return t >= 101 && t <= 108; }), 8);
 
     model.updateTypesUsed(0);

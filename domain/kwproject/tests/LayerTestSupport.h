@@ -123,3 +123,20 @@ private:
 };
 
 } // namespace layer_testing
+
+#include "kwproject/models/FalseColorCompositeModel.h"
+
+#include <vector>
+
+namespace layer_testing {
+
+// The composite types of a composite model's rows, in row order.
+inline std::vector<int> compositeRows(const FalseColorCompositeModel& model)
+{
+    std::vector<int> types;
+    for (int r = 0; r < model.rowCount(); ++r)
+        types.push_back(model.data(model.index(r), FalseColorCompositeModel::TypeRole).toInt());
+    return types;
+}
+
+} // namespace layer_testing

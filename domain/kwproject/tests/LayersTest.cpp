@@ -1,5 +1,11 @@
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/FalseColorCompositeModel.h"
+#include "kwproject/DynamicMapImageRequester.h"
+#include "kwproject/models/ColorMapSettings.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageProvider.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -12,6 +18,7 @@
 
 #include "kwimage/ImageManager.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <array>
 #include <cmath>
 
 using layer_testing::q;
@@ -38,7 +46,21 @@ std::unique_ptr<data::storage::Layer> record(int imageType, int colorMode = -2)
     return stored;
 }
 
-class LayersTest : public layer_testing::ProjectFolderTest {};
+class LayersTest : public layer_testing::ProjectFolderTest {
+protected:
+    // An orthomosaic layer made by the service over a copy of `source` in the data folder; null
+    // when the copy or the load fails.
+    ImageLayer* orthomosaicOf(const std::filesystem::path& source, const std::shared_ptr<ImageManager>& manager)
+    {
+        auto& service = LayerService::instance();
+        ImageLayer* layer = service.createOrthomosaicLayer("Ortho", manager, {}, {});
+        if (copyIn(source, layer->fileName()) &&
+            service.loadLayerImage(layer, data + layer->fileName(), manager) == LayerServiceErrorCode::NONE)
+            return layer;
+        delete layer;
+        return nullptr;
+    }
+};
 
 } // namespace
 
@@ -488,4 +510,178 @@ TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
     ASSERT_TRUE(upscaled.area);
     EXPECT_NEAR(*upscaled.area, 64.0, 12.0);
     EXPECT_TRUE(fileService::layerSideFiles("img_coarse.tif").contains("img_coarse_upscale.tif"));
+}
+
+TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    auto manager = std::make_shared<ImageManager>();
+    auto& service = LayerService::instance();
+
+    // The fixture has no overviews: the model waits for them, then analyses in its own thread.
+    ImageLayer* layer = orthomosaicOf(ortho, manager);
+    ASSERT_NE(layer, nullptr);
+    auto* model = qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel());
+    ASSERT_NE(model, nullptr);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy ready(model, &FalseColorCompositeModel::compositeDataReady);
+    EXPECT_FALSE(model->isReady());
+    EXPECT_TRUE(layer->falseColorComposite().empty());
+    layer->geoTiffImage()->setHasOverviews(false); // ignored
+    EXPECT_EQ(ready.count(), 0);
+    layer->geoTiffImage()->setHasOverviews(true);
+    EXPECT_EQ(ready.count(), 1);
+    ASSERT_TRUE(model->isReady());
+    layer->geoTiffImage()->setHasOverviews(true); // listened to once only
+    EXPECT_EQ(ready.count(), 1);
+
+    // An 8-bit RGBA picture: the RGB composites its bands allow, no single bands, no ranges.
+    const auto rows = layer_testing::compositeRows(*model);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), 0);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), 200), rows.end());
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](int type) { return type < 300; }));
+    EXPECT_TRUE(model->valueRanges().empty());
+    EXPECT_FALSE(layer->isMSP());
+
+    // The renderer's description follows the stored type.
+    EXPECT_TRUE(layer->falseColorComposite().empty()); // the default type shows the picture as it is
+    layer->setFalseColorCompositeType(application::FalseColorCompositeType::YELLOW_COMPOSITE);
+    EXPECT_EQ(layer->falseColorComposite().channels.size(), 3u);
+    EXPECT_EQ(model->getIndex(200), static_cast<int>(std::find(rows.begin(), rows.end(), 200) - rows.begin()));
+
+    // A creation-type change analyses the file again.
+    layer->setCreationType(application::LayerCreationType::SATELLITE);
+    EXPECT_EQ(ready.count(), 2);
+    EXPECT_EQ(layer_testing::compositeRows(*model), rows);
+
+    // Picks are kept in order, repeats included; the usage event goes only when there are some.
+    EXPECT_NO_THROW(model->sendEvent());
+    model->updateTypesUsed(200);
+    model->updateTypesUsed(200);
+    EXPECT_EQ(model->typesUsed().size(), 2);
+    EXPECT_NO_THROW(model->sendEvent());
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::FALSE_COMPOSITE_USED));
+    delete layer;
+
+    // A file that already has overviews is analysed on the background pool.
+    ImageLayer* second = service.createOrthomosaicLayer("Ortho 2", manager, {}, {});
+    ASSERT_TRUE(copyIn(ortho, second->fileName()));
+    if (QProcess::execute("gdaladdo", {"-q", data + second->fileName(), "2", "4"}) != 0)
+        GTEST_SKIP() << "gdaladdo not available";
+    ASSERT_EQ(service.loadLayerImage(second, data + second->fileName(), manager), LayerServiceErrorCode::NONE);
+    ASSERT_TRUE(second->geoTiffImage()->hasOverviews());
+    auto* background = qobject_cast<FalseColorCompositeModel*>(second->falseColorCompositeModel());
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return background->isReady(); }));
+    EXPECT_EQ(layer_testing::compositeRows(*background), rows);
+    delete second; // waits for nothing left running
+
+    // Other layer types have no model and no description.
+    ImageLayer* dsm = service.createDsmLayer("dsm", manager, {}, {}, {});
+    EXPECT_EQ(dsm->falseColorCompositeModel(), nullptr);
+    EXPECT_TRUE(dsm->falseColorComposite().empty());
+    delete dsm;
+}
+
+TEST(FalseColorCompositeModelLinkTest, ModelWithoutLayerOrImageStaysEmpty)
+{
+    FalseColorCompositeModel noLayer(QPointer<ImageLayer>(), QStringLiteral("/nonexistent.tif"), nullptr);
+    EXPECT_EQ(noLayer.rowCount(), 0);
+    EXPECT_FALSE(noLayer.isReady());
+
+    auto stored = record(0);
+    ImageLayer layer(*stored, std::make_shared<ImageManager>());
+    FalseColorCompositeModel noImage(QPointer<ImageLayer>(&layer), QStringLiteral("/nonexistent.tif"), nullptr);
+    EXPECT_EQ(noImage.rowCount(), 0);
+    layer.setCreationType(application::LayerCreationType::PROCESSED); // not connected: nothing runs
+    EXPECT_FALSE(noImage.isReady());
+    EXPECT_TRUE(noImage.falseColorCompositeData(0).empty());
+}
+
+namespace {
+// The picture the project map gets for the whole layer at a zoom level, through the same request
+// the map-image update service makes for the left map.
+QImage projectMapImage(ImageLayer& layer, double zoom)
+{
+    DynamicMapImageRequester requester;
+    QImage picture;
+    bool answered = false;
+    QObject::connect(&requester, &DynamicMapImageRequester::updateMapImageDone, &requester,
+                     [&](const readImage::Result& result, const QGeoShape&) {
+                         answered = true;
+                         picture = result.image;
+                     });
+    ColorMapSettings settings;
+    settings.mode = layer.colorMapData()->mode();
+    settings.equalizationMode = layer.colorMapData()->equalizationMode();
+    settings.outOfBoundsMode = layer.colorMapData()->outOfBoundsMode();
+    requester.requestUpdateMapImage(layer.geoTiffImage(), layer.id(), layer.bounds(), zoom, false, {},
+                                    layer.falseColorComposite(), false, settings);
+    layer_testing::waitUntil([&] { return answered; });
+    return picture;
+}
+
+// Pixels by alpha: fully transparent, partly transparent, opaque.
+std::array<int, 3> alphaCounts(const QImage& picture)
+{
+    std::array<int, 3> counts{0, 0, 0};
+    const QImage straight = picture.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < straight.height(); ++y)
+        for (int x = 0; x < straight.width(); ++x) {
+            const int a = qAlpha(straight.pixel(x, y));
+            ++counts[a == 0 ? 0 : a == 255 ? 2 : 1];
+        }
+    return counts;
+}
+} // namespace
+
+TEST_F(LayersTest, OrthomosaicMapImageKeepsItsTransparentPixelsTransparent)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    auto manager = std::make_shared<ImageManager>();
+    ImageLayer* layer = orthomosaicOf(ortho, manager);
+    ASSERT_NE(layer, nullptr);
+    auto* model = qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel());
+    ASSERT_NE(model, nullptr);
+
+    // As stored and with a composite picked, at full resolution and from the overviews: the area
+    // outside the footprint (white under alpha 0 in the file) stays transparent, and the image
+    // provider hands it to the scene graph premultiplied, so its white cannot show.
+    ImageProvider provider;
+    provider.setImageManager(manager);
+    for (const auto type : {application::FalseColorCompositeType::DEFAULT,
+                            application::FalseColorCompositeType::YELLOW_COMPOSITE}) {
+        layer->setFalseColorCompositeType(type);
+        EXPECT_EQ(layer->falseColorComposite().empty(), type == application::FalseColorCompositeType::DEFAULT);
+        for (const double zoom : {21.0, 15.0}) {
+            SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(type) << " zoom " << zoom);
+            const QImage picture = projectMapImage(*layer, zoom);
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_TRUE(picture.hasAlphaChannel());
+            const auto counts = alphaCounts(picture);
+            if (picture.width() == 212 && picture.height() == 212) {
+                EXPECT_EQ(counts[0], 1021); // the file's alpha-0 pixels
+                EXPECT_EQ(counts[2], 43923);
+            } else {
+                EXPECT_GT(counts[0], 0);
+                EXPECT_GT(counts[2], counts[0]);
+            }
+            manager->addQImage(layer->id(), picture);
+            QSize size;
+            const QImage served = provider.requestImage(layer->id().toString(QUuid::WithoutBraces), &size, {});
+            ASSERT_EQ(served.size(), picture.size());
+            EXPECT_TRUE(served.format() == QImage::Format_RGBA8888_Premultiplied ||
+                        served.format() == QImage::Format_ARGB32_Premultiplied);
+            const QImage straight = picture.convertToFormat(QImage::Format_RGBA8888);
+            int whiteServed = 0;
+            for (int y = 0; y < served.height(); ++y)
+                for (int x = 0; x < served.width(); ++x)
+                    if (qAlpha(straight.pixel(x, y)) == 0 && (served.pixel(x, y) & 0x00ffffffu) != 0)
+                        ++whiteServed;
+            EXPECT_EQ(whiteServed, 0);
+        }
+        ASSERT_TRUE(layer_testing::waitUntil([&] { return model->isReady(); }));
+    }
+    delete layer;
 }

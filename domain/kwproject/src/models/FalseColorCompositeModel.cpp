@@ -2,8 +2,19 @@
 
 #include "agIndex/FalseColorCompositeTables.h"
 #include "kwimage/FalseColorCompositeApply.h"
+#include "coordinates/GeolocatedImage.h"
+#include "imageio/RegionReader.h"
+#include "kwimage/FileAccessLocks.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FalseColorCompositeNames.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +57,120 @@ bool resolves(const corv::image::ImageBase& image, const fcc::ChannelSource& cha
 } // namespace
 
 FalseColorCompositeModel::FalseColorCompositeModel(QObject* parent) : QAbstractListModel(parent) {}
+
+FalseColorCompositeModel::FalseColorCompositeModel(QPointer<ImageLayer> imageLayer, const QString& tiffPath,
+                                                   QObject* parent)
+    : QAbstractListModel(parent), layer(std::move(imageLayer)), path(tiffPath)
+{
+    if (!layer) {
+        CORV_LOG(corv::log::Error) << "FalseColorCompositeModel: Invalid imageLayer.";
+        return;
+    }
+    layerName = layer->displayName();
+    layerIsMsp = layer->isMSP();
+    const auto tiff = layer->geoTiffImage();
+    if (!tiff) {
+        CORV_LOG(corv::log::Warning) << "FalseColorCompositeModel: Failed to create composite model,";
+        return;
+    }
+    if (tiff->hasOverviews()) {
+        startBackgroundAnalysis();
+    } else {
+        // Analysed once, at the first notice that the overviews exist.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(tiff.get(), &GeoTiffImage::hasOverviewsChanged, this, [this, connection](bool has) {
+            if (!has)
+                return;
+            disconnect(*connection);
+            finishAnalysis(readAnalysed(path));
+        });
+    }
+    connect(
+        this, &FalseColorCompositeModel::compositeDataReady, this,
+        [this] {
+            if (const auto project = ProjectService::instance()->currentProject())
+                emit project->requestMapImageUpdate(application::MapPosition::LEFT, layer.data());
+        },
+        Qt::QueuedConnection);
+    connect(layer.data(), &AbstractLayer::creationTypeChanged, this, [this] {
+        waitForAnalysis();
+        finishAnalysis(readAnalysed(path));
+    });
+}
+
+FalseColorCompositeModel::~FalseColorCompositeModel()
+{
+    sendEvent();
+    waitForAnalysis();
+}
+
+void FalseColorCompositeModel::waitForAnalysis()
+{
+    if (task.isValid())
+        task.waitForFinished();
+}
+
+void FalseColorCompositeModel::startBackgroundAnalysis()
+{
+    // The read runs on the pool; rows change in the model's thread. The destructor waits for the
+    // task, so the model outlives the queued hand-over it posts.
+    task = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(), [this] {
+        auto read = readAnalysed(path);
+        QMetaObject::invokeMethod(
+            this, [this, read = std::move(read)]() mutable { finishAnalysis(std::move(read)); }, Qt::QueuedConnection);
+    });
+}
+
+std::shared_ptr<corv::geoimage::GeolocatedImage> FalseColorCompositeModel::readAnalysed(const QString& tiffPath)
+{
+    try {
+        const auto lock = fileaccess::lockForReading(tiffPath);
+        corv::imageio::GeoTiffRegionReader reader(tiffPath.toStdString());
+        auto read = reader.read(reader.requestForMaxMegapixels(1.0));
+        return read ? std::shared_ptr<corv::geoimage::GeolocatedImage>(std::move(read)) : nullptr;
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << "FalseColorCompositeModel: error creating FalseColorCompositeModel:"
+                                   << error.what();
+    }
+    return nullptr;
+}
+
+void FalseColorCompositeModel::finishAnalysis(std::shared_ptr<corv::geoimage::GeolocatedImage> read)
+{
+    geolocated = std::move(read);
+    if (!geolocated) {
+        analyse(nullptr, false, false);
+        return;
+    }
+    if (!geolocated->image()) {
+        CORV_LOG(corv::log::Error) << "FalseColorCompositeModel: Failed to load image:" << path.toStdString();
+        geolocated.reset();
+        analyse(nullptr, false, false);
+        return;
+    }
+    if (!layer) {
+        CORV_LOG(corv::log::Error) << "FalseColorCompositeModel: Invalid imageLayer.";
+        geolocated.reset();
+        analyse(nullptr, false, false);
+        return;
+    }
+    const bool msp = layer->isMSP();
+    const bool satellite = layer->creationType() == application::LayerCreationType::SATELLITE;
+    analyse(std::shared_ptr<const corv::image::ImageBase>(geolocated, geolocated->image()), msp, satellite);
+}
+
+void FalseColorCompositeModel::sendEvent() const
+{
+    if (picked.isEmpty())
+        return;
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::FALSE_COMPOSITE_USED,
+                                     {{MixpanelProperty::FALSE_COMPOSITE_TYPES_USED, picked},
+                                      {MixpanelProperty::LAYER_NAME, layerName},
+                                      {MixpanelProperty::FALSE_COMPOSITE_IS_MSP, layerIsMsp}});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::FALSE_COMPOSITE_USED);
+}
 
 fcc::BandValueRange FalseColorCompositeModel::bandValueRange(const std::vector<float>& all)
 {
@@ -206,6 +331,10 @@ int FalseColorCompositeModel::getIndex(int type) const
 
 void FalseColorCompositeModel::updateTypesUsed(int type)
 {
+    if (const auto project = ProjectService::instance()->currentProject()) {
+        emit project->requestMapImageUpdate(application::MapPosition::LEFT, project->selectedLayer());
+        emit project->compositeChanged();
+    }
     if (type < kSingleBand) {
         const QString name = helpers::falseColorComposite::displayName(static_cast<application::FalseColorCompositeType>(type));
         if (!name.isEmpty())

@@ -13,6 +13,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwmap/MapImageData.h"
 #include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/FalseColorCompositeModel.h"
 #include "utils/Log.h"
 
 #include <QJsonValue>
@@ -147,8 +148,8 @@ bool ImageLayer::initializeFromImage(const GeoTiffImage& image, const ColorMapDe
     setColorMapModeForType(defaults.mode);
     const ImageLayerType type = imageLayerType();
     if (type == ImageLayerType::ORTHOMOSAIC) {
-        // The composite list of multi-band rasters belongs to the index module; none until it is installed.
-        compositeModel = nullptr;
+        if (!compositeModel)
+            compositeModel = new FalseColorCompositeModel(QPointer<ImageLayer>(this), image.sourcePath(), this);
     }
     if ((type == ImageLayerType::INDEX || type == ImageLayerType::DSM) &&
         (colorMap->colorConversionShaderImageSource().isEmpty() || !colorMap->isValid()))
@@ -255,6 +256,8 @@ void ImageLayer::updateColorConversionShaderImage()
 
 corv::falseColorComposite::FalseColorCompositeData ImageLayer::falseColorComposite() const
 {
+    if (const auto* model = qobject_cast<const FalseColorCompositeModel*>(compositeModel.data()))
+        return model->falseColorCompositeData(static_cast<int>(colorCompositeType()));
     return {};
 }
 

@@ -5,12 +5,19 @@
 #include "image/Image.h"
 
 #include <QAbstractListModel>
+#include <QFuture>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <atomic>
 #include <memory>
 #include <vector>
+
+class ImageLayer;
+namespace corv::geoimage {
+class GeolocatedImage;
+}
 
 // The false-colour composites an orthomosaic's image can show, with the value ranges that stretch
 // multispectral bands to 8 bits. Rows appear once an analysed (low-resolution) image is given.
@@ -21,6 +28,12 @@ public:
                  DisplayedBandsRole };
 
     explicit FalseColorCompositeModel(QObject* parent = nullptr);
+    // The model of an orthomosaic layer: analyses the layer's GeoTIFF at `path` once it has
+    // overviews (in the background when they are already there), again whenever the layer's
+    // creation type changes, and asks the open project to redraw the left map when done.
+    FalseColorCompositeModel(QPointer<ImageLayer> layer, const QString& path, QObject* parent);
+    // Sends the usage event and waits for a running analysis.
+    ~FalseColorCompositeModel() override;
 
     // Replaces rows, analysed image and value ranges from the image; satellite adds the satellite
     // composites of multispectral layers.
@@ -33,6 +46,12 @@ public:
     Q_INVOKABLE QVariantMap get(int index) const;
     Q_INVOKABLE int getIndex(int type) const;
     Q_INVOKABLE void updateTypesUsed(int type);
+    // The usage event with every composite picked so far; nothing when none was picked.
+    Q_INVOKABLE void sendEvent() const;
+
+    bool isReady() const { return ready; }
+    // Waits for the background analysis, if one runs.
+    void waitForAnalysis();
 
     corv::falseColorComposite::FalseColorCompositeData falseColorCompositeData(int type) const;
     QString compositeName(int type) const;
@@ -48,6 +67,18 @@ signals:
 
 private:
     QVariant nameOf(int type) const;
+    // Reads the GeoTIFF at no more than one megapixel; null when nothing could be read.
+    static std::shared_ptr<corv::geoimage::GeolocatedImage> readAnalysed(const QString& path);
+    // Rows, ranges and ready flag from a read image, in the model's thread.
+    void finishAnalysis(std::shared_ptr<corv::geoimage::GeolocatedImage> read);
+    void startBackgroundAnalysis();
+
+    QPointer<ImageLayer> layer;
+    QString path;
+    QString layerName;
+    bool layerIsMsp = false;
+    std::shared_ptr<corv::geoimage::GeolocatedImage> geolocated;
+    QFuture<void> task;
 
     std::shared_ptr<const corv::image::ImageBase> image;
     std::vector<int> rows;
