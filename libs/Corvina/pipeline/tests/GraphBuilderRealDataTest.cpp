@@ -2,6 +2,7 @@
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/GraphBuilderImpl.h"
 
+#include "srs/ProjEnvironment.h"
 #include "testing/SharedData.h"
 #include "utils/Log.h"
 
@@ -372,4 +373,25 @@ TEST(GraphBuilderRealData, BrightonBeachDatasetReportPlacesEveryCaptureAtItsExif
     ASSERT_NE(dji0019, report.captures.end());
     EXPECT_NEAR(dji0019->latitude, 46.8426906666667, 1e-9);
     EXPECT_NEAR(dji0019->longitude, -91.9944272777778, 1e-9);
+}
+
+// A program that never pointed PROJ at its database cannot read the photos' GPS coordinate
+// system: the report says so for each photo instead of only listing them as lacking GPS.
+TEST(GraphBuilderRealData, UnreadableGpsCoordinateSystemIsReportedPerPhoto)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const auto photos = photosOf(folder);
+    const auto configured = kwarel::srs::projSearchPaths();
+    kwarel::srs::setProjSearchPaths(std::vector<std::filesystem::path>{});
+    GraphBuilder builder(8ull << 20, 4, {}, 8, shippedDatabases());
+    builder.addImagePaths(photos, {});
+    const DatasetReport report = builder.datasetReport();
+    kwarel::srs::setProjSearchPaths(configured);
+    ASSERT_EQ(report.captures.size(), 18u);
+    EXPECT_EQ(report.capturesWithoutGps.size(), 18u);
+    ASSERT_EQ(report.importWarnings.size(), 1u);
+    const auto& warning = report.importWarnings.front();
+    EXPECT_EQ(warning.kind, ImportWarningKind::InvalidExif);
+    EXPECT_EQ(warning.files.size(), 18u);
+    EXPECT_NE(warning.details.find("Invalid GPS CRS"), std::string::npos) << warning.details;
 }
