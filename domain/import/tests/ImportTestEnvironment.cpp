@@ -4,6 +4,7 @@
 #include "core/StorageProvider.h"
 #include "ioimage/Library.h"
 #include "json_storage/JsonStorage.h"
+#include "srs/ProjEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,9 @@ public:
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QCoreApplication>(argc, argv);
         kwarel::ioimage::initialize();
+        // PROJ's database, as the application finds it, for the captures' coordinate systems.
+        const char* projData = std::getenv("PROJ_DATA");
+        kwarel::srs::setProjSearchPaths(std::vector<std::string>{projData && *projData ? projData : "/usr/share/proj"});
         // Projects store their layers as the application's do.
         auto* storage = new json_storage::JsonStorage(1);
         if (storage->open(QString::fromStdString((home_->path() / "db").string()) + "/"))

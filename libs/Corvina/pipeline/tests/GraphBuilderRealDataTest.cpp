@@ -1,11 +1,15 @@
+#include "pipeline/DatasetReport.h"
+#include "pipeline/GraphBuilder.h"
 #include "pipeline/GraphBuilderImpl.h"
 
+#include "srs/ProjEnvironment.h"
 #include "testing/SharedData.h"
 #include "utils/Log.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -344,4 +348,50 @@ TEST(GraphBuilderRealData, RedEdgeRigCapturesGetCorrectionTypesPerCamera)
         EXPECT_EQ(types.at({rigId, camera}), kwarel::radiometry::optical::CorrectionType::SkySensorWithAnglePoseFromIMU);
     }
     EXPECT_EQ(builder.model().sensorInfoByImage.size(), 0u);  // filled when a pass commits
+}
+
+// What the import shows before processing: each photo's capture at its EXIF position (exiftool -n).
+TEST(GraphBuilderRealData, BrightonBeachDatasetReportPlacesEveryCaptureAtItsExifPosition)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const auto photos = photosOf(folder);
+    ASSERT_EQ(photos.size(), 18u);
+    GraphBuilder builder(8ull << 20, 4, {}, 8, shippedDatabases());
+    builder.addImagePaths(photos, {});
+    const DatasetReport report = builder.datasetReport();
+    ASSERT_EQ(report.captures.size(), 18u);
+    EXPECT_TRUE(report.capturesWithoutGps.empty());
+    for (const auto& capture : report.captures) {
+        ASSERT_EQ(capture.files.size(), 1u);
+        EXPECT_TRUE(std::isfinite(capture.latitude) && std::isfinite(capture.longitude)) << capture.files.front();
+        EXPECT_NEAR(capture.latitude, 46.8427, 0.001) << capture.files.front();
+        EXPECT_NEAR(capture.longitude, -91.9946, 0.002) << capture.files.front();
+    }
+    const auto dji0019 = std::find_if(report.captures.begin(), report.captures.end(), [](const auto& capture) {
+        return std::filesystem::path(capture.files.front()).filename() == "DJI_0019.JPG";
+    });
+    ASSERT_NE(dji0019, report.captures.end());
+    EXPECT_NEAR(dji0019->latitude, 46.8426906666667, 1e-9);
+    EXPECT_NEAR(dji0019->longitude, -91.9944272777778, 1e-9);
+}
+
+// A program that never pointed PROJ at its database cannot read the photos' GPS coordinate
+// system: the report says so for each photo instead of only listing them as lacking GPS.
+TEST(GraphBuilderRealData, UnreadableGpsCoordinateSystemIsReportedPerPhoto)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const auto photos = photosOf(folder);
+    const auto configured = kwarel::srs::projSearchPaths();
+    kwarel::srs::setProjSearchPaths(std::vector<std::filesystem::path>{});
+    GraphBuilder builder(8ull << 20, 4, {}, 8, shippedDatabases());
+    builder.addImagePaths(photos, {});
+    const DatasetReport report = builder.datasetReport();
+    kwarel::srs::setProjSearchPaths(configured);
+    ASSERT_EQ(report.captures.size(), 18u);
+    EXPECT_EQ(report.capturesWithoutGps.size(), 18u);
+    ASSERT_EQ(report.importWarnings.size(), 1u);
+    const auto& warning = report.importWarnings.front();
+    EXPECT_EQ(warning.kind, ImportWarningKind::InvalidExif);
+    EXPECT_EQ(warning.files.size(), 18u);
+    EXPECT_NE(warning.details.find("Invalid GPS CRS"), std::string::npos) << warning.details;
 }
