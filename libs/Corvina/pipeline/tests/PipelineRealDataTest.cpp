@@ -128,13 +128,9 @@ TEST_F(PipelineRealData, AccurateRunOnNinePhotosWritesOrthomosaicAndSurfaceModel
     std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
     EXPECT_NEAR(heights[heights.size() / 2], 158.5, 5.0);
 
-    // Composition over the surface model does not finish on these captures yet (it stops in the
-    // colour-balance sampling); the orthomosaic is checked once the run ends in END.
-    if (result.state != PipelineState::END) {
-        EXPECT_TRUE(pipeline->outputPaths().empty());
-        EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
-        return;
-    }
+    // Composition over the surface model ends the run; its orthomosaic is read back through GDAL.
+    ASSERT_EQ(result.state, PipelineState::END);
+    EXPECT_EQ(result.visited.size(), path.size() + 1);
     EXPECT_EQ(pipeline->dsmPath(), dsmPath);
     ASSERT_EQ(pipeline->outputPaths().size(), 1u);
     const auto ortho = openRaster(pipeline->outputPaths()[0]);
@@ -145,7 +141,10 @@ TEST_F(PipelineRealData, AccurateRunOnNinePhotosWritesOrthomosaicAndSurfaceModel
     EXPECT_EQ(ortho.transform[4], 0.0);
     EXPECT_LT(ortho.transform[5], 0.0);
     ASSERT_GE(ortho.dataset->GetRasterCount(), 3);
-    EXPECT_EQ(ortho.dataset->GetRasterBand(1)->GetRasterDataType(), GDT_Byte);
+    for (int b = 1; b <= 3; ++b) EXPECT_EQ(ortho.dataset->GetRasterBand(b)->GetRasterDataType(), GDT_Byte) << b;
+    EXPECT_EQ(ortho.dataset->GetRasterBand(1)->GetColorInterpretation(), GCI_RedBand);
+    EXPECT_EQ(ortho.dataset->GetRasterBand(2)->GetColorInterpretation(), GCI_GreenBand);
+    EXPECT_EQ(ortho.dataset->GetRasterBand(3)->GetColorInterpretation(), GCI_BlueBand);
     // The extent is the dense cloud's: it reaches within 10 m of every photo's nadir point and
     // stays within 60 m of the box of the photos.
     const double west = ortho.transform[0], north = ortho.transform[3];

@@ -193,8 +193,10 @@ void TwoDTree::nearest(const Eigen::Vector2d& p, std::size_t k, double radius, S
 
 TwoDTreeCameraFinder::TwoDTreeCameraFinder(const std::vector<GroundPoint>& points) : points_(points)
 {
-    for (const auto& p : points_)
-        tree_.insert(p.point, static_cast<double>(p.cameraId), true);
+    // The payload is the point's index: a double holds every index exactly, but not every 64-bit
+    // camera id (capture ids use the whole range), so the id is read back from points_.
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        tree_.insert(points_[i].point, static_cast<double>(i), true);
     tree_.build();
 }
 
@@ -213,7 +215,7 @@ void TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground, std::si
     tree_.nearest(ground, k, std::numeric_limits<double>::infinity(), search.state, search.found);
     cameras.clear();
     for (const auto& n : search.found)
-        cameras.emplace_back(static_cast<std::uint64_t>(n.entry.payload), n.squaredDistance);
+        cameras.emplace_back(points_[static_cast<std::size_t>(n.entry.payload)].cameraId, n.squaredDistance);
 }
 
 } // namespace corv::stitching

@@ -180,6 +180,10 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     const auto panBands = panSharpener.sampledBands(bands);
     if (!parameters.enable && !parameters.computeMapping && panBands.empty())
         return Status::Success;
+    // the samples name their capture in 32 bits: a wider key would be cut and then not found
+    if (!cameras.empty() && cameras.rbegin()->first > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        throw InvalidInputError("Capture key " + std::to_string(cameras.rbegin()->first) +
+                                " is too large for colour balancing: the captures need small keys");
     const auto mappingProgress = stepCallback(progress, 0);
     const auto loadingProgress = stepCallback(progress, 1);
     const auto statisticsProgress = stepCallback(progress, 2);

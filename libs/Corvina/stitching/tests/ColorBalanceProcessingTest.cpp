@@ -100,6 +100,28 @@ TEST(ColorBalanceStage, GainsBringTheCapturesTogether)
     EXPECT_LT(reported.back(), 0.1f);
 }
 
+TEST(ColorBalanceStage, CaptureKeys)
+{
+    // The pipeline keys the captures by node index (gaps where captures are disabled); 64-bit
+    // capture ids do not fit the samples' 32-bit capture field and are refused plainly.
+    BalanceScene scene;
+    const std::vector<std::uint64_t> sparse = {3, 7, 12};
+    scene.cameras = {{sparse[0], scene.owned[0].get()}, {sparse[1], scene.owned[1].get()},
+                     {sparse[2], scene.owned[2].get()}};
+    std::vector<colorbalance::BandColorCorrection> corrections;
+    TileCameraLists tileCameras;
+    double median = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_EQ(scene.run(corrections, tileCameras, median), Status::Success);
+    EXPECT_EQ(tileCameras.at(0), (std::vector<std::size_t>(sparse.begin(), sparse.end())));
+    EXPECT_NEAR(median, 1.0, 0.01);
+    ASSERT_EQ(corrections.size(), 1u);
+
+    scene.cameras = {{2694435307774999462ull, scene.owned[0].get()}, {8430180377597372221ull, scene.owned[1].get()}};
+    corrections.clear();
+    tileCameras.clear();
+    EXPECT_THROW(scene.run(corrections, tileCameras, median), InvalidInputError);
+}
+
 TEST(ColorBalanceStage, MappingOnlyCancellationAndNoTiles)
 {
     BalanceScene scene;

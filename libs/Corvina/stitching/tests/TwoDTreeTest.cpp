@@ -62,6 +62,19 @@ TEST(TwoDTreeCameraFinder, NearestCamerasFirst)
     EXPECT_DOUBLE_EQ(cameras[1].second, 4.0);
 }
 
+TEST(TwoDTreeCameraFinder, ReturnsCaptureIdsBeyondDoublePrecision)
+{
+    // capture ids spread over the whole 64-bit range; neighbours of the first differ from it
+    // below a double's resolution
+    const std::uint64_t far = 8430180377597372221ull;
+    const TwoDTreeCameraFinder finder({{far, {0, 0}}, {far + 1, {10, 0}}, {16349081081812018153ull, {0, 3}}});
+    const auto cameras = finder.nearestCameras({0, 1}, 3);
+    ASSERT_EQ(cameras.size(), 3u);
+    EXPECT_EQ(cameras[0].first, far);
+    EXPECT_EQ(cameras[1].first, 16349081081812018153ull);
+    EXPECT_EQ(cameras[2].first, far + 1);
+}
+
 namespace {
 // 1 ground unit per pixel, origin (0, 0) at the top-left corner, rows going south.
 Tiler tiler(std::int64_t maxTile)

@@ -144,7 +144,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         s.orthomosaicPath() = groupOrthomosaicPath(basePath, group, groups.size());
 
         stitching::ComposeImageRequest request;
-        for (const auto& [number, camera] : cameras) request.run.cameras[camera->captureId()] = camera;
+        for (const auto& [number, camera] : cameras) request.run.cameras[number] = camera; // the run's small capture keys
         request.run.elevationGsd = run.elevationGsd;
         request.run.colorBalance = parameters.colorBalance;
         request.run.blender = parameters.blender;

@@ -80,7 +80,8 @@ private:
     std::size_t size_ = 0;
 };
 
-// The k cameras whose ground reference points lie nearest in the plane; payload: the camera id.
+// The k cameras whose ground reference points lie nearest in the plane; any 64-bit camera id.
+// The tree's payload is the index into points().
 class TwoDTreeCameraFinder {
 public:
     struct GroundPoint {
