@@ -1,6 +1,7 @@
 #include "kwproject/models/GlobalAnnotationModel.h"
 
 #include "kwproject/models/GeometryItem.h"
+#include "style/Annotation.h"
 
 #include "LayerTestSupport.h"
 
@@ -117,4 +118,40 @@ TEST(AnnotationCombinedModelTest, ADestroyedSourceLeavesTheList)
     EXPECT_GE(count.size(), 1);
     EXPECT_EQ(combined.models().size(), 1);
     EXPECT_EQ(names(combined), QStringList{"B"});
+}
+
+TEST(AnnotationColorIndexTest, GroupsAnnotationsByPaletteColourUntilTheNextUpdate)
+{
+    const QList<QColor> palette = style::annotation::Annotation::colorList();
+    ASSERT_GE(palette.size(), 2);
+    AnnotationModel model;
+    EXPECT_EQ(model.annotationsByColor(), nullptr);
+    AnnotationItem* first = annotation("first");
+    AnnotationItem* other = annotation("other");
+    AnnotationItem* second = annotation("second");
+    AnnotationItem* outside = annotation("outside");
+    first->setColor(palette.at(0));
+    other->setColor(palette.at(1));
+    // The same colour written in upper case still belongs to it.
+    second->setColor(QColor(palette.at(0).name().toUpper()));
+    outside->setColor(QColor(1, 2, 3));
+    for (AnnotationItem* item : {first, other, second, outside})
+        model.addItem(item);
+
+    model.updateAnnotationsByColor();
+    const std::shared_ptr<AnnotationColorFilter> index = model.annotationsByColor();
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->itemsOfColor(palette.at(0)), (QList<AnnotationItem*>{first, second}));
+    EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});
+    EXPECT_TRUE(index->itemsOfColor(QColor(1, 2, 3)).isEmpty());
+    EXPECT_EQ(index->usedColors(), (QList<QColor>{palette.at(0), palette.at(1)}));
+    EXPECT_EQ(index->itemsByColorName().size(), palette.size());
+
+    // A later change is seen only after the next update; the old index stays as it was.
+    other->setColor(palette.at(0));
+    EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});
+    model.updateAnnotationsByColor();
+    EXPECT_EQ(model.annotationsByColor()->itemsOfColor(palette.at(0)),
+              (QList<AnnotationItem*>{first, other, second}));
+    EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});
 }
