@@ -4,6 +4,7 @@
 #include "core/NotificationTypes.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/LayerItemsController.h"
 
 #include <QGeoCoordinate>
 #include <QList>
@@ -22,7 +23,6 @@ class AttachmentController;
 class BusyStateController;
 class EditableAnnotationItem;
 class GeometryItem;
-class LayerItemsController;
 class MapService;
 class SortedDisplayNamesModel;
 namespace kwproject {
