@@ -722,25 +722,19 @@ void AnnotationBackend::importAnnotations(const QUrl& filePath, VisualGeometryTy
                                           std::function<void()> onImportComplete)
 {
     auto resolver = std::make_shared<kwproject::VectorFileSrsResolver>(filePath);
-    if (resolver->hasSrs()) {
-        runImport(filePath, visualType, std::move(onImportComplete), resolver);
-        return;
-    }
-    // Without a coordinate system the file is read as WGS 84 only when the user agrees.
-    NotificationData question = NotificationService::composeNotification(notification::Type::QUESTION,
-                                                                          Code::CONFIRM_WGS84_VECTOR_DATA_SRS, 0);
     QPointer<AnnotationBackend> self(this);
-    question.optionCallbacks[notification::OK] = [self, resolver, visualType, onImportComplete]() {
-        if (self)
-            self->runImport(resolver->urlWithWgs84(), visualType, onImportComplete, resolver);
-        else if (onImportComplete)
-            onImportComplete();
-    };
-    question.optionCallbacks[notification::CANCEL] = [onImportComplete]() {
-        if (onImportComplete)
-            onImportComplete();
-    };
-    NotificationService::publish(question);
+    kwproject::resolveSrs(
+        resolver, filePath,
+        [self, resolver, visualType, onImportComplete](const QUrl& url) {
+            if (self)
+                self->runImport(url, visualType, onImportComplete, resolver);
+            else if (onImportComplete)
+                onImportComplete();
+        },
+        [onImportComplete]() {
+            if (onImportComplete)
+                onImportComplete();
+        });
 }
 
 void AnnotationBackend::runImport(const QUrl& fileUrl, VisualGeometryType visualType,
