@@ -408,3 +408,24 @@ TEST_F(AnnotationBackendTest, AFileWithoutCoordinateSystemIsImportedOnlyAsWgs84W
     EXPECT_EQ(recorder.codes().first(), Code::CONFIRM_WGS84_VECTOR_DATA_SRS);
     EXPECT_TRUE(layer_testing::waitUntil([this] { return !busy.isBusy(); }, 5000));
 }
+
+TEST_F(AnnotationBackendTest, GeotaggedPhotosBecomeVisiblePointAnnotationsAndMissingOnesAreReported)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photos, "brighton_beach");
+    backend->setAnnotationDisplayStateOnController(AnnotationDisplayState::INVISIBLE);
+    NotificationRecorder recorder;
+    backend->importGeoTaggedImagesAsPointAnnotations({});
+    EXPECT_EQ(recorder.codes(), QList<Code>{Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_FAILED});
+    EXPECT_EQ(controller->annotationDisplayState(), AnnotationDisplayState::INVISIBLE);
+
+    recorder.published.clear();
+    QSignalSpy saved(backend.get(), &AnnotationBackend::annotationAboutToBeSaved);
+    backend->importGeoTaggedImagesAsPointAnnotations(
+        {QUrl::fromLocalFile(q(photos / "DJI_0019.JPG")), QUrl::fromLocalFile(q(tempDir.path() / "missing.jpg"))});
+    EXPECT_EQ(recorder.codes(), QList<Code>{Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED});
+    ASSERT_EQ(model->annotationItems().size(), 1);
+    EXPECT_NEAR(model->annotationItems().first()->location().latitude(), 46.8426906666667, 1e-9);
+    EXPECT_NEAR(model->annotationItems().first()->location().longitude(), -91.9944272777778, 1e-9);
+    EXPECT_EQ(saved.size(), 1);
+    EXPECT_EQ(controller->annotationDisplayState(), AnnotationDisplayState::VISIBLE);
+}

@@ -847,12 +847,12 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(const QList<QUrl
     const int rowsBefore = model->rowCount();
     const helpers::layerItems::IOErrorCodes flags =
         controller->importPointAnnotations(filePaths, ApplicationSettings::instance()->lastAnnotationColor());
-    if (flags == helpers::layerItems::FAILED) {
+    if (flags.testFlag(helpers::layerItems::FAILED)) {
         NotificationService::instance()->notify(notification::Type::ERROR,
                                                 Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_FAILED);
         return;
     }
-    if (flags == helpers::layerItems::DATA_INCOMPLETE)
+    if (flags.testFlag(helpers::layerItems::DATA_INCOMPLETE))
         NotificationService::instance()->notify(notification::Type::ERROR,
                                                 Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED);
     const int added = (controller->itemsModel() ? controller->itemsModel()->rowCount() : 0) - rowsBefore;
