@@ -5,6 +5,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
@@ -245,6 +246,21 @@ TEST_F(WorkspaceStatesTest, CompareShowsTwoLayersAndLeavingRestoresTheSingleMap)
     project->setSelectedLayer(a->id());
     project->goToNextProjectState();
     EXPECT_EQ(project->selectedLayer(), b);
+}
+
+TEST_F(WorkspaceStatesTest, AnnotateModeStartsAndEndsTheAnnotationBackEnd)
+{
+    AnnotationBackend* annotations = project->annotationBackend();
+    ASSERT_NE(annotations, nullptr);
+    EXPECT_EQ(annotations->annotationState(), application::AnnotationState::INVALID);
+    project->setProjectState(ProjectState::ANNOTATE);
+    EXPECT_EQ(annotations->annotationState(), application::AnnotationState::DEFAULT);
+    annotations->addAnnotationStart(application::GeometryType::LINE);
+    EXPECT_EQ(project->mapService()->mapCursor(), Qt::CrossCursor);
+    project->setProjectState(ProjectState::DEFAULT);
+    EXPECT_EQ(annotations->annotationState(), application::AnnotationState::INVALID);
+    EXPECT_EQ(annotations->addedGeometryType(), application::GeometryType::INVALID);
+    EXPECT_EQ(project->mapService()->mapCursor(), Qt::ArrowCursor);
 }
 
 TEST(MapOverlayController, FollowsTheStateAndRemembersBoundariesOutsideLockedStates)

@@ -18,6 +18,7 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/project/ProjectStateManager.h"
 #include "kwproject/services/project/BoundaryService.h"
@@ -61,6 +62,12 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     picker->setProjectAccess(std::move(access));
     connect(this, &Project::projectStateChanged, overlay, &MapOverlayController::onProjectStateChanged);
     connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
+    annotations = new AnnotationBackend(deps.busyStateController, maps, this);
+    connect(this, &Project::projectStateChanged, annotations, &AnnotationBackend::onProjectStateChanged);
+    connect(this, &Project::selectedLayerChanged, annotations, [this] {
+        AbstractLayer* layer = selectedLayer();
+        annotations->setLayerItemsController(layer ? layer->layerItemsController() : nullptr);
+    });
     connect(layers, &LayersListModel::rightMapSelectedLayerChanged, this, &Project::rightMapSelectedLayerChanged);
     connect(layers, &LayersListModel::selectedLayerAboutToBeChanged, this, &Project::selectedLayerAboutToBeChanged);
     connect(layers, &LayersListModel::rightMapSelectedLayerAboutToBeChanged, this,

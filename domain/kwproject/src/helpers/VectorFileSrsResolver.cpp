@@ -1,6 +1,7 @@
 #include "kwproject/helpers/VectorFileSrsResolver.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/NotificationService.h"
 #include "utils/Archive.h"
 #include "utils/Log.h"
 
@@ -114,6 +115,22 @@ QUrl VectorFileSrsResolver::urlWithWgs84()
         return {};
     }
     return vrtUrl;
+}
+
+void resolveSrs(const std::shared_ptr<VectorFileSrsResolver>& resolver, const QUrl& fileUrl,
+                const std::function<void(const QUrl&)>& onRead, const std::function<void()>& onCancel)
+{
+    if (resolver->hasSrs()) {
+        onRead(fileUrl);
+        return;
+    }
+    // Without a coordinate system the file is read as WGS 84 only when the user agrees.
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::QUESTION, notification::Code::CONFIRM_WGS84_VECTOR_DATA_SRS, 0);
+    question.optionCallbacks[notification::OK] = [resolver, onRead]() { onRead(resolver->urlWithWgs84()); };
+    if (onCancel)
+        question.optionCallbacks[notification::CANCEL] = onCancel;
+    NotificationService::publish(question);
 }
 
 } // namespace kwproject

@@ -151,3 +151,8 @@ void AnnotationModel::install()
     LayerItemsController::setAnnotationModelFactory([] { return new AnnotationModel(); });
     LayerItemsImportManager::setItemFactory(&AnnotationModel::createItem);
 }
+
+void AnnotationModel::updateAnnotationsByColor()
+{
+    colorIndex = std::make_shared<AnnotationColorFilter>(annotationItems());
+}

@@ -374,19 +374,11 @@ void BoundaryBackend::centerOnBoundary(const QUuid& id)
 void BoundaryBackend::importBoundaries(const QUrl& fileUrl, VisualGeometryType type, bool centerOnImported)
 {
     auto resolver = std::make_shared<kwproject::VectorFileSrsResolver>(fileUrl);
-    if (resolver->hasSrs()) {
-        importUrl(fileUrl, type, centerOnImported, resolver);
-        return;
-    }
-    // Without a coordinate system the file is read as WGS 84 only when the user agrees.
-    NotificationData question = NotificationService::composeNotification(notification::Type::QUESTION,
-                                                                          Code::CONFIRM_WGS84_VECTOR_DATA_SRS, 0);
     QPointer<BoundaryBackend> self(this);
-    question.optionCallbacks[notification::OK] = [self, resolver, type, centerOnImported]() {
+    kwproject::resolveSrs(resolver, fileUrl, [self, resolver, type, centerOnImported](const QUrl& url) {
         if (self)
-            self->importUrl(resolver->urlWithWgs84(), type, centerOnImported, resolver);
-    };
-    NotificationService::publish(question);
+            self->importUrl(url, type, centerOnImported, resolver);
+    });
 }
 
 void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bool centerOnImported,

@@ -16,6 +16,7 @@ class LayerItemsModel;
 class MapItemPicker;
 class MapOverlayController;
 class MeasurementBackend;
+class AnnotationBackend;
 class ProjectStatistics;
 class SnapshotService;
 class LocalizationService;
@@ -58,6 +59,7 @@ class Project : public AbstractProject {
     Q_MOC_INCLUDE("kwproject/services/MapItemPicker.h")
     Q_MOC_INCLUDE("kwproject/services/MapOverlayController.h")
     Q_MOC_INCLUDE("kwproject/services/MeasurementBackend.h")
+    Q_MOC_INCLUDE("kwproject/services/AnnotationBackend.h")
     Q_MOC_INCLUDE("kwproject/entities/ProjectStatistics.h")
     QML_NAMED_ELEMENT(Project)
     QML_UNCREATABLE("Only creatable in c++")
@@ -67,6 +69,7 @@ class Project : public AbstractProject {
     Q_PROPERTY(MapOverlayController* mapOverlayController READ mapOverlayController CONSTANT)
     Q_PROPERTY(BoundaryBackend* boundaryBackend READ boundaryBackend NOTIFY boundaryBackendChanged)
     Q_PROPERTY(MeasurementBackend* measurementBackend READ measurementBackend NOTIFY measurementBackendChanged)
+    Q_PROPERTY(AnnotationBackend* annotationBackend READ annotationBackend CONSTANT)
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
     Q_PROPERTY(ProjectStatistics* statistics READ statistics CONSTANT)
     Q_PROPERTY(LayersListModel* layersModel READ layersModel CONSTANT)
@@ -129,6 +132,8 @@ public:
 
     BoundaryBackend* boundaryBackend() const;
     MeasurementBackend* measurementBackend() const;
+    // The annotations of the selected layer: one back end for the project's lifetime.
+    AnnotationBackend* annotationBackend() const { return annotations; }
     // Makes sure a boundary layer exists and installs a new boundary back end over it.
     void createBoundaryBackend();
     // Replaces the back end (null removes it); the old one is scheduled for deletion.
@@ -215,6 +220,7 @@ private:
     core::services::project::ProjectStateManager* states = nullptr;
     QPointer<BoundaryBackend> boundaryEditor;
     QPointer<MeasurementBackend> measurer;
+    AnnotationBackend* annotations = nullptr;
     QUuid rememberedLayer;
     bool processing = false;
     QQmlPropertyMap* properties = nullptr;

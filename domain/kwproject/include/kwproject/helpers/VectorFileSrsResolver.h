@@ -3,6 +3,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
+
 namespace kwproject {
 
 // Finds out whether a vector file's first layer declares a coordinate system and, when the user
@@ -29,5 +32,11 @@ private:
     QString vrtFolder;
     QUrl vrtUrl;
 };
+
+// Runs onRead with the file's URL when the file declares its coordinate system; otherwise asks
+// the user whether to read it as WGS 84 and runs onRead with the virtual file's URL on "Use
+// WGS84", onCancel on "Cancel". The resolver stays alive as long as the callbacks.
+void resolveSrs(const std::shared_ptr<VectorFileSrsResolver>& resolver, const QUrl& fileUrl,
+                const std::function<void(const QUrl&)>& onRead, const std::function<void()>& onCancel = {});
 
 } // namespace kwproject

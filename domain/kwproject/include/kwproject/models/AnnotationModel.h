@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kwproject/models/AnnotationColorFilter.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/ListModels.h"
@@ -7,6 +8,7 @@
 #include <QSet>
 
 #include <QList>
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 class ImageLayer;
@@ -48,6 +50,10 @@ public:
     // A new filter over this model keeping the annotations of the given geometry types; the caller
     // (normally QML) owns it. No types, no rows.
     Q_INVOKABLE QAbstractItemModel* filteredAnnotationModel(const QList<application::GeometryType>& types);
+    // Rebuilds the colour index from the current annotations; it is not kept up to date otherwise.
+    void updateAnnotationsByColor();
+    // The colour index of the last update; null before the first.
+    std::shared_ptr<AnnotationColorFilter> annotationsByColor() const { return colorIndex; }
 
     // Makes every layer's items annotations: installs this model for annotation layers and the
     // annotation item for items read or imported from files.
@@ -60,6 +66,8 @@ public:
 private:
     void connectItem(AnnotationItem* item);
     void notifyRowOf(const QUuid& id);
+
+    std::shared_ptr<AnnotationColorFilter> colorIndex;
 };
 
 // The rows of an annotation model whose shape has one of the accepted visual roles (none at first).

@@ -51,6 +51,13 @@ public:
     application::AnnotationDisplayState annotationDisplayState() const { return displayState; }
     void setAnnotationDisplayState(application::AnnotationDisplayState state);
     bool showThumbnail() const { return thumbnail; }
+    void setShowThumbnail(bool value)
+    {
+        if (thumbnail != value) {
+            thumbnail = value;
+            emit showThumbnailChanged();
+        }
+    }
     QString itemsFileName() const { return fileName; }
     bool itemsFileMissing() const { return fileMissing; }
     AbstractLayer* layer() const { return owner; }

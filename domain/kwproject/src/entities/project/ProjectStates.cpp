@@ -4,6 +4,7 @@
 #include "kwmap/MapService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
@@ -195,8 +196,12 @@ MeasureState::~MeasureState()
 
 void MeasureState::enter()
 {
-    if (project)
-        project->createMeasurementBackend();
+    if (!project)
+        return;
+    project->createMeasurementBackend();
+    // A measurement kept as an annotation blocks measuring until the annotation edit ends.
+    if (AnnotationBackend* annotations = project->annotationBackend())
+        connect(annotations, &AnnotationBackend::annotationStateChanged, this, &MeasureState::onAnnotationStateChanged);
 }
 
 void MeasureState::onAnnotationStateChanged(application::AnnotationState state)
@@ -215,6 +220,18 @@ void MeasureState::onAnnotationStateChanged(application::AnnotationState state)
 AnnotationState::AnnotationState(Project* owner, application::ProjectState previousState)
     : ProjectState(owner, previousState, application::ProjectState::ANNOTATE)
 {
+}
+
+AnnotationState::~AnnotationState()
+{
+    if (project && project->annotationBackend())
+        project->annotationBackend()->exitAnnotateMode();
+}
+
+void AnnotationState::enter()
+{
+    if (project && project->annotationBackend())
+        project->annotationBackend()->enterAnnotateMode();
 }
 
 // --- image scan summary, export, trimming ---

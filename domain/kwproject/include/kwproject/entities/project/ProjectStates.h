@@ -107,6 +107,8 @@ class AnnotationState : public ProjectState {
     Q_OBJECT
 public:
     AnnotationState(Project* project, application::ProjectState previousState);
+    ~AnnotationState() override;
+    void enter() override;
 };
 
 class ScanImageSummaryState : public ProjectState {
