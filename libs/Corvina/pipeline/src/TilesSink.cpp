@@ -225,7 +225,7 @@ std::unique_ptr<TilesSink> makeTilesSink(const std::vector<TileRectangle>& tiles
 DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink)
 {
     DsmTileOutput output;
-    output.write = sink->function();
+    output.write = [sink](const DsmTileImage& tile, double gsd, std::uint64_t index) { sink->receive(tile, gsd, index); };
     output.finish = [sink] { return sink->finish(); };
     output.discard = [sink] { sink->discard(); };
     output.takeWrittenTiles = [sink] { return sink->writtenTiles(); };
@@ -235,7 +235,11 @@ DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink)
 DsmTileOutputFactory tilesSinkFactory(DsmOutputSettings output)
 {
     return [output = std::move(output)](const std::vector<TileRectangle>& tiles, const GeotiffGenerationSettings& settings) {
-        return tileOutput(makeTilesSink(tiles, output, settings));
+        // The sink keeps a reference to its tile list: the list lives as long as the sink.
+        auto bounds = std::make_shared<const std::vector<TileRectangle>>(tiles);
+        std::shared_ptr<TilesSink> sink(makeTilesSink(*bounds, output, settings).release(),
+                                        [bounds](TilesSink* s) { delete s; });
+        return tileOutput(std::move(sink));
     };
 }
 

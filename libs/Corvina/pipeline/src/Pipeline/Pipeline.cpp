@@ -495,39 +495,7 @@ DsmOutputSettings dsmOutputSettings(const Settings& settings)
     return SimpleDsmOutputSettings{settings.dsmPath()};
 }
 
-DsmTileOutputFactory dsmTileOutputFactory(const DsmOutputSettings& output)
-{
-    return [output](const std::vector<TileRectangle>& tiles, const GeotiffGenerationSettings& frame) {
-        dsm::TileRasterFrame raster;
-        raster.rows = frame.rows;
-        raster.cols = frame.cols;
-        raster.tileSize = frame.tileSize;
-        raster.coordinateSystem = frame.coordinateSystem;
-        raster.gsd = frame.gsd;
-        raster.west = frame.minCorner.x();
-        raster.north = frame.maxCorner.y();
-        raster.offsetX = frame.origin.x();
-        raster.offsetY = frame.origin.y();
-        raster.divisor = frame.unitFactor;
-        // The sink keeps a reference to its tile list: both live as long as the output.
-        auto bounds = std::make_shared<std::vector<TileRectangle>>(tiles);
-        std::shared_ptr<dsm::TilesSink> sink;
-        if (const auto* simple = std::get_if<SimpleDsmOutputSettings>(&output))
-            sink = std::make_shared<dsm::SimpleTilesSink>(*bounds, raster, simple->path);
-        else {
-            const auto& tiled = std::get<TiledDsmOutputSettings>(output);
-            sink = std::make_shared<dsm::TiledTilesSink>(*bounds, raster, tiled.vrtPath, tiled.tileNameTemplate);
-        }
-        DsmTileOutput out;
-        out.write = [sink, bounds](const DsmTileImage& tile, double gsd, std::uint64_t index) {
-            sink->receive(tile, gsd, index);
-        };
-        out.finish = [sink, bounds] { return sink->finish(); };
-        out.discard = [sink, bounds] { sink->discard(); };
-        out.takeWrittenTiles = [sink, bounds] { return sink->writtenTiles(); };
-        return out;
-    };
-}
+DsmTileOutputFactory dsmTileOutputFactory(const DsmOutputSettings& output) { return dsm::tilesSinkFactory(output); }
 
 void Pipeline::releaseGraph()
 {
