@@ -5,6 +5,7 @@
 #include "pipeline/Pipeline.h"
 
 #include "PipelineHarness.h"
+#include "testing/Utm15N.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -33,14 +34,7 @@ Eigen::Vector2d utmOf(const std::string& path)
     std::istringstream in(text);
     double latitude = 0, longitude = 0;
     in >> latitude >> longitude;
-    OGRSpatialReference wgs84, utm;
-    wgs84.importFromEPSG(4326);
-    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    utm.importFromEPSG(32615);
-    utm.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    std::unique_ptr<OGRCoordinateTransformation> transform(OGRCreateCoordinateTransformation(&wgs84, &utm));
-    double x = longitude, y = latitude;
-    transform->Transform(1, &x, &y);
+    const auto [x, y] = tillora::testing::utm15NOf(latitude, longitude);
     return {x, y};
 }
 

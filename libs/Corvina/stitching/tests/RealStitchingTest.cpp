@@ -6,6 +6,7 @@
 
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/TileMapping.h"
+#include "testing/Utm15N.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -41,14 +42,7 @@ PhotoPose readPose(const std::string& path)
     double latitude = 0, longitude = 0;
     PhotoPose pose;
     in >> latitude >> longitude >> pose.altitude >> pose.yawDegrees;
-    OGRSpatialReference wgs84, utm;
-    wgs84.importFromEPSG(4326);
-    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    utm.importFromEPSG(32615);
-    utm.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    std::unique_ptr<OGRCoordinateTransformation> transform(OGRCreateCoordinateTransformation(&wgs84, &utm));
-    double x = longitude, y = latitude;
-    transform->Transform(1, &x, &y);
+    const auto [x, y] = tillora::testing::utm15NOf(latitude, longitude);
     pose.easting = x;
     pose.northing = y;
     return pose;

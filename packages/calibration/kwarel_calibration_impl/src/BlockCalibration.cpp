@@ -160,19 +160,7 @@ BlockCalibrationResult calibrateBlock(const std::vector<BlockImageInput>& images
   if (!tracks) return BlockCalibrationError{"The incremental calibration failed"};
   report(90.0);
   runFinalBundleAdjustment(config, scene, *tracks, logger, check);
-  if (settings.optimizeInternals) {
-    ICalibrationBundle::AdjustmentControl control;
-    control.internalsOptimization = {{1, OptimIntType::All}};
-    ICalibrationBundle::AdjustmentParameters parameters;
-    parameters.expectationThreshold = 1e-30;
-    parameters.projectionInlierPrior = 0.01;
-    parameters.rmsStop = config.maxBundleReprojectionError / 10.0;
-    parameters.relativeRmsStop = 0.0;
-    ICalibrationBundle::CameraSelection selection;
-    selection.cameras.assign(scene.calibrationOrder.begin(), scene.calibrationOrder.end());
-    common.runBundle(control, parameters, selection, 0, {{1, RigSecondaryProcType::none}}, {0, 0, 0}, 0,
-                     BundleData{&cameras, &*tracks, nullptr}, nullptr);
-  }
+  if (settings.optimizeInternals) optimizeBlockInternals(common, config, scene, cameras, *tracks);
   if (cancelled()) return BlockCalibrationCanceled{};
 
   // Onto the geolocations.

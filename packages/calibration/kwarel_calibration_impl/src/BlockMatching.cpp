@@ -99,4 +99,19 @@ PointTrackStructVector candidateRecords(const std::vector<ImageFeatures>& featur
   return records;
 }
 
+bool optimizeBlockInternals(CalibrateProcessingCommon& common, const isc::ConfigParameters& config,
+                            const isc::SceneState& scene, CameraImageVector& cameras, PointTrackVector& tracks) {
+  ICalibrationBundle::AdjustmentControl control;
+  control.internalsOptimization = {{1, OptimIntType::All}};
+  ICalibrationBundle::AdjustmentParameters parameters;
+  parameters.expectationThreshold = 1e-30;
+  parameters.projectionInlierPrior = 0.01;
+  parameters.rmsStop = config.maxBundleReprojectionError / 10.0;
+  parameters.relativeRmsStop = 0.0;
+  ICalibrationBundle::CameraSelection selection;
+  selection.cameras.assign(scene.calibrationOrder.begin(), scene.calibrationOrder.end());
+  return common.runBundle(control, parameters, selection, 0, {{1, RigSecondaryProcType::none}}, {0, 0, 0}, 0,
+                          BundleData{&cameras, &tracks, nullptr}, nullptr);
+}
+
 }  // namespace kwarel::calibration

@@ -14,6 +14,7 @@
 #include "kwarel_calibration_impl/BlockCalibration.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 #include "kwarel_calibration_types/Rotation.h"
+#include "testing/Utm15N.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 
@@ -30,14 +31,7 @@ std::optional<Eigen::Vector3d> utmPosition(const std::string& path) {
   std::istringstream in(text);
   double latitude = 0, longitude = 0, altitude = 0;
   if (!(in >> latitude >> longitude >> altitude)) return std::nullopt;
-  OGRSpatialReference wgs84, utm;
-  wgs84.importFromEPSG(4326);
-  wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  utm.importFromEPSG(32615);
-  utm.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  std::unique_ptr<OGRCoordinateTransformation> transform(OGRCreateCoordinateTransformation(&wgs84, &utm));
-  double x = longitude, y = latitude;
-  transform->Transform(1, &x, &y);
+  const auto [x, y] = tillora::testing::utm15NOf(latitude, longitude);
   return Eigen::Vector3d(x, y, altitude);
 }
 

@@ -230,17 +230,7 @@ inline SequentialRun calibrateSequentialBlock(Block& block, int threads, const L
   if (!run.initialPairFound) return run;
   run.tracks = isc::calibrateSequentially(*initial.pair, config, *run.scene, generator, logger, never);
   run.finalBundle = runFinalBundleAdjustment(config, *run.scene, *run.tracks, logger, never);
-  ICalibrationBundle::AdjustmentControl control;
-  control.internalsOptimization = {{1, OptimIntType::All}};
-  ICalibrationBundle::AdjustmentParameters parameters;
-  parameters.expectationThreshold = 1e-30;
-  parameters.projectionInlierPrior = 0.01;
-  parameters.rmsStop = config.maxBundleReprojectionError / 10.0;
-  parameters.relativeRmsStop = 0.0;
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras.assign(run.scene->calibrationOrder.begin(), run.scene->calibrationOrder.end());
-  run.internalsBundle = common.runBundle(control, parameters, selection, 0, {{1, RigSecondaryProcType::none}},
-                                         {0, 0, 0}, 0, BundleData{&cameras, &*run.tracks, nullptr}, nullptr);
+  run.internalsBundle = optimizeBlockInternals(common, config, *run.scene, cameras, *run.tracks);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return run;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Features, essential-matrix-verified matches and candidate tracks of a photo block: the
-// matching that precedes the incremental calibration of a block.
+// Features, essential-matrix-verified matches and candidate tracks of a photo block (the
+// matching that precedes its incremental calibration), and the internals bundle that follows it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +12,8 @@
 
 #include "kwarel_calibration_features/DescMat.h"
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/isc/SceneState.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
 namespace kwarel::calibration {
@@ -42,5 +44,10 @@ PairMatches verifiedMatches(std::size_t a, std::size_t b, const std::vector<Imag
 // left out of it.
 PointTrackStructVector candidateRecords(const std::vector<ImageFeatures>& features,
                                         const std::vector<PairMatches>& pairs);
+
+// After the sequential calibration of a one-camera block: one bundle that frees every internal
+// parameter of camera 1 over the cameras in calibration order. Answers the bundle's success.
+bool optimizeBlockInternals(CalibrateProcessingCommon& common, const isc::ConfigParameters& config,
+                            const isc::SceneState& scene, CameraImageVector& cameras, PointTrackVector& tracks);
 
 }  // namespace kwarel::calibration
