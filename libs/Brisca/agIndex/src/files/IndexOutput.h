@@ -1,0 +1,70 @@
+#pragma once
+
+#include "image/BandType.h"
+#include "imageio/TiffReader.h"
+#include "imageio/TiffWriter.h"
+#include "imageio/tiler.h"
+#include "utils/Log.h"
+
+#include <gdal.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+// The float index GeoTIFF that the built-in and the custom index computations write.
+namespace corv::agIndex::detail {
+
+inline void registerGdalDrivers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { GDALAllRegister(); });
+}
+
+// Removes a discarded output and its side files.
+inline void removeOutput(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    for (const auto& side : imageio::sideFilePaths(path))
+        std::filesystem::remove(side, ignored);
+}
+
+// One float band of band type Index with the source's georeference, tiling and acquisition
+// metadata.
+inline std::unique_ptr<imageio::GeoTiffWriter> createIndexWriter(const std::string& outputPath,
+                                                                  const imageio::GeoTiffReader& reader)
+{
+    imageio::TiffWriterOptions options;
+    reader.metadata().copyTo(options, false);
+    options.tiled = reader.isTiled();
+    return std::make_unique<imageio::GeoTiffWriter>(outputPath, reader.geoImageTransformUnits(),
+                                                    std::vector<image::BandInfo>{image::BandInfo(image::BandType::Index)},
+                                                    image::Float32, options);
+}
+
+// Runs the tiler over the processor into the writer. On failure logs `failure` at info level and
+// removes the output; true when every tile was written and flushed.
+template <class Processor>
+bool runIndexTiler(imageio::GeoTiffReader& reader, Processor& processor,
+                   std::unique_ptr<imageio::GeoTiffWriter> writer, const std::function<bool(float)>& progress,
+                   const char* failure)
+{
+    const std::string path = writer->path();
+    const auto tileSize = imageio::defaultTileSize(*writer, reader);
+    imageio::Tiler<Processor> tiler(reader, processor, tileSize, *writer, 1.0);
+    const bool done = tiler.runMultiThreaded(progress);
+    if (!done) {
+        CORV_LOG(log::Info) << failure;
+        writer->discardOnClose();
+    }
+    writer.reset();
+    if (!done)
+        removeOutput(path);
+    return done;
+}
+
+} // namespace corv::agIndex::detail
