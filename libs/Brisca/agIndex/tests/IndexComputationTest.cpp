@@ -204,3 +204,52 @@ for t, e in sorted(expected.items()):
     EXPECT_NEAR(means[3], -0.0227, 5e-5);
     EXPECT_EQ(nans[4], 117);
 }
+
+// The five MicaSense bands of one capture, stacked under a made-up georeference.
+TEST_F(IndexComputation, MicaSenseStackMeans)
+{
+    TILLORA_REQUIRE_SHARED_DATA(first, "micasense_rededge/IMG_0001_1.tif");
+    const std::vector<BandInfo> bands = {BandInfo(BandType::Blue, 475), BandInfo(BandType::Green, 560),
+                                         BandInfo(BandType::Red, 668), BandInfo(BandType::Nir, 840),
+                                         BandInfo(BandType::RedEdge, 717)};
+    image::Image<std::uint16_t> stack;
+    for (int b = 1; b <= 5; ++b) {
+        auto path = first;
+        path.replace_filename("IMG_0001_" + std::to_string(b) + ".tif");
+        imageio::TiffReader reader(path.string());
+        auto img = reader.read();
+        auto& band = image::imageCast<std::uint16_t>(*img).band(0);
+        if (b == 1)
+            stack.resizeFilled(5, img->rows(), img->cols(), true, 0);
+        stack.band(static_cast<std::size_t>(b - 1)).pixels = band.pixels;
+    }
+    stack.setBandInfos(bands);
+    Eigen::Matrix3d matrix;
+    matrix << 0.05, 0, 500000, 0, -0.05, 5000000, 0, 0, 1;
+    const auto src = tempDir / "stack.tif";
+    {
+        imageio::GeoTiffWriter writer(src.string(), "EPSG:32632", matrix, stack.rows(), stack.cols(), bands,
+                                      image::UInt16, {});
+        writer.write(stack, 0, 0);
+        writer.flush(false, true);
+    }
+    struct Case {
+        std::int32_t type;
+        double mean;
+    };
+    for (const Case c : {Case{agIndex::NDVI, 0.1921}, Case{agIndex::NDRE, 0.0490}, Case{agIndex::TGI, 0.0391}}) {
+        const auto out = tempDir / ("mica" + std::to_string(c.type) + ".tif");
+        ASSERT_TRUE(agIndex::computeIndex(out.string(), src.string(), c.type, {}));
+        const auto values = readBand(out);
+        double sum = 0;
+        std::size_t n = 0;
+        for (const float v : values)
+            if (!std::isnan(v) && v != -10000.0f) {
+                sum += v;
+                ++n;
+            }
+        EXPECT_NEAR(sum / static_cast<double>(n), c.mean, 5e-5) << c.type;
+    }
+    imageio::GeoTiffReader reader(src.string());
+    EXPECT_EQ(agIndex::indexScale(reader, agIndex::TGI), 65536.0f);
+}
