@@ -8,7 +8,6 @@
 #include "imageio/TiffWriter.h"
 #include "testing/Command.h"
 
-#include <gdal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,9 +16,6 @@
 #include <vector>
 
 namespace agindex_test {
-
-// The tests create and read rasters before any library call would register the drivers.
-inline const bool gdalDriversRegistered = (GDALAllRegister(), true);
 
 using corv::image::BandInfo;
 using corv::image::BandType;
