@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <gdal.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -97,6 +98,17 @@ double runMeasured(const std::string& command)
     return kib / 1024.0;
 }
 
+// Drops the raster blocks GDAL keeps from earlier runs, then starts a new peak, so that each
+// figure holds the memory of its own run like a fresh tool process.
+void freshPeak()
+{
+    const auto cache = GDALGetCacheMax64();
+    GDALSetCacheMax64(0);
+    GDALSetCacheMax64(cache);
+    ::malloc_trim(0);
+    tillora::bench::resetPeakRss();
+}
+
 void setRates(benchmark::State& state, double peakMiB)
 {
     const double megapixels = static_cast<double>(side()) * static_cast<double>(side()) / 1e6;
@@ -109,7 +121,7 @@ void BM_ComputeIndex(benchmark::State& state)
 {
     const auto& src = source();
     const std::int32_t type = static_cast<std::int32_t>(state.range(0));
-    tillora::bench::resetPeakRss();
+    freshPeak();
     for (auto _ : state)
         if (!corv::agIndex::computeIndex(work("index.tif"), src, type, {}))
             state.SkipWithError("index failed");
@@ -120,7 +132,7 @@ BENCHMARK(BM_ComputeIndex)->Arg(corv::agIndex::NDVI)->Arg(corv::agIndex::TGI)->U
 void BM_ComputeCustomIndex(benchmark::State& state)
 {
     const auto& src = source();
-    tillora::bench::resetPeakRss();
+    freshPeak();
     for (auto _ : state)
         if (corv::agIndex::computeCustomIndex(work("custom.tif"), src, "(nir - red) / (nir + red)", {}).status !=
             corv::agIndex::CustomIndexStatus::Succeeded)
@@ -162,6 +174,7 @@ void BM_ComputeStatistics(benchmark::State& state)
 {
     const auto& path = ndviRaster();
     const auto workers = static_cast<std::uint64_t>(state.range(0));
+    freshPeak();
     for (auto _ : state) {
         const auto s = corv::agIndex::computeStatistics(path, {}, {}, {0, 0}, {}, {workers == 1 ? 1u : 2u, workers});
         benchmark::DoNotOptimize(s.mean);
@@ -189,6 +202,7 @@ void BM_ColorMapFromIndex(benchmark::State& state)
     table.max = 1;
     for (int i = 0; i < 256; ++i)
         table.buckets.push_back(static_cast<float>(i + 1) / 256.0f);
+    freshPeak();
     for (auto _ : state)
         if (!corv::agIndex::colorMapFromIndex(work("colored.tif"), path, corv::agIndex::TURBO, table, {}, false,
                                               std::nullopt, 1.0, corv::imageio::OverviewsMode::NoOverviews))

@@ -10,17 +10,11 @@ namespace corv::agIndex {
 
 imageio::InfoAndImage ColorImageGenerator::process(imageio::InfoAndImage&& tile) const
 {
-    imageio::InfoAndImage out;
-    out.row = tile.row;
-    out.col = tile.col;
-    out.rows = tile.rows;
-    out.cols = tile.cols;
-    if (!tile.image || !tile.image->image())
-        return out;
+    if (!detail::hasPixels(tile))
+        return detail::tileResult(tile, nullptr);
     const auto& values = image::imageCast<float>(*tile.image->image());
-    auto colored = std::make_unique<image::Image<std::uint8_t>>(colorizeIndexImage(values, transfer_, map_, range_));
-    out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(colored), tile.image->transform());
-    return out;
+    return detail::tileResult(
+        tile, std::make_unique<image::Image<std::uint8_t>>(colorizeIndexImage(values, transfer_, map_, range_)));
 }
 
 bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffReader& source, ColorMap map,

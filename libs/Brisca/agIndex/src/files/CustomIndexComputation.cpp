@@ -9,16 +9,10 @@ namespace corv::agIndex {
 
 imageio::InfoAndImage TileCustomIndexComputer::process(imageio::InfoAndImage&& tile) const
 {
-    imageio::InfoAndImage out;
-    out.row = tile.row;
-    out.col = tile.col;
-    out.rows = tile.rows;
-    out.cols = tile.cols;
-    if (!tile.image || !tile.image->image())
-        return out;
-    if (auto result = computeCustomIndexImage(*tile.image->image(), formula_))
-        out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(result), tile.image->transform());
-    return out;
+    // A tile the formula cannot be computed on stays without image and is not written.
+    if (!detail::hasPixels(tile))
+        return detail::tileResult(tile, nullptr);
+    return detail::tileResult(tile, computeCustomIndexImage(*tile.image->image(), formula_));
 }
 
 bool isReadableGeoTiff(const std::string& path)

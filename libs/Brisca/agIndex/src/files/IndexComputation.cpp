@@ -4,21 +4,17 @@
 #include "imageio/TiffReader.h"
 
 #include <algorithm>
+#include <future>
+#include <limits>
+#include <vector>
 
 namespace corv::agIndex {
 
 imageio::InfoAndImage TileIndexComputer::process(imageio::InfoAndImage&& tile) const
 {
-    imageio::InfoAndImage out;
-    out.row = tile.row;
-    out.col = tile.col;
-    out.rows = tile.rows;
-    out.cols = tile.cols;
-    if (!tile.image || !tile.image->image())
-        return out;
-    auto index = std::make_unique<image::Image<float>>(computeIndexImage(*tile.image->image(), type_, scale_));
-    out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(index), tile.image->transform());
-    return out;
+    if (!detail::hasPixels(tile))
+        return detail::tileResult(tile, nullptr);
+    return detail::tileResult(tile, std::make_unique<image::Image<float>>(computeIndexImage(*tile.image->image(), type_, scale_)));
 }
 
 float indexScale(imageio::GeoTiffReader& reader, std::int32_t type)
@@ -26,14 +22,20 @@ float indexScale(imageio::GeoTiffReader& reader, std::int32_t type)
     if (type != TGI && type != MCARI)
         return kUnusedScale;
     const auto infos = reader.bandInfos();
-    float scale = -std::numeric_limits<float>::max();
+    // One full pass per operand band, the bands side by side, each through a reader of its own.
+    std::vector<std::future<double>> maxima;
     for (const auto& requirement : indexBandRequirements().at(type)) {
         const std::size_t band = image::firstBandOfTypes(infos, requirement);
         if (band >= reader.bandCount())
             continue;
-        const float maximum = static_cast<float>(reader.bandMinMax(band, {}).second);
-        scale = std::max(scale, maximum);
+        maxima.push_back(std::async(std::launch::async, [path = reader.path(), band] {
+            imageio::GeoTiffReader own(path);
+            return own.bandMinMax(band, {}).second;
+        }));
     }
+    float scale = -std::numeric_limits<float>::max();
+    for (auto& maximum : maxima)
+        scale = std::max(scale, static_cast<float>(maximum.get()));
     if (reader.pixelType() != image::Float32)
         scale = reflectanceScale(scale);
     return scale;

@@ -24,6 +24,21 @@ inline void registerGdalDrivers()
     std::call_once(once, [] { GDALAllRegister(); });
 }
 
+// The tile's result: its rectangle and, once computed, an image georeferenced like the tile.
+inline imageio::InfoAndImage tileResult(const imageio::InfoAndImage& tile, std::unique_ptr<image::ImageBase> image)
+{
+    imageio::InfoAndImage out;
+    out.row = tile.row;
+    out.col = tile.col;
+    out.rows = tile.rows;
+    out.cols = tile.cols;
+    if (image)
+        out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(image), tile.image->transform());
+    return out;
+}
+
+inline bool hasPixels(const imageio::InfoAndImage& tile) { return tile.image && tile.image->image(); }
+
 // Removes a discarded output and its side files.
 inline void removeOutput(const std::string& path)
 {
