@@ -146,6 +146,14 @@ float maxOfBands(const image::Image<T>& image, const std::vector<BandRequirement
                                         ? &image.band(image.bandIndex(BandType::Alpha)).pixels
                                         : nullptr;
     float best = -std::numeric_limits<float>::max();
+    if constexpr (std::is_same_v<T, float>) {
+        // Float tiles with alpha: the masked maximum of every operand band.
+        if (alpha) {
+            for (const auto& operand : operands)
+                best = std::max(best, maskedMaximum(*alpha, 0.0f, findBand(image, operand), best));
+            return best;
+        }
+    }
     for (const auto& operand : operands) {
         const auto& band = findBand(image, operand);
         const T* v = band.data();
@@ -154,8 +162,6 @@ float maxOfBands(const image::Image<T>& image, const std::vector<BandRequirement
         for (Eigen::Index i = 0; i < n; ++i) {
             float value;
             if constexpr (std::is_same_v<T, float>) {
-                if (a && !(a[i] > 0.0f))
-                    continue;
                 if (!std::isfinite(v[i]))
                     continue;
                 value = v[i];

@@ -47,6 +47,18 @@ TEST_F(CustomIndexComputation, RejectedInputsCreateNothing)
         EXPECT_EQ(result.gigapixels, 0.0);
         EXPECT_FALSE(std::filesystem::exists(out)) << formula;
     }
+    // A virtual raster renamed ".tif" reads other files: it is not taken as a GeoTIFF.
+    const auto disguised = tempDir.writeFile(
+        "disguised.tif", "<VRTDataset rasterXSize=\"349\" rasterYSize=\"352\"><SRS>EPSG:32625</SRS>"
+                         "<GeoTransform>288790, 28.5, 0, 9120760, 0, -28.5</GeoTransform><VRTRasterBand dataType=\"Byte\" band=\"1\">"
+                         "<SimpleSource><SourceFilename>" + src.string() + "</SourceFilename><SourceBand>4</SourceBand>"
+                         "</SimpleSource></VRTRasterBand></VRTDataset>");
+    EXPECT_FALSE(agIndex::isReadableGeoTiff(disguised.string()));
+    EXPECT_EQ(agIndex::computeCustomIndex(out.string(), disguised.string(), "gray", {}).status,
+              CustomIndexStatus::InputNotReadable);
+    EXPECT_THROW(agIndex::computeIndex(out.string(), disguised.string(), agIndex::NDVI, {}), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(out));
+
     const auto cancelled = agIndex::computeCustomIndex(out.string(), src.string(), "nir", [](float) { return false; });
     EXPECT_EQ(cancelled.status, CustomIndexStatus::RunFailed);
     EXPECT_FALSE(std::filesystem::exists(out));

@@ -74,7 +74,7 @@ bool colorMapFromIndex(const std::string& outputPath, const std::string& sourceP
                        const std::optional<OutOfRangeProperties>& range, double scaleFactor,
                        imageio::OverviewsMode overviewsMode)
 {
-    detail::registerGdalDrivers();
+    detail::requireGeoTiffFile(sourcePath);
     imageio::GeoTiffReader reader(sourcePath);
     return colorMapFromIndex(outputPath, reader, map, transfer, progress, jpeg, range, scaleFactor, overviewsMode);
 }

@@ -17,8 +17,8 @@ imageio::InfoAndImage TileCustomIndexComputer::process(imageio::InfoAndImage&& t
 
 bool isReadableGeoTiff(const std::string& path)
 {
-    detail::registerGdalDrivers();
     try {
+        detail::requireGeoTiffFile(path);
         imageio::GeoTiffReader reader(path);
         return true;
     } catch (const std::exception&) {

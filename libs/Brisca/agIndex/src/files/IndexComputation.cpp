@@ -44,7 +44,7 @@ float indexScale(imageio::GeoTiffReader& reader, std::int32_t type)
 bool computeIndex(const std::string& outputPath, const std::string& inputPath, std::int32_t type,
                   const std::function<bool(float)>& progress)
 {
-    detail::registerGdalDrivers();
+    detail::requireGeoTiffFile(inputPath);
     imageio::GeoTiffReader reader(inputPath);
     const auto infos = reader.bandInfos();
     const auto available = availableIndices(infos, true);

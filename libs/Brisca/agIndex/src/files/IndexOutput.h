@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -22,6 +23,17 @@ inline void registerGdalDrivers()
 {
     static std::once_flag once;
     std::call_once(once, [] { GDALAllRegister(); });
+}
+
+// Raster files named by users open as GeoTIFF or not at all: a virtual raster renamed ".tif" would
+// otherwise read other files or URLs. std::runtime_error when the GeoTIFF driver does not know
+// the file.
+inline void requireGeoTiffFile(const std::string& path)
+{
+    registerGdalDrivers();
+    const char* const allowed[] = {"GTiff", nullptr};
+    if (!GDALIdentifyDriverEx(path.c_str(), GDAL_OF_RASTER, allowed, nullptr))
+        throw std::runtime_error("Not a GeoTIFF file: " + path);
 }
 
 // The tile's result: its rectangle and, once computed, an image georeferenced like the tile.

@@ -239,8 +239,8 @@ Statistics computeStatistics(const std::string& path, const LatLngGroup& group, 
         CORV_LOG(log::Warning) << "index statistics: geometry type not supported";
         return Statistics::invalid();
     }
-    detail::registerGdalDrivers();
     try {
+        detail::requireGeoTiffFile(path);
         if (areas)
             return areaStatistics(path, group, constraints, tileSize, progress, threads);
         return lineStatistics(path, group, constraints, tileSize, progress);
@@ -252,8 +252,8 @@ Statistics computeStatistics(const std::string& path, const LatLngGroup& group, 
 
 std::optional<float> valueAtPoint(const std::string& path, const coordinates::LatLng& location, double radius)
 {
-    detail::registerGdalDrivers();
     try {
+        detail::requireGeoTiffFile(path);
         imageio::GeoTiffReader reader(path);
         return valueAtPoint(reader, location, radius);
     } catch (const std::exception& error) {
