@@ -143,6 +143,26 @@ TEST_F(IndexComputation, TgiScaleIsThePowerOfTwoAboveTheBandMaxima)
     }
 }
 
+// Transparent pixels do not count for the scale, as for the file's band statistics.
+TEST_F(IndexComputation, TgiScaleSkipsTransparentPixels)
+{
+    const auto src = writeRaster<std::uint16_t>(
+        tempDir / "alpha.tif",
+        {BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue), BandInfo(BandType::Alpha)}, 300,
+        400, [](auto b, auto r, auto c) {
+            if (b == 3)
+                return r == 7 && c == 9 ? 0 : 65535;
+            return b == 1 && r == 7 && c == 9 ? 60000 : static_cast<int>(b * 150 + (r + c) % 50);
+        });
+    imageio::GeoTiffReader reader(src.string());
+    EXPECT_EQ(agIndex::indexScale(reader, agIndex::TGI), 512.0f);
+    float expected = 0;
+    for (std::size_t band = 0; band < 3; ++band)
+        expected = std::max(expected, static_cast<float>(reader.bandMinMax(band, {}).second));
+    EXPECT_EQ(agIndex::indexScale(reader, agIndex::MCARI), 256.0f); // without NIR: Red and Green count
+    EXPECT_EQ(agIndex::reflectanceScale(expected), 512.0f);
+}
+
 // Every kind the typed Landsat copy offers, against numpy in single precision.
 TEST_F(IndexComputation, LandsatKindsAgreeWithNumpy)
 {
