@@ -108,7 +108,7 @@ void BM_DsmHalfSet(benchmark::State& state) {
         {h->s, computeBorderSize(p, h->s), -10000.0f}, p, [](const Raster& t, double, uint64_t) {
           benchmark::DoNotOptimize(t.data());
         },
-        quiet, [](double, uint64_t) {}, [] { return false; }, 1.0f);
+        quiet, [](double, uint64_t) {}, [] { return false; }, nullptr, {}, 1.0f);
     if (r.status != 0) state.SkipWithError(r.message.c_str());
   }
   state.counters["points"] = static_cast<double>(h->points.size());

@@ -11,6 +11,7 @@
 
 #include "TileSink.h"
 #include "kwarel_dsm/Dsm.h"
+#include "kwarel_dsm/Seam.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -71,10 +72,13 @@ Written inspect(const std::filesystem::path& dir, const std::string& path) {
 
 DsmResult generate(const std::vector<BBox>& boxes, const Points& cloud, double s, const IDWParameters& p,
                    TileWriter writer, uint64_t threads = 0, std::optional<RegionOfInterest> roi = std::nullopt) {
-  return generateIDWDsm(
-      threads, boxes, std::move(roi), [&](const BBox& b) { return pointsInBox(cloud, b); },
-      {s, computeBorderSize(p, s), -10000.0f}, p, std::move(writer), [](model::LogLevel, const std::string&) {},
-      [](double, uint64_t) {}, [] { return false; }, 1.0f);
+  const PointsProvider points = [&](const BBox& b) { return pointsInBox(cloud, b); };
+  const DsmParameters parameters{s, computeBorderSize(p, s), -10000.0f};
+  const model::LogFunction quiet = [](model::LogLevel, const std::string&) {};
+  const SeamTriangulationPtr seam = makeIDWInitialTriangulation(threads, boxes, points, parameters, p, quiet,
+                                                                model::NoOp(), model::NoOpBool<false>());
+  return generateIDWDsm(threads, boxes, std::move(roi), points, parameters, p, std::move(writer), quiet,
+                        [](double, uint64_t) {}, [] { return false; }, seam.get(), {}, 1.0f);
 }
 
 }  // namespace
@@ -122,8 +126,8 @@ TEST_F(DsmGeoTiff, TilesMakeOneGeoTiffThatGdalReads) {
   EXPECT_EQ(band["noDataValue"].get<double>(), -10000.0);
   EXPECT_NEAR(band["minimum"].get<double>(), 300.0, 0.02);
   EXPECT_NEAR(band["maximum"].get<double>(), 301.0, 0.02);
-  // No void: the valid-pixel percentage is 100.
-  EXPECT_EQ(band["metadata"][""]["STATISTICS_VALID_PERCENT"], "100");
+  // No void but the few edge cells whose centre lies outside the hull of the random points.
+  EXPECT_GT(std::stod(band["metadata"][""]["STATISTICS_VALID_PERCENT"].get<std::string>()), 99.9);
   // The plane's slope everywhere, tile edges included; its roughness is the plane's own rise
   // across a 3 x 3 window (2 x 0.05 m x 0.1).
   EXPECT_NEAR(w.slope, 5.71, 0.1);

@@ -73,7 +73,7 @@ TEST(DsmRealData, BrightonBeachAgainstHeldOutSparsePoints) {
   const dsm::DsmResult result = dsm::generateIDWDsm(
       0, boxes, std::nullopt, [&](const dsm::BBox& b) { return dsmtest::pointsInBox(dense, b); },
       {s, dsm::computeBorderSize(p, s), -10000.0f}, p, sink.function(), [](model::LogLevel, const std::string&) {},
-      [](double, uint64_t) {}, [] { return false; }, 1.0f);
+      [](double, uint64_t) {}, [] { return false; }, nullptr, {}, 1.0f);
   ASSERT_EQ(result.status, 0) << result.message;
 
   std::vector<double> d;
