@@ -54,9 +54,13 @@ It hilbertSplit(It first, It last, int axis, bool down) {
   return middle;
 }
 
+// Below this many records a level costs less than waking a thread team.
+inline constexpr std::ptrdiff_t kParallelSortMinimum = 8192;
+
 template <class It>
 void hilbertSort(It first, It last, int axis, bool downA, bool downB, int budget, std::ptrdiff_t leaf) {
   if (last - first <= leaf) return;
+  if (last - first < kParallelSortMinimum) budget = 1;
   const int other = 1 - axis;
   const It m2 = hilbertSplit(first, last, axis, downA);
   It m1 = first, m3 = m2;
