@@ -114,6 +114,55 @@ TEST(PipelineStepsRealData, BrightonBeachDenseCloudAndSurfaceModel)
         const float z = heights[static_cast<size_t>(row * frame.cols + col)];
         if (z != -10000.0f) d.push_back(std::abs(z - (X.z() + offset)));
     }
+    // The footprint: the convex hull of the dense cloud. Inside it holes in the cloud are bridged,
+    // so nearly every cell has a height; the rest lies between the hull and the traced outline
+    // that clips the DSM.
+    std::vector<Eigen::Vector2d> hull;
+    {
+        std::vector<Eigen::Vector2d> xy;
+        for (const auto& p : points) xy.push_back(p.head<2>().cast<double>());
+        std::sort(xy.begin(), xy.end(), [](const auto& a, const auto& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+        const auto cross = [](const Eigen::Vector2d& o, const Eigen::Vector2d& a, const Eigen::Vector2d& b) {
+            return (a - o).x() * (b - o).y() - (a - o).y() * (b - o).x();
+        };
+        std::vector<Eigen::Vector2d> chain(2 * xy.size());
+        size_t k = 0;
+        for (size_t i = 0; i < xy.size(); ++i)
+        {
+            while (k >= 2 && cross(chain[k - 2], chain[k - 1], xy[i]) <= 0) --k;
+            chain[k++] = xy[i];
+        }
+        for (size_t i = xy.size() - 1, t = k + 1; i > 0; --i)
+        {
+            while (k >= t && cross(chain[k - 2], chain[k - 1], xy[i - 1]) <= 0) --k;
+            chain[k++] = xy[i - 1];
+        }
+        chain.resize(k - 1);  // counter-clockwise, not closed
+        hull = chain;
+    }
+    const auto insideHull = [&](const Eigen::Vector2d& q) {
+        for (size_t i = 0; i < hull.size(); ++i)
+        {
+            const Eigen::Vector2d a = hull[i], b = hull[(i + 1) % hull.size()];
+            if ((b - a).x() * (q - a).y() - (b - a).y() * (q - a).x() < 0) return false;
+        }
+        return true;
+    };
+    int64_t footprint = 0, covered = 0;
+    for (int64_t r = 0; r < frame.rows; ++r)
+        for (int64_t c = 0; c < frame.cols; ++c)
+        {
+            const Eigen::Vector2d centre(frame.minCorner.x() + (c + 0.5) * frame.gsd, frame.maxCorner.y() - (r + 0.5) * frame.gsd);
+            if (!insideHull(centre)) continue;
+            ++footprint;
+            covered += heights[static_cast<size_t>(r * frame.cols + c)] != -10000.0f;
+        }
+    const double coveredFraction = static_cast<double>(covered) / static_cast<double>(footprint);
+    std::cout << "DSM cells with a height inside the cloud's hull: " << coveredFraction * 100 << " % of " << footprint
+              << "\n";
+    RecordProperty("valid_fraction_in_hull", std::to_string(coveredFraction));
+    EXPECT_GT(coveredFraction, 0.95);
+
     std::vector<float> valid;
     std::copy_if(heights.begin(), heights.end(), std::back_inserter(valid), [](float z) { return z != -10000.0f; });
     ASSERT_GT(valid.size(), heights.size() / 4);
