@@ -110,8 +110,15 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   if (valid == 0) return Raster::Constant(grid.rows(), grid.cols(), noData);
   const auto base = static_cast<float>(total / static_cast<double>(valid));
 
+  // Cell-wise steps run a row per loop index, so the loop's own cost stays out of the inner loop.
+  const int64_t cols = grid.cols();
+  const auto perCell = [&](auto&& cell) {
+    parallelFor(n, 0, grid.rows(), [&](int64_t row) {
+      for (int64_t i = row * cols, end = i + cols; i < end; ++i) cell(i);
+    });
+  };
   Raster I(grid.rows(), grid.cols()), S(grid.rows(), grid.cols());
-  parallelFor(n, 0, cells, [&](int64_t i) {
+  perCell([&](int64_t i) {
     const float v = grid.data()[i];
     const bool voidCell = isVoid(v, noData);
     I.data()[i] = voidCell ? noData : v - base;
@@ -121,7 +128,7 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   const Raster mI = meanFilter(I, radius, noData, n, scratch);
   const Raster mS = meanFilter(S, radius, noData, n, scratch);
   Raster A(grid.rows(), grid.cols()), B(grid.rows(), grid.cols());
-  parallelFor(n, 0, cells, [&](int64_t i) {
+  perCell([&](int64_t i) {
     const float m = mI.data()[i];
     if (isVoid(m, noData)) {
       A.data()[i] = B.data()[i] = noData;
@@ -136,7 +143,7 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   const Raster mA = meanFilter(A, radius, noData, n, scratch);
   const Raster mB = meanFilter(B, radius, noData, n, scratch);
   Raster out(grid.rows(), grid.cols());
-  parallelFor(n, 0, cells, [&](int64_t i) {
+  perCell([&](int64_t i) {
     const bool voidCell = isVoid(mA.data()[i], noData) || isVoid(grid.data()[i], noData);
     out.data()[i] = voidCell ? noData : mA.data()[i] * I.data()[i] + mB.data()[i] + base;
   });

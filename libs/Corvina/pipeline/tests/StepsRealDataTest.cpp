@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -148,20 +150,47 @@ TEST(PipelineStepsRealData, BrightonBeachDenseCloudAndSurfaceModel)
         }
         return true;
     };
-    int64_t footprint = 0, covered = 0;
+    const auto toBoundary = [&](const Eigen::Vector2d& q) {
+        double best = 1e30;
+        for (size_t i = 0; i < hull.size(); ++i)
+        {
+            const Eigen::Vector2d a = hull[i], ab = hull[(i + 1) % hull.size()] - a;
+            const double t = std::clamp((q - a).dot(ab) / ab.squaredNorm(), 0.0, 1.0);
+            best = std::min(best, (a + t * ab - q).norm());
+        }
+        return best;
+    };
+    // Cells by their distance to the hull's edge: 0-2, 2-5, 5-10 and beyond 10 m.
+    std::array<int64_t, 4> footprint{}, covered{};
     for (int64_t r = 0; r < frame.rows; ++r)
         for (int64_t c = 0; c < frame.cols; ++c)
         {
             const Eigen::Vector2d centre(frame.minCorner.x() + (c + 0.5) * frame.gsd, frame.maxCorner.y() - (r + 0.5) * frame.gsd);
             if (!insideHull(centre)) continue;
-            ++footprint;
-            covered += heights[static_cast<size_t>(r * frame.cols + c)] != -10000.0f;
+            const double d = toBoundary(centre);
+            const size_t band = d < 2 ? 0 : d < 5 ? 1 : d < 10 ? 2 : 3;
+            ++footprint[band];
+            covered[band] += heights[static_cast<size_t>(r * frame.cols + c)] != -10000.0f;
         }
-    const double coveredFraction = static_cast<double>(covered) / static_cast<double>(footprint);
-    std::cout << "DSM cells with a height inside the cloud's hull: " << coveredFraction * 100 << " % of " << footprint
-              << "\n";
-    RecordProperty("valid_fraction_in_hull", std::to_string(coveredFraction));
-    EXPECT_GT(coveredFraction, 0.95);
+    const auto share = [&](size_t from) {
+        int64_t f = 0, v = 0;
+        for (size_t b = from; b < 4; ++b)
+        {
+            f += footprint[b];
+            v += covered[b];
+        }
+        return static_cast<double>(v) / static_cast<double>(std::max<int64_t>(f, 1));
+    };
+    std::cout << "DSM cells with a height inside the cloud's hull: " << share(0) * 100 << " %; by distance to its edge: "
+              << "0-2 m " << static_cast<double>(covered[0]) / std::max<int64_t>(footprint[0], 1) * 100
+              << " %, 2-5 m " << static_cast<double>(covered[1]) / std::max<int64_t>(footprint[1], 1) * 100
+              << " %, 5-10 m " << static_cast<double>(covered[2]) / std::max<int64_t>(footprint[2], 1) * 100
+              << " %, beyond " << static_cast<double>(covered[3]) / std::max<int64_t>(footprint[3], 1) * 100 << " %\n";
+    RecordProperty("valid_fraction_in_hull", std::to_string(share(0)));
+    // Near the hull's edge the traced outline that clips the DSM cuts corners; inside, holes in the
+    // cloud are bridged.
+    EXPECT_GT(share(0), 0.9);
+    EXPECT_GT(share(2), 0.99);
 
     std::vector<float> valid;
     std::copy_if(heights.begin(), heights.end(), std::back_inserter(valid), [](float z) { return z != -10000.0f; });
