@@ -69,17 +69,34 @@ Points randomSurface(int count, double size, unsigned seed) {
   return pts;
 }
 
-Raster interpolate(const Points& pts, const BBox& box, const Mask& mask, int threads,
-                   std::vector<double>* progress = nullptr, int cancelAfter = -1) {
-  const auto [rows, cols] = gridSize(box, 0.1);
-  Raster raster = Raster::Constant(rows, cols, -10000.0f);
-  PointGroups groups;
+// Radius 0.25 m on a 0.1 m grid, quiet callbacks.
+TileInterpolation settingsFor(int threads) {
   TileInterpolation s;
   s.threadCount = threads;
   s.cylinderSearchRadius = 0.25f;
   s.heightClusterRadius = 0.25f;
   s.resolution = 0.1;
   s.log = [](model::LogLevel, const std::string&) {};
+  s.cancel = [] { return false; };
+  s.progress = [](double) {};
+  return s;
+}
+
+// The tile of the box on a 0.1 m grid.
+Raster run(const Points& pts, const BBox& box, const TileInterpolation& s) {
+  const auto [rows, cols] = gridSize(box, 0.1);
+  Raster raster = Raster::Constant(rows, cols, -10000.0f);
+  PointGroups groups;
+  interpolateTile(pts, box, Mask::Ones(rows, cols), s, raster, groups);
+  return raster;
+}
+
+Raster interpolate(const Points& pts, const BBox& box, const Mask& mask, int threads,
+                   std::vector<double>* progress = nullptr, int cancelAfter = -1) {
+  const auto [rows, cols] = gridSize(box, 0.1);
+  Raster raster = Raster::Constant(rows, cols, -10000.0f);
+  PointGroups groups;
+  TileInterpolation s = settingsFor(threads);
   int calls = 0;
   s.cancel = [&] { return cancelAfter >= 0 && calls++ >= cancelAfter; };
   s.progress = [progress](double p) {
@@ -173,19 +190,9 @@ TEST(InterpolateTile, HolesStayVoidWithoutInterpolationOrOutsideTheHull) {
   const BBox box(0, 8, 0, 8);
   const Points pts = planeWithHole(22);
   const Mask mask = Mask::Ones(80, 80);
-  const auto [rows, cols] = gridSize(box, 0.1);
-  Raster raster = Raster::Constant(rows, cols, -10000.0f);
-  PointGroups groups;
-  TileInterpolation s;
-  s.threadCount = 2;
+  TileInterpolation s = settingsFor(2);
   s.interpolation = false;
-  s.cylinderSearchRadius = 0.25f;
-  s.heightClusterRadius = 0.25f;
-  s.resolution = 0.1;
-  s.log = [](model::LogLevel, const std::string&) {};
-  s.cancel = [] { return false; };
-  s.progress = [](double) {};
-  interpolateTile(pts, box, mask, s, raster, groups);
+  const Raster raster = run(pts, box, s);
   EXPECT_EQ(raster(40, 40), -10000.0f);  // the hole's centre
   EXPECT_NE(raster(10, 10), -10000.0f);  // samples around: inverse-distance weighting still runs
 
@@ -206,20 +213,10 @@ TEST(InterpolateTile, ConstraintMeshFillsAnEmptyArea) {
   // A flat mesh at 50 m over the empty east strip.
   const std::vector<Point3f> v = {{6.5f, 0, 50}, {8, 0, 50}, {6.5f, 8, 50}, {8, 8, 50}};
   const std::vector<uint32_t> i = {0, 1, 2, 1, 3, 2};
-  const auto [rows, cols] = gridSize(box, 0.1);
-  Raster raster = Raster::Constant(rows, cols, -10000.0f);
-  PointGroups groups;
-  TileInterpolation s;
-  s.threadCount = 4;
-  s.cylinderSearchRadius = 0.25f;
-  s.heightClusterRadius = 0.25f;
-  s.resolution = 0.1;
-  s.log = [](model::LogLevel, const std::string&) {};
-  s.cancel = [] { return false; };
-  s.progress = [](double) {};
+  TileInterpolation s = settingsFor(4);
   s.constraintMeshes = {{v.size(), v.data(), i.size(), i.data()}};
   s.constraintsWeight = 2.0f;
-  interpolateTile(pts, box, Mask::Ones(rows, cols), s, raster, groups);
+  const Raster raster = run(pts, box, s);
   EXPECT_NEAR(raster(40, 75), 50.0f, 1e-4);  // under the mesh, away from any point
   EXPECT_NEAR(raster(40, 20), 100.0f + 0.3f * 2.05f - 0.2f * 3.95f, 0.02);
   // Between the points and the mesh the gap is bridged, not left void.
