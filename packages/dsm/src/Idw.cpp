@@ -39,7 +39,8 @@ void groupPointsByPixel(const Points& points, const BBox& box, double resolution
   const int64_t cells = static_cast<int64_t>(rows) * columns;
   groups.offsets.assign(cells + 1, 0);
   std::vector<int64_t> cellOf(points.size());
-  parallelFor(threadCount, 0, static_cast<int64_t>(points.size()), [&](int64_t i) {
+  const auto n = static_cast<int64_t>(points.size());
+  parallelFor(threadsForLightLoop(threadCount, n), 0, n, [&](int64_t i) {
     const auto [row, column] = pixelOfPoint(points[i].x, points[i].y, box, resolution);
     cellOf[i] = (row >= 0 && row < rows && column >= 0 && column < columns)
                     ? static_cast<int64_t>(row) * columns + column

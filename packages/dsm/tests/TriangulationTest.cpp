@@ -74,7 +74,7 @@ std::vector<std::array<float, 3>> gridWithHole() {
 }  // namespace
 
 TEST(SpatialSort, SameOrderAsTheLibrarySortForAnyBudget) {
-  for (const int n : {3, 4, 5, 15, 16, 17, 100, 1000, 12345, 60000}) {
+  for (const int n : {3, 4, 5, 15, 16, 17, 100, 1000, 12345, 300000}) {
     const auto records = randomRecords(n, static_cast<unsigned>(n));
     const auto expected = referenceOrder(records);
     for (const int threads : {1, 2, 3, 8}) EXPECT_EQ(ourOrder(records, threads), expected) << n << " " << threads;

@@ -109,7 +109,9 @@ void spatialSortParallel(It first, It last, const SpatialSortSettings& settings)
     middle = first + static_cast<std::ptrdiff_t>(static_cast<double>(last - first) * settings.multiscaleRatio);
     spatialSortParallel(first, middle, settings);
   }
-  detail::hilbertSort(middle, last, 0, false, false, std::max(1, settings.threads), settings.leafSize);
+  // A tile's points sort faster on the calling thread than a team can be woken for them.
+  const int budget = last - first < (std::ptrdiff_t{1} << 18) ? 1 : std::max(1, settings.threads);
+  detail::hilbertSort(middle, last, 0, false, false, budget, settings.leafSize);
 }
 
 }  // namespace kwarel::dsm
