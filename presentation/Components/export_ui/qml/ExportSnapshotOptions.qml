@@ -14,16 +14,13 @@ Pane {
     padding: 16
     background: Rectangle { color: "#1E1E1E" }
 
-    component Caption: Label { color: "#9E9E9E"; font.pixelSize: 12 }
-    component Value: Label { color: "#F2F2F2"; font.pixelSize: 13 }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 10
 
         Label { text: qsTr("Snapshot"); color: "#F2F2F2"; font.pixelSize: 18; font.bold: true }
 
-        Caption { text: qsTr("Layer") }
+        Label { text: qsTr("Layer"); color: "#9E9E9E"; font.pixelSize: 12 }
         ComboBox {
             objectName: "layerBox"
             Layout.fillWidth: true
@@ -49,7 +46,7 @@ Pane {
             }
         }
 
-        Caption { text: qsTr("Quality") }
+        Label { text: qsTr("Quality"); color: "#9E9E9E"; font.pixelSize: 12 }
         Slider {
             objectName: "qualitySlider"
             Layout.fillWidth: true
@@ -63,15 +60,15 @@ Pane {
         GridLayout {
             columns: 2
             columnSpacing: 12
-            Caption { text: qsTr("GSD:") }
-            Value { objectName: "gsdText"; text: root.controller ? root.controller.estimatedGSD : "" }
-            Caption { text: qsTr("Dimensions:") }
-            Value { objectName: "dimensionsText"; text: root.controller ? root.controller.estimatedDimensions : "" }
-            Caption { text: qsTr("File size:") }
-            Value { objectName: "fileSizeText"; text: root.controller ? root.controller.estimatedFileSize : "" }
+            Label { text: qsTr("GSD:"); color: "#9E9E9E"; font.pixelSize: 12 }
+            Label { objectName: "gsdText"; color: "#F2F2F2"; font.pixelSize: 13; text: root.controller ? root.controller.estimatedGSD : "" }
+            Label { text: qsTr("Dimensions:"); color: "#9E9E9E"; font.pixelSize: 12 }
+            Label { objectName: "dimensionsText"; color: "#F2F2F2"; font.pixelSize: 13; text: root.controller ? root.controller.estimatedDimensions : "" }
+            Label { text: qsTr("File size:"); color: "#9E9E9E"; font.pixelSize: 12 }
+            Label { objectName: "fileSizeText"; color: "#F2F2F2"; font.pixelSize: 13; text: root.controller ? root.controller.estimatedFileSize : "" }
         }
 
-        Caption { text: qsTr("Label size") }
+        Label { text: qsTr("Label size"); color: "#9E9E9E"; font.pixelSize: 12 }
         ComboBox {
             id: labelBox
             objectName: "labelBox"
@@ -84,7 +81,7 @@ Pane {
             onEnabledChanged: if (!enabled && root.controller) root.controller.labelSize = model.get(0).type
         }
 
-        Caption { text: qsTr("Format") }
+        Label { text: qsTr("Format"); color: "#9E9E9E"; font.pixelSize: 12 }
         ComboBox {
             objectName: "formatBox"
             Layout.fillWidth: true

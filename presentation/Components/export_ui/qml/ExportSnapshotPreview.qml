@@ -1,4 +1,5 @@
 import QtQuick
+import QtPositioning
 
 // The map dimmed outside the snapshot area, with a dashed border around it. Whenever the area,
 // the map's centre or its zoom change, the area's geographic corners are written back from the
