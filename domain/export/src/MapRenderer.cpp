@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr QImage::Format kCanvasFormat = QImage::Format_ARGB32_Premultiplied;
+
 bool cancelled(const std::function<bool()>& isCancelled)
 {
     if (isCancelled && isCancelled()) {
@@ -206,7 +208,7 @@ MapRenderer::PositionedImage MapRenderer::requestGeolocatedImage(const MapRender
     if (!QTransform::quadToQuad(sourceQuad, target, place))
         return {};
     PositionedImage positioned;
-    positioned.image = std::move(image);
+    positioned.image = image.convertToFormat(kCanvasFormat);
     positioned.transform = place;
     return positioned;
 }
@@ -234,7 +236,8 @@ QImage MapRenderer::render(Settings settings, float progressScale, std::function
 
     MapRenderData data;
     data.progressScale = progressScale;
-    QImage output(settings.size, settings.imageFormat);
+    // Painted in the raster engine's fastest format, handed out in the one asked for.
+    QImage output(settings.size, kCanvasFormat);
     if (output.isNull()) {
         CORV_LOG(corv::log::Error) << "MapRenderer: cannot allocate an output of " << settings.size.width() << "x"
                                    << settings.size.height();
@@ -293,5 +296,5 @@ QImage MapRenderer::render(Settings settings, float progressScale, std::function
     saveDebugImage(settings, output, QStringLiteral("viewport"));
     data.incrementProgress(stepWeight(ProgressStep::VIEWPORT_RENDER));
     corv::utils::releaseFreeMemory();
-    return output;
+    return output.format() == settings.imageFormat ? output : output.convertToFormat(settings.imageFormat);
 }

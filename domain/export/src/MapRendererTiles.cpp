@@ -163,7 +163,8 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const float perTile = stepTotal * (1.0f / float(tileCount));
     const auto isCancelledNow = [&] { return isCancelled && isCancelled(); };
 
-    QImage mosaic(columns * kTilePixels, rows * kTilePixels, settings.imageFormat);
+    // Premultiplied: the raster engine's fast path; the renderer converts its output at the end.
+    QImage mosaic(columns * kTilePixels, rows * kTilePixels, QImage::Format_ARGB32_Premultiplied);
     if (mosaic.isNull()) {
         CORV_LOG(corv::log::Error) << "MapRenderer: tile mosaic of " << columns << "x" << rows << " tiles too large";
         data.incrementProgress(stepTotal);
