@@ -29,6 +29,18 @@ QColor withAlpha(const char* name, double alpha)
 
 QPolygonF polygonOf(const QList<QPointF>& points) { return QPolygonF(points); }
 
+// A map text of the furniture, laid out with its inner margins for the painter.
+corv::qthelpers::PaintedText furnitureText(QPainter& painter, const QString& text, int anchor, float resolutionScale)
+{
+    corv::qthelpers::PaintedText item;
+    item.setFont(mapTextFont(std::trunc(10.0 * resolutionScale)));
+    item.setColor(kTextColor);
+    item.setText(text);
+    item.setPlacement(anchor, 0, 0, QSize());
+    item.layout(&painter, kTextMargins, kTextDpi);
+    return item;
+}
+
 } // namespace
 
 void MapRenderer::strokeClosedPath(QPainter& painter, const QList<QPointF>& points)
@@ -105,12 +117,8 @@ void MapRenderer::renderScaleBar(QPainter& painter, const MapRenderData& data, c
     const float extra = scale.value(1).toFloat();
     const int B = static_cast<int>(std::ceil(float(settings.scaleBarWidth) + extra));
 
-    corv::qthelpers::PaintedText text;
-    text.setFont(mapTextFont(std::trunc(10.0 * settings.resolutionScale)));
-    text.setColor(kTextColor);
-    text.setText(label);
-    text.setPlacement(corv::qthelpers::PaintedItem::TopLeft, 0, 0, QSize());
-    text.layout(&painter, kTextMargins, kTextDpi);
+    corv::qthelpers::PaintedText text =
+        furnitureText(painter, label, corv::qthelpers::PaintedItem::TopLeft, settings.resolutionScale);
     const int Wb = text.size().width(), Hb = text.size().height();
     const int P = settings.scaleBarBoxWidth;
     const int H = settings.size.height();
@@ -134,7 +142,7 @@ void MapRenderer::renderCompass(QPainter& painter, const Settings& settings) con
     painter.drawImage(QPoint(settings.size.width() - logicalWidth, 0), image);
 }
 
-void MapRenderer::renderAttribution(QPainter& painter, const Settings& settings) const
+QString MapRenderer::attributionText(const Settings& settings) const
 {
     QString attribution = QStringLiteral("Kwarel");
     if (type == application::MapType::SATELLITE || type == application::MapType::STREET)
@@ -153,12 +161,13 @@ void MapRenderer::renderAttribution(QPainter& painter, const Settings& settings)
                            QCoreApplication::translate("commonStrings::SatelliteLabels", "Satellite imagery") +
                            QStringLiteral(" © %1 Vantor").arg(year);
     }
-    corv::qthelpers::PaintedText text;
-    text.setFont(mapTextFont(std::trunc(10.0 * settings.resolutionScale)));
-    text.setColor(kTextColor);
-    text.setText(attribution);
-    text.setPlacement(corv::qthelpers::PaintedItem::BottomRight, 0, 0, QSize());
-    text.layout(&painter, kTextMargins, kTextDpi);
+    return attribution;
+}
+
+void MapRenderer::renderAttribution(QPainter& painter, const Settings& settings) const
+{
+    corv::qthelpers::PaintedText text = furnitureText(painter, attributionText(settings),
+                                                      corv::qthelpers::PaintedItem::BottomRight, settings.resolutionScale);
     text.paintAt(&painter, QPoint(settings.size.width(), settings.size.height()), withAlpha("#38536D", 0.5),
                  kTextMargins, 0, kTextDpi);
 }

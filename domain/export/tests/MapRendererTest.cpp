@@ -362,3 +362,54 @@ TEST(BasemapTileSourceTest, OnlyHttpTemplatesWithTileNumbersAndMaskedKeys)
     const QString masked = source.maskedUrl(url);
     EXPECT_FALSE(masked.contains("s3cr3t")) << masked.toStdString();
 }
+
+TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
+{
+    tillora::testing::guiApplication();
+    const auto satelliteLayer = [](int provider, int year) {
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setCreationType(static_cast<int>(application::LayerCreationType::SATELLITE));
+        record.satelliteOptions().setSatelliteProviderType(provider);
+        record.setCreationDate(QDateTime(QDate(year, 6, 15), QTime(12, 0), Qt::UTC));
+        return std::make_unique<ImageLayer>(record, std::make_shared<ImageManager>());
+    };
+    struct Case {
+        application::MapType map;
+        int provider; // -1: a plain orthomosaic
+        QString expected;
+    };
+    const QString credit = " | © MapTiler © OpenStreetMap contributors";
+    const Case cases[] = {
+        {application::MapType::NONE, -1, "Kwarel"},
+        {application::MapType::CUSTOM, -1, "Kwarel"},
+        {application::MapType::STREET, 0,
+         "Kwarel" + credit + " | Contains modified Copernicus Sentinel data (2023) processed by Sentinel Hub"},
+        {application::MapType::SATELLITE, 1, "Kwarel" + credit + " | Satellite imagery © 2023 Vantor"},
+        {application::MapType::SATELLITE, 2, "Kwarel" + credit},
+    };
+    for (const auto& c : cases) {
+        MapService service;
+        service.setMapType(c.map);
+        MapRenderer renderer(&service);
+        MapRenderer::Settings s;
+        std::unique_ptr<ImageLayer> layer;
+        if (c.provider >= 0) {
+            layer = satelliteLayer(c.provider, 2023);
+            s.layer = layer.get();
+        }
+        EXPECT_EQ(renderer.attributionText(s).toStdString(), c.expected.toStdString());
+    }
+}
+
+TEST_F(MapRendererTest, GivenZoomIsAtLeastThree)
+{
+    auto r = renderer();
+    MapRenderer::Settings s = plainSettings(f->region, QSize(64, 64));
+    s.zoomLevel = 2.5;
+    s.showBasemap = false;
+    ASSERT_FALSE(r->render(s, 1.0f, {}).isNull());
+    EXPECT_DOUBLE_EQ(r->lastSettings.zoomLevel, 3.0);
+    EXPECT_DOUBLE_EQ(r->lastData.projection.zoomLevel, 3.0);
+}

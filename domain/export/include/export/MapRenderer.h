@@ -104,6 +104,9 @@ public:
                                  const QPointF& origin);
     static QString tileLogPrefix(int x, int y, int zoom, int mapId);
 
+    // "Kwarel", the basemap's credit and the satellite source's credit of the layer.
+    QString attributionText(const Settings& settings) const;
+
     MapService* mapService() const { return service; }
     application::MapType mapType() const { return type; }
     BasemapTileSource& tileSource() { return source; }
