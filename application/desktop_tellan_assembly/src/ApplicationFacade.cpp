@@ -1,4 +1,5 @@
 #include "ApplicationFacade.h"
+#include "ProjectServices.h"
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FootprintAreaService.h"
@@ -11,6 +12,8 @@
 #include "common/Product.h"
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "core/NotificationWindowBackend.h"
@@ -58,6 +61,14 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_overlayController = new OverlayController(this);
     m_mediaController = new MediaController(this);
     m_projects->setOverlayController(m_overlayController);
+    // Every project that becomes current gets its own services before QML hears of it (the relay
+    // to currentProjectChanged is connected later, in init).
+    connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
+        ProjectServicesContext context;
+        context.toolImageProvider = m_application ? m_application->toolImageProvider() : nullptr;
+        context.busyStateController = m_busyStateController;
+        attachProjectServices(m_projects->currentProject(), context);
+    });
     m_settings = std::make_unique<services::ApplicationSettingsService>();
 
     // The migrators of stored projects, run over the user's storage after sign-in and over each
@@ -251,8 +262,57 @@ void ApplicationFacade::onStorageMigrated(bool success)
     }
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the user's storage is migrated")).toStdString();
     emit storageOpened();
+    reportSessionStart();
     m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
     emit isReadyAfterLogin();
+}
+
+void ApplicationFacade::reportSessionStart()
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    int stored = 0;
+    int withLayers = 0;
+    if (auto storage = StorageProvider::storage(); storage && storage->isOpen()) {
+        const auto projects = storage->projects();
+        stored = int(projects.size());
+        withLayers = int(std::count_if(projects.begin(), projects.end(),
+                                       [](const auto& project) { return project && !project->layers().isEmpty(); }));
+    }
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    // The installation's id goes with every event of the session.
+    const std::pair<MixpanelProperty, QVariant> applicationId{MixpanelProperty::APPLICATION_ID, settings->applicationId()};
+    for (MixpanelEventType type : {MixpanelEventType::SESSION_STARTED, MixpanelEventType::APPLICATION_UPDATED,
+                                   MixpanelEventType::SESSION_ENDED, MixpanelEventType::PROJECT_CLOSED})
+        MixpanelEventsHelper::setCommonEventProperty(type, applicationId);
+
+    // The count of projects that hold at least one layer goes out under the "empty projects" key,
+    // as it always has.
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    MixpanelEventsHelper::startEvent(MixpanelEventType::SESSION_STARTED,
+                                     {{MixpanelProperty::SESSION_START_DATE, now},
+                                      {MixpanelProperty::NUMBER_OF_EMPTY_PROJECTS, withLayers},
+                                      {MixpanelProperty::NUMBER_OF_DASHBOARD_PROJECTS, stored}});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::SESSION_STARTED);
+
+    // A new version since the last session: reported once, with a fresh installation id.
+    const QString current = Product::instance() ? Product::instance()->fullVersion() : QCoreApplication::applicationVersion();
+    const QString previous = settings->lastApplicationVersion();
+    if (previous.isEmpty()) {
+        settings->setLastApplicationVersion(current);
+        settings->regenerateApplicationId();
+    }
+    if (previous != current) {
+        MixpanelEventsHelper::startEvent(MixpanelEventType::APPLICATION_UPDATED,
+                                         {{MixpanelProperty::APPLICATION_UPDATE_DATE, now},
+                                          {MixpanelProperty::OLD_APPLICATION_VERSION, previous},
+                                          {MixpanelProperty::NEW_APPLICATION_VERSION, current}});
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::APPLICATION_UPDATED);
+        settings->setLastApplicationVersion(current);
+        settings->regenerateApplicationId();
+    }
+    // Sent when the application quits, with the session's length.
+    MixpanelEventsHelper::startEvent(MixpanelEventType::SESSION_ENDED, {{MixpanelProperty::SESSION_DURATION, 0}});
 }
 
 void ApplicationFacade::onLogoffDone(bool success)

@@ -1,5 +1,7 @@
 #include "ApplicationInitializationService.h"
 
+#include "kwimage/ShaderTextureImageProvider.h"
+
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
 #include "kwproject/entities/Project.h"
@@ -398,6 +400,10 @@ void ApplicationInitializationService::initQmlEngine()
     auto* provider = new ImageProvider;
     engine->addImageProvider(imageurls::imageProviderName(), provider);
     m_application->setDefaultImageProvider(provider);
+    // The pictures of the magic tool and plant counting.
+    auto* toolImages = new corv::image::ShaderTextureImageProvider(QStringLiteral("didar_adar_image_provider"));
+    engine->addImageProvider(toolImages->providerName(), toolImages);
+    m_application->setToolImageProvider(toolImages);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
     context->setContextProperty(QStringLiteral("GpsPositioner"), static_cast<QObject*>(nullptr));
