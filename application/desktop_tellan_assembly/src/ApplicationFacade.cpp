@@ -76,6 +76,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_migrationService = std::make_shared<migration::services::MigrationService>();
     for (auto& migrator : registeredMigrators())
         m_migrationService->addMigrator(std::move(migrator));
+    m_projects->setMigrationService(m_migrationService);
     m_migrationRunner = [this](const QString&, std::function<void(bool)> done) {
         connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
                 [done = std::move(done)](QUuid project, bool success) {

@@ -459,12 +459,8 @@ void ApplicationInitializationService::openProjectIfNeeded()
         return;
     const QString suffix = QStringLiteral(".") + QFileInfo(path).suffix();
     if (Product::instance() && suffix == Product::instance()->projectFileSuffix()) {
-        // Legacy project folders are brought in by the project file import, which this build
-        // does not have: the user is told instead of the path being ignored.
-        qWarning().noquote() << kLog + QStringLiteral("cannot open ") + path
-                                    + QStringLiteral(": importing legacy project files is not part of this build");
-        NotificationService::showNotificationWithArgument(notification::Code::FAILED_PROJECT_IMPORT_OR_MIGRATION,
-                                                          QFileInfo(path).completeBaseName());
+        // A legacy project folder: imported (after the copy-or-move question), migrated, opened.
+        m_facade->projects()->loadLegacyProject(QFileInfo(path).absoluteFilePath());
         return;
     }
     if (suffix == QLatin1String(".kwz"))

@@ -477,8 +477,7 @@ TEST(Window, DashboardShowsStoredProjects)
     EXPECT_GT(distinctColours(shot), 20);
 }
 
-// An archive named on the command line is imported after the user agrees, and opens; a legacy
-// project file is refused with a notification, since its import is not part of this build.
+// An archive named on the command line is imported after the user agrees, and opens.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -508,12 +507,45 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     names.sort();
     EXPECT_EQ(names, QStringList({"New project", "New project 2", "New project 3"}));
 
-    QFile legacy(sandbox.path("Old field.kwf"));
-    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
-    legacy.close();
-    const QImage refused = screenOfProgram(sandbox, {legacy.fileName()}, "importing legacy project files is not part of this build",
-                                           "legacy_refused");
-    EXPECT_FALSE(refused.isNull());
+}
+
+// A legacy project folder named on the command line: after the user agrees to copy its data it
+// is imported, migrated and opened on the map; the legacy folder keeps its files.
+TEST(Window, LegacyProjectFileOnTheCommandLineIsImportedAndOpened)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    const QString legacy = sandbox.path("old/Old field");
+    ASSERT_TRUE(QDir().mkpath(legacy + "/Data"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ortho.string()), legacy + "/Data/ortho.tif"));
+    const QJsonObject layer{{"uuid", "6f1c1d2e-0000-4000-8000-00000000aa01"}, {"displayName", "Orthomosaic"},
+                            {"fileName", "ortho.tif"}, {"layerType", 0}, {"imageType", 0}, {"creationType", 2}};
+    const QJsonObject document{{"version", 20}, {"uuid", "6f1c1d2e-0000-4000-8000-0000000000f1"}, {"name", "Old field"},
+                               {"layers", QJsonArray{layer}}};
+    QFile file(legacy + "/Old field.kwf");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(document).toJson());
+    file.close();
+
+    const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", file.fileName()},
+                                        "ApplicationPageService: showing qrc:/ProjectView.qml", "legacy_project_opened",
+                                        TILLORA_PROBE);
+    ASSERT_FALSE(shot.isNull());
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("(CONFIRM_PROJECT_FILE_IMPORT)"));
+    QFile projects(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
+    ASSERT_TRUE(projects.open(QIODevice::ReadOnly));
+    QStringList names;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
+        for (const QJsonValue& record : entry.toObject())
+            names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+    EXPECT_EQ(names, QStringList({"Old field"}));
+    const QStringList copied = QDir(sandbox.path("Tillora/Data")).entryList({"img_*.tif"}, QDir::Files);
+    EXPECT_EQ(copied.size(), 1);
+    EXPECT_TRUE(QFile::exists(legacy + "/Data/ortho.tif"));  // copied, not moved
 }
 
 // With an account host the first screen is the sign-in page; after a command-line sign-in the

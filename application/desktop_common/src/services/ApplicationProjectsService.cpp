@@ -11,7 +11,12 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/project/ProjectImportService.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "core/DisplayTexts.h"
+#include "core/FileService.h"
+#include "migration/MigrationService.h"
+#include "qtgenerics/services/BackgroundService.h"
 #include "services/ApplicationPageService.h"
 #include "shell/UIApplication.h"
 
@@ -23,6 +28,7 @@
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -322,6 +328,117 @@ bool ApplicationProjectsService::deleteLegacyProject(const QString& projectFileP
         return false;
     }
     return true;
+}
+
+void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
+{
+    if (!QFileInfo(filePath).isFile()) {
+        CORV_LOG(corv::log::Error) << "can't import/migrate project file that doesn't exist: " << filePath.toStdString();
+        return;
+    }
+    if (m_loading) {
+        CORV_LOG(corv::log::Warning) << "Ignoring a request to load a project '" << filePath.toStdString()
+                                     << "' while an other project is already loading";
+        return;
+    }
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen()) {
+        CORV_LOG(corv::log::Error) << kLog << "no storage is open to import " << filePath.toStdString();
+        return;
+    }
+    m_loading = true;
+    QSet<QString> names;
+    for (const auto& project : storage->projects())
+        if (project)
+            names.insert(project->name());
+    const QString name = helpers::uniqueName(names, QFileInfo(filePath).completeBaseName(), false);
+    if (names.contains(name)) {
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
+        m_loading = false;
+        return;
+    }
+    NotificationData question = NotificationService::notificationWithArgument(
+        notification::Type::QUESTION, notification::Code::CONFIRM_PROJECT_FILE_IMPORT, name);
+    const QString product = Product::instance() ? Product::instance()->uiApplicationName() : QString();
+    question.message.replace(QStringLiteral("%2"), NotificationService::escapedArgument(product));
+    const QString path = QFileInfo(filePath).absoluteFilePath();
+    // The loading lock stays held from here to the end of the import, or to CANCEL.
+    auto start = [this, name, path](ProjectImportService::ImportMode mode) {
+        QTimer::singleShot(100, this, [this, name, path, mode] { importLegacyProject(name, path, int(mode)); });
+    };
+    question.optionCallbacks[notification::YES] = [start] { start(ProjectImportService::ImportMode::Import); };
+    question.optionCallbacks[notification::YES_TO_ALL] = [start] { start(ProjectImportService::ImportMode::Migrate); };
+    question.optionCallbacks[notification::CANCEL] = [this] { m_loading = false; };
+    NotificationService::publish(question);
+}
+
+void ApplicationProjectsService::importLegacyProject(const QString& name, const QString& filePath, int mode)
+{
+    const QString projectId = data::storage::uuidToString(QUuid::createUuid());
+    std::shared_ptr<BusyStateHandle> busy = m_busy ? m_busy->createHandle() : nullptr;
+    if (busy)
+        busy->setBusyState(BusyStateController::BLOCKED);
+    const QString location = ApplicationPaths::projectLocation();
+    qtgenerics::services::BackgroundService::instance()->run(
+        this,
+        [location, name, projectId, filePath, mode] {
+            ProjectImportService import(location, name, projectId, static_cast<ProjectImportService::ImportMode>(mode),
+                                        [](const QString& source, const QString& destination) {
+                                            return fileService::copyFile(source, destination,
+                                                                         fileService::ExistingFileHandling::FAIL, {}) ==
+                                                   application::Result::SUCCESS;
+                                        });
+            auto status = import.importLocalProject(filePath, true);
+            if (status == ProjectImportService::ProjectImportStatus::Success && !ProjectImportService::migrateLegacyAnnotationFiles()) {
+                CORV_LOG(corv::log::Error) << "Importing of annotations' file format to GeoJSON failed.";
+                status = ProjectImportService::ProjectImportStatus::Failed;
+            }
+            return int(status);
+        },
+        [this, busy, name, projectId](int status) {
+            onLegacyImportFinished(status, name, projectId);
+            if (busy)
+                busy->setBusyState(BusyStateController::IDLE);
+        });
+}
+
+void ApplicationProjectsService::onLegacyImportFinished(int status, const QString& name, const QString& projectId)
+{
+    using Status = ProjectImportService::ProjectImportStatus;
+    m_loading = false;
+    switch (static_cast<Status>(status)) {
+    case Status::Success: {
+        emit projectsChanged();
+        // The imported project opens after its data migrations, whatever their outcome.
+        if (m_migration) {
+            connect(m_migration.get(), &migration::services::MigrationService::finished, this,
+                    [this, projectId](QUuid, bool) { loadDBProject(projectId); }, Qt::SingleShotConnection);
+            m_migration->migrateProject(QUuid(projectId));
+        } else {
+            loadDBProject(projectId);
+        }
+        break;
+    }
+    case Status::NotEnoughSpace:
+        CORV_LOG(corv::log::Error) << "Not enough empty space to perform project import or migration.";
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION, name);
+        break;
+    case Status::GroupsFailed:
+        CORV_LOG(corv::log::Warning) << "Failed to migrate one or more of the project groups to storage format.";
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_MIGRATING_PROJECT_GROUPS);
+        break;
+    case Status::Failed:
+        CORV_LOG(corv::log::Error) << "Failed to import or migrate project.";
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::FAILED_PROJECT_IMPORT_OR_MIGRATION, name);
+        break;
+    case Status::Canceled:
+        CORV_LOG(corv::log::Warning) << "Migration has been canceled!";
+        break;
+    }
+    emit legacyImportFinished(status, status == int(Status::Success) ? projectId : QString());
 }
 
 } // namespace application::services

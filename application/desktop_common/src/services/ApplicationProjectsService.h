@@ -16,6 +16,10 @@ class Project;
 class UIApplication;
 struct ProjectDependencies;
 
+namespace migration::services {
+class MigrationService;
+}
+
 namespace application::services {
 
 class ApplicationPageService;
@@ -41,6 +45,12 @@ public:
     // False (nothing started) when another load runs or the project is not stored.
     Q_INVOKABLE bool loadDBProject(const QString& projectId,
                                    application::ProjectState startingState = application::ProjectState::DEFAULT);
+    // Imports a legacy project file (a project folder of an earlier version) after asking whether
+    // its data are copied or moved; the imported project is migrated and opened. Nothing happens
+    // when the file is missing, a load runs, or a project of that name exists (the user is told).
+    Q_INVOKABLE void loadLegacyProject(const QString& filePath);
+    // The data migrations run over each imported legacy project before it opens.
+    void setMigrationService(std::shared_ptr<migration::services::MigrationService> service) { m_migration = std::move(service); }
     // The application's overlay controller, handed to every project opened from here on.
     void setOverlayController(QObject* controller) { m_overlay = controller; }
     // Whether a load is running (the loading lock is held).
@@ -68,12 +78,16 @@ public:
 signals:
     void currentProjectChanged();
     void projectsChanged();
+    // A legacy import ended (status of the project import service; 0 success) with the new id.
+    void legacyImportFinished(int status, const QString& projectId);
     void triggerQuitApplication();
 
 private:
     ProjectDependencies dependencies() const;
     void onProjectOpened(Project& project);
     void onLoadFinished();
+    void importLegacyProject(const QString& name, const QString& filePath, int mode);
+    void onLegacyImportFinished(int status, const QString& name, const QString& projectId);
 
     UIApplication* m_application;
     BusyStateController* m_busy;
@@ -82,6 +96,7 @@ private:
     bool m_loading = false;
     std::shared_ptr<BusyStateHandle> m_loadingBusy;
     QString m_lastError;
+    std::shared_ptr<migration::services::MigrationService> m_migration;
 };
 
 } // namespace application::services
