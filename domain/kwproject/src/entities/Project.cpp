@@ -7,6 +7,8 @@
 #include "kwimage/ImageManager.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/ProjectData.h"
+#include "kwproject/helpers/ProjectAnalytics.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -20,6 +22,7 @@
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/MultiStateBackend.h"
 #include "kwproject/services/project/ProjectStateManager.h"
 #include "kwproject/services/project/BoundaryService.h"
 #include "kwproject/services/project/LayerService.h"
@@ -76,6 +79,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
     connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
     connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
+    // The usage record of this project, completed when it closes.
+    projectAnalytics::startProjectEvent();
     properties = new QQmlPropertyMap(this);
     states = new core::services::project::ProjectStateManager(this, this);
     connect(states, &core::services::project::ProjectStateManager::stateChanged, this, &Project::projectStateChanged);
@@ -96,6 +101,7 @@ Project::~Project()
     for (const QString& key : keys) {
         removeCustomProperty(key);
     }
+    projectAnalytics::finishProjectEvent(*this);
     // The current workspace state switches off what it switched on while the project is whole.
     delete states;
     states = nullptr;
@@ -173,6 +179,9 @@ void Project::addLayers(const QList<AbstractLayer*>& list)
     if (list.isEmpty()) {
         return;
     }
+    MixpanelEventsHelper::setEventProperty(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
+                                           application::mixpanel::MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
+                                           int(list.size()), MixpanelEventsHelper::PropertyUpdateMode::Add);
     for (AbstractLayer* item : list) {
         addLayer(item);
     }
@@ -253,6 +262,11 @@ void Project::setBoundaryBackend(BoundaryBackend* backend)
             backend->moveToThread(thread());
         }
         backend->setParent(this);
+        connect(backend, &BoundaryBackend::boundaryCreated, this, [](int count) {
+            MixpanelEventsHelper::setEventProperty(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
+                                                   application::mixpanel::MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
+                                                   count, MixpanelEventsHelper::PropertyUpdateMode::Add);
+        });
     }
     emit boundaryBackendChanged();
 }
@@ -518,6 +532,10 @@ void Project::finishLoading(application::ProjectState startState)
     initialState = startState;
     setMapDisplayMode(application::MapDisplayMode::NORMAL);
     emit endProjectLoading();
+    MixpanelEventsHelper::updateEventProperties(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
+                                                {{application::mixpanel::MixpanelProperty::PREXISTING_LAYER_TYPES, imageLayerTypes()},
+                                                 {application::mixpanel::MixpanelProperty::PROJECT_LOADING_DURATION,
+                                                  qint64(lifetimeTimer.elapsed() / 1000)}});
 }
 
 void Project::setMapDisplayMode(application::MapDisplayMode mode)
@@ -550,6 +568,25 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     }
     counters->update();
     emit itemAdded(item->id());
+    // Colour-setting changes of the selected layer go into the usage record.
+    if (auto* image = qobject_cast<ImageLayer*>(item)) {
+        connect(image, &ImageLayer::colorMapStorageDataChanged, this, [this, image](ColorMapData::StoragePropertyType kind) {
+            if (selectedLayer() == image)
+                projectAnalytics::flagColorMapChange(image->imageLayerType(), int(kind));
+        });
+    }
+}
+
+ImageInformation Project::gatherImageInformationForLayer(const QUuid& id) const
+{
+    ImageInformation info = images ? images->imageInformation(id) : ImageInformation();
+    // A single grey band of an index layer is the index itself.
+    const auto* image = qobject_cast<const ImageLayer*>(layer(id));
+    if (image && image->layerType() == application::LayerType::IMAGE &&
+        image->imageLayerType() == application::ImageLayerType::INDEX && info.bandNameList.size() == 1 &&
+        info.bandNameList.first().contains(QStringLiteral("Gray"), Qt::CaseInsensitive))
+        info.bandNames = QStringLiteral("Index (Gray)");
+    return info;
 }
 
 void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
@@ -596,3 +633,7 @@ void Project::storeLayer(QUuid itemId)
     }
     emit onLayerStored(itemId);
 }
+
+MultiStateBackend* Project::activeMultiStateBackend() const { return qobject_cast<MultiStateBackend*>(activeTool.data()); }
+
+void Project::setActiveMultiStateBackend(MultiStateBackend* backend) { activeTool = backend; }
