@@ -57,6 +57,11 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
+// The shared screens' types (layer selector, copy controllers, Misc) and the map and geometry
+// widgets of the workspace.
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryWidgetsPlugin)
 
 namespace application::services {
 

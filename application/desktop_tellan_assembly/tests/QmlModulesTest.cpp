@@ -34,3 +34,23 @@ TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
         EXPECT_TRUE(declared.errorString().contains("Created by the application, not from QML.")) << type;
     }
 }
+
+// The program's engine finds the shared modules the workspace screens import (linked in as static
+// plugins by the initialisation service).
+TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
+{
+    static int argc = 1;
+    static char name[] = "desktop_tellan_assembly_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
+    for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
+                               "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly"}) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQml\nimport ") + module + " 1.0\nQtObject {}", QUrl("qrc:/imports.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << module << ": " << component.errorString().toStdString();
+    }
+}
