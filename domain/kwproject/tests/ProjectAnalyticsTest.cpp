@@ -5,6 +5,10 @@
 #include "LayerTestSupport.h"
 
 #include "kwproject/entities/Project.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/LayerService.h"
+#include "common/storage/Layer.h"
+#include "testing/SharedData.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
 
@@ -89,4 +93,35 @@ TEST_F(ProjectAnalyticsTest, ImageInformationOfAnUnknownLayerIsEmpty)
     const ImageInformation info = project->gatherImageInformationForLayer(QUuid::createUuid());
     EXPECT_EQ(info.epsg, -1);
     EXPECT_TRUE(info.bandNames.isEmpty());
+}
+
+// A single grey band of an index layer is named as the index; the same raster as a surface model
+// keeps the manager's band names.
+TEST_F(ProjectAnalyticsTest, ImageInformationNamesTheGreyBandOfAnIndex)
+{
+    TILLORA_REQUIRE_SHARED_DATA(raster, "fieldimager_dsm/EX_DSM0.tif");
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Info", {});
+    auto add = [&](application::ImageLayerType type, const QString& name) {
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setImageType(static_cast<int>(type));
+        record.setFileName(name + ".tif");
+        auto* layer = new ImageLayer(record, project->imageManager());
+        EXPECT_TRUE(copyIn(raster, name + ".tif"));
+        EXPECT_EQ(LayerService::instance().loadLayerImage(layer, data + name + ".tif", project->imageManager()),
+                  application::LayerServiceErrorCode::NONE);
+        project->addLayer(layer);
+        return layer->id();
+    };
+    const QUuid index = add(application::ImageLayerType::INDEX, "index");
+    const QUuid dsm = add(application::ImageLayerType::DSM, "dsm");
+    const ImageInformation asIndex = project->gatherImageInformationForLayer(index);
+    const ImageInformation asSurface = project->gatherImageInformationForLayer(dsm);
+    ASSERT_EQ(asSurface.bandNameList.size(), 1);
+    EXPECT_EQ(asIndex.dimensions, asSurface.dimensions);
+    EXPECT_GT(asIndex.fileSizeBytes, 0);
+    EXPECT_EQ(asIndex.bandNames, "Index (Gray)") << asSurface.bandNames.toStdString();
+    EXPECT_NE(asSurface.bandNames, "Index (Gray)");
 }
