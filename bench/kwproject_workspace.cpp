@@ -307,8 +307,7 @@ LegacyFolder& legacyFolder()
     return fixture;
 }
 
-// The import of a legacy project folder (copy mode), files copied the way the projects service
-// copies them.
+// The import of a legacy project folder (copy mode) with the copy the projects service uses.
 void BM_LegacyMigrationCopy(benchmark::State& state)
 {
     storedLayers(20);  // the storage and projects location
@@ -320,10 +319,7 @@ void BM_LegacyMigrationCopy(benchmark::State& state)
     for (auto _ : state) {
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         ProjectImportService import(ApplicationPaths::projectLocation(), "Big field " + id, id,
-                                    ProjectImportService::ImportMode::Import, [](const QString& from, const QString& to) {
-                                        return fileService::copyFile(from, to, fileService::ExistingFileHandling::FAIL, {}) ==
-                                               application::Result::SUCCESS;
-                                    });
+                                    ProjectImportService::ImportMode::Import, &ProjectImportService::copyWithoutOverwriting);
         if (import.importLocalProject(legacy.projectFile, false) != ProjectImportService::ProjectImportStatus::Success)
             state.SkipWithError("the import failed");
         state.PauseTiming();

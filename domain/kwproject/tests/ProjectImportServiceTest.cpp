@@ -304,3 +304,18 @@ TEST_F(ProjectImportServiceTest, NamesLeavingTheLegacyFolderAreNeitherCopiedNorD
     for (const QString& item : import->itemsToDelete())
         EXPECT_TRUE(item.startsWith(legacy + "/")) << item.toStdString();
 }
+
+TEST_F(ProjectImportServiceTest, ApplicationCopyNeverOverwrites)
+{
+    write(root + "/a.bin", "first");
+    write(root + "/b.bin", "second");
+    write(root + "/tree/sub/c.bin", "third");
+    EXPECT_TRUE(ProjectImportService::copyWithoutOverwriting(root + "/a.bin", root + "/copy.bin"));
+    EXPECT_EQ(read(root + "/copy.bin"), "first");
+    EXPECT_FALSE(ProjectImportService::copyWithoutOverwriting(root + "/b.bin", root + "/copy.bin"));
+    EXPECT_EQ(read(root + "/copy.bin"), "first");
+    EXPECT_TRUE(ProjectImportService::copyWithoutOverwriting(root + "/missing.bin", root + "/none.bin"));
+    EXPECT_FALSE(QFile::exists(root + "/none.bin"));
+    EXPECT_TRUE(ProjectImportService::copyWithoutOverwriting(root + "/tree", root + "/tree2"));
+    EXPECT_EQ(read(root + "/tree2/sub/c.bin"), "third");
+}

@@ -384,11 +384,7 @@ void ApplicationProjectsService::importLegacyProject(const QString& name, const 
         this,
         [location, name, projectId, filePath, mode] {
             ProjectImportService import(location, name, projectId, static_cast<ProjectImportService::ImportMode>(mode),
-                                        [](const QString& source, const QString& destination) {
-                                            return fileService::copyFile(source, destination,
-                                                                         fileService::ExistingFileHandling::FAIL, {}) ==
-                                                   application::Result::SUCCESS;
-                                        });
+                                        &ProjectImportService::copyWithoutOverwriting);
             auto status = import.importLocalProject(filePath, true);
             if (status == ProjectImportService::ProjectImportStatus::Success && !ProjectImportService::migrateLegacyAnnotationFiles()) {
                 CORV_LOG(corv::log::Error) << "Importing of annotations' file format to GeoJSON failed.";

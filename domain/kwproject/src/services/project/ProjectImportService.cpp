@@ -25,6 +25,8 @@
 #include <QSet>
 #include <QStorageInfo>
 
+#include <filesystem>
+
 namespace {
 
 constexpr const char* kLog = "Project Migration: ";
@@ -84,6 +86,23 @@ ProjectImportService::ProjectImportService(const QString& projectsLocation, cons
                                            ImportMode mode, CopyFunction copyFunction)
     : location(projectsLocation), projectName(name), projectId(newId), importMode(mode), copy(std::move(copyFunction))
 {
+}
+
+bool ProjectImportService::copyWithoutOverwriting(const QString& source, const QString& destination)
+{
+    const QFileInfo info(source);
+    if (!info.exists())
+        return true;
+    if (!info.isFile())
+        return fileService::copyFile(source, destination, fileService::ExistingFileHandling::FAIL, {}) ==
+               application::Result::SUCCESS;
+    std::error_code error;
+    const bool copied = std::filesystem::copy_file(std::filesystem::path(source.toStdString()),
+                                                   std::filesystem::path(destination.toStdString()),
+                                                   std::filesystem::copy_options::none, error);
+    if (!copied)
+        CORV_LOG(corv::log::Error) << kLog << "copy of " << source.toStdString() << " failed: " << error.message();
+    return copied;
 }
 
 QString ProjectImportService::dataFolder() const { return ApplicationPaths::projectDataPath(location); }

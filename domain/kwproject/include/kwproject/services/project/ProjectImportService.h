@@ -36,6 +36,9 @@ public:
     // Copies source to destination without overwriting; true on success (a missing source counts
     // as copied).
     using CopyFunction = std::function<bool(const QString& source, const QString& destination)>;
+    // The copy the application uses: a file is copied by the kernel (as cp does), never over an
+    // existing destination; a folder tree through the file service; a missing source is no error.
+    static bool copyWithoutOverwriting(const QString& source, const QString& destination);
     // Bytes free at a path (for the disk-space check).
     using SpaceProbe = std::function<qint64(const QString& path)>;
 
