@@ -333,18 +333,16 @@ void ApplicationFacade::exitCurrentMode()
         m_progressBackend->askCancelProgress();
         return;
     }
-    if (m_projects->currentProjectObject())
-        m_projects->closeCurrentProject();
+    if (m_projects->exitCurrentMode())
+        return;
+    if (m_dashboard)
+        m_dashboard->leaveSidebarSubPage();
 }
 
 void ApplicationFacade::askCloseApplication(bool askForConfirmation)
 {
-    Q_UNUSED(askForConfirmation);
-    m_projects->closeCurrentProject();
-    if (m_application)
-        m_application->quitApplication();
-    else
-        QCoreApplication::quit();
+    // The projects service asks what it must, closes the project and has the application quit.
+    m_projects->askCloseCurrentProject(application::ProjectCloseMode::PROJECT_AND_APPLICATION, askForConfirmation);
 }
 
 } // namespace application

@@ -11,6 +11,10 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/entities/ProjectStatistics.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/MultiStateBackend.h"
 #include "kwproject/services/project/ProjectImportService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "core/DisplayTexts.h"
@@ -242,6 +246,108 @@ void ApplicationProjectsService::closeCurrentProject()
     ProjectService::instance()->unloadCurrentProject();
     if (m_pages)
         m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+}
+
+void ApplicationProjectsService::askCloseCurrentProject(application::ProjectCloseMode closeMode, bool askForConfirmation)
+{
+    const auto project = currentProject();
+    if (!project) {
+        emit triggerQuitApplication();
+        return;
+    }
+    // Only the Dornal edition discards an empty project, or one still processing, on close.
+    const bool discard = Product::isDornal() &&
+                         ((project->statistics() && project->statistics()->numLayers() == 0) || project->isProcessing());
+    const bool quitAfter = closeMode == application::ProjectCloseMode::PROJECT_AND_APPLICATION;
+    auto closeAction = [this, discard, quitAfter] {
+        if (discard) {
+            deleteCurrentProject();
+        } else {
+            ProjectService::instance()->unloadCurrentProject();
+            if (!quitAfter && m_pages)
+                m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+        }
+        if (quitAfter)
+            emit triggerQuitApplication();
+    };
+    if (!askForConfirmation) {
+        closeAction();
+        return;
+    }
+    askForClosing(std::move(closeAction), discard);
+}
+
+void ApplicationProjectsService::askForClosing(std::function<void()> closeAction, bool discardProject)
+{
+    const auto project = currentProject();
+    if (discardProject || !project) {
+        closeAction();
+        return;
+    }
+    auto onYes = [closeAction](notification::Option option) {
+        if (option == notification::YES)
+            closeAction();
+    };
+    if (project->isProcessing()) {
+        NotificationData question =
+            NotificationService::composeNotification(notification::Type::QUESTION, notification::Code::CONFIRM_CANCEL_PROCESSING, 0);
+        question.optionCallbacks[notification::YES] = closeAction;
+        NotificationService::publish(question);
+        return;
+    }
+    if (AnnotationBackend* annotations = project->annotationBackend(); annotations && annotations->editingAnnotation()) {
+        annotations->askForCancel(onYes);
+        return;
+    }
+    if (BoundaryBackend* boundaries = project->boundaryBackend();
+        boundaries && (boundaries->editingBoundaryGeometry() || boundaries->editingBoundaryContent())) {
+        boundaries->askForCancel(onYes);
+        return;
+    }
+    if (MultiStateBackend* tool = project->activeMultiStateBackend()) {
+        // The tool asks itself when it has work to lose; the project closes only on its yes.
+        if (tool->confirmDiscardOnClose([closeAction](bool close) {
+                if (close)
+                    closeAction();
+            }))
+            return;
+    }
+    closeAction();
+}
+
+void ApplicationProjectsService::deleteCurrentProject()
+{
+    const auto project = currentProject();
+    if (!project)
+        return;
+    const QString id = project->id();
+    ProjectService::instance()->unloadCurrentProject();
+    deleteProject(id);
+    if (m_pages)
+        m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+}
+
+bool ApplicationProjectsService::exitCurrentMode()
+{
+    const auto project = currentProject();
+    if (!project)
+        return false;
+    if (AnnotationBackend* annotations = project->annotationBackend(); annotations && annotations->exitCurrentState())
+        return true;
+    if (BoundaryBackend* boundaries = project->boundaryBackend(); boundaries && boundaries->exitCurrentState())
+        return true;
+    if (MultiStateBackend* tool = project->activeMultiStateBackend(); tool && tool->exitCurrentState())
+        return true;
+    const application::ProjectState state = project->projectState();
+    if (state == application::ProjectState::INDEX_CALCULATOR && m_busy && m_busy->isBusy())
+        return true;
+    if (state == application::ProjectState::DEFAULT ||
+        (Product::isDornal() && state == application::ProjectState::IMPORT)) {
+        askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY, true);
+        return false;
+    }
+    project->goToNextProjectState();
+    return true;
 }
 
 bool ApplicationProjectsService::renameProject(const QString& projectId, const QString& name)

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class BusyStateController;
@@ -56,6 +57,14 @@ public:
     // Whether a load is running (the loading lock is held).
     bool isLoading() const { return m_loading; }
     Q_INVOKABLE void closeCurrentProject();
+    // Closes the open project (and, for PROJECT_AND_APPLICATION, then quits), after asking about
+    // running processing, an annotation or boundary being edited or an open tool's work when
+    // askForConfirmation is true. With no project open the application is asked to quit.
+    Q_INVOKABLE void askCloseCurrentProject(application::ProjectCloseMode closeMode = application::ProjectCloseMode::PROJECT_ONLY,
+                                            bool askForConfirmation = true);
+    // The workspace's Escape: leaves the current edit, tool or mode, or asks to close the project
+    // from the default mode. True when the request was handled here.
+    bool exitCurrentMode();
     Q_INVOKABLE bool renameProject(const QString& projectId, const QString& name);
     Q_INVOKABLE bool deleteProject(const QString& projectId);
 
@@ -87,6 +96,8 @@ private:
     void onProjectOpened(Project& project);
     void onLoadFinished();
     void importLegacyProject(const QString& name, const QString& filePath, int mode);
+    void askForClosing(std::function<void()> closeAction, bool discardProject);
+    void deleteCurrentProject();
     void onLegacyImportFinished(int status, const QString& name, const QString& projectId);
 
     UIApplication* m_application;
