@@ -10,13 +10,20 @@
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
 
-TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
+namespace {
+void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "desktop_tellan_assembly_tests";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
+}
+} // namespace
+
+TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
+{
+    ensureApplication();
     QQmlEngine engine;
     for (const char* type : {"BasemapLayerService", "DidarAdarService", "PlantCountingService"}) {
         QQmlComponent typed(&engine);
@@ -39,11 +46,7 @@ TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
 // plugins by the initialisation service).
 TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
 {
-    static int argc = 1;
-    static char name[] = "desktop_tellan_assembly_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    ensureApplication();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
     for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",

@@ -101,6 +101,18 @@ struct Sandbox {
             env.remove("DISPLAY");
         return env;
     }
+    // The names of the projects in the local user's store (records are stored base64-encoded).
+    QStringList storedProjectNames() const
+    {
+        QFile projects(path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
+        QStringList names;
+        if (!projects.open(QIODevice::ReadOnly))
+            return names;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
+            for (const QJsonValue& record : entry.toObject())
+                names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+        return names;
+    }
     int storedProjects() const
     {
         return int(QDir(path("Tillora/Data")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -496,17 +508,10 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("Type: QUESTION, Code: R0020: (CONFIRM_PROJECT_IMPORT)"));
-    // The original, its copy from the round trip and the copy imported now (records are stored
-    // base64-encoded).
-    QFile projects(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
-    ASSERT_TRUE(projects.open(QIODevice::ReadOnly));
-    QStringList names;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
-        for (const QJsonValue& record : entry.toObject())
-            names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+    // The original, its copy from the round trip and the copy imported now.
+    QStringList names = sandbox.storedProjectNames();
     names.sort();
     EXPECT_EQ(names, QStringList({"New project", "New project 2", "New project 3"}));
-
 }
 
 // A legacy project folder named on the command line: after the user agrees to copy its data it
@@ -536,13 +541,7 @@ TEST(Window, LegacyProjectFileOnTheCommandLineIsImportedAndOpened)
     QFile log(sandbox.logFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("(CONFIRM_PROJECT_FILE_IMPORT)"));
-    QFile projects(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
-    ASSERT_TRUE(projects.open(QIODevice::ReadOnly));
-    QStringList names;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
-        for (const QJsonValue& record : entry.toObject())
-            names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
-    EXPECT_EQ(names, QStringList({"Old field"}));
+    EXPECT_EQ(sandbox.storedProjectNames(), QStringList({"Old field"}));
     const QStringList copied = QDir(sandbox.path("Tillora/Data")).entryList({"img_*.tif"}, QDir::Files);
     EXPECT_EQ(copied.size(), 1);
     EXPECT_TRUE(QFile::exists(legacy + "/Data/ortho.tif"));  // copied, not moved

@@ -25,6 +25,28 @@ using application::ApplicationPage;
 using application::services::ApplicationPageService;
 using application::services::ApplicationProjectsService;
 
+namespace {
+// A store opened in a fresh projects location for one test, closed again at its end.
+struct OpenStore {
+    QTemporaryDir data;
+    json_storage::JsonStorage* storage = new json_storage::JsonStorage(1);
+    bool opened = false;
+    OpenStore()
+    {
+        ApplicationSettings::instance()->setProjectsLocation(data.path());
+        StorageProvider::setStorage(storage);
+        opened = storage->open(data.path() + "/DB/");
+    }
+    ~OpenStore()
+    {
+        if (StorageProvider::storage().get() == storage) {
+            storage->close();
+            StorageProvider::setStorage(nullptr);
+        }
+    }
+};
+} // namespace
+
 TEST(ApplicationPageService, PagesAndSignals)
 {
     ApplicationPageService pages;
@@ -55,11 +77,9 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_FALSE(projects.createEmptyProject());  // no storage open
     EXPECT_TRUE(projects.lastError().contains("no storage"));
 
-    QTemporaryDir data;
-    ApplicationSettings::instance()->setProjectsLocation(data.path());
-    auto* storage = new json_storage::JsonStorage(1);
-    StorageProvider::setStorage(storage);
-    ASSERT_TRUE(storage->open(data.path() + "/DB/"));
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    json_storage::JsonStorage* storage = store.storage;
     QSignalSpy current(&projects, &ApplicationProjectsService::currentProjectChanged);
     ASSERT_TRUE(projects.createEmptyProject());
     ASSERT_TRUE(projects.createEmptyProject());
@@ -99,11 +119,9 @@ TEST(ApplicationProjectsService, DeletionTakesTheLayersDataFiles)
 {
     ApplicationPageService pages;
     ApplicationProjectsService projects(nullptr, nullptr, &pages);
-    QTemporaryDir data;
-    ApplicationSettings::instance()->setProjectsLocation(data.path());
-    auto* storage = new json_storage::JsonStorage(1);
-    StorageProvider::setStorage(storage);
-    ASSERT_TRUE(storage->open(data.path() + "/DB/"));
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    json_storage::JsonStorage* storage = store.storage;
     ASSERT_TRUE(projects.createEmptyProject());
     const QString id = projects.currentProject()->id();
     projects.closeCurrentProject();
@@ -255,11 +273,9 @@ TEST(ApplicationProjectsService, ClosingAndEscape)
 {
     ApplicationPageService pages;
     ApplicationProjectsService projects(nullptr, nullptr, &pages);
-    QTemporaryDir data;
-    ApplicationSettings::instance()->setProjectsLocation(data.path());
-    auto* storage = new json_storage::JsonStorage(1);
-    StorageProvider::setStorage(storage);
-    ASSERT_TRUE(storage->open(data.path() + "/DB/"));
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    json_storage::JsonStorage* storage = store.storage;
     QSignalSpy quit(&projects, &ApplicationProjectsService::triggerQuitApplication);
 
     projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY, true);

@@ -2,6 +2,7 @@
 // when the controller is made), the image-layer selector it carries, and copies to checked layers
 // that stop when no layer with data is checked.
 #include "LayerItemsCopyController.h"
+#include "ImageLayerRecord.h"
 
 #include "common/storage/Layer.h"
 #include "core/ApplicationPaths.h"
@@ -35,11 +36,7 @@ ImageLayer* imageLayer(Project& project, const QString& name, const QString& ras
 {
     const bool withData = !raster.isEmpty();
     data::storage::Layer record;
-    record.setUuid(QUuid::createUuid());
-    record.setDisplayName(name);
-    record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
-    record.setImageType(static_cast<int>(application::ImageLayerType::ORTHOMOSAIC));
-    record.setFileName(withData ? name + ".tif" : "missing.tif");
+    fillImageLayerRecord(record, name, withData ? name + ".tif" : "missing.tif");
     auto* created = new ImageLayer(record, project.imageManager());
     if (withData) {
         const QString path = ApplicationPaths::projectsDataPath() + name + ".tif";
