@@ -15,6 +15,8 @@
 #include "plant_counting/PlantCountingService.h"
 #include "testing/SandboxedHome.h"
 
+#include "TestApplication.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlPropertyMap>
@@ -26,14 +28,6 @@
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "desktop_tellan_assembly_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 QObject* service(Project& project, const QString& name)
 {

@@ -1,4 +1,6 @@
 // The QML module of the per-project tool services: usable as types, never created from QML.
+#include "TestApplication.h"
+
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -9,17 +11,6 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
-
-namespace {
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "desktop_tellan_assembly_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-} // namespace
 
 TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
 {
