@@ -4,6 +4,8 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FootprintAreaService.h"
 #include "kwproject/services/OverlayController.h"
+#include "kwproject/services/FileCleanerService.h"
+#include "localization/Language.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 
 #include "cloud/entities/UserInfo.h"
@@ -264,8 +266,29 @@ void ApplicationFacade::onStorageMigrated(bool success)
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the user's storage is migrated")).toStdString();
     emit storageOpened();
     reportSessionStart();
+    // Projects belong to the signed-in account: said once. Local use has no account to speak of.
+    if (login::LoginManager::cloudConfigured() && !ApplicationSettings::instance()->isNotifiedForProjectsOwnership()) {
+        NotificationData ownership = NotificationService::composeNotification(
+            notification::Type::MESSAGE, notification::Code::NOTIFY_USER_OWNERSHIP_OF_PROJECTS, 0);
+        ownership.optionCallbacks[notification::OK] = [] { ApplicationSettings::instance()->markNotifiedForProjectsOwnership(); };
+        NotificationService::publish(ownership);
+    }
     m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+    showReleaseNotesIfNew();
+    // Files that could not be deleted in an earlier run go now.
+    core::services::FileCleanerService::instance().loadAndRetry();
     emit isReadyAfterLogin();
+}
+
+void ApplicationFacade::showReleaseNotesIfNew()
+{
+    auto* overlay = qobject_cast<OverlayController*>(m_overlayController);
+    const QString version = Product::instance() ? Product::instance()->releaseNotesVersion() : QString();
+    if (!overlay || overlay->currentDialog() == OverlayControllerDialog::RELEASE_NOTES || version.isEmpty() ||
+        LocalizationService::language() != localization::Language::EN_US ||
+        ApplicationSettings::instance()->isDialogDisabled(OverlayControllerDialog::RELEASE_NOTES, version))
+        return;
+    overlay->showDialog(OverlayControllerDialog::RELEASE_NOTES, {});
 }
 
 void ApplicationFacade::reportSessionStart()

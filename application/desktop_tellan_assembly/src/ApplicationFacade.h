@@ -152,6 +152,8 @@ signals:
 private:
     void migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done);
     void onStorageMigrated(bool success);
+    // The release notes of this version, once, in English, until the user turns them off.
+    void showReleaseNotesIfNew();
     void onLogoffDone(bool success);
 
     UIApplication* m_application;

@@ -248,6 +248,7 @@ TEST(Headless, OperationSuccessAndFailureInLocalUse)
     EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
     EXPECT_TRUE(text.contains("headless run failed: test::operation: the test operation was told to fail"));
     EXPECT_TRUE(text.contains("ApplicationFacade: opening db: "));
+    EXPECT_FALSE(text.contains("(NOTIFY_USER_OWNERSHIP_OF_PROJECTS)"));  // no account in local use
 }
 
 // The PROJ folder is the one PROJ itself searches (projinfo); a foreign PROJ_LIB is replaced with a
@@ -380,6 +381,8 @@ TEST(Headless, SignInWithConfiguredAccountHost)
         const QByteArray text = log.readAll();
         for (const char* secret : {"s3cret+pw", "pw-of-eve", "wrong"})
             EXPECT_FALSE(text.contains(QByteArray("login::password ") + secret)) << "password in the log";
+        // A signed-in user hears once that projects belong to the account; nobody answered here.
+        EXPECT_EQ(text.contains("(NOTIFY_USER_OWNERSHIP_OF_PROJECTS)"), c.code == 0);
     }
 }
 
