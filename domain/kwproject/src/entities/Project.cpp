@@ -11,6 +11,7 @@
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/BoundaryBackend.h"
@@ -230,6 +231,44 @@ void Project::goToNextProjectState()
     if (states != nullptr) {
         states->goToNextState();
     }
+}
+
+namespace {
+
+// Reads a vector file into the boundary layer: each accepted feature becomes one boundary or
+// obstacle item, at once, on the calling (GUI) thread.
+class BoundaryFileImporter : public LayerItemsImporter {
+public:
+    explicit BoundaryFileImporter(BoundaryLayer* layer) : layer(layer) {}
+    void importItems(const QUrl& fileUrl, geometry::VisualGeometryType visualType, ItemCallback perItem,
+                     FinishedCallback finished) override
+    {
+        auto [items, flags] = LayerItemsImportManager::importFile(fileUrl.toLocalFile(), nullptr, visualType);
+        for (LayerItem* item : items) {
+            if (!layer) {
+                delete item;
+                continue;
+            }
+            layer->addBoundaryItem(item);
+            if (perItem)
+                perItem(item);
+        }
+        if (finished)
+            finished(int(flags));
+    }
+
+private:
+    QPointer<BoundaryLayer> layer;
+};
+
+} // namespace
+
+void Project::installBoundaryImporter()
+{
+    if (boundary.isNull() || boundary->itemsImporter())
+        return;
+    boundaryImporter = std::make_unique<BoundaryFileImporter>(boundary);
+    boundary->setItemsImporter(boundaryImporter.get());
 }
 
 void Project::createBoundaryBackend()
@@ -561,6 +600,7 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     if (item->layerType() == application::LayerType::BOUNDARY) {
         if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
             boundary = asBoundary;
+            installBoundaryImporter();
             emit boundaryModelChanged();
         }
     } else if (isListed(item->layerType())) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class BoundaryBackend;
+class LayerItemsImporter;
 class MultiStateBackend;
 class BusyStateController;
 class LayerItemsModel;
@@ -210,6 +211,9 @@ private slots:
     void storeLayer(QUuid itemId);
 
 private:
+    // Gives the boundary layer the reader of boundary files, unless it has one.
+    void installBoundaryImporter();
+
     ProjectDependencies deps;
     ProjectData* data;
     std::shared_ptr<ImageManager> images;
@@ -230,6 +234,7 @@ private:
     AnnotationBackend* annotations = nullptr;
     QUuid rememberedLayer;
     QPointer<QObject> activeTool;
+    std::unique_ptr<LayerItemsImporter> boundaryImporter;
     bool processing = false;
     QQmlPropertyMap* properties = nullptr;
     QHash<QString, QMetaObject::Connection> propertyWatches;
