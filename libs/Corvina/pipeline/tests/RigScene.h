@@ -78,6 +78,7 @@ struct RigScene {
         mesh.addFace(v0, v1, v2);
         mesh.addFace(v0, v2, v3);
         mesh.linkNeighbours();
+        for (auto& [id, face] : mesh.faces()) face.enabled = true;
     }
 
     // The secondary camera's relative rotation as the rig holds it, against the planted one (degrees).

@@ -1,6 +1,7 @@
 #include "pipeline/RigAlignment.h"
 
 #include "../checkedLookup.h"
+#include "RigRotations.h"
 
 #include "bundle/meshMeasurements.h"
 #include "bundle/transformCameraParameters.h"
@@ -13,7 +14,6 @@
 #include "utils/parallelFor.h"
 
 #include <Eigen/Geometry>
-#include <Eigen/SVD>
 
 #include <array>
 #include <cmath>
@@ -33,19 +33,6 @@ public:
 };
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
-
-// The nearest rotation of a stored relative (rigs keep them divided by their last element).
-Eigen::Quaterniond rotationQuaternion(const Eigen::Matrix3d& matrix)
-{
-    const Eigen::JacobiSVD<Eigen::Matrix3d> svd(matrix, Eigen::ComputeFullU | Eigen::ComputeFullV);
-    Eigen::Matrix3d r = svd.matrixU() * svd.matrixV().transpose();
-    if (r.determinant() < 0) {
-        Eigen::Matrix3d u = svd.matrixU();
-        u.col(2) *= -1.0;
-        r = u * svd.matrixV().transpose();
-    }
-    return Eigen::Quaterniond(r).normalized();
-}
 
 // "angle in degrees : axis", the axis one component per line.
 std::string angleAndAxis(const Eigen::Vector4d& q)
@@ -175,7 +162,7 @@ bool alignRig(const ImageGraph& graph, const surface::Mesh& mesh, CameraMap& cam
         const std::string band = camera.bands.empty() ? std::string() : image::bandTypeName(camera.bands.front().type);
         geocamera::PlacedRigCamera& record = records[i];
         bundle::RigCameraAdjustment parameters;
-        parameters.relativeRotation = rotationQuaternion(record.rotation).coeffs();
+        parameters.relativeRotation = nearestRotation(record.rotation).coeffs();
         CORV_LOG(corv::log::Info) << "Initial rotation " << band << ": " << angleAndAxis(parameters.relativeRotation);
         const bool optimize = rigCameraInternalsOptimizable(rig, i);
         if (!alignRigCamera(graph, nodeLists[i], mesh, sub, parameters, record.translation, before[i], after[i],
