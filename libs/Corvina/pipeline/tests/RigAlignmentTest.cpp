@@ -325,3 +325,83 @@ TEST_F(RigSceneAlignment, InternalsAreSolvedOnlyBetweenPerspectiveLenses)
 }
 
 } // namespace
+
+namespace {
+
+// Two captures of a two-camera rig (focal length 600 px) and their graph nodes.
+struct FocalScene {
+    std::map<std::uint64_t, corv::rig::Rig> rigs;
+    ImageGraph graph;
+    CameraMap cameras;
+
+    FocalScene()
+    {
+        corv::rig::Rig rig;
+        rig.addCamera(RigScene::bandCamera(101, corv::image::BandType::Green));
+        rig.addCamera(RigScene::bandCamera(102, corv::image::BandType::Nir));
+        rig.setFeatureLayer(std::uint64_t{0});
+        rig.setRelatives({Eigen::Matrix3d::Identity(), Eigen::Matrix3d::Identity()},
+                         {Eigen::Vector3d::Zero(), Eigen::Vector3d(-0.05, 0, 0)});
+        rigs.emplace(4, rig);
+        for (std::uint64_t k = 0; k < 2; ++k) {
+            auto& node = graph.addNode();
+            node.enabled = true;
+            node.sensorId = 101;
+            node.focalLength = 600.0f;
+            std::vector<corv::geocamera::PlacedRigCamera> records = {
+                RigScene::bandCamera(101, corv::image::BandType::Green),
+                RigScene::bandCamera(102, corv::image::BandType::Nir)};
+            cameras.emplace(k, std::make_unique<corv::geocamera::GeolocatedCamera>(
+                                   std::vector<std::unique_ptr<corv::image::ImageBase>>{}, records, 600.0, 480, 640,
+                                   Eigen::Vector3d::Zero(), Eigen::Quaterniond::Identity(),
+                                   std::vector<std::string>{"a.png", "b.png"}, std::vector<corv::image::BandInfo>{}, 0,
+                                   4, k, 0, 0, std::string{}, std::string{"rig"}));
+        }
+    }
+};
+
+TEST_F(RigAlignmentLog, RigFocalLengthsFollowTheBundle)
+{
+    corv::utils::setLogLevel(corv::log::Debug);
+    FocalScene scene;
+    // Unchanged focal length: one line, nothing touched.
+    updateRigFocalLengths(scene.rigs, scene.graph, scene.cameras, 2);
+    EXPECT_NE(logText().find("focal length for rig 4 unchanged"), std::string::npos);
+    // No enabled node of the rig's cameras: no line at all.
+    for (auto& node : scene.graph.nodes()) node.sensorId = 55;
+    scene.graph.node(0).focalLength = 700.0f;
+    logged.str("");
+    updateRigFocalLengths(scene.rigs, scene.graph, scene.cameras, 2);
+    EXPECT_EQ(logText(), "");
+    EXPECT_EQ(scene.rigs.at(4).cameras()[1].internals.focalLength, 600.0);
+
+    // The bundle lengthened the focal length by 2 %: every camera of the rig and every capture follow.
+    for (auto& node : scene.graph.nodes()) node.sensorId = 101;
+    scene.graph.node(0).focalLength = 612.0f;
+    updateRigFocalLengths(scene.rigs, scene.graph, scene.cameras, 2);
+    EXPECT_NE(logText().find("adjusting rig 4 focal lengths by factor 1.02"), std::string::npos);
+    for (const auto& camera : scene.rigs.at(4).cameras()) {
+        EXPECT_NEAR(camera.internals.focalLength, 612.0, 1e-3);
+        EXPECT_NEAR(camera.internals.principalPoint.x(), 320.0, 1e-3);
+    }
+    const auto [width, height] = scene.rigs.at(4).virtualImageSize();
+    for (const auto& [index, capture] : scene.cameras) {
+        EXPECT_NEAR(capture->cameras().at(1).internals.focalLength, 612.0, 1e-3);
+        EXPECT_EQ(capture->cols(), std::int64_t(width));
+        EXPECT_EQ(capture->rows(), std::int64_t(height));
+        EXPECT_EQ(capture->focalLength(), 600.0); // the divisor stays
+    }
+
+    // A capture whose records do not match the rig.
+    FocalScene broken;
+    broken.graph.node(0).focalLength = 612.0f;
+    broken.cameras.at(1)->setBands({RigScene::bandCamera(101, corv::image::BandType::Green)}, 480, 640);
+    try {
+        updateRigFocalLengths(broken.rigs, broken.graph, broken.cameras, 2);
+        FAIL();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "geometries.size() != rig.getRigCameras.size()");
+    }
+}
+
+} // namespace
