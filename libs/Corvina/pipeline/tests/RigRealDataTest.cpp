@@ -6,6 +6,8 @@
 #include "pipeline/IndependentRigAlignment.h"
 #include "pipeline/RigAlignment.h"
 
+#include "RealDataFiles.h"
+
 #include "image/PixelType.h"
 #include "testing/SharedData.h"
 
@@ -23,20 +25,9 @@ using corv::image::BandType;
 
 namespace {
 
-corv::utils::CameraDatabasePaths shippedDatabases()
-{
-    const std::string share = TILLORA_SOURCE_SHARE_DIR;
-    return {share + "/kwarelCameraModelsDB.json", share + "/kwarelLegacyInternalsDB.json", ""};
-}
+using pipeline_test::shippedDatabases;
 
-std::vector<std::string> tiffsOf(const std::filesystem::path& folder)
-{
-    std::vector<std::string> images;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".tif") images.push_back(entry.path().string());
-    std::sort(images.begin(), images.end());
-    return images;
-}
+std::vector<std::string> tiffsOf(const std::filesystem::path& folder) { return pipeline_test::filesOf(folder, ".tif"); }
 
 struct BandFact {
     BandType type;

@@ -1,5 +1,7 @@
 #include "pipeline/IndependentRigAlignment.h"
 
+#include "../rigAlignment/BandExtraction.h"
+
 #include "cameralens/conversion.h"
 #include "features/BinaryFeatures.h"
 #include "imageio/Io.h"
@@ -115,18 +117,7 @@ std::vector<features::Feature> MultiLayerGraphInitializer::loadBandKeypoints(con
     const std::string& path = capture.fileNames().at(layer);
     std::unique_ptr<image::ImageBase> image = imageio::readImage(path);
     if (!image) throw std::runtime_error("cannot load image");
-    features::FeatureExtractionParameters parameters;
-    parameters.targetCount = settings_.featureCount;
-    parameters.countMargin = 500;
-    parameters.maxDownsizedWidth = 1000;
-    parameters.minThreshold = 1e-6f;
-    parameters.thresholdDecrease = 0.8f;
-    parameters.hintGrowth = 1.6f;
-    parameters.descriptorChannels = 3;
-    parameters.octaves = 4;
-    parameters.octaveLayers = 4;
-    parameters.invert = false;
-    parameters.normalize = false;
+    const features::FeatureExtractionParameters parameters = bandExtractionParameters(settings_.featureCount);
     std::vector<features::Feature> keypoints;
     float hint = threshold;
     features::extractFeatures(*image, image::preferredBandTypes, threshold, keypoints, hint, parameters);

@@ -1,6 +1,7 @@
 #include "pipeline/RigAlignment.h"
 
 #include "../checkedLookup.h"
+#include "BandExtraction.h"
 
 #include "cameralens/conversion.h"
 #include "features/BinaryFeatures.h"
@@ -20,24 +21,6 @@ namespace {
 
 constexpr double kRatio = 0.75;
 constexpr std::size_t kCrossMatchesPerRecord = 10;
-
-// Keypoint extraction of the band images of rig alignment.
-features::FeatureExtractionParameters rigExtractionParameters()
-{
-    features::FeatureExtractionParameters p;
-    p.targetCount = 3500;
-    p.countMargin = 500;
-    p.maxDownsizedWidth = 1000;
-    p.minThreshold = 1e-6f;
-    p.thresholdDecrease = 0.8f;
-    p.hintGrowth = 1.6f;
-    p.descriptorChannels = 3;
-    p.octaves = 4;
-    p.octaveLayers = 4;
-    p.invert = false;
-    p.normalize = false;
-    return p;
-}
 
 std::vector<graph::IndexPair> ratioMatches(const std::vector<features::Feature>& first,
                                            const std::vector<features::Feature>& second, std::size_t limit)
@@ -173,7 +156,7 @@ ImageGraph buildRigCameraGraph(const RigAlignmentContext& context, const std::ve
 {
     const rig::RigCamera& camera = context.rig.cameras().at(cameraIndex);
     ImageGraph sub = buildSubGraph(context, nodes, camera);
-    const features::FeatureExtractionParameters parameters = rigExtractionParameters();
+    const features::FeatureExtractionParameters parameters = bandExtractionParameters(3500);
     float hint = 0.01f;
     for (std::uint64_t k = 0; k < sub.nodeCount(); ++k) {
         const auto& capture = checkedAt(context.cameras, nodes[k]);
