@@ -506,7 +506,6 @@ void Pipeline::releaseGraph()
     graph.edges().shrink_to_fit();
 }
 
-bool Pipeline::alignRigsOfRun(const ProgressCallback& /*progress*/) { return false; }
 void Pipeline::updateGroundPlane(bool /*flush*/) {}
 bool Pipeline::bundleAdjustmentFull() { return false; }
 bool Pipeline::bundleAdjustMesh() { return false; }
