@@ -2,8 +2,10 @@
 // orthomosaic and the surface model read back through GDAL (GeoTIFF, WGS 84 / UTM 15N, north up,
 // 8-bit colour; Float32 heights with no-data -10000 around 158.5 m), the orthomosaic covering
 // every photo's GPS position (exiftool, cs2cs-equivalent OGR transform).
+#include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
 
+#include "ColmapBrightonBeach.h"
 #include "PipelineHarness.h"
 #include "testing/Utm15N.h"
 #include "testing/Command.h"
@@ -14,9 +16,12 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 #include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 using namespace corv;
@@ -61,10 +66,75 @@ bool isUtm15N(GDALDataset& dataset)
     return srs->IsSame(&utm) != 0;
 }
 
+std::vector<std::string> allPhotos(const std::filesystem::path& folder)
+{
+    std::vector<std::string> photos;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".JPG") photos.push_back(entry.path().string());
+    std::sort(photos.begin(), photos.end());
+    return photos;
+}
+
+// The surface model: Float32 heights in UTM 15N with no-data -10000, read whole, median height
+// near the beach's 158.5 m (GPS altitude 198.6 m less the 40.1 m flown above the take-off point).
+void expectSurfaceModel(const std::string& path)
+{
+    const auto dsm = openRaster(path);
+    ASSERT_TRUE(dsm.dataset) << path;
+    EXPECT_TRUE(isUtm15N(*dsm.dataset));
+    auto* band = dsm.dataset->GetRasterBand(1);
+    EXPECT_EQ(band->GetRasterDataType(), GDT_Float32);
+    int hasNoData = 0;
+    EXPECT_EQ(band->GetNoDataValue(&hasNoData), -10000.0);
+    EXPECT_TRUE(hasNoData);
+    const int cols = dsm.dataset->GetRasterXSize(), rows = dsm.dataset->GetRasterYSize();
+    std::vector<float> heights(static_cast<std::size_t>(cols) * rows);
+    ASSERT_EQ(band->RasterIO(GF_Read, 0, 0, cols, rows, heights.data(), cols, rows, GDT_Float32, 0, 0), CE_None);
+    std::erase_if(heights, [](float h) { return h <= -9999.0f || !std::isfinite(h); });
+    ASSERT_FALSE(heights.empty());
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    EXPECT_NEAR(heights[heights.size() / 2], 158.5, 5.0);
+}
+
+// The orthomosaic: GTiff in UTM 15N, north up, 8-bit red, green and blue; its extent reaches within
+// `reach` m of every photo's GPS position (exiftool) and stays within 60 m of their box.
+void expectOrthomosaic(const std::string& path, const std::vector<std::string>& photos, double reach)
+{
+    const auto ortho = openRaster(path);
+    ASSERT_TRUE(ortho.dataset) << path;
+    EXPECT_STREQ(ortho.dataset->GetDriver()->GetDescription(), "GTiff");
+    EXPECT_TRUE(isUtm15N(*ortho.dataset));
+    EXPECT_EQ(ortho.transform[2], 0.0);
+    EXPECT_EQ(ortho.transform[4], 0.0);
+    EXPECT_LT(ortho.transform[5], 0.0);
+    ASSERT_GE(ortho.dataset->GetRasterCount(), 3);
+    for (int b = 1; b <= 3; ++b) EXPECT_EQ(ortho.dataset->GetRasterBand(b)->GetRasterDataType(), GDT_Byte) << b;
+    EXPECT_EQ(ortho.dataset->GetRasterBand(1)->GetColorInterpretation(), GCI_RedBand);
+    EXPECT_EQ(ortho.dataset->GetRasterBand(2)->GetColorInterpretation(), GCI_GreenBand);
+    EXPECT_EQ(ortho.dataset->GetRasterBand(3)->GetColorInterpretation(), GCI_BlueBand);
+    const double west = ortho.transform[0], north = ortho.transform[3];
+    const double east = west + ortho.transform[1] * ortho.dataset->GetRasterXSize();
+    const double south = north + ortho.transform[5] * ortho.dataset->GetRasterYSize();
+    Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = Eigen::Vector2d::Constant(-1e300);
+    for (const auto& photo : photos) {
+        const auto p = utmOf(photo);
+        low = low.cwiseMin(p);
+        high = high.cwiseMax(p);
+        EXPECT_GT(p.x(), west - reach) << photo;
+        EXPECT_LT(p.x(), east + reach) << photo;
+        EXPECT_GT(p.y(), south - reach) << photo;
+        EXPECT_LT(p.y(), north + reach) << photo;
+    }
+    EXPECT_GT(west, low.x() - 60.0);
+    EXPECT_LT(east, high.x() + 60.0);
+    EXPECT_GT(south, low.y() - 60.0);
+    EXPECT_LT(north, high.y() + 60.0);
+}
+
 class PipelineRealData : public tillora::testing::TempDirTest {
 protected:
     // The run's settings and configuration; returns the final state.
-    pipeline_test::RunResult run(const std::vector<std::string>& photos, WorkflowType workflow)
+    pipeline_test::RunResult run(const std::vector<std::string>& photos, WorkflowType workflow, bool debugGraph = false)
     {
         Settings s;
         s.workflow = workflow;
@@ -76,6 +146,7 @@ protected:
         config::Config config;
         config.set("pipeline", "max_threads", "4");
         config.set("pipeline", "tiles_dir", s.tilesDir);
+        if (debugGraph) config.set("pipeline", "debug_graph", "1");
         pipeline = std::make_unique<Pipeline>(s, config, kwarel::sys::file::Path());
         pipeline->addImagePaths(photos, {});
         std::atomic<bool> cancel{false};
@@ -106,57 +177,107 @@ TEST_F(PipelineRealData, AccurateRunOnNinePhotosWritesOrthomosaicAndSurfaceModel
     }
     // The surface model written by DSM (read whole by GDAL).
     const auto dsmPath = (tempDir / "dsm.tif").string();
-    const auto dsm = openRaster(dsmPath);
-    ASSERT_TRUE(dsm.dataset);
-    EXPECT_TRUE(isUtm15N(*dsm.dataset));
-    auto* band = dsm.dataset->GetRasterBand(1);
-    EXPECT_EQ(band->GetRasterDataType(), GDT_Float32);
-    int hasNoData = 0;
-    EXPECT_EQ(band->GetNoDataValue(&hasNoData), -10000.0);
-    EXPECT_TRUE(hasNoData);
-    const int cols = dsm.dataset->GetRasterXSize(), rows = dsm.dataset->GetRasterYSize();
-    std::vector<float> heights(static_cast<std::size_t>(cols) * rows);
-    ASSERT_EQ(band->RasterIO(GF_Read, 0, 0, cols, rows, heights.data(), cols, rows, GDT_Float32, 0, 0), CE_None);
-    std::erase_if(heights, [](float h) { return h <= -9999.0f || !std::isfinite(h); });
-    ASSERT_FALSE(heights.empty());
-    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
-    EXPECT_NEAR(heights[heights.size() / 2], 158.5, 5.0);
+    expectSurfaceModel(dsmPath);
 
     // Composition over the surface model ends the run; its orthomosaic is read back through GDAL.
     ASSERT_EQ(result.state, PipelineState::END);
     EXPECT_EQ(result.visited.size(), path.size() + 1);
     EXPECT_EQ(pipeline->dsmPath(), dsmPath);
     ASSERT_EQ(pipeline->outputPaths().size(), 1u);
-    const auto ortho = openRaster(pipeline->outputPaths()[0]);
-    ASSERT_TRUE(ortho.dataset);
-    EXPECT_STREQ(ortho.dataset->GetDriver()->GetDescription(), "GTiff");
-    EXPECT_TRUE(isUtm15N(*ortho.dataset));
-    EXPECT_EQ(ortho.transform[2], 0.0);
-    EXPECT_EQ(ortho.transform[4], 0.0);
-    EXPECT_LT(ortho.transform[5], 0.0);
-    ASSERT_GE(ortho.dataset->GetRasterCount(), 3);
-    for (int b = 1; b <= 3; ++b) EXPECT_EQ(ortho.dataset->GetRasterBand(b)->GetRasterDataType(), GDT_Byte) << b;
-    EXPECT_EQ(ortho.dataset->GetRasterBand(1)->GetColorInterpretation(), GCI_RedBand);
-    EXPECT_EQ(ortho.dataset->GetRasterBand(2)->GetColorInterpretation(), GCI_GreenBand);
-    EXPECT_EQ(ortho.dataset->GetRasterBand(3)->GetColorInterpretation(), GCI_BlueBand);
-    // The extent is the dense cloud's: it reaches within 10 m of every photo's nadir point and
-    // stays within 60 m of the box of the photos.
-    const double west = ortho.transform[0], north = ortho.transform[3];
-    const double east = west + ortho.transform[1] * ortho.dataset->GetRasterXSize();
-    const double south = north + ortho.transform[5] * ortho.dataset->GetRasterYSize();
-    Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = Eigen::Vector2d::Constant(-1e300);
-    for (const auto& photo : photos) {
-        const auto p = utmOf(photo);
-        low = low.cwiseMin(p);
-        high = high.cwiseMax(p);
-        EXPECT_GT(p.x(), west - 10.0) << photo;
-        EXPECT_LT(p.x(), east + 10.0) << photo;
-        EXPECT_GT(p.y(), south - 10.0) << photo;
-        EXPECT_LT(p.y(), north + 10.0) << photo;
-    }
-    EXPECT_GT(west, low.x() - 60.0);
-    EXPECT_LT(east, high.x() + 60.0);
-    EXPECT_GT(south, low.y() - 60.0);
-    EXPECT_LT(north, high.y() + 60.0);
+    // The extent is the dense cloud's: it reaches within 10 m of every photo's nadir point.
+    expectOrthomosaic(pipeline->outputPaths()[0], photos, 10.0);
+}
 
+// The default workflow on all 18 photos: graph, plane and mesh bundle adjustment, then the
+// orthomosaic over the ground mesh with the mesh's surface model beside it.
+TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    const auto photos = allPhotos(folder);
+    ASSERT_EQ(photos.size(), 18u);
+    const auto result = run(photos, WorkflowType::Standard, true);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    ASSERT_EQ(result.state, PipelineState::END);
+    const std::vector<PipelineState> tail{PipelineState::BUNDLE_ADJUSTMENT, PipelineState::STITCH,
+                                          PipelineState::END};
+    ASSERT_GE(result.visited.size(), 6u);
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), result.visited.end() - 3));
+    EXPECT_EQ(result.visited[2], PipelineState::BUILD_GRAPH);
+    bool bundleProgress = false, graphDone = false;
+    for (const auto& [state, f] : result.progress) {
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+        bundleProgress = bundleProgress || (state == PipelineState::BUNDLE_ADJUSTMENT && f > 0.0f);
+        graphDone = graphDone || (state == PipelineState::BUILD_GRAPH && f == 1.0f);
+    }
+    EXPECT_TRUE(bundleProgress);
+    EXPECT_TRUE(graphDone);
+    // The mesh's quality assessment keeps the nadir photos. The first flight line has few matches
+    // (13 to 32 inliers a photo against about 200 on the others), and its first photo, matched on
+    // one usable edge only, may fall below the 20 inliers a camera needs.
+    const auto report = pipeline->processReport();
+    ASSERT_EQ(report.bundleReport.size(), 18u);
+    std::size_t enabled = 0;
+    for (std::size_t i = 0; i < report.bundleReport.size(); ++i) {
+        const auto& quality = report.bundleReport[i];
+        EXPECT_LT(quality.nadirAngle, 5.0) << i;
+        if (quality.enabled) ++enabled;
+        else EXPECT_LT(quality.inliers, 20u) << i;
+    }
+    EXPECT_GE(enabled, 17u);
+    // The debug graph before and after the adjustment: 18 photos as points, their pairs as lines.
+    for (const char* name : {"graph.init.geo.json", "graph.adj.geo.json"}) {
+        std::unique_ptr<GDALDataset> graph(
+            GDALDataset::Open((tempDir / name).string().c_str(), GDAL_OF_VECTOR));
+        ASSERT_TRUE(graph) << name;
+        std::size_t points = 0, lines = 0;
+        for (auto* layer : graph->GetLayers())
+            for (const auto& feature : *layer) {
+                const auto type = wkbFlatten(feature->GetGeometryRef()->getGeometryType());
+                points += type == wkbPoint;
+                lines += type == wkbLineString;
+            }
+        EXPECT_EQ(points, 18u) << name;
+        EXPECT_GE(lines, 17u) << name;
+    }
+
+    // The viewing directions against COLMAP's: every pair of cameras turns relative to each other
+    // as in COLMAP's model, within a few degrees.
+    std::map<std::size_t, Eigen::Quaterniond> rotations;
+    for (const auto& [index, camera] : pipeline->graphBuilder().model().geolocatedCameras) {
+        const auto at = std::find(photos.begin(), photos.end(), camera->fileNames().at(0));
+        ASSERT_NE(at, photos.end());
+        if (camera->isEnabled()) rotations[std::size_t(at - photos.begin())] = camera->orientation();
+    }
+    EXPECT_GE(rotations.size(), 17u);
+    double worst = 0.0;
+    for (const auto& [i, a] : rotations)
+        for (const auto& [j, b] : rotations) {
+            const Eigen::Quaterniond ours = a.conjugate() * b;
+            const Eigen::Quaterniond theirs =
+                pipeline_test::kColmapRotations[i] * pipeline_test::kColmapRotations[j].conjugate();
+            worst = std::max(worst, ours.angularDistance(theirs) * 180.0 / M_PI);
+        }
+    EXPECT_LT(worst, 3.0);
+
+    ASSERT_EQ(pipeline->outputPaths().size(), 1u);
+    const auto orthoPath = pipeline->outputPaths()[0];
+    expectOrthomosaic(orthoPath, photos, 10.0);
+    // 1.71 cm from a 6.16 mm sensor 40.1 m up, raised only by the 50-megapixel cap.
+    const auto ortho = openRaster(orthoPath);
+    ASSERT_TRUE(ortho.dataset);
+    const double pixel = ortho.transform[1];
+    const double megapixels = double(ortho.dataset->GetRasterXSize()) * ortho.dataset->GetRasterYSize() / 1e6;
+    EXPECT_NEAR(pixel, -ortho.transform[5], 1e-9);
+    EXPECT_GE(pixel, 0.014);
+    EXPECT_LE(megapixels, 50.5);
+    if (megapixels < 49.5) {
+        EXPECT_LE(pixel, 0.020);
+    } else {
+        // The cap gives the extent 50 megapixels, whatever the GSD below it was.
+        EXPECT_LE(pixel, 0.030);
+    }
+    ASSERT_FALSE(pipeline->dsmPath().empty());
+    expectSurfaceModel(pipeline->dsmPath());
 }

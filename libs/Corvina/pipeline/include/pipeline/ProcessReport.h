@@ -1,9 +1,11 @@
 #pragma once
 
+#include "bundle/qualityAssessment.h"
 #include "stitching/imageComposition.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace corv::pipeline {
 
@@ -30,6 +32,8 @@ struct ProcessReport {
     std::uint64_t maxMemoryMb = 0;
     FeatureCountStatistics featureCounts;
     std::array<std::uint64_t, 3> reserved{};
+    // Per graph node, the camera quality found after the mesh bundle adjustment.
+    std::vector<bundle::CameraQuality> bundleReport;
     stitching::StitchingReport stitchingReport;
     GeolocationAccuracyStatistics geolocationAccuracy;
 };
