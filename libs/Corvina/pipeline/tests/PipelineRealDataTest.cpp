@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 using namespace corv;
@@ -280,4 +281,73 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     }
     ASSERT_FALSE(pipeline->dsmPath().empty());
     expectSurfaceModel(pipeline->dsmPath());
+}
+
+// The dense workflow on the nine photos: after the graph's bundle adjustment, densification and the
+// surface model, then the orthomosaic over the surface model.
+TEST_F(PipelineRealData, DetailedDsmRunOnNinePhotosWritesOrthomosaicAndSurfaceModel)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    std::vector<std::string> photos;
+    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto result = run(photos, WorkflowType::DetailedDsm);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    ASSERT_EQ(result.state, PipelineState::END);
+    const std::vector<PipelineState> tail{PipelineState::BUNDLE_ADJUSTMENT, PipelineState::DENSIFICATION,
+                                          PipelineState::DSM, PipelineState::STITCH, PipelineState::END};
+    ASSERT_GE(result.visited.size(), tail.size() + 3);
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), result.visited.end() - 5));
+    std::set<PipelineState> reported;
+    for (const auto& [state, f] : result.progress) {
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+        reported.insert(state);
+    }
+    for (const auto state : tail)
+        if (state != PipelineState::END) EXPECT_TRUE(reported.count(state)) << toString(state);
+    const auto dsmPath = (tempDir / "dsm.tif").string();
+    EXPECT_EQ(pipeline->dsmPath(), dsmPath);
+    expectSurfaceModel(dsmPath);
+    ASSERT_EQ(pipeline->outputPaths().size(), 1u);
+    expectOrthomosaic(pipeline->outputPaths()[0], photos, 10.0);
+}
+
+// Cameras only: the run ends after the bundle adjustment without outputs, its cameras in the units
+// of the projected system, each at its photo's GPS position (exiftool, UTM 15N).
+TEST_F(PipelineRealData, CalibrationOnlyRunLeavesCamerasInProjectedUnits)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    std::vector<std::string> photos;
+    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto result = run(photos, WorkflowType::CalibrationOnly);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    ASSERT_EQ(result.state, PipelineState::END);
+    EXPECT_EQ(result.visited.end()[-2], PipelineState::BUNDLE_ADJUSTMENT);
+    EXPECT_TRUE(pipeline->outputPaths().empty());
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
+    const auto& cameras = pipeline->graphBuilder().model().geolocatedCameras;
+    ASSERT_EQ(cameras.size(), photos.size());
+    std::size_t enabled = 0;
+    double squares = 0.0;
+    for (const auto& [index, camera] : cameras) {
+        // The mesh refinement's bundles with location priors move the cameras by decimetres.
+        const Eigen::Vector2d gps = utmOf(camera->fileNames().at(0));
+        const double off = (camera->position().head<2>() - gps).norm();
+        EXPECT_LT(off, 2.0) << camera->fileNames().at(0);
+        squares += off * off;
+        // 198.6 m GPS altitude, about 40 m over the beach at 158.5 m.
+        EXPECT_NEAR(camera->position().z(), 198.6, 5.0) << camera->fileNames().at(0);
+        const double offNadir = std::acos(std::clamp(-camera->orientation().toRotationMatrix()(2, 2), -1.0, 1.0));
+        EXPECT_LT(offNadir * 180.0 / M_PI, 5.0) << camera->fileNames().at(0);
+        enabled += camera->isEnabled();
+    }
+    EXPECT_GE(enabled, photos.size() - 1);
+    EXPECT_LT(std::sqrt(squares / double(cameras.size())), 1.0);
+    // The ground plane in projected units lies near the beach's height.
+    const auto& plane = pipeline->graphBuilder().model().groundPlane;
+    EXPECT_NEAR(plane.normal.norm(), 1.0, 1e-9);
+    const Eigen::Vector3d below(cameras.begin()->second->position().x(), cameras.begin()->second->position().y(), 0);
+    EXPECT_NEAR((plane.distance - plane.normal.head<2>().dot(below.head<2>())) / plane.normal.z(), 158.5, 5.0);
 }
