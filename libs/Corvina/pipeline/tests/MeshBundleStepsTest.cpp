@@ -4,6 +4,7 @@
 #include "pipeline/Pipeline.h"
 
 #include "PipelineLogCapture.h"
+#include "TestCameras.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "image/Image.h"
 #include "meshBundleScene.h"
@@ -291,4 +292,50 @@ TEST_F(MeshBundlePipeline, NoDebugFilesUnlessAsked)
     ASSERT_TRUE(pipeline->bundleAdjustMesh());
     pipeline->writeDebugGraph("graph.adj.geo.json");
     EXPECT_TRUE(std::filesystem::is_empty(dir->path()));
+}
+
+// A one-camera rig (model hash 7) whose images the mesh bundle gave 550 px instead of the captures'
+// 500 px: the rig camera and every capture of that rig take the new focal length; a capture of
+// another rig keeps its own.
+TEST_F(MeshBundlePipeline, RigFocalLengthsFollowTheBundle)
+{
+    std::map<std::uint64_t, rig::Rig> rigs;
+    CameraMap cameras;
+    for (std::uint64_t id : {0, 1, 2}) cameras.emplace(id, pipeline_test::makeCamera("IMG.JPG", 480, 640, 500.0, id < 2 ? 1 : 2));
+    rig::Rig rig;
+    rig.addCamera(cameras.at(0)->cameras()[0]);
+    rig.setRelatives({Eigen::Matrix3d::Identity()}, {Eigen::Vector3d::Zero()});
+    rigs.emplace(1, rig);
+    graph::ImageGraph graph;
+    for (std::uint64_t id : {0, 1, 2}) {
+        graph::NodePayload node;
+        node.id = id;
+        node.enabled = id != 0;  // the first enabled node of the rig decides
+        node.sensorId = 7;
+        node.focalLength = id == 1 ? 550.0f : 480.0f;
+        graph.addNode(node);
+    }
+    updateRigFocalLengths(rigs, graph, cameras, 2);
+    EXPECT_NEAR(rigs.at(1).cameras()[0].internals.focalLength, 550.0, 1e-3);
+    for (std::uint64_t id : {0, 1})
+        EXPECT_NEAR(cameras.at(id)->cameras()[0].internals.focalLength, 550.0, 1e-3) << id;
+    EXPECT_EQ(cameras.at(2)->cameras()[0].internals.focalLength, 500.0);
+    EXPECT_EQ(count("adjusting rig 1 focal lengths by factor 1.1"), 1u);
+
+    // A node at its capture's focal length leaves the rig alone; a capture whose camera count
+    // differs from its rig's is refused.
+    graph.node(1).focalLength = 500.0f;
+    updateRigFocalLengths(rigs, graph, cameras, 2);
+    EXPECT_EQ(count("adjusting rig"), 1u);
+    EXPECT_NEAR(rigs.at(1).cameras()[0].internals.focalLength, 550.0, 1e-3);
+    graph.node(1).focalLength = 600.0f;
+    auto two = cameras.at(1)->cameras();
+    two.push_back(two[0]);
+    cameras.at(1)->setBands(two, 480, 640);
+    try {
+        updateRigFocalLengths(rigs, graph, cameras, 2);
+        FAIL();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "geometries.size() != rig.getRigCameras.size()");
+    }
 }

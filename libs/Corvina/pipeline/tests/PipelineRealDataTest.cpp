@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -135,7 +136,10 @@ void expectOrthomosaic(const std::string& path, const std::vector<std::string>& 
 class PipelineRealData : public tillora::testing::TempDirTest {
 protected:
     // The run's settings and configuration; returns the final state.
-    pipeline_test::RunResult run(const std::vector<std::string>& photos, WorkflowType workflow, bool debugGraph = false)
+    // With cancelAt, the progress callback sets `cancel` at the first report in that state.
+    pipeline_test::RunResult run(const std::vector<std::string>& photos, WorkflowType workflow, bool debugGraph = false,
+                                 std::atomic<bool>* cancelFlag = nullptr,
+                                 std::optional<PipelineState> cancelAt = std::nullopt)
     {
         Settings s;
         s.workflow = workflow;
@@ -150,8 +154,11 @@ protected:
         if (debugGraph) config.set("pipeline", "debug_graph", "1");
         pipeline = std::make_unique<Pipeline>(s, config, kwarel::sys::file::Path());
         pipeline->addImagePaths(photos, {});
-        std::atomic<bool> cancel{false};
-        return pipeline_test::runLikeWorker(*pipeline, cancel);
+        std::atomic<bool> own{false};
+        std::atomic<bool>& cancel = cancelFlag ? *cancelFlag : own;
+        return pipeline_test::runLikeWorker(*pipeline, cancel, [&](PipelineState state, float) {
+            if (cancelAt && state == *cancelAt) cancel = true;
+        });
     }
 
     std::unique_ptr<Pipeline> pipeline;
@@ -350,4 +357,30 @@ TEST_F(PipelineRealData, CalibrationOnlyRunLeavesCamerasInProjectedUnits)
     EXPECT_NEAR(plane.normal.norm(), 1.0, 1e-9);
     const Eigen::Vector3d below(cameras.begin()->second->position().x(), cameras.begin()->second->position().y(), 0);
     EXPECT_NEAR((plane.distance - plane.normal.head<2>().dot(below.head<2>())) / plane.normal.z(), 158.5, 5.0);
+}
+
+// The dense workflow cancelled from its progress in each working state, as the worker's cancel
+// button does: the run stops, hands out no orthomosaic, and leaves a surface model only when the
+// DSM state had finished it (then GDAL reads it whole).
+TEST_F(PipelineRealData, CancelledDetailedDsmRunsLeaveNoOrthomosaic)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    std::vector<std::string> photos;
+    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    for (const auto at : {PipelineState::BUILD_GRAPH, PipelineState::BUNDLE_ADJUSTMENT, PipelineState::DENSIFICATION,
+                          PipelineState::DSM, PipelineState::STITCH}) {
+        SCOPED_TRACE(toString(at));
+        for (const auto& entry : std::filesystem::directory_iterator(tempDir.path()))
+            if (entry.path().filename() != "tiles") std::filesystem::remove_all(entry.path());
+        std::atomic<bool> cancel{false};
+        const auto result = run(photos, WorkflowType::DetailedDsm, false, &cancel, at);
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_NE(result.state, PipelineState::END);
+        EXPECT_TRUE(pipeline->outputPaths().empty());
+        EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
+        const bool dsmDone = at == PipelineState::STITCH;
+        EXPECT_EQ(std::filesystem::exists(tempDir / "dsm.tif"), dsmDone);
+        if (dsmDone) expectSurfaceModel((tempDir / "dsm.tif").string());
+        pipeline.reset();
+    }
 }
