@@ -55,6 +55,7 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
 namespace application::services {
 
