@@ -806,7 +806,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     const QStringList processed = steps.value("processed");
     ASSERT_EQ(processed.size(), 3) << lines.join('\n').toStdString();
     EXPECT_EQ(processed[0], "DEFAULT");
-    EXPECT_EQ(processed[2].split(',').size(), 4) << processed[2].toStdString(); // fixture ortho, boundary, new ortho, DSM
+    // The fixture's orthomosaic and the run's orthomosaic and surface model.
+    EXPECT_EQ(processed[2].split(',').size(), 3) << processed[2].toStdString();
+    EXPECT_TRUE(processed[2].contains("Surface model")) << processed[2].toStdString();
     EXPECT_NE(processed[1], "none");
     EXPECT_TRUE(QFileInfo::exists(shots + "/processed.png"));
 }

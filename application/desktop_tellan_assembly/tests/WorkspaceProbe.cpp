@@ -9,6 +9,7 @@
 #include "ScriptedPipeline.h"
 
 #include "import/ProcessingPipeline.h"
+#include "import/ProcessingService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -259,6 +260,11 @@ public:
             else if (Project* p = project())
                 p->setProjectState(ProjectState::IMPORT);
             appendRecord(QStringLiteral("toolbar|%1|%2").arg(toolbar != nullptr).arg(processing() != nullptr));
+            // For trying the import on its own (never in the tests): a processing service of the probe's.
+            if (!processing() && qEnvironmentVariableIsSet("TILLORA_PROBE_OWN_PROCESSING") && project()) {
+                project()->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(project())));
+                project()->setProjectState(ProjectState::IMPORT);
+            }
             if (!processing()) {
                 appendRecord(QStringLiteral("skipped|the project has no processing service"));
                 finish(0);

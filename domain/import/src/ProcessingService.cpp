@@ -49,7 +49,9 @@ Project* ProcessingService::project() const { return m_project; }
 
 ScanImagesBackend* ProcessingService::createScanImagesBackend()
 {
-    auto* backend = new ScanImagesBackend(ApplicationPaths::cameraParametersFile(), nullptr, true, this);
+    // The project's map: the capture events show on it, and it moves to them.
+    auto* backend = new ScanImagesBackend(ApplicationPaths::cameraParametersFile(), nullptr, true, this,
+                                          m_project ? m_project->mapService() : nullptr);
     setScanImagesBackend(backend);
     return backend;
 }
