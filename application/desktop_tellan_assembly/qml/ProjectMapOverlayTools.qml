@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.Tellan 1.0
 
 // The map tools at the top left of the map area: compare, the annotation or boundary tool and
 // the place search; the basemap type button at the bottom left. The tools act only through the
@@ -33,6 +34,19 @@ Item {
         unfolded = ""
     }
     function toggle(tool) { unfolded = unfolded === tool ? "" : tool }
+
+    readonly property var geoCodingService: project && project.customProperties && project.customProperties.geoCodingService
+                                            ? project.customProperties.geoCodingService : null
+    readonly property bool searchEnabled: [ApplicationEnum.ProjectState.DEFAULT, ApplicationEnum.ProjectState.IMPORT,
+                                           ApplicationEnum.ProjectState.SATELLITE_IMPORT, ApplicationEnum.ProjectState.BOUNDARY,
+                                           ApplicationEnum.ProjectState.ANNOTATE, ApplicationEnum.ProjectState.COMPARE]
+                                          .indexOf(workspaceState) >= 0
+
+    GeoCodingController {
+        id: geoCoding
+        objectName: "geoCodingController"
+        service: root.geoCodingService
+    }
 
     component ToolRow: RowLayout {
         property string tool
@@ -93,6 +107,41 @@ Item {
                       { text: qsTr("Line"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_LINE },
                       { text: qsTr("Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_AREA },
                       { text: qsTr("AI Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_SAM }]
+        }
+
+        // The place search: place names and typed coordinates.
+        RowLayout {
+            spacing: 4
+            Button {
+                objectName: "searchTool"
+                text: qsTr("Search")
+                enabled: root.searchEnabled && root.geoCodingService !== null
+                highlighted: root.unfolded === "search"
+                onClicked: root.toggle("search")
+            }
+            Column {
+                visible: root.unfolded === "search"
+                TextField {
+                    id: searchField
+                    objectName: "searchField"
+                    width: 260
+                    placeholderText: qsTr("Search place or coordinates")
+                    text: geoCoding.searchString
+                    onTextEdited: geoCoding.searchString = text
+                    onAccepted: if (geoCoding.geoLocations.rowCount() > 0)
+                                    geoCoding.selectSearchResult(Math.max(0, geoCoding.geoLocations.selectedIndex))
+                }
+                Repeater {
+                    model: geoCoding.geoLocations
+                    delegate: ItemDelegate {
+                        objectName: "searchResult"
+                        width: searchField.width
+                        text: model.name !== undefined ? model.name : ""
+                        font: Theme.normal12
+                        onClicked: geoCoding.selectSearchResult(index)
+                    }
+                }
+            }
         }
     }
 }
