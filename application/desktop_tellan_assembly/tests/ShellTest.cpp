@@ -811,4 +811,10 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_TRUE(processed[2].contains("Surface model")) << processed[2].toStdString();
     EXPECT_NE(processed[1], "none");
     EXPECT_TRUE(QFileInfo::exists(shots + "/processed.png"));
+
+    // A right-click on the orthomosaic shows the marker with its three colour bands.
+    EXPECT_EQ(steps.value("marker"), QStringList({"1", "3", "3"})) << lines.join('\n').toStdString();
+    // A typed coordinate in the map search gives one "GPS" result that places the marker there.
+    EXPECT_EQ(steps.value("search"), QStringList({"1", "GPS"}));
+    EXPECT_EQ(steps.value("searched"), QStringList({"46.8427", "-91.9940"}));
 }

@@ -10,10 +10,13 @@
 
 #include "import/ProcessingPipeline.h"
 #include "import/ProcessingService.h"
+#include "kwmap/GeoCodingService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -263,6 +266,8 @@ public:
             // For trying the import on its own (never in the tests): a processing service of the probe's.
             if (!processing() && qEnvironmentVariableIsSet("TILLORA_PROBE_OWN_PROCESSING") && project()) {
                 project()->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(project())));
+                project()->setCustomProperty(QStringLiteral("geoCodingService"),
+                                             QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService(project())));
                 project()->setProjectState(ProjectState::IMPORT);
             }
             if (!processing()) {
@@ -370,6 +375,46 @@ public:
                                   p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none"),
                                   names.join(QLatin1Char(','))));
             grab(QStringLiteral("processed"));
+            // A right-click on the new orthomosaic: the marker with its band values.
+            QMetaObject::invokeMethod(static_cast<QObject*>(p->mapItemPicker()), "processClick",
+                                      Q_ARG(application::MapPosition, application::MapPosition::LEFT), Q_ARG(double, 19.0),
+                                      Q_ARG(QGeoCoordinate, QGeoCoordinate(46.84265, -91.99385)), Q_ARG(int, int(Qt::RightButton)));
+            return true;
+        };
+        steps << [this] { return ++waited > 8; };
+        steps << [this] {
+            QQuickItem* marker = item(QStringLiteral("locationMarker"));
+            QObject* controller = marker ? marker->parentItem()->parentItem()->findChild<QObject*>(QStringLiteral("locationMarkerController")) : nullptr;
+            if (!controller) {
+                QQuickItem* map = item(QStringLiteral("leftProjectMap"));
+                controller = map ? map->findChild<QObject*>(QStringLiteral("locationMarkerController")) : nullptr;
+            }
+            appendRecord(QStringLiteral("marker|%1|%2|%3")
+                             .arg(marker && marker->isVisible())
+                             .arg(controller ? controller->property("valueType").toInt() : -1)
+                             .arg(controller ? controller->property("spectralBandsData").toList().size() : -1));
+            grab(QStringLiteral("location_marker"));
+            // A typed coordinate in the map search: one "GPS" result, chosen.
+            QQuickItem* tools = item(QStringLiteral("mapTools"));
+            QObject* search = tools ? tools->findChild<QObject*>(QStringLiteral("geoCodingController")) : nullptr;
+            if (search) {
+                search->setProperty("searchString", QStringLiteral("46.8427, -91.9940"));
+                auto* model = search->property("geoLocations").value<QAbstractItemModel*>();
+                appendRecord(QStringLiteral("search|%1|%2").arg(model ? model->rowCount() : -1)
+                                 .arg(model && model->rowCount() > 0 ? model->data(model->index(0, 0), Qt::UserRole).toString() : QString()));
+                QMetaObject::invokeMethod(search, "selectSearchResult", Q_ARG(int, 0));
+            } else {
+                appendRecord(QStringLiteral("search|none"));
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 8; };
+        steps << [this] {
+            QQuickItem* map = item(QStringLiteral("leftProjectMap"));
+            QObject* controller = map ? map->findChild<QObject*>(QStringLiteral("locationMarkerController")) : nullptr;
+            const QGeoCoordinate at = controller ? controller->property("coordinate").value<QGeoCoordinate>() : QGeoCoordinate();
+            appendRecord(QStringLiteral("searched|%1|%2").arg(at.latitude(), 0, 'f', 4).arg(at.longitude(), 0, 'f', 4));
+            grab(QStringLiteral("map_search"));
             finish(0);
             return false;
         };
