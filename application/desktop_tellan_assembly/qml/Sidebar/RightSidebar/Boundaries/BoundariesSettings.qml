@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Theme
+import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
 
 // The project's boundaries and obstacles, each with its area; a click centres the map on it.
@@ -12,8 +13,38 @@ ProjectViewSidebarContent {
 
     headerTitle: qsTr("Boundaries")
 
+    BoundaryCopyController {
+        id: copies
+        objectName: "boundaryCopyController"
+    }
+
     Column {
         width: parent.width
+        // The "Copy all" menu of the project's boundaries and obstacles.
+        Flow {
+            width: parent.width
+            padding: Theme.sidebarMenuSideMargin
+            spacing: 4
+            visible: boundaryList.count > 0
+            Button {
+                objectName: "duplicateAllBoundaries"
+                text: qsTr("Duplicate all")
+                font: Theme.normal11
+                onClicked: copies.askReuseAllBoundary()
+            }
+            Button {
+                objectName: "convertAllToObstacles"
+                text: qsTr("Convert all to obstacles (makes copies)")
+                font: Theme.normal11
+                onClicked: copies.doCopyToObstacles()
+            }
+            Button {
+                objectName: "deleteAllBoundaries"
+                text: qsTr("Delete all")
+                font: Theme.normal11
+                onClicked: copies.askRemoveAllBoundary()
+            }
+        }
         Text {
             width: parent.width
             visible: boundaryList.count === 0
