@@ -426,6 +426,23 @@ QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, con
     return shot;
 }
 
+// A stored project made by the shell probe: an orthomosaic layer of the fixture orthophoto and a
+// field boundary inside its extent.
+void storeFixtureProject(Sandbox& sandbox, const std::filesystem::path& ortho)
+{
+    QFile boundary(sandbox.path("field.geojson"));
+    ASSERT_TRUE(boundary.open(QIODevice::WriteOnly));
+    boundary.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Field"},
+      "geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],[-91.99330,46.84230],[-91.99330,46.84300],
+      [-91.99430,46.84300],[-91.99430,46.84230]]]}}]})");
+    boundary.close();
+    sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
+    sandbox.extra.insert("TILLORA_PROBE_BOUNDARY", boundary.fileName());
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(sandbox.storedProjects(), 1);
+}
+
 
 // With a display (./test.sh's Xvfb, or DISPLAY set by hand): the program opens its window on a
 // fresh data folder in local use and shows the dashboard.
@@ -562,17 +579,9 @@ TEST(Window, StoredProjectOpensWithItsLayerAndBoundaryOnTheMap)
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     Sandbox sandbox;
     // A field inside the orthomosaic's extent.
-    QFile boundary(sandbox.path("field.geojson"));
-    ASSERT_TRUE(boundary.open(QIODevice::WriteOnly));
-    boundary.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Field"},
-      "geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],[-91.99330,46.84230],[-91.99330,46.84300],
-      [-91.99430,46.84300],[-91.99430,46.84230]]]}}]})");
-    boundary.close();
-    sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
-    sandbox.extra.insert("TILLORA_PROBE_BOUNDARY", boundary.fileName());
-    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture"}, sandbox);
-    ASSERT_EQ(made.code, 0) << made.err.toStdString();
-    ASSERT_EQ(sandbox.storedProjects(), 1);
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
 
     const QString record = sandbox.path("view.txt");
     const QString grab = sandbox.path("project_with_layers.png");
@@ -681,15 +690,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         GTEST_SKIP() << "no DISPLAY";
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     Sandbox sandbox;
-    QFile boundary(sandbox.path("field.geojson"));
-    ASSERT_TRUE(boundary.open(QIODevice::WriteOnly));
-    boundary.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Field"},
-      "geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],[-91.99330,46.84230],[-91.99330,46.84300],
-      [-91.99430,46.84300],[-91.99430,46.84230]]]}}]})");
-    boundary.close();
-    sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
-    sandbox.extra.insert("TILLORA_PROBE_BOUNDARY", boundary.fileName());
-    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture"}, sandbox).code, 0);
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
 
     // Five photos of a flight (the scripted pipeline reads only their names).
     QDir().mkpath(sandbox.path("flight"));

@@ -1,5 +1,7 @@
 #include "tellan/controllers/GeoCodingController.h"
 
+#include "OpenProject.h"
+
 #include "core/NotificationTypes.h"
 #include "kwmap/GeoStringHelper.h"
 #include "kwmap/MapService.h"
@@ -8,7 +10,6 @@
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MapOverlayController.h"
-#include "kwproject/services/project/ProjectService.h"
 
 #include <QDebug>
 #include <QGeoAddress>
@@ -16,15 +17,7 @@
 
 namespace tellan::controllers {
 
-namespace {
-
-Project* openProject()
-{
-    auto* service = ProjectService::instance();
-    return service ? service->currentProject().get() : nullptr;
-}
-
-} // namespace
+using commonUI::controllers::openProject;
 
 GeoCodingController::GeoCodingController(QObject* parent)
     : QObject(parent), m_model(new kwmap::entities::GeoLocationModel(this))

@@ -1,5 +1,7 @@
 #include "tellan/controllers/LayerItemCopyControllers.h"
 
+#include "OpenProject.h"
+
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectStatistics.h"
@@ -7,22 +9,17 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
-#include "kwproject/services/project/ProjectService.h"
 
 #include <QDebug>
 #include <QPointer>
 
 namespace tellan::controllers {
 
+using commonUI::controllers::openProject;
+
 using Kind = geometry::VisualGeometryType;
 
 namespace {
-
-Project* openProject()
-{
-    auto* service = ProjectService::instance();
-    return service ? service->currentProject().get() : nullptr;
-}
 
 // Posts a confirmation; `action` runs only when the user picks `option`, and only while the
 // controller still exists.

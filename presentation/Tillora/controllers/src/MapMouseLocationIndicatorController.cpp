@@ -1,11 +1,12 @@
 #include "tellan/controllers/MapMouseLocationIndicatorController.h"
 
+#include "OpenProject.h"
+
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/LayerImageValueExtractor.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/MapOverlayController.h"
-#include "kwproject/services/project/ProjectService.h"
 
 #include <QDebug>
 
@@ -13,8 +14,7 @@ namespace tellan::controllers {
 
 MapMouseLocationIndicatorController::MapMouseLocationIndicatorController(QObject* parent) : QObject(parent)
 {
-    auto* service = ProjectService::instance();
-    m_project = service ? service->currentProject().get() : nullptr;
+    m_project = commonUI::controllers::openProject();
     if (!m_project) {
         qWarning().noquote() << " Couldn't access project";
         return;

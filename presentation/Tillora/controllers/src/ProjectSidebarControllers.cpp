@@ -1,23 +1,16 @@
 #include "tellan/controllers/ProjectSidebarControllers.h"
 
+#include "OpenProject.h"
+
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AbstractLayer.h"
-#include "kwproject/services/project/ProjectService.h"
 
 namespace tellan::controllers {
 
+using commonUI::controllers::openProject;
+
 using application::ProjectState;
 using application::SidebarContent;
-
-namespace {
-
-Project* openProject()
-{
-    auto* service = ProjectService::instance();
-    return service ? service->currentProject().get() : nullptr;
-}
-
-} // namespace
 
 // --- left ---
 

@@ -1,10 +1,11 @@
 #include "LayerItemsCopyController.h"
 
+#include "OpenProject.h"
+
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectStatistics.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/ListModels.h"
-#include "kwproject/services/project/ProjectService.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -18,12 +19,6 @@ QString kindName(geometry::VisualGeometryType kind)
 {
     const char* key = QMetaEnum::fromType<geometry::VisualGeometryType>().valueToKey(int(kind));
     return key ? QString::fromLatin1(key) : QString::number(int(kind));
-}
-
-Project* openProject()
-{
-    auto* service = ProjectService::instance();
-    return service ? service->currentProject().get() : nullptr;
 }
 
 } // namespace
