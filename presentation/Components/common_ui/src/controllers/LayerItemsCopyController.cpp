@@ -1,12 +1,13 @@
 #include "LayerItemsCopyController.h"
 
+#include "OpenProject.h"
+
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectStatistics.h"
 #include "kwproject/models/AbstractLayer.h"
-#include "kwproject/services/LayerItemCopyBackend.h"
-#include "kwproject/services/project/ProjectService.h"
-#include "utils/Log.h"
+#include "kwproject/models/ListModels.h"
 
+#include <QDebug>
 #include <QMetaEnum>
 #include <QtQml/qqml.h>
 
@@ -14,118 +15,117 @@ namespace commonUI::controllers {
 
 namespace {
 
-constexpr const char* kLog = "LayerItemsCopyController: ";
-
-std::string key(geometry::VisualGeometryType type)
+QString kindName(geometry::VisualGeometryType kind)
 {
-    const char* text = QMetaEnum::fromType<geometry::VisualGeometryType>().valueToKey(static_cast<int>(type));
-    return text ? text : std::to_string(static_cast<int>(type));
+    const char* key = QMetaEnum::fromType<geometry::VisualGeometryType>().valueToKey(int(kind));
+    return key ? QString::fromLatin1(key) : QString::number(int(kind));
 }
-
-std::string braced(const QUuid& id) { return id.toString(QUuid::WithBraces).toStdString(); }
 
 } // namespace
 
 LayerItemsCopyController::LayerItemsCopyController(QObject* parent)
-    : QObject(parent), copyBackend(std::make_unique<LayerItemCopyBackend>())
+    : QObject(parent), m_backend(std::make_unique<LayerItemCopyBackend>())
 {
+    // The layer list that the extension hands to QML.
+    qRegisterMetaType<CheckableItemModel*>();
     emit backendChanged();
-    const auto project = ProjectService::instance()->currentProject();
-    if (project && project->layersModel())
-        updateCopyOptions();
+    Project* project = openProject();
+    if (!project || !project->layersModel()) {
+        qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
+        return;
+    }
+    updateCopyOptions();
+}
+
+void LayerItemsCopyController::updateCopyOptions()
+{
+    Project* project = openProject();
+    if (!project) {
+        qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
+        return;
+    }
+    const bool enabled = project->statistics() && project->statistics()->numAvailableImageLayers() > 0;
+    if (enabled == m_copyToAnnotationsEnabled)
+        return;
+    m_copyToAnnotationsEnabled = enabled;
+    emit copyToAnnotationsEnabledChanged();
+}
+
+void LayerItemsCopyController::setLayerSelector(commonUI::utils::LayerSelector* selector)
+{
+    m_selector = selector;
+    if (!m_selector)
+        return;
+    m_selector->setLayerFilter([this](const AbstractLayer* layer) { return acceptsLayer(layer); });
+    m_selector->connectToProject();
 }
 
 LayerItemsCopyController::~LayerItemsCopyController() = default;
+
+bool LayerItemsCopyController::acceptsLayer(const AbstractLayer* layer) const
+{
+    return layer && layer->layerType() == application::LayerType::IMAGE;
+}
 
 void LayerItemsCopyController::classBegin()
 {
     setLayerSelector(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this)));
 }
 
-void LayerItemsCopyController::setLayerSelector(commonUI::utils::LayerSelector* value)
+void LayerItemsCopyController::duplicateItem(const QUuid& id, Kind kind)
 {
-    selector = value;
-    if (!selector)
-        return;
-    // Only image layers receive copies as annotations.
-    selector->setLayerFilter([](const AbstractLayer* layer) {
-        return layer && layer->layerType() == application::LayerType::IMAGE;
-    });
-    selector->connectToProject();
+    convertItem(id, kind, kind);
 }
 
-void LayerItemsCopyController::updateCopyOptions()
+void LayerItemsCopyController::convertItem(const QUuid& id, Kind from, Kind to)
 {
-    const auto project = ProjectService::instance()->currentProject();
-    if (!project) {
-        CORV_LOG(corv::log::Error) << kLog << "project is not exist! cannot continue to update copy options.";
+    if (!m_backend) {
+        qWarning().noquote() << " Cannot convert selected " + kindName(from) + id.toString() + " to " + kindName(to) + ".";
         return;
     }
-    const bool enabled = project->statistics() && project->statistics()->numAvailableImageLayers() > 0;
-    if (enabled == copyEnabled)
-        return;
-    copyEnabled = enabled;
-    emit copyToAnnotationsEnabledChanged();
+    if (from == to)
+        m_backend->duplicateItem(id, from);
+    else
+        m_backend->copyItemTo(id, from, to);
 }
 
-void LayerItemsCopyController::convertItem(const QUuid& id, geometry::VisualGeometryType sourceType,
-                                           geometry::VisualGeometryType targetType)
+void LayerItemsCopyController::convertAll(Kind from, Kind to)
 {
-    if (!copyBackend) {
-        CORV_LOG(corv::log::Error) << kLog << " Cannot convert selected " << key(sourceType) << braced(id) << " to "
-                                   << key(targetType) << ".";
+    if (!m_backend) {
+        qWarning().noquote() << "Couldn't access BoundaryCopyBackend! Cannot continue to convert items of type" + kindName(from)
+                                    + "to " + kindName(to) + ".";
         return;
     }
-    copyBackend->copyItemTo(id, sourceType, targetType);
+    m_backend->copyAllItemsTo(from, to);
 }
 
-void LayerItemsCopyController::copyItem(const QUuid& id, geometry::VisualGeometryType type)
+void LayerItemsCopyController::copyItemToCheckedLayers(const QUuid& id, Kind kind)
 {
-    if (!copyBackend) {
-        CORV_LOG(corv::log::Error) << kLog << " Cannot convert selected " << key(type) << braced(id) << " to " << key(type)
-                                   << ".";
+    if (!m_backend || !m_selector) {
+        qWarning().noquote() << "LayerItemCopyBackend doesn't exist! cannot continue to copy item of type " + kindName(kind)
+                                    + " to checked layers";
         return;
     }
-    copyBackend->copyItemTo(id, type, type);
-}
-
-void LayerItemsCopyController::convertAllItems(geometry::VisualGeometryType sourceType, geometry::VisualGeometryType targetType)
-{
-    if (!copyBackend) {
-        CORV_LOG(corv::log::Error) << kLog << "Couldn't access BoundaryCopyBackend! Cannot continue to convert items of type"
-                                   << key(sourceType) << "to " << key(targetType) << ".";
-        return;
-    }
-    copyBackend->copyAllItemsTo(sourceType, targetType);
-}
-
-void LayerItemsCopyController::copyItemToCheckedLayers(const QUuid& id, geometry::VisualGeometryType type)
-{
-    if (!copyBackend || !selector) {
-        CORV_LOG(corv::log::Error) << kLog << "LayerItemCopyBackend doesn't exist! cannot continue to copy item of type "
-                                   << key(type) << " to checked layers";
-        return;
-    }
-    const QList<AbstractLayer*> layers = selector->checkedLayers(false);
+    const QList<AbstractLayer*> layers = m_selector->checkedLayers(false);
     if (layers.isEmpty()) {
-        CORV_LOG(corv::log::Warning) << kLog << "No layers available for copying.";
+        qInfo().noquote() << "No layers available for copying.";
         return;
     }
-    copyBackend->copyItemToLayers(id, type, layers);
+    m_backend->copyItemToLayers(id, kind, layers);
 }
 
-void LayerItemsCopyController::copyAllItemsToCheckedLayers(geometry::VisualGeometryType type)
+void LayerItemsCopyController::copyAllToCheckedLayers(Kind kind)
 {
-    if (!copyBackend || !selector) {
-        CORV_LOG(corv::log::Error) << kLog << "project or backend is not exist! cannot continue to copy annotations.";
+    if (!m_backend || !m_selector) {
+        qWarning().noquote() << "project or backend is not exist! cannot continue to copy annotations.";
         return;
     }
-    const QList<AbstractLayer*> layers = selector->checkedLayers(false);
+    const QList<AbstractLayer*> layers = m_selector->checkedLayers(false);
     if (layers.isEmpty()) {
-        CORV_LOG(corv::log::Warning) << kLog << "No layers available for copying.";
+        qInfo().noquote() << "No layers available for copying.";
         return;
     }
-    copyBackend->copyAllItemsToLayers(type, layers);
+    m_backend->copyAllItemsToLayers(kind, layers);
 }
 
 } // namespace commonUI::controllers

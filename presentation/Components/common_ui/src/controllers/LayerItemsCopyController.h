@@ -2,22 +2,21 @@
 
 #include "LayerSelector.h"
 #include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/LayerItemCopyBackend.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
-class LayerItemCopyBackend;
-
 namespace commonUI::controllers {
 
-// The common base of the controllers behind the copy and convert actions of the annotation,
-// boundary and targeted-operation boundary lists. It owns the copy back end and carries a layer
-// selector of image layers as its QML extension, from which the user picks the layers that
-// receive copies as annotations.
+// The base of the copy dialogs' controllers: owns the copy back end and, through its QML
+// extension, the checkable list of image layers to copy to; copies, converts and duplicates the
+// items of one kind.
 class LayerItemsCopyController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -25,35 +24,42 @@ class LayerItemsCopyController : public QObject, public QQmlParserStatus {
     QML_EXTENDED(commonUI::utils::LayerSelector)
     Q_PROPERTY(bool copyToAnnotationsEnabled READ copyToAnnotationsEnabled NOTIFY copyToAnnotationsEnabledChanged)
 public:
+    using Kind = geometry::VisualGeometryType;
+
     explicit LayerItemsCopyController(QObject* parent = nullptr);
     ~LayerItemsCopyController() override;
 
-    bool copyToAnnotationsEnabled() const { return copyEnabled; }
-    LayerItemCopyBackend* backend() const { return copyBackend.get(); }
-    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
+    bool copyToAnnotationsEnabled() const { return m_copyToAnnotationsEnabled; }
+    LayerItemCopyBackend* backend() const { return m_backend.get(); }
+    commonUI::utils::LayerSelector* layerSelector() const { return m_selector; }
 
     void classBegin() override;
     void componentComplete() override {}
 
-    // For the subclasses: one call of the back end each.
-    void convertItem(const QUuid& id, geometry::VisualGeometryType sourceType, geometry::VisualGeometryType targetType);
-    void copyItem(const QUuid& id, geometry::VisualGeometryType type);
-    void convertAllItems(geometry::VisualGeometryType sourceType, geometry::VisualGeometryType targetType);
-    void copyItemToCheckedLayers(const QUuid& id, geometry::VisualGeometryType type);
-    void copyAllItemsToCheckedLayers(geometry::VisualGeometryType type);
-    // Whether the open project has an image layer with data to copy annotations to.
+    void duplicateItem(const QUuid& id, Kind kind);
+    void convertItem(const QUuid& id, Kind from, Kind to);
+    void convertAll(Kind from, Kind to);
+    void copyItemToCheckedLayers(const QUuid& id, Kind kind);
+    void copyAllToCheckedLayers(Kind kind);
+
+    // Whether the open project has an image layer with data to copy annotations to; the
+    // constructor asks once.
     void updateCopyOptions();
-    // The selector to take checked layers from (the QML extension; tests set one).
-    void setLayerSelector(commonUI::utils::LayerSelector* value);
+    // For tests and C++ callers: the layer list that QML would attach.
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
 
 signals:
-    void backendChanged();
     void copyToAnnotationsEnabledChanged();
+    void backendChanged();
+
+protected:
+    // The layers offered as copy targets; image layers by default.
+    virtual bool acceptsLayer(const AbstractLayer* layer) const;
 
 private:
-    std::unique_ptr<LayerItemCopyBackend> copyBackend;
-    commonUI::utils::LayerSelector* selector = nullptr;
-    bool copyEnabled = false;
+    std::unique_ptr<LayerItemCopyBackend> m_backend;
+    QPointer<commonUI::utils::LayerSelector> m_selector;
+    bool m_copyToAnnotationsEnabled = false;
 };
 
 } // namespace commonUI::controllers
