@@ -616,26 +616,6 @@ bool IndexCalculatorBackend::computeCustomIndexFile(const QString& sourcePath, c
     return false;
 }
 
-bool IndexCalculatorBackend::createCustomIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target)
-{
-    const auto code = LayerService::instance().loadLayerImage(layer, path, images);
-    if (code == application::LayerServiceErrorCode::NONE) {
-        if (target)
-            layer->moveToThread(target);
-        return true;
-    }
-    if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to create custom index image layer: "
-                                   << layer->displayName().toStdString() << ". Cannot load GeoTiffImage.";
-    else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to create custom index image layer: "
-                                   << layer->displayName().toStdString()
-                                   << ". Cannot compute homography to plot image on the map.";
-    if (images)
-        images->removeGeoTiffImage(layer->id());
-    return false;
-}
-
 GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCustomIndex(QSet<QString> existingNames,
                                                                                         QThread* target)
 {
@@ -656,10 +636,7 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     const QString typedName = indexName();
     const QString evaluated = evaluatedFormula();
     const QString layerName = helpers::uniqueName(existingNames, typedName, false);
-    ColorMapSettings colors;
-    colors.mode = application::ColorMode::RED_GREEN;
-    colors.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
-    colors.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
+    const ColorMapSettings colors = indexes::newIndexLayerColors(application::ColorMode::RED_GREEN);
     std::unique_ptr<ImageLayer> layer(LayerService::instance().createIndexLayer(
         layerName, images, typedName, evaluated, colors, source->processingOptions(), source->id()));
     const QString data = ApplicationPaths::projectsDataPath();
@@ -680,7 +657,8 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::CUSTOM_INDEX_GENERATION,
                                                MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
                                                fileService::fileSize(destination));
-        if (createCustomIndexImageLayer(layer.get(), destination, target))
+        if (indexes::loadIndexLayerImage(layer.get(), destination, images, target,
+                                         "IndexCalculator: Failed to create custom index image layer: "))
             result = {layer.release(), application::Result::SUCCESS};
         else
             indexes::removeRasterFiles(destination);

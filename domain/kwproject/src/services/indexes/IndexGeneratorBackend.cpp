@@ -229,10 +229,8 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndexLayer(
     const QJsonObject& processingOptions, const QUuid& sourceLayerId, std::shared_ptr<ImageManager> imageManager,
     QThread* target, const indexes::ProgressCallback& progress)
 {
-    ColorMapSettings colors;
-    colors.mode = indexType == kThermal ? application::ColorMode::GLOW : application::ColorMode::RED_GREEN;
-    colors.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
-    colors.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
+    const ColorMapSettings colors = indexes::newIndexLayerColors(
+        indexType == kThermal ? application::ColorMode::GLOW : application::ColorMode::RED_GREEN);
     std::unique_ptr<ImageLayer> layer(LayerService::instance().createIndexLayer(
         layerName, imageManager, helpers::indexName(indexType), QString(), colors, processingOptions, sourceLayerId));
     if (!layer)
@@ -240,7 +238,8 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndexLayer(
     const QString destination = destinationFolder + layer->fileName();
     if (!computeIndexFile(sourcePath, indexType, destination, progress))
         return {};
-    if (!createIndexImageLayer(layer.get(), destination, target, imageManager)) {
+    if (!indexes::loadIndexLayerImage(layer.get(), destination, imageManager, target,
+                                      "Generate Indices: Failed to create index image layer: ")) {
         indexes::removeRasterFiles(destination);
         return {};
     }
@@ -259,26 +258,5 @@ bool IndexGeneratorBackend::computeIndexFile(const QString& sourcePath, int inde
     } catch (const std::exception& error) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to calculate index because: " << error.what();
     }
-    return false;
-}
-
-bool IndexGeneratorBackend::createIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target,
-                                                  std::shared_ptr<ImageManager> imageManager)
-{
-    const auto code = LayerService::instance().loadLayerImage(layer, path, imageManager);
-    if (code == application::LayerServiceErrorCode::NONE) {
-        if (target)
-            layer->moveToThread(target);
-        return true;
-    }
-    if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to create index image layer: "
-                                   << layer->displayName().toStdString() << ". Cannot load GeoTiffImage.";
-    else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to create index image layer: "
-                                   << layer->displayName().toStdString()
-                                   << ". Cannot compute homography to plot image on the map.";
-    if (imageManager)
-        imageManager->removeGeoTiffImage(layer->id());
     return false;
 }

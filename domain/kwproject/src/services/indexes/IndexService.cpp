@@ -202,22 +202,30 @@ void IndexService::generateIndices()
     if (!generator || (generation.isValid() && !generation.isFinished()))
         return;
     const qint64 bytes = sourceFileSize(generator->selectedSourceLayer()) * generator->checkedIndexCount();
-    const DiskSpaceCheckResult space = checkSpace(bytes);
+    runWhenSpaceAllows(bytes, notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION,
+                       MixpanelEventType::INDEX_GENERATION, MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION,
+                       &IndexService::generateIndicesImpl);
+}
+
+void IndexService::runWhenSpaceAllows(qint64 sourceBytes, notification::Code question,
+                                      application::mixpanel::MixpanelEventType event,
+                                      application::mixpanel::MixpanelProperty warnedFlag, void (IndexService::*job)())
+{
+    const DiskSpaceCheckResult space = checkSpace(sourceBytes);
     if (space.enough) {
-        generateIndicesImpl();
+        (this->*job)();
         return;
     }
-    auto message = NotificationService::notificationWithArgument(
-        notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION,
-        availableText(space.bytesAvailable));
+    // Too little space is a question: "Continue" runs the job as if there were enough.
+    auto message =
+        NotificationService::notificationWithArgument(notification::Type::WARNING, question, availableText(space.bytesAvailable));
     QPointer<IndexService> self(this);
-    message.optionCallbacks.insert(notification::YES, [self] {
+    message.optionCallbacks.insert(notification::YES, [self, job] {
         if (self)
-            self->generateIndicesImpl();
+            (self.data()->*job)();
     });
     NotificationService::publish(message);
-    MixpanelEventsHelper::setEventFlag(MixpanelEventType::INDEX_GENERATION,
-                                       MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION);
+    MixpanelEventsHelper::setEventFlag(event, warnedFlag);
 }
 
 void IndexService::generateIndicesImpl()
@@ -295,22 +303,9 @@ void IndexService::applyCustomIndex()
 {
     if (!calculator || (saving.isValid() && !saving.isFinished()))
         return;
-    const DiskSpaceCheckResult space = checkSpace(sourceFileSize(calculator->selectedSourceLayer()));
-    if (space.enough) {
-        applyCustomIndexImpl();
-        return;
-    }
-    auto message = NotificationService::notificationWithArgument(
-        notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
-        availableText(space.bytesAvailable));
-    QPointer<IndexService> self(this);
-    message.optionCallbacks.insert(notification::YES, [self] {
-        if (self)
-            self->applyCustomIndexImpl();
-    });
-    NotificationService::publish(message);
-    MixpanelEventsHelper::setEventFlag(MixpanelEventType::CUSTOM_INDEX_GENERATION,
-                                       MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION);
+    runWhenSpaceAllows(sourceFileSize(calculator->selectedSourceLayer()),
+                       notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION, MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                       MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION, &IndexService::applyCustomIndexImpl);
 }
 
 void IndexService::applyCustomIndexImpl()

@@ -133,7 +133,6 @@ private:
     void applyPreview(const std::shared_ptr<PreviewResult>& result);
     bool computeCustomIndexFile(const QString& sourcePath, const QString& destinationPath, const QString& text,
                                 const indexes::ProgressCallback& progress);
-    bool createCustomIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target);
 
     QPointer<AbstractLayer> initialLayer;
     LayersListFilterModel* sources = nullptr;

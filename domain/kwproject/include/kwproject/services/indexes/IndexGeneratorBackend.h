@@ -76,9 +76,6 @@ private slots:
     void updateAvailableIndices();
 
 private:
-    static bool createIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target,
-                                      std::shared_ptr<ImageManager> imageManager);
-
     LayersListFilterModel* sources = nullptr;
     CheckableItemModel* available = nullptr;
     std::shared_ptr<ImageManager> images;

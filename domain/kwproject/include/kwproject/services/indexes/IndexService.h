@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "core/NotificationTypes.h"
+#include "mixpanel/MixpanelKeys.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
 
 #include <QFuture>
@@ -68,6 +70,10 @@ private:
     void onPreviewComputed(bool succeeded);
     void onCustomIndexSaved(LayerResult result);
     DiskSpaceCheckResult checkSpace(qint64 sourceBytes) const;
+    // Runs the job when the data volume has room for a source of `sourceBytes`, else asks first.
+    void runWhenSpaceAllows(qint64 sourceBytes, notification::Code question,
+                            application::mixpanel::MixpanelEventType event,
+                            application::mixpanel::MixpanelProperty warnedFlag, void (IndexService::*job)());
     qint64 sourceFileSize(const ImageLayer* layer) const;
 
     QPointer<IndexGeneratorBackend> generator;
