@@ -79,6 +79,14 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     const auto types = compositeRows(model);
     EXPECT_EQ(std::count_if(types.begin(), types.end(), [](int t) { return t >= 101 && t <= 108; }), 8);
 
+    // A later run over an RGB image keeps no ranges of the multispectral one.
+    FalseColorCompositeModel rerun;
+    rerun.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red}), true, false);
+    EXPECT_EQ(rerun.valueRanges().size(), 2u);
+    rerun.analyse(image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
+    EXPECT_TRUE(rerun.valueRanges().empty());
+    EXPECT_TRUE(rerun.falseColorCompositeData(201).valueRanges.empty());
+
     model.updateTypesUsed(0);
     model.updateTypesUsed(0);
     model.updateTypesUsed(300);

@@ -222,6 +222,7 @@ void FalseColorCompositeModel::analyse(std::shared_ptr<const corv::image::ImageB
 {
     beginResetModel();
     rows.clear();
+    ranges.clear(); // measured anew by every run; RGB images have none
     image = std::move(analysed);
     if (!image) {
         endResetModel();
