@@ -137,6 +137,8 @@ IndexCalculatorBackend::IndexCalculatorBackend(QAbstractItemModel* layersModel, 
     connect(this, &IndexCalculatorBackend::formulaChanged, this, &IndexCalculatorBackend::validateFormula,
             Qt::QueuedConnection);
     connect(this, &IndexCalculatorBackend::indexNameChanged, this, &IndexCalculatorBackend::updateIndexNameFilterString);
+    connect(sources, &AbstractLayerFilterModel::selectedIndexChanged, this, &IndexCalculatorBackend::takeSourceSnapshot);
+    takeSourceSnapshot();
     clearPreview();
     loadStoredFormulas();
 }
@@ -259,12 +261,32 @@ std::vector<corv::image::BandInfo> IndexCalculatorBackend::sourceBandInfos() con
     return bands;
 }
 
+void IndexCalculatorBackend::takeSourceSnapshot()
+{
+    SourceSnapshot taken;
+    if (ImageLayer* source = selectedSourceLayer()) {
+        const auto image = images ? images->geoTiffImage(source->id()) : nullptr;
+        taken.layer = source;
+        taken.id = source->id();
+        taken.fileName = source->fileName();
+        taken.processingOptions = source->processingOptions();
+        taken.layerType = source->layerType();
+        taken.greyIndex = image && isSingleGreyIndex(source, image->bandInfos());
+    }
+    std::lock_guard<std::mutex> guard(textMutex);
+    snapshot = taken;
+}
+
+IndexCalculatorBackend::SourceSnapshot IndexCalculatorBackend::sourceSnapshot() const
+{
+    std::lock_guard<std::mutex> guard(textMutex);
+    return snapshot;
+}
+
 QString IndexCalculatorBackend::evaluatedFormula() const
 {
     const QString user = formula();
-    ImageLayer* source = selectedSourceLayer();
-    const auto image = source && images ? images->geoTiffImage(source->id()) : nullptr;
-    if (!image || !isSingleGreyIndex(source, image->bandInfos()))
+    if (!sourceSnapshot().greyIndex)
         return user;
     static const QRegularExpression word(QStringLiteral("\\bindex\\b"), QRegularExpression::CaseInsensitiveOption);
     QString evaluated = user;
@@ -501,15 +523,15 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
     timer.start();
     auto result = std::make_shared<PreviewResult>();
     result->generation = previewGeneration;
-    ImageLayer* source = selectedSourceLayer();
+    const SourceSnapshot source = sourceSnapshot();
     std::shared_ptr<corv::geoimage::GeolocatedImage> sourceImage;
-    if (source && indexes::isSafeLayerFileName(source->fileName()))
-        sourceImage = readPreviewSource(ApplicationPaths::projectsDataPath() + source->fileName());
+    if (!source.id.isNull() && indexes::isSafeLayerFileName(source.fileName))
+        sourceImage = readPreviewSource(ApplicationPaths::projectsDataPath() + source.fileName);
     if (!sourceImage || !sourceImage->image()) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot read geoTiff for preview";
         return false;
     }
-    result->source = source;
+    result->source = source.layer;
     result->formula = formula();
     const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), evaluatedFormula());
     if (!index) {
@@ -553,7 +575,7 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
         {{MixpanelProperty::MAP_GSD, pixelSize},
          {MixpanelProperty::CUSTOM_INDEX_GENERATION_FORMULA, result->formula},
          {MixpanelProperty::PROCESSING_TIME, static_cast<qint64>(timer.elapsed() / 1000)},
-         {MixpanelProperty::SOURCE_LAYER_TYPE, layerTypeKey(source->layerType())},
+         {MixpanelProperty::SOURCE_LAYER_TYPE, layerTypeKey(source.layerType)},
          {MixpanelProperty::INDEX_GENERATION_FINISHED, true}});
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_CLOSED,
                                            MixpanelProperty::NUMBER_OF_CUSTOM_INDICES_GENERATED, 1,
@@ -620,8 +642,8 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
                                                                                         QThread* target)
 {
     GenericResult<ImageLayer*, application::Result> result{nullptr, application::Result::FAILED};
-    ImageLayer* source = selectedSourceLayer();
-    if (!source || !indexes::isSafeLayerFileName(source->fileName())) {
+    const SourceSnapshot source = sourceSnapshot();
+    if (source.id.isNull() || !indexes::isSafeLayerFileName(source.fileName)) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate geolocated image for custom index";
         return result;
     }
@@ -638,9 +660,9 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     const QString layerName = helpers::uniqueName(existingNames, typedName, false);
     const ColorMapSettings colors = indexes::newIndexLayerColors(application::ColorMode::RED_GREEN);
     std::unique_ptr<ImageLayer> layer(LayerService::instance().createIndexLayer(
-        layerName, images, typedName, evaluated, colors, source->processingOptions(), source->id()));
+        layerName, images, typedName, evaluated, colors, source.processingOptions, source.id));
     const QString data = ApplicationPaths::projectsDataPath();
-    const QString sourcePath = data + source->fileName();
+    const QString sourcePath = data + source.fileName;
     const QString destination = layer ? data + layer->fileName() : QString();
     const auto callback = [progress, cancelled](float fraction) {
         progress->setProgress(fraction);

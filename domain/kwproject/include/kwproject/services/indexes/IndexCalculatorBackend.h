@@ -6,6 +6,7 @@
 #include "kwproject/services/indexes/IndexComputation.h"
 
 #include <QAbstractItemModel>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -118,6 +119,19 @@ signals:
 
 private:
     struct PreviewResult;
+    // What the pool tasks need of the source layer, taken in the back end's thread whenever the
+    // selection changes, so that a task never reads the layer list while the user changes it.
+    struct SourceSnapshot {
+        QPointer<ImageLayer> layer;
+        QUuid id;
+        QString fileName;
+        QJsonObject processingOptions;
+        application::LayerType layerType = application::LayerType::INVALID;
+        bool greyIndex = false; // an index layer's one grey band, offered as "index"
+    };
+
+    void takeSourceSnapshot();
+    SourceSnapshot sourceSnapshot() const;
 
     void loadStoredFormulas();
     void updateBandNames();
@@ -141,7 +155,8 @@ private:
     QStringList unitNotes;
     CustomIndexModel* storedFormulas = nullptr;
     QSortFilterProxyModel* storedFilter = nullptr;
-    mutable std::mutex textMutex; // indexName and formula, read by the pool tasks
+    mutable std::mutex textMutex; // indexName, formula and the source snapshot, read by the pool tasks
+    SourceSnapshot snapshot;
     QString name;
     QString text;
     QString error;
