@@ -21,6 +21,7 @@
 #include "core/FileService.h"
 #include "migration/MigrationService.h"
 #include "qtgenerics/services/BackgroundService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 #include "services/ApplicationPageService.h"
 #include "shell/UIApplication.h"
 
@@ -372,6 +373,85 @@ bool ApplicationProjectsService::renameProject(const QString& projectId, const Q
     return true;
 }
 
+bool ApplicationProjectsService::renameProject(const QString& projectId, const QString& oldName, const QString& newName)
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    if (oldName == newName || projectId.isEmpty())
+        return false;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_RENAMED,
+                                     {{MixpanelProperty::PROJECT_ID, projectId}, {MixpanelProperty::RESULT, QString()}});
+    const bool renamed = renameProject(projectId, newName);
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_RENAMED, MixpanelProperty::RESULT,
+                                           renamed ? QStringLiteral("SUCCEEDED") : QStringLiteral("FAILED"));
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_RENAMED);
+    if (!renamed) {
+        NotificationData failed = NotificationService::notificationWithArgument(
+            notification::Type::ERROR, notification::Code::PROJECT_RENAME_FAILED, oldName);
+        failed.message.replace(QStringLiteral("%2"), NotificationService::escapedArgument(newName));
+        NotificationService::publish(failed);
+    }
+    return renamed;
+}
+
+bool ApplicationProjectsService::setProjectDescription(const QString& projectId, const QString& oldDescription,
+                                                       const QString& newDescription)
+{
+    if (oldDescription == newDescription || projectId.isEmpty())
+        return false;
+    const QUuid id(projectId);
+    // The open project holds its own record and stores itself.
+    if (const auto open = currentProject(); open && QUuid(open->id()) == id) {
+        open->setDescription(newDescription);
+        emit projectsChanged();
+        return true;
+    }
+    auto storage = StorageProvider::storage();
+    auto project = storage && storage->isOpen() && !id.isNull() ? storage->project(id) : nullptr;
+    if (project) {
+        project->setDescription(newDescription);
+        project->setModificationDate(QDateTime::currentDateTimeUtc());
+    }
+    if (!project || !storage->saveProject(*project)) {
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::PROJECT_SET_DESCRIPTION_FAILED, newDescription);
+        return false;
+    }
+    emit projectsChanged();
+    return true;
+}
+
+void ApplicationProjectsService::askDeleteProject(const QString& projectIdOrLegacyProjectFilePath, const QString& name)
+{
+    NotificationData question = NotificationService::notificationWithArgument(
+        notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_PROJECT, name);
+    question.optionCallbacks[notification::YES] = [this, target = projectIdOrLegacyProjectFilePath] {
+        CORV_LOG(corv::log::Debug) << "Store: Deleting project " << target.toStdString() << " from database and disk.";
+        const QUuid id = QUuid::fromString(target);
+        if (id.isNull() && fileService::isProjectFile(target)) {
+            if (deleteLegacyProject(target))
+                emit projectsChanged();
+            return;
+        }
+        if (!id.isNull())
+            deleteProject(target);
+    };
+    NotificationService::publish(question);
+}
+
+bool ApplicationProjectsService::projectNameExists(const QString& name, const QString& projectId) const
+{
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen())
+        return false;
+    const QUuid except = projectId.isEmpty() ? QUuid() : QUuid(projectId);
+    const QString wanted = name.toLower();
+    for (const auto& project : storage->projects())
+        if (project && (except.isNull() || project->uuid() != except) && project->name().toLower() == wanted)
+            return true;
+    return false;
+}
+
 bool ApplicationProjectsService::deleteProject(const QString& projectId)
 {
     auto storage = StorageProvider::storage();
@@ -386,7 +466,14 @@ bool ApplicationProjectsService::deleteProject(const QString& projectId)
     // project still uses stay).
     const QString name = storage->project(id)->name();
     QStringList notDeleted;
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_DELETED,
+                                     {{MixpanelProperty::PROJECT_ID, projectId}, {MixpanelProperty::RESULT, QString()}});
     ProjectService::deleteProject(data::storage::uuidToString(id), name, ApplicationPaths::projectLocation(), notDeleted);
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_DELETED, MixpanelProperty::RESULT,
+                                           notDeleted.isEmpty() ? QStringLiteral("SUCCESS") : QStringLiteral("INCOMPLETE"));
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_DELETED);
     if (storage->project(id))
         return false;  // the service has told the user
     QDir(projectFolder(id)).removeRecursively();

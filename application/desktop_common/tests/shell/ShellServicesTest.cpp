@@ -318,3 +318,48 @@ TEST(ApplicationProjectsService, ClosingAndEscape)
     storage->close();
     StorageProvider::setStorage(nullptr);
 }
+
+// The dashboard's project settings: rename and describe with the old value given, names checked
+// without case, and deletion only after the user agreed.
+TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    projects.closeCurrentProject();
+
+    QList<NotificationDataPtr> shown;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &projects,
+                     [&](NotificationDataPtr notification) {
+                         if (notification)
+                             shown << notification;
+                     });
+    EXPECT_FALSE(projects.renameProject(id, "New project", "New project"));  // nothing changes
+    EXPECT_TRUE(projects.renameProject(id, "New project", "North field"));
+    EXPECT_EQ(store.storage->project(QUuid(id))->name(), "North field");
+    EXPECT_TRUE(projects.projectNameExists("NORTH FIELD"));
+    EXPECT_FALSE(projects.projectNameExists("north field", id));  // the project itself does not count
+    EXPECT_FALSE(projects.renameProject(QUuid::createUuid().toString(), "A", "B"));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last()->code, notification::Code::PROJECT_RENAME_FAILED);
+    EXPECT_TRUE(shown.last()->message.contains("B"));
+
+    EXPECT_TRUE(projects.setProjectDescription(id, QString(), "Wheat 2026"));
+    EXPECT_EQ(store.storage->project(QUuid(id))->description(), "Wheat 2026");
+    EXPECT_FALSE(projects.setProjectDescription(id, "Wheat 2026", "Wheat 2026"));
+    EXPECT_FALSE(projects.setProjectDescription(QUuid::createUuid().toString(), QString(), "x"));
+    EXPECT_EQ(shown.last()->code, notification::Code::PROJECT_SET_DESCRIPTION_FAILED);
+
+    // Deletion waits for the answer.
+    projects.askDeleteProject(id, "North field");
+    ASSERT_EQ(shown.last()->code, notification::Code::CONFIRM_DELETE_PROJECT);
+    EXPECT_TRUE(store.storage->project(QUuid(id)));
+    auto answer = shown.last()->optionCallbacks.value(notification::YES);
+    ASSERT_TRUE(answer);
+    answer();
+    EXPECT_FALSE(store.storage->project(QUuid(id)));
+    NotificationService::clear();
+}
