@@ -16,6 +16,7 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MultiStateBackend.h"
 #include "kwproject/services/project/ProjectImportService.h"
+#include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
@@ -133,8 +134,6 @@ QVariantList ApplicationProjectsService::projects() const
 
 bool ApplicationProjectsService::createEmptyProject(int groupType, const QString& groupValue)
 {
-    Q_UNUSED(groupType);
-    Q_UNUSED(groupValue);
     auto storage = StorageProvider::storage();
     if (!storage || !storage->isOpen()) {
         m_lastError = QStringLiteral("the project cannot be created: no storage is open");
@@ -166,10 +165,38 @@ bool ApplicationProjectsService::createEmptyProject(int groupType, const QString
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("created project ") + data::storage::uuidToString(id)).toStdString();
     emit projectsChanged();
     ProjectService::instance()->setCurrentProject(std::move(project));
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_CREATED,
+                                     {{MixpanelProperty::PROJECT_ID, data::storage::uuidToString(id)},
+                                      {MixpanelProperty::PROJECT_CREATED_EMPTY, !Product::isDornal()},
+                                      {MixpanelProperty::PROJECT_CREATED_IMPORT_IMAGE, false},
+                                      {MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF, false},
+                                      {MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT, false},
+                                      {MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT, 0}});
+    if (!Product::isDornal())
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_CREATED);
     if (const auto current = currentProject()) {
         onProjectOpened(*current);
         // A new project opens on the import workspace.
         current->setProjectState(application::ProjectState::IMPORT);
+        // Made in a group section of the dashboard: the project joins that group when it exists.
+        const auto kind = static_cast<application::ProjectGroupType>(groupType);
+        const QUuid group = kind == application::ProjectGroupType::NONE || groupValue.isEmpty()
+                                ? QUuid()
+                                : helpers::projectGroups::projectGroupIdByName(kind, groupValue);
+        if (!group.isNull() && current->projectData()) {
+            data::storage::Project& record = current->projectData()->record();
+            switch (kind) {
+            case application::ProjectGroupType::FARM: record.setFarmId(group); break;
+            case application::ProjectGroupType::CLIENT: record.setClientId(group); break;
+            case application::ProjectGroupType::COMPANY: record.setCompanyId(group); break;
+            case application::ProjectGroupType::CROP_TYPE: record.setCropTypeId(group); break;
+            case application::ProjectGroupType::CROP_VARIETY: record.setCropVarietyId(group); break;
+            default: break;
+            }
+            current->storeProject();
+        }
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "common/storage/Project.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/MultiStateBackend.h"
+#include "kwproject/helpers/ProjectGroups.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
@@ -362,4 +363,22 @@ TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
     answer();
     EXPECT_FALSE(store.storage->project(QUuid(id)));
     NotificationService::clear();
+}
+
+// A project made in a group section of the dashboard joins that group when it exists.
+TEST(ApplicationProjectsService, NewProjectJoinsTheSectionsGroup)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    const QUuid farm = helpers::projectGroups::findOrCreateProjectGroup(application::ProjectGroupType::FARM, "North farm");
+    ASSERT_FALSE(farm.isNull());
+    ASSERT_TRUE(projects.createEmptyProject(int(application::ProjectGroupType::FARM), "North farm"));
+    const QUuid grouped(projects.currentProject()->id());
+    ASSERT_TRUE(projects.createEmptyProject(int(application::ProjectGroupType::FARM), "north farm"));  // exact names only
+    const QUuid ungrouped(projects.currentProject()->id());
+    projects.closeCurrentProject();
+    EXPECT_EQ(store.storage->project(grouped)->farmId(), farm);
+    EXPECT_TRUE(store.storage->project(ungrouped)->farmId().isNull());
 }
