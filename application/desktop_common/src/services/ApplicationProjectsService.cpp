@@ -29,10 +29,12 @@
 #include <QDateTime>
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -56,17 +58,22 @@ bool isSameOrInside(const QString& inner, const QString& outer)
     return a == b || a.startsWith(b.endsWith('/') ? b : b + '/');
 }
 
-QString uniqueProjectName(const std::vector<std::shared_ptr<data::storage::Project>>& projects)
+// "Unnamed project 0", "Unnamed project 1", …: the first number no stored name uses (ignoring
+// case), so a freed number is used again.
+QString defaultProjectName(const std::vector<std::shared_ptr<data::storage::Project>>& projects)
 {
-    const QString base = QStringLiteral("New project");
-    auto taken = [&](const QString& name) {
-        return std::any_of(projects.begin(), projects.end(), [&](const auto& p) { return p && p->name() == name; });
-    };
-    if (!taken(base))
-        return base;
-    for (int i = 2;; ++i)
-        if (const QString name = QStringLiteral("%1 %2").arg(base).arg(i); !taken(name))
-            return name;
+    QSet<QString> taken;
+    for (const auto& project : projects)
+        if (project)
+            taken.insert(project->name().toLower());
+    const char* pattern = Product::isDornal() ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
+                                              : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
+    for (quint32 i = 0; i < 4294967295u; ++i) {
+        const QString candidate = QCoreApplication::translate("privateScope", pattern).arg(i);
+        if (!taken.contains(candidate.toLower()))
+            return candidate.simplified();
+    }
+    return {};
 }
 
 } // namespace
@@ -153,7 +160,7 @@ bool ApplicationProjectsService::createEmptyProject(int groupType, const QString
         return false;
     }
     ProjectService::instance()->unloadCurrentProject();
-    std::unique_ptr<Project> project = Project::createEmptyProject(id, uniqueProjectName(storage->projects()), dependencies());
+    std::unique_ptr<Project> project = Project::createEmptyProject(id, defaultProjectName(storage->projects()), dependencies());
     if (!project->storeProject()) {
         project.reset();
         QDir(folder).removeRecursively();

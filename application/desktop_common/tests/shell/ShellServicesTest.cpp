@@ -86,7 +86,7 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     ASSERT_TRUE(projects.createEmptyProject());
     EXPECT_EQ(current.count(), 3);  // the first project is closed before the second opens
     EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
-    EXPECT_EQ(projects.currentProjectName(), "New project 2");
+    EXPECT_EQ(projects.currentProjectName(), "Unnamed project 1");
     const QString id = projects.currentProject()->id();
     EXPECT_TRUE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
     EXPECT_EQ(projects.projects().size(), 2);
@@ -338,8 +338,8 @@ TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
                          if (notification)
                              shown << notification;
                      });
-    EXPECT_FALSE(projects.renameProject(id, "New project", "New project"));  // nothing changes
-    EXPECT_TRUE(projects.renameProject(id, "New project", "North field"));
+    EXPECT_FALSE(projects.renameProject(id, "Unnamed project 0", "Unnamed project 0"));  // nothing changes
+    EXPECT_TRUE(projects.renameProject(id, "Unnamed project 0", "North field"));
     EXPECT_EQ(store.storage->project(QUuid(id))->name(), "North field");
     EXPECT_TRUE(projects.projectNameExists("NORTH FIELD"));
     EXPECT_FALSE(projects.projectNameExists("north field", id));  // the project itself does not count
