@@ -46,17 +46,6 @@ namespace {
 
 constexpr const char* kLog = "ApplicationProjectsService: ";
 
-QString cleanAbsolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
-
-// True when `inner` is `outer` or lies inside it.
-bool isSameOrInside(const QString& inner, const QString& outer)
-{
-    if (outer.isEmpty())
-        return false;
-    const QString a = cleanAbsolute(inner);
-    const QString b = cleanAbsolute(outer);
-    return a == b || a.startsWith(b.endsWith('/') ? b : b + '/');
-}
 
 // "Unnamed project 0", "Unnamed project 1", …: the first number no stored name uses (ignoring
 // case), so a freed number is used again.
@@ -520,24 +509,7 @@ bool ApplicationProjectsService::deleteProject(const QString& projectId)
 
 bool ApplicationProjectsService::isDeletableLegacyProjectFolder(const QString& projectFilePath, const QString& projectFileSuffix)
 {
-    const QFileInfo file(projectFilePath);
-    if (!file.isFile() || !projectFilePath.endsWith(projectFileSuffix))
-        return false;
-    const QString folder = cleanAbsolute(file.absolutePath());
-    const QDir dir(folder);
-    if (dir.isRoot())
-        return false;
-    const QStringList protectedFolders = {QDir::homePath(), QDir::rootPath(), ApplicationPaths::projectLocation(),
-                                          ApplicationPaths::projectsDataPath(), ApplicationPaths::applicationDataRoot(),
-                                          QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)};
-    for (const QString& guarded : protectedFolders)
-        if (!guarded.isEmpty() && isSameOrInside(guarded, folder))
-            return false;  // the folder is, or holds, a folder that is not the project's own
-    // Another project file beside this one: the folder is shared, not the project's own.
-    const QStringList projectFiles = dir.entryList({QLatin1Char('*') + projectFileSuffix}, QDir::Files | QDir::Hidden);
-    return projectFiles.size() == 1;
+    return ProjectImportService::isProjectsOwnFolder(projectFilePath, projectFileSuffix);
 }
 
 bool ApplicationProjectsService::deleteLegacyProject(const QString& projectFilePath)
