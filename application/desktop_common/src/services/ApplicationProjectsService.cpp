@@ -244,6 +244,9 @@ void ApplicationProjectsService::onLoadFinished()
 
 void ApplicationProjectsService::onProjectOpened(Project& project)
 {
+    // Every usage event from now on names the open project.
+    MixpanelEventsHelper::setCommonEventProperty(application::mixpanel::MixpanelEventType::NONE,
+                                                 {application::mixpanel::MixpanelProperty::PROJECT_ID, project.id()});
     connect(&project, &Project::onStoreProjectFailed, this, [this] {
         if (const auto open = currentProject())
             NotificationService::showNotificationWithArgument(notification::Code::FAILED_SAVE_PROJECT, open->name());

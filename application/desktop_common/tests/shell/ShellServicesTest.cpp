@@ -8,6 +8,8 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/MultiStateBackend.h"
 #include "kwproject/helpers/ProjectGroups.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/MixpanelService.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
@@ -381,4 +383,27 @@ TEST(ApplicationProjectsService, NewProjectJoinsTheSectionsGroup)
     projects.closeCurrentProject();
     EXPECT_EQ(store.storage->project(grouped)->farmId(), farm);
     EXPECT_TRUE(store.storage->project(ungrouped)->farmId().isNull());
+}
+
+// While a project is open every usage event names it; after it closes none does.
+TEST(ApplicationProjectsService, UsageEventsNameTheOpenProject)
+{
+    using application::mixpanel::keyText;
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    auto lastExport = [&] {
+        MixpanelEventsHelper::startEvent(MixpanelEventType::ITEMS_EXPORTED, {});
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
+        return sent.last().at(1).value<QMultiMap<QString, QVariant>>();
+    };
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    EXPECT_EQ(lastExport().value(keyText(MixpanelProperty::PROJECT_ID)).toString(), id);
+    projects.closeCurrentProject();
+    EXPECT_FALSE(lastExport().contains(keyText(MixpanelProperty::PROJECT_ID)));
 }
