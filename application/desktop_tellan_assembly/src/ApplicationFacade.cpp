@@ -207,6 +207,10 @@ cloud::interfaces::CloudAPIProviderInterface* ApplicationFacade::apiProvider() c
 
 cloud::interfaces::AuthenticationProviderInterface* ApplicationFacade::authProvider() const { return m_authentication.get(); }
 
+QObject* ApplicationFacade::apiProviderObject() const { return m_apiProvider.get(); }
+
+QObject* ApplicationFacade::authProviderObject() const { return m_authentication.get(); }
+
 bool ApplicationFacade::cloudConfigured() const { return login::LoginManager::cloudConfigured(); }
 
 void ApplicationFacade::switchToStartupPage()

@@ -90,6 +90,14 @@ TEST_F(FacadeFixture, EveryOpenedProjectGetsItsOwnServicesBeforeQmlHears)
     EXPECT_TRUE(secondToolbar.isNull());
 }
 
+TEST_F(FacadeFixture, QmlReachesTheApplicationWideServices)
+{
+    for (const char* name : {"pages", "projects", "settings", "dashboard", "projectsIOBackend", "mapSettings",
+                             "overlayController", "mediaController", "apiProvider", "authProvider", "busyStateController",
+                             "progressBackend", "notificationWindowBackend", "loginController"})
+        EXPECT_NE(facade->property(name).value<QObject*>(), nullptr) << name;
+}
+
 TEST_F(FacadeFixture, ToolbarActsOnTheOpenProject)
 {
     auto project = open("Toolbar");
