@@ -72,6 +72,13 @@ bool isUtm15N(GDALDataset& dataset)
     return srs->IsSame(&utm) != 0;
 }
 
+std::vector<std::string> ninePhotos(const std::filesystem::path& folder)
+{
+    std::vector<std::string> photos;
+    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    return photos;
+}
+
 std::vector<std::string> allPhotos(const std::filesystem::path& folder)
 {
     std::vector<std::string> photos;
@@ -232,8 +239,7 @@ TEST_F(PipelineRealData, AccurateRunOnNinePhotosWritesOrthomosaicAndSurfaceModel
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    std::vector<std::string> photos;
-    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto photos = ninePhotos(folder);
     const auto result = run(photos, WorkflowType::Accurate);
     EXPECT_TRUE(result.error.empty()) << result.error;
     const std::vector<PipelineState> path{PipelineState::START, PipelineState::SETUP,
@@ -274,15 +280,17 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     ASSERT_GE(result.visited.size(), 6u);
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), result.visited.end() - 3));
     EXPECT_EQ(result.visited[2], PipelineState::BUILD_GRAPH);
-    bool bundleProgress = false, graphDone = false;
+    bool bundleProgress = false, graphDone = false, stitchDone = false;
     for (const auto& [state, f] : result.progress) {
         EXPECT_GE(f, 0.0f);
         EXPECT_LE(f, 1.0f);
         bundleProgress = bundleProgress || (state == PipelineState::BUNDLE_ADJUSTMENT && f > 0.0f);
         graphDone = graphDone || (state == PipelineState::BUILD_GRAPH && f == 1.0f);
+        stitchDone = stitchDone || (state == PipelineState::STITCH && f == 1.0f);
     }
     EXPECT_TRUE(bundleProgress);
     EXPECT_TRUE(graphDone);
+    EXPECT_TRUE(stitchDone);
     // The mesh's quality assessment keeps the nadir photos. The first flight line has few matches
     // (13 to 32 inliers a photo against about 200 on the others), and its first photo, matched on
     // one usable edge only, may fall below the 20 inliers a camera needs.
@@ -375,8 +383,7 @@ TEST_F(PipelineRealData, DetailedDsmRunOnNinePhotosWritesOrthomosaicAndSurfaceMo
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    std::vector<std::string> photos;
-    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto photos = ninePhotos(folder);
     const auto result = run(photos, WorkflowType::DetailedDsm);
     EXPECT_TRUE(result.error.empty()) << result.error;
     ASSERT_EQ(result.state, PipelineState::END);
@@ -405,8 +412,7 @@ TEST_F(PipelineRealData, CalibrationOnlyRunLeavesCamerasInProjectedUnits)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    std::vector<std::string> photos;
-    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto photos = ninePhotos(folder);
     const auto result = run(photos, WorkflowType::CalibrationOnly);
     EXPECT_TRUE(result.error.empty()) << result.error;
     ASSERT_EQ(result.state, PipelineState::END);
@@ -444,8 +450,7 @@ TEST_F(PipelineRealData, CalibrationOnlyRunLeavesCamerasInProjectedUnits)
 TEST_F(PipelineRealData, CancelledDetailedDsmRunsLeaveNoOrthomosaic)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
-    std::vector<std::string> photos;
-    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto photos = ninePhotos(folder);
     for (const auto at : {PipelineState::BUILD_GRAPH, PipelineState::BUNDLE_ADJUSTMENT, PipelineState::DENSIFICATION,
                           PipelineState::DSM, PipelineState::STITCH}) {
         SCOPED_TRACE(toString(at));
