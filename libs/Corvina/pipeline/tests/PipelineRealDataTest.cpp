@@ -12,6 +12,7 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "utils/Config.h"
+#include "utils/Log.h"
 
 #include <gdal_priv.h>
 #include <opencv2/calib3d.hpp>
@@ -272,7 +273,14 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
     const auto photos = allPhotos(folder);
     ASSERT_EQ(photos.size(), 18u);
+    // The run's INFO lines, for the median GSD it logs.
+    std::ostringstream logged;
+    utils::logToConsole();
+    utils::setLogConsoleStream(&logged);
+    utils::setLogLevel(corv::log::Info);
     const auto result = run(photos, WorkflowType::Standard, true);
+    utils::setLogConsoleStream(nullptr);
+    utils::setLogLevel(corv::log::Notice);
     EXPECT_TRUE(result.error.empty()) << result.error;
     ASSERT_EQ(result.state, PipelineState::END);
     const std::vector<PipelineState> tail{PipelineState::BUNDLE_ADJUSTMENT, PipelineState::STITCH,
@@ -350,12 +358,13 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     EXPECT_NEAR(pixel, -ortho.transform[5], 1e-9);
     EXPECT_GE(pixel, 0.014);
     EXPECT_LE(megapixels, 50.5);
-    if (megapixels < 49.5) {
-        EXPECT_LE(pixel, 0.020);
-    } else {
-        // The cap gives the extent 50 megapixels, whatever the GSD below it was.
-        EXPECT_LE(pixel, 0.030);
-    }
+    const auto at = logged.str().find("Median gsd ");
+    ASSERT_NE(at, std::string::npos);
+    const double median = std::stod(logged.str().substr(at + 11, 20));
+    EXPECT_GE(median, 0.014);
+    EXPECT_LE(median, 0.020);
+    if (megapixels < 49.5) EXPECT_NEAR(pixel, median, 1e-9);
+    else EXPECT_GT(pixel, median);  // raised by the cap alone
     ASSERT_FALSE(pipeline->dsmPath().empty());
     expectSurfaceModel(pipeline->dsmPath());
 
