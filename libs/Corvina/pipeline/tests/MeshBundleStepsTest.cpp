@@ -261,9 +261,9 @@ TEST_F(MeshBundlePipeline, PlaneAndMeshBundleOnASyntheticSurvey)
     EXPECT_GE(model.mesh.faces().size(), 400u);
     EXPECT_EQ(count("Initializing ground mesh:\nnormalized bounding box ["), 1u);
     const auto report = pipeline->processReport();
-    ASSERT_EQ(report.bundleReport.size(), 18u);
+    ASSERT_EQ(report.bundleReport.nodes.size(), 18u);
     for (std::uint64_t i = 0; i < 18; ++i) {
-        EXPECT_TRUE(report.bundleReport[i].enabled) << i;
+        EXPECT_TRUE(report.bundleReport.nodes[i].enabled) << i;
         EXPECT_TRUE(model.graph.node(i).enabled) << i;
         // The plane bundle tilts the block by about 1.8 degrees towards the plane that best fits the
         // rolling ground; the mesh brings it back to within a degree.

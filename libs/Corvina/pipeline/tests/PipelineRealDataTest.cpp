@@ -303,10 +303,10 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     // (13 to 32 inliers a photo against about 200 on the others), and its first photo, matched on
     // one usable edge only, may fall below the 20 inliers a camera needs.
     const auto report = pipeline->processReport();
-    ASSERT_EQ(report.bundleReport.size(), 18u);
+    ASSERT_EQ(report.bundleReport.nodes.size(), 18u);
     std::size_t enabled = 0;
-    for (std::size_t i = 0; i < report.bundleReport.size(); ++i) {
-        const auto& quality = report.bundleReport[i];
+    for (std::size_t i = 0; i < report.bundleReport.nodes.size(); ++i) {
+        const auto& quality = report.bundleReport.nodes[i];
         EXPECT_LT(quality.nadirAngle, 5.0) << i;
         if (quality.enabled) ++enabled;
         else EXPECT_LT(quality.inliers, 20u) << i;

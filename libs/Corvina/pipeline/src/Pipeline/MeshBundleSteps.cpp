@@ -295,7 +295,7 @@ bool Pipeline::bundleAdjustMesh()
     const auto quality = cameraQualitySettings(configuration_);
     auto records = bundle::computeCameraQuality(graph, model.mesh, quality);
     bundle::disableLowQualityCameras(graph, records, quality);
-    processReport_.bundleReport = std::move(records);
+    processReport_.bundleReport.nodes = std::move(records);
     if (save3d) {
         model.mesh.writeObj(debugPath("ground_mesh.obj"));
         bundle::writeCamerasObj(graph, debugPath("cameras_after_mesh.obj"));

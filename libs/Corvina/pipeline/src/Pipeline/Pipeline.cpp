@@ -511,7 +511,6 @@ void Pipeline::releaseGraph()
     graph.edges().shrink_to_fit();
 }
 
-bool Pipeline::alignRigsOfRun(const ProgressCallback& /*progress*/) { return false; }
 
 bool Pipeline::calibrateCameras(const ProgressCallback& progress)
 {
