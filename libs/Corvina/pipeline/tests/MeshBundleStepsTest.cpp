@@ -2,6 +2,7 @@
 
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
+#include "pipeline/RigAlignment.h"
 
 #include "PipelineLogCapture.h"
 #include "TestCameras.h"

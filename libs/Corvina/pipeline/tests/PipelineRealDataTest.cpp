@@ -383,7 +383,9 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
         EXPECT_LT(off, 2.0) << photo;
         squares += off * off;
     }
-    if (!centres.empty()) EXPECT_LT(std::sqrt(squares / double(centres.size())), 1.5);
+    if (!centres.empty()) {
+        EXPECT_LT(std::sqrt(squares / double(centres.size())), 1.5);
+    }
 }
 
 // The dense workflow on the nine photos: after the graph's bundle adjustment, densification and the
@@ -406,8 +408,9 @@ TEST_F(PipelineRealData, DetailedDsmRunOnNinePhotosWritesOrthomosaicAndSurfaceMo
         EXPECT_LE(f, 1.0f);
         reported.insert(state);
     }
-    for (const auto state : tail)
+    for (const auto state : tail) {
         if (state != PipelineState::END) EXPECT_TRUE(reported.count(state)) << toString(state);
+    }
     const auto dsmPath = (tempDir / "dsm.tif").string();
     EXPECT_EQ(pipeline->dsmPath(), dsmPath);
     expectSurfaceModel(dsmPath);
