@@ -409,7 +409,9 @@ TEST_F(PipelineRealData, DetailedDsmRunOnNinePhotosWritesOrthomosaicAndSurfaceMo
         reported.insert(state);
     }
     for (const auto state : tail) {
-        if (state != PipelineState::END) EXPECT_TRUE(reported.count(state)) << toString(state);
+        if (state != PipelineState::END) {
+            EXPECT_TRUE(reported.count(state)) << toString(state);
+        }
     }
     const auto dsmPath = (tempDir / "dsm.tif").string();
     EXPECT_EQ(pipeline->dsmPath(), dsmPath);
