@@ -3,6 +3,7 @@
 
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
+#include "pipeline/RigAlignment.h"
 
 #include "PipelineLogCapture.h"
 #include "TestCameras.h"
@@ -338,5 +339,28 @@ TEST_F(MeshBundlePipeline, RigFocalLengthsFollowTheBundle)
         FAIL();
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "geometries.size() != rig.getRigCameras.size()");
+    }
+}
+
+// A block too small for the ground-plane updates while the graph grew (two cameras) reaches the
+// plane bundle without a plane: the bundle places one first instead of dividing by a zero normal.
+TEST_F(MeshBundlePipeline, PlaneBundleWithoutPlaneEstimatesOneFirst)
+{
+    MeshBundleSceneOptions options;
+    options.lines = 1;
+    options.perLine = 2;
+    MeshBundleScene scene(options);
+    auto pipeline = makePipeline();
+    auto& model = pipeline->graphBuilder().model();
+    model.graph = scene.truthGraph;
+    for (std::uint64_t i = 0; i < model.graph.nodeCount(); ++i) model.geolocatedCameras[i] = capture(i);
+    ASSERT_EQ(model.groundPlane.normal.norm(), 0.0);
+    pipeline->bundleAdjustmentFull();
+    EXPECT_EQ(count("No ground plane yet; estimating it from 2 images"), 1u);
+    EXPECT_NEAR(model.groundPlane.normal.norm(), 1.0, 1e-9);
+    EXPECT_TRUE(std::isfinite(model.groundPlane.distance));
+    for (const auto& node : model.graph.nodes()) {
+        EXPECT_TRUE(node.position.allFinite());
+        EXPECT_TRUE(node.rotation.coeffs().allFinite());
     }
 }

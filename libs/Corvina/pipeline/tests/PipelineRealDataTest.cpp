@@ -12,6 +12,7 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "utils/Config.h"
+#include "utils/Log.h"
 
 #include <gdal_priv.h>
 #include <opencv2/calib3d.hpp>
@@ -70,6 +71,13 @@ bool isUtm15N(GDALDataset& dataset)
     OGRSpatialReference utm;
     utm.importFromEPSG(32615);
     return srs->IsSame(&utm) != 0;
+}
+
+std::vector<std::string> ninePhotos(const std::filesystem::path& folder)
+{
+    std::vector<std::string> photos;
+    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    return photos;
 }
 
 std::vector<std::string> allPhotos(const std::filesystem::path& folder)
@@ -232,8 +240,7 @@ TEST_F(PipelineRealData, AccurateRunOnNinePhotosWritesOrthomosaicAndSurfaceModel
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    std::vector<std::string> photos;
-    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto photos = ninePhotos(folder);
     const auto result = run(photos, WorkflowType::Accurate);
     EXPECT_TRUE(result.error.empty()) << result.error;
     const std::vector<PipelineState> path{PipelineState::START, PipelineState::SETUP,
@@ -266,7 +273,14 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
     const auto photos = allPhotos(folder);
     ASSERT_EQ(photos.size(), 18u);
+    // The run's INFO lines, for the median GSD it logs.
+    std::ostringstream logged;
+    utils::logToConsole();
+    utils::setLogConsoleStream(&logged);
+    utils::setLogLevel(corv::log::Info);
     const auto result = run(photos, WorkflowType::Standard, true);
+    utils::setLogConsoleStream(nullptr);
+    utils::setLogLevel(corv::log::Notice);
     EXPECT_TRUE(result.error.empty()) << result.error;
     ASSERT_EQ(result.state, PipelineState::END);
     const std::vector<PipelineState> tail{PipelineState::BUNDLE_ADJUSTMENT, PipelineState::STITCH,
@@ -274,15 +288,17 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     ASSERT_GE(result.visited.size(), 6u);
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), result.visited.end() - 3));
     EXPECT_EQ(result.visited[2], PipelineState::BUILD_GRAPH);
-    bool bundleProgress = false, graphDone = false;
+    bool bundleProgress = false, graphDone = false, stitchDone = false;
     for (const auto& [state, f] : result.progress) {
         EXPECT_GE(f, 0.0f);
         EXPECT_LE(f, 1.0f);
         bundleProgress = bundleProgress || (state == PipelineState::BUNDLE_ADJUSTMENT && f > 0.0f);
         graphDone = graphDone || (state == PipelineState::BUILD_GRAPH && f == 1.0f);
+        stitchDone = stitchDone || (state == PipelineState::STITCH && f == 1.0f);
     }
     EXPECT_TRUE(bundleProgress);
     EXPECT_TRUE(graphDone);
+    EXPECT_TRUE(stitchDone);
     // The mesh's quality assessment keeps the nadir photos. The first flight line has few matches
     // (13 to 32 inliers a photo against about 200 on the others), and its first photo, matched on
     // one usable edge only, may fall below the 20 inliers a camera needs.
@@ -342,12 +358,13 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     EXPECT_NEAR(pixel, -ortho.transform[5], 1e-9);
     EXPECT_GE(pixel, 0.014);
     EXPECT_LE(megapixels, 50.5);
-    if (megapixels < 49.5) {
-        EXPECT_LE(pixel, 0.020);
-    } else {
-        // The cap gives the extent 50 megapixels, whatever the GSD below it was.
-        EXPECT_LE(pixel, 0.030);
-    }
+    const auto at = logged.str().find("Median gsd ");
+    ASSERT_NE(at, std::string::npos);
+    const double median = std::stod(logged.str().substr(at + 11, 20));
+    EXPECT_GE(median, 0.014);
+    EXPECT_LE(median, 0.020);
+    if (megapixels < 49.5) EXPECT_NEAR(pixel, median, 1e-9);
+    else EXPECT_GT(pixel, median);  // raised by the cap alone
     ASSERT_FALSE(pipeline->dsmPath().empty());
     expectSurfaceModel(pipeline->dsmPath());
 
@@ -366,7 +383,9 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
         EXPECT_LT(off, 2.0) << photo;
         squares += off * off;
     }
-    if (!centres.empty()) EXPECT_LT(std::sqrt(squares / double(centres.size())), 1.5);
+    if (!centres.empty()) {
+        EXPECT_LT(std::sqrt(squares / double(centres.size())), 1.5);
+    }
 }
 
 // The dense workflow on the nine photos: after the graph's bundle adjustment, densification and the
@@ -375,8 +394,7 @@ TEST_F(PipelineRealData, DetailedDsmRunOnNinePhotosWritesOrthomosaicAndSurfaceMo
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    std::vector<std::string> photos;
-    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto photos = ninePhotos(folder);
     const auto result = run(photos, WorkflowType::DetailedDsm);
     EXPECT_TRUE(result.error.empty()) << result.error;
     ASSERT_EQ(result.state, PipelineState::END);
@@ -390,8 +408,11 @@ TEST_F(PipelineRealData, DetailedDsmRunOnNinePhotosWritesOrthomosaicAndSurfaceMo
         EXPECT_LE(f, 1.0f);
         reported.insert(state);
     }
-    for (const auto state : tail)
-        if (state != PipelineState::END) EXPECT_TRUE(reported.count(state)) << toString(state);
+    for (const auto state : tail) {
+        if (state != PipelineState::END) {
+            EXPECT_TRUE(reported.count(state)) << toString(state);
+        }
+    }
     const auto dsmPath = (tempDir / "dsm.tif").string();
     EXPECT_EQ(pipeline->dsmPath(), dsmPath);
     expectSurfaceModel(dsmPath);
@@ -405,8 +426,7 @@ TEST_F(PipelineRealData, CalibrationOnlyRunLeavesCamerasInProjectedUnits)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    std::vector<std::string> photos;
-    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto photos = ninePhotos(folder);
     const auto result = run(photos, WorkflowType::CalibrationOnly);
     EXPECT_TRUE(result.error.empty()) << result.error;
     ASSERT_EQ(result.state, PipelineState::END);
@@ -444,8 +464,7 @@ TEST_F(PipelineRealData, CalibrationOnlyRunLeavesCamerasInProjectedUnits)
 TEST_F(PipelineRealData, CancelledDetailedDsmRunsLeaveNoOrthomosaic)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
-    std::vector<std::string> photos;
-    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto photos = ninePhotos(folder);
     for (const auto at : {PipelineState::BUILD_GRAPH, PipelineState::BUNDLE_ADJUSTMENT, PipelineState::DENSIFICATION,
                           PipelineState::DSM, PipelineState::STITCH}) {
         SCOPED_TRACE(toString(at));

@@ -4,16 +4,15 @@
 #include "bundle/PercentageCallbackBundle.h"
 #include "bundle/graphHomographyOptimization.h"
 #include "bundle/planeOptimization.h"
-#include "bundle/transformCameraParameters.h"
 #include "bundle/writeCamerasObj.h"
 #include "geometryio/ShapeFileWrapper.h"
 #include "pipeline/BundleHelpers.h"
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/GroundPlaneEstimation.h"
 #include "pipeline/Pipeline.h"
+#include "pipeline/RigAlignment.h"
 #include "stitching/Bounds.h"
 #include "utils/Log.h"
-#include "utils/parallelFor.h"
 
 #include <algorithm>
 #include <cmath>
