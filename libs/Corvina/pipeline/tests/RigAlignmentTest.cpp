@@ -253,6 +253,9 @@ TEST_F(RigSceneAlignment, RecoversAPlantedRelativeRotationAndWritesItEverywhere)
         EXPECT_LT(scene.secondaryErrorDegrees(capture->cameras().at(1).rotation), 0.1);
         EXPECT_TRUE(capture->cameras().at(0).rotation.isIdentity());
         EXPECT_EQ(capture->cameras().at(1).translation, -scene.secondaryCentre);
+        // Stitching warps by the homography: it follows the new rotation.
+        EXPECT_TRUE(capture->cameras().at(1).homography.isApprox(
+            corv::geocamera::homographyOf(capture->cameras().at(1).rotation), 1e-12));
     }
     for (const float f : reported) EXPECT_TRUE(f >= 0.0f && f < 1.0f);
     EXPECT_NE(logText().find("Initial rotation NIR: 0 : "), std::string::npos);
