@@ -293,6 +293,16 @@ TEST_F(RigSceneAlignment, AnUnreadableImageIsSkippedAndACancelChangesNothing)
     EXPECT_LT(scene.secondaryErrorDegrees(scene.rigs.at(RigScene::kRigId).relativeRotations().at(1)), 0.1);
 }
 
+TEST_F(RigSceneAlignment, SmallBlocksUseEveryEnabledCapture)
+{
+    RigScene scene(dir.path(), 3, 3);
+    scene.report.nodes[4].enabled = false;
+    ProcessReport::RigRelativesOptimization result;
+    ASSERT_TRUE(alignRigs(scene.graph, scene.mesh, {}, scene.cameras, scene.report, scene.rigs, result, {}, "", 2));
+    EXPECT_EQ(result.usedNodes.at(RigScene::kRigId), (std::vector<std::uint64_t>{0, 1, 2, 3, 5, 6, 7, 8}));
+    EXPECT_LT(scene.secondaryErrorDegrees(scene.rigs.at(RigScene::kRigId).relativeRotations().at(1)), 0.1);
+}
+
 TEST_F(RigSceneAlignment, InternalsAreSolvedOnlyBetweenPerspectiveLenses)
 {
     RigScene scene(dir.path(), 3, 4);
