@@ -1,10 +1,30 @@
 import QtQuick
+import com.kwarel.Common
 
-// The overlay host: the notification window while the notification back end shows one.
+// The overlay host: the dialog the overlay controller names, and the notification window while
+// the notification back end shows one.
 Item {
     id: root
 
     readonly property string notificationPath: "qrc:/AppWidgets/Notifications/NotificationWindow.qml"
+    readonly property var overlayController: AppManager.overlayController
+
+    // A dialog opens when loaded; once it closes, the overlay controller forgets it.
+    Loader {
+        id: dialogLoader
+        objectName: "dialogLoader"
+        anchors.fill: parent
+        source: root.overlayController ? root.overlayController.dialogPath : ""
+        onLoaded: if (item.open) item.open()
+    }
+    Connections {
+        target: dialogLoader.item
+        ignoreUnknownSignals: true
+        function onClosed() {
+            if (root.overlayController)
+                root.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.NONE, {})
+        }
+    }
 
     Loader {
         id: notificationLoader

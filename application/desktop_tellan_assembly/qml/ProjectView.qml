@@ -1,91 +1,114 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
-import QtPositioning
-import KwfWidgets
+import QtQuick.Window
 import Theme
-import Tillora.MapView
 import com.kwarel.DesktopTellanAssembly
+import com.kwarel.Common
+import "Workspace"
+import "Sidebar/LeftSidebar"
+import "Sidebar/RightSidebar"
 
-// The open project: its toolbar above the map, which shows the selected layer's picture and the
-// project's boundaries.
+// The open project's workspace: the toolbar, one or two maps with their overlays and tools, and
+// the left and right sidebars whose pages follow the workspace state and the selected layer.
 Rectangle {
     id: root
     objectName: "projectView"
     color: Theme.backgroundDarkColor
 
     readonly property var project: AppManager.currentProject
-    readonly property var selectedLayer: project ? project.selectedLayer : null
-    readonly property var imageData: selectedLayer && selectedLayer.mapImageData ? selectedLayer.mapImageData : null
+    readonly property int projectState: project ? project.projectState : ApplicationEnum.ProjectState.INVALID
+    readonly property int mapDisplayMode: project ? project.mapDisplayMode : ApplicationEnum.MapDisplayMode.NORMAL
+    readonly property var customProperties: project ? project.customProperties : null
+    readonly property var toolbarController: customProperties && customProperties.toolbarController
+                                             ? customProperties.toolbarController : null
+    readonly property bool busy: AppManager.busyStateController ? AppManager.busyStateController.isBusy : false
+    readonly property bool blocked: AppManager.busyStateController ? AppManager.busyStateController.isBlocked : false
+    // 54 device-independent pixels snapped to whole device pixels.
+    readonly property real toolbarHeight: Math.round(54 * Screen.devicePixelRatio) / Screen.devicePixelRatio
 
-    // Keeps the selected layer's picture in step with the map.
+    // The occupied margins over the map, passed to the map service whenever they change.
+    readonly property int occupiedLeft: leftSidebar.width + 30
+    readonly property int occupiedRight: rightSidebar.width + 30
+    readonly property int occupiedTop: projectState === ApplicationEnum.ProjectState.SATELLITE_IMPORT ? 30 : 10
+    readonly property int occupiedBottom: projectState === ApplicationEnum.ProjectState.SATELLITE_IMPORT ? 290 : 10
+
+    function sendMapMargins() {
+        if (project && project.mapService)
+            project.mapService.setVisibleMapMargins(occupiedLeft, occupiedTop, occupiedRight, occupiedBottom)
+    }
+    onOccupiedLeftChanged: sendMapMargins()
+    onOccupiedRightChanged: sendMapMargins()
+    onOccupiedTopChanged: sendMapMargins()
+    onProjectChanged: sendMapMargins()
+    Component.onCompleted: sendMapMargins()
+
+    // Sends a tool command through the project's toolbar controller.
+    function toolbarCommand(buttonId) {
+        if (toolbarController)
+            toolbarController.buttonClicked(buttonId)
+    }
+
+    // Keeps the selected layers' pictures in step with the maps.
     MapImageUpdateService {
         id: mapImageUpdates
         mapService: root.project ? root.project.mapService : null
         busyStateController: AppManager.busyStateController
     }
 
-    Rectangle {
+    ProjectViewToolbar {
         id: toolbar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 48
-        color: Theme.backgroundColor
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 6
-            Label {
-                Layout.fillWidth: true
-                text: AppManager.projects.currentProjectName
-                font: Theme.normal16
-                color: Theme.foregroundColor
-            }
-            Button {
-                objectName: "closeProjectButton"
-                text: qsTr("Close project")
-                onClicked: AppManager.projects.closeCurrentProject()
-            }
-        }
+        height: root.toolbarHeight
+        project: root.project
+        toolbarController: root.toolbarController
+        z: 2
     }
 
-    KwfMap {
-        id: projectMap
-        objectName: "projectMap"
+    ProjectViewMaps {
+        id: maps
+        objectName: "projectMaps"
+        anchors.top: toolbar.bottom
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
         anchors.left: parent.left
+        anchors.leftMargin: root.mapDisplayMode === ApplicationEnum.MapDisplayMode.NORMAL ? 0 : Theme.sidebarWidth
+        project: root.project
+        blocked: root.blocked
+        busy: root.busy
+    }
+
+    ProjectViewLeftSidebar {
+        id: leftSidebar
+        anchors.left: parent.left
+        anchors.top: toolbar.bottom
+        anchors.bottom: parent.bottom
+        z: 1
+    }
+
+    ProjectViewRightSidebar {
+        id: rightSidebar
         anchors.right: parent.right
         anchors.top: toolbar.bottom
         anchors.bottom: parent.bottom
-        zoomLevel: 3
+        z: 1
+    }
 
-        ProjectMapConnection {
-            mapService: root.project ? root.project.mapService : null
-            map: projectMap
-        }
-
-        MapQuickItem {
-            objectName: "selectedLayerImage"
-            coordinate: root.imageData ? root.imageData.coordinate : QtPositioning.coordinate()
-            zoomLevel: root.imageData ? root.imageData.zoomLevel : 0
-            visible: root.imageData !== null && root.imageData.visible && root.imageData.imageSource !== ""
-            sourceItem: Image {
-                source: root.imageData ? root.imageData.imageSource : ""
-                cache: false
-                smooth: true
-                transform: Matrix4x4 { matrix: root.imageData ? root.imageData.transform : Qt.matrix4x4() }
-            }
-        }
-
-        Repeater {
-            model: root.project ? root.project.boundaryModel : null
-            delegate: MapPolygon {
-                objectName: "boundaryOutline"
-                path: model.geoPoints
-                color: "transparent"
-                borderColor: "#ffd400"
-                borderWidth: 3
-            }
-        }
+    ProjectMapOverlayTools {
+        id: mapTools
+        objectName: "mapTools"
+        anchors.left: leftSidebar.right
+        anchors.leftMargin: 30
+        anchors.top: toolbar.bottom
+        anchors.topMargin: 10
+        anchors.right: rightSidebar.left
+        anchors.rightMargin: 30
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        project: root.project
+        toolbarController: root.toolbarController
+        busy: root.busy
+        z: 1
     }
 }

@@ -101,6 +101,18 @@ struct Sandbox {
             env.remove("DISPLAY");
         return env;
     }
+    // The names of the projects in the local user's store (records are stored base64-encoded).
+    QStringList storedProjectNames() const
+    {
+        QFile projects(path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
+        QStringList names;
+        if (!projects.open(QIODevice::ReadOnly))
+            return names;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
+            for (const QJsonValue& record : entry.toObject())
+                names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+        return names;
+    }
     int storedProjects() const
     {
         return int(QDir(path("Tillora/Data")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -236,6 +248,7 @@ TEST(Headless, OperationSuccessAndFailureInLocalUse)
     EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
     EXPECT_TRUE(text.contains("headless run failed: test::operation: the test operation was told to fail"));
     EXPECT_TRUE(text.contains("ApplicationFacade: opening db: "));
+    EXPECT_FALSE(text.contains("(NOTIFY_USER_OWNERSHIP_OF_PROJECTS)"));  // no account in local use
 }
 
 // The PROJ folder is the one PROJ itself searches (projinfo); a foreign PROJ_LIB is replaced with a
@@ -368,6 +381,8 @@ TEST(Headless, SignInWithConfiguredAccountHost)
         const QByteArray text = log.readAll();
         for (const char* secret : {"s3cret+pw", "pw-of-eve", "wrong"})
             EXPECT_FALSE(text.contains(QByteArray("login::password ") + secret)) << "password in the log";
+        // A signed-in user hears once that projects belong to the account; nobody answered here.
+        EXPECT_EQ(text.contains("(NOTIFY_USER_OWNERSHIP_OF_PROJECTS)"), c.code == 0);
     }
 }
 
@@ -426,6 +441,23 @@ QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, con
     return shot;
 }
 
+// A stored project made by the shell probe: an orthomosaic layer of the fixture orthophoto and a
+// field boundary inside its extent.
+void storeFixtureProject(Sandbox& sandbox, const std::filesystem::path& ortho)
+{
+    QFile boundary(sandbox.path("field.geojson"));
+    ASSERT_TRUE(boundary.open(QIODevice::WriteOnly));
+    boundary.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Field"},
+      "geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],[-91.99330,46.84230],[-91.99330,46.84300],
+      [-91.99430,46.84300],[-91.99430,46.84230]]]}}]})");
+    boundary.close();
+    sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
+    sandbox.extra.insert("TILLORA_PROBE_BOUNDARY", boundary.fileName());
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(sandbox.storedProjects(), 1);
+}
+
 
 // With a display (./test.sh's Xvfb, or DISPLAY set by hand): the program opens its window on a
 // fresh data folder in local use and shows the dashboard.
@@ -477,8 +509,7 @@ TEST(Window, DashboardShowsStoredProjects)
     EXPECT_GT(distinctColours(shot), 20);
 }
 
-// An archive named on the command line is imported after the user agrees, and opens; a legacy
-// project file is refused with a notification, since its import is not part of this build.
+// An archive named on the command line is imported after the user agrees, and opens.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -497,23 +528,43 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("Type: QUESTION, Code: R0020: (CONFIRM_PROJECT_IMPORT)"));
-    // The original, its copy from the round trip and the copy imported now (records are stored
-    // base64-encoded).
-    QFile projects(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
-    ASSERT_TRUE(projects.open(QIODevice::ReadOnly));
-    QStringList names;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
-        for (const QJsonValue& record : entry.toObject())
-            names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+    // The original, its copy from the round trip and the copy imported now.
+    QStringList names = sandbox.storedProjectNames();
     names.sort();
     EXPECT_EQ(names, QStringList({"New project", "New project 2", "New project 3"}));
+}
 
-    QFile legacy(sandbox.path("Old field.kwf"));
-    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
-    legacy.close();
-    const QImage refused = screenOfProgram(sandbox, {legacy.fileName()}, "importing legacy project files is not part of this build",
-                                           "legacy_refused");
-    EXPECT_FALSE(refused.isNull());
+// A legacy project folder named on the command line: after the user agrees to copy its data it
+// is imported, migrated and opened on the map; the legacy folder keeps its files.
+TEST(Window, LegacyProjectFileOnTheCommandLineIsImportedAndOpened)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    const QString legacy = sandbox.path("old/Old field");
+    ASSERT_TRUE(QDir().mkpath(legacy + "/Data"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ortho.string()), legacy + "/Data/ortho.tif"));
+    const QJsonObject layer{{"uuid", "6f1c1d2e-0000-4000-8000-00000000aa01"}, {"displayName", "Orthomosaic"},
+                            {"fileName", "ortho.tif"}, {"layerType", 0}, {"imageType", 0}, {"creationType", 2}};
+    const QJsonObject document{{"version", 20}, {"uuid", "6f1c1d2e-0000-4000-8000-0000000000f1"}, {"name", "Old field"},
+                               {"layers", QJsonArray{layer}}};
+    QFile file(legacy + "/Old field.kwf");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(document).toJson());
+    file.close();
+
+    const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", file.fileName()},
+                                        "ApplicationPageService: showing qrc:/ProjectView.qml", "legacy_project_opened",
+                                        TILLORA_PROBE);
+    ASSERT_FALSE(shot.isNull());
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("(CONFIRM_PROJECT_FILE_IMPORT)"));
+    EXPECT_EQ(sandbox.storedProjectNames(), QStringList({"Old field"}));
+    const QStringList copied = QDir(sandbox.path("Tillora/Data")).entryList({"img_*.tif"}, QDir::Files);
+    EXPECT_EQ(copied.size(), 1);
+    EXPECT_TRUE(QFile::exists(legacy + "/Data/ortho.tif"));  // copied, not moved
 }
 
 // With an account host the first screen is the sign-in page; after a command-line sign-in the
@@ -562,17 +613,9 @@ TEST(Window, StoredProjectOpensWithItsLayerAndBoundaryOnTheMap)
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     Sandbox sandbox;
     // A field inside the orthomosaic's extent.
-    QFile boundary(sandbox.path("field.geojson"));
-    ASSERT_TRUE(boundary.open(QIODevice::WriteOnly));
-    boundary.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Field"},
-      "geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],[-91.99330,46.84230],[-91.99330,46.84300],
-      [-91.99430,46.84300],[-91.99430,46.84230]]]}}]})");
-    boundary.close();
-    sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
-    sandbox.extra.insert("TILLORA_PROBE_BOUNDARY", boundary.fileName());
-    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture"}, sandbox);
-    ASSERT_EQ(made.code, 0) << made.err.toStdString();
-    ASSERT_EQ(sandbox.storedProjects(), 1);
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
 
     const QString record = sandbox.path("view.txt");
     const QString grab = sandbox.path("project_with_layers.png");
@@ -597,7 +640,9 @@ TEST(Window, StoredProjectOpensWithItsLayerAndBoundaryOnTheMap)
             else if (c.green() > c.blue() + 15 && c.green() >= c.red() - 10 && c.saturation() > 40)
                 ++field;
         }
-    EXPECT_GT(outline, 200) << "boundary outline pixels";
+    // The map shows the field boundaries in the default state only once the user asks for them
+    // (the boundary state shows them: the workspace test).
+    EXPECT_EQ(outline, 0) << "boundary outline pixels";
     EXPECT_GT(field, 2000) << "orthomosaic pixels";
     QFile log(sandbox.path("data/Kwarel/Tillora/Log/applicationLog.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -666,4 +711,147 @@ TEST(Headless, UninstallLogoutClearsTheSession)
     EXPECT_FALSE(settingsText().contains("ada@example.com"));
     // Signed out: a headless run must sign in again.
     EXPECT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 1);
+}
+
+// The workspace in the real main window: a stored project with an orthomosaic and a boundary opens
+// with its sidebars; every workspace state shows the pages its sidebars name (screenshots kept in
+// the build folder, "screenshots/workspace"); then the import page scans a folder of images, the
+// processing options dialog opens and is applied, the capture events show as circles on the map,
+// and processing (a scripted pipeline writing the fixture orthomosaic) ends in new layers.
+TEST(Window, WorkspaceStatesAndImportToProcessing)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+
+    // Five photos of a flight (the scripted pipeline reads only their names).
+    QDir().mkpath(sandbox.path("flight"));
+    for (int i = 1; i <= 5; ++i) {
+        QFile photo(sandbox.path(QString("flight/DJI_%1.JPG").arg(i, 4, 10, QChar('0'))));
+        ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+        photo.write("x");
+    }
+    const QString shots = QDir::currentPath() + "/screenshots/workspace";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("workspace.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_PROBE_IMAGES", sandbox.path("flight"));
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::workspace"}, sandbox, true);
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(walked.code, 0) << lines.join('\n').toStdString() << walked.err.toStdString();
+
+    QHash<QString, QStringList> states;
+    QHash<QString, QStringList> steps;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split('|');
+        if (fields.first() == "state")
+            states.insert(fields.value(1), fields.mid(1));
+        else
+            steps.insert(fields.first(), fields.mid(1));
+    }
+    // state | reached | left page | left width | right page | right width | state overlay
+    struct Expected {
+        const char* state;
+        const char* left;
+        const char* right;
+        const char* overlay;
+    };
+    const Expected expected[] = {
+        {"DEFAULT", "qrc:/Sidebar/LeftSidebar/Layers.qml", "qrc:/Sidebar/RightSidebar/LayerSettings/LayerSettings.qml",
+         "qrc:/Workspace/MapOverlays/DefaultMapOverlay.qml"},
+        {"INDEX", "qrc:/Sidebar/LeftSidebar/IndexGenerator.qml", "", ""},
+        {"MAGIC_TOOL", "qrc:/Components/DidarAdar/Sidebar.qml", "", ""},
+        {"INDEX_CALCULATOR", "qrc:/Sidebar/LeftSidebar/IndexCalculator.qml", "", "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml"},
+        {"COMPARE", "qrc:/Workspace/Sidebar/Comparison.qml", "", ""},
+        {"MEASURE", "", "", "qrc:/MapOverlays/MeasurementMapOverlay.qml"},
+        {"ANNOTATE", "qrc:/Sidebar/LeftSidebar/Layers.qml", "qrc:/Sidebar/RightSidebar/LayerSettings/LayerSettings.qml", ""},
+        {"IMPORT", "qrc:/Sidebar/LeftSidebar/Import/ImportImages.qml", "", "qrc:/Workspace/MapOverlays/ScanImagesMapOverlay.qml"},
+        {"SCAN_IMAGES_SUMMARY", "qrc:/Workspace/Sidebar/ScanImagesSummary.qml", "", "qrc:/Workspace/MapOverlays/ScanImagesMapOverlay.qml"},
+        {"EXPORT", "", "qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml", ""},
+        {"TRIM", "qrc:/Sidebar/LeftSidebar/TrimLayers.qml", "", ""},
+        {"BOUNDARY", "qrc:/Sidebar/LeftSidebar/Layers.qml", "qrc:/Sidebar/RightSidebar/Boundaries/BoundariesSettings.qml", ""},
+        {"SATELLITE_IMPORT", "", "", nullptr},
+        {"TARGETED_OPERATION", "qrc:/Sidebar/LeftSidebar/TargetedOperations/CreateOperationLayer.qml",
+         "qrc:/Sidebar/RightSidebar/TargetedOperations/TOpsZonationSettings.qml", ""},
+        {"PLANT_COUNTING", "qrc:/Components/PlantCounting/Sidebar.qml", "", ""},
+        {"BASEMAP_LAYER", "qrc:/Components/BasemapLayer/Sidebar.qml", "", ""},
+    };
+    for (const Expected& e : expected) {
+        const QStringList s = states.value(e.state);
+        ASSERT_EQ(s.size(), 7) << e.state;
+        EXPECT_EQ(s[1].toStdString(), e.state) << "the project reached the state";
+        EXPECT_EQ(s[2].toStdString(), e.left) << e.state;
+        EXPECT_EQ(s[4].toStdString(), e.right) << e.state;
+        // A page shows its sidebar at the theme's width; an empty page hides it.
+        EXPECT_EQ(s[3].toDouble() > 0, *e.left != 0) << e.state << " left width " << s[3].toStdString();
+        EXPECT_EQ(s[5].toDouble() > 0, *e.right != 0) << e.state << " right width " << s[5].toStdString();
+        if (e.overlay)
+            EXPECT_EQ(s[6].toStdString(), e.overlay) << e.state;
+        EXPECT_TRUE(QFileInfo::exists(shots + "/workspace_" + e.state + ".png")) << e.state;
+    }
+    // The boundary state draws the field's outline over the orthomosaic.
+    const QImage boundaryShot(shots + "/workspace_BOUNDARY.png");
+    int outline = 0;
+    for (int y = 0; y < boundaryShot.height(); ++y)
+        for (int x = 0; x < boundaryShot.width(); ++x) {
+            const QColor c = boundaryShot.pixelColor(x, y);
+            outline += c.red() > 230 && c.green() > 190 && c.green() < 230 && c.blue() < 40;
+        }
+    EXPECT_GT(outline, 200) << "boundary outline pixels";
+
+    // No page of the workspace failed to load or bind.
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << lines.join('\n').toStdString();
+
+    // The import: the toolbar controller and the processing service come with the project.
+    if (steps.contains("skipped"))
+        GTEST_SKIP() << steps.value("skipped").join(' ').toStdString();
+    EXPECT_EQ(steps.value("toolbar"), QStringList({"1", "1"}));
+    // The scan summary with the options dialog over it (the fast workflow preset).
+    ASSERT_EQ(steps.value("dialog").size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("dialog")[0], "SCAN_IMAGES_SUMMARY");
+    EXPECT_EQ(steps.value("dialog")[1], "qrc:/Workspace/Sidebar/ScanImagesSummary.qml");
+    EXPECT_EQ(steps.value("dialog")[3], "0");
+    const QStringList summary = steps.value("summary");
+    ASSERT_EQ(summary.size(), 6) << lines.join('\n').toStdString();
+    EXPECT_EQ(summary[0], "SCAN_IMAGES_SUMMARY");
+    EXPECT_EQ(summary[1], "1") << "circles shown";
+    EXPECT_EQ(summary[3], "1") << "processing can start";
+    // Each capture event is a disc of the fill colour at its position on the map.
+    const QImage shot(shots + "/scan_summary.png");
+    ASSERT_FALSE(shot.isNull());
+    const QColor fill(summary[4]);
+    int discs = 0;
+    for (const QString& point : summary[5].split(';', Qt::SkipEmptyParts)) {
+        const QStringList xy = point.split(',');
+        const QPoint centre(xy[0].toInt(), xy[1].toInt());
+        const qreal scale = shot.width() / qreal(std::max(1, shot.width())); // grabs are in device pixels
+        const QColor pixel = shot.pixelColor(QPoint(qRound(centre.x() * scale), qRound(centre.y() * scale)));
+        if (std::abs(pixel.red() - fill.red()) + std::abs(pixel.green() - fill.green()) + std::abs(pixel.blue() - fill.blue()) < 40)
+            ++discs;
+    }
+    EXPECT_EQ(discs, 5) << summary[5].toStdString() << " fill " << fill.name().toStdString();
+
+    // Processing ended on the map with the new orthomosaic and surface model selected and listed.
+    const QStringList processed = steps.value("processed");
+    ASSERT_EQ(processed.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_EQ(processed[0], "DEFAULT");
+    // The fixture's orthomosaic and the run's orthomosaic and surface model.
+    EXPECT_EQ(processed[2].split(',').size(), 3) << processed[2].toStdString();
+    EXPECT_TRUE(processed[2].contains("Surface model")) << processed[2].toStdString();
+    EXPECT_NE(processed[1], "none");
+    EXPECT_TRUE(QFileInfo::exists(shots + "/processed.png"));
+
+    // A right-click on the orthomosaic shows the marker with its three colour bands.
+    EXPECT_EQ(steps.value("marker"), QStringList({"1", "3", "3"})) << lines.join('\n').toStdString();
+    // A typed coordinate in the map search gives one "GPS" result that places the marker there.
+    EXPECT_EQ(steps.value("search"), QStringList({"1", "GPS"}));
+    EXPECT_EQ(steps.value("searched"), QStringList({"46.8427", "-91.9940"}));
 }

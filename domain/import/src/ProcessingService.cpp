@@ -27,6 +27,8 @@ QString nameOf(const ImageLayer* layer) { return layer ? layer->displayName() : 
 
 ProcessingService::ProcessingService(Project* project) : QObject(project), m_project(project)
 {
+    if (project)
+        connect(project, &Project::projectStateChanged, this, &ProcessingService::onProjectStateChanged);
     // A project closed during a run: the run stops and its placeholder goes, without a new scan.
     if (project)
         connect(project, &Project::projectAboutToBeClosed, this, [this] {
@@ -47,7 +49,9 @@ Project* ProcessingService::project() const { return m_project; }
 
 ScanImagesBackend* ProcessingService::createScanImagesBackend()
 {
-    auto* backend = new ScanImagesBackend(ApplicationPaths::cameraParametersFile(), nullptr, true, this);
+    // The project's map: the capture events show on it, and it moves to them.
+    auto* backend = new ScanImagesBackend(ApplicationPaths::cameraParametersFile(), nullptr, true, this,
+                                          m_project ? m_project->mapService() : nullptr);
     setScanImagesBackend(backend);
     return backend;
 }
@@ -61,6 +65,34 @@ void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend)
         m_scan->deleteLater();
     }
     m_scan = backend;
+    if (m_scan) {
+        // A failed or cancelled scan, or options closed without saving, go back to the import page.
+        connect(m_scan, &ScanImagesBackend::scanningImagesCompleted, this, [this](application::Result result) {
+            if (result == application::Result::FAILED || result == application::Result::CANCELLED)
+                setProjectState(application::ProjectState::IMPORT);
+        });
+        connect(m_scan, &ScanImagesBackend::processingOptionsSaved, this, [this](bool saved) {
+            if (!saved)
+                setProjectState(application::ProjectState::IMPORT);
+        });
+    }
+    emit scanImagesBackendChanged();
+}
+
+void ProcessingService::setProjectState(application::ProjectState state)
+{
+    if (m_project && !m_headless)
+        m_project->setProjectState(state);
+}
+
+void ProcessingService::onProjectStateChanged(application::ProjectState oldState, application::ProjectState)
+{
+    // The scan lives as long as its summary page.
+    if (oldState != application::ProjectState::SCAN_IMAGES_SUMMARY || !m_scan)
+        return;
+    m_scan->disconnect(this);
+    m_scan->deleteLater();
+    m_scan = nullptr;
     emit scanImagesBackendChanged();
 }
 
@@ -116,6 +148,8 @@ void ProcessingService::start(bool isPhotoStreaming)
         ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
     ProcessImagesBackend* raw = backend.get();
     raw->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
+    // Processing shows on the map: the scan's contents now belong to the processing back end.
+    setProjectState(application::ProjectState::DEFAULT);
     setProcessImagesBackend(std::move(backend));
     QSet<QString> names = m_project->layerNames();
     ImageLayer* placeholder = raw->startProcessing(m_project->id(), names);
@@ -145,9 +179,12 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
     if (result != ProcessImagesBackend::Result::SUCCESS) {
         removePlaceholder();
         // A cancelled run goes back to the scan of the same images, with the same settings.
-        if (result == ProcessImagesBackend::Result::CANCELLED && m_processing && !m_headless)
+        const bool rescan = result == ProcessImagesBackend::Result::CANCELLED && m_processing && !m_headless;
+        if (rescan)
             setScanImagesBackend(m_processing->recreateScanImagesBackend(this, ApplicationPaths::cameraParametersFile()));
         setProcessImagesBackend(nullptr);
+        if (rescan)
+            setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
         emit processingStopped(QStringLiteral("processing ended with %1").arg(internal));
         return;
     }

@@ -118,3 +118,58 @@ TEST(ProcessingService, ClosingTheProjectStopsTheRunWithoutANewScan)
     EXPECT_EQ(service->scanImagesBackend(), scan) << "no new scan";
     import::setPipelineFactory({});
 }
+
+// The workspace follows the import: the summary after a cancelled run, the import page after a
+// failed scan or options closed unsaved, the map when processing starts; leaving the summary
+// drops its scan.
+TEST(ProcessingService, WorkspaceStatesFollowTheImport)
+{
+    using application::ProjectState;
+    QTemporaryDir images;
+    auto record = endlessRun(images);
+    BusyStateController busy(0);
+    ProjectDependencies dependencies;
+    dependencies.busyStateController = &busy;
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "States", dependencies);
+    project->finishLoading(ProjectState::DEFAULT);
+    auto* service = new ProcessingService(project.get());
+
+    // Options closed without saving: back to the import page, and the scan goes with the summary.
+    project->setProjectState(ProjectState::SCAN_IMAGES_SUMMARY);
+    QPointer<ScanImagesBackend> scan = service->createScanImagesBackend();
+    emit scan->processingOptionsSaved(true);
+    EXPECT_EQ(project->projectState(), ProjectState::SCAN_IMAGES_SUMMARY);
+    emit scan->processingOptionsSaved(false);
+    EXPECT_EQ(project->projectState(), ProjectState::IMPORT);
+    EXPECT_EQ(service->scanImagesBackend(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scan.isNull(); }, 2000)) << "deleted later";
+
+    // A failed scan (an empty folder) goes back to the import page too.
+    QTemporaryDir empty;
+    project->setProjectState(ProjectState::SCAN_IMAGES_SUMMARY);
+    ScanImagesBackend* failing = service->createScanImagesBackend();
+    QSignalSpy failed(failing, &ScanImagesBackend::scanningImagesCompleted);
+    failing->addFilesOrFolder({QUrl::fromLocalFile(empty.path())});
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_EQ(failed.first().first().value<application::Result>(), application::Result::FAILED);
+    EXPECT_EQ(project->projectState(), ProjectState::IMPORT);
+
+    // Leaving another state keeps the scan; processing starts on the map; a cancel returns to the
+    // summary of the same images.
+    project->setProjectState(ProjectState::SCAN_IMAGES_SUMMARY);
+    ScanImagesBackend* good = service->createScanImagesBackend();
+    QSignalSpy scanned(good, &ScanImagesBackend::scanningImagesCompleted);
+    good->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
+    ASSERT_TRUE(scanned.wait(5000));
+    EXPECT_EQ(project->projectState(), ProjectState::SCAN_IMAGES_SUMMARY);
+    QSignalSpy stopped(service, &ProcessingService::processingStopped);
+    service->startProcessing(false);
+    ASSERT_NE(service->processImagesBackend(), nullptr);
+    EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
+    service->processImagesBackend()->cancel();
+    ASSERT_TRUE(stopped.wait(10000));
+    EXPECT_EQ(project->projectState(), ProjectState::SCAN_IMAGES_SUMMARY);
+    EXPECT_NE(service->scanImagesBackend(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
+    import::setPipelineFactory({});
+}

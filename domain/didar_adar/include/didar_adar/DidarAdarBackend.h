@@ -7,6 +7,8 @@ namespace didar_adar {
 
 namespace enums {
 Q_NAMESPACE
+// QML always writes the enumeration name between namespace and key.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 // What the magic tool's result becomes in the project.
 enum class MagicToolExportType : int { AREA_ANNOTATION = 0, BOUNDARY = 1, OBSTACLE = 2, OPERATION = 3 };
 Q_ENUM_NS(MagicToolExportType)

@@ -39,11 +39,14 @@ public slots:
     void onProcessingImagesFinished(ProcessImagesBackend::Result result, ImageLayer* orthoLayer,
                                     QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
                                     ImageLayer* indexLayer, ImageLayer* layerToBeSelected);
+    void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
 
 private:
     void start(bool isPhotoStreaming);
     void setProcessImagesBackend(std::unique_ptr<ProcessImagesBackend> backend);
     void removePlaceholder();
+    // The workspace follows the import (never in a headless run).
+    void setProjectState(application::ProjectState state);
 
     QPointer<Project> m_project;
     QPointer<ScanImagesBackend> m_scan;

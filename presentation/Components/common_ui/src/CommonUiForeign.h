@@ -226,7 +226,7 @@ QML_NAMED_ELEMENT(StatusMessage)
 } // namespace StatusMessageNamespaceForeign
 
 // The map-image updates of the workspace's map views (created in QML).
-struct MapImageUpdateServiceForeign {
+struct CommonUiMapImageUpdateServiceForeign {
     Q_GADGET
     QML_FOREIGN(MapImageUpdateService)
     QML_NAMED_ELEMENT(MapImageUpdateService)

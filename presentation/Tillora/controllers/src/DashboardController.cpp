@@ -6,6 +6,7 @@
 
 #include "utils/Log.h"
 
+#include <QUrl>
 #include <QQmlEngine>
 
 namespace tellan::controllers {
@@ -138,20 +139,23 @@ void DashboardController::sortProjects()
 void DashboardController::fillDemoModel()
 {
     const Product* product = Product::instance();
+    // The cards open their addresses in the browser: only https addresses are kept (a card
+    // without one opens nothing).
+    auto https = [](const QString& link) { return QUrl(link).scheme() == QLatin1String("https") ? link : QString(); };
     // The help-centre articles of the first cards live under the knowledge base.
     auto help = [product](const char* article) {
         const QString base = product ? product->knowledgeBaseUrl().toString() : QString();
         return base.isEmpty() ? QString() : base + (base.endsWith('/') ? "" : "/") + QLatin1String(article);
     };
-    const QString community = product ? product->communityUrl().toString() : QString();
+    const QString community = https(product ? product->communityUrl().toString() : QString());
     m_demoModel->setItems({
-        {tr("My first vegetation index map"), help("11000000000001"),
+        {tr("My first vegetation index map"), https(help("11000000000001")),
          tr("Download the example imagery and learn how to create a vegetation index map."),
          "qrc:/images/tutorial_card1_vegetation_index.png"},
-        {tr("Weeds on fallow detection"), help("11000000000002"),
+        {tr("Weeds on fallow detection"), https(help("11000000000002")),
          tr("Detect weeds on fallow (Green on Brown) by using the Targeted Operation zonation feature."),
          "qrc:/images/tutorial_card2_weeds_fallow.png"},
-        {tr("Pasture weeds detection"), help("11000000000003"),
+        {tr("Pasture weeds detection"), https(help("11000000000003")),
          tr("Detect weeds on pasture (Green on Green) by using the Magic Tool."),
          "qrc:/images/tutorial_card3_pasture_weeds.png"},
         {tr("Support assistant"), QString(),
@@ -159,10 +163,10 @@ void DashboardController::fillDemoModel()
          "qrc:/images/tutorial_card4_support.png"},
         {tr("Community"), community, tr("Share your experience and learn from other users in our community."),
          "qrc:/images/tutorial_card5_community.png"},
-        {tr("Tutorial videos"), product ? product->videoTutorialsUrl().toString() : QString(),
+        {tr("Tutorial videos"), https(product ? product->videoTutorialsUrl().toString() : QString()),
          tr("Explore TILLORA with our tutorials, from beginner features to advanced use cases."),
          "qrc:/images/tutorial_card6_tutorial.png"},
-        {tr("TILLORA Essentials certification"), product ? product->trainingUrl().toString() : QString(),
+        {tr("TILLORA Essentials certification"), https(product ? product->trainingUrl().toString() : QString()),
          tr("Take our online course to learn about the full TILLORA workflow, then get certified!"),
          "qrc:/images/tutorial_card7_certification.png"},
     });

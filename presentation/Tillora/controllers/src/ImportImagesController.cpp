@@ -61,6 +61,7 @@ void ImportImagesController::import(application::ImportImagesMode mode, const QL
                         types.append(type);
                 }
             }
+            project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
             ScanImagesBackend* scan = m_service->createScanImagesBackend();
             scan->importImages(urls, layers, types);
         } catch (const std::exception& error) {
@@ -99,7 +100,8 @@ void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::Lay
     connect(m_import.get(), &ImportGeoTiffBackend::finished, this,
             [this, target, creationType](const ImportGeoTiffBackend::ImportGeoTiffResult& result) {
                 release();
-                if (result.code == ImportGeoTiffBackend::ResultCode::SUCCESS && result.layer) {
+                using Code = ImportGeoTiffBackend::ResultCode;
+                if (result.code == Code::SUCCESS && result.layer) {
                     if (creationType != application::LayerCreationType::UNKNOWN)
                         result.layer->setCreationType(creationType);
                     if (target) {
@@ -110,6 +112,10 @@ void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::Lay
                         delete result.layer;
                     }
                 }
+                // The workspace goes back to the map, or to the import page after a cancel.
+                if (target)
+                    target->setProjectState(result.code == Code::CANCELLED ? application::ProjectState::IMPORT
+                                                                           : application::ProjectState::DEFAULT);
                 emit geoTiffImportFinished(result.code);
             });
     connect(m_import.get(), &ImportGeoTiffBackend::cannotDetermineLayerType, this, &ImportImagesController::askToSetLayerType);

@@ -90,3 +90,33 @@ TEST_F(ControllersTest, ProjectsIOControllerTexts)
     controller.model()->checkAll(); // nothing listed: no projects selected
     EXPECT_EQ(controller.projectsSelectionInfoText(), "No projects selected");
 }
+
+namespace {
+// A product whose addresses are not all https.
+class MixedLinksProduct : public TestProduct {
+public:
+    QUrl knowledgeBaseUrl() const override { return QUrl("http://example.invalid/kb"); }
+    QUrl videoTutorialsUrl() const override { return QUrl("https://videos.example.invalid/channel"); }
+    QUrl trainingUrl() const override { return QUrl("javascript:alert(1)"); }
+    QUrl communityUrl() const override { return QUrl("file:///etc/passwd"); }
+};
+} // namespace
+
+// The tutorial cards open only https addresses; anything else leaves the card without a link.
+TEST_F(ControllersTest, TutorialCardsKeepOnlyHttpsLinks)
+{
+    Product::setInstance(std::make_unique<MixedLinksProduct>());
+    QStringList links;
+    {
+        DashboardController controller;
+        const auto* cards = controller.projectsDemoModel();
+        ASSERT_EQ(cards->rowCount(), 7);
+        for (int row = 0; row < cards->rowCount(); ++row)
+            links << cards->data(cards->index(row, 0), ProjectDemoItemModel::Link).toString();
+    }
+    Product::setInstance(std::make_unique<TestProduct>());
+    EXPECT_EQ(links, QStringList({"", "", "", "", "", "https://videos.example.invalid/channel", ""}));
+    DashboardController https;
+    EXPECT_EQ(https.projectsDemoModel()->data(https.projectsDemoModel()->index(0, 0), ProjectDemoItemModel::Link).toString(),
+              "https://example.invalid/kb/11000000000001");
+}

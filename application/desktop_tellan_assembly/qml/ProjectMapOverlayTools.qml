@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
+import com.kwarel.Common
+import com.kwarel.Tellan 1.0
+
+// The map tools at the top left of the map area: compare, the annotation or boundary tool and
+// the place search; the basemap type button at the bottom left. The tools act only through the
+// project's toolbar controller. Unfolding one tool folds the others; returning to the default
+// state folds them all.
+Item {
+    id: root
+
+    property var project: null
+    property var toolbarController: null
+    property bool busy: false
+
+    readonly property int workspaceState: project ? project.projectState : ApplicationEnum.ProjectState.INVALID
+    readonly property var statistics: project ? project.statistics : null
+    readonly property var overlayController: project ? project.mapOverlayController : null
+    readonly property bool importing: workspaceState === ApplicationEnum.ProjectState.IMPORT
+                                      || workspaceState === ApplicationEnum.ProjectState.SCAN_IMAGES_SUMMARY
+    readonly property bool inDefaultOrCompare: workspaceState === ApplicationEnum.ProjectState.DEFAULT
+                                               || workspaceState === ApplicationEnum.ProjectState.COMPARE
+    // The tool that is unfolded ("compare", "geometry", "search" or "").
+    property string unfolded: ""
+
+    onWorkspaceStateChanged: if (workspaceState === ApplicationEnum.ProjectState.DEFAULT) unfolded = ""
+
+    function send(buttonId) {
+        if (toolbarController)
+            toolbarController.buttonClicked(buttonId)
+        unfolded = ""
+    }
+    function toggle(tool) { unfolded = unfolded === tool ? "" : tool }
+
+    readonly property var geoCodingService: project && project.customProperties && project.customProperties.geoCodingService
+                                            ? project.customProperties.geoCodingService : null
+    readonly property bool searchEnabled: [ApplicationEnum.ProjectState.DEFAULT, ApplicationEnum.ProjectState.IMPORT,
+                                           ApplicationEnum.ProjectState.SATELLITE_IMPORT, ApplicationEnum.ProjectState.BOUNDARY,
+                                           ApplicationEnum.ProjectState.ANNOTATE, ApplicationEnum.ProjectState.COMPARE]
+                                          .indexOf(workspaceState) >= 0
+
+    GeoCodingController {
+        id: geoCoding
+        objectName: "geoCodingController"
+        service: root.geoCodingService
+    }
+
+    component ToolRow: RowLayout {
+        property string tool
+        property string title
+        property var choices: [] // [{ text, id }]
+        property bool toolEnabled: true
+        spacing: 4
+        Button {
+            objectName: parent.tool + "Tool"
+            text: parent.title
+            enabled: parent.toolEnabled
+            highlighted: root.unfolded === parent.tool
+            onClicked: root.toggle(parent.tool)
+        }
+        Repeater {
+            model: root.unfolded === parent.tool ? parent.choices : []
+            delegate: Button {
+                objectName: "toolChoice"
+                text: modelData.text
+                onClicked: root.send(modelData.id)
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        spacing: 6
+
+        ToolRow {
+            tool: "compare"
+            title: qsTr("Compare")
+            toolEnabled: !root.importing && !root.busy && root.inDefaultOrCompare && root.statistics !== null
+                         && (root.statistics.numAvailableMultiBandLayers + root.statistics.numAvailableSingleBandLayers) > 0
+            choices: [{ text: qsTr("Double"), id: ApplicationEnum.ProjectToolbarButtonId.DOUBLE_SCREEN },
+                      { text: qsTr("Split"), id: ApplicationEnum.ProjectToolbarButtonId.SPLIT_SCREEN }]
+        }
+        ToolRow {
+            // In the boundary state the geometry tool draws boundaries and obstacles.
+            visible: root.workspaceState === ApplicationEnum.ProjectState.BOUNDARY
+            tool: "geometry"
+            title: qsTr("Draw boundary")
+            toolEnabled: !root.busy
+            choices: [{ text: qsTr("Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_DEFAULT },
+                      { text: qsTr("AI Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_SAM },
+                      { text: qsTr("Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE },
+                      { text: qsTr("AI Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE_SAM }]
+        }
+        ToolRow {
+            visible: root.workspaceState !== ApplicationEnum.ProjectState.BOUNDARY
+            tool: "geometry"
+            title: qsTr("Annotation")
+            toolEnabled: root.project !== null && root.project.selectedLayer !== null && !root.busy
+                         && (root.workspaceState === ApplicationEnum.ProjectState.DEFAULT
+                             || root.workspaceState === ApplicationEnum.ProjectState.ANNOTATE)
+            choices: [{ text: qsTr("Point"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_POINT },
+                      { text: qsTr("Count"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_COUNT },
+                      { text: qsTr("Line"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_LINE },
+                      { text: qsTr("Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_AREA },
+                      { text: qsTr("AI Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_SAM }]
+        }
+
+        // The place search: place names and typed coordinates.
+        RowLayout {
+            spacing: 4
+            Button {
+                objectName: "searchTool"
+                text: qsTr("Search")
+                enabled: root.searchEnabled && root.geoCodingService !== null
+                highlighted: root.unfolded === "search"
+                onClicked: root.toggle("search")
+            }
+            Column {
+                visible: root.unfolded === "search"
+                TextField {
+                    id: searchField
+                    objectName: "searchField"
+                    width: 260
+                    placeholderText: qsTr("Search place or coordinates")
+                    text: geoCoding.searchString
+                    onTextEdited: geoCoding.searchString = text
+                    onAccepted: if (geoCoding.geoLocations.rowCount() > 0)
+                                    geoCoding.selectSearchResult(Math.max(0, geoCoding.geoLocations.selectedIndex))
+                }
+                Repeater {
+                    model: geoCoding.geoLocations
+                    delegate: ItemDelegate {
+                        objectName: "searchResult"
+                        width: searchField.width
+                        text: model.name !== undefined ? model.name : ""
+                        font: Theme.normal12
+                        onClicked: geoCoding.selectSearchResult(index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Theme
+import Tillora.MapView
+import com.kwarel.Common
+import "MapOverlays"
+
+// What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
+// map overlay controller names for the workspace state, and the status message.
+MapItemGroup {
+    id: root
+    objectName: "mapsOverlay"
+
+    property var project: null
+    property var map: null
+    property int mapPosition: ApplicationEnum.MapPosition.LEFT
+    property var selectedLayer: null
+
+    readonly property var overlayController: project ? project.mapOverlayController : null
+    readonly property var statusBackend: AppManager.statusMessageWindowBackend
+
+    width: map ? map.width : 0
+    height: map ? map.height : 0
+
+    BoundariesMapOverlay {
+        objectName: "boundariesOverlay"
+        project: root.project
+        visible: !root.overlayController || root.overlayController.boundariesVisible
+    }
+
+    // The state overlay's items are placed on the map like the map's own: the loaded item is
+    // handed to this group.
+    MapItemGroup {
+        id: stateOverlayHost
+        objectName: "stateOverlayHost"
+        width: root.width
+        height: root.height
+    }
+    Loader {
+        id: stateOverlay
+        objectName: "stateOverlayLoader"
+        source: root.overlayController ? root.overlayController.overlayPath : ""
+        onLoaded: {
+            item.parent = stateOverlayHost
+            if (item.hasOwnProperty("map"))
+                item.map = root.map
+            if (item.hasOwnProperty("project"))
+                item.project = root.project
+        }
+    }
+
+    // The status message, 30 px above the bottom, centred.
+    Loader {
+        id: statusMessage
+        objectName: "statusMessageLoader"
+        active: root.statusBackend !== null && root.statusBackend.visible === true
+        source: root.overlayController ? root.overlayController.statusMessagePath : ""
+        x: (root.width - width) / 2
+        y: root.height - height - 30
+    }
+}

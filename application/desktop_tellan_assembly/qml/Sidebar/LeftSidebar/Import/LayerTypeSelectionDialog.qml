@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import KwfWidgets
+import Theme
+import com.kwarel.Common
+import com.kwarel.CommonUI
+
+// Asks which kind of layer a GeoTIFF holds when the file does not tell: an index or a surface
+// model.
+KwfDialog {
+    id: root
+    objectName: "layerTypeSelectionDialog"
+    width: 400
+
+    signal cancel()
+    signal accept(int layerType)
+
+    onVisibleChanged: if (visible) continueButton.forceActiveFocus()
+
+    contentItem: ColumnLayout {
+        spacing: 16
+        KwfText {
+            text: qsTr("Layer type selection")
+            font: Theme.bold16
+            color: Theme.foregroundColor
+        }
+        KwfText {
+            Layout.fillWidth: true
+            text: qsTr("Select which layer type you want to import:")
+            font: Theme.bold15
+            wrapMode: Text.WordWrap
+            color: Theme.foregroundColor
+        }
+        ButtonGroup { id: types }
+        RowLayout {
+            spacing: 30
+            ColumnLayout {
+                RadioButton {
+                    id: indexButton
+                    objectName: "indexTypeButton"
+                    checked: true
+                    ButtonGroup.group: types
+                    text: LayerTypeTexts.index()
+                    onClicked: continueButton.forceActiveFocus()
+                }
+                KwfText {
+                    text: qsTr("Vegetation index") + "\n" + qsTr("(e.g NDVI)")
+                    font: Theme.normal12
+                    color: Theme.inactiveColor
+                }
+            }
+            ColumnLayout {
+                RadioButton {
+                    id: dsmButton
+                    objectName: "dsmTypeButton"
+                    ButtonGroup.group: types
+                    text: qsTr("DSM")
+                    onClicked: continueButton.forceActiveFocus()
+                }
+                KwfText {
+                    text: qsTr("Digital Surface Model") + "\n" + qsTr("(elevation data)")
+                    font: Theme.normal12
+                    color: Theme.inactiveColor
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Button {
+                text: ButtonTexts.cancel()
+                onClicked: { root.cancel(); root.close() }
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                id: continueButton
+                objectName: "layerTypeContinueButton"
+                text: ButtonTexts.continueStr()
+                highlighted: true
+                enabled: types.checkedButton !== null
+                onClicked: {
+                    root.accept(dsmButton.checked ? ApplicationEnum.ImageLayerType.DSM : ApplicationEnum.ImageLayerType.INDEX)
+                    root.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,298 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import KwfWidgets
+import Theme
+import com.kwarel.Common
+import com.kwarel.CommonUI
+import com.kwarel.Tellan 1.0
+import AppWidgets.Notifications
+
+// The processing options of a scanned dataset: fast or accurate workflow, weather, resolution and
+// the advanced switches. Opened after a scan (mode NEW) or to edit the options (mode EDIT).
+KwfDialog {
+    id: root
+    objectName: "processingSettingsDialog"
+    width: 600
+    height: Math.min(parent ? parent.height - 40 : 700, 760)
+
+    // The dialog modes of the processing settings.
+    readonly property int modeNew: 0
+    readonly property int modeEdit: 1
+    // The workflows and weather conditions as the controller takes them.
+    readonly property int workflowFast: 0
+    readonly property int workflowAccurate: 1
+    readonly property int weatherUnset: -1
+    readonly property int weatherOvercast: 1
+    readonly property int weatherSunny: 2
+
+    readonly property var processingService: AppManager.currentProject && AppManager.currentProject.customProperties
+                                             && AppManager.currentProject.customProperties.processing
+                                             ? AppManager.currentProject.customProperties.processing : null
+    readonly property var scanImagesBackend: processingService ? processingService.scanImagesBackend : null
+    readonly property int mode: AppManager.overlayController && AppManager.overlayController.dialogProperties
+                                && AppManager.overlayController.dialogProperties.ProcessingSettingsMode !== undefined
+                                ? AppManager.overlayController.dialogProperties.ProcessingSettingsMode : modeNew
+    readonly property var product: AppManager.product
+
+    function focusApply() { applyButton.forceActiveFocus() }
+    function productUrl(name) { return product && product[name] !== undefined ? String(product[name]) : "" }
+    function apply() { controller.saveProcessingOptions(true) }
+    function cancelDialog() {
+        if (mode === modeNew)
+            controller.saveProcessingOptions(false)
+        root.close()
+    }
+
+    onVisibleChanged: if (visible) focusApply()
+
+    ProcessingOptionsController {
+        id: controller
+        objectName: "processingOptionsController"
+        scanImagesBackend: root.scanImagesBackend
+        onProcessingOptionsSaved: root.close()
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            KwfColorizedAlphaImage {
+                source: "qrc:/images/settings.svg"
+                sourceSize: Qt.size(20, 20)
+                color: Theme.foregroundColor
+            }
+            KwfText {
+                Layout.fillWidth: true
+                text: qsTr("Processing options")
+                font: Theme.bold16
+                color: Theme.foregroundColor
+            }
+            KwfText {
+                visible: root.productUrl("processingSettingsKnowledgeBaseUrl") !== ""
+                text: "<a href=\"" + root.productUrl("processingSettingsKnowledgeBaseUrl") + "\">" + LinkTexts.learnMore() + "</a>"
+                textFormat: Text.RichText
+                font: Theme.normal12
+                onLinkActivated: function(link) { if (link.startsWith("https://")) Qt.openUrlExternally(link) }
+            }
+        }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                width: scroll.availableWidth
+                spacing: 14
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 80
+                    ButtonGroup { id: workflows }
+                    ColumnLayout {
+                        Layout.preferredWidth: (parent.width - 80) / 2
+                        Layout.alignment: Qt.AlignTop
+                        RadioButtonWithExplanation {
+                            id: fastButton
+                            objectName: "fastProcessingButton"
+                            Layout.fillWidth: true
+                            text: qsTr("Fast processing")
+                            checked: controller.workFlowType === root.workflowFast
+                            ButtonGroup.group: workflows
+                            explanationText: "<i>" + qsTr("Rapid results. Good orthomosaic and coarse height model.") + "</i><br>"
+                                             + setBold(qsTr("Ideal for:")) + spaceTr()
+                                             + qsTr("In field results for scouting & variable rate applications")
+                            onClicked: controller.workFlowType = root.workflowFast
+                        }
+                        NotificationBox {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 28
+                            Layout.rightMargin: -80
+                            visible: root.scanImagesBackend !== null && root.scanImagesBackend.unsuportedCamerasDetected
+                            type: NotificationBox.Type.WARNING
+                            hasRoundCorners: true
+                            textFont: Theme.normal12
+                            learnMoreLink: root.productUrl("cameraNotOfficiallySuportedLearnMoreUrl")
+                            text: qsTr("The \"fast\" processing option is not officially supported for this camera. Location errors are possible. Use \"accurate\" if possible.")
+                        }
+                    }
+                    RadioButtonWithExplanation {
+                        id: accurateButton
+                        objectName: "accurateProcessingButton"
+                        Layout.preferredWidth: (parent.width - 80) / 2
+                        Layout.alignment: Qt.AlignTop
+                        text: qsTr("Accurate processing")
+                        checked: controller.workFlowType === root.workflowAccurate
+                        ButtonGroup.group: workflows
+                        explanationText: "<i>" + qsTr("Accurate orthomosaic & detailed height model.") + "</i><br>"
+                                         + setBold(qsTr("Ideal for:")) + spaceTr()
+                                         + qsTr("Measurements, trial plots, spot applications, elevation analysis")
+                        onClicked: controller.workFlowType = root.workflowAccurate
+                    }
+                }
+
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor }
+
+                RowLayout {
+                    objectName: "weatherRow"
+                    Layout.fillWidth: true
+                    enabled: controller.enableWeatherButtons
+                    KwfText {
+                        Layout.fillWidth: true
+                        text: qsTr("Weather conditions during capture")
+                        font: Theme.normal13
+                        color: Theme.foregroundColor
+                        MouseArea { id: weatherHover; anchors.fill: parent; hoverEnabled: true }
+                        ToolTip.visible: weatherHover.containsMouse
+                        ToolTip.text: qsTr("For more accurate radiometric correction, the weather condition during the flight should be specified.")
+                                      + "\n" + qsTr("If weather conditions are unknown, leave unselected.")
+                    }
+                    RadioButton {
+                        id: overcast
+                        objectName: "overcastButton"
+                        autoExclusive: false
+                        text: qsTr("Overcast")
+                        font: Theme.bold10
+                        checked: controller.weatherCondition === root.weatherOvercast
+                        onClicked: controller.weatherCondition = checked ? root.weatherOvercast : root.weatherUnset
+                    }
+                    RadioButton {
+                        id: clearSky
+                        objectName: "clearSkyButton"
+                        autoExclusive: false
+                        text: qsTr("Clear sky")
+                        font: Theme.bold10
+                        checked: controller.weatherCondition === root.weatherSunny
+                        onClicked: controller.weatherCondition = checked ? root.weatherSunny : root.weatherUnset
+                    }
+                }
+
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor }
+
+                RowLayout {
+                    KwfColorizedAlphaImage {
+                        source: "qrc:/images/image_size.svg"
+                        sourceSize: Qt.size(22, 22)
+                        color: Theme.foregroundColor
+                    }
+                    KwfText {
+                        text: qsTr("Resolution")
+                        font: Theme.bold13
+                        color: Theme.foregroundColor
+                    }
+                }
+                ResolutionSettings {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 36
+                    Layout.rightMargin: 36
+                    controller: controller
+                }
+
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor }
+
+                Button {
+                    id: advancedToggle
+                    objectName: "advancedSettingsToggle"
+                    flat: true
+                    checkable: true
+                    checked: false // collapsed when created
+                    text: (checked ? "\u25BE " : "\u25B8 ") + qsTr("Advanced settings")
+                    font: Theme.bold13
+                }
+                ColumnLayout {
+                    objectName: "advancedSettings"
+                    Layout.fillWidth: true
+                    visible: advancedToggle.checked
+                    spacing: 10
+
+                    ProcessingOptionsAdvancedItem {
+                        objectName: "fullBlendingItem"
+                        Layout.fillWidth: true
+                        title: qsTr("Full blending")
+                        descriptionText: "<i>" + qsTr("Slightly slower, but can improve color transitions and reduce \"honeycomb\" artifacts in some exceptional cases.")
+                                         + "</i><br><br><i>" + qsTr("See example on the right.") + "</i>"
+                        imageSource: "qrc:/images/processing_option_full_blending.png"
+                        isChecked: controller.enableFullBlending
+                        onClicked: controller.enableFullBlending = !controller.enableFullBlending
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor
+                        visible: rigItem.visible
+                    }
+                    ProcessingOptionsAdvancedItem {
+                        id: rigItem
+                        objectName: "rigRelativeItem"
+                        Layout.fillWidth: true
+                        visible: controller.workFlowType === root.workflowFast
+                        enabled: controller.enableRigRelativesSwitch
+                        title: qsTr("Rig relative calibration")
+                        descriptionText: "<i>" + qsTr("Slightly slower, but can reduce \"rainbow\" artifacts caused by misaligned color bands.")
+                                         + "</i><br><br><i>" + qsTr("See example on the right.") + "</i>"
+                        imageSource: "qrc:/images/processing_option_rig_relative_calibration.png"
+                        isChecked: controller.enableRigRelative
+                        onClicked: controller.enableRigRelative = !controller.enableRigRelative
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        enabled: controller.enableRadiometrySwitch
+                        KwfText { Layout.fillWidth: true; text: qsTr("Radiometric correction"); font: Theme.normal13; color: Theme.foregroundColor }
+                        Switch {
+                            objectName: "radiometrySwitch"
+                            checked: controller.enableRadiometry
+                            onClicked: controller.enableRadiometry = !controller.enableRadiometry
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        enabled: controller.enableGPUSwitch
+                        KwfText {
+                            Layout.fillWidth: true
+                            text: qsTr("GPU acceleration")
+                            font: Theme.normal13
+                            color: Theme.foregroundColor
+                            MouseArea { id: gpuHover; anchors.fill: parent; hoverEnabled: true }
+                            ToolTip.visible: gpuHover.containsMouse
+                            ToolTip.text: qsTr("GPU acceleration reduces processing time. Disable if you prefer to use CPU processing only. Available only for RGB datasets.")
+                        }
+                        Switch {
+                            objectName: "gpuSwitch"
+                            checked: controller.enableGPU
+                            onClicked: controller.enableGPU = !controller.enableGPU
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Button {
+                objectName: "processingCancelButton"
+                text: ButtonTexts.cancel()
+                enabled: applyButton.enabled
+                onClicked: root.cancelDialog()
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                id: applyButton
+                objectName: "processingApplyButton"
+                text: qsTr("Apply")
+                highlighted: true
+                enabled: root.scanImagesBackend !== null
+                Keys.onReturnPressed: root.apply()
+                Keys.onEnterPressed: root.apply()
+                onClicked: root.apply()
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.visible
+        onActivated: root.cancelDialog()
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import Theme
+import com.kwarel.Common
+import "../../Workspace/Sidebar"
+
+// The project's layers; a click selects a layer for the left map. The annotate and boundary
+// states show the same list under their own header.
+ProjectViewSidebarContent {
+    id: root
+    objectName: "layersPage"
+
+    readonly property var project: AppManager.currentProject
+    readonly property int workspaceState: project ? project.projectState : ApplicationEnum.ProjectState.INVALID
+
+    headerTitle: workspaceState === ApplicationEnum.ProjectState.ANNOTATE ? qsTr("Annotate")
+               : workspaceState === ApplicationEnum.ProjectState.BOUNDARY ? qsTr("Boundaries")
+               : qsTr("Layers")
+    headerBack: workspaceState === ApplicationEnum.ProjectState.DEFAULT ? null
+              : function() { if (root.project) root.project.goToNextProjectState() }
+
+    Column {
+        width: parent.width
+
+        // Whether the map shows the field boundaries (remembered by the map overlay).
+        Switch {
+            objectName: "showBoundariesSwitch"
+            x: Theme.sidebarMenuSideMargin
+            visible: root.project !== null && root.project.boundaryModel !== null && root.project.boundaryModel.rowCount() > 0
+            text: qsTr("Show boundaries")
+            font: Theme.normal12
+            checked: root.project !== null && root.project.mapOverlayController.boundariesVisible
+            onToggled: if (root.project) root.project.mapOverlayController.setBoundariesVisible(checked)
+        }
+
+        Text {
+            objectName: "noLayersText"
+            width: parent.width
+            visible: layerList.count === 0
+            padding: Theme.sidebarMenuSideMargin * 2
+            wrapMode: Text.WordWrap
+            text: qsTr("No layers yet. Use Import to add drone images or a GeoTIFF map.")
+            font: Theme.light12
+            color: Theme.inactiveColor
+        }
+
+        ListView {
+            id: layerList
+            objectName: "layerList"
+            width: parent.width
+            height: contentHeight
+            interactive: false
+            model: root.project ? root.project.layersModel : null
+            delegate: ItemDelegate {
+                id: row
+                objectName: "layerRow"
+                width: ListView.view.width
+                height: Theme.sidebarMenuItemHeight
+                highlighted: root.project && root.project.selectedLayer && root.project.selectedLayer.id === model.id
+                enabled: model.dataItemAvailable
+                contentItem: Column {
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        elide: Text.ElideRight
+                        text: model.displayName
+                        font: row.highlighted ? Theme.bold13 : Theme.normal13
+                        color: Theme.foregroundColor
+                    }
+                    Text {
+                        width: parent.width
+                        elide: Text.ElideRight
+                        visible: text !== ""
+                        text: model.isProcessing ? qsTr("Processing…")
+                              : model.layerType === ApplicationEnum.LayerType.BOUNDARY ? qsTr("Boundaries")
+                              : model.imageLayerType === ApplicationEnum.ImageLayerType.ORTHOMOSAIC ? qsTr("Orthomosaic")
+                              : model.imageLayerType === ApplicationEnum.ImageLayerType.DSM ? qsTr("Surface model")
+                              : model.imageLayerType === ApplicationEnum.ImageLayerType.INDEX ? qsTr("Index")
+                              : ""
+                        font: Theme.light11
+                        color: Theme.inactiveColor
+                    }
+                }
+                onClicked: if (root.project) root.project.setSelectedLayer(model.id)
+            }
+        }
+    }
+}

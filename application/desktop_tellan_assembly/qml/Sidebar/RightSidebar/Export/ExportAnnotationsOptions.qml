@@ -1,0 +1,10 @@
+import QtQuick
+import com.kwarel.Common
+import "../../../Workspace/Sidebar"
+
+// Export annotations: its tools are not part of this build yet.
+EmptyPage {
+    headerTitle: qsTr("Export annotations")
+    isSubLevel: true
+    headerBack: function() { if (sidebarController) sidebarController.setSidebarContent(ApplicationEnum.SidebarContent.EXPORT_MENU) }
+}

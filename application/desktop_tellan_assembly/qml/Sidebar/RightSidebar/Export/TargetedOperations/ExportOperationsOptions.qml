@@ -1,0 +1,10 @@
+import QtQuick
+import com.kwarel.Common
+import "../../../../Workspace/Sidebar"
+
+// Export operations: its tools are not part of this build yet.
+EmptyPage {
+    headerTitle: qsTr("Export operations")
+    isSubLevel: true
+    headerBack: function() { if (sidebarController) sidebarController.setSidebarContent(ApplicationEnum.SidebarContent.EXPORT_MENU) }
+}

@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls
+import QtPositioning
+import KwfWidgets
+import Theme
+import Tillora.MapView
+import com.kwarel.DesktopTellanAssembly
+import com.kwarel.Common
+import com.kwarel.Tellan 1.0
+import "MapOverlays"
+import ".."
+import "../Components/Common"
+
+// One map of the project view: the selected layer's picture, the project's overlays over it, the
+// layer name label, and the join to the project's map service.
+Item {
+    id: root
+
+    property var project: null
+    property int mapPosition: ApplicationEnum.MapPosition.LEFT
+    property var selectedLayer: null
+    property bool blocked: false
+    property bool busy: false
+    // Draws only the part left of this x (split mode); -1: all of it.
+    property real clipWidth: -1
+    // For a second map that follows the first.
+    property var mapCenter: map.center
+    property real mapZoomLevel: map.zoomLevel
+
+    readonly property alias map: map
+    readonly property var overlayController: project ? project.mapOverlayController : null
+
+    signal userMovedMap(var center, real zoom)
+
+    readonly property var picker: project ? project.mapItemPicker : null
+
+    // The location marker of this map: right-clicks and ctrl-clicks on empty map space, and
+    // placements from the map search.
+    MapMouseLocationIndicatorController {
+        id: marker
+        objectName: "locationMarkerController"
+        mapPosition: root.mapPosition
+    }
+
+    function moveTo(center, zoom) {
+        map.center = center
+        map.zoomLevel = zoom
+    }
+
+    Component.onCompleted: if (mapPosition === ApplicationEnum.MapPosition.RIGHT) moveTo(mapCenter, mapZoomLevel)
+    onMapCenterChanged: if (mapPosition === ApplicationEnum.MapPosition.RIGHT && map.center !== mapCenter) map.center = mapCenter
+    onMapZoomLevelChanged: if (mapPosition === ApplicationEnum.MapPosition.RIGHT && map.zoomLevel !== mapZoomLevel) map.zoomLevel = mapZoomLevel
+
+    Item {
+        id: clipper
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: root.clipWidth >= 0 ? root.clipWidth : parent.width
+        clip: root.clipWidth >= 0
+
+        KwfMap {
+            id: map
+            objectName: root.mapPosition === ApplicationEnum.MapPosition.LEFT ? "projectMap" : "rightMap"
+            width: root.width
+            height: root.height
+            zoomLevel: 3
+            enabled: !root.blocked
+            opacity: root.blocked ? 0.5 : 1.0
+
+            // Only the user's own moves of the right map go back to the left one.
+            onCenterChanged: if (root.mapPosition === ApplicationEnum.MapPosition.RIGHT && pointer.hovered) root.userMovedMap(map.center, map.zoomLevel)
+            onZoomLevelChanged: if (root.mapPosition === ApplicationEnum.MapPosition.RIGHT && pointer.hovered) root.userMovedMap(map.center, map.zoomLevel)
+
+            HoverHandler { id: pointer }
+
+            // Clicks go to the project's item picker (boundaries, annotations, the marker).
+            onClicked: function(position, button) {
+                if (root.picker) root.picker.processClick(root.mapPosition, map.zoomLevel, map.toCoordinate(position, false), button)
+            }
+            onClickedCtrlPressed: function(position, button) {
+                if (root.picker) root.picker.processClickCtrlPressed(root.mapPosition, map.zoomLevel, map.toCoordinate(position, false), button)
+            }
+            onDoubleClicked: function(position, button) {
+                if (root.picker) root.picker.processDoubleClick(map.zoomLevel, map.toCoordinate(position, false))
+            }
+
+            MapQuickItem {
+                objectName: "locationMarker"
+                visible: marker.showLocator && (!root.overlayController || root.overlayController.locationIndicatorCanBePlaced)
+                coordinate: marker.coordinate
+                anchorPoint: Qt.point(bubble.width / 2, bubble.height + 8)
+                z: Theme.mapLocationMouseZIndex
+                sourceItem: Item {
+                    width: bubble.width
+                    height: bubble.height + 8
+                    Rectangle {
+                        id: bubble
+                        width: Math.max(160, content.implicitWidth + 40)
+                        height: content.implicitHeight + 16
+                        radius: Theme.barRadius
+                        color: Theme.backgroundColor
+                        Column {
+                            id: content
+                            x: 10
+                            y: 8
+                            spacing: 4
+                            Text {
+                                objectName: "markerCoordinate"
+                                text: AppManager.measurementSystemHelper ? AppManager.measurementSystemHelper.formatCoord(marker.coordinate)
+                                                                         : marker.coordinate.latitude.toFixed(6) + ", " + marker.coordinate.longitude.toFixed(6)
+                                font: Theme.normal11
+                                color: Theme.foregroundColor
+                            }
+                            Text {
+                                visible: marker.valueType !== MapMouse.SpectralBandsType.None
+                                text: qsTr("Pixel value")
+                                font: Theme.light10
+                                color: Theme.inactiveColor
+                            }
+                            Text {
+                                objectName: "markerSingleValue"
+                                visible: marker.valueType === MapMouse.SpectralBandsType.DSM
+                                         || marker.valueType === MapMouse.SpectralBandsType.INDEX
+                                text: marker.valueType === MapMouse.SpectralBandsType.DSM
+                                      ? Number(marker.firstVariantValue).toFixed(2) + " m"
+                                      : Number(marker.firstVariantValue).toFixed(5)
+                                font: Theme.bold11
+                                color: Theme.foregroundColor
+                            }
+                            VariantValueTable {
+                                objectName: "markerBandTable"
+                                visible: marker.valueType === MapMouse.SpectralBandsType.MULTIBANDS
+                                rows: marker.spectralBandsData
+                            }
+                        }
+                        Text {
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: 4
+                            text: "\u00D7"
+                            font: Theme.bold13
+                            color: Theme.foregroundColor
+                            MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: marker.showLocator = false }
+                        }
+                    }
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: Theme.primaryColor
+                    }
+                }
+            }
+
+            ProjectMapConnection {
+                mapService: root.project ? root.project.mapService : null
+                map: map
+                mapPosition: root.mapPosition
+            }
+
+            MapLayers {
+                selectedLayer: root.selectedLayer
+            }
+
+            ProjectViewMapsOverlay {
+                id: overlay
+                project: root.project
+                map: map
+                mapPosition: root.mapPosition
+                selectedLayer: root.selectedLayer
+            }
+        }
+
+        // The selected layer's name.
+        Rectangle {
+            objectName: "layerNameLabel"
+            visible: root.selectedLayer !== null && root.selectedLayer !== undefined
+                     && (!root.overlayController || root.overlayController.layerNameLabelVisible)
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.topMargin: 10
+            width: nameText.implicitWidth + 20
+            height: nameText.implicitHeight + 8
+            radius: Theme.smallRadius
+            color: Theme.backgroundColor
+            opacity: 0.85
+            Text {
+                id: nameText
+                anchors.centerIn: parent
+                text: root.selectedLayer ? root.selectedLayer.displayName : ""
+                font: Theme.normal12
+                color: Theme.foregroundColor
+            }
+        }
+    }
+}

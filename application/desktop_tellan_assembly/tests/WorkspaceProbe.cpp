@@ -1,0 +1,467 @@
+// The program with a workspace driver for the tests: opens the first stored project from the
+// dashboard, walks every workspace state recording the sidebars' pages and grabbing the window,
+// then imports a folder of images from the left sidebar's import page, applies the processing
+// options and starts processing through a scripted pipeline that writes a real orthomosaic.
+#include "ApplicationInitializationService.h"
+#include "TilloraMain.h"
+
+#include "GeoTiffFixtures.h"
+#include "ScriptedPipeline.h"
+
+#include "import/ProcessingPipeline.h"
+#include "import/ProcessingService.h"
+#include "kwmap/GeoCodingService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/MapItemPicker.h"
+#include "kwproject/services/project/ProjectService.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMetaEnum>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QGeoCoordinate>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using application::ProjectState;
+
+QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+void appendRecord(const QString& line)
+{
+    QFile file(env("TILLORA_PROBE_RECORD"));
+    if (file.open(QIODevice::Append))
+        file.write(line.toUtf8() + '\n');
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickWindow* mainWindow()
+{
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
+            return quick;
+    return nullptr;
+}
+
+// QML messages that name a file of the program: a broken page shows up here.
+QStringList g_qmlWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+void captureQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // Files of the program itself (the QML modules of other parts live under "qrc:/qt-project.org").
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/"))
+        && !message.startsWith(QLatin1String("qrc:/qt-project.org/")))
+        g_qmlWarnings << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// The captures of the scripted scan: a line over the fixture orthomosaic's field.
+import::ScanReport scanReport(const QStringList& paths)
+{
+    import::ScanReport report;
+    report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
+    report.cameras.front().captureIndices.clear();
+    for (int i = 0; i < paths.size(); ++i) {
+        import::ScanReport::Capture capture;
+        capture.latitude = 46.8424 + 0.00012 * i;
+        capture.longitude = -91.9941 + 0.0002 * i;
+        capture.altitude = 300.0;
+        capture.captureTime = QStringLiteral("2023:06:01 16:31:%1").arg(10 + i);
+        capture.imagePaths = {paths.at(i)};
+        capture.valid = true;
+        report.captures.push_back(capture);
+        report.cameras.front().captureIndices.push_back(i);
+    }
+    report.processedFiles = paths;
+    report.gpuAllowed = true;
+    return report;
+}
+
+// A pipeline that reports the folder's images as captures and, when run, writes the fixture
+// orthomosaic and a flat surface model where the run asks for them.
+void installScriptedPipeline()
+{
+    import::setPipelineFactory([](const QString&) {
+        auto pipeline = std::make_unique<ScriptedPipeline>();
+        ScriptedPipeline* raw = pipeline.get();
+        raw->onAddImages = [raw](const QStringList& paths, const import::ProcessingPipeline::Progress& progress) {
+            raw->report = scanReport(paths);
+            if (progress)
+                progress(1.0f);
+        };
+        raw->script = {{1, {}}, {2, {}}, {4, {}},
+                       {8, [](ScriptedPipeline& p) {
+                            const auto& settings = p.record().settings;
+                            QFile::remove(settings.orthomosaicPath);
+                            QFile::copy(env("TILLORA_PROBE_ORTHO"), settings.orthomosaicPath);
+                            fixtures::writeFloatGeoTiff(settings.dsmPath, 64, 48, 158.5f);
+                            p.outputs = {settings.orthomosaicPath};
+                            p.dsm = settings.dsmPath;
+                        }},
+                       {9, {}}};
+        return std::unique_ptr<import::ProcessingPipeline>(std::move(pipeline));
+    });
+}
+
+QString stateKey(ProjectState state)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<ProjectState>().valueToKey(static_cast<int>(state)));
+}
+
+// Steps through the script one tick at a time; each step answers true when done.
+class Driver : public QObject {
+public:
+    explicit Driver(QObject* parent) : QObject(parent)
+    {
+        timer.setInterval(100);
+        connect(&timer, &QTimer::timeout, this, [this] { tick(); });
+        timer.start();
+    }
+
+private:
+    using Step = std::function<bool()>;
+
+    void tick()
+    {
+        if (++ticks > 3000) { // five minutes
+            appendRecord(QStringLiteral("timeout|step %1").arg(index));
+            finish(2);
+            return;
+        }
+        while (index < steps.size()) {
+            if (!steps[index]())
+                return;
+            ++index;
+            waited = 0;
+        }
+    }
+    void finish(int code)
+    {
+        timer.stop();
+        appendRecord(QStringLiteral("qmlWarnings|%1").arg(g_qmlWarnings.size()));
+        for (const QString& warning : std::as_const(g_qmlWarnings))
+            appendRecord(QStringLiteral("warning|") + warning.simplified());
+        QCoreApplication::exit(code);
+    }
+    Project* project() const
+    {
+        auto current = ProjectService::instance()->currentProject();
+        return current.get();
+    }
+    QObject* processing() const
+    {
+        Project* p = project();
+        return p && p->customProperties() ? p->customProperties()->value(QStringLiteral("processing")).value<QObject*>() : nullptr;
+    }
+    void grab(const QString& name)
+    {
+        const QString folder = env("TILLORA_SCREENSHOT_DIR");
+        if (QQuickWindow* window = mainWindow(); window && !folder.isEmpty())
+            window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    QString sidebar(const char* name) const
+    {
+        QQuickWindow* window = mainWindow();
+        QQuickItem* frame = window ? findItem(window->contentItem(), QString::fromLatin1(name)) : nullptr;
+        if (!frame)
+            return QStringLiteral("none|0");
+        QObject* controller = frame->property("controller").value<QObject*>();
+        return (controller ? controller->property("sidebarContentPath").toString() : QStringLiteral("no controller"))
+               + QLatin1Char('|') + QString::number(frame->isVisible() ? frame->width() : 0.0);
+    }
+    QQuickItem* item(const QString& name) const
+    {
+        QQuickWindow* window = mainWindow();
+        return window ? findItem(window->contentItem(), name) : nullptr;
+    }
+    // Waits until the condition holds, at most `limit` ticks.
+    bool until(const std::function<bool()>& condition, int limit, const QString& what)
+    {
+        if (condition())
+            return true;
+        if (++waited < limit)
+            return false;
+        appendRecord(QStringLiteral("failed|") + what);
+        finish(3);
+        return false;
+    }
+
+public:
+    QList<Step> steps;
+    QTimer timer;
+    int index = 0;
+    int ticks = 0;
+    int waited = 0;
+
+    void buildScript()
+    {
+        // The project view with the project's layer on the map.
+        steps << [this] {
+            return until([this] {
+                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
+                return project() && image && image->isVisible();
+            }, 600, QStringLiteral("the project view never showed its layer"));
+        };
+        steps << [this] { return ++waited > 10; }; // a few frames to draw
+        const ProjectState states[] = {
+            ProjectState::DEFAULT, ProjectState::INDEX, ProjectState::MAGIC_TOOL, ProjectState::INDEX_CALCULATOR,
+            ProjectState::COMPARE, ProjectState::MEASURE, ProjectState::ANNOTATE, ProjectState::IMPORT,
+            ProjectState::SCAN_IMAGES_SUMMARY, ProjectState::EXPORT, ProjectState::TRIM, ProjectState::BOUNDARY,
+            ProjectState::SATELLITE_IMPORT, ProjectState::TARGETED_OPERATION, ProjectState::PLANT_COUNTING,
+            ProjectState::BASEMAP_LAYER};
+        for (ProjectState state : states) {
+            steps << [this, state] {
+                if (Project* p = project()) {
+                    p->setProjectState(ProjectState::DEFAULT);
+                    p->setProjectState(state);
+                }
+                return true;
+            };
+            steps << [this] { return ++waited > 5; };
+            steps << [this, state] {
+                Project* p = project();
+                QQuickItem* overlay = item(QStringLiteral("stateOverlayLoader"));
+                appendRecord(QStringLiteral("state|%1|%2|%3|%4|%5")
+                                 .arg(stateKey(state), stateKey(p ? p->projectState() : ProjectState::INVALID),
+                                      sidebar("leftSidebar"), sidebar("rightSidebar"),
+                                      overlay ? overlay->property("source").toString() : QString()));
+                grab(QStringLiteral("workspace_") + stateKey(state));
+                return true;
+            };
+        }
+        // The import page from the toolbar's Import button.
+        steps << [this] {
+            if (Project* p = project())
+                p->setProjectState(ProjectState::DEFAULT);
+            installScriptedPipeline();
+            QObject* toolbar = project() ? project()->customProperties()->value(QStringLiteral("toolbarController")).value<QObject*>() : nullptr;
+            if (toolbar)
+                QMetaObject::invokeMethod(toolbar, "buttonClicked", Q_ARG(application::ProjectToolbarButtonId, application::ProjectToolbarButtonId::IMPORT));
+            else if (Project* p = project())
+                p->setProjectState(ProjectState::IMPORT);
+            appendRecord(QStringLiteral("toolbar|%1|%2").arg(toolbar != nullptr).arg(processing() != nullptr));
+            // For trying the import on its own (never in the tests): a processing service of the probe's.
+            if (!processing() && qEnvironmentVariableIsSet("TILLORA_PROBE_OWN_PROCESSING") && project()) {
+                project()->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(project())));
+                project()->setCustomProperty(QStringLiteral("geoCodingService"),
+                                             QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService(project())));
+                project()->setProjectState(ProjectState::IMPORT);
+            }
+            if (!processing()) {
+                appendRecord(QStringLiteral("skipped|the project has no processing service"));
+                finish(0);
+                return false;
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("importImagesPage")) != nullptr; }, 100,
+                         QStringLiteral("no import page"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            grab(QStringLiteral("import_page"));
+            // As the folder dialog hands over its choice.
+            const QVariantList urls{QUrl::fromLocalFile(env("TILLORA_PROBE_IMAGES"))};
+            QMetaObject::invokeMethod(item(QStringLiteral("importImagesPage")), "importUrls",
+                                      Q_ARG(QVariant, int(application::ImportImagesMode::FOLDER)), Q_ARG(QVariant, urls));
+            return true;
+        };
+        // The scan ends with the processing options dialog.
+        steps << [this] {
+            return until([this] {
+                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+                QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
+                return dialog && dialog->objectName() == QLatin1String("processingSettingsDialog") && dialog->property("opened").toBool();
+            }, 300, QStringLiteral("the processing options dialog never opened"));
+        };
+        steps << [this] { return ++waited > 8; };
+        steps << [this] {
+            Project* p = project();
+            QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+            QObject* dialog = loader->property("item").value<QObject*>();
+            QObject* controller = dialog->findChild<QObject*>(QStringLiteral("processingOptionsController"));
+            appendRecord(QStringLiteral("dialog|%1|%2|%3")
+                             .arg(stateKey(p ? p->projectState() : ProjectState::INVALID), sidebar("leftSidebar"))
+                             .arg(controller ? controller->property("workFlowType").toInt() : -2));
+            grab(QStringLiteral("processing_options_dialog"));
+            // The accurate workflow, then Apply.
+            if (controller)
+                controller->setProperty("workFlowType", 1);
+            QMetaObject::invokeMethod(dialog, "apply");
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+                return loader && !loader->property("item").value<QObject*>();
+            }, 100, QStringLiteral("the dialog did not close"));
+        };
+        steps << [this] { return ++waited > 8; };
+        steps << [this] {
+            QQuickItem* circles = item(QStringLiteral("captureEventCircles"));
+            QQuickItem* start = item(QStringLiteral("startProcessingButton"));
+            QObject* scan = processing() ? processing()->property("scanImagesBackend").value<QObject*>() : nullptr;
+            QObject* circlesBackend = scan ? scan->property("circleRenderBackend").value<QObject*>() : nullptr;
+            // Where the circles lie in the window, for the pixel check.
+            QStringList points;
+            QQuickItem* map = item(QStringLiteral("projectMap"));
+            QQuickItem* drawn = circles ? circles->childItems().value(0) : nullptr;
+            if (map && drawn)
+                for (int i = 0; i < 5; ++i) {
+                    QPointF onMap;
+                    QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, onMap),
+                                              Q_ARG(QGeoCoordinate, QGeoCoordinate(46.8424 + 0.00012 * i, -91.9941 + 0.0002 * i)),
+                                              Q_ARG(bool, false));
+                    const QPointF scene = map->mapToScene(onMap);
+                    points << QStringLiteral("%1,%2").arg(qRound(scene.x())).arg(qRound(scene.y()));
+                }
+            appendRecord(QStringLiteral("summary|%1|%2|%3|%4|%5|%6")
+                             .arg(stateKey(project() ? project()->projectState() : ProjectState::INVALID))
+                             .arg(circles && circles->isVisible())
+                             .arg(circlesBackend != nullptr)
+                             .arg(start && start->isEnabled())
+                             .arg(drawn ? drawn->property("fillColor").value<QColor>().name() : QString())
+                             .arg(points.join(QLatin1Char(';'))));
+            grab(QStringLiteral("scan_summary"));
+            QObject* service = processing();
+            if (!service) {
+                appendRecord(QStringLiteral("failed|no processing service"));
+                finish(4);
+                return false;
+            }
+            QMetaObject::invokeMethod(item(QStringLiteral("scanImagesSummaryPage")), "startProcessing");
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                Project* p = project();
+                QObject* service = processing();
+                return p && service && !service->property("processImagesBackend").value<QObject*>()
+                       && p->layersModel()->rowCount() >= 3;
+            }, 1200, QStringLiteral("processing did not end with its layers"));
+        };
+        steps << [this] { return ++waited > 15; };
+        steps << [this] {
+            Project* p = project();
+            QStringList names;
+            for (int row = 0; row < p->layersModel()->rowCount(); ++row)
+                names << p->layersModel()->itemAt(row)->displayName();
+            appendRecord(QStringLiteral("processed|%1|%2|%3")
+                             .arg(stateKey(p->projectState()),
+                                  p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none"),
+                                  names.join(QLatin1Char(','))));
+            grab(QStringLiteral("processed"));
+            // A right-click on the new orthomosaic: the marker with its band values.
+            QMetaObject::invokeMethod(static_cast<QObject*>(p->mapItemPicker()), "processClick",
+                                      Q_ARG(application::MapPosition, application::MapPosition::LEFT), Q_ARG(double, 19.0),
+                                      Q_ARG(QGeoCoordinate, QGeoCoordinate(46.84265, -91.99385)), Q_ARG(int, int(Qt::RightButton)));
+            return true;
+        };
+        steps << [this] { return ++waited > 8; };
+        steps << [this] {
+            QQuickItem* marker = item(QStringLiteral("locationMarker"));
+            QObject* controller = marker ? marker->parentItem()->parentItem()->findChild<QObject*>(QStringLiteral("locationMarkerController")) : nullptr;
+            if (!controller) {
+                QQuickItem* map = item(QStringLiteral("leftProjectMap"));
+                controller = map ? map->findChild<QObject*>(QStringLiteral("locationMarkerController")) : nullptr;
+            }
+            appendRecord(QStringLiteral("marker|%1|%2|%3")
+                             .arg(marker && marker->isVisible())
+                             .arg(controller ? controller->property("valueType").toInt() : -1)
+                             .arg(controller ? controller->property("spectralBandsData").toList().size() : -1));
+            grab(QStringLiteral("location_marker"));
+            // A typed coordinate in the map search: one "GPS" result, chosen.
+            QQuickItem* tools = item(QStringLiteral("mapTools"));
+            QObject* search = tools ? tools->findChild<QObject*>(QStringLiteral("geoCodingController")) : nullptr;
+            if (search) {
+                search->setProperty("searchString", QStringLiteral("46.8427, -91.9940"));
+                auto* model = search->property("geoLocations").value<QAbstractItemModel*>();
+                appendRecord(QStringLiteral("search|%1|%2").arg(model ? model->rowCount() : -1)
+                                 .arg(model && model->rowCount() > 0 ? model->data(model->index(0, 0), Qt::UserRole).toString() : QString()));
+                QMetaObject::invokeMethod(search, "selectSearchResult", Q_ARG(int, 0));
+            } else {
+                appendRecord(QStringLiteral("search|none"));
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 8; };
+        steps << [this] {
+            QQuickItem* map = item(QStringLiteral("leftProjectMap"));
+            QObject* controller = map ? map->findChild<QObject*>(QStringLiteral("locationMarkerController")) : nullptr;
+            const QGeoCoordinate at = controller ? controller->property("coordinate").value<QGeoCoordinate>() : QGeoCoordinate();
+            appendRecord(QStringLiteral("searched|%1|%2").arg(at.latitude(), 0, 'f', 4).arg(at.longitude(), 0, 'f', 4));
+            grab(QStringLiteral("map_search"));
+            finish(0);
+            return false;
+        };
+    }
+};
+
+// Once a window shows the dashboard, opens the first stored project as a click on its card does.
+void openFirstProjectWhenDashboardShows()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        QQuickWindow* window = mainWindow();
+        if (!window || !findItem(window->contentItem(), QStringLiteral("dashboardPage")))
+            return;
+        QQmlContext* context = QQmlEngine::contextForObject(window);
+        QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+        QObject* projects = manager ? manager->property("projects").value<QObject*>() : nullptr;
+        const QVariantList stored = projects ? projects->property("projects").toList() : QVariantList();
+        if (stored.isEmpty())
+            return;
+        timer->stop();
+        QMetaObject::invokeMethod(projects, "loadDBProject", Q_ARG(QString, stored.first().toMap().value(QStringLiteral("id")).toString()),
+                                  Q_ARG(application::ProjectState, ProjectState::DEFAULT));
+    });
+    timer->start();
+}
+
+class WorkspaceModule : public common::interfaces::DomainModuleInterface {
+public:
+    CommandLineOptions commandLineOptions() override
+    {
+        return {{QCommandLineOption(QStringLiteral("test::workspace"), QStringLiteral("walk the workspace and import images")),
+                 [](QList<QString>) {
+                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                     openFirstProjectWhenDashboardShows();
+                     auto* driver = new Driver(QCoreApplication::instance());
+                     driver->buildScript();
+                 }}};
+    }
+    CommandLineOperations commandLineOperations() override { return {}; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
+    return runTillora(argc, argv);
+}

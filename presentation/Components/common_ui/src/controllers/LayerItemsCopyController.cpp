@@ -1,0 +1,131 @@
+#include "LayerItemsCopyController.h"
+
+#include "OpenProject.h"
+
+#include "kwproject/entities/Project.h"
+#include "kwproject/entities/ProjectStatistics.h"
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/ListModels.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+#include <QtQml/qqml.h>
+
+namespace commonUI::controllers {
+
+namespace {
+
+QString kindName(geometry::VisualGeometryType kind)
+{
+    const char* key = QMetaEnum::fromType<geometry::VisualGeometryType>().valueToKey(int(kind));
+    return key ? QString::fromLatin1(key) : QString::number(int(kind));
+}
+
+} // namespace
+
+LayerItemsCopyController::LayerItemsCopyController(QObject* parent)
+    : QObject(parent), m_backend(std::make_unique<LayerItemCopyBackend>())
+{
+    // The layer list that the extension hands to QML.
+    qRegisterMetaType<CheckableItemModel*>();
+    emit backendChanged();
+    Project* project = openProject();
+    if (!project || !project->layersModel()) {
+        qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
+        return;
+    }
+    updateCopyOptions();
+}
+
+void LayerItemsCopyController::updateCopyOptions()
+{
+    Project* project = openProject();
+    if (!project) {
+        qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
+        return;
+    }
+    const bool enabled = project->statistics() && project->statistics()->numAvailableImageLayers() > 0;
+    if (enabled == m_copyToAnnotationsEnabled)
+        return;
+    m_copyToAnnotationsEnabled = enabled;
+    emit copyToAnnotationsEnabledChanged();
+}
+
+void LayerItemsCopyController::setLayerSelector(commonUI::utils::LayerSelector* selector)
+{
+    m_selector = selector;
+    if (!m_selector)
+        return;
+    m_selector->setLayerFilter([this](const AbstractLayer* layer) { return acceptsLayer(layer); });
+    m_selector->connectToProject();
+}
+
+LayerItemsCopyController::~LayerItemsCopyController() = default;
+
+bool LayerItemsCopyController::acceptsLayer(const AbstractLayer* layer) const
+{
+    return layer && layer->layerType() == application::LayerType::IMAGE;
+}
+
+void LayerItemsCopyController::classBegin()
+{
+    setLayerSelector(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this)));
+}
+
+void LayerItemsCopyController::duplicateItem(const QUuid& id, Kind kind)
+{
+    convertItem(id, kind, kind);
+}
+
+void LayerItemsCopyController::convertItem(const QUuid& id, Kind from, Kind to)
+{
+    if (!m_backend) {
+        qWarning().noquote() << " Cannot convert selected " + kindName(from) + id.toString() + " to " + kindName(to) + ".";
+        return;
+    }
+    if (from == to)
+        m_backend->duplicateItem(id, from);
+    else
+        m_backend->copyItemTo(id, from, to);
+}
+
+void LayerItemsCopyController::convertAll(Kind from, Kind to)
+{
+    if (!m_backend) {
+        qWarning().noquote() << "Couldn't access BoundaryCopyBackend! Cannot continue to convert items of type" + kindName(from)
+                                    + "to " + kindName(to) + ".";
+        return;
+    }
+    m_backend->copyAllItemsTo(from, to);
+}
+
+void LayerItemsCopyController::copyItemToCheckedLayers(const QUuid& id, Kind kind)
+{
+    if (!m_backend || !m_selector) {
+        qWarning().noquote() << "LayerItemCopyBackend doesn't exist! cannot continue to copy item of type " + kindName(kind)
+                                    + " to checked layers";
+        return;
+    }
+    const QList<AbstractLayer*> layers = m_selector->checkedLayers(false);
+    if (layers.isEmpty()) {
+        qInfo().noquote() << "No layers available for copying.";
+        return;
+    }
+    m_backend->copyItemToLayers(id, kind, layers);
+}
+
+void LayerItemsCopyController::copyAllToCheckedLayers(Kind kind)
+{
+    if (!m_backend || !m_selector) {
+        qWarning().noquote() << "project or backend is not exist! cannot continue to copy annotations.";
+        return;
+    }
+    const QList<AbstractLayer*> layers = m_selector->checkedLayers(false);
+    if (layers.isEmpty()) {
+        qInfo().noquote() << "No layers available for copying.";
+        return;
+    }
+    m_backend->copyAllItemsToLayers(kind, layers);
+}
+
+} // namespace commonUI::controllers

@@ -1,0 +1,65 @@
+// The "com.kwarel.Tellan" module as the workspace pages import it: with and without a version,
+// the controllers QML creates, the required properties, the back ends QML may only hold (each
+// refused with its reason) and the scoped enumerations.
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+
+namespace {
+
+struct Made {
+    std::unique_ptr<QObject> object;
+    QString errors;
+};
+
+Made make(QQmlEngine& engine, const QString& body, const char* import = "import com.kwarel.Tellan 1.0")
+{
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQml\n") + import + "\n" + body.toUtf8(), QUrl("qrc:/test.qml"));
+    Made made;
+    made.object.reset(component.create());
+    made.errors = component.errorString();
+    return made;
+}
+
+} // namespace
+
+TEST(TellanModule, CreatableControllersWithAndWithoutVersion)
+{
+    QQmlEngine engine;
+    for (const char* import : {"import com.kwarel.Tellan 1.0", "import com.kwarel.Tellan"})
+        for (const char* type : {"DashboardController", "ProjectsIOController", "ImportImagesController",
+                                 "ProjectLeftSidebarController", "ProjectRightSidebarController"}) {
+            const Made made = make(engine, QString("%1 {}").arg(type), import);
+            EXPECT_NE(made.object, nullptr) << import << " " << type << ": " << made.errors.toStdString();
+        }
+    // The processing options need their scan back end declared (null while there is none).
+    EXPECT_EQ(make(engine, "ProcessingOptionsController {}").object, nullptr);
+    EXPECT_NE(make(engine, "ProcessingOptionsController { scanImagesBackend: null }").object, nullptr);
+}
+
+TEST(TellanModule, BackEndsAreRefusedWithTheirReason)
+{
+    QQmlEngine engine;
+    for (const char* type : {"BasemapLayerBackend", "DidarAdarBackend", "PlantCountingBackend"}) {
+        const Made made = make(engine, QString("QtObject { property var x: %1 {} }").arg(type));
+        EXPECT_EQ(made.object, nullptr) << type;
+        EXPECT_TRUE(made.errors.contains("Created by the program; QML cannot create it.")) << type << ": " << made.errors.toStdString();
+    }
+}
+
+TEST(TellanModule, MagicToolEnumerationsAreScoped)
+{
+    QQmlEngine engine;
+    const Made made = make(engine, "QtObject { property int scoped: DidarAdarEnum.MagicToolExportType.OBSTACLE\n"
+                                   "property bool unscoped: DidarAdarEnum.OBSTACLE === undefined }");
+    ASSERT_NE(made.object, nullptr) << made.errors.toStdString();
+    EXPECT_EQ(made.object->property("scoped").toInt(), 2);
+    EXPECT_TRUE(made.object->property("unscoped").toBool());
+}
