@@ -221,6 +221,8 @@ TEST_F(IndependentScene, RecoversAPlantedRelativeRotation)
     double worst = 0.0;
     for (const auto& [index, capture] : scene.cameras) {
         worst = std::max(worst, scene.secondaryErrorDegrees(capture->cameras().at(1).rotation));
+        EXPECT_TRUE(capture->cameras().at(1).homography.isApprox(
+            corv::geocamera::homographyOf(capture->cameras().at(1).rotation), 1e-12));
         EXPECT_TRUE(capture->isEnabled());
         EXPECT_NEAR(Eigen::Quaterniond(capture->cameras().at(0).rotation).angularDistance(Eigen::Quaterniond::Identity()),
                     0.0, 1e-9);

@@ -253,6 +253,9 @@ TEST_F(RigSceneAlignment, RecoversAPlantedRelativeRotationAndWritesItEverywhere)
         EXPECT_LT(scene.secondaryErrorDegrees(capture->cameras().at(1).rotation), 0.1);
         EXPECT_TRUE(capture->cameras().at(0).rotation.isIdentity());
         EXPECT_EQ(capture->cameras().at(1).translation, -scene.secondaryCentre);
+        // Stitching warps by the homography: it follows the new rotation.
+        EXPECT_TRUE(capture->cameras().at(1).homography.isApprox(
+            corv::geocamera::homographyOf(capture->cameras().at(1).rotation), 1e-12));
     }
     for (const float f : reported) EXPECT_TRUE(f >= 0.0f && f < 1.0f);
     EXPECT_NE(logText().find("Initial rotation NIR: 0 : "), std::string::npos);
@@ -287,6 +290,16 @@ TEST_F(RigSceneAlignment, AnUnreadableImageIsSkippedAndACancelChangesNothing)
     EXPECT_TRUE(alignRigs(scene.graph, scene.mesh, {}, scene.cameras, scene.report, scene.rigs, result, {}, "", 2));
     EXPECT_NE(logText().find("Rig alignment: could not load image '" + (dir.path() / "capture6_2.png").string() + "'"),
               std::string::npos);
+    EXPECT_LT(scene.secondaryErrorDegrees(scene.rigs.at(RigScene::kRigId).relativeRotations().at(1)), 0.1);
+}
+
+TEST_F(RigSceneAlignment, SmallBlocksUseEveryEnabledCapture)
+{
+    RigScene scene(dir.path(), 3, 3);
+    scene.report.nodes[4].enabled = false;
+    ProcessReport::RigRelativesOptimization result;
+    ASSERT_TRUE(alignRigs(scene.graph, scene.mesh, {}, scene.cameras, scene.report, scene.rigs, result, {}, "", 2));
+    EXPECT_EQ(result.usedNodes.at(RigScene::kRigId), (std::vector<std::uint64_t>{0, 1, 2, 3, 5, 6, 7, 8}));
     EXPECT_LT(scene.secondaryErrorDegrees(scene.rigs.at(RigScene::kRigId).relativeRotations().at(1)), 0.1);
 }
 

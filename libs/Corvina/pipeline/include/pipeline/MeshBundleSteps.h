@@ -10,6 +10,7 @@
 #include "geocamera/Rig.h"
 #include "graph/ImageGraph.h"
 #include "pipeline/GraphModel.h"
+#include "pipeline/RigAlignment.h" // updateRigFocalLengths, which the mesh bundle calls
 #include "surface/Plane.h"
 #include "utils/Config.h"
 

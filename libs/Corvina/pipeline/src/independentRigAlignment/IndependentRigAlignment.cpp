@@ -230,6 +230,7 @@ void copyAlignmentResults(const std::map<std::uint64_t, rig::Rig>& rigs, const s
                 }
                 auto& record = records.at(t);
                 record.rotation = (b.rotation.conjugate() * e.rotation).normalized().toRotationMatrix();
+                record.homography = geocamera::homographyOf(record.rotation);
                 record.translation = e.rotation.toRotationMatrix().transpose() * (e.position - b.position);
             }
         capture->setPose(enabled, e.position, e.rotation);

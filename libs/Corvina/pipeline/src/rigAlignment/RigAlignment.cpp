@@ -71,9 +71,11 @@ std::optional<std::vector<geocamera::PlacedRigCamera>> firstCaptureBands(std::ui
     return std::nullopt;
 }
 
-void applyRigAlignment(CameraMap& cameras, rig::Rig& rig, const std::vector<geocamera::PlacedRigCamera>& records,
+void applyRigAlignment(CameraMap& cameras, rig::Rig& rig, std::vector<geocamera::PlacedRigCamera> records,
                        std::uint64_t rigId)
 {
+    // The fused-frame homographies follow the new relatives, or stitching would warp by the old ones.
+    for (auto& record : records) record.homography = geocamera::homographyOf(record.rotation);
     std::vector<Eigen::Matrix3d> rotations;
     std::vector<Eigen::Vector3d> positions;
     std::vector<geocamera::CameraInternals> internals;
@@ -198,7 +200,7 @@ bool alignRig(const ImageGraph& graph, const surface::Mesh& mesh, CameraMap& cam
         return false;
     }
     for (const auto& list : nodeLists) usedNodes.insert(list.begin(), list.end());
-    applyRigAlignment(cameras, rig, records, rigId);
+    applyRigAlignment(cameras, rig, std::move(records), rigId);
     writeRigErrorFile(debugPath, before, after);
     return true;
 }

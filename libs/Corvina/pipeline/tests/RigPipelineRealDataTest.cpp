@@ -1,0 +1,60 @@
+// The multispectral captures of micasense_rededge through a whole run, stepped as the processing
+// worker steps it.
+#include "pipeline/DatasetReport.h"
+#include "pipeline/GraphBuilder.h"
+#include "pipeline/Pipeline.h"
+
+#include "PipelineHarness.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+#include "utils/Config.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace corv;
+using namespace corv::pipeline;
+
+namespace {
+
+class RigPipelineRealData : public tillora::testing::TempDirTest {};
+
+// Two 5-band captures (README: one panel capture on the ground, one flight capture; exiftool):
+// ten files, one band configuration, the panel found in every band but without its reflectance
+// factors. The two views lie 70 m apart in height, so the plane bundle cannot place them and the
+// run ends in ERROR without outputs, as a failed bundle adjustment must.
+TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+    std::vector<std::string> images;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".tif") images.push_back(entry.path().string());
+    std::sort(images.begin(), images.end());
+    Settings s;
+    s.workflow = WorkflowType::Standard;
+    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
+    s.dsmPath() = (tempDir / "dsm.tif").string();
+    s.useGpu = stitching::GpuUsage::No;
+    config::Config config;
+    config.set("pipeline", "max_threads", "4");
+    Pipeline pipeline(s, config, kwarel::sys::file::Path());
+    pipeline.addImagePaths(images, {});
+    const DatasetReport report = pipeline.datasetReport();
+    EXPECT_EQ(report.processedFileCount, 10u);
+    EXPECT_EQ(report.captures.size(), 2u);
+    EXPECT_EQ(report.bandConfigurations.size(), 1u);
+    EXPECT_EQ(report.reflectanceTargetStatus, 3u) << toString(report, true);
+    EXPECT_TRUE(report.hasMultiImageCaptures);
+
+    std::atomic<bool> cancel{false};
+    const auto result = pipeline_test::runLikeWorker(pipeline, cancel);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(result.state, PipelineState::ERROR);
+    EXPECT_EQ(result.visited.at(result.visited.size() - 2), PipelineState::BUNDLE_ADJUSTMENT);
+    EXPECT_TRUE(pipeline.outputPaths().empty());
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
+}
+
+} // namespace
