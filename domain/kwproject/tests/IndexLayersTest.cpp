@@ -16,6 +16,7 @@
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
 #include "kwmap/MapImageData.h"
+#include "mixpanel/MixpanelService.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,10 +123,24 @@ TEST_F(IndexLayersTest, GeneratorMakesTheCheckedIndicesBesideNumpy)
     EXPECT_EQ(generator->selectedIndexNames(), (QStringList{"NDVI", "NDMI"}));
 
     NotificationRecorder recorder;
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     service.generateIndices();
     service.waitForWork();
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_EQ(service.indexGeneratorBackend(), nullptr);
+    // The generator's usage event is sent when it goes.
+    using application::mixpanel::keyText;
+    using application::mixpanel::MixpanelProperty;
+    QMultiMap<QString, QVariant> event;
+    for (const QList<QVariant>& arguments : sent)
+        if (arguments.at(0).toString() == keyText(application::mixpanel::MixpanelEventType::INDEX_GENERATION))
+            event = arguments.at(1).value<QMultiMap<QString, QVariant>>();
+    ASSERT_FALSE(event.isEmpty());
+    EXPECT_EQ(event.value(keyText(MixpanelProperty::SELECTED_INDICES)).toStringList(), (QStringList{"NDVI", "NDMI"}));
+    EXPECT_TRUE(event.value(keyText(MixpanelProperty::INDEX_GENERATION_FINISHED)).toBool());
+    EXPECT_EQ(event.value(keyText(MixpanelProperty::SOURCE_LAYER_TYPE)).toString(), "IMAGE");
+    EXPECT_NEAR(event.value(keyText(MixpanelProperty::MAP_GSD)).toDouble(), 28.5, 1.0);
+    EXPECT_GT(event.value(keyText(MixpanelProperty::NEEDED_DISK_SPACE_INDEX_GENERATION)).toLongLong(), 2 * 349 * 352);
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     auto* selected = qobject_cast<ImageLayer*>(project->selectedLayer());
     ASSERT_NE(selected, nullptr);
