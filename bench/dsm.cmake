@@ -5,5 +5,5 @@
 if(TARGET dsm)
   find_package(OpenCV 4.6 REQUIRED COMPONENTS core imgproc ximgproc)
   tillora_add_benchmark(dsm_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/dsm.cpp
-                        LIBS dsm tillora_testing GDAL::GDAL ${OpenCV_LIBS} OpenMP::OpenMP_CXX)
+                        LIBS dsm tillora_testing GDAL::GDAL ${OpenCV_LIBS} OpenMP::OpenMP_CXX CGAL::CGAL)
 endif()

@@ -207,6 +207,10 @@ cloud::interfaces::CloudAPIProviderInterface* ApplicationFacade::apiProvider() c
 
 cloud::interfaces::AuthenticationProviderInterface* ApplicationFacade::authProvider() const { return m_authentication.get(); }
 
+QObject* ApplicationFacade::apiProviderObject() const { return m_apiProvider.get(); }
+
+QObject* ApplicationFacade::authProviderObject() const { return m_authentication.get(); }
+
 bool ApplicationFacade::cloudConfigured() const { return login::LoginManager::cloudConfigured(); }
 
 void ApplicationFacade::switchToStartupPage()
@@ -305,10 +309,8 @@ void ApplicationFacade::reportSessionStart()
     }
     ApplicationSettings* settings = ApplicationSettings::instance();
     // The installation's id goes with every event of the session.
-    const std::pair<MixpanelProperty, QVariant> applicationId{MixpanelProperty::APPLICATION_ID, settings->applicationId()};
-    for (MixpanelEventType type : {MixpanelEventType::SESSION_STARTED, MixpanelEventType::APPLICATION_UPDATED,
-                                   MixpanelEventType::SESSION_ENDED, MixpanelEventType::PROJECT_CLOSED})
-        MixpanelEventsHelper::setCommonEventProperty(type, applicationId);
+    MixpanelEventsHelper::setCommonEventProperty(MixpanelEventType::NONE,
+                                                 {MixpanelProperty::APPLICATION_ID, settings->applicationId()});
 
     // The count of projects that hold at least one layer goes out under the "empty projects" key,
     // as it always has.

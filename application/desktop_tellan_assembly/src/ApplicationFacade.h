@@ -73,6 +73,9 @@ class ApplicationFacade : public QObject {
     Q_PROPERTY(Dashboard* dashboard READ dashboard CONSTANT)
     Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend CONSTANT)
     Q_PROPERTY(QObject* mapSettings READ mapSettings CONSTANT)
+    // The cloud API provider and the authentication service, for the screens that call the cloud.
+    Q_PROPERTY(QObject* apiProvider READ apiProviderObject CONSTANT)
+    Q_PROPERTY(QObject* authProvider READ authProviderObject CONSTANT)
     Q_PROPERTY(QObject* overlayController READ overlayController CONSTANT)
     Q_PROPERTY(QObject* mediaController READ mediaController CONSTANT)
     Q_PROPERTY(QObject* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
@@ -112,6 +115,8 @@ public:
     cloud::interfaces::CloudAPIProviderInterface* apiProvider() const;
     cloud::interfaces::AuthenticationProviderInterface* authProvider() const;
     bool cloudConfigured() const;
+    QObject* apiProviderObject() const;
+    QObject* authProviderObject() const;
     QString userStorageFolder() const { return m_userStorageFolder; }
 
     // The migrators the facade registers, in registration order.

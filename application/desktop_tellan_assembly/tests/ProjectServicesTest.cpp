@@ -90,6 +90,14 @@ TEST_F(FacadeFixture, EveryOpenedProjectGetsItsOwnServicesBeforeQmlHears)
     EXPECT_TRUE(secondToolbar.isNull());
 }
 
+TEST_F(FacadeFixture, QmlReachesTheApplicationWideServices)
+{
+    for (const char* name : {"pages", "projects", "settings", "dashboard", "projectsIOBackend", "mapSettings",
+                             "overlayController", "mediaController", "apiProvider", "authProvider", "busyStateController",
+                             "progressBackend", "notificationWindowBackend", "loginController"})
+        EXPECT_NE(facade->property(name).value<QObject*>(), nullptr) << name;
+}
+
 TEST_F(FacadeFixture, ToolbarActsOnTheOpenProject)
 {
     auto project = open("Toolbar");
@@ -174,6 +182,11 @@ TEST_F(FacadeFixture, SessionStartReportsOnceAndAnUpdateOnlyWhenTheVersionChange
     EXPECT_TRUE(started.first().contains(keyText(MixpanelProperty::SESSION_START_DATE)));
     EXPECT_EQ(started.first().value(keyText(MixpanelProperty::NUMBER_OF_DASHBOARD_PROJECTS)).toInt(), 0);
     EXPECT_FALSE(started.first().value(keyText(MixpanelProperty::APPLICATION_ID)).toString().isEmpty());
+    // The installation's id goes with every later event too.
+    MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_RENAMED, {});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_RENAMED);
+    EXPECT_EQ(sentEvents(sent, MixpanelEventType::PROJECT_RENAMED).last().value(keyText(MixpanelProperty::APPLICATION_ID)),
+              started.first().value(keyText(MixpanelProperty::APPLICATION_ID)));
     const auto updated = sentEvents(sent, MixpanelEventType::APPLICATION_UPDATED);
     ASSERT_EQ(updated.size(), 1);
     EXPECT_EQ(updated.first().value(keyText(MixpanelProperty::OLD_APPLICATION_VERSION)).toString(), QString());

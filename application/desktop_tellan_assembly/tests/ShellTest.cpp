@@ -227,7 +227,7 @@ TEST(Headless, OperationSuccessAndFailureInLocalUse)
     EXPECT_TRUE(ok.reasonLines().isEmpty());
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "New project");  // ran with the new empty project as context
+    EXPECT_EQ(file.readAll(), "Unnamed project 0");  // ran with the new empty project as context
     EXPECT_EQ(sandbox.storedProjects(), 1);
     EXPECT_TRUE(QDir(sandbox.path("data/Kwarel/Tillora/DBS/local/DB")).exists());  // the local user's storage
 
@@ -268,8 +268,8 @@ TEST(Headless, StorageMigratedAtStartAndArchiveRoundTrip)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList outcome = QString::fromUtf8(file.readAll()).split('|');
     ASSERT_EQ(outcome.size(), 2);
-    EXPECT_EQ(outcome[0], "New project.kwz");
-    EXPECT_EQ(outcome[1], "New project 2");  // a new project beside the exported one
+    EXPECT_EQ(outcome[0], "Unnamed project 0.kwz");
+    EXPECT_EQ(outcome[1], "Unnamed project 0 2");  // a new project beside the exported one
     EXPECT_EQ(QDir(sandbox.path("archives")).entryList({"*.kwz"}, QDir::Files, QDir::NoSort).size()
                   + QDir(sandbox.path("archives")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
               1);
@@ -519,7 +519,7 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code, 0);
     QString archive;
     for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        archive = folder.absoluteFilePath() + "/New project.kwz";
+        archive = folder.absoluteFilePath() + "/Unnamed project 0.kwz";
     ASSERT_TRUE(QFileInfo(archive).isFile());
     const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", archive},
                                         "ApplicationPageService: showing qrc:/ProjectView.qml", "archive_opened", TILLORA_PROBE);
@@ -531,7 +531,7 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     // The original, its copy from the round trip and the copy imported now.
     QStringList names = sandbox.storedProjectNames();
     names.sort();
-    EXPECT_EQ(names, QStringList({"New project", "New project 2", "New project 3"}));
+    EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 0 2", "Unnamed project 0 3"}));
 }
 
 // A legacy project folder named on the command line: after the user agrees to copy its data it

@@ -204,8 +204,14 @@ MapRenderer::PositionedImage MapRenderer::requestGeolocatedImage(const MapRender
     QPolygonF sourceQuad;
     sourceQuad << QPointF(0, 0) << QPointF(image.width(), 0) << QPointF(image.width(), image.height())
                << QPointF(0, image.height());
-    QTransform place;
-    if (!QTransform::quadToQuad(sourceQuad, target, place))
+    // The affine map of three corners when it puts the fourth within a quarter pixel (the raster
+    // engine draws it far faster), else the projective map of all four.
+    const double w = image.width(), h = image.height();
+    QTransform place((target[1].x() - target[0].x()) / w, (target[1].y() - target[0].y()) / w,
+                     (target[3].x() - target[0].x()) / h, (target[3].y() - target[0].y()) / h, target[0].x(),
+                     target[0].y());
+    const QPointF fourth = place.map(QPointF(w, h)) - target[2];
+    if (std::hypot(fourth.x(), fourth.y()) > 0.25 && !QTransform::quadToQuad(sourceQuad, target, place))
         return {};
     PositionedImage positioned;
     positioned.image = image.convertToFormat(kCanvasFormat);

@@ -285,16 +285,18 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const QPointF pBR = data.projection.fromCoordinate(lastTile.bottomRight());
     if (settings.keepFullTileMosaic) {
         saveDebugImage(settings, mosaic, QStringLiteral("tiles"));
-        return {mosaic, pTL, {}};
+        return {mosaic, pTL, {}, {}};
     }
     QSize outSize(int(std::abs(pBR.x() - pTL.x())), int(std::abs(pBR.y() - pTL.y())));
     QPointF position = pTL;
     const QImage cropped = cropToViewport(mosaic, settings.size, outSize, position, QPointF(0, 0));
     if (cropped.isNull())
         return {};
-    QImage scaled = cropped.scaled(outSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    saveDebugImage(settings, scaled, QStringLiteral("tiles"));
-    return {scaled, position, {}};
+    // Scaled to outSize while it is drawn: one pass over the output instead of two.
+    if (!settings.debugImagePrefix.isEmpty())
+        saveDebugImage(settings, cropped.scaled(outSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation),
+                       QStringLiteral("tiles"));
+    return {cropped, position, {}, outSize};
 }
 
 void MapRenderer::renderBasemap(QPainter& painter, const PositionedImage& mosaic, const Settings& settings) const
@@ -302,17 +304,22 @@ void MapRenderer::renderBasemap(QPainter& painter, const PositionedImage& mosaic
     if (mosaic.image.isNull())
         return;
     const int x = int(mosaic.position.x()), y = int(mosaic.position.y());
-    const int w = mosaic.image.width(), h = mosaic.image.height();
+    const QSize drawn = mosaic.drawnSize.isValid() ? mosaic.drawnSize : mosaic.image.size();
+    const int w = drawn.width(), h = drawn.height();
     const int W = settings.size.width(), H = settings.size.height();
-    painter.drawImage(QPoint(x, y), mosaic.image);
     if (w <= 0 || h <= 0)
         return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto drawAt = [&](int left, int top) { painter.drawImage(QRect(left, top, w, h), mosaic.image); };
+    drawAt(x, y);
     for (int xi = x - w; x > 0 && xi + w > 0; xi -= w)
-        painter.drawImage(QPoint(xi, y), mosaic.image);
+        drawAt(xi, y);
     for (int yi = y - h; y > 0 && yi + h > 0; yi -= h)
-        painter.drawImage(QPoint(x, yi), mosaic.image);
+        drawAt(x, yi);
     for (int xi = x + w; xi < W; xi += w)
-        painter.drawImage(QPoint(xi, y), mosaic.image);
+        drawAt(xi, y);
     for (int yi = y + h; yi < H; yi += h)
-        painter.drawImage(QPoint(x, yi), mosaic.image);
+        drawAt(x, yi);
+    painter.restore();
 }

@@ -18,6 +18,7 @@
 #include "testing/TempDir.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -199,8 +200,9 @@ TEST_F(MapRendererTest, MissingAndBrokenTilesStayTransparentAndAreLogged)
     // The centre of the missing tile's area is transparent.
     const QPointF centre = r->lastData.projection.fromCoordinate(
         MapRenderer::tileGeoRectangle(centreTile, kTileZoom).center());
-    if (QRect(QPoint(0, 0), size).contains(centre.toPoint()))
+    if (QRect(QPoint(0, 0), size).contains(centre.toPoint())) {
         EXPECT_EQ(image.pixelColor(centre.toPoint()).alpha(), 0);
+    }
     EXPECT_TRUE(r->tileSource().supportedMapTypes().size() >= 1);
 }
 
@@ -412,4 +414,27 @@ TEST_F(MapRendererTest, GivenZoomIsAtLeastThree)
     ASSERT_FALSE(r->render(s, 1.0f, {}).isNull());
     EXPECT_DOUBLE_EQ(r->lastSettings.zoomLevel, 3.0);
     EXPECT_DOUBLE_EQ(r->lastData.projection.zoomLevel, 3.0);
+}
+
+TEST(MapRendererTiles, MosaicRepeatsAlongItsRowAndColumn)
+{
+    tillora::testing::guiApplication();
+    // A mosaic 300 wide at x = 100 in an output 1000 wide: copies at -200, 400 and 700.
+    QImage mosaic(300, 50, QImage::Format_ARGB32_Premultiplied);
+    mosaic.fill(Qt::blue);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 150; ++x)
+            mosaic.setPixelColor(x, y, Qt::red);
+    QImage output(1000, 50, QImage::Format_ARGB32_Premultiplied);
+    output.fill(Qt::transparent);
+    QPainter painter(&output);
+    rendertest::ProbeRenderer renderer(nullptr);
+    MapRenderer::Settings settings;
+    settings.size = output.size();
+    renderer.renderBasemap(painter, {mosaic, QPointF(100, 0), {}, {}}, settings);
+    painter.end();
+    const std::pair<int, QColor> expected[] = {{50, Qt::blue}, {120, Qt::red}, {300, Qt::blue}, {450, Qt::red},
+                                               {620, Qt::blue}, {750, Qt::red}, {900, Qt::blue}};
+    for (const auto& [x, colour] : expected)
+        EXPECT_EQ(output.pixelColor(x, 25), colour) << x;
 }

@@ -52,6 +52,7 @@ private:
 class ProbeRenderer : public MapRenderer {
 public:
     using MapRenderer::MapRenderer;
+    using MapRenderer::renderBasemap;
     void drawOverlays(QPainter& painter, const MapRenderData& data, const Settings& settings) override;
     MapRenderData lastData;
     Settings lastSettings;

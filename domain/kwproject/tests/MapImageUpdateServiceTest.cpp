@@ -88,7 +88,10 @@ TEST_F(MapImageUpdateServiceTest, SelectingALayerReadsItsVisibleRegionAndMovesRe
     EXPECT_FALSE(current->imageManager()->qImage(layer->id()).isNull());
     EXPECT_EQ(current->imageManager()->geoTiffImage(layer->id())->overviewsResult(), application::Result::SUCCESS);
 
-    // A small pan inside the area already read re-places the picture without a read.
+    // A small pan inside the area already read re-places the picture without a read. The reads the
+    // selection started are over first (a loaded machine can finish them late).
+    ASSERT_TRUE(waitUntil([&] { return done.count() > 0; }, 60000));
+    QTest::qWait(500);
     const int reads = done.count();
     QGeoRectangle panned = region;
     panned.translate(region.height() * 0.01, 0);

@@ -319,3 +319,19 @@ TEST_F(ProjectImportServiceTest, ApplicationCopyNeverOverwrites)
     EXPECT_TRUE(ProjectImportService::copyWithoutOverwriting(root + "/tree", root + "/tree2"));
     EXPECT_EQ(read(root + "/tree2/sub/c.bin"), "third");
 }
+
+// A legacy project file lying in a folder that is not its own (here: beside another project file)
+// is migrated, but the folder and everything else in it stay.
+TEST_F(ProjectImportServiceTest, MigrateLeavesAFolderThatIsNotTheProjectsOwn)
+{
+    const QString file = makeLegacyProject();
+    write(legacy + "/Other field.kwf", "{}");
+    write(legacy + "/notes.txt", "mine");
+    auto import = service(Mode::Migrate);
+    ASSERT_EQ(import->importLocalProject(file, false), Status::Success);
+    EXPECT_TRUE(StorageProvider::storage()->project(newId));
+    EXPECT_TRUE(QFileInfo::exists(legacy + "/Other field.kwf"));
+    EXPECT_EQ(read(legacy + "/notes.txt"), "mine");
+    EXPECT_FALSE(QFileInfo::exists(root + "/projects/backup_migrated_projects"));
+    EXPECT_FALSE(ProjectImportService::isProjectsOwnFolder(QDir::homePath() + "/x.kwf", ".kwf"));
+}

@@ -16,21 +16,25 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MultiStateBackend.h"
 #include "kwproject/services/project/ProjectImportService.h"
+#include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
 #include "migration/MigrationService.h"
 #include "qtgenerics/services/BackgroundService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 #include "services/ApplicationPageService.h"
 #include "shell/UIApplication.h"
 
 #include <QDateTime>
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -42,29 +46,23 @@ namespace {
 
 constexpr const char* kLog = "ApplicationProjectsService: ";
 
-QString cleanAbsolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
-// True when `inner` is `outer` or lies inside it.
-bool isSameOrInside(const QString& inner, const QString& outer)
+// "Unnamed project 0", "Unnamed project 1", …: the first number no stored name uses (ignoring
+// case), so a freed number is used again.
+QString defaultProjectName(const std::vector<std::shared_ptr<data::storage::Project>>& projects)
 {
-    if (outer.isEmpty())
-        return false;
-    const QString a = cleanAbsolute(inner);
-    const QString b = cleanAbsolute(outer);
-    return a == b || a.startsWith(b.endsWith('/') ? b : b + '/');
-}
-
-QString uniqueProjectName(const std::vector<std::shared_ptr<data::storage::Project>>& projects)
-{
-    const QString base = QStringLiteral("New project");
-    auto taken = [&](const QString& name) {
-        return std::any_of(projects.begin(), projects.end(), [&](const auto& p) { return p && p->name() == name; });
-    };
-    if (!taken(base))
-        return base;
-    for (int i = 2;; ++i)
-        if (const QString name = QStringLiteral("%1 %2").arg(base).arg(i); !taken(name))
-            return name;
+    QSet<QString> taken;
+    for (const auto& project : projects)
+        if (project)
+            taken.insert(project->name().toLower());
+    const char* pattern = Product::isDornal() ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
+                                              : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
+    for (quint32 i = 0; i < 4294967295u; ++i) {
+        const QString candidate = QCoreApplication::translate("privateScope", pattern).arg(i);
+        if (!taken.contains(candidate.toLower()))
+            return candidate.simplified();
+    }
+    return {};
 }
 
 } // namespace
@@ -132,8 +130,6 @@ QVariantList ApplicationProjectsService::projects() const
 
 bool ApplicationProjectsService::createEmptyProject(int groupType, const QString& groupValue)
 {
-    Q_UNUSED(groupType);
-    Q_UNUSED(groupValue);
     auto storage = StorageProvider::storage();
     if (!storage || !storage->isOpen()) {
         m_lastError = QStringLiteral("the project cannot be created: no storage is open");
@@ -153,7 +149,7 @@ bool ApplicationProjectsService::createEmptyProject(int groupType, const QString
         return false;
     }
     ProjectService::instance()->unloadCurrentProject();
-    std::unique_ptr<Project> project = Project::createEmptyProject(id, uniqueProjectName(storage->projects()), dependencies());
+    std::unique_ptr<Project> project = Project::createEmptyProject(id, defaultProjectName(storage->projects()), dependencies());
     if (!project->storeProject()) {
         project.reset();
         QDir(folder).removeRecursively();
@@ -165,10 +161,38 @@ bool ApplicationProjectsService::createEmptyProject(int groupType, const QString
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("created project ") + data::storage::uuidToString(id)).toStdString();
     emit projectsChanged();
     ProjectService::instance()->setCurrentProject(std::move(project));
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_CREATED,
+                                     {{MixpanelProperty::PROJECT_ID, data::storage::uuidToString(id)},
+                                      {MixpanelProperty::PROJECT_CREATED_EMPTY, !Product::isDornal()},
+                                      {MixpanelProperty::PROJECT_CREATED_IMPORT_IMAGE, false},
+                                      {MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF, false},
+                                      {MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT, false},
+                                      {MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT, 0}});
+    if (!Product::isDornal())
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_CREATED);
     if (const auto current = currentProject()) {
         onProjectOpened(*current);
         // A new project opens on the import workspace.
         current->setProjectState(application::ProjectState::IMPORT);
+        // Made in a group section of the dashboard: the project joins that group when it exists.
+        const auto kind = static_cast<application::ProjectGroupType>(groupType);
+        const QUuid group = kind == application::ProjectGroupType::NONE || groupValue.isEmpty()
+                                ? QUuid()
+                                : helpers::projectGroups::projectGroupIdByName(kind, groupValue);
+        if (!group.isNull() && current->projectData()) {
+            data::storage::Project& record = current->projectData()->record();
+            switch (kind) {
+            case application::ProjectGroupType::FARM: record.setFarmId(group); break;
+            case application::ProjectGroupType::CLIENT: record.setClientId(group); break;
+            case application::ProjectGroupType::COMPANY: record.setCompanyId(group); break;
+            case application::ProjectGroupType::CROP_TYPE: record.setCropTypeId(group); break;
+            case application::ProjectGroupType::CROP_VARIETY: record.setCropVarietyId(group); break;
+            default: break;
+            }
+            current->storeProject();
+        }
     }
     return true;
 }
@@ -220,6 +244,9 @@ void ApplicationProjectsService::onLoadFinished()
 
 void ApplicationProjectsService::onProjectOpened(Project& project)
 {
+    // Every usage event from now on names the open project.
+    MixpanelEventsHelper::setCommonEventProperty(application::mixpanel::MixpanelEventType::NONE,
+                                                 {application::mixpanel::MixpanelProperty::PROJECT_ID, project.id()});
     connect(&project, &Project::onStoreProjectFailed, this, [this] {
         if (const auto open = currentProject())
             NotificationService::showNotificationWithArgument(notification::Code::FAILED_SAVE_PROJECT, open->name());
@@ -372,6 +399,85 @@ bool ApplicationProjectsService::renameProject(const QString& projectId, const Q
     return true;
 }
 
+bool ApplicationProjectsService::renameProject(const QString& projectId, const QString& oldName, const QString& newName)
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    if (oldName == newName || projectId.isEmpty())
+        return false;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_RENAMED,
+                                     {{MixpanelProperty::PROJECT_ID, projectId}, {MixpanelProperty::RESULT, QString()}});
+    const bool renamed = renameProject(projectId, newName);
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_RENAMED, MixpanelProperty::RESULT,
+                                           renamed ? QStringLiteral("SUCCEEDED") : QStringLiteral("FAILED"));
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_RENAMED);
+    if (!renamed) {
+        NotificationData failed = NotificationService::notificationWithArgument(
+            notification::Type::ERROR, notification::Code::PROJECT_RENAME_FAILED, oldName);
+        failed.message.replace(QStringLiteral("%2"), NotificationService::escapedArgument(newName));
+        NotificationService::publish(failed);
+    }
+    return renamed;
+}
+
+bool ApplicationProjectsService::setProjectDescription(const QString& projectId, const QString& oldDescription,
+                                                       const QString& newDescription)
+{
+    if (oldDescription == newDescription || projectId.isEmpty())
+        return false;
+    const QUuid id(projectId);
+    // The open project holds its own record and stores itself.
+    if (const auto open = currentProject(); open && QUuid(open->id()) == id) {
+        open->setDescription(newDescription);
+        emit projectsChanged();
+        return true;
+    }
+    auto storage = StorageProvider::storage();
+    auto project = storage && storage->isOpen() && !id.isNull() ? storage->project(id) : nullptr;
+    if (project) {
+        project->setDescription(newDescription);
+        project->setModificationDate(QDateTime::currentDateTimeUtc());
+    }
+    if (!project || !storage->saveProject(*project)) {
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::PROJECT_SET_DESCRIPTION_FAILED, newDescription);
+        return false;
+    }
+    emit projectsChanged();
+    return true;
+}
+
+void ApplicationProjectsService::askDeleteProject(const QString& projectIdOrLegacyProjectFilePath, const QString& name)
+{
+    NotificationData question = NotificationService::notificationWithArgument(
+        notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_PROJECT, name);
+    question.optionCallbacks[notification::YES] = [this, target = projectIdOrLegacyProjectFilePath] {
+        CORV_LOG(corv::log::Debug) << "Store: Deleting project " << target.toStdString() << " from database and disk.";
+        const QUuid id = QUuid::fromString(target);
+        if (id.isNull() && fileService::isProjectFile(target)) {
+            if (deleteLegacyProject(target))
+                emit projectsChanged();
+            return;
+        }
+        if (!id.isNull())
+            deleteProject(target);
+    };
+    NotificationService::publish(question);
+}
+
+bool ApplicationProjectsService::projectNameExists(const QString& name, const QString& projectId) const
+{
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen())
+        return false;
+    const QUuid except = projectId.isEmpty() ? QUuid() : QUuid(projectId);
+    const QString wanted = name.toLower();
+    for (const auto& project : storage->projects())
+        if (project && (except.isNull() || project->uuid() != except) && project->name().toLower() == wanted)
+            return true;
+    return false;
+}
+
 bool ApplicationProjectsService::deleteProject(const QString& projectId)
 {
     auto storage = StorageProvider::storage();
@@ -386,7 +492,14 @@ bool ApplicationProjectsService::deleteProject(const QString& projectId)
     // project still uses stay).
     const QString name = storage->project(id)->name();
     QStringList notDeleted;
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_DELETED,
+                                     {{MixpanelProperty::PROJECT_ID, projectId}, {MixpanelProperty::RESULT, QString()}});
     ProjectService::deleteProject(data::storage::uuidToString(id), name, ApplicationPaths::projectLocation(), notDeleted);
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_DELETED, MixpanelProperty::RESULT,
+                                           notDeleted.isEmpty() ? QStringLiteral("SUCCESS") : QStringLiteral("INCOMPLETE"));
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_DELETED);
     if (storage->project(id))
         return false;  // the service has told the user
     QDir(projectFolder(id)).removeRecursively();
@@ -399,24 +512,7 @@ bool ApplicationProjectsService::deleteProject(const QString& projectId)
 
 bool ApplicationProjectsService::isDeletableLegacyProjectFolder(const QString& projectFilePath, const QString& projectFileSuffix)
 {
-    const QFileInfo file(projectFilePath);
-    if (!file.isFile() || !projectFilePath.endsWith(projectFileSuffix))
-        return false;
-    const QString folder = cleanAbsolute(file.absolutePath());
-    const QDir dir(folder);
-    if (dir.isRoot())
-        return false;
-    const QStringList protectedFolders = {QDir::homePath(), QDir::rootPath(), ApplicationPaths::projectLocation(),
-                                          ApplicationPaths::projectsDataPath(), ApplicationPaths::applicationDataRoot(),
-                                          QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)};
-    for (const QString& guarded : protectedFolders)
-        if (!guarded.isEmpty() && isSameOrInside(guarded, folder))
-            return false;  // the folder is, or holds, a folder that is not the project's own
-    // Another project file beside this one: the folder is shared, not the project's own.
-    const QStringList projectFiles = dir.entryList({QLatin1Char('*') + projectFileSuffix}, QDir::Files | QDir::Hidden);
-    return projectFiles.size() == 1;
+    return ProjectImportService::isProjectsOwnFolder(projectFilePath, projectFileSuffix);
 }
 
 bool ApplicationProjectsService::deleteLegacyProject(const QString& projectFilePath)

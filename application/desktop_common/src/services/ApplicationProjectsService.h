@@ -66,6 +66,15 @@ public:
     // from the default mode. True when the request was handled here.
     bool exitCurrentMode();
     Q_INVOKABLE bool renameProject(const QString& projectId, const QString& name);
+    // The dashboard's rename: false when nothing changes, the project is unknown or the store
+    // refused it (the user is told).
+    Q_INVOKABLE bool renameProject(const QString& projectId, const QString& oldName, const QString& newName);
+    Q_INVOKABLE bool setProjectDescription(const QString& projectId, const QString& oldDescription,
+                                           const QString& newDescription);
+    // Asks, then deletes the stored project (by id) or the legacy project (by its file).
+    Q_INVOKABLE void askDeleteProject(const QString& projectIdOrLegacyProjectFilePath, const QString& name);
+    // Whether another stored project (not projectId) has the name, ignoring case.
+    Q_INVOKABLE bool projectNameExists(const QString& name, const QString& projectId = {}) const;
     Q_INVOKABLE bool deleteProject(const QString& projectId);
 
     std::shared_ptr<Project> currentProject() const;

@@ -7,6 +7,9 @@
 #include "common/storage/Project.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/MultiStateBackend.h"
+#include "kwproject/helpers/ProjectGroups.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/MixpanelService.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
@@ -85,7 +88,7 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     ASSERT_TRUE(projects.createEmptyProject());
     EXPECT_EQ(current.count(), 3);  // the first project is closed before the second opens
     EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
-    EXPECT_EQ(projects.currentProjectName(), "New project 2");
+    EXPECT_EQ(projects.currentProjectName(), "Unnamed project 1");
     const QString id = projects.currentProject()->id();
     EXPECT_TRUE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
     EXPECT_EQ(projects.projects().size(), 2);
@@ -317,4 +320,90 @@ TEST(ApplicationProjectsService, ClosingAndEscape)
     another.reset();
     storage->close();
     StorageProvider::setStorage(nullptr);
+}
+
+// The dashboard's project settings: rename and describe with the old value given, names checked
+// without case, and deletion only after the user agreed.
+TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    projects.closeCurrentProject();
+
+    QList<NotificationDataPtr> shown;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &projects,
+                     [&](NotificationDataPtr notification) {
+                         if (notification)
+                             shown << notification;
+                     });
+    EXPECT_FALSE(projects.renameProject(id, "Unnamed project 0", "Unnamed project 0"));  // nothing changes
+    EXPECT_TRUE(projects.renameProject(id, "Unnamed project 0", "North field"));
+    EXPECT_EQ(store.storage->project(QUuid(id))->name(), "North field");
+    EXPECT_TRUE(projects.projectNameExists("NORTH FIELD"));
+    EXPECT_FALSE(projects.projectNameExists("north field", id));  // the project itself does not count
+    EXPECT_FALSE(projects.renameProject(QUuid::createUuid().toString(), "A", "B"));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last()->code, notification::Code::PROJECT_RENAME_FAILED);
+    EXPECT_TRUE(shown.last()->message.contains("B"));
+
+    EXPECT_TRUE(projects.setProjectDescription(id, QString(), "Wheat 2026"));
+    EXPECT_EQ(store.storage->project(QUuid(id))->description(), "Wheat 2026");
+    EXPECT_FALSE(projects.setProjectDescription(id, "Wheat 2026", "Wheat 2026"));
+    EXPECT_FALSE(projects.setProjectDescription(QUuid::createUuid().toString(), QString(), "x"));
+    EXPECT_EQ(shown.last()->code, notification::Code::PROJECT_SET_DESCRIPTION_FAILED);
+
+    // Deletion waits for the answer.
+    projects.askDeleteProject(id, "North field");
+    ASSERT_EQ(shown.last()->code, notification::Code::CONFIRM_DELETE_PROJECT);
+    EXPECT_TRUE(store.storage->project(QUuid(id)));
+    auto answer = shown.last()->optionCallbacks.value(notification::YES);
+    ASSERT_TRUE(answer);
+    answer();
+    EXPECT_FALSE(store.storage->project(QUuid(id)));
+    NotificationService::clear();
+}
+
+// A project made in a group section of the dashboard joins that group when it exists.
+TEST(ApplicationProjectsService, NewProjectJoinsTheSectionsGroup)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    const QUuid farm = helpers::projectGroups::findOrCreateProjectGroup(application::ProjectGroupType::FARM, "North farm");
+    ASSERT_FALSE(farm.isNull());
+    ASSERT_TRUE(projects.createEmptyProject(int(application::ProjectGroupType::FARM), "North farm"));
+    const QUuid grouped(projects.currentProject()->id());
+    ASSERT_TRUE(projects.createEmptyProject(int(application::ProjectGroupType::FARM), "north farm"));  // exact names only
+    const QUuid ungrouped(projects.currentProject()->id());
+    projects.closeCurrentProject();
+    EXPECT_EQ(store.storage->project(grouped)->farmId(), farm);
+    EXPECT_TRUE(store.storage->project(ungrouped)->farmId().isNull());
+}
+
+// While a project is open every usage event names it; after it closes none does.
+TEST(ApplicationProjectsService, UsageEventsNameTheOpenProject)
+{
+    using application::mixpanel::keyText;
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    auto lastExport = [&] {
+        MixpanelEventsHelper::startEvent(MixpanelEventType::ITEMS_EXPORTED, {});
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
+        return sent.last().at(1).value<QMultiMap<QString, QVariant>>();
+    };
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    EXPECT_EQ(lastExport().value(keyText(MixpanelProperty::PROJECT_ID)).toString(), id);
+    projects.closeCurrentProject();
+    EXPECT_FALSE(lastExport().contains(keyText(MixpanelProperty::PROJECT_ID)));
 }

@@ -32,9 +32,14 @@ QFont mapTextFont(double pointSize)
     QFont font(QStringLiteral("Roboto-Light"));
     font.setPointSize(std::max(1, static_cast<int>(pointSize)));
     font.setItalic(false);
-    QFont::insertSubstitutions(QStringLiteral("Roboto-Light"),
-                               {QStringLiteral("Noto Sans JP Light"), QStringLiteral("Noto Sans SC Light"),
-                                QStringLiteral("Noto Sans KR Light")});
+    // The substitution table is process-wide: filled once.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("Roboto-Light"),
+                                   {QStringLiteral("Noto Sans JP Light"), QStringLiteral("Noto Sans SC Light"),
+                                    QStringLiteral("Noto Sans KR Light")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
     font.setWeight(QFont::Light);
     return font;
 }

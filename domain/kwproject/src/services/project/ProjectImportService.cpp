@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStorageInfo>
 
 #include <filesystem>
@@ -103,6 +104,44 @@ bool ProjectImportService::copyWithoutOverwriting(const QString& source, const Q
     if (!copied)
         CORV_LOG(corv::log::Error) << kLog << "copy of " << source.toStdString() << " failed: " << error.message();
     return copied;
+}
+
+namespace {
+
+QString cleanAbsolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// True when `inner` is `outer` or lies inside it.
+bool isSameOrInside(const QString& inner, const QString& outer)
+{
+    if (outer.isEmpty())
+        return false;
+    const QString a = cleanAbsolute(inner);
+    const QString b = cleanAbsolute(outer);
+    return a == b || a.startsWith(b.endsWith('/') ? b : b + '/');
+}
+
+} // namespace
+
+bool ProjectImportService::isProjectsOwnFolder(const QString& projectFilePath, const QString& projectFileSuffix)
+{
+    const QFileInfo file(projectFilePath);
+    if (!file.isFile() || projectFileSuffix.isEmpty() || !projectFilePath.endsWith(projectFileSuffix))
+        return false;
+    const QString folder = cleanAbsolute(file.absolutePath());
+    const QDir dir(folder);
+    if (dir.isRoot())
+        return false;
+    const QStringList protectedFolders = {QDir::homePath(), QDir::rootPath(), ApplicationPaths::projectLocation(),
+                                          ApplicationPaths::projectsDataPath(), ApplicationPaths::applicationDataRoot(),
+                                          QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)};
+    for (const QString& guarded : protectedFolders)
+        if (!guarded.isEmpty() && isSameOrInside(guarded, folder))
+            return false;  // the folder is, or holds, a folder that is not the project's own
+    // Another project file beside this one: the folder is shared, not the project's own.
+    const QStringList projectFiles = dir.entryList({QLatin1Char('*') + projectFileSuffix}, QDir::Files | QDir::Hidden);
+    return projectFiles.size() == 1;
 }
 
 QString ProjectImportService::dataFolder() const { return ApplicationPaths::projectDataPath(location); }
@@ -187,6 +226,9 @@ ProjectImportService::ProjectImportStatus ProjectImportService::importLocalProje
     if (canceled)
         return ProjectImportStatus::Canceled;
 
+    // The rest of the legacy folder goes only when it is the project's own: a project file lying in
+    // the home folder, say, leaves that folder where it is. Decided before the file is deleted.
+    const bool ownFolder = isProjectsOwnFolder(projectFilePath, QLatin1Char('.') + QFileInfo(projectFilePath).suffix());
     addItemToDelete(QFileInfo(projectFilePath).absoluteFilePath());
     if (importMode == ImportMode::Migrate && !deleteMigratedItems(legacyData))
         CORV_LOG(corv::log::Debug) << kLog
@@ -194,7 +236,10 @@ ProjectImportService::ProjectImportStatus ProjectImportService::importLocalProje
     if (!migrateExportFolder(legacyPath))
         CORV_LOG(corv::log::Debug) << kLog
                                    << "Project export folder will be move to a backup folder. They were already migrated.";
-    if (importMode == ImportMode::Migrate && !backupRemainingFiles(legacyPath))
+    if (importMode == ImportMode::Migrate && !ownFolder)
+        CORV_LOG(corv::log::Warning) << kLog << "the folder of " << projectFilePath.toStdString()
+                                     << " is not the project's own: what remains of it stays where it is";
+    else if (importMode == ImportMode::Migrate && !backupRemainingFiles(legacyPath))
         CORV_LOG(corv::log::Warning) << kLog << "Project: '" << projectName.toStdString()
                                      << "' was migrated but some old data still remain in path: " << legacyPath.toStdString();
     return ProjectImportStatus::Success;

@@ -2,6 +2,7 @@
 
 #include "kwmap/MapService.h"
 #include "kwmap/MapSettings.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 
 #include "common/Product.h"
 #include "common/storage/Boundary.h"
@@ -349,6 +350,8 @@ void ProjectService::unloadCurrentProject()
         current.reset();
     }
     closing.reset();
+    MixpanelEventsHelper::removeCommonEventProperty(application::mixpanel::MixpanelEventType::NONE,
+                                                    application::mixpanel::MixpanelProperty::PROJECT_ID);
     const bool shuttingDown = qtgenerics::services::BackgroundService::instance()->isStopping();
     if (!shuttingDown) {
         LoggingService::resumeApplicationLogging(QStringLiteral("Project '%1' was closed").arg(name));

@@ -39,6 +39,11 @@ public:
     // The copy the application uses: a file is copied by the kernel (as cp does), never over an
     // existing destination; a folder tree through the file service; a missing source is no error.
     static bool copyWithoutOverwriting(const QString& source, const QString& destination);
+    // Whether the folder holding a legacy project file is that project's own, so that it may be
+    // removed or moved as a whole: not a root, the home, desktop, documents or downloads folder,
+    // the projects location or the application data (nor a folder holding one of them), and no
+    // other project file beside this one.
+    static bool isProjectsOwnFolder(const QString& projectFilePath, const QString& projectFileSuffix);
     // Bytes free at a path (for the disk-space check).
     using SpaceProbe = std::function<qint64(const QString& path)>;
 
