@@ -46,7 +46,7 @@ TEST_F(IndexGeneratorBackendTest, BandsDecideTheListAndWhatStartsChecked)
         QStringList checked;
     };
     const std::vector<Case> cases{
-        {{blue, green, red, nir}, {"BNDVI", "GNDVI", "NDVI", "SIPI2", "TGI", "VARI"}, {"NDVI"}},
+        {{blue, green, red, nir}, {"BNDVI", "GNDVI", "MCARI", "NDVI", "SIPI2", "TGI", "VARI"}, {"NDVI"}},
         {{blue, green, red}, {"TGI", "VARI"}, {"VARI"}},
         {{BandInfo(BandType::Gray)}, {}, {}},
     };

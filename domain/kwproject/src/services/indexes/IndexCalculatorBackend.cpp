@@ -501,7 +501,13 @@ std::shared_ptr<corv::geoimage::GeolocatedImage> IndexCalculatorBackend::readPre
         const auto lock = fileaccess::lockForReading(path);
         corv::imageio::GeoTiffRegionReader reader(path.toStdString(), 1);
         const double bands = static_cast<double>(std::max<std::size_t>(1, reader.reader().bandCount()));
-        read = reader.read(reader.requestForMaxMegapixels(20.0 / bands));
+        const double limit = 20.0 / bands;
+        auto request = reader.requestForMaxMegapixels(limit);
+        // The power-of-two reduction is rounded up, so that the read stays within the limit.
+        const double wanted = std::sqrt(static_cast<double>(request.rows) * static_cast<double>(request.cols) / 1e6 / limit);
+        if (wanted > 1.0)
+            request.scale = std::max(request.scale, std::exp2(std::ceil(std::log2(wanted))));
+        read = reader.read(request);
     } catch (const std::exception& failure) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to read image for preview because: " << failure.what();
         return nullptr;
