@@ -4,6 +4,7 @@
 // options and starts processing through a scripted pipeline that writes a real orthomosaic.
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
+#include "ProbeItems.h"
 
 #include "GeoTiffFixtures.h"
 #include "ScriptedPipeline.h"
@@ -44,17 +45,6 @@ void appendRecord(const QString& line)
     QFile file(env("TILLORA_PROBE_RECORD"));
     if (file.open(QIODevice::Append))
         file.write(line.toUtf8() + '\n');
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 QQuickWindow* mainWindow()
