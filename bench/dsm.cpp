@@ -1,4 +1,7 @@
-// DSM generation figures. The machine is shared: figures are rough, compare them within one run.
+// DSM generation figures beside gdal_grid, gdal_fillnodata.py, the geometry library's spatial sort
+// and triangulation, and OpenCV's filters. The machine is shared: figures are rough, compare them
+// within one run.
+#include <CGAL/spatial_sort.h>
 #include <benchmark/benchmark.h>
 #include <gdal.h>
 #include <omp.h>
@@ -12,6 +15,9 @@
 #include "kwarel_dsm/Dsm.h"
 #include "kwarel_dsm/Grid.h"
 #include "kwarel_dsm/Resolution.h"
+#include "kwarel_dsm/Seam.h"
+#include "kwarel_dsm/SpatialSort.h"
+#include "kwarel_dsm/Triangulation.h"
 #include "kwarel_dsm/Smoothing.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -95,20 +101,23 @@ void BM_DsmHalfSet(benchmark::State& state) {
                          fromFixedPoint(Y0 - S * std::min(h->rows, r + 256)), fromFixedPoint(Y0 - S * r));
   IDWParameters p(h->s);
   p.nnCount = 64;
+  const PointsProvider points = [&](const BBox& b) {
+    Points out;
+    for (const auto& q : h->points)
+      if (q.x >= b.xmin && q.x <= b.xmax && q.y >= b.ymin && q.y <= b.ymax) out.push_back(q);
+    return out;
+  };
+  const DsmParameters parameters{h->s, computeBorderSize(p, h->s), -10000.0f};
+  const auto threads = static_cast<uint64_t>(state.range(0));
   resetPeakRss();
   for (auto _ : state) {
+    // As the pipeline runs it: the seam triangulation first, then the tiles.
+    const SeamTriangulationPtr seam = makeIDWInitialTriangulation(threads, boxes, points, parameters, p, quiet,
+                                                                  model::NoOp(), model::NoOpBool<false>());
     const DsmResult r = generateIDWDsm(
-        static_cast<uint64_t>(state.range(0)), boxes, std::nullopt,
-        [&](const BBox& b) {
-          Points out;
-          for (const auto& q : h->points)
-            if (q.x >= b.xmin && q.x <= b.xmax && q.y >= b.ymin && q.y <= b.ymax) out.push_back(q);
-          return out;
-        },
-        {h->s, computeBorderSize(p, h->s), -10000.0f}, p, [](const Raster& t, double, uint64_t) {
-          benchmark::DoNotOptimize(t.data());
-        },
-        quiet, [](double, uint64_t) {}, [] { return false; }, 1.0f);
+        threads, boxes, std::nullopt, points, parameters, p,
+        [](const Raster& t, double, uint64_t) { benchmark::DoNotOptimize(t.data()); }, quiet,
+        [](double, uint64_t) {}, [] { return false; }, seam.get(), {}, 1.0f);
     if (r.status != 0) state.SkipWithError(r.message.c_str());
   }
   state.counters["points"] = static_cast<double>(h->points.size());
@@ -117,21 +126,12 @@ void BM_DsmHalfSet(benchmark::State& state) {
 }
 BENCHMARK(BM_DsmHalfSet)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The peer on the same points and grid: gdal_grid invdistnn in a child process, its peak RSS read
-// by /usr/bin/time when installed.
-void BM_GdalGridHalfSet(benchmark::State& state) {
-  const HalfSet* h = halfSet();
-  if (!h) return state.SkipWithError("shared data absent");
-  if (!tillora::testing::hasCommand("gdal_grid")) return state.SkipWithError("gdal_grid not installed");
-  char args[512];
-  std::snprintf(args, sizeof args,
-                "gdal_grid -q -a invdistnn:power=1:radius=0.085:max_points=64:nodata=-10000 -txe 0 %.6f -tye %.6f 0 "
-                "-outsize %d %d -ot Float32 -l half %s /tmp/dsm_bench_peer.tif",
-                h->cols * h->s, h->rows * h->s, h->cols, h->rows, h->vrt.c_str());
+// A peer command in a child process, its peak RSS read by /usr/bin/time when installed.
+void runPeer(benchmark::State& state, const std::string& args) {
   const bool timed = std::filesystem::exists("/usr/bin/time");
   const std::string command = timed ? std::string("/usr/bin/time -f %M -o /tmp/dsm_bench_peer.rss ") + args : args;
   for (auto _ : state) {
-    if (!tillora::testing::runCommandChecked(command)) state.SkipWithError("gdal_grid failed");
+    if (!tillora::testing::runCommandChecked(command)) state.SkipWithError("peer command failed");
   }
   if (timed) {
     long kb = 0;
@@ -139,7 +139,139 @@ void BM_GdalGridHalfSet(benchmark::State& state) {
     state.counters["peakRssKb"] = static_cast<double>(kb);
   }
 }
-BENCHMARK(BM_GdalGridHalfSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The peers on the same points and grid: gdal_grid's inverse distance (holes stay void) and its
+// linear interpolation over a Delaunay triangulation (holes bridged).
+void BM_GdalGridHalfSet(benchmark::State& state, const std::string& algorithm) {
+  const HalfSet* h = halfSet();
+  if (!h) return state.SkipWithError("shared data absent");
+  if (!tillora::testing::hasCommand("gdal_grid")) return state.SkipWithError("gdal_grid not installed");
+  char args[512];
+  std::snprintf(args, sizeof args,
+                "gdal_grid -q -a %s:nodata=-10000 -txe 0 %.6f -tye %.6f 0 "
+                "-outsize %d %d -ot Float32 -l half %s /tmp/dsm_bench_peer_%s.tif",
+                algorithm.c_str(), h->cols * h->s, h->rows * h->s, h->cols, h->rows, h->vrt.c_str(),
+                algorithm.substr(0, algorithm.find(':')).c_str());
+  runPeer(state, args);
+}
+BENCHMARK_CAPTURE(BM_GdalGridHalfSet, invdistnn, std::string("invdistnn:power=1:radius=0.085:max_points=64"))
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_GdalGridHalfSet, linear, std::string("linear:radius=0"))
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// GDAL's void filling of the inverse-distance raster (run after it): the other way to close holes.
+void BM_GdalFillNodata(benchmark::State& state) {
+  if (!std::filesystem::exists("/tmp/dsm_bench_peer_invdistnn.tif") || !tillora::testing::hasCommand("gdal_fillnodata.py"))
+    return state.SkipWithError("no inverse-distance raster or gdal_fillnodata.py");
+  tillora::testing::runCommandChecked("gdal_edit.py -a_nodata -10000 /tmp/dsm_bench_peer_invdistnn.tif");
+  runPeer(state, "gdal_fillnodata.py -q -md 100 /tmp/dsm_bench_peer_invdistnn.tif /tmp/dsm_bench_filled.tif");
+}
+BENCHMARK(BM_GdalFillNodata)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+std::vector<Point3f> randomPoints(size_t n) {
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<float> u(0.0f, 1000.0f);
+  std::vector<Point3f> points(n);
+  for (auto& p : points) p = {u(rng), u(rng), u(rng)};
+  return points;
+}
+
+// Insertion order of a million points: ours on a thread budget beside the library's sequential sort.
+void BM_SpatialSort(benchmark::State& state) {
+  const auto input = randomPoints(1000000);
+  SpatialSortSettings settings;
+  settings.threads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto points = input;
+    shuffleForInsertion(points.begin(), points.end());
+    state.ResumeTiming();
+    spatialSortParallel(points.begin(), points.end(), settings);
+    benchmark::DoNotOptimize(points.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(input.size()));
+}
+BENCHMARK(BM_SpatialSort)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CgalSpatialSort(benchmark::State& state) {
+  const auto input = randomPoints(1000000);
+  std::vector<TriPoint> base;
+  for (const auto& p : input) base.emplace_back(p.x, p.y);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto points = base;
+    shuffleForInsertion(points.begin(), points.end());
+    state.ResumeTiming();
+    // The shuffle is done above; the library shuffles again inside, a small share of its time.
+    CGAL::spatial_sort(points.begin(), points.end(), TriangulationKernel(), CGAL::Hilbert_sort_median_policy(), 4, 16, 0.25);
+    benchmark::DoNotOptimize(points.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(input.size()));
+}
+BENCHMARK(BM_CgalSpatialSort)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One tile's triangulation of the half-set's points (thinned to the search radius, long faces
+// marked) beside a plain range insertion of the same points; points handled per second.
+void BM_TileTriangulation(benchmark::State& state) {
+  const HalfSet* h = halfSet();
+  if (!h) return state.SkipWithError("shared data absent");
+  const float radius = static_cast<float>(2.5 * h->s);
+  for (auto _ : state) {
+    SurfaceTriangulation t;
+    buildTileTriangulation(t, h->points, radius * radius, static_cast<int>(state.range(0)), {}, nullptr);
+    benchmark::DoNotOptimize(t.dt.number_of_vertices());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(h->points.size()));
+}
+BENCHMARK(BM_TileTriangulation)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CgalRangeInsertion(benchmark::State& state) {
+  const HalfSet* h = halfSet();
+  if (!h) return state.SkipWithError("shared data absent");
+  std::vector<std::pair<TriPoint, VertexInfo>> input;
+  for (size_t k = 0; k < h->points.size(); ++k)
+    input.emplace_back(TriPoint(h->points[k].x, h->points[k].y), VertexInfo{static_cast<int32_t>(k), h->points[k].z});
+  for (auto _ : state) {
+    Delaunay dt;
+    dt.insert(input.begin(), input.end());
+    benchmark::DoNotOptimize(dt.number_of_vertices());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(input.size()));
+}
+BENCHMARK(BM_CgalRangeInsertion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The seam triangulation of the half-set's 256-pixel tiles; points of the boxes handled per second.
+void BM_SeamTriangulation(benchmark::State& state) {
+  const HalfSet* h = halfSet();
+  if (!h) return state.SkipWithError("shared data absent");
+  const double height = h->rows * h->s;
+  std::vector<BBox> boxes;
+  const int64_t Y0 = toFixedPoint(height), S = toFixedPoint(h->s);
+  for (int r = 0; r < h->rows; r += 256)
+    for (int c = 0; c < h->cols; c += 256)
+      boxes.emplace_back(fromFixedPoint(S * c), fromFixedPoint(S * std::min(h->cols, c + 256)),
+                         fromFixedPoint(Y0 - S * std::min(h->rows, r + 256)), fromFixedPoint(Y0 - S * r));
+  IDWParameters p(h->s);
+  const DsmParameters parameters{h->s, computeBorderSize(p, h->s), -10000.0f};
+  // Points of each box prepared beforehand, so that only the triangulation is timed.
+  std::vector<Points> perBox(boxes.size());
+  int64_t total = 0;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (const auto& q : h->points)
+      if (q.x >= boxes[i].xmin && q.x <= boxes[i].xmax && q.y >= boxes[i].ymin && q.y <= boxes[i].ymax)
+        perBox[i].push_back(q);
+    total += static_cast<int64_t>(perBox[i].size());
+  }
+  for (auto _ : state) {
+    size_t next = 0;
+    const SeamTriangulationPtr seam = makeIDWInitialTriangulation(
+        static_cast<uint64_t>(state.range(0)), boxes, [&](const BBox&) { return perBox[next++]; }, parameters, p,
+        quiet, model::NoOp(), model::NoOpBool<false>());
+    benchmark::DoNotOptimize(seam.get());
+  }
+  state.SetItemsProcessed(state.iterations() * total);
+}
+BENCHMARK(BM_SeamTriangulation)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 Raster tile2048() {
   Raster g(2048, 2048);

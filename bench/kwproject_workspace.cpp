@@ -1,8 +1,9 @@
 // The open project's workspace beside the plain tools doing the same work: 10,000 empty workflow
 // tasks against QtConcurrent::run with one QFutureWatcher each, the background load of a stored
-// project of 20 raster layers against `gdalinfo -json` on the same 20 files, the snapshot of the
+// project of 20 and of 50 raster layers against `gdalinfo -json` on the same files, the snapshot of the
 // orthophoto against gdal_translate to a 512 px PNG, and trimming a surface model against gdalwarp
-// -cutline -crop_to_cutline. Figures on a shared machine are rough.
+// -cutline -crop_to_cutline, and copying a 1 GiB legacy project folder into the storage against cp
+// -r of the same tree. Figures on a shared machine are rough.
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -14,7 +15,9 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/LayerService.h"
+#include "kwproject/services/project/ProjectImportService.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "core/FileService.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "testing/SharedData.h"
 #include "geometryio/TileTrimmer.h"
@@ -29,10 +32,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFutureWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
+#include <map>
 #include <cstdlib>
 #include <memory>
 
@@ -79,14 +87,19 @@ void BM_PlainConcurrentRunWithWatchers(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTasks);
 }
 
-// A storage with one project of 20 orthomosaic layers, each a copy of the shared orthophoto.
-struct TwentyLayers {
-    QTemporaryDir root;
+// One storage with a project of 20 and one of 50 orthomosaic layers, each layer a copy of the
+// shared orthophoto.
+struct StoredLayers {
     QUuid projectId;
     QStringList files;
     bool ready = false;
+};
 
-    TwentyLayers()
+struct StoredProjects {
+    QTemporaryDir root;
+    std::map<int, StoredLayers> projects;
+
+    StoredProjects()
     {
         const auto ortho = tillora::testing::sharedData("webodm_fixtures/orthophoto.tif");
         if (!ortho)
@@ -100,38 +113,49 @@ struct TwentyLayers {
         if (!storage->open(root.path() + "/app/DBS/user/DB/"))
             return;
         StorageProvider::setStorage(storage);
+        for (int count : {20, 50})
+            projects[count] = make(*storage, count, QString::fromStdString(ortho->string()));
+    }
+
+    static StoredLayers make(interfaces::storage::DataStorageInterface& storage, int count, const QString& raster)
+    {
+        StoredLayers made;
         data::storage::Project record;
         record.setUuid(QUuid::createUuid());
-        record.setName("Twenty layers");
+        record.setName(QString("%1 layers").arg(count));
         auto& layers = LayerService::instance();
         auto manager = std::make_shared<ImageManager>();
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < count; ++i) {
             std::unique_ptr<ImageLayer> layer(layers.createOrthomosaicLayer(QString("Layer %1").arg(i), manager, {}, {}));
             const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
-            if (!QFile::copy(QString::fromStdString(ortho->string()), path))
-                return;
+            if (!QFile::copy(raster, path))
+                return made;
             if (layers.loadLayerImage(layer.get(), path, manager) != application::LayerServiceErrorCode::NONE)
-                return;
+                return made;
             layers.saveLayer(layer.get());
             record.addLayer(layer->id());
-            files << path;
+            made.files << path;
             manager->removeGeoTiffImage(layer->id());
         }
-        storage->saveProject(record);
-        projectId = record.uuid();
-        ready = true;
+        storage.saveProject(record);
+        made.projectId = record.uuid();
+        made.ready = true;
+        return made;
     }
 };
 
-TwentyLayers& twentyLayers()
+StoredLayers& storedLayers(int count)
 {
-    static TwentyLayers fixture;
-    return fixture;
+    static StoredProjects fixture;
+    return fixture.projects[count];
 }
 
-void BM_ProjectLoadTwentyLayers(benchmark::State& state)
+// The background load of a stored project of range(0) layers (20 for the project model, 50 for
+// the shell's project opening).
+void BM_ProjectLoadLayers(benchmark::State& state)
 {
-    TwentyLayers& fixture = twentyLayers();
+    const int count = int(state.range(0));
+    StoredLayers& fixture = storedLayers(count);
     if (!fixture.ready) {
         state.SkipWithError("shared orthophoto missing");
         return;
@@ -143,17 +167,17 @@ void BM_ProjectLoadTwentyLayers(benchmark::State& state)
                                                 &context, [&done] { done = true; });
         waitUntil([&] { return done; });
         const auto project = ProjectService::instance()->currentProject();
-        if (!project || project->layersModel()->layerCount() != 20)
-            state.SkipWithError("the project did not open with 20 layers");
+        if (!project || project->layersModel()->layerCount() != count)
+            state.SkipWithError("the project did not open with all its layers");
         state.PauseTiming();
         ProjectService::instance()->unloadCurrentProject();
         state.ResumeTiming();
     }
 }
 
-void BM_GdalinfoJsonTwentyFiles(benchmark::State& state)
+void BM_GdalinfoJsonFiles(benchmark::State& state)
 {
-    TwentyLayers& fixture = twentyLayers();
+    StoredLayers& fixture = storedLayers(int(state.range(0)));
     if (!fixture.ready) {
         state.SkipWithError("shared orthophoto missing");
         return;
@@ -246,14 +270,96 @@ void BM_GdalTranslatePng(benchmark::State& state)
 
 } // namespace
 
+// A legacy project folder of 1 GiB: eight 128 MiB layer files named by its project file.
+struct LegacyFolder {
+    QTemporaryDir root;
+    QString projectFile;
+    qint64 bytes = 0;
+    bool ready = false;
+
+    LegacyFolder()
+    {
+        const QString folder = root.path() + "/legacy/Big field";
+        QDir().mkpath(folder + "/Data");
+        QByteArray block(128 << 20, Qt::Uninitialized);
+        auto* words = reinterpret_cast<quint32*>(block.data());
+        QRandomGenerator(7).fillRange(words, block.size() / 4);
+        QJsonArray layers;
+        for (int i = 0; i < 8; ++i) {
+            const QString name = QString("layer%1.tif").arg(i);
+            QFile file(folder + "/Data/" + name);
+            if (!file.open(QIODevice::WriteOnly) || file.write(block) != block.size())
+                return;
+            bytes += block.size();
+            layers.append(QJsonObject{{"uuid", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                      {"displayName", name}, {"fileName", name}, {"layerType", 0}});
+        }
+        projectFile = folder + "/Big field.kwf";
+        QFile file(projectFile);
+        ready = file.open(QIODevice::WriteOnly) &&
+                file.write(QJsonDocument(QJsonObject{{"version", 20}, {"name", "Big field"}, {"layers", layers}}).toJson()) > 0;
+    }
+};
+
+LegacyFolder& legacyFolder()
+{
+    static LegacyFolder fixture;
+    return fixture;
+}
+
+// The import of a legacy project folder (copy mode) with the copy the projects service uses.
+void BM_LegacyMigrationCopy(benchmark::State& state)
+{
+    storedLayers(20);  // the storage and projects location
+    LegacyFolder& legacy = legacyFolder();
+    if (!legacy.ready) {
+        state.SkipWithError("could not write the legacy folder");
+        return;
+    }
+    for (auto _ : state) {
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        ProjectImportService import(ApplicationPaths::projectLocation(), "Big field " + id, id,
+                                    ProjectImportService::ImportMode::Import, &ProjectImportService::copyWithoutOverwriting);
+        if (import.importLocalProject(legacy.projectFile, false) != ProjectImportService::ProjectImportStatus::Success)
+            state.SkipWithError("the import failed");
+        state.PauseTiming();
+        for (const QString& name : QDir(ApplicationPaths::projectsDataPath()).entryList({"img_*.tif"}, QDir::Files))
+            if (QFileInfo(ApplicationPaths::projectsDataPath() + name).size() == (128 << 20))
+                QFile::remove(ApplicationPaths::projectsDataPath() + name);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * legacy.bytes);
+}
+
+void BM_CpLegacyTree(benchmark::State& state)
+{
+    LegacyFolder& legacy = legacyFolder();
+    if (!legacy.ready) {
+        state.SkipWithError("could not write the legacy folder");
+        return;
+    }
+    const QString source = QFileInfo(legacy.projectFile).absolutePath();
+    const QString target = legacy.root.path() + "/copy";
+    for (auto _ : state) {
+        if (std::system(("cp -r '" + source.toStdString() + "' '" + target.toStdString() + "'").c_str()) != 0)
+            state.SkipWithError("cp failed");
+        state.PauseTiming();
+        QDir(target).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * legacy.bytes);
+}
+
 BENCHMARK(BM_SnapshotOfOrthophoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GdalTranslatePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TrimSurfaceModel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GdalwarpCutline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WorkflowEmptyTasks)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainConcurrentRunWithWatchers)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ProjectLoadTwentyLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GdalinfoJsonTwentyFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProjectLoadLayers)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GdalinfoJsonFiles)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LegacyMigrationCopy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CpLegacyTree)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -8,7 +8,10 @@
 #
 #   bench/pipeline_colmap.sh [photo folder] [threads]
 #
-# Prints one line per step (wall seconds, peak RSS in MiB) and the sum of the three steps.
+# Prints one line per step (wall seconds, peak RSS in MiB) and the sum of the three steps. With
+# PIPELINE_BENCH naming the built pipeline_bench, the standard workflow's whole run on the same
+# photos goes first, measured the same way (its per-state laps are in its log, kept beside the
+# printout when PIPELINE_BENCH_LOG names a file).
 set -euo pipefail
 
 photos="${1:-${TILLORA_SHARED_DATA:-/work/shared/data}/brighton_beach}"
@@ -39,6 +42,15 @@ step() {
   total=$(awk -v a="$total" -v b="$wall" 'BEGIN { print a + b }')
 }
 
+if [ -n "${PIPELINE_BENCH:-}" ]; then
+  [ -x "$PIPELINE_BENCH" ] || { echo "not a program: $PIPELINE_BENCH" >&2; exit 1; }
+  export TILLORA_PIPELINE_PHOTOS="$photos"
+  step pipeline_standard "$PIPELINE_BENCH" \
+    --benchmark_filter='BM_PipelineRun/0/' --benchmark_min_time=0
+  [ -n "${PIPELINE_BENCH_LOG:-}" ] && cp "$work/pipeline_standard.log" "$PIPELINE_BENCH_LOG"
+  grep -E "BM_PipelineRun" "$work/pipeline_standard.log" || true
+  total=0
+fi
 step feature_extractor colmap feature_extractor --database_path "$work/db.db" --image_path "$work/images" \
   --SiftExtraction.use_gpu 0 --SiftExtraction.num_threads "$threads"
 step exhaustive_matcher colmap exhaustive_matcher --database_path "$work/db.db" \

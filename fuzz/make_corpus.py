@@ -154,3 +154,15 @@ put("vector_files", "field.geojson", json.dumps({"type": "FeatureCollection", "f
 put("vector_files", "field.kml", '<?xml version="1.0"?><kml xmlns="http://www.opengis.net/kml/2.2"><Placemark><name>A</name><Polygon><outerBoundaryIs><LinearRing>'
     '<coordinates>7,51 7.001,51 7.001,51.001 7,51</coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark></kml>')
 put("vector_files", "empty-collection.geojson", '{"type":"FeatureCollection","features":[]}')
+
+# --- custom-index formulas
+for i, formula in enumerate([
+        "(nir - red) / (nir + red)", "max(min(red; green); nir) ^ 2", "-2^-2 + log(abs(nir)) * exp(red)",
+        "sqrt(green - 1,5e2) / ,5", "a+*b", "(red;green)", "max(red)", "nir\n-red\t*\r2", "((((red))))",
+        "1e39 * 1e400", "red / 0 - 0 / 0", "LOG(red)", "~red", "max((red;green))", "2 3", "red)", "(red",
+        "1,5,5", "1.e5", "e5", "_x9 + red"]):
+    put("formula", "formula%02d" % i, formula)
+put("formula", "long-name", "n" * 30000 + " + red")
+put("formula", "long-number", "7" * 30000 + "." + "1" * 5000 + "e+9999")
+put("formula", "deep-brackets", "(" * 20000 + "red" + ")" * 20000)
+put("formula", "long-power-chain", "red" + "^red" * 10000)

@@ -19,7 +19,7 @@ JOBS=${TILLORA_FUZZ_JOBS:-4}
 PER_INPUT_TIMEOUT=${TILLORA_FUZZ_TIMEOUT:-25}
 DURATION=${1:-600}
 shift || true
-ALL_TARGETS=(fileuri workfile calibration_workfiles ioimage_metadata camera_database aux_json json_store archive vector_files)
+ALL_TARGETS=(fileuri workfile calibration_workfiles ioimage_metadata camera_database aux_json json_store archive vector_files formula)
 TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=("${ALL_TARGETS[@]}")
 

@@ -35,7 +35,7 @@ struct PlantCountingServiceForeign {
 };
 
 // The map-image updates of the project page's map views (created in QML).
-struct MapImageUpdateServiceForeign {
+struct AssemblyMapImageUpdateServiceForeign {
     Q_GADGET
     QML_FOREIGN(MapImageUpdateService)
     QML_NAMED_ELEMENT(MapImageUpdateService)

@@ -1,8 +1,11 @@
 #include "ApplicationFacade.h"
+#include "ProjectServices.h"
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FootprintAreaService.h"
 #include "kwproject/services/OverlayController.h"
+#include "kwproject/services/FileCleanerService.h"
+#include "localization/Language.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 
 #include "cloud/entities/UserInfo.h"
@@ -11,6 +14,8 @@
 #include "common/Product.h"
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "core/NotificationWindowBackend.h"
@@ -58,6 +63,14 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_overlayController = new OverlayController(this);
     m_mediaController = new MediaController(this);
     m_projects->setOverlayController(m_overlayController);
+    // Every project that becomes current gets its own services before QML hears of it (the relay
+    // to currentProjectChanged is connected later, in init).
+    connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
+        ProjectServicesContext context;
+        context.toolImageProvider = m_application ? m_application->toolImageProvider() : nullptr;
+        context.busyStateController = m_busyStateController;
+        attachProjectServices(m_projects->currentProject(), context);
+    });
     m_settings = std::make_unique<services::ApplicationSettingsService>();
 
     // The migrators of stored projects, run over the user's storage after sign-in and over each
@@ -65,6 +78,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_migrationService = std::make_shared<migration::services::MigrationService>();
     for (auto& migrator : registeredMigrators())
         m_migrationService->addMigrator(std::move(migrator));
+    m_projects->setMigrationService(m_migrationService);
     m_migrationRunner = [this](const QString&, std::function<void(bool)> done) {
         connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
                 [done = std::move(done)](QUuid project, bool success) {
@@ -251,8 +265,78 @@ void ApplicationFacade::onStorageMigrated(bool success)
     }
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the user's storage is migrated")).toStdString();
     emit storageOpened();
+    reportSessionStart();
+    // Projects belong to the signed-in account: said once. Local use has no account to speak of.
+    if (login::LoginManager::cloudConfigured() && !ApplicationSettings::instance()->isNotifiedForProjectsOwnership()) {
+        NotificationData ownership = NotificationService::composeNotification(
+            notification::Type::MESSAGE, notification::Code::NOTIFY_USER_OWNERSHIP_OF_PROJECTS, 0);
+        ownership.optionCallbacks[notification::OK] = [] { ApplicationSettings::instance()->markNotifiedForProjectsOwnership(); };
+        NotificationService::publish(ownership);
+    }
     m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+    showReleaseNotesIfNew();
+    // Files that could not be deleted in an earlier run go now.
+    core::services::FileCleanerService::instance().loadAndRetry();
     emit isReadyAfterLogin();
+}
+
+void ApplicationFacade::showReleaseNotesIfNew()
+{
+    auto* overlay = qobject_cast<OverlayController*>(m_overlayController);
+    const QString version = Product::instance() ? Product::instance()->releaseNotesVersion() : QString();
+    if (!overlay || overlay->currentDialog() == OverlayControllerDialog::RELEASE_NOTES || version.isEmpty() ||
+        LocalizationService::language() != localization::Language::EN_US ||
+        ApplicationSettings::instance()->isDialogDisabled(OverlayControllerDialog::RELEASE_NOTES, version))
+        return;
+    overlay->showDialog(OverlayControllerDialog::RELEASE_NOTES, {});
+}
+
+void ApplicationFacade::reportSessionStart()
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    int stored = 0;
+    int withLayers = 0;
+    if (auto storage = StorageProvider::storage(); storage && storage->isOpen()) {
+        const auto projects = storage->projects();
+        stored = int(projects.size());
+        withLayers = int(std::count_if(projects.begin(), projects.end(),
+                                       [](const auto& project) { return project && !project->layers().isEmpty(); }));
+    }
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    // The installation's id goes with every event of the session.
+    const std::pair<MixpanelProperty, QVariant> applicationId{MixpanelProperty::APPLICATION_ID, settings->applicationId()};
+    for (MixpanelEventType type : {MixpanelEventType::SESSION_STARTED, MixpanelEventType::APPLICATION_UPDATED,
+                                   MixpanelEventType::SESSION_ENDED, MixpanelEventType::PROJECT_CLOSED})
+        MixpanelEventsHelper::setCommonEventProperty(type, applicationId);
+
+    // The count of projects that hold at least one layer goes out under the "empty projects" key,
+    // as it always has.
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    MixpanelEventsHelper::startEvent(MixpanelEventType::SESSION_STARTED,
+                                     {{MixpanelProperty::SESSION_START_DATE, now},
+                                      {MixpanelProperty::NUMBER_OF_EMPTY_PROJECTS, withLayers},
+                                      {MixpanelProperty::NUMBER_OF_DASHBOARD_PROJECTS, stored}});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::SESSION_STARTED);
+
+    // A new version since the last session: reported once, with a fresh installation id.
+    const QString current = Product::instance() ? Product::instance()->fullVersion() : QCoreApplication::applicationVersion();
+    const QString previous = settings->lastApplicationVersion();
+    if (previous.isEmpty()) {
+        settings->setLastApplicationVersion(current);
+        settings->regenerateApplicationId();
+    }
+    if (previous != current) {
+        MixpanelEventsHelper::startEvent(MixpanelEventType::APPLICATION_UPDATED,
+                                         {{MixpanelProperty::APPLICATION_UPDATE_DATE, now},
+                                          {MixpanelProperty::OLD_APPLICATION_VERSION, previous},
+                                          {MixpanelProperty::NEW_APPLICATION_VERSION, current}});
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::APPLICATION_UPDATED);
+        settings->setLastApplicationVersion(current);
+        settings->regenerateApplicationId();
+    }
+    // Sent when the application quits, with the session's length.
+    MixpanelEventsHelper::startEvent(MixpanelEventType::SESSION_ENDED, {{MixpanelProperty::SESSION_DURATION, 0}});
 }
 
 void ApplicationFacade::onLogoffDone(bool success)
@@ -272,18 +356,16 @@ void ApplicationFacade::exitCurrentMode()
         m_progressBackend->askCancelProgress();
         return;
     }
-    if (m_projects->currentProjectObject())
-        m_projects->closeCurrentProject();
+    if (m_projects->exitCurrentMode())
+        return;
+    if (m_dashboard)
+        m_dashboard->leaveSidebarSubPage();
 }
 
 void ApplicationFacade::askCloseApplication(bool askForConfirmation)
 {
-    Q_UNUSED(askForConfirmation);
-    m_projects->closeCurrentProject();
-    if (m_application)
-        m_application->quitApplication();
-    else
-        QCoreApplication::quit();
+    // The projects service asks what it must, closes the project and has the application quit.
+    m_projects->askCloseCurrentProject(application::ProjectCloseMode::PROJECT_AND_APPLICATION, askForConfirmation);
 }
 
 } // namespace application

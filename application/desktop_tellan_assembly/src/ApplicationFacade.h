@@ -125,6 +125,10 @@ public:
     // The answer to usageTermsRequested: the pending export goes on only when accepted.
     Q_INVOKABLE void answerUsageTerms(bool accepted);
 
+    // The analytics of a session's start (run once the user's storage is open): the session, an
+    // update since the last session, and the pending end of the session.
+    void reportSessionStart();
+
     Q_INVOKABLE void exitCurrentMode();
     Q_INVOKABLE void askCloseApplication(bool askForConfirmation = true);
 
@@ -148,6 +152,8 @@ signals:
 private:
     void migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done);
     void onStorageMigrated(bool success);
+    // The release notes of this version, once, in English, until the user turns them off.
+    void showReleaseNotesIfNew();
     void onLogoffDone(bool success);
 
     UIApplication* m_application;

@@ -1,5 +1,7 @@
 #include "ApplicationInitializationService.h"
 
+#include "kwimage/ShaderTextureImageProvider.h"
+
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
 #include "kwproject/entities/Project.h"
@@ -55,7 +57,11 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
+// The shared screens' types (layer selector, copy controllers, Misc) and the map and geometry
+// widgets of the workspace.
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryWidgetsPlugin)
 
 namespace application::services {
 
@@ -399,6 +405,10 @@ void ApplicationInitializationService::initQmlEngine()
     auto* provider = new ImageProvider;
     engine->addImageProvider(imageurls::imageProviderName(), provider);
     m_application->setDefaultImageProvider(provider);
+    // The pictures of the magic tool and plant counting.
+    auto* toolImages = new corv::image::ShaderTextureImageProvider(QStringLiteral("didar_adar_image_provider"));
+    engine->addImageProvider(toolImages->providerName(), toolImages);
+    m_application->setToolImageProvider(toolImages);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
     context->setContextProperty(QStringLiteral("GpsPositioner"), static_cast<QObject*>(nullptr));
@@ -454,12 +464,8 @@ void ApplicationInitializationService::openProjectIfNeeded()
         return;
     const QString suffix = QStringLiteral(".") + QFileInfo(path).suffix();
     if (Product::instance() && suffix == Product::instance()->projectFileSuffix()) {
-        // Legacy project folders are brought in by the project file import, which this build
-        // does not have: the user is told instead of the path being ignored.
-        qWarning().noquote() << kLog + QStringLiteral("cannot open ") + path
-                                    + QStringLiteral(": importing legacy project files is not part of this build");
-        NotificationService::showNotificationWithArgument(notification::Code::FAILED_PROJECT_IMPORT_OR_MIGRATION,
-                                                          QFileInfo(path).completeBaseName());
+        // A legacy project folder: imported (after the copy-or-move question), migrated, opened.
+        m_facade->projects()->loadLegacyProject(QFileInfo(path).absoluteFilePath());
         return;
     }
     if (suffix == QLatin1String(".kwz"))

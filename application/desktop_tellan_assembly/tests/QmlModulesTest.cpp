@@ -1,4 +1,6 @@
 // The QML module of the per-project tool services: usable as types, never created from QML.
+#include "TestApplication.h"
+
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -12,11 +14,7 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
 
 TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
 {
-    static int argc = 1;
-    static char name[] = "desktop_tellan_assembly_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    ensureApplication();
     QQmlEngine engine;
     for (const char* type : {"BasemapLayerService", "DidarAdarService", "PlantCountingService"}) {
         QQmlComponent typed(&engine);
@@ -32,5 +30,21 @@ TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
         std::unique_ptr<QObject> refused(declared.create());
         EXPECT_FALSE(refused) << type;
         EXPECT_TRUE(declared.errorString().contains("Created by the application, not from QML.")) << type;
+    }
+}
+
+// The program's engine finds the shared modules the workspace screens import (linked in as static
+// plugins by the initialisation service).
+TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
+{
+    ensureApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
+    for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
+                               "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly"}) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQml\nimport ") + module + " 1.0\nQtObject {}", QUrl("qrc:/imports.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << module << ": " << component.errorString().toStdString();
     }
 }

@@ -101,6 +101,18 @@ struct Sandbox {
             env.remove("DISPLAY");
         return env;
     }
+    // The names of the projects in the local user's store (records are stored base64-encoded).
+    QStringList storedProjectNames() const
+    {
+        QFile projects(path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
+        QStringList names;
+        if (!projects.open(QIODevice::ReadOnly))
+            return names;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
+            for (const QJsonValue& record : entry.toObject())
+                names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+        return names;
+    }
     int storedProjects() const
     {
         return int(QDir(path("Tillora/Data")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -236,6 +248,7 @@ TEST(Headless, OperationSuccessAndFailureInLocalUse)
     EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
     EXPECT_TRUE(text.contains("headless run failed: test::operation: the test operation was told to fail"));
     EXPECT_TRUE(text.contains("ApplicationFacade: opening db: "));
+    EXPECT_FALSE(text.contains("(NOTIFY_USER_OWNERSHIP_OF_PROJECTS)"));  // no account in local use
 }
 
 // The PROJ folder is the one PROJ itself searches (projinfo); a foreign PROJ_LIB is replaced with a
@@ -368,6 +381,8 @@ TEST(Headless, SignInWithConfiguredAccountHost)
         const QByteArray text = log.readAll();
         for (const char* secret : {"s3cret+pw", "pw-of-eve", "wrong"})
             EXPECT_FALSE(text.contains(QByteArray("login::password ") + secret)) << "password in the log";
+        // A signed-in user hears once that projects belong to the account; nobody answered here.
+        EXPECT_EQ(text.contains("(NOTIFY_USER_OWNERSHIP_OF_PROJECTS)"), c.code == 0);
     }
 }
 
@@ -494,8 +509,7 @@ TEST(Window, DashboardShowsStoredProjects)
     EXPECT_GT(distinctColours(shot), 20);
 }
 
-// An archive named on the command line is imported after the user agrees, and opens; a legacy
-// project file is refused with a notification, since its import is not part of this build.
+// An archive named on the command line is imported after the user agrees, and opens.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -514,23 +528,43 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("Type: QUESTION, Code: R0020: (CONFIRM_PROJECT_IMPORT)"));
-    // The original, its copy from the round trip and the copy imported now (records are stored
-    // base64-encoded).
-    QFile projects(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
-    ASSERT_TRUE(projects.open(QIODevice::ReadOnly));
-    QStringList names;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
-        for (const QJsonValue& record : entry.toObject())
-            names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+    // The original, its copy from the round trip and the copy imported now.
+    QStringList names = sandbox.storedProjectNames();
     names.sort();
     EXPECT_EQ(names, QStringList({"New project", "New project 2", "New project 3"}));
+}
 
-    QFile legacy(sandbox.path("Old field.kwf"));
-    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
-    legacy.close();
-    const QImage refused = screenOfProgram(sandbox, {legacy.fileName()}, "importing legacy project files is not part of this build",
-                                           "legacy_refused");
-    EXPECT_FALSE(refused.isNull());
+// A legacy project folder named on the command line: after the user agrees to copy its data it
+// is imported, migrated and opened on the map; the legacy folder keeps its files.
+TEST(Window, LegacyProjectFileOnTheCommandLineIsImportedAndOpened)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    const QString legacy = sandbox.path("old/Old field");
+    ASSERT_TRUE(QDir().mkpath(legacy + "/Data"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ortho.string()), legacy + "/Data/ortho.tif"));
+    const QJsonObject layer{{"uuid", "6f1c1d2e-0000-4000-8000-00000000aa01"}, {"displayName", "Orthomosaic"},
+                            {"fileName", "ortho.tif"}, {"layerType", 0}, {"imageType", 0}, {"creationType", 2}};
+    const QJsonObject document{{"version", 20}, {"uuid", "6f1c1d2e-0000-4000-8000-0000000000f1"}, {"name", "Old field"},
+                               {"layers", QJsonArray{layer}}};
+    QFile file(legacy + "/Old field.kwf");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(document).toJson());
+    file.close();
+
+    const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", file.fileName()},
+                                        "ApplicationPageService: showing qrc:/ProjectView.qml", "legacy_project_opened",
+                                        TILLORA_PROBE);
+    ASSERT_FALSE(shot.isNull());
+    QFile log(sandbox.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("(CONFIRM_PROJECT_FILE_IMPORT)"));
+    EXPECT_EQ(sandbox.storedProjectNames(), QStringList({"Old field"}));
+    const QStringList copied = QDir(sandbox.path("Tillora/Data")).entryList({"img_*.tif"}, QDir::Files);
+    EXPECT_EQ(copied.size(), 1);
+    EXPECT_TRUE(QFile::exists(legacy + "/Data/ortho.tif"));  // copied, not moved
 }
 
 // With an account host the first screen is the sign-in page; after a command-line sign-in the

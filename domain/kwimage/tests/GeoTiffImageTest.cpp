@@ -233,7 +233,7 @@ TEST(GeoTiffImage, DsmThroughAColourMap)
                                                        result.image.height());
     if (!reference)
         GTEST_SKIP() << "python-gdal not available";
-    // The grey ramp runs from 0x1C to 0xE5 over the display range.
+    // The grey ramp runs from black to white over the display range.
     const double lo = request.colorMapMin, hi = request.colorMapMax;
     int checked = 0, far = 0;
     for (int y = 0; y < result.image.height(); y += 7)
@@ -241,7 +241,7 @@ TEST(GeoTiffImage, DsmThroughAColourMap)
             const double v = (*reference)[static_cast<std::size_t>(y * result.image.width() + x)];
             if (v < lo || v > hi)
                 continue;
-            const double expected = 0x1C + (0xE5 - 0x1C) * (v - lo) / (hi - lo);
+            const double expected = 255.0 * (v - lo) / (hi - lo);
             ++checked;
             if (std::abs(result.image.constScanLine(y)[4 * x] - expected) > 6)
                 ++far;

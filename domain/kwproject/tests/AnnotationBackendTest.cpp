@@ -407,6 +407,8 @@ TEST_F(AnnotationBackendTest, AFileWithoutCoordinateSystemIsImportedOnlyAsWgs84W
     backend->importAnnotationsSync(url);
     EXPECT_EQ(recorder.codes().first(), Code::CONFIRM_WGS84_VECTOR_DATA_SRS);
     EXPECT_TRUE(layer_testing::waitUntil([this] { return !busy.isBusy(); }, 5000));
+    // Both fields of the file arrive, read through the virtual file that declares WGS 84.
+    EXPECT_TRUE(layer_testing::waitUntil([this] { return model->rowCount() == 2; }, 5000)) << model->rowCount();
 }
 
 TEST_F(AnnotationBackendTest, GeotaggedPhotosBecomeVisiblePointAnnotationsAndMissingOnesAreReported)

@@ -1,6 +1,10 @@
 #include "kwproject/models/FalseColorCompositeModel.h"
 
 #include "LayerTestSupport.h"
+#include "kwproject/helpers/FalseColorCompositeNames.h"
+#include "testing/SharedData.h"
+
+#include <gdal.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -75,6 +79,14 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     const auto types = compositeRows(model);
     EXPECT_EQ(std::count_if(types.begin(), types.end(), [](int t) { return t >= 101 && t <= 108; }), 8);
 
+    // A later run over an RGB image keeps no ranges of the multispectral one.
+    FalseColorCompositeModel rerun;
+    rerun.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red}), true, false);
+    EXPECT_EQ(rerun.valueRanges().size(), 2u);
+    rerun.analyse(image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
+    EXPECT_TRUE(rerun.valueRanges().empty());
+    EXPECT_TRUE(rerun.falseColorCompositeData(201).valueRanges.empty());
+
     model.updateTypesUsed(0);
     model.updateTypesUsed(0);
     model.updateTypesUsed(300);
@@ -103,4 +115,62 @@ TEST(FalseColorCompositeModelTest, BandRangeIsTheSecondToNinetyEighthPercentileO
     const Range range = FalseColorCompositeModel::bandValueRange(ramp);
     EXPECT_NEAR(range.low, 20.0f, 1.0f);
     EXPECT_NEAR(range.high, 980.0f, 1.0f);
+}
+
+TEST(FalseColorCompositeModelTest, HelpTextsByType)
+{
+    using application::FalseColorCompositeType;
+    namespace names = helpers::falseColorComposite;
+    // DEFAULT has a description only; the single-colour RGB types, TRUE_COLOR and bands have none.
+    EXPECT_TRUE(names::compositeDescription(FalseColorCompositeType::DEFAULT).startsWith("This produces a natural-looking"));
+    EXPECT_TRUE(names::compositeApplications(FalseColorCompositeType::DEFAULT).isEmpty());
+    EXPECT_TRUE(names::compositeTraits(FalseColorCompositeType::DEFAULT).isEmpty());
+    for (const auto type : {FalseColorCompositeType::RED_ONLY, FalseColorCompositeType::GREEN_ONLY,
+                            FalseColorCompositeType::BLUE_ONLY, FalseColorCompositeType::TRUE_COLOR,
+                            FalseColorCompositeType::BAND1}) {
+        EXPECT_TRUE(names::compositeDescription(type).isEmpty()) << static_cast<int>(type);
+        EXPECT_TRUE(names::compositeApplications(type).isEmpty());
+        EXPECT_TRUE(names::compositeTraits(type).isEmpty());
+    }
+    // Every named multispectral, satellite and mixed RGB composite has all three texts.
+    for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 101, 102, 103, 104, 105, 106, 107, 108, 200, 201, 202, 203, 204}) {
+        const auto t = static_cast<FalseColorCompositeType>(type);
+        EXPECT_FALSE(names::compositeDescription(t).isEmpty()) << type;
+        EXPECT_FALSE(names::compositeApplications(t).isEmpty()) << type;
+        EXPECT_FALSE(names::compositeTraits(t).isEmpty()) << type;
+    }
+    EXPECT_TRUE(names::compositeDescription(FalseColorCompositeType::AGRICULTURE_STRESS_COMPOSITE)
+                    .contains(QStringLiteral("physiology\u2014particularly")));
+    EXPECT_EQ(names::compositeTraits(FalseColorCompositeType::FALSE_COLOR),
+              "Healthy vegetation - vibrant magenta/pink with granular texture. Background/soil - cyan, magenta. "
+              "High contrast between vegetation and soil.");
+    EXPECT_EQ(names::displayName(FalseColorCompositeType::AGRICULTURE_STRESS_COMPOSITE), "Agricultural Stress Composite");
+
+    // The model's rows carry them.
+    FalseColorCompositeModel model;
+    model.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red, BandType::Green, BandType::Blue}), true, false);
+    const QVariantMap row = model.get(model.getIndex(4));
+    EXPECT_EQ(row.value("description").toString(), names::compositeDescription(FalseColorCompositeType::FALSE_COLOR));
+    EXPECT_EQ(row.value("traits").toString(), names::compositeTraits(FalseColorCompositeType::FALSE_COLOR));
+    EXPECT_EQ(row.value("displayedBands").toStringList(), (QStringList{"NIR", "Red", "Green"}));
+}
+
+TEST(FalseColorCompositeModelTest, LandsatBandRangeBesideNumpyPercentiles)
+{
+    TILLORA_REQUIRE_SHARED_DATA(landsat, "satellite/L7_ETMs.tif");
+    GDALAllRegister();
+    GDALDatasetH dataset = GDALOpen(landsat.string().c_str(), GA_ReadOnly);
+    ASSERT_NE(dataset, nullptr);
+    const int width = GDALGetRasterXSize(dataset);
+    const int height = GDALGetRasterYSize(dataset);
+    std::vector<float> values(static_cast<std::size_t>(width) * height);
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(dataset, 4), GF_Read, 0, 0, width, height, values.data(), width, height,
+                           GDT_Float32, 0, 0),
+              CE_None);
+    GDALClose(dataset);
+    const auto range = FalseColorCompositeModel::bandValueRange(values);
+    // numpy.percentile of the non-zero values at 2 and 98: 12 and 95; the bins are (255 - 9) / 2048 wide.
+    const float bin = (255.0f - 9.0f) / 2048.0f;
+    EXPECT_NEAR(range.low, 12.0f, bin);
+    EXPECT_NEAR(range.high, 95.0f, bin);
 }

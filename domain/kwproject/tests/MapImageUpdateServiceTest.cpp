@@ -35,11 +35,11 @@ protected:
         ProjectService::instance()->setCurrentProject(std::move(project));
         current = ProjectService::instance()->currentProject();
         // The map view's side of the viewport protocol: answered at once with the view's region.
-        QObject::connect(current->mapService(), &MapService::requestViewport, current->mapService(),
-                         [this](MapPosition map) {
-                             ++viewportRequests;
-                             emit current->mapService()->sendViewport(map, region, QSize(800, 600), region.center(), zoom);
-                         });
+        MapService* maps = current->mapService();
+        QObject::connect(maps, &MapService::requestViewport, maps, [this, maps](MapPosition map) {
+            ++viewportRequests;
+            emit maps->sendViewport(map, region, QSize(800, 600), region.center(), zoom);
+        });
     }
     void TearDown() override
     {

@@ -55,7 +55,7 @@ TEST_F(ProjectImportAnnotationsTest, ObsoleteFileConvertedWithItsAttachments)
     ASSERT_TRUE(write(legacy + "/ann.json", kObsolete));
     ASSERT_TRUE(write(legacy + "/pics/a.jpg", "jpeg bytes"));
     ASSERT_TRUE(write(root + "/legacy/outside.jpg", "not ours"));
-    auto import = service(ProjectImportService::ImportMode::MOVE);
+    auto import = service(ProjectImportService::ImportMode::Migrate);
     data::storage::Layer record;
     record.setAnnotationFileName("ann.json");
     ASSERT_TRUE(import.migrateLayerAnnotations(record, "img_layer", legacy));
@@ -91,7 +91,7 @@ TEST_F(ProjectImportAnnotationsTest, UnreadableFileFailsItsLayerAndKeepsTheOrigi
 {
     const QString legacy = root + "/legacy/Data";
     ASSERT_TRUE(write(legacy + "/broken.json", "{ not json"));
-    auto import = service(ProjectImportService::ImportMode::MOVE);
+    auto import = service(ProjectImportService::ImportMode::Migrate);
     data::storage::Layer record;
     record.setAnnotationFileName("broken.json");
     EXPECT_FALSE(import.migrateLayerAnnotations(record, "img_layer", legacy));

@@ -7,6 +7,10 @@
 #include "kwproject/services/project/BoundaryService.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "kwmap/MapService.h"
+#include "kwmap/MapSettings.h"
+
+#include <QGeoRectangle>
 
 #include "LayerTestSupport.h"
 #include "NotificationRecorder.h"
@@ -370,3 +374,25 @@ TEST_F(ProjectServiceTest, LayersThatFailToLoadAreCountedAndTheRestOpens)
 }
 
 } // namespace
+
+// Closing a project remembers where the main map was looking; a map that never answers changes
+// nothing.
+TEST_F(ProjectServiceTest, ClosingAProjectStoresTheMainMapCentre)
+{
+    const QGeoCoordinate centre(46.8425, -91.9935);
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Centre", {}));
+    MapService* maps = ProjectService::instance()->currentProject()->mapService();
+    QObject::connect(maps, &MapService::requestViewport, maps, [maps, centre](application::MapPosition map) {
+        if (map == application::MapPosition::LEFT)
+            emit maps->sendViewport(map, QGeoRectangle(centre, 0.01, 0.01), QSize(800, 600), centre, 15.0);
+    });
+    ProjectService::instance()->unloadCurrentProject();
+    const QGeoCoordinate stored = MapSettings::instance()->storedLastMapCenter();
+    ASSERT_TRUE(stored.isValid());
+    EXPECT_NEAR(stored.latitude(), centre.latitude(), 1e-9);
+    EXPECT_NEAR(stored.longitude(), centre.longitude(), 1e-9);
+
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Silent", {}));
+    ProjectService::instance()->unloadCurrentProject();
+    EXPECT_NEAR(MapSettings::instance()->storedLastMapCenter().latitude(), centre.latitude(), 1e-9);
+}

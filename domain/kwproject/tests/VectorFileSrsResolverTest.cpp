@@ -57,6 +57,10 @@ TEST(VectorFileSrsResolverTest, ShapefileWithoutProjectionIsReadThroughAWgs84Vir
         ASSERT_TRUE(layer->GetSpatialRef());
         EXPECT_STREQ(layer->GetSpatialRef()->GetAuthorityCode(nullptr), "4326");
 
+        // The program's own vector reader opens it (it refuses virtual files from elsewhere).
+        const auto fields = corv::geometryio::readVectorFile(vrtPath.toStdString());
+        ASSERT_EQ(fields.size(), 2u);
+
         // ogrinfo, when installed, reads the same file.
         const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
         if (!ogrinfo.isEmpty()) {

@@ -45,17 +45,19 @@ std::string roiJson(const RegionOfInterest& roi) {
 DsmResult generateIDWDsm(uint64_t threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
                          PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
                          TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
-                         float constraintsWeight) {
+                         const SurfaceTriangulation* initialTriangulation,
+                         std::vector<ConstraintMesh> constraintMeshes, float constraintsWeight) {
   const auto threads = static_cast<int>(selectThreadCount(threadCount, log));
   return generateDsmTiles(threads, tiles, std::move(roi), std::move(points), parameters, std::move(idw),
                           std::move(writer), std::move(log), std::move(progress), std::move(cancel),
-                          constraintsWeight);
+                          initialTriangulation, std::move(constraintMeshes), constraintsWeight);
 }
 
 DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
                            PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
                            TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
-                           float constraintsWeight) {
+                           const SurfaceTriangulation* initialTriangulation,
+                           std::vector<ConstraintMesh> constraintMeshes, float constraintsWeight) {
   using model::LogLevel;
   const auto info = [&](const std::string& text) { model::callLog(log, LogLevel::Info, text); };
   info(std::string("running kwarel DSM ") + kVersion);
@@ -152,6 +154,9 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
       settings.noData = parameters.noDataValue;
       settings.log = log;
       settings.cancel = cancel;
+      settings.seam = initialTriangulation;
+      settings.constraintMeshes = constraintMeshes;
+      settings.constraintsWeight = constraintsWeight;
       const bool smoothing = idw->medianRadius.has_value();
       settings.progress = [&](double p) { tileProgress(smoothing ? p * 0.5 : p); };
       interpolateTile(tilePoints, grown, mask, settings, raster, groups);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "kwarel_dsm/Geometry.h"
 #include "kwarel_dsm/ParallelFor.h"
 
 namespace kwarel::dsm {
@@ -40,12 +41,6 @@ double ccwArea(const Ring& ring) {
   return 0.5 * a;
 }
 
-CcwPolygon tilePolygon(const BBox& t) {
-  CcwPolygon p;
-  p.outer() = {{t.xmin, t.ymin}, {t.xmax, t.ymin}, {t.xmax, t.ymax}, {t.xmin, t.ymax}, {t.xmin, t.ymin}};
-  return p;
-}
-
 }  // namespace
 
 struct CorrectedRegion::Impl {
@@ -68,10 +63,10 @@ CorrectedRegion::CorrectedRegion(const RegionOfInterest& roi) : impl_(std::make_
 CorrectedRegion::~CorrectedRegion() = default;
 CorrectedRegion::CorrectedRegion(CorrectedRegion&&) noexcept = default;
 
-bool CorrectedRegion::outside(const BBox& tile) const { return bg::disjoint(tilePolygon(tile), impl_->region); }
+bool CorrectedRegion::outside(const BBox& tile) const { return bg::disjoint(boxToPolygon(tile), impl_->region); }
 
 bool CorrectedRegion::within(const BBox& tile) const {
-  return bg::relate(tilePolygon(tile), impl_->region, bg::de9im::mask("T*F**F***"));
+  return bg::relate(boxToPolygon(tile), impl_->region, bg::de9im::mask("T*F**F***"));
 }
 
 std::string CorrectedRegion::toText() const {

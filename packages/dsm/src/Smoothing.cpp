@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kwarel_dsm/ParallelFor.h"
+#include "kwarel_dsm/Progress.h"
 #include "kwarel_dsm/Utilities.h"
 #include "kwarel_model/UserInterruption.h"
 
@@ -109,8 +110,15 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   if (valid == 0) return Raster::Constant(grid.rows(), grid.cols(), noData);
   const auto base = static_cast<float>(total / static_cast<double>(valid));
 
+  // Cell-wise steps run a row per loop index, so the loop's own cost stays out of the inner loop.
+  const int64_t cols = grid.cols();
+  const auto perCell = [&](auto&& cell) {
+    parallelFor(n, 0, grid.rows(), [&](int64_t row) {
+      for (int64_t i = row * cols, end = i + cols; i < end; ++i) cell(i);
+    });
+  };
   Raster I(grid.rows(), grid.cols()), S(grid.rows(), grid.cols());
-  parallelFor(n, 0, cells, [&](int64_t i) {
+  perCell([&](int64_t i) {
     const float v = grid.data()[i];
     const bool voidCell = isVoid(v, noData);
     I.data()[i] = voidCell ? noData : v - base;
@@ -120,7 +128,7 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   const Raster mI = meanFilter(I, radius, noData, n, scratch);
   const Raster mS = meanFilter(S, radius, noData, n, scratch);
   Raster A(grid.rows(), grid.cols()), B(grid.rows(), grid.cols());
-  parallelFor(n, 0, cells, [&](int64_t i) {
+  perCell([&](int64_t i) {
     const float m = mI.data()[i];
     if (isVoid(m, noData)) {
       A.data()[i] = B.data()[i] = noData;
@@ -135,7 +143,7 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   const Raster mA = meanFilter(A, radius, noData, n, scratch);
   const Raster mB = meanFilter(B, radius, noData, n, scratch);
   Raster out(grid.rows(), grid.cols());
-  parallelFor(n, 0, cells, [&](int64_t i) {
+  perCell([&](int64_t i) {
     const bool voidCell = isVoid(mA.data()[i], noData) || isVoid(grid.data()[i], noData);
     out.data()[i] = voidCell ? noData : mA.data()[i] * I.data()[i] + mB.data()[i] + base;
   });
@@ -159,13 +167,7 @@ Raster medianSmoothing(uint64_t threadCount, const Raster& grid, int32_t radius,
   Raster filtered = Raster::Constant(H, W, noData);
   const auto every = std::max<uint64_t>(1, static_cast<uint64_t>(H * 0.1 / n2));
   uint64_t counter = 0;
-  double reported = 0.0;
-  const auto check = [&] {
-    if (model::callCancel(cancel)) {
-      model::callLog(log, model::LogLevel::Info, "Cancelled by user");
-      throw model::UserInterruption();
-    }
-  };
+  model::ProgressTask task("Median filter");
   const int32_t reach = (m + 1) * (m + 1);
   parallelFor(
       n2, 0, H,
@@ -182,16 +184,13 @@ Raster medianSmoothing(uint64_t threadCount, const Raster& grid, int32_t radius,
           if (!values.empty()) filtered(r, c) = computeMedian(values);
         }
         if (omp_get_thread_num() == 0 && ++counter % every == 0) {
-          // Thread 0's share scaled to the whole team, never past the end.
-          reported = std::min(1.0, std::max(reported, static_cast<double>(n2) * counter / H));
-          model::callProgress(progress, reported * 100.0);
-          check();
+          // Thread 0's share scaled to the whole team: the task advances by what that adds.
+          const double share = std::min(1.0, static_cast<double>(n2) * static_cast<double>(counter) / H);
+          advanceTask(task, std::max(0.0, share - task.current()), log, cancel, progress);
         }
       },
       Schedule::Dynamic, 32);
-  model::callProgress(progress, 100.0);
-  model::callLog(log, model::LogLevel::Debug, "Task: [Median filter] finished.");
-  check();
+  finishTask(task, log, cancel, progress, model::LogLevel::Debug);
   coarse = std::move(filtered);
 
   Raster out = Raster::Constant(grid.rows(), grid.cols(), noData);

@@ -11,6 +11,7 @@
 
 #include "TileSink.h"
 #include "kwarel_dsm/Dsm.h"
+#include "kwarel_dsm/Seam.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -69,12 +70,43 @@ Written inspect(const std::filesystem::path& dir, const std::string& path) {
   return w;
 }
 
+// The points as a CSV behind an OGR virtual layer named `name`, which gdal_grid reads.
+std::string pointsVrt(const Points& points, const std::filesystem::path& dir, const std::string& name) {
+  {
+    std::ofstream csv(dir / (name + ".csv"));
+    csv.precision(9);
+    csv << "x,y,z\n";
+    for (const auto& q : points) csv << q.x << "," << q.y << "," << q.z << "\n";
+  }
+  const std::string vrt = (dir / (name + ".vrt")).string();
+  std::ofstream(vrt) << "<OGRVRTDataSource><OGRVRTLayer name=\"" << name << "\"><SrcDataSource>"
+                     << (dir / (name + ".csv")).string() << "</SrcDataSource><SrcLayer>" << name
+                     << "</SrcLayer><GeometryType>wkbPoint</GeometryType><GeometryField encoding=\"PointFromColumns\" "
+                        "x=\"x\" y=\"y\" z=\"z\"/></OGRVRTLayer></OGRVRTDataSource>";
+  return vrt;
+}
+
+// gdal_grid with `algorithm` on the grid of cols x rows cells of size s whose lower-left corner is
+// the local origin; an empty raster when it fails.
+Raw gdalGrid(const std::string& algorithm, const std::string& vrt, const std::string& layer, int cols, int rows,
+             double s, const std::filesystem::path& out) {
+  char extent[256];
+  std::snprintf(extent, sizeof extent, "-txe 0 %.6f -tye %.6f 0 -outsize %d %d", cols * s, rows * s, cols, rows);
+  if (!runCommandChecked("gdal_grid -q -a " + algorithm + ":nodata=-10000 " + std::string(extent) +
+                         " -ot Float32 -l " + layer + " '" + vrt + "' '" + out.string() + "'"))
+    return {};
+  return readRaster(out.string());
+}
+
 DsmResult generate(const std::vector<BBox>& boxes, const Points& cloud, double s, const IDWParameters& p,
                    TileWriter writer, uint64_t threads = 0, std::optional<RegionOfInterest> roi = std::nullopt) {
-  return generateIDWDsm(
-      threads, boxes, std::move(roi), [&](const BBox& b) { return pointsInBox(cloud, b); },
-      {s, computeBorderSize(p, s), -10000.0f}, p, std::move(writer), [](model::LogLevel, const std::string&) {},
-      [](double, uint64_t) {}, [] { return false; }, 1.0f);
+  const PointsProvider points = [&](const BBox& b) { return pointsInBox(cloud, b); };
+  const DsmParameters parameters{s, computeBorderSize(p, s), -10000.0f};
+  const model::LogFunction quiet = [](model::LogLevel, const std::string&) {};
+  const SeamTriangulationPtr seam = makeIDWInitialTriangulation(threads, boxes, points, parameters, p, quiet,
+                                                                model::NoOp(), model::NoOpBool<false>());
+  return generateIDWDsm(threads, boxes, std::move(roi), points, parameters, p, std::move(writer), quiet,
+                        [](double, uint64_t) {}, [] { return false; }, seam.get(), {}, 1.0f);
 }
 
 }  // namespace
@@ -122,8 +154,8 @@ TEST_F(DsmGeoTiff, TilesMakeOneGeoTiffThatGdalReads) {
   EXPECT_EQ(band["noDataValue"].get<double>(), -10000.0);
   EXPECT_NEAR(band["minimum"].get<double>(), 300.0, 0.02);
   EXPECT_NEAR(band["maximum"].get<double>(), 301.0, 0.02);
-  // No void: the valid-pixel percentage is 100.
-  EXPECT_EQ(band["metadata"][""]["STATISTICS_VALID_PERCENT"], "100");
+  // No void but the few edge cells whose centre lies outside the hull of the random points.
+  EXPECT_GT(std::stod(band["metadata"][""]["STATISTICS_VALID_PERCENT"].get<std::string>()), 99.9);
   // The plane's slope everywhere, tile edges included; its roughness is the plane's own rise
   // across a 3 x 3 window (2 x 0.05 m x 0.1).
   EXPECT_NEAR(w.slope, 5.71, 0.1);
@@ -235,26 +267,135 @@ TEST_F(DsmGeoTiff, RealSurfaceFromHalfItsPixelsBesideGdalGrid) {
     EXPECT_EQ(w.info["size"], nlohmann::json::array({dsm0.cols, dsm0.rows}));
   }
   if (!hasCommand("gdal_grid")) GTEST_SKIP() << "gdal_grid not installed: no peer figure";
-  {
-    std::ofstream csv(tempDir / "half.csv");
-    csv.precision(9);
-    csv << "x,y,z\n";
-    for (const auto& q : kept) csv << q.x << "," << q.y << "," << q.z << "\n";
-  }
-  const std::string vrt = (tempDir / "half.vrt").string();
-  std::ofstream(vrt) << "<OGRVRTDataSource><OGRVRTLayer name=\"half\"><SrcDataSource>" << (tempDir / "half.csv").string()
-                     << "</SrcDataSource><SrcLayer>half</SrcLayer><GeometryType>wkbPoint</GeometryType><GeometryField encoding=\"PointFromColumns\" "
-                        "x=\"x\" y=\"y\" z=\"z\"/></OGRVRTLayer></OGRVRTDataSource>";
-  const std::string peer = (tempDir / "peer.tif").string();
-  char extent[256];
-  std::snprintf(extent, sizeof extent, "-txe 0 %.6f -tye %.6f 0 -outsize %d %d", dsm0.cols * s, height, dsm0.cols,
-                dsm0.rows);
-  ASSERT_TRUE(runCommandChecked("gdal_grid -q -a invdistnn:power=1:radius=0.085:max_points=64:nodata=-10000 " +
-                                std::string(extent) + " -ot Float32 -l half '" + vrt + "' '" + peer + "'"));
-  const Raw theirs = readRaster(peer);
+  const std::string vrt = pointsVrt(kept, tempDir.path(), "half");
+  const Raw theirs = gdalGrid("invdistnn:power=1:radius=0.085:max_points=64", vrt, "half", dsm0.cols, dsm0.rows, s,
+                              tempDir.path() / "peer.tif");
   ASSERT_EQ(theirs.rows, dsm0.rows);
   double plo = 0, phi = 0;
   const double peerRmse = rmse(theirs.values, plo, phi);
   std::cout << "gdal_grid invdistnn on the same half: held-out RMSE " << peerRmse * 1000 << " mm\n";
   EXPECT_LE(ourRmse, 1.5 * peerRmse);
 }
+
+// Holes cut into real surfaces: the pixels inside them are bridged from the points around, beside
+// gdal_grid's linear interpolation on the same points and GDAL's fill of the void cells
+// (gdal_fillnodata.py on gdal_grid's inverse-distance raster); nothing void inside the points'
+// hull, nothing written outside it.
+class DsmHoles : public tillora::testing::TempDirTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { GDALAllRegister(); }
+};
+
+TEST_P(DsmHoles, BridgedBesideGdalGridLinearAndFillNodata) {
+  TILLORA_REQUIRE_SHARED_DATA(source, std::string("fieldimager_dsm/") + GetParam());
+  const Raw truth = readRaster(source.string());
+  ASSERT_FALSE(truth.values.empty());
+  const double s = truth.gt[1];
+  const double W = truth.cols * s, H = truth.rows * s, cx = W / 2, cy = H / 2;
+  // A diamond of half the raster's points, with five round holes of 0.3 to 1.5 m.
+  const auto diamond = [&](double x, double y) { return std::abs(x - cx) / (W / 2) + std::abs(y - cy) / (H / 2); };
+  struct Hole {
+    double x, y, r;
+  };
+  const std::vector<Hole> holes = {{cx, cy, 1.5}, {cx - W / 4, cy, 0.3}, {cx + W / 4, cy, 0.6},
+                                   {cx, cy - H / 4, 1.0}, {cx, cy + H / 4, 0.8}};
+  const auto inHole = [&](double x, double y) {
+    for (const Hole& h : holes)
+      if ((x - h.x) * (x - h.x) + (y - h.y) * (y - h.y) < h.r * h.r) return true;
+    return false;
+  };
+  // Cells within 3 pixels of the diamond's edge may lie outside the hull of its random points.
+  const double margin = 3 * s / std::min(W / 2, H / 2);
+  std::mt19937 rng(13);
+  std::bernoulli_distribution half(0.5);
+  Points kept;
+  std::vector<size_t> heldOut, holeCells;
+  float zmin = 1e9f, zmax = -1e9f;
+  for (int r = 0; r < truth.rows; ++r)
+    for (int c = 0; c < truth.cols; ++c) {
+      const size_t k = static_cast<size_t>(r) * truth.cols + c;
+      const double x = (c + 0.5) * s, y = H - (r + 0.5) * s;
+      const bool take = half(rng);
+      if (diamond(x, y) > 0.95) continue;
+      if (inHole(x, y)) {
+        holeCells.push_back(k);
+      } else if (take) {
+        kept.push_back({static_cast<float>(x), static_cast<float>(y), truth.values[k]});
+        zmin = std::min(zmin, truth.values[k]);
+        zmax = std::max(zmax, truth.values[k]);
+      } else if (diamond(x, y) < 0.95 - margin) {  // inside the hull of the kept points
+        heldOut.push_back(k);
+      }
+    }
+  const auto rects = tileRects(truth.rows, truth.cols, 256);
+  std::vector<BBox> boxes;
+  for (const auto& t : rects) boxes.push_back(tileBox(t, 0.0, H, s));
+  TileSink sink(rects, truth.rows, truth.cols, 0.0, H, s);
+  IDWParameters p(s);
+  p.nnCount = 64;
+  ASSERT_EQ(generate(boxes, kept, s, p, sink.function(), 8).status, 0);
+  const std::vector<float> ours(sink.mosaic.data(), sink.mosaic.data() + sink.mosaic.size());
+
+  // No void inside the hull, nothing outside it.
+  int64_t voids = 0, leaks = 0;
+  float lo = 1e9f, hi = -1e9f;
+  for (int r = 0; r < truth.rows; ++r)
+    for (int c = 0; c < truth.cols; ++c) {
+      const float v = ours[static_cast<size_t>(r) * truth.cols + c];
+      const double m = diamond((c + 0.5) * s, H - (r + 0.5) * s);
+      voids += m < 0.95 - margin && (v == -10000.0f || std::isnan(v));
+      leaks += m > 0.95 + margin && v != -10000.0f;
+      if (v != -10000.0f) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+    }
+  EXPECT_EQ(voids, 0);
+  EXPECT_EQ(leaks, 0);
+  // Every height a weighted mean of the points' heights.
+  EXPECT_GE(lo, zmin - 1e-4f);
+  EXPECT_LE(hi, zmax + 1e-4f);
+
+  const auto rmse = [&](const std::vector<float>& values, const std::vector<size_t>& cells, int64_t& missing) {
+    double sum = 0;
+    int64_t n = 0;
+    missing = 0;
+    for (const size_t k : cells) {
+      if (values[k] == -10000.0f || std::isnan(values[k])) {
+        ++missing;
+        continue;
+      }
+      sum += (values[k] - truth.values[k]) * (values[k] - truth.values[k]);
+      ++n;
+    }
+    return n ? std::sqrt(sum / static_cast<double>(n)) : std::nan("");
+  };
+  int64_t missing = 0;
+  const double ourHoles = rmse(ours, holeCells, missing);
+  EXPECT_EQ(missing, 0);
+  const double ourHeldOut = rmse(ours, heldOut, missing);
+  EXPECT_EQ(missing, 0);
+  std::cout << GetParam() << ": " << kept.size() << " points, " << holeCells.size() << " hole cells; ours RMSE "
+            << ourHoles * 1000 << " mm in the holes, " << ourHeldOut * 1000 << " mm on the held-out half\n";
+
+  if (!hasCommand("gdal_grid") || !hasCommand("gdal_fillnodata.py"))
+    GTEST_SKIP() << "gdal_grid or gdal_fillnodata.py not installed: no peer figures";
+  const std::string vrt = pointsVrt(kept, tempDir.path(), "kept");
+  const Raw linear = gdalGrid("linear:radius=0", vrt, "kept", truth.cols, truth.rows, s, tempDir.path() / "linear.tif");
+  ASSERT_FALSE(linear.values.empty());
+  const std::string idw = (tempDir / "idw.tif").string(), filled = (tempDir / "filled.tif").string();
+  ASSERT_FALSE(gdalGrid("invdistnn:power=1:radius=0.085:max_points=64", vrt, "kept", truth.cols, truth.rows, s, idw)
+                   .values.empty());
+  ASSERT_TRUE(runCommandChecked("gdal_edit.py -a_nodata -10000 '" + idw + "'"));
+  ASSERT_TRUE(runCommandChecked("gdal_fillnodata.py -q -md 100 '" + idw + "' '" + filled + "'"));
+  const Raw fill = readRaster(filled);
+  ASSERT_FALSE(fill.values.empty());
+  int64_t linearMissing = 0, fillMissing = 0;
+  const double linearHoles = rmse(linear.values, holeCells, linearMissing);
+  const double fillHoles = rmse(fill.values, holeCells, fillMissing);
+  std::cout << "  gdal_grid linear: " << linearHoles * 1000 << " mm in the holes (" << linearMissing
+            << " void); gdal_fillnodata.py: " << fillHoles * 1000 << " mm (" << fillMissing << " void)\n";
+  EXPECT_LE(ourHoles, 1.5 * std::min(linearHoles, fillHoles));
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldDsms, DsmHoles, ::testing::Values("EX_DSM0.tif", "EX_DSM1.tif"));

@@ -10,6 +10,7 @@
 #include "TileSink.h"
 #include "kwarel_densify/Densify.h"
 #include "kwarel_dsm/Dsm.h"
+#include "kwarel_dsm/Seam.h"
 #include "kwarel_dsm/Resolution.h"
 #include "kwarel_dsm/Utilities.h"
 #include "testing/Command.h"
@@ -70,10 +71,14 @@ TEST(DsmRealData, BrightonBeachAgainstHeldOutSparsePoints) {
   std::vector<dsm::BBox> boxes;
   for (const auto& t : rects) boxes.push_back(dsmtest::tileBox(t, x0, y0, s));
   dsmtest::TileSink sink(rects, rows, cols, x0, y0, s);
-  const dsm::DsmResult result = dsm::generateIDWDsm(
-      0, boxes, std::nullopt, [&](const dsm::BBox& b) { return dsmtest::pointsInBox(dense, b); },
-      {s, dsm::computeBorderSize(p, s), -10000.0f}, p, sink.function(), [](model::LogLevel, const std::string&) {},
-      [](double, uint64_t) {}, [] { return false; }, 1.0f);
+  const dsm::PointsProvider points = [&](const dsm::BBox& b) { return dsmtest::pointsInBox(dense, b); };
+  const dsm::DsmParameters parameters{s, dsm::computeBorderSize(p, s), -10000.0f};
+  const model::LogFunction quiet = [](model::LogLevel, const std::string&) {};
+  const dsm::SeamTriangulationPtr seam = dsm::makeIDWInitialTriangulation(
+      0, boxes, points, parameters, p, quiet, model::NoOp(), model::NoOpBool<false>());
+  const dsm::DsmResult result =
+      dsm::generateIDWDsm(0, boxes, std::nullopt, points, parameters, p, sink.function(), quiet,
+                          [](double, uint64_t) {}, [] { return false; }, seam.get(), {}, 1.0f);
   ASSERT_EQ(result.status, 0) << result.message;
 
   std::vector<double> d;

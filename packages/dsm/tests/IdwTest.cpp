@@ -69,17 +69,34 @@ Points randomSurface(int count, double size, unsigned seed) {
   return pts;
 }
 
-Raster interpolate(const Points& pts, const BBox& box, const Mask& mask, int threads,
-                   std::vector<double>* progress = nullptr, int cancelAfter = -1) {
-  const auto [rows, cols] = gridSize(box, 0.1);
-  Raster raster = Raster::Constant(rows, cols, -10000.0f);
-  PointGroups groups;
+// Radius 0.25 m on a 0.1 m grid, quiet callbacks.
+TileInterpolation settingsFor(int threads) {
   TileInterpolation s;
   s.threadCount = threads;
   s.cylinderSearchRadius = 0.25f;
   s.heightClusterRadius = 0.25f;
   s.resolution = 0.1;
   s.log = [](model::LogLevel, const std::string&) {};
+  s.cancel = [] { return false; };
+  s.progress = [](double) {};
+  return s;
+}
+
+// The tile of the box on a 0.1 m grid.
+Raster run(const Points& pts, const BBox& box, const TileInterpolation& s) {
+  const auto [rows, cols] = gridSize(box, 0.1);
+  Raster raster = Raster::Constant(rows, cols, -10000.0f);
+  PointGroups groups;
+  interpolateTile(pts, box, Mask::Ones(rows, cols), s, raster, groups);
+  return raster;
+}
+
+Raster interpolate(const Points& pts, const BBox& box, const Mask& mask, int threads,
+                   std::vector<double>* progress = nullptr, int cancelAfter = -1) {
+  const auto [rows, cols] = gridSize(box, 0.1);
+  Raster raster = Raster::Constant(rows, cols, -10000.0f);
+  PointGroups groups;
+  TileInterpolation s = settingsFor(threads);
   int calls = 0;
   s.cancel = [&] { return cancelAfter >= 0 && calls++ >= cancelAfter; };
   s.progress = [progress](double p) {
@@ -126,4 +143,82 @@ TEST(InterpolateTile, LeavesEmptyAreasAsNoDataAndStopsOnCancel) {
   EXPECT_THROW(interpolate(pts, box, mask, 4, nullptr, 1), model::UserInterruption);
   const Raster none = interpolate({}, box, mask, 2);
   EXPECT_TRUE((none.array() == -10000.0f).all());
+}
+
+namespace {
+// A tilted plane sampled at random with a round hole of radius 1.2 m around (4, 4).
+Points planeWithHole(unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> u(0.0f, 8.0f);
+  Points pts;
+  for (int k = 0; k < 20000; ++k) {
+    const float x = u(rng), y = u(rng);
+    if ((x - 4) * (x - 4) + (y - 4) * (y - 4) < 1.44f) continue;
+    pts.push_back({x, y, 100.0f + 0.3f * x - 0.2f * y});
+  }
+  return pts;
+}
+}  // namespace
+
+TEST(InterpolateTile, BridgesHolesFromTheVerticesAroundThem) {
+  const BBox box(0, 8, 0, 8);
+  const Points pts = planeWithHole(21);
+  const Mask mask = Mask::Ones(80, 80);
+  const Raster one = interpolate(pts, box, mask, 1);
+  const Raster eight = interpolate(pts, box, mask, 8);
+  EXPECT_EQ(one, eight);  // lazily cached circles do not change any class
+  double worst = 0;
+  int holeCells = 0;
+  for (int r = 1; r < 79; ++r)
+    for (int c = 1; c < 79; ++c) {
+      const auto [x, y] = pixelCenter(r, c, box, 0.1);
+      ASSERT_NE(one(r, c), -10000.0f) << r << " " << c;
+      ASSERT_FALSE(std::isnan(one(r, c)));
+      const double expected = 100.0 + 0.3 * x - 0.2 * y;
+      if ((x - 4) * (x - 4) + (y - 4) * (y - 4) < 1.0) {
+        ++holeCells;
+        worst = std::max(worst, std::abs(one(r, c) - expected));
+      }
+    }
+  EXPECT_GT(holeCells, 250);
+  // The blend of the rim's heights stays close to the plane that runs through the hole (the
+  // plane rises 0.43 m across the hole's radius).
+  EXPECT_LT(worst, 0.15);
+}
+
+TEST(InterpolateTile, HolesStayVoidWithoutInterpolationOrOutsideTheHull) {
+  const BBox box(0, 8, 0, 8);
+  const Points pts = planeWithHole(22);
+  const Mask mask = Mask::Ones(80, 80);
+  TileInterpolation s = settingsFor(2);
+  s.interpolation = false;
+  const Raster raster = run(pts, box, s);
+  EXPECT_EQ(raster(40, 40), -10000.0f);  // the hole's centre
+  EXPECT_NE(raster(10, 10), -10000.0f);  // samples around: inverse-distance weighting still runs
+
+  // A strip of points whose hull ends at x = 3.95: pixels just beyond it have points within the
+  // search radius but lie outside the triangulation.
+  Points strip;
+  for (float x = 0.05f; x < 4.0f; x += 0.1f)
+    for (float y = 0.05f; y < 8.0f; y += 0.1f) strip.push_back({x, y, 5.0f});
+  const Raster r = interpolate(strip, box, mask, 2);
+  EXPECT_NEAR(r(40, 38), 5.0f, 1e-5);  // x = 3.85
+  EXPECT_EQ(r(40, 40), -10000.0f);     // x = 4.05, 0.1 from the nearest point
+}
+
+TEST(InterpolateTile, ConstraintMeshFillsAnEmptyArea) {
+  const BBox box(0, 8, 0, 8);
+  Points pts = planeWithHole(23);
+  std::erase_if(pts, [](const Point3f& p) { return p.x > 6.0f; });
+  // A flat mesh at 50 m over the empty east strip.
+  const std::vector<Point3f> v = {{6.5f, 0, 50}, {8, 0, 50}, {6.5f, 8, 50}, {8, 8, 50}};
+  const std::vector<uint32_t> i = {0, 1, 2, 1, 3, 2};
+  TileInterpolation s = settingsFor(4);
+  s.constraintMeshes = {{v.size(), v.data(), i.size(), i.data()}};
+  s.constraintsWeight = 2.0f;
+  const Raster raster = run(pts, box, s);
+  EXPECT_NEAR(raster(40, 75), 50.0f, 1e-4);  // under the mesh, away from any point
+  EXPECT_NEAR(raster(40, 20), 100.0f + 0.3f * 2.05f - 0.2f * 3.95f, 0.02);
+  // Between the points and the mesh the gap is bridged, not left void.
+  EXPECT_NE(raster(40, 63), -10000.0f);
 }

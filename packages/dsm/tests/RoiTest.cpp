@@ -84,7 +84,7 @@ TEST(Region, DriverSkipsOutsideTilesAndClipsCutOnes) {
       },
       {s, computeBorderSize(p, s), -10000.0f}, p, sink.function(),
       [&](model::LogLevel, const std::string& m) { lines.push_back(m); }, [](double, uint64_t) {},
-      [] { return false; }, 1.0f);
+      [] { return false; }, nullptr, {}, 1.0f);
   ASSERT_EQ(r.status, 0) << r.message;
   EXPECT_EQ(sink.received, (std::vector<uint64_t>{0, 2, 3}));  // tile 1 (north-east) is outside
   EXPECT_EQ(asked.size(), 3u);
@@ -108,7 +108,7 @@ TEST(Region, DriverSkipsOutsideTilesAndClipsCutOnes) {
   const DsmResult bad = generateIDWDsm(
       1, boxes, ccw, [&](const BBox& b) { return pointsInBox(cloud, b); }, {s, 0.3, -10000.0f}, p,
       sink.function(), [](model::LogLevel, const std::string&) {}, [](double, uint64_t) {}, [] { return false; },
-      1.0f);
+      nullptr, {}, 1.0f);
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.message, "DSM failed with invalid region of interest");
 }

@@ -11,7 +11,16 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/entities/ProjectStatistics.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/MultiStateBackend.h"
+#include "kwproject/services/project/ProjectImportService.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "core/DisplayTexts.h"
+#include "core/FileService.h"
+#include "migration/MigrationService.h"
+#include "qtgenerics/services/BackgroundService.h"
 #include "services/ApplicationPageService.h"
 #include "shell/UIApplication.h"
 
@@ -23,6 +32,7 @@
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -238,6 +248,108 @@ void ApplicationProjectsService::closeCurrentProject()
         m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
 }
 
+void ApplicationProjectsService::askCloseCurrentProject(application::ProjectCloseMode closeMode, bool askForConfirmation)
+{
+    const auto project = currentProject();
+    if (!project) {
+        emit triggerQuitApplication();
+        return;
+    }
+    // Only the Dornal edition discards an empty project, or one still processing, on close.
+    const bool discard = Product::isDornal() &&
+                         ((project->statistics() && project->statistics()->numLayers() == 0) || project->isProcessing());
+    const bool quitAfter = closeMode == application::ProjectCloseMode::PROJECT_AND_APPLICATION;
+    auto closeAction = [this, discard, quitAfter] {
+        if (discard) {
+            deleteCurrentProject();
+        } else {
+            ProjectService::instance()->unloadCurrentProject();
+            if (!quitAfter && m_pages)
+                m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+        }
+        if (quitAfter)
+            emit triggerQuitApplication();
+    };
+    if (!askForConfirmation) {
+        closeAction();
+        return;
+    }
+    askForClosing(std::move(closeAction), discard);
+}
+
+void ApplicationProjectsService::askForClosing(std::function<void()> closeAction, bool discardProject)
+{
+    const auto project = currentProject();
+    if (discardProject || !project) {
+        closeAction();
+        return;
+    }
+    auto onYes = [closeAction](notification::Option option) {
+        if (option == notification::YES)
+            closeAction();
+    };
+    if (project->isProcessing()) {
+        NotificationData question =
+            NotificationService::composeNotification(notification::Type::QUESTION, notification::Code::CONFIRM_CANCEL_PROCESSING, 0);
+        question.optionCallbacks[notification::YES] = closeAction;
+        NotificationService::publish(question);
+        return;
+    }
+    if (AnnotationBackend* annotations = project->annotationBackend(); annotations && annotations->editingAnnotation()) {
+        annotations->askForCancel(onYes);
+        return;
+    }
+    if (BoundaryBackend* boundaries = project->boundaryBackend();
+        boundaries && (boundaries->editingBoundaryGeometry() || boundaries->editingBoundaryContent())) {
+        boundaries->askForCancel(onYes);
+        return;
+    }
+    if (MultiStateBackend* tool = project->activeMultiStateBackend()) {
+        // The tool asks itself when it has work to lose; the project closes only on its yes.
+        if (tool->confirmDiscardOnClose([closeAction](bool close) {
+                if (close)
+                    closeAction();
+            }))
+            return;
+    }
+    closeAction();
+}
+
+void ApplicationProjectsService::deleteCurrentProject()
+{
+    const auto project = currentProject();
+    if (!project)
+        return;
+    const QString id = project->id();
+    ProjectService::instance()->unloadCurrentProject();
+    deleteProject(id);
+    if (m_pages)
+        m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+}
+
+bool ApplicationProjectsService::exitCurrentMode()
+{
+    const auto project = currentProject();
+    if (!project)
+        return false;
+    if (AnnotationBackend* annotations = project->annotationBackend(); annotations && annotations->exitCurrentState())
+        return true;
+    if (BoundaryBackend* boundaries = project->boundaryBackend(); boundaries && boundaries->exitCurrentState())
+        return true;
+    if (MultiStateBackend* tool = project->activeMultiStateBackend(); tool && tool->exitCurrentState())
+        return true;
+    const application::ProjectState state = project->projectState();
+    if (state == application::ProjectState::INDEX_CALCULATOR && m_busy && m_busy->isBusy())
+        return true;
+    if (state == application::ProjectState::DEFAULT ||
+        (Product::isDornal() && state == application::ProjectState::IMPORT)) {
+        askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY, true);
+        return false;
+    }
+    project->goToNextProjectState();
+    return true;
+}
+
 bool ApplicationProjectsService::renameProject(const QString& projectId, const QString& name)
 {
     auto storage = StorageProvider::storage();
@@ -322,6 +434,113 @@ bool ApplicationProjectsService::deleteLegacyProject(const QString& projectFileP
         return false;
     }
     return true;
+}
+
+void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
+{
+    if (!QFileInfo(filePath).isFile()) {
+        CORV_LOG(corv::log::Error) << "can't import/migrate project file that doesn't exist: " << filePath.toStdString();
+        return;
+    }
+    if (m_loading) {
+        CORV_LOG(corv::log::Warning) << "Ignoring a request to load a project '" << filePath.toStdString()
+                                     << "' while an other project is already loading";
+        return;
+    }
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen()) {
+        CORV_LOG(corv::log::Error) << kLog << "no storage is open to import " << filePath.toStdString();
+        return;
+    }
+    m_loading = true;
+    QSet<QString> names;
+    for (const auto& project : storage->projects())
+        if (project)
+            names.insert(project->name());
+    const QString name = helpers::uniqueName(names, QFileInfo(filePath).completeBaseName(), false);
+    if (names.contains(name)) {
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
+        m_loading = false;
+        return;
+    }
+    NotificationData question = NotificationService::notificationWithArgument(
+        notification::Type::QUESTION, notification::Code::CONFIRM_PROJECT_FILE_IMPORT, name);
+    const QString product = Product::instance() ? Product::instance()->uiApplicationName() : QString();
+    question.message.replace(QStringLiteral("%2"), NotificationService::escapedArgument(product));
+    const QString path = QFileInfo(filePath).absoluteFilePath();
+    // The loading lock stays held from here to the end of the import, or to CANCEL.
+    auto start = [this, name, path](ProjectImportService::ImportMode mode) {
+        QTimer::singleShot(100, this, [this, name, path, mode] { importLegacyProject(name, path, int(mode)); });
+    };
+    question.optionCallbacks[notification::YES] = [start] { start(ProjectImportService::ImportMode::Import); };
+    question.optionCallbacks[notification::YES_TO_ALL] = [start] { start(ProjectImportService::ImportMode::Migrate); };
+    question.optionCallbacks[notification::CANCEL] = [this] { m_loading = false; };
+    NotificationService::publish(question);
+}
+
+void ApplicationProjectsService::importLegacyProject(const QString& name, const QString& filePath, int mode)
+{
+    const QString projectId = data::storage::uuidToString(QUuid::createUuid());
+    std::shared_ptr<BusyStateHandle> busy = m_busy ? m_busy->createHandle() : nullptr;
+    if (busy)
+        busy->setBusyState(BusyStateController::BLOCKED);
+    const QString location = ApplicationPaths::projectLocation();
+    qtgenerics::services::BackgroundService::instance()->run(
+        this,
+        [location, name, projectId, filePath, mode] {
+            ProjectImportService import(location, name, projectId, static_cast<ProjectImportService::ImportMode>(mode),
+                                        &ProjectImportService::copyWithoutOverwriting);
+            auto status = import.importLocalProject(filePath, true);
+            if (status == ProjectImportService::ProjectImportStatus::Success && !ProjectImportService::migrateLegacyAnnotationFiles()) {
+                CORV_LOG(corv::log::Error) << "Importing of annotations' file format to GeoJSON failed.";
+                status = ProjectImportService::ProjectImportStatus::Failed;
+            }
+            return int(status);
+        },
+        [this, busy, name, projectId](int status) {
+            onLegacyImportFinished(status, name, projectId);
+            if (busy)
+                busy->setBusyState(BusyStateController::IDLE);
+        });
+}
+
+void ApplicationProjectsService::onLegacyImportFinished(int status, const QString& name, const QString& projectId)
+{
+    using Status = ProjectImportService::ProjectImportStatus;
+    m_loading = false;
+    switch (static_cast<Status>(status)) {
+    case Status::Success: {
+        emit projectsChanged();
+        // The imported project opens after its data migrations, whatever their outcome.
+        if (m_migration) {
+            connect(m_migration.get(), &migration::services::MigrationService::finished, this,
+                    [this, projectId](QUuid, bool) { loadDBProject(projectId); }, Qt::SingleShotConnection);
+            m_migration->migrateProject(QUuid(projectId));
+        } else {
+            loadDBProject(projectId);
+        }
+        break;
+    }
+    case Status::NotEnoughSpace:
+        CORV_LOG(corv::log::Error) << "Not enough empty space to perform project import or migration.";
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION, name);
+        break;
+    case Status::GroupsFailed:
+        CORV_LOG(corv::log::Warning) << "Failed to migrate one or more of the project groups to storage format.";
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_MIGRATING_PROJECT_GROUPS);
+        break;
+    case Status::Failed:
+        CORV_LOG(corv::log::Error) << "Failed to import or migrate project.";
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::FAILED_PROJECT_IMPORT_OR_MIGRATION, name);
+        break;
+    case Status::Canceled:
+        CORV_LOG(corv::log::Warning) << "Migration has been canceled!";
+        break;
+    }
+    emit legacyImportFinished(status, status == int(Status::Success) ? projectId : QString());
 }
 
 } // namespace application::services

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class BusyStateController;
@@ -15,6 +16,10 @@ class BusyStateHandle;
 class Project;
 class UIApplication;
 struct ProjectDependencies;
+
+namespace migration::services {
+class MigrationService;
+}
 
 namespace application::services {
 
@@ -41,11 +46,25 @@ public:
     // False (nothing started) when another load runs or the project is not stored.
     Q_INVOKABLE bool loadDBProject(const QString& projectId,
                                    application::ProjectState startingState = application::ProjectState::DEFAULT);
+    // Imports a legacy project file (a project folder of an earlier version) after asking whether
+    // its data are copied or moved; the imported project is migrated and opened. Nothing happens
+    // when the file is missing, a load runs, or a project of that name exists (the user is told).
+    Q_INVOKABLE void loadLegacyProject(const QString& filePath);
+    // The data migrations run over each imported legacy project before it opens.
+    void setMigrationService(std::shared_ptr<migration::services::MigrationService> service) { m_migration = std::move(service); }
     // The application's overlay controller, handed to every project opened from here on.
     void setOverlayController(QObject* controller) { m_overlay = controller; }
     // Whether a load is running (the loading lock is held).
     bool isLoading() const { return m_loading; }
     Q_INVOKABLE void closeCurrentProject();
+    // Closes the open project (and, for PROJECT_AND_APPLICATION, then quits), after asking about
+    // running processing, an annotation or boundary being edited or an open tool's work when
+    // askForConfirmation is true. With no project open the application is asked to quit.
+    Q_INVOKABLE void askCloseCurrentProject(application::ProjectCloseMode closeMode = application::ProjectCloseMode::PROJECT_ONLY,
+                                            bool askForConfirmation = true);
+    // The workspace's Escape: leaves the current edit, tool or mode, or asks to close the project
+    // from the default mode. True when the request was handled here.
+    bool exitCurrentMode();
     Q_INVOKABLE bool renameProject(const QString& projectId, const QString& name);
     Q_INVOKABLE bool deleteProject(const QString& projectId);
 
@@ -68,12 +87,18 @@ public:
 signals:
     void currentProjectChanged();
     void projectsChanged();
+    // A legacy import ended (status of the project import service; 0 success) with the new id.
+    void legacyImportFinished(int status, const QString& projectId);
     void triggerQuitApplication();
 
 private:
     ProjectDependencies dependencies() const;
     void onProjectOpened(Project& project);
     void onLoadFinished();
+    void importLegacyProject(const QString& name, const QString& filePath, int mode);
+    void askForClosing(std::function<void()> closeAction, bool discardProject);
+    void deleteCurrentProject();
+    void onLegacyImportFinished(int status, const QString& name, const QString& projectId);
 
     UIApplication* m_application;
     BusyStateController* m_busy;
@@ -82,6 +107,7 @@ private:
     bool m_loading = false;
     std::shared_ptr<BusyStateHandle> m_loadingBusy;
     QString m_lastError;
+    std::shared_ptr<migration::services::MigrationService> m_migration;
 };
 
 } // namespace application::services

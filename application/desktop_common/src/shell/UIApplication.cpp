@@ -1,5 +1,7 @@
 #include "shell/UIApplication.h"
 
+#include "mixpanel/MixpanelEventsHelper.h"
+
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -192,9 +194,21 @@ void UIApplication::setQmlEngine(QQmlApplicationEngine* engine)
         m_localizationService->initialize(m_engine);
 }
 
+void UIApplication::reportSessionEnd()
+{
+    using application::mixpanel::MixpanelEventType;
+    if (!MixpanelEventsHelper::isPending(MixpanelEventType::SESSION_ENDED))
+        return;
+    const qint64 seconds = m_sessionStart.isValid() ? m_sessionStart.secsTo(QDateTime::currentDateTime()) : 0;
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::SESSION_ENDED,
+                                           application::mixpanel::MixpanelProperty::SESSION_DURATION, seconds);
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::SESSION_ENDED);
+}
+
 void UIApplication::quitApplication()
 {
     CORV_LOG(corv::log::Notice) << QString("Quitting application...").toStdString();
+    reportSessionEnd();
     auto* background = qtgenerics::services::BackgroundService::instance();
     if (!background->hasRunningWork()) {
         QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });

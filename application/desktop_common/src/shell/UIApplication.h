@@ -67,9 +67,15 @@ public:
     // QML; null without a window.
     ImageProvider* defaultImageProvider() const { return m_defaultImageProvider; }
     void setDefaultImageProvider(ImageProvider* provider) { m_defaultImageProvider = provider; }
+    // The image provider of the magic tool's and plant counting's pictures (owned by the engine;
+    // null without one).
+    QObject* toolImageProvider() const { return m_toolImageProvider; }
+    void setToolImageProvider(QObject* provider) { m_toolImageProvider = provider; }
     QmlTrHelperObject* qmlTrHelper() const { return m_trHelper; }
     QCommandLineParser& parser() { return m_parser; }
     void resetSessionStart() { m_sessionStart = QDateTime::currentDateTime(); }
+    // Sends the pending session-end event with the time since the session started.
+    void reportSessionEnd();
     QDateTime sessionStart() const { return m_sessionStart; }
 
 public slots:
@@ -95,6 +101,7 @@ private:
     std::shared_ptr<ApplicationInstanceLock> m_lock;
     QmlTrHelperObject* m_trHelper = nullptr;
     ImageProvider* m_defaultImageProvider = nullptr;
+    QObject* m_toolImageProvider = nullptr;
     QString m_importProjectPath;
     QCommandLineParser m_parser;
     QList<CommandLineOption> m_handlers;

@@ -6,6 +6,7 @@
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/services/MultiStateBackend.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
@@ -23,6 +24,28 @@
 using application::ApplicationPage;
 using application::services::ApplicationPageService;
 using application::services::ApplicationProjectsService;
+
+namespace {
+// A store opened in a fresh projects location for one test, closed again at its end.
+struct OpenStore {
+    QTemporaryDir data;
+    json_storage::JsonStorage* storage = new json_storage::JsonStorage(1);
+    bool opened = false;
+    OpenStore()
+    {
+        ApplicationSettings::instance()->setProjectsLocation(data.path());
+        StorageProvider::setStorage(storage);
+        opened = storage->open(data.path() + "/DB/");
+    }
+    ~OpenStore()
+    {
+        if (StorageProvider::storage().get() == storage) {
+            storage->close();
+            StorageProvider::setStorage(nullptr);
+        }
+    }
+};
+} // namespace
 
 TEST(ApplicationPageService, PagesAndSignals)
 {
@@ -54,11 +77,9 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_FALSE(projects.createEmptyProject());  // no storage open
     EXPECT_TRUE(projects.lastError().contains("no storage"));
 
-    QTemporaryDir data;
-    ApplicationSettings::instance()->setProjectsLocation(data.path());
-    auto* storage = new json_storage::JsonStorage(1);
-    StorageProvider::setStorage(storage);
-    ASSERT_TRUE(storage->open(data.path() + "/DB/"));
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    json_storage::JsonStorage* storage = store.storage;
     QSignalSpy current(&projects, &ApplicationProjectsService::currentProjectChanged);
     ASSERT_TRUE(projects.createEmptyProject());
     ASSERT_TRUE(projects.createEmptyProject());
@@ -98,11 +119,9 @@ TEST(ApplicationProjectsService, DeletionTakesTheLayersDataFiles)
 {
     ApplicationPageService pages;
     ApplicationProjectsService projects(nullptr, nullptr, &pages);
-    QTemporaryDir data;
-    ApplicationSettings::instance()->setProjectsLocation(data.path());
-    auto* storage = new json_storage::JsonStorage(1);
-    StorageProvider::setStorage(storage);
-    ASSERT_TRUE(storage->open(data.path() + "/DB/"));
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    json_storage::JsonStorage* storage = store.storage;
     ASSERT_TRUE(projects.createEmptyProject());
     const QString id = projects.currentProject()->id();
     projects.closeCurrentProject();
@@ -226,4 +245,76 @@ TEST(ApplicationSettingsService, DialogFoldersAndHiddenMessages)
     EXPECT_FALSE(settings.messageDisabled("tips", "1.3"));
     settings.disableDialog(application::OverlayControllerDialog::RENAME_PROJECT, "2.0");
     EXPECT_TRUE(ApplicationSettings::instance()->isDialogDisabled(application::OverlayControllerDialog::RENAME_PROJECT, "2.0"));
+}
+
+namespace {
+
+// A tool with work to lose: it keeps the question's answer for the test to give.
+class ToolWithWork : public MultiStateBackend {
+public:
+    int stateIndex() const override { return 0; }
+    int currentState() const override { return 0; }
+    int totalStates() const override { return 2; }
+    void goToNextState() override {}
+    bool canGoToNextState() const override { return false; }
+    bool confirmDiscardOnClose(std::function<void(bool)> onDecision) override
+    {
+        pending = std::move(onDecision);
+        return true;
+    }
+    std::function<void(bool)> pending;
+};
+
+} // namespace
+
+// Closing asks an open tool first; Escape leaves a mode or, from the default mode, closes; with no
+// project open the application is asked to quit.
+TEST(ApplicationProjectsService, ClosingAndEscape)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    json_storage::JsonStorage* storage = store.storage;
+    QSignalSpy quit(&projects, &ApplicationProjectsService::triggerQuitApplication);
+
+    projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY, true);
+    EXPECT_EQ(quit.count(), 1);  // nothing open: the application is asked to quit
+    EXPECT_FALSE(projects.exitCurrentMode());
+
+    // Escape in a mode leaves the mode; in the default mode it closes the project.
+    ASSERT_TRUE(projects.createEmptyProject());
+    projects.currentProject()->setProjectState(application::ProjectState::MEASURE);
+    EXPECT_TRUE(projects.exitCurrentMode());
+    EXPECT_EQ(projects.currentProject()->projectState(), application::ProjectState::DEFAULT);
+    EXPECT_FALSE(projects.exitCurrentMode());
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
+
+    // An open tool with work takes the question over: only its yes closes.
+    ASSERT_TRUE(projects.createEmptyProject());
+    auto tool = std::make_unique<ToolWithWork>();
+    projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_AND_APPLICATION, true);
+    ASSERT_TRUE(tool->pending);
+    EXPECT_NE(projects.currentProjectObject(), nullptr);
+    tool->pending(false);
+    EXPECT_NE(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(quit.count(), 1);
+    projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_AND_APPLICATION, true);
+    auto yes = std::move(tool->pending);
+    yes(true);
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(quit.count(), 2);
+
+    // Without confirmation nothing is asked.
+    ASSERT_TRUE(projects.createEmptyProject());
+    auto another = std::make_unique<ToolWithWork>();
+    projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY, false);
+    EXPECT_FALSE(another->pending);
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(quit.count(), 2);
+    tool.reset();
+    another.reset();
+    storage->close();
+    StorageProvider::setStorage(nullptr);
 }

@@ -7,8 +7,11 @@
 #include "kwimage/ImageManager.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/ProjectData.h"
+#include "kwproject/helpers/ProjectAnalytics.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/BoundaryBackend.h"
@@ -20,6 +23,7 @@
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/MultiStateBackend.h"
 #include "kwproject/services/project/ProjectStateManager.h"
 #include "kwproject/services/project/BoundaryService.h"
 #include "kwproject/services/project/LayerService.h"
@@ -76,6 +80,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
     connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
     connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
+    // The usage record of this project, completed when it closes.
+    projectAnalytics::startProjectEvent();
     properties = new QQmlPropertyMap(this);
     states = new core::services::project::ProjectStateManager(this, this);
     connect(states, &core::services::project::ProjectStateManager::stateChanged, this, &Project::projectStateChanged);
@@ -96,6 +102,7 @@ Project::~Project()
     for (const QString& key : keys) {
         removeCustomProperty(key);
     }
+    projectAnalytics::finishProjectEvent(*this);
     // The current workspace state switches off what it switched on while the project is whole.
     delete states;
     states = nullptr;
@@ -173,6 +180,9 @@ void Project::addLayers(const QList<AbstractLayer*>& list)
     if (list.isEmpty()) {
         return;
     }
+    MixpanelEventsHelper::setEventProperty(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
+                                           application::mixpanel::MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
+                                           int(list.size()), MixpanelEventsHelper::PropertyUpdateMode::Add);
     for (AbstractLayer* item : list) {
         addLayer(item);
     }
@@ -223,6 +233,44 @@ void Project::goToNextProjectState()
     }
 }
 
+namespace {
+
+// Reads a vector file into the boundary layer: each accepted feature becomes one boundary or
+// obstacle item, at once, on the calling (GUI) thread.
+class BoundaryFileImporter : public LayerItemsImporter {
+public:
+    explicit BoundaryFileImporter(BoundaryLayer* layer) : layer(layer) {}
+    void importItems(const QUrl& fileUrl, geometry::VisualGeometryType visualType, ItemCallback perItem,
+                     FinishedCallback finished) override
+    {
+        auto [items, flags] = LayerItemsImportManager::importFile(fileUrl.toLocalFile(), nullptr, visualType);
+        for (LayerItem* item : items) {
+            if (!layer) {
+                delete item;
+                continue;
+            }
+            layer->addBoundaryItem(item);
+            if (perItem)
+                perItem(item);
+        }
+        if (finished)
+            finished(int(flags));
+    }
+
+private:
+    QPointer<BoundaryLayer> layer;
+};
+
+} // namespace
+
+void Project::installBoundaryImporter()
+{
+    if (boundary.isNull() || boundary->itemsImporter())
+        return;
+    boundaryImporter = std::make_unique<BoundaryFileImporter>(boundary);
+    boundary->setItemsImporter(boundaryImporter.get());
+}
+
 void Project::createBoundaryBackend()
 {
     if (Product::isDornal()) {
@@ -253,6 +301,11 @@ void Project::setBoundaryBackend(BoundaryBackend* backend)
             backend->moveToThread(thread());
         }
         backend->setParent(this);
+        connect(backend, &BoundaryBackend::boundaryCreated, this, [](int count) {
+            MixpanelEventsHelper::setEventProperty(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
+                                                   application::mixpanel::MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
+                                                   count, MixpanelEventsHelper::PropertyUpdateMode::Add);
+        });
     }
     emit boundaryBackendChanged();
 }
@@ -518,6 +571,10 @@ void Project::finishLoading(application::ProjectState startState)
     initialState = startState;
     setMapDisplayMode(application::MapDisplayMode::NORMAL);
     emit endProjectLoading();
+    MixpanelEventsHelper::updateEventProperties(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
+                                                {{application::mixpanel::MixpanelProperty::PREXISTING_LAYER_TYPES, imageLayerTypes()},
+                                                 {application::mixpanel::MixpanelProperty::PROJECT_LOADING_DURATION,
+                                                  qint64(lifetimeTimer.elapsed() / 1000)}});
 }
 
 void Project::setMapDisplayMode(application::MapDisplayMode mode)
@@ -543,6 +600,7 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     if (item->layerType() == application::LayerType::BOUNDARY) {
         if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
             boundary = asBoundary;
+            installBoundaryImporter();
             emit boundaryModelChanged();
         }
     } else if (isListed(item->layerType())) {
@@ -550,6 +608,25 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     }
     counters->update();
     emit itemAdded(item->id());
+    // Colour-setting changes of the selected layer go into the usage record.
+    if (auto* image = qobject_cast<ImageLayer*>(item)) {
+        connect(image, &ImageLayer::colorMapStorageDataChanged, this, [this, image](ColorMapData::StoragePropertyType kind) {
+            if (selectedLayer() == image)
+                projectAnalytics::flagColorMapChange(image->imageLayerType(), int(kind));
+        });
+    }
+}
+
+ImageInformation Project::gatherImageInformationForLayer(const QUuid& id) const
+{
+    ImageInformation info = images ? images->imageInformation(id) : ImageInformation();
+    // A single grey band of an index layer is the index itself.
+    const auto* image = qobject_cast<const ImageLayer*>(layer(id));
+    if (image && image->layerType() == application::LayerType::IMAGE &&
+        image->imageLayerType() == application::ImageLayerType::INDEX && info.bandNameList.size() == 1 &&
+        info.bandNameList.first().contains(QStringLiteral("Gray"), Qt::CaseInsensitive))
+        info.bandNames = QStringLiteral("Index (Gray)");
+    return info;
 }
 
 void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
@@ -596,3 +673,7 @@ void Project::storeLayer(QUuid itemId)
     }
     emit onLayerStored(itemId);
 }
+
+MultiStateBackend* Project::activeMultiStateBackend() const { return qobject_cast<MultiStateBackend*>(activeTool.data()); }
+
+void Project::setActiveMultiStateBackend(MultiStateBackend* backend) { activeTool = backend; }

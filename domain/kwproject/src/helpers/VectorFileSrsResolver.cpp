@@ -2,6 +2,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
+#include "geometryio/ShapeFileWrapper.h"
 #include "utils/Archive.h"
 #include "utils/Log.h"
 
@@ -102,8 +103,10 @@ QUrl VectorFileSrsResolver::urlWithWgs84()
     // Each resolver writes into a folder of its own, so two imports of files with the same base
     // name never overwrite or delete each other's virtual file.
     removeVirtualFile();
-    const QString folder = QDir(ApplicationPaths::tempPath())
-                               .filePath(QStringLiteral("vrt_%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    // The vector reader opens virtual files from this one folder only (a VRT can name any file).
+    const QString root = ApplicationPaths::tempSubfolder(QStringLiteral("vrt"));
+    corv::geometryio::setTrustedVirtualFileFolder(QDir::cleanPath(root).toStdString());
+    const QString folder = QDir(root).filePath(QUuid::createUuid().toString(QUuid::Id128));
     const QString path = QDir(folder).filePath(QFileInfo(sourceUrl.toLocalFile()).completeBaseName()
                                                + QStringLiteral(".vrt"));
     vrtFolder = folder;

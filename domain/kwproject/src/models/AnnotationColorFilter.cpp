@@ -1,9 +1,13 @@
 #include "kwproject/models/AnnotationColorFilter.h"
 
+#include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/GeometryItem.h"
 #include "style/Annotation.h"
 
-AnnotationColorFilter::AnnotationColorFilter(const QList<AnnotationItem*>& items)
+#include <cmath>
+
+AnnotationColorFilter::AnnotationColorFilter(const QList<AnnotationItem*>& items) : items(items)
 {
     for (const QColor& color : style::annotation::Annotation::colorList()) {
         QList<AnnotationItem*> ofColor;
@@ -26,4 +30,51 @@ QList<QColor> AnnotationColorFilter::usedColors() const
         if (!byColor.value(color.name()).isEmpty())
             used.append(color);
     return used;
+}
+
+QList<AnnotationItem*> AnnotationColorFilter::itemsWithColors(const QList<QColor>& colors) const
+{
+    QList<AnnotationItem*> result;
+    for (const QColor& color : colors)
+        result << itemsOfColor(color);
+    return result;
+}
+
+double AnnotationColorFilter::itemArea(const AnnotationItem* item)
+{
+    const GeometryItem* geometry = item ? item->geometry() : nullptr;
+    if (!geometry)
+        return 0.0;
+    const auto type = geometry->type();
+    return type == application::GeometryType::POLYGON || type == application::GeometryType::MULTIPOLYGON
+               ? geometry->sizeInMetric()
+               : 0.0;
+}
+
+double AnnotationColorFilter::roundedArea(double squareMeters)
+{
+    const auto unit = MeasurementSystemHelper::areaUnitFor(squareMeters);
+    const double inUnit = MeasurementSystemHelper::toAreaUnit(squareMeters, unit);
+    if (inUnit == 0.0)
+        return 0.0;
+    return std::round(inUnit * 1000.0) / 1000.0 * (squareMeters / inUnit);
+}
+
+double AnnotationColorFilter::measureWithColor(const QColor& color, bool round) const
+{
+    double sum = 0.0;
+    for (const AnnotationItem* item : items)
+        if (item && item->color().rgb() == color.rgb())
+            sum += round ? roundedArea(itemArea(item)) : itemArea(item);
+    return sum;
+}
+
+double AnnotationColorFilter::measureWithColors(const QList<QColor>& colors, bool round) const
+{
+    double total = 0.0;
+    for (const QColor& color : colors) {
+        const double sum = measureWithColor(color, false);
+        total += round ? roundedArea(sum) : sum;
+    }
+    return total;
 }

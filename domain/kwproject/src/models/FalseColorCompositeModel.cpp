@@ -222,6 +222,7 @@ void FalseColorCompositeModel::analyse(std::shared_ptr<const corv::image::ImageB
 {
     beginResetModel();
     rows.clear();
+    ranges.clear(); // measured anew by every run; RGB images have none
     image = std::move(analysed);
     if (!image) {
         endResetModel();
@@ -286,9 +287,11 @@ QVariant FalseColorCompositeModel::data(const QModelIndex& index, int role) cons
     case NameRole:
         return nameOf(type);
     case DescriptionRole:
+        return helpers::falseColorComposite::compositeDescription(static_cast<application::FalseColorCompositeType>(type));
     case ApplicationsRole:
+        return helpers::falseColorComposite::compositeApplications(static_cast<application::FalseColorCompositeType>(type));
     case TraitsRole:
-        return QString(); // the catalogue carries no texts for these yet
+        return helpers::falseColorComposite::compositeTraits(static_cast<application::FalseColorCompositeType>(type));
     case BandsRole:
         return QStringList{QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")};
     case DisplayedBandsRole: {

@@ -9,6 +9,8 @@
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
+#include <algorithm>
+
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
 using geometry::VisualGeometryType;
@@ -384,8 +386,10 @@ void BoundaryBackend::importBoundaries(const QUrl& fileUrl, VisualGeometryType t
 void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bool centerOnImported,
                                 std::shared_ptr<kwproject::VectorFileSrsResolver> resolver)
 {
-    if (!layer || !layer->itemsImporter())
+    if (!layer || !layer->itemsImporter()) {
+        emit boundaryImportFinished(0);
         return;
+    }
     std::shared_ptr<BusyStateHandle> busy = busyStates ? busyStates->createHandle() : nullptr;
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
@@ -399,9 +403,11 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
         },
         [self, busy, countBefore, centerOnImported, resolver, fileUrl, type](int ioErrorFlags) {
             reportImportResult({ioErrorFlags, static_cast<int>(type)}, fileUrl);
+            int created = 0;
             if (self && self->layer) {
                 self->layer->saveItems();
                 const int countAfter = self->layer->numBoundaries();
+                created = std::max(0, countAfter - countBefore);
                 if (countAfter > countBefore) {
                     if (centerOnImported)
                         if (LayerItem* selected = self->layer->selectedBoundaryItem()) {
@@ -413,6 +419,8 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
             }
             if (busy)
                 busy->setBusyState(BusyStateController::IDLE);
+            if (self)
+                emit self->boundaryImportFinished(created);
         });
 }
 

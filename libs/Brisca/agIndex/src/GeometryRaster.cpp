@@ -9,15 +9,14 @@
 #include <vector>
 
 namespace corv::agIndex {
-
 namespace {
 
 using image::PixelCoordT;
-using Ring = std::vector<PixelCoordT>;
+using Wide = __int128;
 
 // Calls f(a, b) for every edge of the ring, the closing edge included when the ring is open.
-template <class F>
-void forEachEdge(const Ring& ring, F&& f)
+template <class Point, class F>
+void forEachEdge(const std::vector<Point>& ring, F&& f)
 {
     const std::size_t n = ring.size();
     if (n < 2)
@@ -29,45 +28,60 @@ void forEachEdge(const Ring& ring, F&& f)
 }
 
 // Smallest integer >= num / den for den > 0.
-std::int64_t ceilDiv(std::int64_t num, std::int64_t den)
+Wide ceilDiv(Wide num, Wide den)
 {
-    const std::int64_t q = num / den;
+    const Wide q = num / den;
     return (num % den != 0 && num > 0) ? q + 1 : q;
 }
 
-double validThreshold(image::PixelType type)
+std::int64_t clampToInt64(Wide v)
 {
-    switch (type) {
-    case image::UInt8:
-        return 127.0;
-    case image::UInt16:
-        return 32767.0;
-    case image::Float32:
-        return 127.5;
-    case image::Int32:
-        return 1073741824.0;
-    default:
-        return 127.0;
-    }
+    constexpr Wide lo = std::numeric_limits<std::int64_t>::min() / 2;
+    constexpr Wide hi = std::numeric_limits<std::int64_t>::max() / 2;
+    return static_cast<std::int64_t>(std::clamp(v, lo, hi));
 }
 
-// Per row, the columns below which each edge counts (col < k): k = ceil of the crossing.
-struct RingRows {
-    std::int64_t minRow = std::numeric_limits<std::int64_t>::max();
-    std::int64_t maxRow = std::numeric_limits<std::int64_t>::min();
-    bool hole = false;
-    const Ring* ring = nullptr;
-};
+// The ring's contribution to one edge of the winding rule: +1 for an upward edge with the point
+// strictly left of it, -1 for a downward one (s = cross product of edge and point offset).
+template <class Point, class Get>
+int windingOf(const std::vector<Point>& ring, const Point& p, Get first, Get second)
+{
+    int winding = 0;
+    forEachEdge(ring, [&](const Point& a, const Point& b) {
+        const auto s = (second(b) - second(a)) * (first(p) - first(a)) - (second(p) - second(a)) * (first(b) - first(a));
+        if (first(a) <= first(p)) {
+            if (first(b) > first(p) && s > 0)
+                ++winding;
+        } else if (first(b) <= first(p) && s < 0) {
+            --winding;
+        }
+    });
+    return winding;
+}
 
-// Adds +1 over the column intervals [from, to) of this row where the ring winds non-zero.
-void addNonZeroIntervals(const Ring& ring, std::int64_t row, std::int64_t cols, std::vector<int>& diff,
+template <class Point, class Test>
+bool insideGroup(const geometry::GeometryGroup<Point>& group, Test inRing)
+{
+    int n = 0;
+    for (const auto& geometry : group)
+        for (const auto& part : geometry.parts) {
+            for (const auto& hole : part.holes)
+                if (inRing(hole))
+                    --n;
+            if (inRing(part.outer))
+                ++n;
+        }
+    return n != 0;
+}
+
+// Adds +1 over the column intervals [from, to) of this row where the ring winds non-zero: the
+// integer point rule evaluated for a whole row at once.
+void addNonZeroIntervals(const PixelRing& ring, std::int64_t row, std::int64_t cols, std::vector<int>& diff,
                          std::vector<std::pair<std::int64_t, int>>& events)
 {
     events.clear();
     forEachEdge(ring, [&](const PixelCoordT& a, const PixelCoordT& b) {
         const std::int64_t r0 = a[0], c0 = a[1], r1 = b[0], c1 = b[1];
-        if (r0 == r1)
-            return;
         int dir = 0;
         if (r0 <= row && row < r1)
             dir = 1;
@@ -76,13 +90,13 @@ void addNonZeroIntervals(const Ring& ring, std::int64_t row, std::int64_t cols, 
         else
             return;
         // col < c0 + (c1 - c0)(row - r0) / (r1 - r0), exactly: col < c0 + ceil(...).
-        std::int64_t num = (c1 - c0) * (row - r0);
-        std::int64_t den = r1 - r0;
+        Wide num = Wide(c1 - c0) * Wide(row - r0);
+        Wide den = Wide(r1) - Wide(r0);
         if (den < 0) {
             num = -num;
             den = -den;
         }
-        events.emplace_back(c0 + ceilDiv(num, den), dir);
+        events.emplace_back(clampToInt64(Wide(c0) + ceilDiv(num, den)), dir);
     });
     if (events.empty())
         return;
@@ -95,7 +109,6 @@ void addNonZeroIntervals(const Ring& ring, std::int64_t row, std::int64_t cols, 
             winding += events[i].second;
             ++i;
         }
-        // Columns in [nextK, k) have this winding.
         const std::int64_t nextK = i < events.size() ? events[i].first : std::numeric_limits<std::int64_t>::min();
         if (winding != 0) {
             const std::int64_t from = std::max<std::int64_t>(nextK, 0);
@@ -108,36 +121,277 @@ void addNonZeroIntervals(const Ring& ring, std::int64_t row, std::int64_t cols, 
     }
 }
 
-double signedArea(const Ring& ring)
+template <class T>
+image::MaskMatrix thresholdMask(const image::Image<T>& image, double threshold)
 {
-    double sum = 0.0;
-    forEachEdge(ring, [&](const PixelCoordT& a, const PixelCoordT& b) {
-        sum += static_cast<double>(a[1]) * static_cast<double>(b[0]) - static_cast<double>(b[1]) * static_cast<double>(a[0]);
-    });
-    return sum * 0.5;
+    const auto rows = image.rows(), cols = image.cols();
+    image::MaskMatrix mask;
+    if (image.bandCount() == 0)
+        return mask;
+    if (image.hasBand(image::BandType::Alpha)) {
+        const auto& alpha = image.band(image.bandIndex(image::BandType::Alpha)).pixels;
+        // Integer images compare with the threshold truncated to their type.
+        const double limit = std::is_floating_point_v<T> ? threshold : std::trunc(threshold);
+        mask.resize(alpha.rows(), alpha.cols());
+        for (Eigen::Index i = 0; i < alpha.size(); ++i)
+            mask.data()[i] = static_cast<double>(alpha.data()[i]) > limit ? 1 : 0;
+        return mask;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        mask = image::MaskMatrix::Zero(rows, cols);
+        for (const auto& band : image.bands())
+            for (Eigen::Index i = 0; i < band.pixels.size() && i < mask.size(); ++i)
+                if (!std::isnan(band.pixels.data()[i]))
+                    mask.data()[i] = 1;
+    } else {
+        mask = image::MaskMatrix::Ones(image.band(0).pixels.rows(), image.band(0).pixels.cols());
+    }
+    return mask;
 }
 
 } // namespace
 
-int windingNumber(const Ring& ring, std::int64_t row, std::int64_t col)
+double ringSignedArea(const PixelRing& ring)
 {
-    int winding = 0;
+    double sum = 0.0;
+    double compensation = 0.0;
     forEachEdge(ring, [&](const PixelCoordT& a, const PixelCoordT& b) {
-        const std::int64_t r0 = a[0], c0 = a[1], r1 = b[0], c1 = b[1];
-        const std::int64_t cross = (c1 - c0) * (row - r0) - (r1 - r0) * (col - c0);
-        if (r0 <= row && row < r1 && cross > 0)
-            ++winding;
-        else if (r1 <= row && row < r0 && cross < 0)
-            --winding;
+        const double term = static_cast<double>(a[0] - b[0]) * static_cast<double>(a[1] + b[1]) - compensation;
+        const double next = sum + term;
+        compensation = (next - sum) - term;
+        sum = next;
     });
-    return winding;
+    return sum;
 }
 
-bool geometryOverlapsTile(const geoimage::GeolocatedImage& tile, const geometry::GeometryGroup<coordinates::LatLng>& group)
+ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGroup group) : size_(size)
+{
+    for (auto& geometry : group) {
+        if (!geometry::isPolygonKind(geometry.kind))
+            continue;
+        for (auto& part : geometry.parts) {
+            if (!(ringSignedArea(part.outer) >= 0.0))
+                std::reverse(part.outer.begin(), part.outer.end());
+            for (auto& hole : part.holes)
+                if (!(-ringSignedArea(hole) >= 0.0))
+                    std::reverse(hole.begin(), hole.end());
+            addRingEdges(part.outer);
+            for (const auto& hole : part.holes)
+                addRingEdges(hole);
+        }
+    }
+    const auto upper = [](const Edge& e) {
+        const auto& u = e.q[0] < e.p[0] ? e.q : e.p;
+        return std::make_pair(u[0], u[1]);
+    };
+    std::sort(pending_.begin(), pending_.end(), [&](const Edge& a, const Edge& b) { return upper(a) > upper(b); });
+    std::sort(active_.begin(), active_.end(), [](const Edge& a, const Edge& b) { return a.x < b.x; });
+}
+
+std::int64_t ScanlineRasterizer::crossing(const Edge& e, std::int64_t row) const
+{
+    const double x = std::ceil(static_cast<double>(e.q[1] - e.p[1]) * static_cast<double>(row - e.p[0]) /
+                               static_cast<double>(e.q[0] - e.p[0]));
+    // Far-off vertices: keep the conversion defined.
+    constexpr double limit = 4.0e18;
+    return e.p[1] + static_cast<std::int64_t>(std::clamp(x, -limit, limit));
+}
+
+void ScanlineRasterizer::addRingEdges(const PixelRing& ring)
+{
+    forEachEdge(ring, [&](const PixelCoordT& p, const PixelCoordT& q) {
+        const std::int64_t minRow = std::min(p[0], q[0]);
+        const std::int64_t maxRow = std::max(p[0], q[0]);
+        const std::int64_t minCol = std::min(p[1], q[1]);
+        if (maxRow <= 0 || minRow >= size_[0] || minRow == maxRow || minCol >= size_[1])
+            return;
+        Edge edge{p, q, 0, p[0] < q[0] ? 1 : -1};
+        if (minRow <= 0) {
+            edge.x = crossing(edge, 0);
+            active_.push_back(edge);
+        } else {
+            pending_.push_back(edge);
+        }
+    });
+}
+
+void ScanlineRasterizer::advanceTo(std::int64_t row)
+{
+    std::erase_if(active_, [row](const Edge& e) { return std::max(e.p[0], e.q[0]) == row; });
+    for (auto& e : active_)
+        e.x = crossing(e, row);
+    while (!pending_.empty() && std::min(pending_.back().p[0], pending_.back().q[0]) == row) {
+        Edge e = pending_.back();
+        pending_.pop_back();
+        e.x = crossing(e, row);
+        active_.push_back(e);
+    }
+    std::sort(active_.begin(), active_.end(), [](const Edge& a, const Edge& b) { return a.x < b.x; });
+}
+
+bool ScanlineRasterizer::sweep(const std::function<bool(int, std::int64_t, std::int64_t, std::int64_t)>& f)
+{
+    const std::int64_t rows = size_[0];
+    const std::int64_t cols = size_[1];
+    std::int64_t i = 0;
+    while (i < rows) {
+        if (i > 0)
+            advanceTo(i);
+        if (active_.empty()) {
+            if (pending_.empty())
+                return true;
+            const std::int64_t next = std::min(pending_.back().p[0], pending_.back().q[0]);
+            if (next <= i) // cannot happen with sorted pending edges; guards the loop
+                return true;
+            i = next;
+            continue;
+        }
+        std::int64_t c = 0;
+        int winding = 0;
+        std::size_t cursor = 0;
+        while (c < cols) {
+            while (cursor < active_.size() && active_[cursor].x <= c)
+                winding += active_[cursor++].direction;
+            const std::int64_t end = cursor < active_.size() ? std::min(active_[cursor].x, cols) : cols;
+            if (winding != 0 && !f(winding, i, c, end))
+                return false;
+            c = end;
+        }
+        ++i;
+    }
+    return true;
+}
+
+bool forEachSpan(const image::DimensionsT& size, PixelGroup group,
+                 const std::function<bool(int, std::int64_t, std::int64_t, std::int64_t)>& callback)
+{
+    ScanlineRasterizer rasterizer(size, std::move(group));
+    return rasterizer.sweep(callback);
+}
+
+image::MaskMatrix rasterizeMask(const image::DimensionsT& size, PixelGroup group)
+{
+    image::MaskMatrix mask = image::MaskMatrix::Zero(std::max<std::int64_t>(size[0], 0), std::max<std::int64_t>(size[1], 0));
+    if (size[0] <= 0 || size[1] <= 0)
+        return mask;
+    forEachSpan(size, std::move(group), [&](int, std::int64_t row, std::int64_t first, std::int64_t end) {
+        std::fill(mask.data() + row * size[1] + first, mask.data() + row * size[1] + end, std::uint8_t(1));
+        return true;
+    });
+    return mask;
+}
+
+PixelBox pixelBoundingBox(const PixelGroup& group)
+{
+    PixelBox box{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
+                 std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+    for (const auto& geometry : group)
+        for (const auto& part : geometry.parts)
+            for (const auto& v : part.outer) {
+                box.minRow = std::min(box.minRow, v[0]);
+                box.minCol = std::min(box.minCol, v[1]);
+                box.maxRow = std::max(box.maxRow, v[0]);
+                box.maxCol = std::max(box.maxCol, v[1]);
+            }
+    return box;
+}
+
+bool pointInRing(const Eigen::Vector2d& point, const std::vector<Eigen::Vector2d>& ring)
+{
+    const auto x = [](const Eigen::Vector2d& p) { return p.x(); };
+    const auto y = [](const Eigen::Vector2d& p) { return p.y(); };
+    return windingOf<Eigen::Vector2d>(ring, point, +x, +y) != 0;
+}
+
+bool pointInGeometries(const Eigen::Vector2d& point, const geometry::GeometryGroup<Eigen::Vector2d>& group)
+{
+    return insideGroup(group, [&](const std::vector<Eigen::Vector2d>& ring) { return pointInRing(point, ring); });
+}
+
+bool pointInRing(const PixelCoordT& point, const PixelRing& ring)
+{
+    const auto row = [](const PixelCoordT& p) { return Wide(p[0]); };
+    const auto col = [](const PixelCoordT& p) { return Wide(p[1]); };
+    return windingOf<PixelCoordT>(ring, point, +row, +col) != 0;
+}
+
+bool pointInGeometries(const PixelCoordT& point, const PixelGroup& group)
+{
+    return insideGroup(group, [&](const PixelRing& ring) { return pointInRing(point, ring); });
+}
+
+int windingNumber(const PixelRing& ring, std::int64_t row, std::int64_t col)
+{
+    const auto r = [](const PixelCoordT& p) { return Wide(p[0]); };
+    const auto c = [](const PixelCoordT& p) { return Wide(p[1]); };
+    return windingOf<PixelCoordT>(ring, PixelCoordT(row, col), +r, +c);
+}
+
+bool rectangleIntersectsGeometries(const Eigen::Vector2d& corner1, const Eigen::Vector2d& corner2,
+                                   const coordinates::ProjectedCoordinates& projection,
+                                   const geometry::GeometryGroup<coordinates::LatLng>& group)
+{
+    using V = Eigen::Vector2d;
+    const auto metric = geometry::convertGroup(
+        group, [&projection](const coordinates::LatLng& p) -> V { return projection.latLngToMeters(p); });
+    const std::vector<V> rectangle = {V(corner1.x(), corner1.y()), V(corner1.x(), corner2.y()),
+                                      V(corner2.x(), corner2.y()), V(corner2.x(), corner1.y()),
+                                      V(corner1.x(), corner1.y())};
+    for (std::size_t k = 0; k < 5; ++k)
+        if (pointInGeometries(rectangle[k], metric))
+            return true;
+    const auto cross = [](const V& u, const V& v) { return u.x() * v.y() - u.y() * v.x(); };
+    // The point lies on the segment from a to b within the tolerance (its end b included).
+    const auto touches = [&](double side, const V& a, const V& b, const V& point) {
+        const V ab = b - a;
+        const double along = ab.dot(point - a);
+        return std::abs(side) < 1e-8 && 0.0 < along && along <= ab.squaredNorm();
+    };
+    for (const auto& geometry : metric)
+        for (const auto& part : geometry.parts) {
+            const auto& outer = part.outer;
+            if (outer.size() < 2)
+                continue;
+            for (std::size_t i = 0; i + 1 < outer.size(); ++i) {
+                const V& p = outer[i];
+                const V& q = outer[i + 1];
+                for (std::size_t k = 0; k < 4; ++k) {
+                    const V& a = rectangle[k];
+                    const V& b = rectangle[k + 1];
+                    const double lp = cross(p - a, b - a), lq = cross(q - a, b - a);
+                    const double oa = cross(a - p, q - p), ob = cross(b - p, q - p);
+                    if ((lp > 0) != (lq > 0) && (oa > 0) != (ob > 0))
+                        return true;
+                    if (touches(lp, a, b, p) || touches(lq, a, b, q) || touches(oa, p, q, a) || touches(ob, p, q, b))
+                        return true;
+                }
+                if (pointInRing(p, rectangle))
+                    return true;
+            }
+        }
+    return false;
+}
+
+image::MaskMatrix validPixelMask(const image::ImageBase& image, double threshold)
+{
+    image::MaskMatrix mask;
+    image::visitImage(image, [&](const auto& typed) { mask = thresholdMask(typed, threshold); });
+    return mask;
+}
+
+bool validDataIntersects(const geoimage::GeolocatedImage& tile, const geometry::GeometryGroup<coordinates::LatLng>& group)
 {
     const image::ImageBase* image = tile.image();
     if (!image)
         return false;
+    double threshold = 0.0;
+    switch (image->pixelType()) {
+    case image::UInt8: threshold = 127.0; break;
+    case image::UInt16: threshold = 32767.0; break;
+    case image::Float32: threshold = 127.5; break;
+    case image::Int32: threshold = 1073741824.0; break;
+    default: return false;
+    }
     const std::int64_t rows = image->rows();
     const std::int64_t cols = image->cols();
     if (rows <= 0 || cols <= 0)
@@ -145,10 +399,16 @@ bool geometryOverlapsTile(const geoimage::GeolocatedImage& tile, const geometry:
     const geoimage::GeoImageTransform transform(tile.units());
     const PixelGroup pixels = toPixelGeometry(group, transform);
 
+    struct RingRows {
+        std::int64_t minRow = std::numeric_limits<std::int64_t>::max();
+        std::int64_t maxRow = std::numeric_limits<std::int64_t>::min();
+        bool hole = false;
+        const PixelRing* ring = nullptr;
+    };
     std::vector<RingRows> rings;
     for (const auto& geometry : pixels)
         for (const auto& part : geometry.parts) {
-            const auto add = [&](const Ring& ring, bool hole) {
+            const auto add = [&](const PixelRing& ring, bool hole) {
                 if (ring.size() < 2)
                     return;
                 RingRows entry;
@@ -166,24 +426,16 @@ bool geometryOverlapsTile(const geoimage::GeolocatedImage& tile, const geometry:
         }
     if (rings.empty())
         return false;
-
-    // The Alpha band, when there is one, decides which pixels are valid.
-    const auto infos = image->bandInfos();
-    image::MaskMatrix valid;
-    for (std::size_t b = 0; b < infos.size(); ++b)
-        if (infos[b].type == image::BandType::Alpha) {
-            const double threshold = validThreshold(image->pixelType());
-            image::visitImage(*image, [&](const auto& typed) {
-                valid = (typed.band(b).pixels.template cast<double>().array() > threshold).template cast<std::uint8_t>();
-            });
-            break;
-        }
-    const bool everyPixelValid = valid.size() == 0;
+    const image::MaskMatrix valid = validPixelMask(*image, threshold);
+    if (valid.rows() != rows || valid.cols() != cols)
+        return false;
 
     std::vector<int> outer(static_cast<std::size_t>(cols) + 1);
     std::vector<int> holes(static_cast<std::size_t>(cols) + 1);
     std::vector<std::pair<std::int64_t, int>> events;
     for (std::int64_t row = 0; row < rows; ++row) {
+        if (valid.row(row).maxCoeff() == 0)
+            continue;
         std::fill(outer.begin(), outer.end(), 0);
         std::fill(holes.begin(), holes.end(), 0);
         bool any = false;
@@ -200,83 +452,11 @@ bool geometryOverlapsTile(const geoimage::GeolocatedImage& tile, const geometry:
         for (std::int64_t col = 0; col < cols; ++col) {
             outerCount += outer[static_cast<std::size_t>(col)];
             holeCount += holes[static_cast<std::size_t>(col)];
-            if (outerCount == holeCount)
-                continue;
-            if (everyPixelValid || valid(row, col))
+            if (outerCount != holeCount && valid(row, col))
                 return true;
         }
     }
     return false;
-}
-
-image::MaskMatrix rasterizeGeometry(std::int64_t rows, std::int64_t cols, const PixelGroup& group)
-{
-    image::MaskMatrix mask = image::MaskMatrix::Zero(rows, cols);
-    if (rows <= 0 || cols <= 0)
-        return mask;
-
-    struct Edge {
-        std::int64_t r0, c0, r1, c1;
-        int dir;
-    };
-    std::vector<Edge> edges;
-    const auto addRing = [&](const Ring& source, bool hole) {
-        Ring ring = source;
-        const double area = signedArea(ring);
-        if ((!hole && area < 0) || (hole && area > 0))
-            std::reverse(ring.begin(), ring.end());
-        forEachEdge(ring, [&](const PixelCoordT& a, const PixelCoordT& b) {
-            if (a[0] == b[0])
-                return;
-            const std::int64_t top = std::min(a[0], b[0]);
-            const std::int64_t bottom = std::max(a[0], b[0]);
-            if (bottom <= 0 || top >= rows)
-                return;  // outside the mask's rows
-            if (a[1] >= cols && b[1] >= cols)
-                return;  // right of the mask
-            edges.push_back({a[0], a[1], b[0], b[1], b[0] > a[0] ? 1 : -1});
-        });
-    };
-    for (const auto& geometry : group) {
-        if (!geometry::isPolygonKind(geometry.kind))
-            continue;
-        for (const auto& part : geometry.parts) {
-            addRing(part.outer, false);
-            for (const auto& hole : part.holes)
-                addRing(hole, true);
-        }
-    }
-
-    std::vector<std::pair<std::int64_t, int>> crossings;
-    for (std::int64_t r = 0; r < rows; ++r) {
-        crossings.clear();
-        for (const auto& e : edges) {
-            const std::int64_t top = std::min(e.r0, e.r1);
-            const std::int64_t bottom = std::max(e.r0, e.r1);
-            if (r < top || r >= bottom)
-                continue;
-            const double x = static_cast<double>(e.c0) + static_cast<double>(e.c1 - e.c0) * static_cast<double>(r - e.r0) /
-                                                             static_cast<double>(e.r1 - e.r0);
-            crossings.emplace_back(static_cast<std::int64_t>(std::ceil(x)), e.dir);
-        }
-        if (crossings.empty())
-            continue;
-        std::sort(crossings.begin(), crossings.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        // Edges right of the mask were dropped: a winding left open after the last crossing
-        // runs to the mask's right border.
-        int sum = 0;
-        for (std::size_t i = 0; i < crossings.size(); ++i) {
-            sum += crossings[i].second;
-            if (sum == 0)
-                continue;
-            const std::int64_t from = std::max<std::int64_t>(crossings[i].first, 0);
-            const std::int64_t next = i + 1 < crossings.size() ? crossings[i + 1].first : cols;
-            const std::int64_t to = std::min<std::int64_t>(next, cols);
-            for (std::int64_t c = from; c < to; ++c)
-                mask(r, c) = 1;
-        }
-    }
-    return mask;
 }
 
 } // namespace corv::agIndex

@@ -19,10 +19,27 @@ image::Image<float> ramp(int cols)
     return img;
 }
 
-agIndex::RgbStop pixel(const image::Image<std::uint8_t>& img, int c)
+// (red, green, blue) of a coloured pixel, by band type.
+agIndex::RgbBytes pixel(const image::Image<std::uint8_t>& img, int c)
 {
-    return {img.band(0).pixels(0, c), img.band(1).pixels(0, c), img.band(2).pixels(0, c)};
+    return {img.band(img.bandIndex(image::BandType::Red)).pixels(0, c),
+            img.band(img.bandIndex(image::BandType::Green)).pixels(0, c),
+            img.band(img.bandIndex(image::BandType::Blue)).pixels(0, c)};
 }
+
+std::uint8_t alpha(const image::Image<std::uint8_t>& img, int c)
+{
+    return img.band(img.bandIndex(image::BandType::Alpha)).pixels(0, c);
+}
+
+agIndex::RgbBytes bytes(float t, agIndex::ColorMap map)
+{
+    const auto c = agIndex::colorFromValue(t, map);
+    const auto b = [](float v) { return static_cast<std::uint8_t>(255.0f * std::min(1.0f, std::max(0.0f, v))); };
+    return {b(c[2]), b(c[1]), b(c[0])};
+}
+
+using RGB = agIndex::RgbBytes;
 
 } // namespace
 
@@ -39,36 +56,93 @@ TEST(ColorMapping, RampEndsAreTheFirstAndLastStops)
     EXPECT_EQ(mid[0], (0x1C + 0xE5 + 1) / 2);
 }
 
-TEST(ColorMapping, LinearRangeTransparentOutside)
+TEST(ColorMap, RampValues)
 {
-    const auto img = ramp(101); // values 0..100
-    const auto out = agIndex::mapToUcharImage(img, -1, {25.0, 75.0, false}, false, 1000);
-    ASSERT_EQ(out.bandCount(), 4u);
-    EXPECT_EQ(out.band(3).pixels(0, 10), 0);
-    EXPECT_EQ(out.band(3).pixels(0, 90), 0);
-    EXPECT_EQ(out.band(3).pixels(0, 50), 255);
-    const auto stops = agIndex::colorRampStops(-1);
-    EXPECT_NEAR(pixel(out, 25)[0], stops.front()[0], 2);
-    EXPECT_NEAR(pixel(out, 75)[0], stops.back()[0], 2);
-    EXPECT_NEAR(pixel(out, 50)[0], (0x1C + 0xE5) / 2.0, 3);
-    // Monotonic grey between the bounds.
+    using agIndex::ColorMap;
+    EXPECT_EQ(bytes(0.0f, agIndex::RED_GREEN), (RGB{255, 0, 0}));
+    EXPECT_EQ(bytes(0.5f, agIndex::RED_GREEN), (RGB{255, 255, 0}));
+    EXPECT_EQ(bytes(1.0f, agIndex::RED_GREEN), (RGB{0, 255, 0}));
+    EXPECT_EQ(bytes(1.0f, agIndex::GLOW), (RGB{255, 255, 0}));
+    EXPECT_EQ(bytes(0.0f, agIndex::GLOW), (RGB{0, 0, 0}));
+    EXPECT_EQ(bytes(0.0f, agIndex::TURBO), (RGB{0x5E, 0x4F, 0xA2}));
+    EXPECT_EQ(bytes(1.0f, agIndex::TURBO), (RGB{0x9E, 0x01, 0x42}));
+    EXPECT_EQ(bytes(0.5f, agIndex::GRAYSCALE), (RGB{127, 127, 127}));
+    EXPECT_EQ(bytes(0.5f, static_cast<ColorMap>(7)), (RGB{0, 0, 0}));
+    // Rainbow runs from blue through green to orange-red.
+    const auto low = bytes(0.0f, agIndex::RAINBOW), mid = bytes(0.45f, agIndex::RAINBOW),
+               high = bytes(1.0f, agIndex::RAINBOW);
+    EXPECT_GT(low[2], low[0]);
+    EXPECT_GT(mid[1], mid[2]);
+    EXPECT_GT(high[0], high[2]);
+    EXPECT_EQ(agIndex::rampEndColors(agIndex::RED_GREEN), (std::array<RGB, 2>{RGB{255, 0, 0}, RGB{0, 255, 0}}));
+    EXPECT_EQ(agIndex::rampEndColors(static_cast<ColorMap>(-5)), (std::array<RGB, 2>{RGB{0, 0, 0}, RGB{0, 0, 0}}));
+    image::Histogram<float> table;
+    table.buckets = {0.0f, 0.5f, 1.0f};
+    EXPECT_EQ(agIndex::mapToGrayScale(table), (std::vector<RGB>{{0, 0, 0}, {127, 127, 127}, {255, 255, 255}}));
+    EXPECT_EQ(agIndex::mapToColors(table, agIndex::TURBO).back(), (RGB{0x9E, 0x01, 0x42}));
+}
+
+TEST(ColorMap, RenderRangeModes)
+{
+    // Data from 0 to 1, range [0.2, 0.8].
+    auto img = ramp(11);
+    img.band(0).pixels /= 10.0f;
+    img.band(0).pixels(0, 5) = std::numeric_limits<float>::quiet_NaN();
+    const auto transparent = agIndex::mapToUcharImage(img, agIndex::TURBO, {0.2, 0.8, 0}, false, 256);
+    ASSERT_EQ(transparent.bandInfos(), (std::vector<image::BandInfo>{image::BandType::Blue, image::BandType::Green,
+                                                                      image::BandType::Red, image::BandType::Alpha}));
+    EXPECT_EQ(alpha(transparent, 9), 0);
+    EXPECT_EQ(alpha(transparent, 1), 0);
+    EXPECT_EQ(alpha(transparent, 5), 0);
+    EXPECT_EQ(pixel(transparent, 5), (RGB{0, 0, 0}));
+    EXPECT_EQ(alpha(transparent, 4), 255);
+    const auto solid = agIndex::mapToUcharImage(img, agIndex::TURBO, {0.2, 0.8, 1}, false, 256);
+    EXPECT_EQ(alpha(solid, 9), 255);
+    EXPECT_EQ(pixel(solid, 9), bytes(1.0f, agIndex::TURBO));
+    EXPECT_EQ(pixel(solid, 1), bytes(0.0f, agIndex::TURBO));
+    EXPECT_EQ(alpha(solid, 5), 0);
+    // Colours rise monotonically in grey between the bounds.
+    const auto grey = agIndex::mapToUcharImage(ramp(101), agIndex::GRAYSCALE, {25.0, 75.0, 1}, false, 1000);
     for (int c = 26; c <= 75; ++c)
-        EXPECT_GE(pixel(out, c)[0], pixel(out, c - 1)[0]);
+        EXPECT_GE(pixel(grey, c)[0], pixel(grey, c - 1)[0]);
+    EXPECT_LT(pixel(grey, 30)[0], 40);
+    EXPECT_GT(pixel(grey, 70)[0], 215);
+    // The display's form of the range.
+    const auto display = agIndex::mapToUcharImage(img, 2, agIndex::RenderRange{0.2, 0.8, false}, false, 256);
+    EXPECT_EQ(display.band(3).pixels, transparent.band(3).pixels);
 }
 
-TEST(ColorMapping, SolidKeepsEndColoursAndNanStaysTransparent)
+TEST(ColorMap, FlatAndSpreadlessData)
 {
-    auto img = ramp(101);
-    img.band(0).pixels(0, 3) = std::numeric_limits<float>::quiet_NaN();
-    const auto out = agIndex::mapToUcharImage(img, 0, {25.0, 75.0, true}, false, 256);
-    const auto stops = agIndex::colorRampStops(0);
-    EXPECT_EQ(out.band(3).pixels(0, 10), 255);
-    EXPECT_EQ(pixel(out, 10), stops.front());
-    EXPECT_EQ(pixel(out, 95), stops.back());
-    EXPECT_EQ(out.band(3).pixels(0, 3), 0);
+    image::Image<float> img;
+    img.resizeFilled(1, 1, 3, true, 3.0f);
+    img.band(0).pixels(0, 1) = std::nextafter(3.0f, 4.0f);
+    img.band(0).pixels(0, 2) = std::numeric_limits<float>::quiet_NaN();
+    image::Histogram<float> table;
+    table.min = 3.0;
+    table.max = std::nextafter(3.0f, 4.0f);
+    table.buckets = {0.5f, 1.0f};
+    const auto flat = agIndex::colorizeIndexImage(img, table, agIndex::RED_GREEN, std::nullopt);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(pixel(flat, c), (RGB{255, 255, 0}));
+        EXPECT_EQ(alpha(flat, c), 255);
+    }
+    // Without table values: below the middle of the range the colour of 0, else of 1.
+    image::Histogram<float> empty;
+    empty.min = 0;
+    empty.max = 10;
+    image::Image<float> two;
+    two.resizeFilled(1, 1, 2, true, 2.0f);
+    two.band(0).pixels(0, 1) = 8.0f;
+    const auto split = agIndex::colorizeIndexImage(two, empty, agIndex::RED_GREEN, std::nullopt);
+    EXPECT_EQ(pixel(split, 0), (RGB{255, 0, 0}));
+    EXPECT_EQ(pixel(split, 1), (RGB{0, 255, 0}));
+    const auto ranged = agIndex::colorizeIndexImage(two, empty, agIndex::RED_GREEN, agIndex::OutOfRangeProperties{0, 1, 1});
+    EXPECT_EQ(pixel(ranged, 0), (RGB{0, 255, 0}));
 }
 
-TEST(ColorMapping, FewerThanTwoBinsThrows)
+TEST(ColorMap, FewerThanTwoBinsThrows)
 {
-    EXPECT_THROW(agIndex::mapToUcharImage(ramp(4), 2, {0, 3, false}, false, 1), std::invalid_argument);
+    EXPECT_THROW(agIndex::mapToUcharImage(ramp(4), agIndex::TURBO, {0, 3, 0}, false, 1), std::invalid_argument);
+    EXPECT_NO_THROW(agIndex::mapToUcharImage(ramp(4), agIndex::TURBO, {0, 3, 0}, false, 2));
 }

@@ -215,3 +215,165 @@ TEST(GeometryRaster, AlphaMustExceedHalfTheFullScale)
     EXPECT_FALSE(overlapsWithAlpha<std::int32_t>(1073741824.0));
     EXPECT_TRUE(overlapsWithAlpha<std::int32_t>(1073741825.0));
 }
+
+namespace {
+
+struct Span {
+    int winding;
+    std::int64_t row, first, end;
+    friend bool operator==(const Span&, const Span&) = default;
+};
+
+std::vector<Span> spans(std::int64_t rows, std::int64_t cols, const agIndex::PixelGroup& group)
+{
+    std::vector<Span> out;
+    EXPECT_TRUE(agIndex::forEachSpan({rows, cols}, group, [&](int w, std::int64_t r, std::int64_t f, std::int64_t e) {
+        out.push_back({w, r, f, e});
+        return true;
+    }));
+    return out;
+}
+
+std::vector<Eigen::Vector2d> metres(std::initializer_list<std::pair<double, double>> points)
+{
+    std::vector<Eigen::Vector2d> out;
+    for (const auto& [x, y] : points)
+        out.emplace_back(x, y);
+    return out;
+}
+
+} // namespace
+
+TEST(ScanlineRasterizer, SpansOfSquaresHolesAndTriangles)
+{
+    const auto square = ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}});
+    auto reversed = square;
+    std::reverse(reversed.begin(), reversed.end());
+    for (const auto& r : {square, reversed}) {
+        const auto s = spans(6, 6, polygons({{r, {}}}));
+        ASSERT_EQ(s.size(), 3u);
+        for (std::int64_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(s[i].row, i + 1);
+            EXPECT_EQ(s[i].first, 1);
+            EXPECT_EQ(s[i].end, 4);
+        }
+    }
+    const auto frame = ring({{0, 0}, {0, 6}, {6, 6}, {6, 0}, {0, 0}});
+    const auto hole = ring({{2, 2}, {2, 4}, {4, 4}, {4, 2}, {2, 2}});
+    auto holeReversed = hole;
+    std::reverse(holeReversed.begin(), holeReversed.end());
+    for (const auto& h : {hole, holeReversed})
+        EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{frame, {h}}})).cast<int>().sum(), 32);
+
+    // Two overlapping squares: the overlap once, with winding 2.
+    agIndex::PixelGroup overlapping = polygons({{ring({{0, 0}, {0, 3}, {3, 3}, {3, 0}, {0, 0}}), {}}});
+    overlapping.push_back(polygons({{ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}}), {}}})[0]);
+    const auto s = spans(5, 5, overlapping);
+    EXPECT_NE(std::find(s.begin(), s.end(), Span{2, 1, 1, 3}), s.end());
+    EXPECT_EQ(agIndex::rasterizeMask({5, 5}, overlapping).cast<int>().sum(), 9 + 9 - 4);
+
+    // The triangle (0,0), (4,4), (4,0): no span in row 0, [0, r) in rows 1..3.
+    const auto triangle = spans(5, 5, polygons({{ring({{0, 0}, {4, 4}, {4, 0}, {0, 0}}), {}}}));
+    ASSERT_EQ(triangle.size(), 3u);
+    for (std::int64_t r = 1; r <= 3; ++r)
+        EXPECT_EQ(triangle[r - 1], (Span{triangle[r - 1].winding, r, 0, r}));
+}
+
+TEST(ScanlineRasterizer, BordersEmptyGroupsAndStopping)
+{
+    // Reaching above row 0 and left of column 0.
+    const auto big = spans(4, 4, polygons({{ring({{-5, -5}, {-5, 2}, {2, 2}, {2, -5}, {-5, -5}}), {}}}));
+    ASSERT_EQ(big.size(), 2u);
+    EXPECT_EQ(big[0], (Span{big[0].winding, 0, 0, 2}));
+    // Entirely right, below or above the raster.
+    for (const auto& r : {ring({{0, 9}, {0, 12}, {3, 12}, {3, 9}, {0, 9}}), ring({{9, 0}, {9, 3}, {12, 3}, {12, 0}, {9, 0}}),
+                          ring({{-9, 0}, {-9, 3}, {0, 3}, {0, 0}, {-9, 0}})})
+        EXPECT_TRUE(spans(6, 6, polygons({{r, {}}})).empty());
+    EXPECT_TRUE(spans(6, 6, {}).empty());
+    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, {}).cast<int>().sum(), 0);
+    const auto box = agIndex::pixelBoundingBox({});
+    EXPECT_EQ(box.minRow, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(box.maxCol, std::numeric_limits<std::int64_t>::min());
+    const auto inner = agIndex::pixelBoundingBox(polygons({{ring({{1, 2}, {1, 5}, {7, 5}, {7, 2}}), {ring({{-9, -9}, {99, 99}, {0, 99}})}}}));
+    EXPECT_EQ(inner.minRow, 1);
+    EXPECT_EQ(inner.minCol, 2);
+    EXPECT_EQ(inner.maxRow, 7);
+    EXPECT_EQ(inner.maxCol, 5);
+
+    int calls = 0;
+    EXPECT_FALSE(agIndex::forEachSpan({6, 6}, polygons({{ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}}), {}}}),
+                                      [&](int, std::int64_t, std::int64_t, std::int64_t) {
+                                          ++calls;
+                                          return false;
+                                      }));
+    EXPECT_EQ(calls, 1);
+    // A ring that does not repeat its first vertex is closed: it fills like the closed one.
+    const auto open = ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}});
+    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{open, {}}})).cast<int>().sum(), 9);
+}
+
+TEST(ScanlineRasterizer, SignedAreaAndPointTests)
+{
+    EXPECT_EQ(agIndex::ringSignedArea(ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}})), -18.0);
+    EXPECT_EQ(agIndex::ringSignedArea(ring({{1, 1}})), 0.0);
+    const auto square = metres({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    EXPECT_TRUE(agIndex::pointInRing(Eigen::Vector2d(5, 5), square));
+    EXPECT_FALSE(agIndex::pointInRing(Eigen::Vector2d(15, 5), square));
+    EXPECT_FALSE(agIndex::pointInRing(Eigen::Vector2d(5, 5), metres({{0, 0}})));
+    geometry::GeometryGroup<Eigen::Vector2d> withHole(1);
+    withHole[0].kind = geometry::POLYGON;
+    withHole[0].parts.push_back({square, {metres({{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}})}});
+    EXPECT_FALSE(agIndex::pointInGeometries(Eigen::Vector2d(5, 5), withHole));
+    EXPECT_TRUE(agIndex::pointInGeometries(Eigen::Vector2d(2, 5), withHole));
+    // Far-off pixel coordinates do not overflow the integer test.
+    const std::int64_t far = std::int64_t(1) << 40;
+    const agIndex::PixelRing huge = {PixelCoordT(-far, -far), PixelCoordT(-far, far), PixelCoordT(far, far),
+                                     PixelCoordT(far, -far), PixelCoordT(-far, -far)};
+    EXPECT_TRUE(agIndex::pointInRing(PixelCoordT(0, 0), huge));
+    EXPECT_FALSE(agIndex::pointInRing(PixelCoordT(2 * far, 0), huge));
+}
+
+TEST(RectangleIntersects, CornersVerticesEdgesAndHoles)
+{
+    const coordinates::ProjectedCoordinates utm("EPSG:32632");
+    // A polygon in metres around (500100..500200, 5000100..5000200) with a hole at 140..160.
+    const auto ll = [&](double x, double y) { return utm.metersToLatLng(coordinates::CrsPoint(x, y)); };
+    Geometry<> g;
+    g.kind = geometry::POLYGON;
+    g.parts.push_back({{ll(500100, 5000100), ll(500200, 5000100), ll(500200, 5000200), ll(500100, 5000200), ll(500100, 5000100)},
+                       {{ll(500140, 5000140), ll(500160, 5000140), ll(500160, 5000160), ll(500140, 5000160), ll(500140, 5000140)}}});
+    const GeometryGroup<> group{g};
+    const auto test = [&](double x1, double y1, double x2, double y2) {
+        return agIndex::rectangleIntersectsGeometries({x1, y1}, {x2, y2}, utm, group);
+    };
+    EXPECT_TRUE(test(500110, 5000110, 500120, 5000120));  // inside: a corner inside
+    EXPECT_TRUE(test(500000, 5000000, 500300, 5000300));  // the polygon inside: a vertex inside
+    EXPECT_TRUE(test(500150, 5000000, 500160, 5000300));  // an edge crossing
+    EXPECT_FALSE(test(500145, 5000145, 500155, 5000155)); // inside the hole
+    EXPECT_FALSE(test(500300, 5000300, 500400, 5000400));
+    // A vertex on the line through a rectangle edge but beyond its end.
+    EXPECT_FALSE(test(500000, 5000100, 500050, 5000090));
+    Geometry<> point;
+    point.kind = geometry::POINT;
+    point.point = ll(500150, 5000120);
+    EXPECT_FALSE(agIndex::rectangleIntersectsGeometries({500000, 5000000}, {500300, 5000300}, utm, GeometryGroup<>{point}));
+}
+
+TEST(GeometryRaster, ValidDataFollowsAlphaAndNaN)
+{
+    auto alpha127 = std::make_unique<image::Image<std::uint8_t>>();
+    alpha127->resizeFilled(2, 20, 20, true, 127);
+    alpha127->band(1).type = image::BandType::Alpha;
+    EXPECT_FALSE(agIndex::validDataIntersects(geoimage::GeolocatedImage(std::move(alpha127), units(20, 20)),
+                                              square(2, 2, 8, 8)));
+    auto nan = std::make_unique<image::Image<float>>();
+    nan->resizeFilled(2, 20, 20, true, std::numeric_limits<float>::quiet_NaN());
+    auto halfNan = std::make_unique<image::Image<float>>(*nan);
+    EXPECT_FALSE(agIndex::validDataIntersects(geoimage::GeolocatedImage(std::move(nan), units(20, 20)), square(2, 2, 8, 8)));
+    halfNan->band(1).pixels(5, 5) = 1.0f;
+    EXPECT_TRUE(agIndex::validDataIntersects(geoimage::GeolocatedImage(std::move(halfNan), units(20, 20)), square(2, 2, 8, 8)));
+    auto words = std::make_unique<image::Image<std::uint16_t>>();
+    words->resizeFilled(1, 20, 20, true, 0);
+    EXPECT_TRUE(agIndex::validDataIntersects(geoimage::GeolocatedImage(std::move(words), units(20, 20)), square(2, 2, 8, 8)));
+    EXPECT_TRUE(agIndex::validPixelMask(image::Image<float>(), 127.5).size() == 0);
+}

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <sstream>
@@ -221,6 +222,68 @@ const char* const* allowedReadDrivers()
     return drivers;
 }
 
+namespace {
+
+std::mutex trustedFolderMutex;
+std::filesystem::path trustedFolder;
+
+const char* const* allowedReadDriversWithVrt()
+{
+    static const std::vector<const char*> drivers = [] {
+        std::vector<const char*> list;
+        for (const char* const* name = allowedReadDrivers(); *name; ++name)
+            list.push_back(*name);
+        list.push_back("OGR_VRT");
+        list.push_back(nullptr);
+        return list;
+    }();
+    return drivers.data();
+}
+
+} // namespace
+
+void setTrustedVirtualFileFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::path resolved;
+    if (!folder.empty()) {
+        resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, error), error);
+        if (error)
+            resolved.clear();
+    }
+    std::lock_guard<std::mutex> lock(trustedFolderMutex);
+    trustedFolder = resolved;
+}
+
+bool isTrustedVirtualFile(const std::string& path)
+{
+    std::filesystem::path folder;
+    {
+        std::lock_guard<std::mutex> lock(trustedFolderMutex);
+        folder = trustedFolder;
+    }
+    if (folder.empty() || path.empty() || isIndirection(path))
+        return false;
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::canonical(path, error);
+    if (error || !std::filesystem::is_regular_file(file, error))
+        return false;
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".vrt")
+        return false;
+    // Inside means below the folder, component by component (so "/tmp/app2" is not inside "/tmp/app").
+    auto fileIt = file.begin();
+    for (auto folderIt = folder.begin(); folderIt != folder.end(); ++folderIt, ++fileIt) {
+        if (folderIt->empty())
+            continue; // trailing separator
+        if (fileIt == file.end() || *fileIt != *folderIt)
+            return false;
+    }
+    return fileIt != file.end();
+}
+
 void OgrDatasetCloser::operator()(void* dataset) const
 {
     if (dataset)
@@ -238,7 +301,10 @@ void OgrTransformationDeleter::operator()(OGRCoordinateTransformation* transform
 ShapeFileReader::ShapeFileReader(const std::string& path) : path_(path)
 {
     ensureDriversRegistered();
-    if (!isIndirection(path)) {
+    if (isTrustedVirtualFile(path)) {
+        dataset_.reset(GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, allowedReadDriversWithVrt(),
+                                  nullptr, nullptr));
+    } else if (!isIndirection(path)) {
         const std::string prefix = utils::archivePrefix(path);
         const unsigned flags = GDAL_OF_VECTOR | GDAL_OF_READONLY;
         dataset_.reset(GDALOpenEx((prefix + path).c_str(), flags, allowedReadDrivers(), nullptr, nullptr));

@@ -438,6 +438,40 @@ TEST_F(ShapeFileWrapperTest, IndirectionsAreNotFollowed)
     EXPECT_THROW(readShapeFile("/vsizip//vsicurl/http://127.0.0.1:9/x.zip", true), std::runtime_error);
 }
 
+TEST_F(ShapeFileWrapperTest, VirtualFilesOpenOnlyFromTheTrustedFolder)
+{
+    const std::string folder = path("target");
+    ASSERT_TRUE(writeShapeFile(folder, mixedGroup()));
+    std::filesystem::create_directories(path("trusted/one"));
+    std::filesystem::create_directories(path("trusted2"));
+    const auto writeVrt = [&](const std::string& file) {
+        std::ofstream(file) << "<OGRVRTDataSource><OGRVRTLayer name=\"boundaries\"><SrcDataSource>" << folder
+                            << "/boundaries.shp</SrcDataSource></OGRVRTLayer></OGRVRTDataSource>";
+    };
+    const std::string inside = path("trusted/one/pointer.vrt");
+    const std::string sibling = path("trusted2/pointer.vrt");
+    const std::string outside = path("pointer.vrt");
+    writeVrt(inside);
+    writeVrt(sibling);
+    writeVrt(outside);
+    std::filesystem::create_symlink(outside, path("trusted/link.vrt"));
+
+    // Nothing is trusted until the program names its folder.
+    setTrustedVirtualFileFolder({});
+    EXPECT_THROW(readShapeFile(inside, true), std::runtime_error);
+
+    setTrustedVirtualFileFolder(path("trusted") + "/");
+    EXPECT_FALSE(readShapeFile(inside, true).empty());
+    // A folder whose name only starts like the trusted one, a way out by "..", a link from inside
+    // to a file outside, and files elsewhere stay refused.
+    EXPECT_THROW(readShapeFile(sibling, true), std::runtime_error);
+    EXPECT_THROW(readShapeFile(path("trusted/one/../../pointer.vrt"), true), std::runtime_error);
+    EXPECT_THROW(readShapeFile(path("trusted/link.vrt"), true), std::runtime_error);
+    EXPECT_THROW(readShapeFile(outside, true), std::runtime_error);
+    EXPECT_FALSE(isTrustedVirtualFile(path("trusted")));
+    setTrustedVirtualFileFolder({});
+}
+
 TEST_F(ShapeFileWrapperTest, WriterSetUpFailuresThrow)
 {
     try {

@@ -114,6 +114,13 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
     importFailures_ = std::move(created.importFailures);
     importWarnings_ = std::move(created.importWarnings);
 
+    // How each rig camera loads for stitching; committed rigs keep their description.
+    auto infos = buildImageInfoMap(pendingCaptures_, imageMetadata_);
+    for (const auto& [camera, info] : model_.imageInfos)
+        if (knownRigIds_.count(camera.rigId))
+            infos.emplace(camera, info);
+    model_.imageInfos = std::move(infos);
+
     // Correction types of the new rigs' cameras; those of committed rigs stay as they were.
     auto types = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures_, imageMetadata_),
                                         stitching::WeatherCondition::Sunny);
@@ -123,6 +130,12 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
     model_.correctionTypes = std::move(types);
 
     removeMismatchingCaptures(pendingCaptures_, model_.rigManager, captureStatistics_, model_.correctionTypes);
+
+    ProgressFunction targetProgress;
+    if (progress)
+        targetProgress = [progress, weight](float p) { return progress((1.0f - weight) * p + weight); };
+    // Capture creation has ended: no metadata callback writes to the table any more.
+    detectReflectanceTargets(pendingCaptures_, imageMetadata_, targetProgress);
 }
 
 std::vector<std::vector<image::BandInfo>> attachBandVectors(std::vector<std::vector<image::BandInfo>> bandLists,
@@ -169,7 +182,13 @@ CorrectionTypes computeCorrectionTypes(const RadiometryInputs& inputs, stitching
 void GraphBuilderImpl::updateCorrectionTypes(stitching::WeatherCondition weather)
 {
     std::lock_guard lock(mutex_);
-    model_.correctionTypes = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures_, imageMetadata_), weather);
+    auto types = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures_, imageMetadata_), weather);
+    // Cameras of committed rigs have no pending capture any more: they keep their type rather than
+    // losing it (and being stitched uncorrected).
+    for (const auto& [camera, type] : model_.correctionTypes)
+        if (knownRigIds_.count(camera.rigId))
+            types.emplace(camera, type);
+    model_.correctionTypes = std::move(types);
 }
 
 std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const std::map<std::uint64_t, rig::Rig>& rigs,
@@ -262,6 +281,7 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
     // Calibration files of thermal cameras found beside the images; the first found for a serial stays.
     for (auto& [serial, file] : findThermalCalibrationFiles(imagePaths_))
         model_.thermalCalibrationFiles.emplace(serial, std::move(file));
+    collectReflectanceTargets();
     imagePaths_.clear();
     for (const auto& [rigId, rig] : model_.rigManager.rigs())
         knownRigIds_.insert(rigId);

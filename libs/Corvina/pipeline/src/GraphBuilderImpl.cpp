@@ -458,6 +458,9 @@ void GraphBuilderImpl::addCaptureNodes(bool withCameraModel)
         if (withCameraModel) {
             const rig::Rig& rig = checkedAt(std::as_const(model_.rigManager.rigs()), capture.rigId);
             node.cameraModel = &rig.cameras().at(rig.referenceCameraIndex());
+            // The node's image comes from the rig's reference camera: its sensor.
+            node.sensorId = node.cameraModel->hash;
+            node.referenceCameraId = node.cameraModel->hash;
         }
         nodeIndexByCapture_[capture.index] = model_.graph.addNode(std::move(node)).id;
     }

@@ -2,6 +2,8 @@
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/GraphBuilderImpl.h"
 
+#include "RealDataFiles.h"
+
 #include "srs/ProjEnvironment.h"
 #include "testing/SharedData.h"
 #include "utils/Log.h"
@@ -18,21 +20,9 @@ using namespace corv::pipeline;
 
 namespace {
 
-corv::utils::CameraDatabasePaths shippedDatabases()
-{
-    const std::string share = TILLORA_SOURCE_SHARE_DIR;
-    return {share + "/kwarelCameraModelsDB.json", share + "/kwarelLegacyInternalsDB.json", ""};
-}
+using pipeline_test::shippedDatabases;
 
-std::vector<std::string> photosOf(const std::string& folder)
-{
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".JPG")
-            paths.push_back(entry.path().string());
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
+std::vector<std::string> photosOf(const std::string& folder) { return pipeline_test::filesOf(folder, ".JPG"); }
 
 } // namespace
 
@@ -326,11 +316,7 @@ TEST(GraphBuilderRealData, AccurateWorkflowSecondPassKeepsTheAlignedRigsLayer)
 TEST(GraphBuilderRealData, RedEdgeRigCapturesGetCorrectionTypesPerCamera)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
-    std::vector<std::string> images;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".tif")
-            images.push_back(entry.path().string());
-    std::sort(images.begin(), images.end());
+    const auto images = pipeline_test::filesOf(folder, ".tif");
     ASSERT_EQ(images.size(), 10u);
     GraphBuilderImpl builder(8ull << 20, 2, {}, 8, shippedDatabases());
     builder.addImagePaths(images);

@@ -2,8 +2,10 @@
 // orthomosaic and the surface model read back through GDAL (GeoTIFF, WGS 84 / UTM 15N, north up,
 // 8-bit colour; Float32 heights with no-data -10000 around 158.5 m), the orthomosaic covering
 // every photo's GPS position (exiftool, cs2cs-equivalent OGR transform).
+#include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
 
+#include "ColmapBrightonBeach.h"
 #include "PipelineHarness.h"
 #include "testing/Utm15N.h"
 #include "testing/Command.h"
@@ -12,11 +14,20 @@
 #include "utils/Config.h"
 
 #include <gdal_priv.h>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <gtest/gtest.h>
 #include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
 using namespace corv;
@@ -61,10 +72,136 @@ bool isUtm15N(GDALDataset& dataset)
     return srs->IsSame(&utm) != 0;
 }
 
+std::vector<std::string> allPhotos(const std::filesystem::path& folder)
+{
+    std::vector<std::string> photos;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".JPG") photos.push_back(entry.path().string());
+    std::sort(photos.begin(), photos.end());
+    return photos;
+}
+
+// The surface model: Float32 heights in UTM 15N with no-data -10000, read whole, median height
+// near the beach's 158.5 m (GPS altitude 198.6 m less the 40.1 m flown above the take-off point).
+void expectSurfaceModel(const std::string& path)
+{
+    const auto dsm = openRaster(path);
+    ASSERT_TRUE(dsm.dataset) << path;
+    EXPECT_TRUE(isUtm15N(*dsm.dataset));
+    auto* band = dsm.dataset->GetRasterBand(1);
+    EXPECT_EQ(band->GetRasterDataType(), GDT_Float32);
+    int hasNoData = 0;
+    EXPECT_EQ(band->GetNoDataValue(&hasNoData), -10000.0);
+    EXPECT_TRUE(hasNoData);
+    const int cols = dsm.dataset->GetRasterXSize(), rows = dsm.dataset->GetRasterYSize();
+    std::vector<float> heights(static_cast<std::size_t>(cols) * rows);
+    ASSERT_EQ(band->RasterIO(GF_Read, 0, 0, cols, rows, heights.data(), cols, rows, GDT_Float32, 0, 0), CE_None);
+    std::erase_if(heights, [](float h) { return h <= -9999.0f || !std::isfinite(h); });
+    ASSERT_FALSE(heights.empty());
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    EXPECT_NEAR(heights[heights.size() / 2], 158.5, 5.0);
+}
+
+// The orthomosaic: GTiff in UTM 15N, north up, 8-bit red, green and blue; its extent reaches within
+// `reach` m of every photo's GPS position (exiftool) and stays within 60 m of their box.
+void expectOrthomosaic(const std::string& path, const std::vector<std::string>& photos, double reach)
+{
+    const auto ortho = openRaster(path);
+    ASSERT_TRUE(ortho.dataset) << path;
+    EXPECT_STREQ(ortho.dataset->GetDriver()->GetDescription(), "GTiff");
+    EXPECT_TRUE(isUtm15N(*ortho.dataset));
+    EXPECT_EQ(ortho.transform[2], 0.0);
+    EXPECT_EQ(ortho.transform[4], 0.0);
+    EXPECT_LT(ortho.transform[5], 0.0);
+    ASSERT_GE(ortho.dataset->GetRasterCount(), 3);
+    for (int b = 1; b <= 3; ++b) EXPECT_EQ(ortho.dataset->GetRasterBand(b)->GetRasterDataType(), GDT_Byte) << b;
+    EXPECT_EQ(ortho.dataset->GetRasterBand(1)->GetColorInterpretation(), GCI_RedBand);
+    EXPECT_EQ(ortho.dataset->GetRasterBand(2)->GetColorInterpretation(), GCI_GreenBand);
+    EXPECT_EQ(ortho.dataset->GetRasterBand(3)->GetColorInterpretation(), GCI_BlueBand);
+    const double west = ortho.transform[0], north = ortho.transform[3];
+    const double east = west + ortho.transform[1] * ortho.dataset->GetRasterXSize();
+    const double south = north + ortho.transform[5] * ortho.dataset->GetRasterYSize();
+    Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = Eigen::Vector2d::Constant(-1e300);
+    for (const auto& photo : photos) {
+        const auto p = utmOf(photo);
+        low = low.cwiseMin(p);
+        high = high.cwiseMax(p);
+        EXPECT_GT(p.x(), west - reach) << photo;
+        EXPECT_LT(p.x(), east + reach) << photo;
+        EXPECT_GT(p.y(), south - reach) << photo;
+        EXPECT_LT(p.y(), north + reach) << photo;
+    }
+    EXPECT_GT(west, low.x() - 60.0);
+    EXPECT_LT(east, high.x() + 60.0);
+    EXPECT_GT(south, low.y() - 60.0);
+    EXPECT_LT(north, high.y() + 60.0);
+}
+
+// Where each photo's centre lies in the orthomosaic: SIFT on the photo scaled to the orthomosaic's
+// pixel size (its own GSD is 1.715 cm: 40.1 m x 6.16 mm / (3.6 mm x 4000 px)) against SIFT on an
+// 80 m window of the orthomosaic around the photo's GPS position, Lowe's ratio test and a RANSAC
+// homography; the centre mapped through it and the geotransform, in UTM 15N. Photos the window
+// cannot place are left out.
+std::map<std::string, Eigen::Vector2d> photoCentresInOrthomosaic(const std::string& orthoPath,
+                                                                 const std::vector<std::string>& photos)
+{
+    std::map<std::string, Eigen::Vector2d> centres;
+    const auto ortho = openRaster(orthoPath);
+    if (!ortho.dataset) return centres;
+    const double pixel = ortho.transform[1];
+    const int cols = ortho.dataset->GetRasterXSize(), rows = ortho.dataset->GetRasterYSize();
+    const auto sift = cv::SIFT::create(4000);
+    cv::BFMatcher matcher(cv::NORM_L2);
+    for (const auto& photo : photos) {
+        const Eigen::Vector2d gps = utmOf(photo);
+        const int half = static_cast<int>(40.0 / pixel);
+        const int cx = static_cast<int>((gps.x() - ortho.transform[0]) / pixel);
+        const int cy = static_cast<int>((gps.y() - ortho.transform[3]) / ortho.transform[5]);
+        const int x0 = std::max(0, cx - half), y0 = std::max(0, cy - half);
+        const int w = std::min(cols, cx + half) - x0, h = std::min(rows, cy + half) - y0;
+        if (w < 100 || h < 100) continue;
+        // Both at twice the orthomosaic's pixel size: plenty for metre checks, four times faster.
+        constexpr int kReduce = 2;
+        cv::Mat window(h / kReduce, w / kReduce, CV_8UC1);
+        if (ortho.dataset->GetRasterBand(2)->RasterIO(GF_Read, x0, y0, w, h, window.data, window.cols, window.rows,
+                                                      GDT_Byte, 0, 0) != CE_None)
+            continue;
+        cv::Mat image = cv::imread(photo, cv::IMREAD_GRAYSCALE);
+        if (image.empty()) continue;
+        const double scale = 0.01715 / pixel / kReduce;
+        cv::resize(image, image, cv::Size(), scale, scale, cv::INTER_AREA);
+        std::vector<cv::KeyPoint> kp1, kp2;
+        cv::Mat d1, d2;
+        sift->detectAndCompute(image, cv::noArray(), kp1, d1);
+        sift->detectAndCompute(window, cv::noArray(), kp2, d2);
+        if (d1.empty() || d2.empty()) continue;
+        std::vector<std::vector<cv::DMatch>> knn;
+        matcher.knnMatch(d1, d2, knn, 2);
+        std::vector<cv::Point2f> from, to;
+        for (const auto& m : knn)
+            if (m.size() == 2 && m[0].distance < 0.75f * m[1].distance) {
+                from.push_back(kp1[m[0].queryIdx].pt);
+                to.push_back(kp2[m[0].trainIdx].pt);
+            }
+        if (from.size() < 20) continue;
+        cv::Mat inliers;
+        const cv::Mat H = cv::findHomography(from, to, cv::RANSAC, 3.0, inliers);
+        if (H.empty() || cv::countNonZero(inliers) < 15) continue;
+        std::vector<cv::Point2f> centre{cv::Point2f(image.cols / 2.0f, image.rows / 2.0f)}, mapped;
+        cv::perspectiveTransform(centre, mapped, H);
+        centres[photo] = {ortho.transform[0] + (x0 + kReduce * mapped[0].x) * pixel,
+                          ortho.transform[3] + (y0 + kReduce * mapped[0].y) * ortho.transform[5]};
+    }
+    return centres;
+}
+
 class PipelineRealData : public tillora::testing::TempDirTest {
 protected:
     // The run's settings and configuration; returns the final state.
-    pipeline_test::RunResult run(const std::vector<std::string>& photos, WorkflowType workflow)
+    // With cancelAt, the progress callback sets `cancel` at the first report in that state.
+    pipeline_test::RunResult run(const std::vector<std::string>& photos, WorkflowType workflow, bool debugGraph = false,
+                                 std::atomic<bool>* cancelFlag = nullptr,
+                                 std::optional<PipelineState> cancelAt = std::nullopt)
     {
         Settings s;
         s.workflow = workflow;
@@ -76,10 +213,14 @@ protected:
         config::Config config;
         config.set("pipeline", "max_threads", "4");
         config.set("pipeline", "tiles_dir", s.tilesDir);
+        if (debugGraph) config.set("pipeline", "debug_graph", "1");
         pipeline = std::make_unique<Pipeline>(s, config, kwarel::sys::file::Path());
         pipeline->addImagePaths(photos, {});
-        std::atomic<bool> cancel{false};
-        return pipeline_test::runLikeWorker(*pipeline, cancel);
+        std::atomic<bool> own{false};
+        std::atomic<bool>& cancel = cancelFlag ? *cancelFlag : own;
+        return pipeline_test::runLikeWorker(*pipeline, cancel, [&](PipelineState state, float) {
+            if (cancelAt && state == *cancelAt) cancel = true;
+        });
     }
 
     std::unique_ptr<Pipeline> pipeline;
@@ -106,57 +247,219 @@ TEST_F(PipelineRealData, AccurateRunOnNinePhotosWritesOrthomosaicAndSurfaceModel
     }
     // The surface model written by DSM (read whole by GDAL).
     const auto dsmPath = (tempDir / "dsm.tif").string();
-    const auto dsm = openRaster(dsmPath);
-    ASSERT_TRUE(dsm.dataset);
-    EXPECT_TRUE(isUtm15N(*dsm.dataset));
-    auto* band = dsm.dataset->GetRasterBand(1);
-    EXPECT_EQ(band->GetRasterDataType(), GDT_Float32);
-    int hasNoData = 0;
-    EXPECT_EQ(band->GetNoDataValue(&hasNoData), -10000.0);
-    EXPECT_TRUE(hasNoData);
-    const int cols = dsm.dataset->GetRasterXSize(), rows = dsm.dataset->GetRasterYSize();
-    std::vector<float> heights(static_cast<std::size_t>(cols) * rows);
-    ASSERT_EQ(band->RasterIO(GF_Read, 0, 0, cols, rows, heights.data(), cols, rows, GDT_Float32, 0, 0), CE_None);
-    std::erase_if(heights, [](float h) { return h <= -9999.0f || !std::isfinite(h); });
-    ASSERT_FALSE(heights.empty());
-    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
-    EXPECT_NEAR(heights[heights.size() / 2], 158.5, 5.0);
+    expectSurfaceModel(dsmPath);
 
     // Composition over the surface model ends the run; its orthomosaic is read back through GDAL.
     ASSERT_EQ(result.state, PipelineState::END);
     EXPECT_EQ(result.visited.size(), path.size() + 1);
     EXPECT_EQ(pipeline->dsmPath(), dsmPath);
     ASSERT_EQ(pipeline->outputPaths().size(), 1u);
-    const auto ortho = openRaster(pipeline->outputPaths()[0]);
-    ASSERT_TRUE(ortho.dataset);
-    EXPECT_STREQ(ortho.dataset->GetDriver()->GetDescription(), "GTiff");
-    EXPECT_TRUE(isUtm15N(*ortho.dataset));
-    EXPECT_EQ(ortho.transform[2], 0.0);
-    EXPECT_EQ(ortho.transform[4], 0.0);
-    EXPECT_LT(ortho.transform[5], 0.0);
-    ASSERT_GE(ortho.dataset->GetRasterCount(), 3);
-    for (int b = 1; b <= 3; ++b) EXPECT_EQ(ortho.dataset->GetRasterBand(b)->GetRasterDataType(), GDT_Byte) << b;
-    EXPECT_EQ(ortho.dataset->GetRasterBand(1)->GetColorInterpretation(), GCI_RedBand);
-    EXPECT_EQ(ortho.dataset->GetRasterBand(2)->GetColorInterpretation(), GCI_GreenBand);
-    EXPECT_EQ(ortho.dataset->GetRasterBand(3)->GetColorInterpretation(), GCI_BlueBand);
-    // The extent is the dense cloud's: it reaches within 10 m of every photo's nadir point and
-    // stays within 60 m of the box of the photos.
-    const double west = ortho.transform[0], north = ortho.transform[3];
-    const double east = west + ortho.transform[1] * ortho.dataset->GetRasterXSize();
-    const double south = north + ortho.transform[5] * ortho.dataset->GetRasterYSize();
-    Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = Eigen::Vector2d::Constant(-1e300);
-    for (const auto& photo : photos) {
-        const auto p = utmOf(photo);
-        low = low.cwiseMin(p);
-        high = high.cwiseMax(p);
-        EXPECT_GT(p.x(), west - 10.0) << photo;
-        EXPECT_LT(p.x(), east + 10.0) << photo;
-        EXPECT_GT(p.y(), south - 10.0) << photo;
-        EXPECT_LT(p.y(), north + 10.0) << photo;
-    }
-    EXPECT_GT(west, low.x() - 60.0);
-    EXPECT_LT(east, high.x() + 60.0);
-    EXPECT_GT(south, low.y() - 60.0);
-    EXPECT_LT(north, high.y() + 60.0);
+    // The extent is the dense cloud's: it reaches within 10 m of every photo's nadir point.
+    expectOrthomosaic(pipeline->outputPaths()[0], photos, 10.0);
+}
 
+// The default workflow on all 18 photos: graph, plane and mesh bundle adjustment, then the
+// orthomosaic over the ground mesh with the mesh's surface model beside it.
+TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    const auto photos = allPhotos(folder);
+    ASSERT_EQ(photos.size(), 18u);
+    const auto result = run(photos, WorkflowType::Standard, true);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    ASSERT_EQ(result.state, PipelineState::END);
+    const std::vector<PipelineState> tail{PipelineState::BUNDLE_ADJUSTMENT, PipelineState::STITCH,
+                                          PipelineState::END};
+    ASSERT_GE(result.visited.size(), 6u);
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), result.visited.end() - 3));
+    EXPECT_EQ(result.visited[2], PipelineState::BUILD_GRAPH);
+    bool bundleProgress = false, graphDone = false;
+    for (const auto& [state, f] : result.progress) {
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+        bundleProgress = bundleProgress || (state == PipelineState::BUNDLE_ADJUSTMENT && f > 0.0f);
+        graphDone = graphDone || (state == PipelineState::BUILD_GRAPH && f == 1.0f);
+    }
+    EXPECT_TRUE(bundleProgress);
+    EXPECT_TRUE(graphDone);
+    // The mesh's quality assessment keeps the nadir photos. The first flight line has few matches
+    // (13 to 32 inliers a photo against about 200 on the others), and its first photo, matched on
+    // one usable edge only, may fall below the 20 inliers a camera needs.
+    const auto report = pipeline->processReport();
+    ASSERT_EQ(report.bundleReport.nodes.size(), 18u);
+    std::size_t enabled = 0;
+    for (std::size_t i = 0; i < report.bundleReport.nodes.size(); ++i) {
+        const auto& quality = report.bundleReport.nodes[i];
+        EXPECT_LT(quality.nadirAngle, 5.0) << i;
+        if (quality.enabled) ++enabled;
+        else EXPECT_LT(quality.inliers, 20u) << i;
+    }
+    EXPECT_GE(enabled, 17u);
+    // The debug graph before and after the adjustment: 18 photos as points, their pairs as lines.
+    for (const char* name : {"graph.init.geo.json", "graph.adj.geo.json"}) {
+        std::unique_ptr<GDALDataset> graph(
+            GDALDataset::Open((tempDir / name).string().c_str(), GDAL_OF_VECTOR));
+        ASSERT_TRUE(graph) << name;
+        std::size_t points = 0, lines = 0;
+        for (auto* layer : graph->GetLayers())
+            for (const auto& feature : *layer) {
+                const auto type = wkbFlatten(feature->GetGeometryRef()->getGeometryType());
+                points += type == wkbPoint;
+                lines += type == wkbLineString;
+            }
+        EXPECT_EQ(points, 18u) << name;
+        EXPECT_GE(lines, 17u) << name;
+    }
+
+    // The viewing directions against COLMAP's: every pair of cameras turns relative to each other
+    // as in COLMAP's model, within a few degrees.
+    std::map<std::size_t, Eigen::Quaterniond> rotations;
+    for (const auto& [index, camera] : pipeline->graphBuilder().model().geolocatedCameras) {
+        const auto at = std::find(photos.begin(), photos.end(), camera->fileNames().at(0));
+        ASSERT_NE(at, photos.end());
+        if (camera->isEnabled()) rotations[std::size_t(at - photos.begin())] = camera->orientation();
+    }
+    EXPECT_GE(rotations.size(), 17u);
+    double worst = 0.0;
+    for (const auto& [i, a] : rotations)
+        for (const auto& [j, b] : rotations) {
+            const Eigen::Quaterniond ours = a.conjugate() * b;
+            const Eigen::Quaterniond theirs =
+                pipeline_test::kColmapRotations[i] * pipeline_test::kColmapRotations[j].conjugate();
+            worst = std::max(worst, ours.angularDistance(theirs) * 180.0 / M_PI);
+        }
+    EXPECT_LT(worst, 3.0);
+
+    ASSERT_EQ(pipeline->outputPaths().size(), 1u);
+    const auto orthoPath = pipeline->outputPaths()[0];
+    expectOrthomosaic(orthoPath, photos, 10.0);
+    // 1.71 cm from a 6.16 mm sensor 40.1 m up, raised only by the 50-megapixel cap.
+    const auto ortho = openRaster(orthoPath);
+    ASSERT_TRUE(ortho.dataset);
+    const double pixel = ortho.transform[1];
+    const double megapixels = double(ortho.dataset->GetRasterXSize()) * ortho.dataset->GetRasterYSize() / 1e6;
+    EXPECT_NEAR(pixel, -ortho.transform[5], 1e-9);
+    EXPECT_GE(pixel, 0.014);
+    EXPECT_LE(megapixels, 50.5);
+    if (megapixels < 49.5) {
+        EXPECT_LE(pixel, 0.020);
+    } else {
+        // The cap gives the extent 50 megapixels, whatever the GSD below it was.
+        EXPECT_LE(pixel, 0.030);
+    }
+    ASSERT_FALSE(pipeline->dsmPath().empty());
+    expectSurfaceModel(pipeline->dsmPath());
+
+    // The photos' centres found in the orthomosaic lie where their viewing axes meet the beach: the
+    // GPS position moved by COLMAP's axis over the 40.1 m of height. The axes are not exactly nadir
+    // (COLMAP puts the centres of the first and last lines 0.5 to 1.6 m north of the GPS positions
+    // and those of the middle line about 1.1 m south).
+    const auto centres = photoCentresInOrthomosaic(orthoPath, photos);
+    EXPECT_GE(centres.size(), 16u);
+    double squares = 0.0;
+    for (const auto& [photo, centre] : centres) {
+        const auto k = std::size_t(std::find(photos.begin(), photos.end(), photo) - photos.begin());
+        const Eigen::Vector3d axis = pipeline_test::kColmapRotations[k].conjugate() * Eigen::Vector3d::UnitZ();
+        const Eigen::Vector2d expected = utmOf(photo) + 40.1 * axis.head<2>() / -axis.z();
+        const double off = (centre - expected).norm();
+        EXPECT_LT(off, 2.0) << photo;
+        squares += off * off;
+    }
+    if (!centres.empty()) EXPECT_LT(std::sqrt(squares / double(centres.size())), 1.5);
+}
+
+// The dense workflow on the nine photos: after the graph's bundle adjustment, densification and the
+// surface model, then the orthomosaic over the surface model.
+TEST_F(PipelineRealData, DetailedDsmRunOnNinePhotosWritesOrthomosaicAndSurfaceModel)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    std::vector<std::string> photos;
+    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto result = run(photos, WorkflowType::DetailedDsm);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    ASSERT_EQ(result.state, PipelineState::END);
+    const std::vector<PipelineState> tail{PipelineState::BUNDLE_ADJUSTMENT, PipelineState::DENSIFICATION,
+                                          PipelineState::DSM, PipelineState::STITCH, PipelineState::END};
+    ASSERT_GE(result.visited.size(), tail.size() + 3);
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), result.visited.end() - 5));
+    std::set<PipelineState> reported;
+    for (const auto& [state, f] : result.progress) {
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+        reported.insert(state);
+    }
+    for (const auto state : tail)
+        if (state != PipelineState::END) EXPECT_TRUE(reported.count(state)) << toString(state);
+    const auto dsmPath = (tempDir / "dsm.tif").string();
+    EXPECT_EQ(pipeline->dsmPath(), dsmPath);
+    expectSurfaceModel(dsmPath);
+    ASSERT_EQ(pipeline->outputPaths().size(), 1u);
+    expectOrthomosaic(pipeline->outputPaths()[0], photos, 10.0);
+}
+
+// Cameras only: the run ends after the bundle adjustment without outputs, its cameras in the units
+// of the projected system, each at its photo's GPS position (exiftool, UTM 15N).
+TEST_F(PipelineRealData, CalibrationOnlyRunLeavesCamerasInProjectedUnits)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    std::vector<std::string> photos;
+    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    const auto result = run(photos, WorkflowType::CalibrationOnly);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    ASSERT_EQ(result.state, PipelineState::END);
+    EXPECT_EQ(result.visited.end()[-2], PipelineState::BUNDLE_ADJUSTMENT);
+    EXPECT_TRUE(pipeline->outputPaths().empty());
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
+    const auto& cameras = pipeline->graphBuilder().model().geolocatedCameras;
+    ASSERT_EQ(cameras.size(), photos.size());
+    std::size_t enabled = 0;
+    double squares = 0.0;
+    for (const auto& [index, camera] : cameras) {
+        // The mesh refinement's bundles with location priors move the cameras by decimetres.
+        const Eigen::Vector2d gps = utmOf(camera->fileNames().at(0));
+        const double off = (camera->position().head<2>() - gps).norm();
+        EXPECT_LT(off, 2.0) << camera->fileNames().at(0);
+        squares += off * off;
+        // 198.6 m GPS altitude, about 40 m over the beach at 158.5 m.
+        EXPECT_NEAR(camera->position().z(), 198.6, 5.0) << camera->fileNames().at(0);
+        const double offNadir = std::acos(std::clamp(-camera->orientation().toRotationMatrix()(2, 2), -1.0, 1.0));
+        EXPECT_LT(offNadir * 180.0 / M_PI, 5.0) << camera->fileNames().at(0);
+        enabled += camera->isEnabled();
+    }
+    EXPECT_GE(enabled, photos.size() - 1);
+    EXPECT_LT(std::sqrt(squares / double(cameras.size())), 1.0);
+    // The ground plane in projected units lies near the beach's height.
+    const auto& plane = pipeline->graphBuilder().model().groundPlane;
+    EXPECT_NEAR(plane.normal.norm(), 1.0, 1e-9);
+    const Eigen::Vector3d below(cameras.begin()->second->position().x(), cameras.begin()->second->position().y(), 0);
+    EXPECT_NEAR((plane.distance - plane.normal.head<2>().dot(below.head<2>())) / plane.normal.z(), 158.5, 5.0);
+}
+
+// The dense workflow cancelled from its progress in each working state, as the worker's cancel
+// button does: the run stops, hands out no orthomosaic, and leaves a surface model only when the
+// DSM state had finished it (then GDAL reads it whole).
+TEST_F(PipelineRealData, CancelledDetailedDsmRunsLeaveNoOrthomosaic)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    std::vector<std::string> photos;
+    for (const char* name : kNine) photos.push_back((folder / (std::string(name) + ".JPG")).string());
+    for (const auto at : {PipelineState::BUILD_GRAPH, PipelineState::BUNDLE_ADJUSTMENT, PipelineState::DENSIFICATION,
+                          PipelineState::DSM, PipelineState::STITCH}) {
+        SCOPED_TRACE(toString(at));
+        for (const auto& entry : std::filesystem::directory_iterator(tempDir.path()))
+            if (entry.path().filename() != "tiles") std::filesystem::remove_all(entry.path());
+        std::atomic<bool> cancel{false};
+        const auto result = run(photos, WorkflowType::DetailedDsm, false, &cancel, at);
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_NE(result.state, PipelineState::END);
+        EXPECT_TRUE(pipeline->outputPaths().empty());
+        EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
+        const bool dsmDone = at == PipelineState::STITCH;
+        EXPECT_EQ(std::filesystem::exists(tempDir / "dsm.tif"), dsmDone);
+        if (dsmDone) expectSurfaceModel((tempDir / "dsm.tif").string());
+        pipeline.reset();
+    }
 }

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -114,6 +116,82 @@ TEST(PipelineStepsRealData, BrightonBeachDenseCloudAndSurfaceModel)
         const float z = heights[static_cast<size_t>(row * frame.cols + col)];
         if (z != -10000.0f) d.push_back(std::abs(z - (X.z() + offset)));
     }
+    // The footprint: the convex hull of the dense cloud. Inside it holes in the cloud are bridged,
+    // so nearly every cell has a height; the rest lies between the hull and the traced outline
+    // that clips the DSM.
+    std::vector<Eigen::Vector2d> hull;
+    {
+        std::vector<Eigen::Vector2d> xy;
+        for (const auto& p : points) xy.push_back(p.head<2>().cast<double>());
+        std::sort(xy.begin(), xy.end(), [](const auto& a, const auto& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+        const auto cross = [](const Eigen::Vector2d& o, const Eigen::Vector2d& a, const Eigen::Vector2d& b) {
+            return (a - o).x() * (b - o).y() - (a - o).y() * (b - o).x();
+        };
+        std::vector<Eigen::Vector2d> chain(2 * xy.size());
+        size_t k = 0;
+        for (size_t i = 0; i < xy.size(); ++i)
+        {
+            while (k >= 2 && cross(chain[k - 2], chain[k - 1], xy[i]) <= 0) --k;
+            chain[k++] = xy[i];
+        }
+        for (size_t i = xy.size() - 1, t = k + 1; i > 0; --i)
+        {
+            while (k >= t && cross(chain[k - 2], chain[k - 1], xy[i - 1]) <= 0) --k;
+            chain[k++] = xy[i - 1];
+        }
+        chain.resize(k - 1);  // counter-clockwise, not closed
+        hull = chain;
+    }
+    const auto insideHull = [&](const Eigen::Vector2d& q) {
+        for (size_t i = 0; i < hull.size(); ++i)
+        {
+            const Eigen::Vector2d a = hull[i], b = hull[(i + 1) % hull.size()];
+            if ((b - a).x() * (q - a).y() - (b - a).y() * (q - a).x() < 0) return false;
+        }
+        return true;
+    };
+    const auto toBoundary = [&](const Eigen::Vector2d& q) {
+        double best = 1e30;
+        for (size_t i = 0; i < hull.size(); ++i)
+        {
+            const Eigen::Vector2d a = hull[i], ab = hull[(i + 1) % hull.size()] - a;
+            const double t = std::clamp((q - a).dot(ab) / ab.squaredNorm(), 0.0, 1.0);
+            best = std::min(best, (a + t * ab - q).norm());
+        }
+        return best;
+    };
+    // Cells by their distance to the hull's edge: 0-2, 2-5, 5-10 and beyond 10 m.
+    std::array<int64_t, 4> footprint{}, covered{};
+    for (int64_t r = 0; r < frame.rows; ++r)
+        for (int64_t c = 0; c < frame.cols; ++c)
+        {
+            const Eigen::Vector2d centre(frame.minCorner.x() + (c + 0.5) * frame.gsd, frame.maxCorner.y() - (r + 0.5) * frame.gsd);
+            if (!insideHull(centre)) continue;
+            const double d = toBoundary(centre);
+            const size_t band = d < 2 ? 0 : d < 5 ? 1 : d < 10 ? 2 : 3;
+            ++footprint[band];
+            covered[band] += heights[static_cast<size_t>(r * frame.cols + c)] != -10000.0f;
+        }
+    const auto share = [&](size_t from) {
+        int64_t f = 0, v = 0;
+        for (size_t b = from; b < 4; ++b)
+        {
+            f += footprint[b];
+            v += covered[b];
+        }
+        return static_cast<double>(v) / static_cast<double>(std::max<int64_t>(f, 1));
+    };
+    std::cout << "DSM cells with a height inside the cloud's hull: " << share(0) * 100 << " %; by distance to its edge: "
+              << "0-2 m " << static_cast<double>(covered[0]) / std::max<int64_t>(footprint[0], 1) * 100
+              << " %, 2-5 m " << static_cast<double>(covered[1]) / std::max<int64_t>(footprint[1], 1) * 100
+              << " %, 5-10 m " << static_cast<double>(covered[2]) / std::max<int64_t>(footprint[2], 1) * 100
+              << " %, beyond " << static_cast<double>(covered[3]) / std::max<int64_t>(footprint[3], 1) * 100 << " %\n";
+    RecordProperty("valid_fraction_in_hull", std::to_string(share(0)));
+    // Near the hull's edge the traced outline that clips the DSM cuts corners; inside, holes in the
+    // cloud are bridged.
+    EXPECT_GT(share(0), 0.9);
+    EXPECT_GT(share(2), 0.99);
+
     std::vector<float> valid;
     std::copy_if(heights.begin(), heights.end(), std::back_inserter(valid), [](float z) { return z != -10000.0f; });
     ASSERT_GT(valid.size(), heights.size() / 4);

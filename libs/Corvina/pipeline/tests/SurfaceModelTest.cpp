@@ -232,13 +232,15 @@ TEST_F(SurfaceModel, CancelAndFailuresDiscardTheOutputAndGiveNoTile)
         EXPECT_NE(logText().find("DSM generation failed with: Invalid bounding box"), std::string::npos);
     }
     {
-        // A frame without tiles is invalid input for the package.
+        // A frame without tiles is invalid input for the package: the seam triangulation refuses it.
         MemoryOutput output;
         GeotiffGenerationSettings frame = frameOf(30, 20, 0.2, 64);
         frame.rows = 0;
         EXPECT_TRUE(generateDsm(points, output.factory(), frame, noSmoothing(), {}).empty());
         EXPECT_EQ(output.discarded, 1);
-        EXPECT_NE(logText().find("Dsm failed with: "), std::string::npos) << logText();
+        EXPECT_NE(logText().find("DSM generation failed with: makeIDWInitialTriangulation: no bounding box provided"),
+                  std::string::npos)
+            << logText();
     }
 }
 

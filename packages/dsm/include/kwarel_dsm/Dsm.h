@@ -6,22 +6,28 @@
 #include <optional>
 #include <vector>
 
+#include "kwarel_dsm/Idw.h"
 #include "kwarel_dsm/Roi.h"
+#include "kwarel_dsm/TriangulationHandle.h"
 #include "kwarel_dsm/Types.h"
 
 namespace kwarel::dsm {
 
 // Resolves the thread count (0: the runtime's default), then runs generateDsmTiles. Each finished
 // tile goes to `writer` once, cropped to its own box, with the resolution snapped to 1e-5 and the
-// tile's index. Statuses: 0 success, 1 invalid input, 2 cancelled, 3 a tile failed.
+// tile's index. Statuses: 0 success, 1 invalid input, 2 cancelled, 3 a tile failed. The initial
+// triangulation (makeIDWInitialTriangulation over the same tiles, may be null) joins the tiles
+// without a step; constraint meshes are an extra source of heights (usually none).
 DsmResult generateIDWDsm(uint64_t threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
                          PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
                          TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
-                         float constraintsWeight);
+                         const SurfaceTriangulation* initialTriangulation,
+                         std::vector<ConstraintMesh> constraintMeshes, float constraintsWeight);
 
 DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
                            PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
                            TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
-                           float constraintsWeight);
+                           const SurfaceTriangulation* initialTriangulation,
+                           std::vector<ConstraintMesh> constraintMeshes, float constraintsWeight);
 
 }  // namespace kwarel::dsm

@@ -2,10 +2,12 @@
 
 // Inverse-distance weighting of one tile: points grouped by cell, the search disc, the neighbours
 // of a pixel centre and the height cluster that gives the pixel its value.
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "kwarel_dsm/TriangulationHandle.h"
 #include "kwarel_dsm/Types.h"
 #include "kwarel_model/Callbacks.h"
 
@@ -35,10 +37,38 @@ struct PointGroups {
 void groupPointsByPixel(const Points& points, const BBox& box, double resolution, int32_t rows, int32_t columns,
                         PointGroups& groups, int threadCount);
 
-// Heights within the search radius of the pixel centre and their weights 1 / (d + 1) + 1e-5.
+// A triangle mesh given as an extra source of heights: each consecutive index triple is one
+// triangle. The views are borrowed.
+struct ConstraintMesh {
+  size_t vertexCount = 0;
+  const Point3f* vertices = nullptr;
+  size_t indexCount = 0;
+  const uint32_t* indices = nullptr;
+};
+
+// The triangles of the meshes that overlap a tile; the index views point into `indexStorage`.
+struct ConstraintSelection {
+  std::vector<uint32_t> indexStorage;
+  std::vector<ConstraintMesh> meshes;
+};
+
+// Keeps the triangles touching the box {xmin, ymin, xmax, ymax}. Throws std::invalid_argument
+// for a mesh whose index count is not a multiple of 3 or whose indices leave its vertices.
+ConstraintSelection selectConstraintTriangles(const std::array<float, 4>& tileBox,
+                                              const std::vector<ConstraintMesh>& meshes);
+
+// The kept triangles drawn into a rows x columns raster of the box (noData where none lies); where
+// triangles overlap, the higher surface stays.
+Raster rasterizeConstraints(const std::array<float, 4>& tileBox, int64_t rows, int64_t columns, double resolution,
+                            float noData, const ConstraintSelection& selection);
+
+// Heights within the search radius of the pixel centre and their weights 1 / (d + 1) + 1e-5: first
+// the valid cells of the constraint raster of each disc row (weights times constraintsWeight), then
+// the points.
 void gatherNeighbors(int row, int column, float cx, float cy, const std::vector<DiscSpan>& disc,
                      float squaredSearchRadius, const PointGroups& groups, std::vector<float>& weights,
-                     std::vector<float>& heights);
+                     std::vector<float>& heights, const Raster* constraintRaster = nullptr,
+                     float constraintsWeight = 1.0f, float noData = -10000.0f, double resolution = 0.0);
 
 struct ClusterSum {
   float weightSum = 0.0f, weightedHeightSum = 0.0f;
@@ -58,11 +88,24 @@ struct TileInterpolation {
   model::LogFunction log;
   CancelFunction cancel;
   model::ProgressFunction progress;
+  // Shared by every tile and only read; absent: the tile's own points alone.
+  const SurfaceTriangulation* seam = nullptr;
+  std::vector<ConstraintMesh> constraintMeshes;
+  float constraintsWeight = 1.0f;
 };
 
+// The tile's triangulation: a copy of the seam triangulation with the tile's points (and the
+// vertices of the kept constraint triangles) inserted in spatial order, thinned to the search
+// radius; faces with an edge longer than the radius are then marked large.
+void buildTileTriangulation(SurfaceTriangulation& triangulation, const Points& points, float squaredSearchRadius,
+                            int threadCount, const std::vector<ConstraintMesh>& keptMeshes,
+                            const SurfaceTriangulation* seam);
+
 // Fills `raster` (sized to the grown box, pre-filled with noData) from the points. Cells whose
-// mask is 0 stay noData; cells without a point within the search radius stay noData too.
-// Progress and cancellation between chunks of 32 rows; cancellation throws UserInterruption.
+// mask is 0 stay noData. With interpolation on, pixels without a point within the search radius
+// take their height from the vertices around the hole they lie in; pixels outside the
+// triangulation's hull stay noData. Progress and cancellation between chunks of 32 rows;
+// cancellation throws UserInterruption.
 void interpolateTile(const Points& points, const BBox& box, const Mask& mask, const TileInterpolation& settings,
                      Raster& raster, PointGroups& groups);
 

@@ -10,10 +10,18 @@
 #include <exception>
 #include <mutex>
 #include <stdexcept>
+#include <algorithm>
 
 namespace kwarel::dsm {
 
 enum class Schedule { Static, Dynamic };
+
+// Light per-index work below this many indices runs on the calling thread alone: waking a team
+// costs more, and its idle threads keep spinning while the caller goes on with serial work.
+inline constexpr int64_t kLightLoopMinimum = int64_t{1} << 20;
+inline int threadsForLightLoop(int threadCount, int64_t indices) {
+  return indices < kLightLoopMinimum ? std::min(threadCount, 1) : threadCount;
+}
 
 template <typename F>
 void parallelFor(int threadCount, int64_t begin, int64_t end, F&& body, Schedule schedule = Schedule::Static,

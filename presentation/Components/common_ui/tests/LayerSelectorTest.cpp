@@ -1,6 +1,7 @@
 // The layer selector over an open project: listing with the initial row, checks kept across
 // refreshes, the selection on the map, and the checked layers sorted naturally.
 #include "LayerSelector.h"
+#include "ImageLayerRecord.h"
 
 #include "common/storage/Layer.h"
 #include "core/ApplicationPaths.h"
@@ -34,12 +35,7 @@ namespace {
 ImageLayer* layer(Project& project, const QString& name, bool withData, int minutesAgo)
 {
     data::storage::Layer record;
-    record.setUuid(QUuid::createUuid());
-    record.setDisplayName(name);
-    record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
-    record.setImageType(static_cast<int>(application::ImageLayerType::ORTHOMOSAIC));
-    record.setFileName(withData ? name + ".tif" : "missing.tif");
-    record.setCreationDate(QDateTime::currentDateTimeUtc().addSecs(-60 * minutesAgo));
+    fillImageLayerRecord(record, name, withData ? name + ".tif" : "missing.tif", minutesAgo);
     if (withData) {
         QFile file(ApplicationPaths::projectsDataPath() + name + ".tif");
         file.open(QIODevice::WriteOnly);

@@ -2,6 +2,7 @@
 
 #include "common/enums/ApplicationEnums.h"
 #include "kwproject/entities/AbstractProject.h"
+#include "kwimage/ImageManager.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -11,6 +12,8 @@
 #include <memory>
 
 class BoundaryBackend;
+class LayerItemsImporter;
+class MultiStateBackend;
 class BusyStateController;
 class LayerItemsModel;
 class MapItemPicker;
@@ -114,6 +117,8 @@ public:
     Q_INVOKABLE bool renameLayer(const QUuid& id, const QString& newName);
     Q_INVOKABLE void setSelectedLayer(const QUuid& id = {});
     Q_INVOKABLE void setRightMapSelectedLayer(const QUuid& id = {});
+    // What the layer information panel shows of a layer's raster (empty for a layer without one).
+    Q_INVOKABLE ImageInformation gatherImageInformationForLayer(const QUuid& id) const;
     // Moves the main map to the layer's bounds, clear of the panels' margins.
     Q_INVOKABLE void centerLayer(const QUuid& id);
     void clearRightMapSelection() { setRightMapSelectedLayer({}); }
@@ -148,6 +153,9 @@ public:
     void setRememberedLayerId(const QUuid& id) { rememberedLayer = id; }
     QUuid rememberedLayerId() const { return rememberedLayer; }
     void selectRememberedLayer() { setSelectedLayer(rememberedLayer); }
+    // The step-by-step tool back end asked before the project closes (null: none).
+    MultiStateBackend* activeMultiStateBackend() const;
+    void setActiveMultiStateBackend(MultiStateBackend* backend);
     bool isProcessing() const { return processing; }
     void setProcessing(bool value);
     QQmlPropertyMap* customProperties() const { return properties; }
@@ -203,6 +211,9 @@ private slots:
     void storeLayer(QUuid itemId);
 
 private:
+    // Gives the boundary layer the reader of boundary files, unless it has one.
+    void installBoundaryImporter();
+
     ProjectDependencies deps;
     ProjectData* data;
     std::shared_ptr<ImageManager> images;
@@ -222,6 +233,8 @@ private:
     QPointer<MeasurementBackend> measurer;
     AnnotationBackend* annotations = nullptr;
     QUuid rememberedLayer;
+    QPointer<QObject> activeTool;
+    std::unique_ptr<LayerItemsImporter> boundaryImporter;
     bool processing = false;
     QQmlPropertyMap* properties = nullptr;
     QHash<QString, QMetaObject::Connection> propertyWatches;

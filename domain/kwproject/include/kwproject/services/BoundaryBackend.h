@@ -80,6 +80,8 @@ signals:
     void editableBoundaryChanged();
     void editStatesChanged();
     void boundaryCreated(int count);
+    // Every import ends with this, also one that added nothing (created 0).
+    void boundaryImportFinished(int created);
     void boundaryImported(const QUuid& id);
     void boundaryModified(const QUuid& id);
     void boundaryRemoved(const QUuid& id);

@@ -43,17 +43,6 @@ std::optional<QString> legacyPath(const QString& legacyDataFolder, const QString
 
 } // namespace
 
-ProjectImportService::ProjectImportService(const QString& projectsLocation, const QString& name, const QString& newId,
-                                           ImportMode mode, CopyFunction copyFunction)
-    : location(projectsLocation), projectName(name), projectId(newId), importMode(mode), copy(std::move(copyFunction))
-{
-}
-
-QString ProjectImportService::dataFolder() const
-{
-    return ApplicationPaths::projectDataPath(location);
-}
-
 std::optional<std::pair<QJsonObject, bool>> ProjectImportService::readAnnotationFile(const QString& path)
 {
     QFile file(path);
@@ -109,8 +98,7 @@ bool ProjectImportService::copyAnnotationAttachments(const QString& legacyDataFo
                                        << "' file when migrating project : " << projectName.toStdString();
             return false;
         }
-        if (importMode == ImportMode::MOVE)
-            toDelete << *source;
+        addItemToDelete(*source);
         paths[i] = name;
     }
     return true;
@@ -163,8 +151,7 @@ bool ProjectImportService::migrateLayerAnnotations(data::storage::Layer& record,
                 return false;
             }
             record.setAnnotationFileName(name);
-            if (importMode == ImportMode::MOVE)
-                toDelete << *legacy;
+            addItemToDelete(*legacy);
         } else {
             CORV_LOG(corv::log::Warning) << kLog << "annotation file does not exist - will be removed from reference";
             record.setAnnotationFileName(QString());
@@ -179,8 +166,7 @@ bool ProjectImportService::migrateLayerAnnotations(data::storage::Layer& record,
             CORV_LOG(corv::log::Error) << kLog << "Failed to migrate project annotation file " << (dataFolder() + name).toStdString();
             return false;
         }
-        if (importMode == ImportMode::MOVE)
-            toDelete << side;
+        addItemToDelete(side);
         record.setAnnotationFileName(name);
     }
     return true;

@@ -1,5 +1,8 @@
 #include "kwproject/services/project/ProjectService.h"
 
+#include "kwmap/MapService.h"
+#include "kwmap/MapSettings.h"
+
 #include "common/Product.h"
 #include "common/storage/Boundary.h"
 #include "common/storage/Layer.h"
@@ -333,6 +336,13 @@ void ProjectService::unloadCurrentProject()
     if (!temp.isEmpty() && !closing->id().isEmpty()) {
         QDir(projectTemp).removeRecursively();
     }
+    // Where the user was looking: the next map without a project starts there.
+    if (MapService* maps = closing->mapService())
+        maps->withViewport(application::MapPosition::LEFT, this,
+                           [](const QGeoShape&, QSize, const QGeoCoordinate& center, double) {
+                               if (center.isValid())
+                                   MapSettings::instance()->saveLastMapCenter(center);
+                           });
     emit closing->projectAboutToBeClosed();
     {
         QMutexLocker lock(&mutex);

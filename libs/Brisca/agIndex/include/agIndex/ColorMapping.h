@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agIndex/ColorMap.h"
 #include "image/Image.h"
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+// The map display's gradient stops of the colour modes, and its form of the display conversion.
 namespace corv::agIndex {
 
 // Colour modes by their stored values: GRAYSCALE -1, RED_GREEN 0, GLOW 1, TURBO 2, RAINBOW 3.
@@ -26,12 +28,12 @@ struct RenderRange {
     bool solid = false;
 };
 
-// Colours band 0 of a float image: a histogram with `bins` buckets, the colour-conversion table
-// over [range.min, range.max] with 256 levels (equalised or linear), the mode's ramp. The result
-// has bands Red, Green, Blue, Alpha; NaN pixels, pixels marked invalid by an Alpha band and,
-// unless solid, pixels outside the range are transparent. Throws std::invalid_argument
-// "Number of bins must be greater than 1." for fewer than two bins.
-image::Image<std::uint8_t> mapToUcharImage(const image::Image<float>& image, std::int32_t colorMode,
-                                           const RenderRange& range, bool equalize, std::size_t bins);
+// mapToUcharImage of the colour mode with the range in the display's terms.
+inline image::Image<std::uint8_t> mapToUcharImage(const image::Image<float>& image, std::int32_t colorMode,
+                                                  const RenderRange& range, bool equalize, std::size_t bins)
+{
+    return mapToUcharImage(image, static_cast<ColorMap>(colorMode), OutOfRangeProperties{range.min, range.max, range.solid ? 1 : 0},
+                           equalize, bins);
+}
 
 } // namespace corv::agIndex

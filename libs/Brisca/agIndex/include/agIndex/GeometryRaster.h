@@ -1,29 +1,106 @@
 #pragma once
 
+#include "coordinates/Coordinates.h"
 #include "coordinates/GeolocatedImage.h"
 #include "geometryio/Geometry.h"
 #include "geometryio/PixelGeometry.h"
 #include "image/Matrix.h"
 
-#include <cstdint>
+#include <Eigen/Core>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Polygon groups against rasters: the pixels a group covers (a scanline sweep over its edges, by
+// the non-zero winding rule, holes cut out), its pixel bounding box, and cheap tests of whether
+// a raster window or the valid pixels of an image touch the group. A ring that does not end on its
+// first vertex is closed by an implied edge.
 namespace corv::agIndex {
 
 using geometryio::PixelGroup;
 using geometryio::toPixelGeometry;
+using PixelRing = std::vector<image::PixelCoordT>;
 
-// Winding number of a ring around pixel (row, col) over the edges between consecutive vertices
-// (an open ring is closed by its last edge): +1 for an upward edge with the pixel strictly left
-// of it, -1 for a downward one; pixels on an edge count for neither.
-int windingNumber(const std::vector<image::PixelCoordT>& ring, std::int64_t row, std::int64_t col);
+// Twice the signed area of the ring in (row, col) pixels, Kahan-summed; 0 below two vertices.
+double ringSignedArea(const PixelRing& ring);
 
-// True when a valid pixel of the tile (Alpha above half its full scale when the tile has Alpha)
-// lies inside the group's polygons: more or fewer outer rings than holes wind around it.
-bool geometryOverlapsTile(const geoimage::GeolocatedImage& tile,
-                          const geometry::GeometryGroup<coordinates::LatLng>& group);
+// The edge list of a converted group, swept row by row. Outer rings and holes are oriented
+// oppositely so that a hole's edges cancel the winding of its polygon; only polygon kinds count.
+class ScanlineRasterizer {
+public:
+    ScanlineRasterizer(const image::DimensionsT& size, PixelGroup group);
 
-// Mask of rows x cols, 1 inside the polygons (holes cut out) and 0 outside, filled by scan lines
-// at whole pixel rows with the non-zero rule after orienting outer rings and holes oppositely.
-image::MaskMatrix rasterizeGeometry(std::int64_t rows, std::int64_t cols, const PixelGroup& group);
+    void addRingEdges(const PixelRing& ring);
+    // Drops edges that end at the row, moves the crossings to it, activates edges that start there.
+    void advanceTo(std::int64_t row);
+
+    // Calls f(winding, row, firstCol, endCol) for every run of pixels of non-zero winding, rows
+    // ascending and runs left to right; false from f stops the sweep (the result is then false).
+    bool sweep(const std::function<bool(int, std::int64_t, std::int64_t, std::int64_t)>& f);
+
+private:
+    struct Edge {
+        image::PixelCoordT p;
+        image::PixelCoordT q;
+        std::int64_t x = 0;
+        int direction = 0;
+    };
+    std::int64_t crossing(const Edge& edge, std::int64_t row) const;
+
+    image::DimensionsT size_;
+    std::vector<Edge> active_;
+    std::vector<Edge> pending_;
+};
+
+// The runs of pixels inside the group (see ScanlineRasterizer::sweep); the group is consumed.
+bool forEachSpan(const image::DimensionsT& size, PixelGroup group,
+                 const std::function<bool(int, std::int64_t, std::int64_t, std::int64_t)>& callback);
+// rows x cols, 1 inside the group and 0 elsewhere.
+image::MaskMatrix rasterizeMask(const image::DimensionsT& size, PixelGroup group);
+
+struct PixelBox {
+    std::int64_t minRow;
+    std::int64_t minCol;
+    std::int64_t maxRow;
+    std::int64_t maxCol;
+};
+// Over the outer-ring vertices; {INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN} for an empty group.
+PixelBox pixelBoundingBox(const PixelGroup& group);
+
+// Winding-number tests with the first coordinate as the sweep axis: inside when the winding is
+// not 0; a point on an edge lies inside only on its left.
+bool pointInRing(const Eigen::Vector2d& point, const std::vector<Eigen::Vector2d>& ring);
+bool pointInGeometries(const Eigen::Vector2d& point, const geometry::GeometryGroup<Eigen::Vector2d>& group);
+// The same in pixels, first = row, exact integer arithmetic.
+bool pointInRing(const image::PixelCoordT& point, const PixelRing& ring);
+bool pointInGeometries(const image::PixelCoordT& point, const PixelGroup& group);
+
+// True when the rectangle with corners (x1, y1), (x2, y2) in metres of the projection touches a
+// polygon of the group: a corner inside, an outer-ring vertex inside or an edge crossing.
+bool rectangleIntersectsGeometries(const Eigen::Vector2d& corner1, const Eigen::Vector2d& corner2,
+                                   const coordinates::ProjectedCoordinates& projection,
+                                   const geometry::GeometryGroup<coordinates::LatLng>& group);
+
+// 1 where the Alpha band exceeds the threshold; without Alpha, float images are valid where a
+// band is not NaN and integer images everywhere; empty for an image without bands.
+image::MaskMatrix validPixelMask(const image::ImageBase& image, double threshold);
+
+// True when a valid pixel of the image lies inside the group (integer point test); images of
+// another pixel type than the four of the container answer false.
+bool validDataIntersects(const geoimage::GeolocatedImage& image,
+                         const geometry::GeometryGroup<coordinates::LatLng>& group);
+
+// The names the tile trimmer uses.
+int windingNumber(const PixelRing& ring, std::int64_t row, std::int64_t col);
+inline bool geometryOverlapsTile(const geoimage::GeolocatedImage& tile,
+                                 const geometry::GeometryGroup<coordinates::LatLng>& group)
+{
+    return validDataIntersects(tile, group);
+}
+inline image::MaskMatrix rasterizeGeometry(std::int64_t rows, std::int64_t cols, const PixelGroup& group)
+{
+    return rasterizeMask(image::DimensionsT(rows, cols), group);
+}
 
 } // namespace corv::agIndex

@@ -1,14 +1,15 @@
 #include "agIndex/files/IndexStatistics.h"
 
 #include "agIndex/GeometryRaster.h"
+#include "files/IndexOutput.h"
 #include "imageio/TiffReader.h"
 #include "utils/Log.h"
 
-#include <gdal.h>
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <stdexcept>
 
 namespace corv::agIndex {
 
@@ -20,6 +21,9 @@ Statistics Statistics::invalid()
 
 namespace {
 
+using LatLngGroup = geometry::GeometryGroup<coordinates::LatLng>;
+
+// Running totals with Welford's update; merged pairwise.
 struct Totals {
     std::uint64_t count = 0;
     double min = std::numeric_limits<double>::max();
@@ -66,17 +70,21 @@ struct Totals {
     }
 };
 
+// The processor of the area statistics: each worker accumulates its tile alone, then merges.
 class StatsAccumulator {
 public:
-    StatsAccumulator(const image::DimensionsT& size, const ValueConstraints& constraints,
-                     const geometry::GeometryGroup<coordinates::LatLng>& group)
-        : rasterSize(size), constraints(constraints), geometries(group)
+    StatsAccumulator(const image::DimensionsT& size, const ValueConstraints& constraints, const LatLngGroup& group,
+                     const geoimage::GeoImageTransform& transform)
+        : rasterSize(size), constraints(constraints), geometries(group), transform(transform)
     {
     }
 
     image::DimensionsT outputDimensions() const { return rasterSize; }
     bool hasAreasOfInterest() const { return !geometries.empty(); }
-    bool touchesAreasOfInterest(const Eigen::Vector2d&, const Eigen::Vector2d&) const { return true; }
+    bool touchesAreasOfInterest(const Eigen::Vector2d& topLeft, const Eigen::Vector2d& bottomRight) const
+    {
+        return rectangleIntersectsGeometries(topLeft, bottomRight, transform.coordinates(), geometries);
+    }
 
     void processTile(imageio::InfoAndImage&& tile)
     {
@@ -87,19 +95,19 @@ public:
         Totals local;
         if (geometries.empty()) {
             const float* p = band.data();
-            const auto n = band.size();
-            for (Eigen::Index i = 0; i < n; ++i)
+            for (Eigen::Index i = 0; i < band.size(); ++i)
                 if (!std::isnan(p[i]))
                     local.add(p[i], constraints);
         } else {
-            if (!geometryOverlapsTile(*tile.image, geometries))
-                return;
-            const geoimage::GeoImageTransform transform(tile.image->transform());
-            const auto mask = rasterizeGeometry(band.rows(), band.cols(), toPixelGeometry(geometries, transform));
-            for (Eigen::Index r = 0; r < band.rows(); ++r)
-                for (Eigen::Index c = 0; c < band.cols(); ++c)
-                    if (mask(r, c) != 0 && !std::isnan(band(r, c)))
-                        local.add(band(r, c), constraints);
+            const geoimage::GeoImageTransform tileTransform(tile.image->transform());
+            forEachSpan(image::DimensionsT(band.rows(), band.cols()), toPixelGeometry(geometries, tileTransform),
+                        [&](int, std::int64_t row, std::int64_t first, std::int64_t end) {
+                            const float* p = band.data() + row * band.cols();
+                            for (std::int64_t c = first; c < end; ++c)
+                                if (!std::isnan(p[c]))
+                                    local.add(p[c], constraints);
+                            return true;
+                        });
         }
         if (local.count == 0)
             return;
@@ -112,41 +120,130 @@ public:
 private:
     image::DimensionsT rasterSize;
     ValueConstraints constraints;
-    geometry::GeometryGroup<coordinates::LatLng> geometries;
+    LatLngGroup geometries;
+    geoimage::GeoImageTransform transform;
     std::mutex mutex;
     Totals totals;
 };
 
-void registerDrivers()
+Statistics areaStatistics(const std::string& path, const LatLngGroup& group, const ValueConstraints& constraints,
+                          const image::DimensionsT& tileSize, const std::function<bool(float)>& progress,
+                          const imageio::ThreadCounts& threads)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { GDALAllRegister(); });
+    imageio::GeoTiffReader reader(path);
+    const image::DimensionsT size(reader.height(), reader.width());
+    StatsAccumulator accumulator(size, constraints, group, reader.geoImageTransform());
+    image::DimensionsT tile = tileSize;
+    if (tile(0) * tile(1) == 0)
+        tile = imageio::tileSizeForMemory(reader.blockSize(), reader.width(), 1);
+    imageio::ProcessingTiler<StatsAccumulator> tiler(reader, accumulator, tile);
+    if (!tiler.runMultiThreaded(progress, threads))
+        return Statistics::invalid();
+    return accumulator.result();
+}
+
+Statistics lineStatistics(const std::string& path, const LatLngGroup& group, const ValueConstraints& constraints,
+                          const image::DimensionsT& tileSize, const std::function<bool(float)>& progress)
+{
+    imageio::GeoTiffReader reader(path);
+    const auto transform = reader.geoImageTransform();
+    // Lines read windows; the default keeps a window near a megapixel.
+    const image::DimensionsT window = tileSize(0) > 0 && tileSize(1) > 0 ? tileSize : image::DimensionsT(1024, 1024);
+    Totals totals;
+    std::uint64_t total = 0;
+    for (const auto& geometry : group)
+        for (const auto& part : geometry.parts)
+            if (part.outer.size() >= 2)
+                total += part.outer.size() - 1;
+    std::uint64_t k = 0;
+    float last = 0.0f;
+    const auto add = [&](float v) { totals.add(v, constraints); };
+    for (const auto& geometry : group)
+        for (const auto& part : geometry.parts) {
+            const auto& line = part.outer;
+            bool skipFirst = false;
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                ++k;
+                const float done = static_cast<float>(k) / static_cast<float>(total);
+                if (progress && done > last + 0.001f) {
+                    last = done;
+                    if (!progress(done))
+                        return Statistics::invalid();
+                }
+                const auto [c0, r0] = transform.latLngToPixelIndex(line[i]);
+                const auto [c1, r1] = transform.latLngToPixelIndex(line[i + 1]);
+                walkSegment(reader, image::PixelCoordT(r0, c0), image::PixelCoordT(r1, c1), add, skipFirst, window);
+                skipFirst = true;
+            }
+        }
+    return totals.result();
 }
 
 } // namespace
 
-Statistics computeStatistics(const std::string& path, const geometry::GeometryGroup<coordinates::LatLng>& group,
-                             const ValueConstraints& constraints, const image::DimensionsT& tileSize,
-                             const std::function<bool(float)>& progress, const imageio::ThreadCounts& threads)
+void walkSegment(imageio::GeoTiffReader& reader, const image::PixelCoordT& from, const image::PixelCoordT& to,
+                 const std::function<void(float)>& f, bool skipFirst, const image::DimensionsT& windowSize)
 {
-    for (const auto& geometry : group) {
-        if (!geometry::isPolygonKind(geometry.kind)) {
-            CORV_LOG(log::Warning) << "index statistics: geometry type not supported";
-            return Statistics::invalid();
+    const std::int64_t height = reader.height();
+    const std::int64_t width = reader.width();
+    const auto inside = [&](const image::PixelCoordT& p) { return p[0] >= 0 && p[0] < height && p[1] >= 0 && p[1] < width; };
+    if (!inside(from) || !inside(to))
+        throw std::invalid_argument("line does not fully lie within the image");
+    const std::int64_t wr = std::max<std::int64_t>(1, windowSize(0));
+    const std::int64_t wc = std::max<std::int64_t>(1, windowSize(1));
+    const std::int64_t r1 = to[0], c1 = to[1];
+    const std::int64_t dr = std::abs(r1 - from[0]);
+    const std::int64_t dc = -std::abs(c1 - from[1]);
+    std::int64_t err = dr + dc;
+    const std::int64_t sr = from[0] < r1 ? 1 : -1;
+    const std::int64_t sc = from[1] < c1 ? 1 : -1;
+    std::int64_t r = from[0], c = from[1];
+    while (true) {
+        // The window from (r, c) in the walking direction.
+        const std::int64_t nR = std::min(sr > 0 ? height - r : r + 1, wr);
+        const std::int64_t nC = std::min(sc > 0 ? width - c : c + 1, wc);
+        const std::int64_t top = sr > 0 ? r : r - nR + 1;
+        const std::int64_t left = sc > 0 ? c : c - nC + 1;
+        auto window = reader.readGeolocated(top, left, nR, nC, 1.0);
+        if (!window || !window->image())
+            return;
+        const auto& band = image::imageCast<float>(*window->image()).band(0).pixels;
+        const std::int64_t rowLimit = sr > 0 ? top + nR : top - 1;
+        const std::int64_t colLimit = sc > 0 ? left + nC : left - 1;
+        while (r != rowLimit && c != colLimit) {
+            if (!skipFirst)
+                f(band(r - top, c - left));
+            skipFirst = false;
+            if (r == r1 && c == c1)
+                return;
+            const std::int64_t e2 = 2 * err;
+            if (e2 > dc) {
+                err += dc;
+                r += sr;
+            }
+            if (e2 < dr) {
+                err += dr;
+                c += sc;
+            }
         }
     }
-    registerDrivers();
+}
+
+Statistics computeStatistics(const std::string& path, const LatLngGroup& group, const ValueConstraints& constraints,
+                             const image::DimensionsT& tileSize, const std::function<bool(float)>& progress,
+                             const imageio::ThreadCounts& threads)
+{
+    const bool areas = std::all_of(group.begin(), group.end(), [](const auto& g) { return geometry::isPolygonKind(g.kind); });
+    const bool lines = !areas && std::all_of(group.begin(), group.end(), [](const auto& g) { return geometry::isLineKind(g.kind); });
+    if (!areas && !lines) {
+        CORV_LOG(log::Warning) << "index statistics: geometry type not supported";
+        return Statistics::invalid();
+    }
     try {
-        imageio::GeoTiffReader reader(path);
-        const image::DimensionsT size(reader.height(), reader.width());
-        StatsAccumulator accumulator(size, constraints, group);
-        image::DimensionsT tile = tileSize;
-        if (tile(0) * tile(1) == 0)
-            tile = imageio::tileSizeForMemory(reader.blockSize(), reader.width(), 1);
-        imageio::ProcessingTiler<StatsAccumulator> tiler(reader, accumulator, tile);
-        if (!tiler.runMultiThreaded(progress, threads))
-            return Statistics::invalid();
-        return accumulator.result();
+        detail::requireGeoTiffFile(path);
+        if (areas)
+            return areaStatistics(path, group, constraints, tileSize, progress, threads);
+        return lineStatistics(path, group, constraints, tileSize, progress);
     } catch (const std::exception& error) {
         CORV_LOG(log::Error) << "index statistics: " << error.what();
         return Statistics::invalid();
@@ -155,8 +252,8 @@ Statistics computeStatistics(const std::string& path, const geometry::GeometryGr
 
 std::optional<float> valueAtPoint(const std::string& path, const coordinates::LatLng& location, double radius)
 {
-    registerDrivers();
     try {
+        detail::requireGeoTiffFile(path);
         imageio::GeoTiffReader reader(path);
         return valueAtPoint(reader, location, radius);
     } catch (const std::exception& error) {
@@ -169,46 +266,39 @@ std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordina
 {
     try {
         const auto transform = reader.geoImageTransform();
-        const auto [row, col] = transform.latLngToRowCol(location);
+        const auto [col, row] = transform.latLngToPixelIndex(location);
         const std::int64_t rows = reader.height();
         const std::int64_t cols = reader.width();
         if (row < 0 || col < 0 || row >= rows || col >= cols)
             return std::nullopt;
-        // Radius in pixels (at least the 3 x 3 neighbourhood).
-        const double pixelSize = transform.pixelSizeInMeters();
-        const std::int64_t reach =
-            std::max<std::int64_t>(1, pixelSize > 0 ? static_cast<std::int64_t>(std::ceil(radius / pixelSize)) : 1);
-        const std::int64_t top = std::max<std::int64_t>(0, row - reach);
-        const std::int64_t left = std::max<std::int64_t>(0, col - reach);
-        const std::int64_t bottom = std::min(rows, row + reach + 1);
-        const std::int64_t right = std::min(cols, col + reach + 1);
+        const float pixels = static_cast<float>(radius / transform.pixelSizeInMeters());
+        // Rounded half away from zero; at least one pixel.
+        const float rounded = std::isfinite(pixels) ? std::round(std::min(pixels, 1.0e6f)) : 1.0f;
+        const std::int64_t r = rounded > 1.0f ? static_cast<std::int64_t>(rounded) : 1;
+        const std::int64_t top = std::max<std::int64_t>(0, row - r);
+        const std::int64_t left = std::max<std::int64_t>(0, col - r);
+        const std::int64_t bottom = std::min(rows, row + r + 1);
+        const std::int64_t right = std::min(cols, col + r + 1);
         auto window = reader.readGeolocated(top, left, bottom - top, right - left, 1.0);
         if (!window || !window->image())
             return std::nullopt;
+        if (window->image()->pixelType() != image::Float32)
+            throw std::runtime_error("image must be of storage type floating point");
         const auto& band = image::imageCast<float>(*window->image()).band(0).pixels;
-        const double corner = std::pow(1.5 - std::sqrt(2.0), 2.0);
+        const double e = static_cast<double>(2 * r + 1) / 6.0;
         double weighted = 0.0;
         double weights = 0.0;
-        for (std::int64_t r = top; r < bottom; ++r) {
-            for (std::int64_t c = left; c < right; ++c) {
-                const float value = band(r - top, c - left);
+        for (std::int64_t y = top; y < bottom; ++y)
+            for (std::int64_t x = left; x < right; ++x) {
+                const float value = band(y - top, x - left);
                 if (std::isnan(value))
                     continue;
-                double weight;
-                if (reach == 1) {
-                    const auto dr = std::abs(r - row), dc = std::abs(c - col);
-                    weight = dr == 0 && dc == 0 ? 2.0 : (dr + dc == 1 ? 0.25 : corner);
-                } else {
-                    const double distance = std::hypot(double(r - row), double(c - col));
-                    if (distance > double(reach))
-                        continue;
-                    weight = 1.0 / (1.0 + distance);
-                }
-                weighted += weight * value;
-                weights += weight;
+                const double d = std::hypot(static_cast<double>(y - row), static_cast<double>(x - col));
+                const double w = d < e ? 2.0 - d * d / (e * e) : (d < 3.0 * e ? (3.0 * e - d) * (3.0 * e - d) / (4.0 * e * e) : 0.0);
+                weighted += w * value;
+                weights += w;
             }
-        }
-        if (weights <= 0.0)
+        if (weights < 1e-8)
             return std::nullopt;
         return static_cast<float>(weighted / weights);
     } catch (const std::exception& error) {

@@ -32,6 +32,13 @@ std::string driverName(VectorFormat format);
 // not among them, so a file cannot make the reader open other files or addresses.
 const char* const* allowedReadDrivers();
 
+// The one folder whose virtual vector files (".vrt") the reader opens: the program writes them
+// there itself, for instance to declare WGS 84 for a file without a coordinate system. A VRT from
+// anywhere else is refused like any other indirection. An empty folder trusts none (the start).
+void setTrustedVirtualFileFolder(const std::string& folder);
+// Whether path is a ".vrt" file inside the trusted folder (after resolving links and "..").
+bool isTrustedVirtualFile(const std::string& path);
+
 struct OgrDatasetCloser {
     void operator()(void* dataset) const;
 };

@@ -6,6 +6,7 @@
 #include "image/Image.h"
 #include "ioimage/ImageProperties.h"
 #include "pipeline/CameraModelSource.h"
+#include "pipeline/DatasetReport.h"
 #include "pipeline/FeatureMatcher.h"
 #include "pipeline/GraphModel.h"
 #include "pipeline/RadiometryHelper.h"
@@ -142,6 +143,8 @@ public:
     const CameraTable& cameraTable() const { return cameraTable_; }
     // Under the lock: the images showing a usable reflectance target (kept out of calibration).
     std::vector<std::string> reflectanceTargetImages() const;
+    // Under the lock: the report on the scanned captures shown before processing.
+    DatasetReport datasetReport();
     float featureThreshold() const;
 
     void notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix, const coordinates::LatLng& position,
@@ -161,6 +164,14 @@ private:
     // Capture creation and acceptance.
     void processCaptures(std::uint64_t startIndex, const ProgressFunction& progress, float weight);
     void commitPendingCaptures(bool filterNadir);
+
+    // Reflectance targets: the images scanned (calibration pictures, else the first and last three
+    // captures; earlier records are kept by path), their detection, and the targets per rig camera.
+    using MetadataTable = std::unordered_map<std::uint64_t, ImageMetadataEntry>;
+    void prepareTargetDetection(const std::deque<Capture>& pending, const MetadataTable& metadata);
+    void detectReflectanceTargets(const std::deque<Capture>& pending, const MetadataTable& metadata,
+                                  const ProgressFunction& progress);
+    void collectReflectanceTargets();
 
     // A pass.
     void processChunk(const ChunkCallback& callback, bool filterNadir);
@@ -256,6 +267,17 @@ CorrectionTypes computeCorrectionTypes(const RadiometryInputs& inputs, stitching
 // number; numbers count from 0 in ascending rig id order of first appearance.
 std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const std::map<std::uint64_t, rig::Rig>& rigs,
                                                                           const CorrectionTypes& correctionTypes);
+
+// Per rig camera, the stitching's image information from the first pending capture of its rig:
+// the linear transformation of its pixel range, pixel type, serial number, range and bands.
+stitching::ImageInfos buildImageInfoMap(const CaptureQueue& pending,
+                                        const std::unordered_map<std::uint64_t, ImageMetadataEntry>& metadata);
+// Moves the first record of `list` with exactly this image path out of it.
+std::optional<kwarel::radiometry::optical::TargetImageCandidate> takeTargetResult(
+    kwarel::radiometry::optical::CandidateCapture& list, const std::string& path);
+// Positions of the pending queue scanned for reflectance targets when no capture is a calibration
+// picture: the first and last three of more than five, else all.
+std::vector<std::size_t> targetScanPositions(std::size_t pendingCount);
 
 // Runs body(i) for i < n, each on its own thread (one item: in the calling thread); the first
 // exception is rethrown after all have ended.

@@ -7,6 +7,8 @@
 #include "graph/ImageGraph.h"
 #include "radiometry/Enums.h"
 #include "radiometry/SensorInfo.h"
+#include "radiometry/TargetExamination.h"
+#include "stitching/RadiometryInfo.h"
 #include "surface/Plane.h"
 
 #include <Eigen/Core>
@@ -58,6 +60,11 @@ struct GraphModel {
     // Thermal calibration file by camera serial number.
     std::unordered_map<std::string, std::string> thermalCalibrationFiles;
     CorrectionTypes correctionTypes;
+    // Per rig camera: how its pixels load for stitching (described by the first capture of its rig).
+    stitching::ImageInfos imageInfos;
+    // Per rig camera: the reflectance target chosen for it among the scanned images.
+    std::unordered_map<geocamera::RigCameraId, kwarel::radiometry::optical::ChosenTarget, geocamera::RigCameraIdHash>
+        reflectanceTargets;
 
     std::map<std::uint64_t, rig::Rig>& rigs() { return rigManager.rigs(); }
     const Eigen::Vector3d& origin() const { return center; }

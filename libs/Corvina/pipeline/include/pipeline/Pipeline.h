@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,19 @@ public:
     std::uint64_t maxThreads() const { return maxThreads_; }
     PointCloudData& pointCloudData() { return *pointCloudData_; }
 
+    // The camera adjustment of the bundle-adjustment state: all cameras with one ground plane (false
+    // when that solve fails), then against a ground mesh refined over the plane (false when the
+    // refinement fails; an empty graph is no failure). The mesh's camera quality goes to the report.
+    bool bundleAdjustmentFull();
+    bool bundleAdjustMesh();
+    // While the graph grows: takes the queued new images in chunks of "bundle_update" (a short last
+    // chunk only when flushing), refits the ground plane when the image count grew by 60 % since the
+    // last refit and otherwise places only the chunk's cameras on the plane; the live display gets
+    // each image's projection. Nothing with two cameras or fewer.
+    void updateGroundPlane(bool flush);
+    // Debug file `name` beside the orthomosaic when "debug_graph" is on.
+    void writeDebugGraph(const std::string& name);
+
 protected:
     ExecuteStatus executeState() override;
 
@@ -146,14 +160,17 @@ private:
     ExecuteStatus dsm();
     ExecuteStatus stitch();
 
-    // Steps of the engine that reach the graph's ground plane and bundles; see their sources.
-    void updateGroundPlane(bool flush);
-    bool bundleAdjustmentFull();
-    bool bundleAdjustMesh();
+    // The ground plane refitted and the cameras placed on it while the graph grows: over the first
+    // i nodes and e edges, or only the chunk's cameras against the plane.
+    void updateGroundPlaneFully(const std::set<std::uint64_t>& chunk, std::uint64_t e, std::uint64_t i);
+    void updateGroundPlaneLocally(const std::set<std::uint64_t>& chunk, const std::vector<std::uint64_t>& edges,
+                                  std::uint64_t e, std::uint64_t i);
+    // The full update over the whole graph, for a run whose graph grew without one.
+    void updatePlaneFromGraph(std::uint64_t nodeCount, std::uint64_t edgeCount);
+    // The live display's projection of an adjusted camera onto the plane under it.
+    void projectOnPlane(std::uint64_t node, const surface::Plane& plane);
     // The standard or the independent rig alignment, as the dataset needs; false when not aligned.
     bool alignRigsOfRun(const ProgressCallback& progress);
-    // Debug file `name` beside the orthomosaic when "debug_graph" is on.
-    void writeDebugGraph(const std::string& name);
     // The accurate workflow's calibration of every camera; false when no output was applied.
     bool calibrateCameras(const ProgressCallback& progress);
     // Frees the graph's node and edge lists before composition.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "bundle/BundleReport.h"
 #include "stitching/imageComposition.h"
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace corv::pipeline {
 
@@ -26,10 +29,21 @@ struct GeolocationAccuracyStatistics {
 
 // What a run reports besides its outputs; the worker gets a copy when the run succeeds.
 struct ProcessReport {
+    // The rig alignment of a run: whether it ran, whether every rig was aligned, and the graph nodes
+    // each rig was aligned on (ascending).
+    struct RigRelativesOptimization {
+        bool performed = false;
+        bool succeeded = false;
+        std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> usedNodes;
+        std::uint64_t rigCount = 0;
+    };
+
     std::uint64_t maxThreads = 0;
     std::uint64_t maxMemoryMb = 0;
     FeatureCountStatistics featureCounts;
     std::array<std::uint64_t, 3> reserved{};
+    RigRelativesOptimization rigRelativesOptimization;
+    bundle::BundleReport bundleReport;
     stitching::StitchingReport stitchingReport;
     GeolocationAccuracyStatistics geolocationAccuracy;
 };

@@ -39,17 +39,7 @@ void GraphBuilder::buildNodesOnly(bool dropLargeNadirAngle) { impl_->buildNodesO
 DatasetReport GraphBuilder::datasetReport() const
 {
     try {
-        std::lock_guard lock(impl_->mutex());
-        DatasetReportSources sources;
-        sources.importFailures = impl_->importFailures();
-        sources.importWarnings = impl_->importWarnings();
-        sources.rigRelativeSettings = impl_->captureStatistics().rigRelativeSettings;
-        sources.sensorSerialNumbers = impl_->sensorSerialNumbers();
-        sources.correctionTypes = impl_->model().correctionTypes;
-        sources.targetResults = impl_->targetResults();
-        sources.rigs = impl_->model().rigManager.rigs();
-        return makeDatasetReport(reportCaptures(impl_->pendingCaptures()), reportCaptures(impl_->unsupportedCaptures()),
-                                 sources);
+        return impl_->datasetReport();
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Failed to retrieve dataset report: " << e.what();
         return DatasetReport{};
@@ -71,9 +61,10 @@ std::int32_t GraphBuilder::overrideCorrectionType(const std::string& text)
     return static_cast<std::int32_t>(type);
 }
 
-// The weather changes only the sky-sensor corrections, which the engine chooses per camera when
-// captures are committed; nothing to recompute here for a run without such captures.
-void GraphBuilder::setCorrectionType(std::int32_t /*weatherCondition*/) {}
+void GraphBuilder::setCorrectionType(std::int32_t weatherCondition)
+{
+    impl_->updateCorrectionTypes(static_cast<stitching::WeatherCondition>(weatherCondition));
+}
 
 void GraphBuilder::setOptimizeInternalsPredicate(OptimizeInternalsPredicate predicate)
 {

@@ -75,6 +75,11 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
     const auto hardware = std::max<std::uint64_t>(1, std::thread::hardware_concurrency());
     maxThreads_ = std::max<std::uint64_t>(1, configuration_.get<std::uint64_t>(kSection, "max_threads", hardware));
     bundleUpdate_ = configuration_.get<std::uint64_t>(kSection, "bundle_update", 8);
+    if (bundleUpdate_ == 0) {
+        // The ground-plane update takes its new images in chunks of this size: at least one.
+        CORV_LOG(corv::log::Warning) << "bundle_update of 0 read as 1";
+        bundleUpdate_ = 1;
+    }
 
     features::FeatureExtractionParameters features;
     configuration_.getIfPresent(kSection, "num_features", features.targetCount);
@@ -224,11 +229,6 @@ std::pair<float, float> Pipeline::stepRange(unsigned step)
     return {start, stepWeights_[step]};
 }
 
-std::string Pipeline::debugPath(const std::string& name) const
-{
-    return utils::joinPaths(utils::substringBeforeLast(settings().orthomosaicPath(), '\\'), name);
-}
-
 Pipeline::ExecuteStatus Pipeline::executeState()
 {
     const PipelineState current = state();
@@ -343,6 +343,11 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
             CORV_LOG(corv::log::Notice) << "Could not compute rig relatives";
         if (progress.cancelled()) return FAILED;
     }
+    // A calibration-only run ends here: its cameras leave in the units of the projected system.
+    if (settings().workflow == WorkflowType::CalibrationOnly && model.coordinateSystem)
+        toProjectedFrame(model.origin(), model.coordinateSystem->unitFactor(), model.graph, model.mesh,
+                         model.groundPlane);
+    updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     processReport_.featureCounts = graphBuilder_->featureCountStatistics();
     processReport_.geolocationAccuracy = graphBuilder_->geolocationAccuracyStatistics();
     utils::flushLog();
@@ -506,11 +511,6 @@ void Pipeline::releaseGraph()
     graph.edges().shrink_to_fit();
 }
 
-bool Pipeline::alignRigsOfRun(const ProgressCallback& /*progress*/) { return false; }
-void Pipeline::updateGroundPlane(bool /*flush*/) {}
-bool Pipeline::bundleAdjustmentFull() { return false; }
-bool Pipeline::bundleAdjustMesh() { return false; }
-void Pipeline::writeDebugGraph(const std::string& /*name*/) {}
 
 bool Pipeline::calibrateCameras(const ProgressCallback& progress)
 {

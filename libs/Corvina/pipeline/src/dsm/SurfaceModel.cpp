@@ -6,6 +6,7 @@
 
 #include "kwarel_dsm/Dsm.h"
 #include "kwarel_dsm/Resolution.h"
+#include "kwarel_dsm/Seam.h"
 #include "kwarel_model/Callbacks.h"
 #include "utils/Log.h"
 #include "utils/Stopwatch.h"
@@ -90,9 +91,14 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
         for (const TileBox& b : dsmTileBoxCorners(tiles, box[0], box[3], frame.gsd))
             boxes.emplace_back(b.left, b.right, b.bottom, b.top, std::array<double, 2>{b.left, b.top});
         DsmProgress dsmProgress{&progress, std::vector<double>(tiles.size(), 0.0), 0.0, false};
+        // One triangulation of the bands along the tile edges, shared by every tile, so that
+        // neighbouring tiles bridge the same holes the same way.
+        const kwarel::dsm::SeamTriangulationPtr seam = kwarel::dsm::makeIDWInitialTriangulation(
+            0, boxes, cloud.pointsInBBox(), raster, parameters, logPackageMessage, kwarel::model::NoOp(),
+            kwarel::model::NoOpBool<false>());
         result = kwarel::dsm::generateIDWDsm(0, boxes, outline, cloud.pointsInBBox(), raster, parameters, output.write,
                                              logPackageMessage, dsmProgress.tileProgress(),
-                                             dsmProgress.cancelCallback(), 1.0f);
+                                             dsmProgress.cancelCallback(), seam.get(), {}, 1.0f);
     }
     catch (const std::exception& e)
     {

@@ -34,7 +34,30 @@ LayerItemsCopyController::LayerItemsCopyController(QObject* parent)
         qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
         return;
     }
-    m_copyToAnnotationsEnabled = project->statistics() && project->statistics()->numAvailableImageLayers() > 0;
+    updateCopyOptions();
+}
+
+void LayerItemsCopyController::updateCopyOptions()
+{
+    Project* project = openProject();
+    if (!project) {
+        qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
+        return;
+    }
+    const bool enabled = project->statistics() && project->statistics()->numAvailableImageLayers() > 0;
+    if (enabled == m_copyToAnnotationsEnabled)
+        return;
+    m_copyToAnnotationsEnabled = enabled;
+    emit copyToAnnotationsEnabledChanged();
+}
+
+void LayerItemsCopyController::setLayerSelector(commonUI::utils::LayerSelector* selector)
+{
+    m_selector = selector;
+    if (!m_selector)
+        return;
+    m_selector->setLayerFilter([this](const AbstractLayer* layer) { return acceptsLayer(layer); });
+    m_selector->connectToProject();
 }
 
 LayerItemsCopyController::~LayerItemsCopyController() = default;
@@ -46,11 +69,7 @@ bool LayerItemsCopyController::acceptsLayer(const AbstractLayer* layer) const
 
 void LayerItemsCopyController::classBegin()
 {
-    m_selector = qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this));
-    if (!m_selector)
-        return;
-    m_selector->setLayerFilter([this](const AbstractLayer* layer) { return acceptsLayer(layer); });
-    m_selector->connectToProject();
+    setLayerSelector(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this)));
 }
 
 void LayerItemsCopyController::duplicateItem(const QUuid& id, Kind kind)

@@ -42,8 +42,11 @@ public:
     void copyItemToCheckedLayers(const QUuid& id, Kind kind);
     void copyAllToCheckedLayers(Kind kind);
 
+    // Whether the open project has an image layer with data to copy annotations to; the
+    // constructor asks once.
+    void updateCopyOptions();
     // For tests and C++ callers: the layer list that QML would attach.
-    void setLayerSelector(commonUI::utils::LayerSelector* selector) { m_selector = selector; }
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
 
 signals:
     void copyToAnnotationsEnabledChanged();

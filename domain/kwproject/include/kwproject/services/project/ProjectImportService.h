@@ -1,31 +1,66 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace data::storage {
 class Layer;
 }
+namespace helpers::progress {
+class ProgressUpdater;
+}
 
-// The import of a project kept in a legacy project folder into the projects Data folder: here the
-// annotation files (their obsolete layout converted, their attachments copied under new names)
-// and the store-wide conversion of annotation files still in the obsolete layout. Names read from
-// legacy files are used only as relative names inside the legacy Data folder.
+// The import of a project kept in a legacy project folder (a project file beside its "Data",
+// "Log" and "Export" folders and a "snapshot.png") into the current storage: new records with new
+// ids in the store, the data files copied into the projects Data folder under new names, the log,
+// snapshot and exports moved along. In the migrate mode the legacy folder is emptied afterwards
+// (what is left goes into a backup folder). Names read from legacy files are used only as
+// relative names inside the legacy folder, and destinations only as single names in the projects
+// folders: imported projects are made by other people.
+//
+// One object serves one import, on the thread that runs it.
 class ProjectImportService {
 public:
-    enum class ImportMode { COPY = 0, MOVE = 1 };
-    // Copies source to destination; true on success (a missing source counts as copied).
+    enum class ImportMode { Import = 0, Migrate = 1 };
+    enum class ProjectImportStatus { Success = 0, NotEnoughSpace = 1, GroupsFailed = 2, Failed = 3, Canceled = 4 };
+    // Copies source to destination without overwriting; true on success (a missing source counts
+    // as copied).
     using CopyFunction = std::function<bool(const QString& source, const QString& destination)>;
+    // The copy the application uses: a file is copied by the kernel (as cp does), never over an
+    // existing destination; a folder tree through the file service; a missing source is no error.
+    static bool copyWithoutOverwriting(const QString& source, const QString& destination);
+    // Bytes free at a path (for the disk-space check).
+    using SpaceProbe = std::function<qint64(const QString& path)>;
+
+    // What the migration adds on top of the legacy folder's size before it starts (500 MiB).
+    static constexpr qint64 kSpaceReserve = 524288000;
+    // The highest project version this build reads.
+    static constexpr int kHighestVersion = 31;
 
     ProjectImportService(const QString& projectsLocation, const QString& name, const QString& newId, ImportMode mode,
                          CopyFunction copyFunction);
+
+    // Migrates the legacy project of that project file, synchronously. Success, NotEnoughSpace,
+    // Failed or Canceled; what was already stored or copied before a failure stays.
+    ProjectImportStatus importLocalProject(const QString& projectFilePath, bool showProgress);
+    // Asks a running import to stop at its next check (any thread).
+    void cancel() { canceled = true; }
+    bool isCanceled() const { return canceled; }
+    // Replaces the free-space probe (tests).
+    void setSpaceProbe(SpaceProbe probe) { spaceProbe = std::move(probe); }
+
+    // Whether the projects location has room for the legacy folder plus the reserve.
+    bool checkSpaceForMigration(const QString& legacyFolder) const;
 
     // The file's root object and whether it was converted from the obsolete layout; nothing when
     // the file cannot be read as a JSON object.
@@ -38,11 +73,39 @@ public:
     // layer could not be stored with its converted file.
     static bool migrateLegacyAnnotationFiles();
 
-    // The legacy files to delete after a successful move.
+    // The legacy files to delete after a successful migration.
     const QStringList& itemsToDelete() const { return toDelete; }
 
+    // The record step: new records in the store, data files copied. 0 success, 2 a group could
+    // not be resolved or the project record is unreadable, 3 another failure, 4 canceled.
+    int migrateProjectData(QJsonObject& root, const QString& legacyDataFolder, double weight);
+
 private:
+    using UuidMap = QHash<QUuid, QUuid>;
+    using NameMap = QHash<QString, QString>;
+
     QString dataFolder() const;
+    void addItemToDelete(const QString& path);
+    void addProgress(double step);
+
+    std::pair<QJsonArray, bool> migrateLayerArray(UuidMap& layerUuids, NameMap& fileNames, const QString& legacyDataFolder,
+                                                  const QJsonArray& array, double step, bool excludeData);
+    bool migrateLayerDataFile(data::storage::Layer& record, NameMap& fileNames, const QUuid& newUuid,
+                              const QString& legacyDataFolder);
+    bool copySideFile(const QString& legacyDataFolder, const QString& sideName, const QString& legacyName,
+                      const QString& newName);
+    bool migrateShapefileFolder(const QString& folder, int layerType, QString& newName);
+    void importCustomIndex(QString& indexName, const QString& formula);
+    bool migrateVadudOravurov(const UuidMap& layerUuids, const QJsonArray& array);
+    bool resolveProjectGroups(QJsonObject& root);
+    static QUuid groupUuid(const QJsonObject& root, int kind);
+
+    bool moveProjectLog(const QString& legacyFolder);
+    bool migrateSnapshot(const QString& legacyFolder);
+    bool copyStoredSnapshot(const QJsonObject& root);
+    bool migrateExportFolder(const QString& legacyFolder);
+    bool deleteMigratedItems(const QString& legacyDataFolder);
+    bool backupRemainingFiles(const QString& legacyFolder);
 
     QString location;
     QString projectName;
@@ -50,4 +113,9 @@ private:
     ImportMode importMode;
     CopyFunction copy;
     QStringList toDelete;
+    std::atomic<bool> canceled{false};
+    SpaceProbe spaceProbe;
+    // Progress of the running import (none when it shows no progress).
+    std::shared_ptr<helpers::progress::ProgressUpdater> progress;
+    double progressDone = 0.0;
 };

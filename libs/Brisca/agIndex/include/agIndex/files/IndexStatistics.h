@@ -35,16 +35,30 @@ struct ValueConstraints {
 };
 
 // Statistics of the raster's band 0 over the whole raster (empty group) or inside the group's
-// polygons, tile by tile on the tiler's threads. A tile size of 0 picks whole file blocks.
-// The progress function returns false to cancel. Never throws: failures give the invalid result.
+// polygons, tile by tile on the tiler's threads (tiles that cannot touch the group are not read),
+// or over the pixels a group of lines passes through, window by window in the calling thread.
+// A tile size of 0 picks whole file blocks for areas and 1024 x 1024 windows for lines. Points or
+// mixed kinds log a warning. The progress function returns false to cancel. Never throws:
+// failures (an unreadable raster, a line leaving the raster, other than float pixels) are logged
+// and give the invalid result.
 Statistics computeStatistics(const std::string& path, const geometry::GeometryGroup<coordinates::LatLng>& group,
                              const ValueConstraints& constraints, const image::DimensionsT& tileSize,
                              const std::function<bool(float)>& progress, const imageio::ThreadCounts& threads);
 
-// The radially weighted band-0 value around a location (radius 0: the pixel's 3 x 3
-// neighbourhood); none outside the raster or where every weighted pixel is NaN.
+// The radially weighted band-0 value around a location: radius in metres rounded to whole pixels
+// r (at least 1), the (2r + 1)-pixel window around the nearest pixel weighted 2 - d^2 / e^2 below
+// e = (2r + 1) / 6 and (3e - d)^2 / (2e)^2 up to 3e, NaN pixels left out. None outside the raster
+// or where every weighted pixel is NaN; errors (other than float pixels, unreadable windows) are
+// logged and give none.
 std::optional<float> valueAtPoint(const std::string& path, const coordinates::LatLng& location, double radius);
 // The same with a reader already open (many points of one raster).
 std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordinates::LatLng& location, double radius);
+
+// The pixels of the segment from (r0, c0) to (r1, c1) (Bresenham, both ends included unless
+// skipFirst), read through windows of at most windowSize; f receives each band-0 value.
+// std::invalid_argument "line does not fully lie within the image" for an end outside the raster;
+// image::BadImageCast for other than float pixels.
+void walkSegment(imageio::GeoTiffReader& reader, const image::PixelCoordT& from, const image::PixelCoordT& to,
+                 const std::function<void(float)>& f, bool skipFirst, const image::DimensionsT& windowSize);
 
 } // namespace corv::agIndex

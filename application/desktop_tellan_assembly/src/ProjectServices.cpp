@@ -1,0 +1,208 @@
+#include "ProjectServices.h"
+
+#include "basemap_layer/BasemapLayerService.h"
+#include "core/ApplicationPaths.h"
+#include "desktop_common/controllers/ProjectToolbarController.h"
+#include "didar_adar/DidarAdarService.h"
+#include "import/ProcessingService.h"
+#include "kwmap/GeoCodingService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "plant_counting/PlantCountingService.h"
+
+#include "utils/Log.h"
+
+#include <QPointer>
+#include <QQmlPropertyMap>
+#include <QUrl>
+
+namespace application {
+
+namespace {
+
+constexpr const char* kBasemapPendingVisualType = "basemapPendingVisualType";
+
+// The toolbar acting on one open project.
+class ProjectToolbarWorkspace : public controllers::ProjectWorkspace {
+public:
+    explicit ProjectToolbarWorkspace(std::shared_ptr<Project> project) : project(std::move(project)) {}
+
+    ProjectState projectState() const override { return project->projectState(); }
+    void setProjectState(ProjectState state) override { project->setProjectState(state); }
+    void setMapDisplayMode(MapDisplayMode mode) override { project->setMapDisplayMode(mode); }
+
+    bool hasAnnotationBackend() const override { return project->annotationBackend() != nullptr; }
+    bool editingAnnotation() const override
+    {
+        return project->annotationBackend() && project->annotationBackend()->editingAnnotation();
+    }
+    void askForCancelAnnotation(std::function<void(notification::Option)> answer) override
+    {
+        if (AnnotationBackend* annotations = project->annotationBackend())
+            annotations->askForCancel(answer);
+    }
+    void addAnnotationStart(GeometryType type) override
+    {
+        if (AnnotationBackend* annotations = project->annotationBackend())
+            annotations->addAnnotationStart(type);
+    }
+    void addPolygonStart(geometry::VisualGeometryType type) override
+    {
+        if (AnnotationBackend* annotations = project->annotationBackend())
+            annotations->addPolygonStart(type);
+    }
+
+    bool hasBoundaryBackend() const override { return project->boundaryBackend() != nullptr; }
+    void addBoundaryStart(geometry::VisualGeometryType type) override
+    {
+        if (BoundaryBackend* boundaries = project->boundaryBackend())
+            boundaries->addBoundaryStart(type);
+    }
+
+    bool hasMeasurementBackend() const override { return project->measurementBackend() != nullptr; }
+    void enterMeasurementMode(GeometryType type) override
+    {
+        if (MeasurementBackend* measurement = project->measurementBackend())
+            measurement->enterMeasurementMode(type);
+    }
+
+private:
+    std::shared_ptr<Project> project;
+};
+
+// The annotation selected after an import, or null.
+AnnotationItem* selectedAnnotation(Project* project)
+{
+    AnnotationBackend* annotations = project ? project->annotationBackend() : nullptr;
+    AnnotationModel* model = annotations ? annotations->annotationModel() : nullptr;
+    return model ? model->selectedItem() : nullptr;
+}
+
+didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> project)
+{
+    didar_adar::DidarAdarService::ProjectAccess access;
+    // The magic tool's model writes its result; this build has no such model, so nothing is
+    // written and the export says it failed.
+    access.importAnnotations = [project](const QString& path) {
+        if (!project || !project->annotationBackend())
+            return false;
+        project->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path), geometry::VisualGeometryType::ANNOTATION);
+        return selectedAnnotation(project) != nullptr;
+    };
+    access.importBoundaries = [project](const QString& path, int visualType, std::function<void(int)> done) {
+        BoundaryBackend* boundaries = project ? project->boundaryBackend() : nullptr;
+        if (!boundaries) {
+            done(0);
+            return;
+        }
+        QObject::connect(boundaries, &BoundaryBackend::boundaryImportFinished, boundaries,
+                         [done = std::move(done)](int created) { done(created); }, Qt::SingleShotConnection);
+        boundaries->importBoundaries(QUrl::fromLocalFile(path), static_cast<geometry::VisualGeometryType>(visualType), true);
+    };
+    return access;
+}
+
+plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer<Project> project)
+{
+    plant_counting::PlantCountingService::ProjectAccess access;
+    access.projectId = [project] { return project ? project->id() : QString(); };
+    access.dataFolder = [] { return ApplicationPaths::projectsDataPath(); };
+    access.importAnnotation = [project](const QString& path) {
+        if (!project || !project->annotationBackend())
+            return -1;
+        project->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path), geometry::VisualGeometryType::ANNOTATION);
+        AnnotationItem* item = selectedAnnotation(project);
+        if (!item)
+            return -1;
+        const GeometryItem* geometry = item->geometry();
+        return geometry ? int(geometry->geoPoints().size()) : 0;
+    };
+    return access;
+}
+
+basemap_layer::BasemapLayerService::ProjectAccess basemapAccess(QPointer<Project> project)
+{
+    basemap_layer::BasemapLayerService::ProjectAccess access;
+    access.pendingVisualType = [project] {
+        return project && project->customProperties() ? project->customProperties()->value(kBasemapPendingVisualType)
+                                                      : QVariant();
+    };
+    access.setPendingVisualType = [project](int type) {
+        if (project)
+            project->setCustomProperty(QString::fromLatin1(kBasemapPendingVisualType), type);
+    };
+    access.installAreaValidator = [project](std::function<bool(double)> check) {
+        if (project && project->boundaryBackend())
+            project->boundaryBackend()->setAreaSizeValidator(std::move(check));
+    };
+    access.overlaySettings = [project] {
+        return project && project->mapOverlayController()
+                   ? QVariant::fromValue(project->mapOverlayController()->overlaySettings())
+                   : QVariant();
+    };
+    access.restoreOverlay = [project](const QVariant& settings) {
+        if (project && project->mapOverlayController() && settings.canConvert<MapOverlaySettings>())
+            project->mapOverlayController()->applyOverlaySettings(settings.value<MapOverlaySettings>());
+    };
+    return access;
+}
+
+} // namespace
+
+QStringList projectServiceNames()
+{
+    return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
+            QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("toolbarController"),
+            QStringLiteral("geoCodingService")};
+}
+
+std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
+{
+    if (!project)
+        return nullptr;
+    return std::make_shared<ProjectToolbarWorkspace>(std::move(project));
+}
+
+void attachProjectServices(const std::shared_ptr<Project>& project, const ProjectServicesContext& context)
+{
+    if (!project)
+        return;
+    Project* raw = project.get();
+    QPointer<Project> weak(raw);
+
+    auto* magicTool = new didar_adar::DidarAdarService(context.toolImageProvider, magicToolAccess(weak),
+                                                       context.busyStateController);
+    QObject::connect(raw, &Project::projectStateChanged, magicTool, &didar_adar::DidarAdarService::onProjectStateChanged);
+    raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
+
+    auto* plantCounting = new plant_counting::PlantCountingService(context.toolImageProvider, plantCountingAccess(weak));
+    QObject::connect(raw, &Project::projectStateChanged, plantCounting,
+                     &plant_counting::PlantCountingService::onProjectStateChanged);
+    raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));
+
+    auto* basemap = new basemap_layer::BasemapLayerService(basemapAccess(weak));
+    QObject::connect(raw, &Project::projectStateAboutToBeChanged, basemap,
+                     &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
+    QObject::connect(raw, &Project::projectStateChanged, basemap, &basemap_layer::BasemapLayerService::onProjectStateChanged);
+    raw->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant::fromValue<QObject*>(basemap));
+
+    raw->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(raw)));
+
+    // The toolbar acts on the project open at the moment of a click.
+    auto* toolbar = new controllers::ProjectToolbarController([] {
+        return projectWorkspace(ProjectService::instance()->currentProject());
+    });
+    raw->setCustomProperty(QStringLiteral("toolbarController"), QVariant::fromValue<QObject*>(toolbar));
+
+    raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService()));
+    CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
+}
+
+} // namespace application

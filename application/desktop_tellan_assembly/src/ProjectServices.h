@@ -1,0 +1,34 @@
+#pragma once
+
+#include "desktop_common/controllers/ProjectToolbarController.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class BusyStateController;
+class Project;
+
+namespace application {
+
+// What the application hands to the services of every opened project.
+struct ProjectServicesContext {
+    // The image provider of the magic tool and plant counting (null in a headless run).
+    QObject* toolImageProvider = nullptr;
+    BusyStateController* busyStateController = nullptr;
+};
+
+// The names under which an opened project publishes its services for QML, in the order they are
+// made ("AppManager.currentProject.customProperties.<name>").
+QStringList projectServiceNames();
+
+// Makes the per-project services of the project and publishes them in its custom properties. The
+// project owns them from then on: they go with it.
+void attachProjectServices(const std::shared_ptr<Project>& project, const ProjectServicesContext& context);
+
+// The toolbar's view of an open project. It keeps the project alive while a click's action is
+// pending (an annotation question answered later).
+std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project);
+
+} // namespace application

@@ -1,0 +1,200 @@
+// The services every opened project gets from the facade, and the project toolbar acting on the
+// real open project through them.
+#include "ApplicationFacade.h"
+#include "ProjectServices.h"
+
+#include "basemap_layer/BasemapLayerService.h"
+#include "desktop_common/controllers/ProjectToolbarController.h"
+#include "didar_adar/DidarAdarService.h"
+#include "common/Product.h"
+#include "core/ApplicationSettings.h"
+#include "kwproject/entities/Project.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/MixpanelService.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "plant_counting/PlantCountingService.h"
+#include "testing/SandboxedHome.h"
+
+#include "TestApplication.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlPropertyMap>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+
+QObject* service(Project& project, const QString& name)
+{
+    return project.customProperties()->value(name).value<QObject*>();
+}
+
+struct FacadeFixture : ::testing::Test {
+    tillora::testing::SandboxedHome home;
+    std::unique_ptr<application::ApplicationFacade> facade;
+    void SetUp() override
+    {
+        ensureApplication();
+        facade = std::make_unique<application::ApplicationFacade>(nullptr);
+        facade->init();
+    }
+    void TearDown() override
+    {
+        ProjectService::instance()->unloadCurrentProject();
+        facade.reset();
+    }
+    std::shared_ptr<Project> open(const QString& name)
+    {
+        ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), name, {}));
+        return ProjectService::instance()->currentProject();
+    }
+};
+
+TEST_F(FacadeFixture, EveryOpenedProjectGetsItsOwnServicesBeforeQmlHears)
+{
+    // When QML hears of the new project its services are already there.
+    QStringList seenByQml;
+    QObject::connect(facade.get(), &application::ApplicationFacade::currentProjectChanged, facade.get(), [&] {
+        if (auto* project = qobject_cast<Project*>(facade->currentProject()))
+            for (const QString& name : application::projectServiceNames())
+                if (service(*project, name))
+                    seenByQml << name;
+    });
+    auto first = open("First");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(seenByQml, application::projectServiceNames());
+    EXPECT_TRUE(qobject_cast<didar_adar::DidarAdarService*>(service(*first, "didarAdarService")));
+    EXPECT_TRUE(qobject_cast<plant_counting::PlantCountingService*>(service(*first, "plantCountingService")));
+    EXPECT_TRUE(qobject_cast<basemap_layer::BasemapLayerService*>(service(*first, "basemapLayerService")));
+    EXPECT_TRUE(qobject_cast<application::controllers::ProjectToolbarController*>(service(*first, "toolbarController")));
+    QPointer<QObject> firstToolbar = service(*first, "toolbarController");
+
+    // Another project: a fresh set on the new one; the first project's go with it.
+    first.reset();
+    auto second = open("Second");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(firstToolbar.isNull());
+    for (const QString& name : application::projectServiceNames())
+        EXPECT_TRUE(service(*second, name)) << name.toStdString();
+
+    // No project: nothing attached, the last one's services gone with it.
+    QPointer<QObject> secondToolbar = service(*second, "toolbarController");
+    second.reset();
+    ProjectService::instance()->unloadCurrentProject();
+    EXPECT_EQ(facade->currentProject(), nullptr);
+    EXPECT_TRUE(secondToolbar.isNull());
+}
+
+TEST_F(FacadeFixture, ToolbarActsOnTheOpenProject)
+{
+    auto project = open("Toolbar");
+    ASSERT_TRUE(project);
+    auto* toolbar = qobject_cast<application::controllers::ProjectToolbarController*>(service(*project, "toolbarController"));
+    ASSERT_TRUE(toolbar);
+    QSignalSpy processed(toolbar, &application::controllers::ProjectToolbarController::buttonClickProcessed);
+    QSignalSpy canceled(toolbar, &application::controllers::ProjectToolbarController::buttonClickCanceled);
+    QSignalSpy states(project.get(), &Project::projectStateChanged);
+
+    using Button = application::ProjectToolbarButtonId;
+    using State = application::ProjectState;
+    struct Row {
+        Button button;
+        State state;
+        application::MapDisplayMode display;  // INVALID: not looked at
+    };
+    const Row rows[] = {
+        {Button::IMPORT, State::IMPORT, application::MapDisplayMode::INVALID},
+        {Button::MEASURE_AREA, State::MEASURE, application::MapDisplayMode::INVALID},
+        {Button::DOUBLE_SCREEN, State::COMPARE, application::MapDisplayMode::INVALID},
+        {Button::DOUBLE_SCREEN, State::COMPARE, application::MapDisplayMode::DOUBLE},
+        {Button::SPLIT_SCREEN, State::COMPARE, application::MapDisplayMode::SPLIT},
+        {Button::BOUNDARY, State::BOUNDARY, application::MapDisplayMode::INVALID},
+        {Button::DEFAULT_VIEW, State::DEFAULT, application::MapDisplayMode::INVALID},
+    };
+    int expected = 0;
+    for (const Row& row : rows) {
+        toolbar->buttonClicked(row.button);
+        ++expected;
+        EXPECT_EQ(processed.size(), expected) << int(row.button);
+        EXPECT_EQ(processed.last().at(0).value<Button>(), row.button);
+        EXPECT_EQ(project->projectState(), row.state) << int(row.button);
+        if (row.display != application::MapDisplayMode::INVALID)
+            EXPECT_EQ(project->mapDisplayMode(), row.display) << int(row.button);
+    }
+    EXPECT_GE(states.size(), 5);
+    EXPECT_EQ(canceled.size(), 0);
+
+    // An invalid button does nothing and says nothing.
+    toolbar->buttonClicked(Button::INVALID);
+    EXPECT_EQ(processed.size(), expected);
+}
+
+TEST(ProjectServices, NullProjectGetsNothing)
+{
+    ensureApplication();
+    application::attachProjectServices(nullptr, {});
+    EXPECT_EQ(application::projectWorkspace(nullptr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using application::mixpanel::keyText;
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+// The events sent, by name, with their properties.
+QList<QMultiMap<QString, QVariant>> sentEvents(const QSignalSpy& spy, MixpanelEventType type)
+{
+    QList<QMultiMap<QString, QVariant>> events;
+    for (const auto& call : spy)
+        if (call.at(0).toString() == keyText(type))
+            events << call.at(1).value<QMultiMap<QString, QVariant>>();
+    return events;
+}
+
+TEST_F(FacadeFixture, SessionStartReportsOnceAndAnUpdateOnlyWhenTheVersionChanged)
+{
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    settings->setLastApplicationVersion(QString());
+    if (!Product::instance())
+        QCoreApplication::setApplicationVersion("1.2.3");
+
+    // First session of the installation: an update from nothing, the version remembered.
+    facade->reportSessionStart();
+    const auto started = sentEvents(sent, MixpanelEventType::SESSION_STARTED);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started.first().contains(keyText(MixpanelProperty::SESSION_START_DATE)));
+    EXPECT_EQ(started.first().value(keyText(MixpanelProperty::NUMBER_OF_DASHBOARD_PROJECTS)).toInt(), 0);
+    EXPECT_FALSE(started.first().value(keyText(MixpanelProperty::APPLICATION_ID)).toString().isEmpty());
+    const auto updated = sentEvents(sent, MixpanelEventType::APPLICATION_UPDATED);
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_EQ(updated.first().value(keyText(MixpanelProperty::OLD_APPLICATION_VERSION)).toString(), QString());
+    const QString version = updated.first().value(keyText(MixpanelProperty::NEW_APPLICATION_VERSION)).toString();
+    EXPECT_EQ(settings->lastApplicationVersion(), version);
+    EXPECT_TRUE(MixpanelEventsHelper::isPending(MixpanelEventType::SESSION_ENDED));
+
+    // The next session of the same version: no update.
+    facade->reportSessionStart();
+    EXPECT_EQ(sentEvents(sent, MixpanelEventType::SESSION_STARTED).size(), 2);
+    EXPECT_EQ(sentEvents(sent, MixpanelEventType::APPLICATION_UPDATED).size(), 1);
+
+    // An older version stored: reported as the update's old version, and a new installation id.
+    settings->setLastApplicationVersion("0.9.0");
+    const QString idBefore = settings->applicationId();
+    facade->reportSessionStart();
+    const auto again = sentEvents(sent, MixpanelEventType::APPLICATION_UPDATED);
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(again.last().value(keyText(MixpanelProperty::OLD_APPLICATION_VERSION)).toString(), "0.9.0");
+    EXPECT_NE(settings->applicationId(), idBefore);
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::SESSION_ENDED);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "export/ExportEnums.h"
+
+namespace application::exports {
+
+double scaleDivisor(ImageScale scale)
+{
+    switch (scale) {
+    case ImageScale::SCALE_25:
+        return 4.0;
+    case ImageScale::SCALE_50:
+        return 2.0;
+    default:
+        return 1.0;
+    }
+}
+
+FileExtensionHelper::Extension imageFormatExtension(ImageFormat format)
+{
+    return format == ImageFormat::JPEG ? FileExtensionHelper::Extension::JPG : FileExtensionHelper::Extension::PNG;
+}
+
+QPageSize toPageSize(PaperSize size)
+{
+    return size == PaperSize::Letter ? QPageSize(QPageSize::Letter) : QPageSize(QPageSize::A4);
+}
+
+void registerExportMetaTypes()
+{
+    qRegisterMetaType<GeometryFormat>("application::exports::GeometryFormat");
+    qRegisterMetaType<ShapefileFormat>("application::exports::ShapefileFormat");
+    qRegisterMetaType<ImageFormat>("application::exports::ImageFormat");
+    qRegisterMetaType<ImageScale>("application::exports::ImageScale");
+    qRegisterMetaType<LayerExportType>("application::exports::LayerExportType");
+    qRegisterMetaType<SnapshotExportType>("application::exports::SnapshotExportType");
+    qRegisterMetaType<SnapshotLabelSize>("application::exports::SnapshotLabelSize");
+    qRegisterMetaType<OverviewsType>("application::exports::OverviewsType");
+    qRegisterMetaType<PaperSize>("application::exports::PaperSize");
+}
+
+} // namespace application::exports

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/VectorGeometry.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class ImageLayer;
+class LayersListFilterModel;
+class Project;
+
+// What QML sees of any step-by-step tool controller: the current step, the number of steps and
+// whether the next step may be taken.
+class StateControllerBase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int stateIndex READ stateIndex NOTIFY stateChanged)
+    Q_PROPERTY(int currentState READ currentState NOTIFY stateChanged)
+    Q_PROPERTY(bool canGoToNextState READ canGoToNextState NOTIFY canGoToNextStateChanged)
+    Q_PROPERTY(int totalStates READ totalStates NOTIFY totalStatesChanged)
+public:
+    explicit StateControllerBase(QObject* parent = nullptr) : QObject(parent) {}
+
+signals:
+    void stateChanged();
+    void canGoToNextStateChanged();
+    void totalStatesChanged();
+
+public slots:
+    virtual int stateIndex() const = 0;
+    virtual int currentState() const = 0;
+    virtual int totalStates() const = 0;
+    virtual void goToNextState() = 0;
+    virtual bool canGoToNextState() const = 0;
+    virtual void exitMode() = 0;
+};
+
+// What the step-by-step tool back ends share (magic tool, plant counting, targeted operations):
+// the open project, the source layers offered in the first step, the result layer's name, the
+// boundaries and obstacles chosen for the tool, leaving the tool, and the question asked before
+// work is thrown away. The most recently made back end is the project's active one.
+class MultiStateBackend : public StateControllerBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Only creatable in c++")
+public:
+    // One chosen boundary or obstacle: its kind, its id and its geometries.
+    struct BoundaryGeometry {
+        int kind = 0;
+        QUuid id;
+        core::geometry::GeometryGroup geometries;
+    };
+
+    // Needs an open project (the project service's current one).
+    explicit MultiStateBackend(QObject* parent = nullptr);
+    ~MultiStateBackend() override;
+
+    // Offers the project's layers of the filter (a LayersListFilterModel filter) as source layers.
+    void createSourceLayersModel(int filter);
+    LayersListFilterModel* sourceLayersModel() const { return sourceModel; }
+    void setSelectedLayer(int row);
+    void setLayerName(const QString& name);
+    QString layerName() const { return resultName; }
+    // The project's selected layer when it is an image layer.
+    ImageLayer* selectedImageLayer() const;
+    void setBoundaryItems(const QList<QObject*>& items) { boundaryItems = items; }
+    void setBoundaryGeometries(const QList<BoundaryGeometry>& geometries) { boundaryGeometries = geometries; }
+    const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
+    const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }
+    QUuid previousLayer() const { return previousLayerId; }
+    Project* project() const { return openProject; }
+
+signals:
+    void aboutToExit();
+    void sourceLayersModelChanged();
+
+public slots:
+    void exitMode() override;
+    virtual bool exitCurrentState() { return false; }
+    // Asks before work is thrown away; true when a question was asked (the caller goes on only
+    // from `onDecision`). The base class asks nothing.
+    virtual bool confirmDiscardOnClose(std::function<void(bool)> onDecision)
+    {
+        Q_UNUSED(onDecision);
+        return false;
+    }
+
+protected:
+    // The labelling-tool exit question; `decided` gets true only for YES.
+    void askExitConfirmation(std::function<void(bool)> decided);
+
+private:
+    QList<QObject*> boundaryItems;
+    QList<BoundaryGeometry> boundaryGeometries;
+    LayersListFilterModel* sourceModel = nullptr;
+    QString resultName;
+    QUuid previousLayerId;
+    QPointer<Project> openProject;
+};

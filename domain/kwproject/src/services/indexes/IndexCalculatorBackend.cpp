@@ -1,0 +1,694 @@
+#include "kwproject/services/indexes/IndexCalculatorBackend.h"
+
+#include "common/storage/Boundary.h"
+#include "coordinates/GeoImageTransform.h"
+#include "coordinates/GeolocatedImage.h"
+#include "core/ApplicationPaths.h"
+#include "core/DisplayTexts.h"
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "core/ProgressService.h"
+#include "core/StorageProvider.h"
+#include "image/Histogram.h"
+#include "imageio/RegionReader.h"
+#include "json_storage/DataStorageInterface.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/ColorModes.h"
+#include "kwimage/FileAccessLocks.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/HistogramLegendData.h"
+#include "kwimage/ImageConverter.h"
+#include "kwimage/ImageManager.h"
+#include "kwmap/MapImageData.h"
+#include "kwproject/models/CustomIndexModel.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/ListModels.h"
+#include "kwproject/services/indexes/IndexFiles.h"
+#include "kwproject/services/project/LayerService.h"
+#include "localization/LocalizationService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QThread>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace {
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+using corv::image::BandType;
+constexpr const char* kLog = "IndexCalculator: ";
+constexpr int kNameRole = Qt::UserRole + 1;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("IndexCalculatorBackend", text);
+}
+
+QString layerTypeKey(application::LayerType type)
+{
+    const char* key = QMetaEnum::fromType<application::LayerType>().valueToKey(static_cast<int>(type));
+    return QString::fromLatin1(key ? key : "");
+}
+
+// Names and formulas compare without regard to case and runs of white space.
+bool sameText(const QString& a, const QString& b)
+{
+    return a.simplified().toLower() == b.simplified().toLower();
+}
+
+QString errorText(int code, const QString& current)
+{
+    switch (code) {
+    case 0:
+        return {};
+    case 1:
+        return tr("Invalid character");
+    case 2:
+        return tr("Invalid formula");
+    case 6:
+        return tr("Missing brackets");
+    case 7:
+    case 8:
+        return tr("Incorrect brackets");
+    case 9:
+        return tr("Incorrect argument count");
+    case 11:
+        return tr("Unexpected symbol");
+    case 13:
+        return tr("Variable not available");
+    case 3:
+    case 4:
+    case 5:
+    case 10:
+    case 12:
+    case 14:
+        return tr("Syntax error");
+    default:
+        return current;
+    }
+}
+
+// An index layer's image with exactly one grey band: its band is the variable "index".
+bool isSingleGreyIndex(const ImageLayer* layer, const std::vector<corv::image::BandInfo>& bands)
+{
+    return layer && layer->imageLayerType() == application::ImageLayerType::INDEX && bands.size() == 1 &&
+           bands.front().type == BandType::Gray;
+}
+
+} // namespace
+
+// What a preview computed on the pool, applied to the map objects in the back end's thread.
+struct IndexCalculatorBackend::PreviewResult {
+    int generation = 0;
+    QString formula;
+    QPointer<ImageLayer> source;
+    corv::geoimage::GeoImageTransform transform;
+    QImage image;
+    QImage shader;
+    corv::image::Histogram<std::uint64_t> histogram;
+    std::pair<double, double> tails;
+};
+
+IndexCalculatorBackend::IndexCalculatorBackend(QAbstractItemModel* layersModel, AbstractLayer* initial,
+                                               std::shared_ptr<ImageManager> imageManager, QObject* parent)
+    : QObject(parent),
+      initialLayer(initial),
+      sources(new LayersListFilterModel(layersModel, initial, LayersListFilterModel::IMAGE_LAYERS, this)),
+      images(std::move(imageManager)),
+      storedFormulas(new CustomIndexModel(this)),
+      previewId(QUuid::createUuid()),
+      previewImage(new MapImageData()),
+      previewLegend(new HistogramLegendData(this)),
+      previewColors(new ColorMapData(application::ColorMode::RED_GREEN, application::ColorMapEqualizationMode::DISABLED,
+                                     application::ColorMapOutOfBoundsMode::TRANSPARENT,
+                                     {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()},
+                                     this))
+{
+    connect(this, &IndexCalculatorBackend::formulaChanged, this, &IndexCalculatorBackend::validateFormula,
+            Qt::QueuedConnection);
+    connect(this, &IndexCalculatorBackend::indexNameChanged, this, &IndexCalculatorBackend::updateIndexNameFilterString);
+    connect(sources, &AbstractLayerFilterModel::selectedIndexChanged, this, &IndexCalculatorBackend::takeSourceSnapshot);
+    takeSourceSnapshot();
+    clearPreview();
+    loadStoredFormulas();
+}
+
+IndexCalculatorBackend::~IndexCalculatorBackend()
+{
+    showInitialLayer();
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION);
+    removePreviewImage();
+    {
+        std::lock_guard<std::mutex> guard(sourceMutex);
+        previewSource.reset();
+    }
+    delete previewImage;
+}
+
+QAbstractItemModel* IndexCalculatorBackend::sourceLayersModel() const
+{
+    return sources;
+}
+
+QAbstractItemModel* IndexCalculatorBackend::customIndexFilterModel() const
+{
+    return storedFilter;
+}
+
+QStringList IndexCalculatorBackend::keyWords() const
+{
+    static const QStringList keys = QStringList{QStringLiteral("C")} + indexes::customIndexKeywords();
+    return keys;
+}
+
+QString IndexCalculatorBackend::indexName() const
+{
+    std::lock_guard<std::mutex> guard(textMutex);
+    return name;
+}
+
+void IndexCalculatorBackend::setIndexName(const QString& value)
+{
+    const QString simplified = value.simplified();
+    {
+        std::lock_guard<std::mutex> guard(textMutex);
+        if (simplified == name)
+            return;
+        name = simplified;
+    }
+    emit indexNameChanged();
+}
+
+QString IndexCalculatorBackend::formula() const
+{
+    std::lock_guard<std::mutex> guard(textMutex);
+    return text;
+}
+
+void IndexCalculatorBackend::setFormula(const QString& value)
+{
+    {
+        std::lock_guard<std::mutex> guard(textMutex);
+        if (value == text)
+            return;
+        text = value;
+    }
+    emit formulaChanged();
+}
+
+void IndexCalculatorBackend::setFormulaError(const QString& value)
+{
+    if (value == error)
+        return;
+    error = value;
+    emit formulaErrorChanged();
+}
+
+void IndexCalculatorBackend::setFormulaErrorPosition(int position)
+{
+    if (position == errorPosition)
+        return;
+    errorPosition = position;
+    emit formulaErrorPositionChanged();
+}
+
+void IndexCalculatorBackend::setPreviewed(bool value)
+{
+    if (value == previewed)
+        return;
+    previewed = value;
+    emit previewedFormulaChanged();
+}
+
+ImageLayer* IndexCalculatorBackend::selectedSourceLayer() const
+{
+    return sources->selectedImageLayer();
+}
+
+void IndexCalculatorBackend::showInitialLayer()
+{
+    if (auto* layer = qobject_cast<ImageLayer*>(initialLayer.data()); layer && layer->mapImageData())
+        layer->mapImageData()->setVisible(true);
+}
+
+void IndexCalculatorBackend::setSelectedSourceLayer(int row)
+{
+    showInitialLayer();
+    sources->setSelectedIndex(row);
+    clearPreview();
+    updateBandNames();
+}
+
+std::vector<corv::image::BandInfo> IndexCalculatorBackend::sourceBandInfos() const
+{
+    ImageLayer* source = selectedSourceLayer();
+    const auto image = source && images ? images->geoTiffImage(source->id()) : nullptr;
+    if (!image)
+        return {};
+    std::vector<corv::image::BandInfo> bands = image->bandInfos();
+    if (isSingleGreyIndex(source, bands))
+        bands.front().type = BandType::Index;
+    return bands;
+}
+
+void IndexCalculatorBackend::takeSourceSnapshot()
+{
+    SourceSnapshot taken;
+    if (ImageLayer* source = selectedSourceLayer()) {
+        const auto image = images ? images->geoTiffImage(source->id()) : nullptr;
+        taken.layer = source;
+        taken.id = source->id();
+        taken.fileName = source->fileName();
+        taken.processingOptions = source->processingOptions();
+        taken.layerType = source->layerType();
+        taken.greyIndex = image && isSingleGreyIndex(source, image->bandInfos());
+    }
+    std::lock_guard<std::mutex> guard(textMutex);
+    snapshot = taken;
+}
+
+IndexCalculatorBackend::SourceSnapshot IndexCalculatorBackend::sourceSnapshot() const
+{
+    std::lock_guard<std::mutex> guard(textMutex);
+    return snapshot;
+}
+
+QString IndexCalculatorBackend::evaluatedFormula() const
+{
+    const QString user = formula();
+    if (!sourceSnapshot().greyIndex)
+        return user;
+    static const QRegularExpression word(QStringLiteral("\\bindex\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString evaluated = user;
+    return evaluated.replace(word, QStringLiteral("gray"));
+}
+
+void IndexCalculatorBackend::updateBandNames()
+{
+    const auto bands = sourceBandInfos();
+    const QStringList variables = indexes::bandVariableNames(bands);
+    if (variables != names) {
+        names = variables;
+        emit bandNamesChanged();
+    }
+    updateBandsInfo(bands);
+}
+
+void IndexCalculatorBackend::updateBandsInfo(const std::vector<corv::image::BandInfo>& bands)
+{
+    if (LocalizationService::measurementSystem() == application::MeasurementSystem::METRIC) {
+        unitNotes.clear();
+        return;
+    }
+    const QString thermalUnit = QLocale().toString(0.01, 'f', 2) + QStringLiteral(" K");
+    unitNotes.clear();
+    for (const auto& band : bands) {
+        QString variable;
+        QString unit;
+        if (band.type == BandType::Dsm) {
+            variable = QStringLiteral("dsm");
+            unit = QStringLiteral("m");
+        } else if (band.type == BandType::ThermalIr) {
+            variable = QStringLiteral("thermal");
+            unit = thermalUnit;
+        } else {
+            continue;
+        }
+        const QString note =
+            tr("The variable \"%1\" has the metric unit \"%2\" when evaluating the formula.").arg(variable, unit);
+        if (!unitNotes.contains(note))
+            unitNotes.append(note);
+    }
+    emit bandsInfoChanged();
+}
+
+void IndexCalculatorBackend::validateFormula()
+{
+    const QString current = formula();
+    const indexes::FormulaStatus status = indexes::validateCustomFormula(sourceBandInfos(), current);
+    setFormulaError(errorText(status.code, error));
+    setFormulaErrorPosition(status.position < current.size() ? status.position : -1);
+    if (!current.isEmpty() && !error.isEmpty())
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                                               MixpanelProperty::INVALID_FORMULA_COUNT, 1,
+                                               MixpanelEventsHelper::PropertyUpdateMode::Add);
+    setPreviewed(false);
+}
+
+void IndexCalculatorBackend::updateIndexNameFilterString()
+{
+    if (storedFilter)
+        storedFilter->setFilterFixedString(indexName());
+}
+
+void IndexCalculatorBackend::clearPreview()
+{
+    ++previewGeneration; // previews still running are dropped when they finish
+    setFormula(QString());
+    setPreviewed(false);
+    setFormulaErrorPosition(0);
+    setFormulaError(tr("Invalid formula"));
+    {
+        std::lock_guard<std::mutex> guard(sourceMutex);
+        previewSource.reset();
+    }
+    removePreviewImage();
+    previewImage->setImageSource(QString());
+    previewColors->setColorConversionShaderImageSource(QString());
+}
+
+void IndexCalculatorBackend::removePreviewImage()
+{
+    if (previewImage && !previewImage->imageSource().isEmpty() && images)
+        images->removeQImage(previewId);
+}
+
+void IndexCalculatorBackend::infoIconClicked()
+{
+    MixpanelEventsHelper::setEventFlag(MixpanelEventType::CUSTOM_INDEX_GENERATION, MixpanelProperty::INFO_UI_CLICKED);
+}
+
+void IndexCalculatorBackend::startCustomIndexEvent(const QString& projectId)
+{
+    MixpanelEventsHelper::startEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                                     {{MixpanelProperty::PROJECT_ID, projectId},
+                                      {MixpanelProperty::CUSTOM_INDEX_GENERATION_FORMULA, QString()},
+                                      {MixpanelProperty::PREVIEW_CLICKED, false},
+                                      {MixpanelProperty::INDEX_GENERATION_FINISHED, false},
+                                      {MixpanelProperty::INVALID_FORMULA_COUNT, 0},
+                                      {MixpanelProperty::PROCESSING_TIME, -1},
+                                      {MixpanelProperty::SOURCE_LAYER_TYPE, QString()},
+                                      {MixpanelProperty::MAP_GSD, -1},
+                                      {MixpanelProperty::INFO_UI_CLICKED, false},
+                                      {MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION, false},
+                                      {MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION, 0}});
+}
+
+// --- stored formulas ---
+
+void IndexCalculatorBackend::loadStoredFormulas()
+{
+    QList<CustomIndexModel::Entry> entries;
+    if (const auto storage = StorageProvider::storage()) {
+        const auto records = storage->indexFormulas();
+        entries.reserve(static_cast<qsizetype>(records.size()));
+        for (const auto& record : records) {
+            if (!record)
+                continue;
+            if (record->uuid().isNull()) {
+                CORV_LOG(corv::log::Error) << kLog << "Could not retrieve custom index formula id "
+                                           << record->uuid().toString().toStdString();
+                continue;
+            }
+            entries.append({record->displayName(), record->formula(), record->uuid()});
+        }
+    }
+    storedFormulas->setItems(entries);
+    storedFilter = new QSortFilterProxyModel(this);
+    storedFilter->setSourceModel(storedFormulas);
+    storedFilter->setFilterRole(kNameRole);
+}
+
+bool IndexCalculatorBackend::isIndexDuplicate(const QString& candidateName, const QString& candidateFormula) const
+{
+    for (int row = 0; row < storedFormulas->rowCount(); ++row) {
+        const QModelIndex index = storedFormulas->index(row);
+        if (!sameText(storedFormulas->data(index, CustomIndexModel::NameRole).toString(), candidateName))
+            continue;
+        return !sameText(storedFormulas->data(index, CustomIndexModel::FormulaRole).toString(), candidateFormula);
+    }
+    return false;
+}
+
+QUuid IndexCalculatorBackend::findStoredFormulaId() const
+{
+    const QString currentName = indexName();
+    const QString currentFormula = formula();
+    for (int row = 0; row < storedFormulas->rowCount(); ++row) {
+        const QModelIndex index = storedFormulas->index(row);
+        if (sameText(storedFormulas->data(index, CustomIndexModel::NameRole).toString(), currentName) &&
+            sameText(storedFormulas->data(index, CustomIndexModel::FormulaRole).toString(), currentFormula))
+            return storedFormulas->data(index, CustomIndexModel::IdRole).value<QUuid>();
+    }
+    return {};
+}
+
+void IndexCalculatorBackend::saveFormulaToDatabase()
+{
+    const QString currentName = indexName();
+    const QString currentFormula = formula();
+    if (currentName.isEmpty() || currentFormula.isEmpty()) {
+        CORV_LOG(corv::log::Error) << kLog << "Invalid custom index will not be saved to global database";
+        return;
+    }
+    data::storage::IndexFormula record;
+    const QUuid stored = findStoredFormulaId();
+    record.setUuid(stored.isNull() ? QUuid::createUuid() : stored);
+    record.setDisplayName(currentName);
+    record.setFormula(currentFormula);
+    const auto storage = StorageProvider::storage();
+    if (!storage || !storage->saveIndexFormula(record))
+        CORV_LOG(corv::log::Error) << kLog << "Failed to save custom index " << currentName.toStdString()
+                                   << " to global database";
+}
+
+void IndexCalculatorBackend::deleteCustomIndexFromDatabase(const QUuid& id)
+{
+    const CustomIndexModel::Entry* entry = storedFormulas->itemById(id);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to find custom index with id " << id.toString().toStdString();
+        return;
+    }
+    auto message = NotificationService::notificationWithArgument(
+        notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_CUSTOM_INDEX, entry->name);
+    QPointer<IndexCalculatorBackend> self(this);
+    message.optionCallbacks.insert(notification::YES, [self, id] {
+        if (const auto storage = StorageProvider::storage())
+            storage->removeIndexFormula(id);
+        if (self)
+            self->storedFormulas->removeById(id);
+    });
+    NotificationService::publish(message);
+}
+
+// --- preview ---
+
+std::shared_ptr<corv::geoimage::GeolocatedImage> IndexCalculatorBackend::readPreviewSource(const QString& path)
+{
+    const int generation = previewGeneration;
+    {
+        std::lock_guard<std::mutex> guard(sourceMutex);
+        if (previewSource) {
+            CORV_LOG(corv::log::Debug) << kLog << "No need to read preview source image";
+            return previewSource;
+        }
+    }
+    CORV_LOG(corv::log::Debug) << kLog << "Reading preview source image";
+    std::shared_ptr<corv::geoimage::GeolocatedImage> read;
+    try {
+        if (!indexes::opensAsGeoTiff(path))
+            throw std::runtime_error("not a GeoTIFF file: " + path.toStdString());
+        const auto lock = fileaccess::lockForReading(path);
+        corv::imageio::GeoTiffRegionReader reader(path.toStdString(), 1);
+        const double bands = static_cast<double>(std::max<std::size_t>(1, reader.reader().bandCount()));
+        read = reader.read(reader.requestForMaxMegapixels(20.0 / bands));
+    } catch (const std::exception& failure) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to read image for preview because: " << failure.what();
+        return nullptr;
+    }
+    if (!read) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to read preview source image";
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> guard(sourceMutex);
+    if (generation == previewGeneration) // not dropped meanwhile
+        previewSource = read;
+    return read;
+}
+
+bool IndexCalculatorBackend::computePreview(QThread* target)
+{
+    Q_UNUSED(target) // the map objects are made in the back end's thread
+    QElapsedTimer timer;
+    timer.start();
+    auto result = std::make_shared<PreviewResult>();
+    result->generation = previewGeneration;
+    const SourceSnapshot source = sourceSnapshot();
+    std::shared_ptr<corv::geoimage::GeolocatedImage> sourceImage;
+    if (!source.id.isNull() && indexes::isSafeLayerFileName(source.fileName))
+        sourceImage = readPreviewSource(ApplicationPaths::projectsDataPath() + source.fileName);
+    if (!sourceImage || !sourceImage->image()) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot read geoTiff for preview";
+        return false;
+    }
+    result->source = source.layer;
+    result->formula = formula();
+    const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), evaluatedFormula());
+    if (!index) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot calculate custom index for preview";
+        return false;
+    }
+    result->image = ImageConverter::toQImage(*index, {}, 0.0f, 0.0f, false);
+    if (result->image.isNull()) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot convert preview image to QImage";
+        return false;
+    }
+    result->transform = corv::geoimage::GeoImageTransform(sourceImage->transform());
+    result->histogram = corv::image::bandHistogram(*index, 0, 256);
+    result->tails = corv::image::histogramQuantiles(result->histogram, 0.01f, 0.99f);
+    const double pixelSize = result->transform.pixelSizeInMeters();
+    const auto rows = static_cast<double>(sourceImage->transform().rows);
+    const auto cols = static_cast<double>(sourceImage->transform().cols);
+    {
+        // The colour table of the preview's colour map, worked out here on a copy of its settings.
+        ColorMapData colors(application::ColorMode::RED_GREEN, application::ColorMapEqualizationMode::DISABLED,
+                            application::ColorMapOutOfBoundsMode::TRANSPARENT,
+                            {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()});
+        colors.updateImageBasedProperties({result->histogram.min, result->histogram.max}, result->tails, pixelSize,
+                                          rows, cols);
+        colors.setUserSetMinValue(result->tails.first);
+        colors.setUserSetMaxValue(result->tails.second);
+        const auto conversion = helpers::colormode::computeColorConversion(result->histogram, colors);
+        result->shader = helpers::colormode::colorConversionShaderImage(conversion.table.buckets);
+    }
+    if (result->shader.isNull()) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot generate color conversion shader image for preview";
+        return false;
+    }
+    // The map objects change in the back end's thread; a back end gone meanwhile drops the result.
+    QPointer<IndexCalculatorBackend> self(this);
+    QMetaObject::invokeMethod(
+        this, [self, result] { if (self) self->applyPreview(result); }, Qt::QueuedConnection);
+
+    MixpanelEventsHelper::updateEventProperties(
+        MixpanelEventType::CUSTOM_INDEX_GENERATION,
+        {{MixpanelProperty::MAP_GSD, pixelSize},
+         {MixpanelProperty::CUSTOM_INDEX_GENERATION_FORMULA, result->formula},
+         {MixpanelProperty::PROCESSING_TIME, static_cast<qint64>(timer.elapsed() / 1000)},
+         {MixpanelProperty::SOURCE_LAYER_TYPE, layerTypeKey(source.layerType)},
+         {MixpanelProperty::INDEX_GENERATION_FINISHED, true}});
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_CLOSED,
+                                           MixpanelProperty::NUMBER_OF_CUSTOM_INDICES_GENERATED, 1,
+                                           MixpanelEventsHelper::PropertyUpdateMode::Add);
+    return true;
+}
+
+void IndexCalculatorBackend::applyPreview(const std::shared_ptr<PreviewResult>& result)
+{
+    if (result->generation != previewGeneration)
+        return; // the preview was cleared or the source changed while it ran
+    MapImageData* placed = nullptr;
+    if (result->source && result->source->mapImageData())
+        placed = result->source->mapImageData()->copy();
+    else
+        placed = new MapImageData();
+    placed->populate(result->transform);
+    placed->setImageSource(QString());
+    placed->setVisible(true);
+    removePreviewImage();
+    delete previewImage;
+    previewImage = placed;
+
+    const auto pixelSize = result->transform.pixelSizeInMeters();
+    previewColors->updateImageBasedProperties({result->histogram.min, result->histogram.max}, result->tails,
+                                              pixelSize, static_cast<double>(result->transform.rows),
+                                              static_cast<double>(result->transform.cols));
+    previewColors->setUserSetMinValue(result->tails.first);
+    previewColors->setUserSetMaxValue(result->tails.second);
+    previewLegend->setLegendType(application::LegendType::NONE);
+    previewLegend->setHistogram(result->histogram);
+    if (images) {
+        images->addQImage(previewId, result->image);
+        previewImage->setImageId(previewId);
+        previewColors->setColorConversionShaderImage(result->shader, previewId, *images);
+    }
+    if (auto* layer = qobject_cast<ImageLayer*>(initialLayer.data()); layer && layer->mapImageData())
+        layer->mapImageData()->setVisible(false);
+    emit previewDataChanged();
+    // A formula edited while the preview ran still asks for a new preview.
+    setPreviewed(result->formula == formula());
+}
+
+// --- saving ---
+
+bool IndexCalculatorBackend::computeCustomIndexFile(const QString& sourcePath, const QString& destinationPath,
+                                                    const QString& evaluated,
+                                                    const indexes::ProgressCallback& progress)
+{
+    try {
+        const indexes::FormulaStatus status =
+            indexes::computeCustomIndex(destinationPath, sourcePath, evaluated, progress);
+        if (status.code != 0)
+            CORV_LOG(corv::log::Error) << kLog << "custom index computation ended with code " << status.code
+                                       << " at " << status.position;
+        return status.code == 0;
+    } catch (const std::exception& failure) {
+        CORV_LOG(corv::log::Error) << "Index Calculator: Failed to calculate custom index because: " << failure.what();
+    }
+    return false;
+}
+
+GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCustomIndex(QSet<QString> existingNames,
+                                                                                        QThread* target)
+{
+    GenericResult<ImageLayer*, application::Result> result{nullptr, application::Result::FAILED};
+    const SourceSnapshot source = sourceSnapshot();
+    if (source.id.isNull() || !indexes::isSafeLayerFileName(source.fileName)) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to generate geolocated image for custom index";
+        return result;
+    }
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    ProgressService* progress = ProgressService::instance();
+    const auto cancelConnection = connect(progress, &ProgressService::progressCancelled, this,
+                                          [cancelled] { *cancelled = true; }, Qt::DirectConnection);
+    progress->startProgress(3u);
+    progress->setProgressMessage(tr("Saving Custom Index\u2026"));
+    progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
+
+    const QString typedName = indexName();
+    const QString evaluated = evaluatedFormula();
+    const QString layerName = helpers::uniqueName(existingNames, typedName, false);
+    const ColorMapSettings colors = indexes::newIndexLayerColors(application::ColorMode::RED_GREEN);
+    std::unique_ptr<ImageLayer> layer(LayerService::instance().createIndexLayer(
+        layerName, images, typedName, evaluated, colors, source.processingOptions, source.id));
+    const QString data = ApplicationPaths::projectsDataPath();
+    const QString sourcePath = data + source.fileName;
+    const QString destination = layer ? data + layer->fileName() : QString();
+    const auto callback = [progress, cancelled](float fraction) {
+        progress->setProgress(fraction);
+        return !*cancelled;
+    };
+    const bool computed = layer && computeCustomIndexFile(sourcePath, destination, evaluated, callback);
+    if (*cancelled) {
+        CORV_LOG(corv::log::Notice) << kLog << "Cancelled index generation";
+        result = {nullptr, application::Result::SUCCESS};
+        if (layer)
+            indexes::removeRasterFiles(destination);
+        progress->stopProgress();
+    } else if (computed) {
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                                               MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
+                                               fileService::fileSize(destination));
+        if (indexes::loadIndexLayerImage(layer.get(), destination, images, target,
+                                         "IndexCalculator: Failed to create custom index image layer: "))
+            result = {layer.release(), application::Result::SUCCESS};
+        else
+            indexes::removeRasterFiles(destination);
+        progress->completeProgress();
+    } else {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to generate geolocated image for custom index";
+        progress->stopProgress();
+    }
+    disconnect(cancelConnection);
+    return result;
+}

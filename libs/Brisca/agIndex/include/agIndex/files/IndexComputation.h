@@ -1,0 +1,48 @@
+#pragma once
+
+#include "agIndex/IndexKernels.h"
+#include "image/Matrix.h"
+#include "imageio/tiler.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Index GeoTIFFs computed tile by tile from a multi-band GeoTIFF: one float band of band type
+// Index with the source's size and georeference, NaN (stored as the no-data value) where there is
+// no value. Progress callables receive the fraction of tiles done, may be called from the tiler's
+// threads and return false to cancel; a cancelled or failed run discards its output.
+namespace corv::agIndex {
+
+// The tiler's processor of the built-in indices: one float band of the kind per tile (zero when
+// the tile's bands cannot give it).
+class TileIndexComputer {
+public:
+    TileIndexComputer(std::int32_t type, float scale, std::int64_t sourceHeight, std::int64_t sourceWidth)
+        : type_(type), scale_(scale), height_(sourceHeight), width_(sourceWidth)
+    {
+    }
+
+    image::DimensionsT outputDimensions() const { return {height_, width_}; }
+    imageio::InfoAndImage process(imageio::InfoAndImage&& tile) const;
+    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const { return process(std::move(tile)); }
+
+private:
+    std::int32_t type_;
+    float scale_;
+    std::int64_t height_;
+    std::int64_t width_;
+};
+
+// The built-in index `type` of the source GeoTIFF into a float GeoTIFF at outputPath. False, with
+// nothing created, when the source's bands cannot give it (NDMI also needs a SWIR band between
+// 1500 and 1800 nm); false, with the output discarded, when cancelled or a tile failed. TGI and
+// MCARI divide by one scale for the whole file from the operand bands' maxima (integer sources:
+// the power of two at or above it). Opening and creating errors are thrown (std::runtime_error).
+bool computeIndex(const std::string& outputPath, const std::string& inputPath, std::int32_t type,
+                  const std::function<bool(float)>& progress);
+
+// The whole-file divisor of TGI and MCARI (kUnusedScale for the other kinds).
+float indexScale(imageio::GeoTiffReader& reader, std::int32_t type);
+
+} // namespace corv::agIndex

@@ -1,1 +1,0 @@
-#include "agIndex/FalseColorComposite.h"

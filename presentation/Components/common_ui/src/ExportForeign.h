@@ -1,0 +1,41 @@
+#pragma once
+
+// QML declarations of the export classes that many screens share: the export value sets as the
+// namespace "Exports", the histogram legend and the user's report contact details.
+
+#include "export/ExportEnums.h"
+#include "export/HistogramLegendItem.h"
+#include "export/controllers/UserStaticDataController.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+struct ExportsNamespace {
+    static inline const QMetaObject& staticMetaObject = application::exports::staticMetaObject;
+};
+
+namespace ExportsNamespaceForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ExportsNamespace)
+QML_NAMED_ELEMENT(Exports)
+} // namespace ExportsNamespaceForeign
+
+struct HistogramLegendItemForeign {
+    Q_GADGET
+    QML_FOREIGN(HistogramLegendItem)
+    QML_NAMED_ELEMENT(HistogramLegend)
+};
+
+struct UserStaticDataControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(UserStaticDataController)
+    QML_NAMED_ELEMENT(UserStaticDataController)
+};
+
+struct UserContactDetailsForeign {
+    Q_GADGET
+    QML_FOREIGN(UserContactDetails)
+    QML_NAMED_ELEMENT(UserContactDetails)
+    QML_UNCREATABLE("Only creatable in c++")
+};

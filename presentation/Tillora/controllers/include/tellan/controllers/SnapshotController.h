@@ -1,0 +1,173 @@
+#pragma once
+
+#include "export/ExportEnums.h"
+#include "export/SnapshotLabelSizeModel.h"
+#include "export/services/SnapshotGenerator.h"
+#include "kwmap/MapService.h"
+#include "kwproject/services/MapOverlayController.h"
+
+#include <QAbstractItemModel>
+#include <QGeoRectangle>
+#include <QGeoShape>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <memory>
+
+class AbstractLayer;
+class LayersListFilterModel;
+class MapRenderer;
+class MapService;
+class Project;
+class Workflow;
+
+namespace exportUI::utils {
+class SnapshotArea;
+}
+namespace qtgenerics::helpers {
+template <typename Input, typename Result>
+class ObjectsQueueAsyncHandler;
+}
+
+namespace tellan::controllers {
+
+// The snapshot export page's controller: keeps the snapshot area in step with the map view,
+// derives the output size from the quality slider, keeps an estimate of resolution and file
+// size current in the background (latest request wins) and runs the export as a one-task
+// workflow. It changes the live map while the page is open and restores it when destroyed.
+class SnapshotController : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ExportSnapshotController)
+    Q_MOC_INCLUDE("kwmap/MapService.h")
+    Q_PROPERTY(MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged)
+    Q_PROPERTY(exports::SnapshotLabelSizeModel* labelSizeModel READ labelSizeModel CONSTANT)
+    Q_PROPERTY(application::exports::SnapshotLabelSize labelSize READ labelSize WRITE setLabelSize NOTIFY labelSizeChanged)
+    Q_PROPERTY(int menuWidth READ menuWidth WRITE setMenuWidth NOTIFY menuWidthChanged)
+    Q_PROPERTY(bool includeBasemap READ includeBasemap NOTIFY includeBasemapChanged)
+    Q_PROPERTY(application::AnnotationDisplayState annotationsDisplayState READ annotationsDisplayState NOTIFY
+                   annotationDisplayStateChanged)
+    Q_PROPERTY(QString estimatedGSD READ estimatedGSD NOTIFY estimatedOutputChanged)
+    Q_PROPERTY(QString estimatedDimensions READ estimatedDimensions NOTIFY estimatedOutputChanged)
+    Q_PROPERTY(QString estimatedFileSize READ estimatedFileSize NOTIFY estimatedOutputChanged)
+    Q_PROPERTY(application::exports::SnapshotExportType exportType READ exportType WRITE setExportType NOTIFY
+                   exportTypeChanged)
+    Q_PROPERTY(application::exports::ImageFormat imageFormat READ imageFormat WRITE setImageFormat NOTIFY
+                   imageFormatChanged)
+    Q_PROPERTY(double quality READ quality WRITE setQuality NOTIFY qualityChanged)
+    Q_PROPERTY(double maxQuality READ maxQuality CONSTANT)
+    Q_PROPERTY(double minQuality READ minQuality CONSTANT)
+    Q_PROPERTY(bool includeBoundaries READ includeBoundaries WRITE setIncludeBoundaries NOTIFY includeBoundariesChanged)
+    Q_PROPERTY(QAbstractItemModel* sourceLayersModel READ sourceLayersModel NOTIFY sourceLayersModelChanged)
+public:
+    using OutputInfo = application::exports::SnapshotGenerator::OutputInfo;
+
+    explicit SnapshotController(QObject* parent = nullptr);
+    ~SnapshotController() override;
+
+    MapService* mapService() const { return service; }
+    void setMapService(MapService* value);
+    exports::SnapshotLabelSizeModel* labelSizeModel() const { return labelSizes; }
+    application::exports::SnapshotLabelSize labelSize() const { return chosenLabelSize; }
+    void setLabelSize(application::exports::SnapshotLabelSize value);
+    int menuWidth() const { return sidebarWidth; }
+    void setMenuWidth(int value);
+    bool includeBasemap() const { return basemap; }
+    application::AnnotationDisplayState annotationsDisplayState() const;
+    QString estimatedGSD() const;
+    QString estimatedDimensions() const;
+    QString estimatedFileSize() const;
+    application::exports::SnapshotExportType exportType() const { return type; }
+    void setExportType(application::exports::SnapshotExportType value);
+    application::exports::ImageFormat imageFormat() const { return format; }
+    void setImageFormat(application::exports::ImageFormat value);
+    double quality() const { return qualityValue; }
+    void setQuality(double value);
+    double maxQuality() const { return 100.0; }
+    double minQuality() const { return 0.0; }
+    bool includeBoundaries() const { return boundaries; }
+    void setIncludeBoundaries(bool value);
+    QAbstractItemModel* sourceLayersModel() const;
+
+    // State read by tests and the analytics event.
+    QSize maximumSize() const { return maxSize; }
+    QSize minimumSize() const { return minSize; }
+    QSize outputSize() const { return output; }
+    double defaultQuality() const { return defaultQualityValue; }
+    OutputInfo latestEstimate() const;
+    exportUI::utils::SnapshotArea* snapshotArea() const { return area; }
+    QString outputPath() const { return lastOutputPath; }
+    Workflow* workflow() const { return exportWorkflow.get(); }
+    QGeoRectangle region() const;
+    int labelHeight(application::exports::SnapshotLabelSize size) const;
+    float labelScale() const;
+    // The callback of the map view's viewport answer (also called by tests).
+    void onViewport(const QGeoShape& visibleRegion, QSize mapSize, const QGeoCoordinate& center, double zoomLevel);
+
+public slots:
+    void onExportFinished();
+    void setIncludeBasemap(bool exportMap);
+    void setAnnotationsDisplayState(application::AnnotationDisplayState state);
+    void showTermsAndExport(const QUrl& destinationPath);
+
+signals:
+    void mapServiceChanged();
+    void labelSizeChanged();
+    void menuWidthChanged();
+    void includeBasemapChanged();
+    void annotationDisplayStateChanged();
+    void estimatedOutputChanged();
+    void exportTypeChanged();
+    void imageFormatChanged();
+    void qualityChanged();
+    void includeBoundariesChanged();
+    void sourceLayersModelChanged();
+
+private:
+    void queueEstimate();
+    void hookUpMapService();
+    void onMapViewChanged();
+    void onExportTypeChanged();
+    void updateRegion();
+    void updateRegionFromArea();
+    void updateOutputSize();
+    void runExport(const QUrl& destination);
+    void doExportImpl(const QGeoRectangle& rectangle, AbstractLayer* layer,
+                      const application::exports::SnapshotGenerator::GenerationSettings& settings, MapService* mapService);
+    OutputInfo estimateJob();
+    AbstractLayer* selectedLayer() const;
+
+    std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<bool, OutputInfo>> estimates;
+    QPointer<MapService> service;
+    int sidebarWidth = 0;
+    QString lastOutputPath;
+    QGeoRectangle currentRegion;
+    application::exports::SnapshotExportType type = application::exports::SnapshotExportType::CURRENT_VIEW;
+    application::exports::ImageFormat format = application::exports::ImageFormat::JPEG;
+    application::exports::SnapshotLabelSize chosenLabelSize = application::exports::SnapshotLabelSize::SMALL;
+    exports::SnapshotLabelSizeModel* labelSizes = nullptr;
+    application::MapType savedMapType = application::MapType::SATELLITE;
+    int savedAnnotationDisplayState = 0;
+    exportUI::utils::SnapshotArea* area = nullptr;
+    std::unique_ptr<application::exports::SnapshotGenerator> generator;
+    std::atomic_bool ignoreMapChanges{false};
+    double qualityValue = 75.0;
+    double areaPixelHeight = 0.0;
+    double defaultQualityValue = 0.0;
+    QSize maxSize{0, 0};
+    QSize minSize{0, 0};
+    QSize output{0, 0};
+    bool qualityInitialised = false;
+    bool basemap = true;
+    bool boundaries = true;
+    LayersListFilterModel* layersModel = nullptr;
+    MapOverlaySettings savedOverlaySettings;
+    bool hasSavedOverlaySettings = false;
+    mutable QMutex regionMutex;
+    std::unique_ptr<Workflow> exportWorkflow;
+    std::weak_ptr<Project> project;
+};
+
+} // namespace tellan::controllers

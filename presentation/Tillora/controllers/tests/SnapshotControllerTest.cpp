@@ -1,0 +1,274 @@
+// The snapshot page's controller over an open project holding the real orthophoto, with a
+// stand-in map view answering viewport requests and writing the area's corners back as the
+// map overlay does: area geometry, quality and output sizes, label sizes, the live-map changes
+// and their restoration, and exports that succeed, fail or are cancelled.
+#include "tellan/controllers/SnapshotController.h"
+
+#include "ProjectFixture.h"
+#include "RenderTestSupport.h"
+#include "SnapshotArea.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "kwmap/MapService.h"
+#include "kwmap/MapSettings.h"
+#include "kwmapview/MapCamera.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/MapOverlayController.h"
+
+#include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/TempDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlPropertyMap>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using application::exports::ImageFormat;
+using application::exports::SnapshotExportType;
+using application::exports::SnapshotLabelSize;
+using tellan::controllers::SnapshotController;
+
+namespace {
+
+// Answers the controller's viewport requests like the map view, and writes the area's corners
+// back like the overlay.
+struct FakeMapView {
+    MapCamera camera;
+    MapService* service = nullptr;
+    SnapshotController* controller = nullptr;
+    QMetaObject::Connection connection;
+
+    void attach(MapService* mapService, SnapshotController* c)
+    {
+        service = mapService;
+        controller = c;
+        // The overlay writes the corners as soon as the area moves or changes size.
+        auto* area = c->snapshotArea();
+        QObject::connect(area, &exportUI::utils::SnapshotArea::originInPixelsChanged, area, [this] { overlay(); });
+        QObject::connect(area, &exportUI::utils::SnapshotArea::sizeInPixelsChanged, area, [this] { overlay(); });
+        connection = QObject::connect(service, &MapService::requestViewport, service, [this](application::MapPosition map) {
+            const QGeoRectangle visible(camera.toCoordinate({0, 0}),
+                                        camera.toCoordinate({camera.viewSize.width(), camera.viewSize.height()}));
+            emit service->sendViewport(map, visible, camera.viewSize.toSize(), camera.center, camera.zoomLevel);
+        });
+    }
+    void overlay() const
+    {
+        auto* area = controller->snapshotArea();
+        const QRect r(area->originInPixels(), area->sizeInPixels());
+        area->setTopLeftCorner(camera.toCoordinate(r.topLeft()));
+        area->setBottomRightCorner(camera.toCoordinate(QPointF(r.x() + r.width(), r.y() + r.height())));
+    }
+    void moved() const
+    {
+        const QGeoRectangle visible(camera.toCoordinate({0, 0}),
+                                    camera.toCoordinate({camera.viewSize.width(), camera.viewSize.height()}));
+        emit service->mapCenterChanged(application::MapPosition::LEFT, visible, camera.center, camera.zoomLevel);
+        overlay();
+    }
+};
+
+QString g_root;
+QString rootProvider() { return g_root; }
+
+} // namespace
+
+class SnapshotControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tillora::testing::guiApplication();
+        ortho = rendertest::orthophoto();
+        if (!ortho)
+            GTEST_SKIP() << "shared data 'webodm_fixtures/orthophoto.tif' is not present";
+        if (!tillora::testing::hasCommand("gdal2tiles.py"))
+            GTEST_SKIP() << "gdal2tiles.py missing";
+        g_root = QString::fromStdString((dir.path() / "AppData").string());
+        ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+        fileService::setUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        open = std::make_unique<rendertest::OpenProject>(*ortho);
+        view.camera.viewSize = QSizeF(1200, 800);
+        view.camera.center = open->region.center();
+        view.camera.zoomLevel = 20.0;
+    }
+    void TearDown() override
+    {
+        open.reset();
+        fileService::setUrlOpener({});
+        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    }
+
+    std::unique_ptr<SnapshotController> makeController()
+    {
+        auto controller = std::make_unique<SnapshotController>();
+        view.attach(open->project->mapService(), controller.get());
+        controller->setMapService(open->project->mapService());
+        return controller;
+    }
+
+    std::optional<std::filesystem::path> ortho;
+    tillora::testing::TempDir dir;
+    std::unique_ptr<rendertest::OpenProject> open;
+    FakeMapView view;
+    QList<QUrl> opened;
+};
+
+TEST_F(SnapshotControllerTest, AreaQualityAndOutputSizes)
+{
+    auto controller = makeController();
+    ASSERT_NE(open->project->customProperties()->value("snapshotArea").value<QObject*>(), nullptr);
+    controller->setMenuWidth(300);
+    auto* area = controller->snapshotArea();
+    EXPECT_EQ(area->originInPixels(), QPoint(8, 8));
+    EXPECT_EQ(area->sizeInPixels(), QSize(884, 784));
+    ASSERT_TRUE(controller->region().isValid());
+
+    // Limits of the region: the longer side reaches 32767 pixels, the shorter one 500.
+    const QSize maximum = controller->maximumSize(), minimum = controller->minimumSize();
+    EXPECT_EQ(std::max(maximum.width(), maximum.height()), 32767);
+    EXPECT_EQ(std::min(minimum.width(), minimum.height()), 500);
+    // The opening quality gives an output as wide as the area on screen, once.
+    EXPECT_NEAR(controller->quality(), double(884 - minimum.width()) / (maximum.width() - minimum.width()) * 100.0, 1e-9);
+    EXPECT_NEAR(controller->outputSize().width(), 884, 1);
+    const double opening = controller->quality();
+    view.camera.zoomLevel = 19.5;
+    view.moved();
+    EXPECT_EQ(controller->quality(), opening);
+
+    controller->setQuality(0);
+    EXPECT_EQ(controller->outputSize(), controller->minimumSize());
+    controller->setQuality(100);
+    EXPECT_EQ(controller->outputSize(), controller->maximumSize());
+
+    // Estimates arrive in the background; label heights follow them.
+    controller->setQuality(10);
+    QSignalSpy estimated(controller.get(), &SnapshotController::estimatedOutputChanged);
+    ASSERT_TRUE(estimated.wait(5000));
+    while (estimated.wait(300)) {
+    }
+    const auto estimate = controller->latestEstimate();
+    EXPECT_EQ(estimate.size, controller->outputSize());
+    EXPECT_GT(estimate.gsd, 0.0);
+    const double ratio = estimate.size.height() / 784.0;
+    EXPECT_EQ(controller->labelHeight(SnapshotLabelSize::SMALL), 25);
+    EXPECT_EQ(controller->labelHeight(SnapshotLabelSize::LARGE), std::max(32, int(ratio * 32)));
+    EXPECT_EQ(controller->labelHeight(SnapshotLabelSize::VERY_LARGE), std::max(50, int(ratio * 50)));
+    EXPECT_TRUE(controller->estimatedDimensions().contains(QLocale().toString(estimate.size.width())));
+    EXPECT_TRUE(controller->estimatedFileSize().startsWith("about "));
+    controller->setLabelSize(SnapshotLabelSize::VERY_LARGE);
+    EXPECT_FLOAT_EQ(controller->labelScale(), std::max(1.0f, float(ratio) * 2.0f));
+}
+
+TEST_F(SnapshotControllerTest, FullMapFollowsTheLayerUntilTheMapMoves)
+{
+    auto controller = makeController();
+    controller->setMenuWidth(300);
+    controller->setExportType(SnapshotExportType::FULL_MAP);
+    // The area covers the layer's bounds on the view.
+    const QPointF tl = view.camera.fromCoordinate(open->layer->bounds().topLeft());
+    const QPointF br = view.camera.fromCoordinate(open->layer->bounds().bottomRight());
+    EXPECT_NEAR(controller->snapshotArea()->originInPixels().x(), tl.x(), 1.0);
+    EXPECT_NEAR(controller->snapshotArea()->sizeInPixels().width(), br.x() - tl.x(), 2.0);
+    // Moves right after choosing the full map (the centring) keep it...
+    view.moved();
+    EXPECT_EQ(controller->exportType(), SnapshotExportType::FULL_MAP);
+    // ...later moves return to the current view.
+    QTest::qWait(1100);
+    view.moved();
+    EXPECT_EQ(controller->exportType(), SnapshotExportType::CURRENT_VIEW);
+}
+
+TEST_F(SnapshotControllerTest, LiveMapChangesAreRestored)
+{
+    MapService* service = open->project->mapService();
+    service->setMapType(application::MapType::STREET);
+    MapOverlayController* overlay = open->project->mapOverlayController();
+    const MapOverlaySettings before = overlay->overlaySettings();
+    {
+        auto controller = makeController();
+        EXPECT_TRUE(controller->includeBasemap());
+        EXPECT_FALSE(overlay->mapTypeButtonEnabled());
+        controller->setIncludeBasemap(false);
+        EXPECT_EQ(service->mapType(), application::MapType::NONE);
+        controller->setIncludeBasemap(true);
+        EXPECT_EQ(service->mapType(), application::MapType::STREET);
+        controller->setIncludeBoundaries(false);
+        EXPECT_FALSE(overlay->boundariesVisible());
+        controller->setIncludeBasemap(false);
+    }
+    EXPECT_EQ(service->mapType(), application::MapType::STREET);
+    EXPECT_EQ(overlay->overlaySettings().mapTypeButtonEnabled, before.mapTypeButtonEnabled);
+    EXPECT_TRUE(overlay->boundariesVisible());
+    EXPECT_FALSE(open->project->customProperties()->contains("snapshotArea") &&
+                 open->project->customProperties()->value("snapshotArea").isValid());
+}
+
+TEST_F(SnapshotControllerTest, ExportWritesTheImageWithTheSettingsTiles)
+{
+    rendertest::TileServer tiles(*ortho, 19);
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", tiles.urlTemplate());
+    open->project->mapService()->setMapType(application::MapType::SATELLITE);
+    auto controller = makeController();
+    controller->setMenuWidth(300);
+    controller->setQuality(0); // the smallest output: 500 pixels on the shorter side
+    controller->setImageFormat(ImageFormat::JPEG);
+
+    const QString destination = QString::fromStdString((dir.path() / "field").string());
+    controller->showTermsAndExport(QUrl::fromLocalFile(destination));
+    ASSERT_NE(controller->workflow(), nullptr);
+    QSignalSpy finished(controller->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_TRUE(finished.wait(60000));
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
+
+    const QString written = controller->outputPath();
+    EXPECT_EQ(written, destination + "." + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::JPG));
+    ASSERT_TRUE(QFileInfo::exists(written));
+    EXPECT_GT(tiles.requestCount(), 0);
+    const std::string info = tillora::testing::runCommand("gdalinfo '" + written.toStdString() + "'");
+    const QSize size = controller->outputSize();
+    EXPECT_NE(info.find("Size is " + std::to_string(size.width()) + ", " + std::to_string(size.height())),
+              std::string::npos)
+        << info;
+    ASSERT_EQ(opened.size(), 1); // the output folder shown
+    EXPECT_TRUE(opened.first().toLocalFile().endsWith("field." +
+                                                      FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::JPG)));
+}
+
+TEST_F(SnapshotControllerTest, FailedAndCancelledExports)
+{
+    auto controller = makeController();
+    controller->setMenuWidth(300);
+    controller->setQuality(0);
+    controller->setIncludeBasemap(false);
+    qRegisterMetaType<NotificationDataPtr>();
+    QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
+
+    // A folder that does not exist: the write fails, one generic error.
+    controller->showTermsAndExport(QUrl::fromLocalFile("/nonexistent/folder/snap.png"));
+    {
+        QSignalSpy finished(controller->workflow(), &Workflow::uiProcessFinished);
+        ASSERT_TRUE(finished.wait(60000));
+    }
+    ASSERT_GE(notifications.count(), 1);
+    EXPECT_EQ(notifications.last().at(0).value<NotificationDataPtr>()->code, notification::Code::EXPORT_FAILED);
+    EXPECT_TRUE(opened.isEmpty());
+
+    // Cancelled at once: nothing left behind.
+    const QString destination = QString::fromStdString((dir.path() / "cancelled.png").string());
+    controller->showTermsAndExport(QUrl::fromLocalFile(destination));
+    QSignalSpy finished(controller->workflow(), &Workflow::uiProcessFinished);
+    controller->workflow()->cancel();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_FALSE(QFileInfo::exists(destination));
+}
