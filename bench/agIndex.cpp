@@ -176,7 +176,10 @@ void BM_ComputeStatistics(benchmark::State& state)
     const auto workers = static_cast<std::uint64_t>(state.range(0));
     freshPeak();
     for (auto _ : state) {
-        const auto s = corv::agIndex::computeStatistics(path, {}, {}, {0, 0}, {}, {workers == 1 ? 1u : 2u, workers});
+        // Eight threads: half of them decompress, half accumulate.
+        const corv::imageio::ThreadCounts threads =
+            workers == 1 ? corv::imageio::ThreadCounts{1, 1} : corv::imageio::ThreadCounts{workers / 2, workers / 2};
+        const auto s = corv::agIndex::computeStatistics(path, {}, {}, {0, 0}, {}, threads);
         benchmark::DoNotOptimize(s.mean);
     }
     setRates(state, tillora::bench::statusMiB("VmHWM:"));

@@ -1,4 +1,5 @@
 #include "pipeline/MeshBundleSteps.h"
+#include "pipeline/RigAlignment.h"
 
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"

@@ -38,11 +38,4 @@ bundle::MatchesFilterParameters meshMeasurementThresholds(const config::Config& 
 bundle::MeshRefinementSettings meshRefinementSettings(const config::Config& configuration);
 bundle::QualityAssessmentSettings cameraQualitySettings(const config::Config& configuration);
 
-// Carries the focal length the mesh bundle found for each rig's images (its first enabled node,
-// against that node's capture) onto the rig's cameras and onto every capture of the rig.
-// std::out_of_range for a chosen node without capture; std::logic_error when a capture's camera
-// count differs from its rig's.
-void updateRigFocalLengths(std::map<std::uint64_t, rig::Rig>& rigs, const graph::ImageGraph& graph,
-                           CameraMap& cameras, std::uint64_t threads);
-
 } // namespace corv::pipeline

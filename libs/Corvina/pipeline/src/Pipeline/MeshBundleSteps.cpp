@@ -1,4 +1,5 @@
 #include "pipeline/MeshBundleSteps.h"
+#include "pipeline/RigAlignment.h"
 
 #include "bundle/PercentageCallbackBundle.h"
 #include "bundle/graphHomographyOptimization.h"
@@ -173,49 +174,6 @@ bundle::QualityAssessmentSettings cameraQualitySettings(const config::Config& co
         configuration.get<std::uint64_t>(kMeshSection, "min_measurements_per_camera", q.minMeasurementsPerCamera);
     q.inlierThresholdPixels = configuration.get<double>(kMeshSection, "inlier_threshold_pixels", q.inlierThresholdPixels);
     return q;
-}
-
-void updateRigFocalLengths(std::map<std::uint64_t, rig::Rig>& rigs, const graph::ImageGraph& graph,
-                           CameraMap& cameras, std::uint64_t threads)
-{
-    for (auto& [rigId, rig] : rigs) {
-        const auto& rigCameras = rig.cameras();
-        const auto ofRig = [&](const graph::NodePayload& node) {
-            return node.enabled && std::any_of(rigCameras.begin(), rigCameras.end(),
-                                               [&](const rig::RigCamera& c) { return c.hash == node.sensorId; });
-        };
-        const auto chosen = std::find_if(graph.nodes().begin(), graph.nodes().end(), ofRig);
-        if (chosen == graph.nodes().end()) continue;
-        const auto& capture = cameras.at(chosen->id);
-        const double factor = static_cast<double>(chosen->focalLength) / capture->focalLength();
-        if (static_cast<float>(factor) == 1.0f) {
-            CORV_LOG(corv::log::Debug) << "focal length for rig " << rigId << " unchanged";
-            continue;
-        }
-        CORV_LOG(corv::log::Debug) << "focal length " << capture->focalLength() << " -> " << chosen->focalLength;
-        CORV_LOG(corv::log::Info) << "adjusting rig " << rigId << " focal lengths by factor " << factor;
-        std::vector<geocamera::CameraInternals> internals;
-        for (const auto& camera : rigCameras) {
-            geocamera::CameraInternals start = camera.internals;
-            start.focalLength *= factor;
-            const std::int64_t size[2] = {camera.rows, camera.cols};
-            internals.push_back(bundle::transformCameraParameters(
-                camera.kind, camera.internals, size, [factor](const Eigen::Vector2d& p) { return Eigen::Vector2d(p / factor); },
-                start));
-        }
-        rig.setCameraParameters(rig.relativeRotations(), rig.relativeTranslations(), internals);
-        std::vector<geocamera::GeolocatedCamera*> captures;
-        for (auto& [index, camera] : cameras)
-            if (camera && camera->rigId() == rigId) captures.push_back(camera.get());
-        const auto [rows, cols] = rig.fusedSize();
-        utils::parallelForEach({}, threads, captures, [&](geocamera::GeolocatedCamera* camera) {
-            auto records = camera->cameras();
-            if (records.size() != rig.cameras().size())
-                throw std::logic_error("geometries.size() != rig.getRigCameras.size()");
-            for (std::size_t i = 0; i < records.size(); ++i) records[i].internals = rig.cameras()[i].internals;
-            camera->setBands(records, rows, cols);
-        });
-    }
 }
 
 void Pipeline::projectOnPlane(std::uint64_t node, const surface::Plane& plane)
