@@ -10,8 +10,6 @@
 #include "ScriptedPipeline.h"
 
 #include "import/ProcessingPipeline.h"
-#include "import/ProcessingService.h"
-#include "kwmap/GeoCodingService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/MapItemPicker.h"
@@ -253,16 +251,9 @@ public:
             else if (Project* p = project())
                 p->setProjectState(ProjectState::IMPORT);
             appendRecord(QStringLiteral("toolbar|%1|%2").arg(toolbar != nullptr).arg(processing() != nullptr));
-            // For trying the import on its own (never in the tests): a processing service of the probe's.
-            if (!processing() && qEnvironmentVariableIsSet("TILLORA_PROBE_OWN_PROCESSING") && project()) {
-                project()->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(project())));
-                project()->setCustomProperty(QStringLiteral("geoCodingService"),
-                                             QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService(project())));
-                project()->setProjectState(ProjectState::IMPORT);
-            }
             if (!processing()) {
-                appendRecord(QStringLiteral("skipped|the project has no processing service"));
-                finish(0);
+                appendRecord(QStringLiteral("failed|the project has no processing service"));
+                finish(4);
                 return false;
             }
             return true;
