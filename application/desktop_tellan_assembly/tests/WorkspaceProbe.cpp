@@ -134,7 +134,7 @@ private:
 
     void tick()
     {
-        if (++ticks > 3000) { // five minutes
+        if (++ticks > tickLimit) {
             appendRecord(QStringLiteral("timeout|step %1").arg(index));
             finish(2);
             return;
@@ -203,6 +203,8 @@ public:
     int index = 0;
     int ticks = 0;
     int waited = 0;
+    // Five minutes; a real processing run may take an hour.
+    const int tickLimit = qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE") ? 36000 : 3000;
 
     void buildScript()
     {
@@ -244,7 +246,9 @@ public:
         steps << [this] {
             if (Project* p = project())
                 p->setProjectState(ProjectState::DEFAULT);
-            installScriptedPipeline();
+            // The program's own pipeline when asked (real photos, the accurate workflow chosen below).
+            if (!qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE"))
+                installScriptedPipeline();
             QObject* toolbar = project() ? project()->customProperties()->value(QStringLiteral("toolbarController")).value<QObject*>() : nullptr;
             if (toolbar)
                 QMetaObject::invokeMethod(toolbar, "buttonClicked", Q_ARG(application::ProjectToolbarButtonId, application::ProjectToolbarButtonId::IMPORT));
@@ -277,7 +281,7 @@ public:
                 QQuickItem* loader = item(QStringLiteral("dialogLoader"));
                 QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
                 return dialog && dialog->objectName() == QLatin1String("processingSettingsDialog") && dialog->property("opened").toBool();
-            }, 300, QStringLiteral("the processing options dialog never opened"));
+            }, tickLimit / 10, QStringLiteral("the processing options dialog never opened"));
         };
         steps << [this] { return ++waited > 8; };
         steps << [this] {
@@ -343,7 +347,7 @@ public:
                 QObject* service = processing();
                 return p && service && !service->property("processImagesBackend").value<QObject*>()
                        && p->layersModel()->rowCount() >= 3;
-            }, 1200, QStringLiteral("processing did not end with its layers"));
+            }, tickLimit - 1800, QStringLiteral("processing did not end with its layers"));
         };
         steps << [this] { return ++waited > 15; };
         steps << [this] {
