@@ -3,6 +3,7 @@ import Theme
 import Tillora.MapView
 import com.kwarel.Common
 import "MapOverlays"
+import "Workspace/MapOverlays"
 
 // What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
 // map overlay controller names for the workspace state, and the status message.
@@ -25,6 +26,14 @@ MapItemGroup {
         objectName: "boundariesOverlay"
         project: root.project
         visible: !root.overlayController || root.overlayController.boundariesVisible
+    }
+
+    // The annotations of the map's selected layer, while the map overlay shows them.
+    AnnotationEditMapOverlay {
+        objectName: "annotationsOverlay"
+        visible: !root.overlayController || root.overlayController.annotationsForcedVisible
+                 || root.overlayController.annotationsVisible
+        annotationModel: root.selectedLayer && root.selectedLayer.annotationModel ? root.selectedLayer.annotationModel : null
     }
 
     // The state overlay's items are placed on the map like the map's own: the loaded item is

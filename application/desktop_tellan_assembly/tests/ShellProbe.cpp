@@ -3,6 +3,7 @@
 #include "ApplicationFacade.h"
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
+#include "ProbeItems.h"
 
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
@@ -34,17 +35,6 @@ void record(const QString& text)
         if (file.open(QIODevice::WriteOnly))
             file.write(text.toUtf8());
     }
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 int countItems(QQuickItem* item, const QString& name)

@@ -811,8 +811,6 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << lines.join('\n').toStdString();
 
     // The import: the toolbar controller and the processing service come with the project.
-    if (steps.contains("skipped"))
-        GTEST_SKIP() << steps.value("skipped").join(' ').toStdString();
     EXPECT_EQ(steps.value("toolbar"), QStringList({"1", "1"}));
     // The scan summary with the options dialog over it (the fast workflow preset).
     ASSERT_EQ(steps.value("dialog").size(), 4) << lines.join('\n').toStdString();

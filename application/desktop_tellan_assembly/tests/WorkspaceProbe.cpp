@@ -4,13 +4,12 @@
 // options and starts processing through a scripted pipeline that writes a real orthomosaic.
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
+#include "ProbeItems.h"
 
 #include "GeoTiffFixtures.h"
 #include "ScriptedPipeline.h"
 
 #include "import/ProcessingPipeline.h"
-#include "import/ProcessingService.h"
-#include "kwmap/GeoCodingService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/MapItemPicker.h"
@@ -44,17 +43,6 @@ void appendRecord(const QString& line)
     QFile file(env("TILLORA_PROBE_RECORD"));
     if (file.open(QIODevice::Append))
         file.write(line.toUtf8() + '\n');
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 QQuickWindow* mainWindow()
@@ -146,7 +134,7 @@ private:
 
     void tick()
     {
-        if (++ticks > 3000) { // five minutes
+        if (++ticks > tickLimit) {
             appendRecord(QStringLiteral("timeout|step %1").arg(index));
             finish(2);
             return;
@@ -215,6 +203,8 @@ public:
     int index = 0;
     int ticks = 0;
     int waited = 0;
+    // Five minutes; a real processing run may take an hour.
+    const int tickLimit = qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE") ? 36000 : 3000;
 
     void buildScript()
     {
@@ -256,23 +246,18 @@ public:
         steps << [this] {
             if (Project* p = project())
                 p->setProjectState(ProjectState::DEFAULT);
-            installScriptedPipeline();
+            // The program's own pipeline when asked (real photos, the accurate workflow chosen below).
+            if (!qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE"))
+                installScriptedPipeline();
             QObject* toolbar = project() ? project()->customProperties()->value(QStringLiteral("toolbarController")).value<QObject*>() : nullptr;
             if (toolbar)
                 QMetaObject::invokeMethod(toolbar, "buttonClicked", Q_ARG(application::ProjectToolbarButtonId, application::ProjectToolbarButtonId::IMPORT));
             else if (Project* p = project())
                 p->setProjectState(ProjectState::IMPORT);
             appendRecord(QStringLiteral("toolbar|%1|%2").arg(toolbar != nullptr).arg(processing() != nullptr));
-            // For trying the import on its own (never in the tests): a processing service of the probe's.
-            if (!processing() && qEnvironmentVariableIsSet("TILLORA_PROBE_OWN_PROCESSING") && project()) {
-                project()->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(project())));
-                project()->setCustomProperty(QStringLiteral("geoCodingService"),
-                                             QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService(project())));
-                project()->setProjectState(ProjectState::IMPORT);
-            }
             if (!processing()) {
-                appendRecord(QStringLiteral("skipped|the project has no processing service"));
-                finish(0);
+                appendRecord(QStringLiteral("failed|the project has no processing service"));
+                finish(4);
                 return false;
             }
             return true;
@@ -296,7 +281,7 @@ public:
                 QQuickItem* loader = item(QStringLiteral("dialogLoader"));
                 QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
                 return dialog && dialog->objectName() == QLatin1String("processingSettingsDialog") && dialog->property("opened").toBool();
-            }, 300, QStringLiteral("the processing options dialog never opened"));
+            }, tickLimit / 10, QStringLiteral("the processing options dialog never opened"));
         };
         steps << [this] { return ++waited > 8; };
         steps << [this] {
@@ -362,7 +347,7 @@ public:
                 QObject* service = processing();
                 return p && service && !service->property("processImagesBackend").value<QObject*>()
                        && p->layersModel()->rowCount() >= 3;
-            }, 1200, QStringLiteral("processing did not end with its layers"));
+            }, tickLimit - 1800, QStringLiteral("processing did not end with its layers"));
         };
         steps << [this] { return ++waited > 15; };
         steps << [this] {

@@ -24,7 +24,6 @@ GeoCodingController::GeoCodingController(QObject* parent)
 {
     // Connected once: a later service never doubles a search.
     connect(this, &GeoCodingController::searchStringChanged, this, &GeoCodingController::onSearchChanged);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &GeoCodingController::addCoordinateResult);
     connect(this, &GeoCodingController::moveMapToCoordinate, this, &GeoCodingController::moveToCoordinate);
     connect(this, &GeoCodingController::moveMapToBounds, this, &GeoCodingController::moveToBounds);
     if (Project* project = openProject(); project && project->mapService())
@@ -94,8 +93,10 @@ void GeoCodingController::onSearchChanged(bool startSearch)
 void GeoCodingController::search(bool startSearch)
 {
     if (m_searchString.isEmpty() || isCoordinateText(m_searchString)) {
-        // Typed coordinates become their own result (on the reset); nothing goes to the service.
+        // Typed coordinates become their own result once the list is reset (a row inserted while
+        // the reset is still being announced would break the views); nothing goes to the service.
         m_model->clear();
+        addCoordinateResult();
         return;
     }
     if (startSearch && m_service)

@@ -9,6 +9,7 @@
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 
+#include <QAbstractItemModelTester>
 #include <QGeoAddress>
 #include <QGeoLocation>
 #include <QProcess>
@@ -71,6 +72,7 @@ TEST_F(GeoCodingControllerTest, TypedCoordinatesBecomeOneResultWithoutARequest)
     GeoCodingService service(nullptr, channel);
     GeoCodingController controller;
     controller.setService(&service);
+    QAbstractItemModelTester tester(controller.geoLocations(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     struct Case {
         const char* text;
         double latitude;

@@ -3,6 +3,7 @@
 
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
+#include "kwproject/entities/Project.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,4 +182,29 @@ TEST(ProcessingOptionsController, SavingAsksForTheWeatherOnceAndWritesEverything
     ASSERT_EQ(saved.count(), 2);
     EXPECT_FALSE(saved.last().first().toBool());
     QObject::disconnect(connection);
+}
+
+// Choosing images shows the scan summary at once; a folder without images goes back to the
+// import page; without a processing service nothing happens.
+TEST(ImportImagesController, ChosenImagesOpenTheSummaryAndAFailedScanTheImportPage)
+{
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Import", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    project->setProjectState(application::ProjectState::IMPORT);
+    ImportImagesController controller;
+    QTemporaryDir empty;
+    controller.import(application::ImportImagesMode::FOLDER, {QUrl::fromLocalFile(empty.path())});
+    EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT) << "no processing service: nothing";
+
+    auto* service = new ProcessingService(project.get());
+    controller.setProcessingService(service);
+    QSignalSpy states(project.get(), &Project::projectStateChanged);
+    controller.import(application::ImportImagesMode::FOLDER, {QUrl::fromLocalFile(empty.path())});
+    ASSERT_FALSE(states.isEmpty());
+    EXPECT_EQ(states.first().at(1).value<application::ProjectState>(), application::ProjectState::SCAN_IMAGES_SUMMARY);
+    ASSERT_NE(service->scanImagesBackend(), nullptr);
+    QSignalSpy done(service->scanImagesBackend(), &ScanImagesBackend::scanningImagesCompleted);
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT);
+    EXPECT_EQ(service->scanImagesBackend(), nullptr) << "leaving the summary drops its scan";
 }

@@ -35,13 +35,18 @@ TEST(TellanModule, CreatableControllersWithAndWithoutVersion)
     QQmlEngine engine;
     for (const char* import : {"import com.kwarel.Tellan 1.0", "import com.kwarel.Tellan"})
         for (const char* type : {"DashboardController", "ProjectsIOController", "ImportImagesController",
-                                 "ProjectLeftSidebarController", "ProjectRightSidebarController"}) {
+                                 "ProjectLeftSidebarController", "ProjectRightSidebarController",
+                                 "MapMouseLocationIndicatorController", "AnnotationCopyController", "BoundaryCopyController",
+                                 "TOpsBoundaryCopyController"}) {
             const Made made = make(engine, QString("%1 {}").arg(type), import);
             EXPECT_NE(made.object, nullptr) << import << " " << type << ": " << made.errors.toStdString();
         }
     // The processing options need their scan back end declared (null while there is none).
     EXPECT_EQ(make(engine, "ProcessingOptionsController {}").object, nullptr);
     EXPECT_NE(make(engine, "ProcessingOptionsController { scanImagesBackend: null }").object, nullptr);
+    // So does the map search with its geocoding service.
+    EXPECT_EQ(make(engine, "GeoCodingController {}").object, nullptr);
+    EXPECT_NE(make(engine, "GeoCodingController { service: null }").object, nullptr);
 }
 
 TEST(TellanModule, BackEndsAreRefusedWithTheirReason)
@@ -62,4 +67,10 @@ TEST(TellanModule, MagicToolEnumerationsAreScoped)
     ASSERT_NE(made.object, nullptr) << made.errors.toStdString();
     EXPECT_EQ(made.object->property("scoped").toInt(), 2);
     EXPECT_TRUE(made.object->property("unscoped").toBool());
+
+    const Made marker = make(engine, "QtObject { property int scoped: MapMouse.SpectralBandsType.MULTIBANDS\n"
+                                     "property bool unscoped: MapMouse.MULTIBANDS === undefined }");
+    ASSERT_NE(marker.object, nullptr) << marker.errors.toStdString();
+    EXPECT_EQ(marker.object->property("scoped").toInt(), 3);
+    EXPECT_TRUE(marker.object->property("unscoped").toBool());
 }
