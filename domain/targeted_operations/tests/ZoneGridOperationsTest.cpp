@@ -196,6 +196,11 @@ TEST(ZoneGridOperationsTest, CellCountsPerRow)
 {
     const auto counts = zoneCellCounts(grid({{1, 1, 7, 251}, {0, 250, 3, 251}}));
     EXPECT_EQ(counts, (std::array<std::uint64_t, 8>{2, 0, 1, 0, 0, 0, 1, 2}));
+
+    // Values no zone uses (9) and outside or obstacle cells reach no row.
+    const auto areas = zoneAreas(zoneCellCounts(grid({{1, 1, 2}, {250, 251, 251}, {0, 7, 9}})), 10.0);
+    EXPECT_EQ(areas, (std::vector<double>{200, 100, 0, 0, 0, 0, 100, 200}));
+    EXPECT_EQ(zoneAreas(zoneCellCounts(grid({{0, 250}})), 10.0), std::vector<double>(8, 0.0));
 }
 
 } // namespace

@@ -241,4 +241,14 @@ std::array<std::uint64_t, zoneRowCount> zoneCellCounts(const QImage& image)
     return counts;
 }
 
+std::vector<double> zoneAreas(const std::array<std::uint64_t, zoneRowCount>& counts, double cellSizeInMeters)
+{
+    const double cellArea = cellSizeInMeters * cellSizeInMeters;
+    std::vector<double> areas;
+    areas.reserve(zoneRowCount);
+    for (const auto count : counts)
+        areas.push_back(static_cast<double>(count) * cellArea);
+    return areas;
+}
+
 } // namespace tops::helpers

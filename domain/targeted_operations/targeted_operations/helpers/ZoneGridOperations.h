@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Operations on a zone grid image (8-bit greyscale, one pixel per cell). Cells of value 0 (outside
 // the field) and 250 (obstacle) are protected from the painting tools.
@@ -35,5 +36,7 @@ QImage resample(const QImage& image, double oldCellSize, int oldCellsPerSide, do
 
 // Cell counts per zone list row: rows 0 to 6 the zones, row 7 the empty cells.
 std::array<std::uint64_t, zoneRowCount> zoneCellCounts(const QImage& image);
+// Square metres per zone list row: the counts times the cell area.
+std::vector<double> zoneAreas(const std::array<std::uint64_t, zoneRowCount>& counts, double cellSizeInMeters);
 
 } // namespace tops::helpers
