@@ -199,6 +199,7 @@ BENCHMARK(BM_GdalTranslatePng)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    zoneGrid(); // made once before timing starts
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove_all(folder());

@@ -3,6 +3,7 @@
 #include "targeted_operations/TOpsCommon.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -60,37 +61,36 @@ void fill(QImage& image, QPoint seed, std::uint8_t value)
     const int h = image.height();
     if (seed.x() < 0 || seed.y() < 0 || seed.x() >= w || seed.y() >= h)
         return;
-    const std::uint8_t from = image.scanLine(seed.y())[seed.x()];
+    uchar* const bits = image.bits(); // detaches once; rows are then addressed directly
+    const qsizetype stride = image.bytesPerLine();
+    const std::uint8_t from = bits[seed.y() * stride + seed.x()];
     if (isProtected(from) || from == value)
         return;
     // Scan-line fill: each stack entry is a cell whose whole run is filled at once.
-    std::vector<QPoint> stack{seed};
+    std::vector<std::pair<int, int>> stack{{seed.x(), seed.y()}};
     while (!stack.empty()) {
-        const QPoint p = stack.back();
+        const auto [px, py] = stack.back();
         stack.pop_back();
-        uchar* line = image.scanLine(p.y());
-        if (line[p.x()] != from)
+        uchar* line = bits + py * stride;
+        if (line[px] != from)
             continue;
-        int left = p.x();
+        int left = px;
         while (left > 0 && line[left - 1] == from)
             --left;
-        int right = p.x();
+        int right = px;
         while (right + 1 < w && line[right + 1] == from)
             ++right;
-        std::fill(line + left, line + right + 1, value);
-        for (const int ny : {p.y() - 1, p.y() + 1}) {
+        std::memset(line + left, value, static_cast<std::size_t>(right - left + 1));
+        for (const int ny : {py - 1, py + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
-            const uchar* next = image.constScanLine(ny);
-            bool inRun = false;
+            const uchar* next = bits + ny * stride;
             for (int x = left; x <= right; ++x) {
-                if (next[x] == from) {
-                    if (!inRun)
-                        stack.emplace_back(x, ny);
-                    inRun = true;
-                } else {
-                    inRun = false;
-                }
+                if (next[x] != from)
+                    continue;
+                stack.emplace_back(x, ny);
+                while (x + 1 <= right && next[x + 1] == from)
+                    ++x;
             }
         }
     }
@@ -228,16 +228,29 @@ QImage resample(const QImage& image, double oldCellSize, int oldCellsPerSide, do
 
 std::array<std::uint64_t, zoneRowCount> zoneCellCounts(const QImage& image)
 {
-    std::array<std::uint64_t, 256> tally{};
+    // Four interleaved tallies keep consecutive equal bytes from waiting on each other's increment.
+    std::array<std::array<std::uint64_t, 256>, 4> tally{};
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            ++tally[line[x]];
+        const int w = image.width();
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {
+            ++tally[0][line[x]];
+            ++tally[1][line[x + 1]];
+            ++tally[2][line[x + 2]];
+            ++tally[3][line[x + 3]];
+        }
+        for (; x < w; ++x)
+            ++tally[0][line[x]];
     }
+    const auto total = [&](int v) {
+        const auto i = static_cast<std::size_t>(v);
+        return tally[0][i] + tally[1][i] + tally[2][i] + tally[3][i];
+    };
     std::array<std::uint64_t, zoneRowCount> counts{};
     for (int v = 1; v <= common::LAST_DEFINED_RATE; ++v)
-        counts[static_cast<std::size_t>(v - 1)] = tally[static_cast<std::size_t>(v)];
-    counts[zoneRowCount - 1] = tally[kEmpty];
+        counts[static_cast<std::size_t>(v - 1)] = total(v);
+    counts[zoneRowCount - 1] = total(kEmpty);
     return counts;
 }
 
