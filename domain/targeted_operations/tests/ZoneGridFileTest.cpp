@@ -103,6 +103,29 @@ TEST_F(ZoneGridFileTest, UnreadableFilesAreReportedAndKeptAside)
     EXPECT_FALSE(QFile::exists(garbage));
 }
 
+TEST_F(ZoneGridFileTest, OpeningKeepsUnreadableZonesAsideBeforeStartingANewGrid)
+{
+    const QString file = path("tops_zgf_layer.png");
+    const auto created = zgf::openOrCreate(file, 6);
+    EXPECT_EQ(created.status, zgf::LoadStatus::Missing);
+    ASSERT_TRUE(created.image);
+    EXPECT_EQ(*created.image, tops::helpers::newZoneGrid(6));
+    EXPECT_TRUE(QFile::exists(file));
+
+    ASSERT_TRUE(zgf::save(sampleGrid(), file));
+    const auto opened = zgf::openOrCreate(file, 6);
+    EXPECT_EQ(opened.status, zgf::LoadStatus::Loaded);
+    EXPECT_EQ(*opened.image, sampleGrid());
+    EXPECT_TRUE(opened.setAsidePath.isEmpty());
+
+    // A grid of another size counts as unreadable: the user's file survives beside the new grid.
+    const auto resized = zgf::openOrCreate(file, 8);
+    EXPECT_EQ(resized.status, zgf::LoadStatus::Unreadable);
+    ASSERT_FALSE(resized.setAsidePath.isEmpty());
+    EXPECT_EQ(QImage(resized.setAsidePath).convertToFormat(QImage::Format_Grayscale8), sampleGrid());
+    EXPECT_EQ(QImage(file).size(), QSize(8, 8));
+}
+
 TEST_F(ZoneGridFileTest, FailedSaveIsReported)
 {
     EXPECT_FALSE(zgf::save(sampleGrid(), path("no/such/folder/grid.png")));

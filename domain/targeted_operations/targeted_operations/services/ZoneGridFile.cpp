@@ -2,6 +2,7 @@
 
 #include "core/FileService.h"
 #include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/ZoneGridOperations.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,27 @@ bool save(const QImage& image, const QString& path)
         return false;
     }
     return true;
+}
+
+OpenResult openOrCreate(const QString& path, int cellsPerSide)
+{
+    OpenResult result;
+    auto loaded = load(path, cellsPerSide);
+    result.status = loaded.status;
+    if (loaded.status == LoadStatus::Loaded) {
+        result.image = std::move(loaded.image);
+        return result;
+    }
+    if (loaded.status == LoadStatus::Unreadable) {
+        result.setAsidePath = setAside(path);
+        if (result.setAsidePath.isEmpty())
+            return result; // never overwrite a file that could not be kept
+    } else {
+        qWarning().noquote() << "ZonesGridImageManager: layer data does not have zone grid file. Generating a new one.";
+    }
+    result.image = std::make_shared<QImage>(helpers::newZoneGrid(cellsPerSide));
+    save(*result.image, path);
+    return result;
 }
 
 MigrationResult migrateToGrayscale(const QString& path)

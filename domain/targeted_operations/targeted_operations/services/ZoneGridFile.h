@@ -35,6 +35,16 @@ QString setAside(const QString& path, const QDateTime& when = QDateTime::current
 // Writes the image atomically (temporary file and rename); false with an ERROR line on failure.
 bool save(const QImage& image, const QString& path);
 
+// The grid a layer starts from: the file when it loads; otherwise a new grid of empty cells that is
+// saved in its place. An unreadable file is first kept aside (setAside) so that no zones are lost;
+// `setAsidePath` then names the kept copy.
+struct OpenResult {
+    std::shared_ptr<QImage> image;
+    LoadStatus status = LoadStatus::Missing;
+    QString setAsidePath;
+};
+OpenResult openOrCreate(const QString& path, int cellsPerSide);
+
 enum class MigrationResult { Rewritten, AlreadyCurrent, Missing, Failed };
 // Rewrites an older 32-bit zone grid file as 8-bit greyscale in place, atomically.
 MigrationResult migrateToGrayscale(const QString& path);
