@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/interfaces/migration/MigratorImplInterface.h"
+
+#include <QObject>
+#include <QUuid>
+
+namespace tops::entities {
+
+using MigratorImplInterface = ::common::interfaces::migration::MigratorImplInterface;
+
+// Rewrites the zone grid files of targeted-operation layers that older versions stored as 32-bit
+// RGB images (value in the red channel) as 8-bit greyscale, in place and atomically.
+class TOPSImageFormatMigrator : public QObject, public MigratorImplInterface {
+    Q_OBJECT
+    // No Q_INTERFACES: the migration service holds migrators by the interface pointer, never casts.
+public:
+    using QObject::QObject;
+    int id() const override { return 28; }
+    void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
+
+    // The work of one project; false when a zone grid file exists but could not be rewritten.
+    static bool migrateProject(const QUuid& project);
+    static bool migrateAllProjects();
+};
+
+} // namespace tops::entities

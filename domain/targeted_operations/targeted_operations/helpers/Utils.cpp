@@ -1,0 +1,231 @@
+#include "targeted_operations/helpers/Utils.h"
+
+#include "localization/LocalizationService.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QLocale>
+#include <QLoggingCategory>
+
+#include <cmath>
+
+namespace utils {
+namespace {
+
+constexpr double kHectare = 10000.0;
+constexpr double kAcre = 4046.8564224;
+constexpr double kGallonsPerCubicMeter = 264.17205156250003;
+constexpr double kPoundsPerKilogram = 2.20462262185;
+constexpr double kFoot = 0.3048;
+
+bool imperial()
+{
+    return LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
+}
+
+double roundTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("tops::helpers", text);
+}
+
+} // namespace
+
+double ratePerArea(PrescriptionUnit unit, double rate, int precision)
+{
+    double v = 0;
+    if (imperial()) {
+        v = rate * kAcre;
+        if (unit == PrescriptionUnit::VOLUME)
+            v *= kGallonsPerCubicMeter;
+        else if (unit == PrescriptionUnit::WEIGHT)
+            v *= kPoundsPerKilogram;
+    } else {
+        v = rate * kHectare;
+        if (unit == PrescriptionUnit::VOLUME)
+            v *= 1000.0;
+    }
+    return roundTo(v, precision);
+}
+
+double ratePerSquareMeter(PrescriptionUnit unit, double value)
+{
+    if (imperial()) {
+        double v = value / kAcre;
+        if (unit == PrescriptionUnit::VOLUME)
+            v /= kGallonsPerCubicMeter;
+        else if (unit == PrescriptionUnit::WEIGHT)
+            v /= kPoundsPerKilogram;
+        return v;
+    }
+    double v = value / kHectare;
+    if (unit == PrescriptionUnit::VOLUME)
+        v /= 1000.0;
+    return v;
+}
+
+double metricRatePerHectare(PrescriptionUnit unit, double rate, int precision)
+{
+    double v = rate * kHectare;
+    if (unit == PrescriptionUnit::VOLUME)
+        v *= 1000.0;
+    return roundTo(v, precision);
+}
+
+QString ratePerAreaString(PrescriptionUnit unit, double rate, bool removeTrailingZeros, int precision)
+{
+    return formatFixed(ratePerArea(unit, rate, precision), removeTrailingZeros, precision);
+}
+
+QString unitPerAreaCode(PrescriptionUnit unit)
+{
+    const bool imp = imperial();
+    QString code;
+    switch (unit) {
+    case PrescriptionUnit::VOLUME: code = imp ? "gal" : "l"; break;
+    case PrescriptionUnit::WEIGHT: code = imp ? "lb" : "kg"; break;
+    case PrescriptionUnit::PIECES: code = "seeds"; break;
+    }
+    return code + "/" + (imp ? "ac" : "ha");
+}
+
+double displayAmount(PrescriptionUnit unit, double amount)
+{
+    switch (unit) {
+    case PrescriptionUnit::VOLUME: return imperial() ? amount * kGallonsPerCubicMeter : amount * 1000.0;
+    case PrescriptionUnit::WEIGHT: return imperial() ? amount * kPoundsPerKilogram : amount;
+    case PrescriptionUnit::PIECES: return amount;
+    }
+    return amount;
+}
+
+double metricAmount(PrescriptionUnit unit, double amount)
+{
+    return unit == PrescriptionUnit::VOLUME ? amount * 1000.0 : amount;
+}
+
+QString displayAmountString(PrescriptionUnit unit, double amount, bool removeTrailingZeros, int precision)
+{
+    return formatFixed(displayAmount(unit, amount), removeTrailingZeros, precision);
+}
+
+QString prescriptionUnitFullText(PrescriptionUnit unit)
+{
+    switch (unit) {
+    case PrescriptionUnit::VOLUME: return imperial() ? tr("Gallons") : tr("Liters");
+    case PrescriptionUnit::WEIGHT: return imperial() ? tr("Pounds") : tr("Kilograms");
+    case PrescriptionUnit::PIECES: return tr("Seeds");
+    }
+    return {};
+}
+
+QString prescriptionUnitTextBehindValue(PrescriptionUnit unit)
+{
+    switch (unit) {
+    case PrescriptionUnit::VOLUME: return imperial() ? tr("gal") : tr("L");
+    case PrescriptionUnit::WEIGHT: return imperial() ? tr("lb") : tr("kg");
+    case PrescriptionUnit::PIECES: return tr("seeds");
+    }
+    return {};
+}
+
+double percentage(double a, double b)
+{
+    if (!hasValue(a) || b == 0.0)
+        return noValue;
+    return a / b * 100.0;
+}
+
+QString deviationString(double a, double b, bool withPercent)
+{
+    const double d = (!hasValue(a) || b == 0.0) ? noValue : (a - b) / b * 100.0;
+    const QString text = formatValue(d, 2, withPercent);
+    return hasValue(d) && d > 0 ? "+" + text : text;
+}
+
+QString formatNumber(double x, int precision)
+{
+    const QLocale locale;
+    if (x >= 1000000.0)
+        return locale.toString(x, 'g', precision);
+    const int decimals = x >= 100000.0 ? 0 : x >= 10000.0 ? 1 : precision;
+    return locale.toString(x, 'f', decimals);
+}
+
+QString formatValue(double x, int precision, bool withPercent)
+{
+    if (!hasValue(x))
+        return QStringLiteral("-");
+    return formatNumber(x, precision) + (withPercent ? QStringLiteral("%") : QString());
+}
+
+QString formatLength(double meters, int precision, bool withPercent)
+{
+    if (!hasValue(meters))
+        return QStringLiteral("-");
+    return formatValue(imperial() ? meters / kFoot : meters, precision, withPercent);
+}
+
+QString formatFixed(double x, bool removeTrailingZeros, int precision)
+{
+    const QLocale locale;
+    QString text = locale.toString(x, 'f', precision);
+    const QString point = locale.decimalPoint();
+    if (removeTrailingZeros && text.contains(point)) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+TransformMatrix listToTransformMatrix(const QList<double>& list)
+{
+    TransformMatrix matrix;
+    if (list.size() != 9) {
+        qWarning().noquote() << "utils::listToTransformMatrix: Invalid input";
+        return matrix;
+    }
+    for (int i = 0; i < 9; ++i)
+        matrix.m[static_cast<std::size_t>(i)] = list[i];
+    return matrix;
+}
+
+QList<double> transformMatrixToList(const TransformMatrix& matrix)
+{
+    return QList<double>(matrix.m.begin(), matrix.m.end());
+}
+
+QImage toZoneGridFormat(const QImage& image)
+{
+    if (image.format() == QImage::Format_Grayscale8)
+        return image;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        return image;
+    QImage gray(image.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* dst = gray.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            dst[x] = static_cast<uchar>(qRed(src[x]));
+    }
+    return gray;
+}
+
+std::shared_ptr<QImage> loadZoneGridImage(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoDetectImageFormat(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<QImage>(toZoneGridFormat(image));
+}
+
+} // namespace utils

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "targeted_operations/TOpsCommon.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+// Prescription units, number texts of the zone tables and small matrix and image helpers.
+namespace utils {
+
+// "No value" of mean indices, percentages and deviations; shown as "-".
+inline constexpr double noValue = -2147483648.0;
+inline bool hasValue(double x) { return x != noValue; }
+
+using tops::common::PrescriptionUnit;
+
+// Per hectare (metric) or per acre (imperial) in the unit's display quantity, rounded half away
+// from zero to `precision` decimals.
+double ratePerArea(PrescriptionUnit unit, double ratePerSquareMeter, int precision = 2);
+// The inverse of ratePerArea, without rounding.
+double ratePerSquareMeter(PrescriptionUnit unit, double ratePerArea);
+// Per hectare in litres, kilograms or seeds whatever the measurement system.
+double metricRatePerHectare(PrescriptionUnit unit, double ratePerSquareMeter, int precision);
+QString ratePerAreaString(PrescriptionUnit unit, double ratePerSquareMeter, bool removeTrailingZeros = false,
+                          int precision = 2);
+// Untranslated unit and area code, e.g. "l/ha", "lb/ac".
+QString unitPerAreaCode(PrescriptionUnit unit);
+double displayAmount(PrescriptionUnit unit, double amount);
+double metricAmount(PrescriptionUnit unit, double amount);
+QString displayAmountString(PrescriptionUnit unit, double amount, bool removeTrailingZeros, int precision);
+
+QString prescriptionUnitFullText(PrescriptionUnit unit);
+QString prescriptionUnitTextBehindValue(PrescriptionUnit unit);
+
+double percentage(double a, double b);
+QString deviationString(double a, double b, bool withPercent);
+QString formatNumber(double x, int precision);
+QString formatValue(double x, int precision, bool withPercent);
+QString formatLength(double meters, int precision, bool withPercent);
+QString formatFixed(double x, bool removeTrailingZeros, int precision);
+inline double multiply(double a, double b) { return a * b; }
+
+// 3 x 3 pixel-to-CRS matrix stored column by column (element i is row i % 3 of column i / 3).
+struct TransformMatrix {
+    std::array<double, 9> m{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double operator()(int row, int col) const { return m[static_cast<std::size_t>(col * 3 + row)]; }
+    bool operator==(const TransformMatrix&) const = default;
+};
+// A list of other than nine numbers gives the identity and a WARNING.
+TransformMatrix listToTransformMatrix(const QList<double>& list);
+QList<double> transformMatrixToList(const TransformMatrix& matrix);
+
+// An 8-bit greyscale copy of a zone grid image: greyscale as is, 32-bit RGB by its red channel;
+// any other format (also a null image) unchanged.
+QImage toZoneGridFormat(const QImage& image);
+// Loads the file and converts it as above; null when the file cannot be read.
+std::shared_ptr<QImage> loadZoneGridImage(const QString& path);
+
+} // namespace utils

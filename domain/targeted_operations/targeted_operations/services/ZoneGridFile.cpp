@@ -1,0 +1,139 @@
+#include "targeted_operations/services/ZoneGridFile.h"
+
+#include "core/FileService.h"
+#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/ZoneGridOperations.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+namespace tops::services::zonegridfile {
+namespace {
+
+void ensureAllocationLimit()
+{
+    // Raise the process-wide bound once, never lower it and never lift it entirely.
+    if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < readerAllocationLimitMb)
+        QImageReader::setAllocationLimit(readerAllocationLimitMb);
+}
+
+} // namespace
+
+QString zoneGridFileName(const QUuid& layerId)
+{
+    return QStringLiteral("tops_zgf_") + layerId.toString(QUuid::WithoutBraces).toLower() + QStringLiteral(".png");
+}
+
+QString safeZoneGridFileName(const QString& storedName, const QUuid& layerId)
+{
+    if (!storedName.isEmpty() && fileService::isSingleSafeComponent(storedName))
+        return storedName;
+    if (!storedName.isEmpty())
+        qWarning().noquote() << "ZonesGridImageManager: ignoring unsafe zone grid file name" << storedName;
+    return zoneGridFileName(layerId);
+}
+
+LoadResult load(const QString& path, int cellsPerSide)
+{
+    LoadResult result;
+    if (!QFileInfo::exists(path))
+        return result;
+    result.status = LoadStatus::Unreadable;
+    ensureAllocationLimit();
+    QImageReader reader(path);
+    reader.setAutoDetectImageFormat(true);
+    const QSize size = reader.size();
+    if (size != QSize(cellsPerSide, cellsPerSide)) {
+        qCritical().noquote() << "ZonesGridImageManager: zone grid file" << path << "has size" << size << "instead of"
+                              << cellsPerSide << "x" << cellsPerSide;
+        return result;
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qCritical().noquote() << "ZonesGridImageManager: cannot read zone grid file" << path << reader.errorString();
+        return result;
+    }
+    image = utils::toZoneGridFormat(image);
+    if (image.format() != QImage::Format_Grayscale8) {
+        qCritical().noquote() << "ZonesGridImageManager: zone grid file" << path << "has an unknown pixel format";
+        return result;
+    }
+    result.status = LoadStatus::Loaded;
+    result.image = std::make_shared<QImage>(std::move(image));
+    return result;
+}
+
+QString setAside(const QString& path, const QDateTime& when)
+{
+    const QString aside = path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (!QFile::rename(path, aside)) {
+        qCritical().noquote() << "ZonesGridImageManager: cannot move unreadable zone grid file" << path << "aside";
+        return {};
+    }
+    qCritical().noquote() << "ZonesGridImageManager: unreadable zone grid file kept as" << aside;
+    return aside;
+}
+
+bool save(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCritical().noquote() << "ZonesGridImageManager: cannot write zone grid file" << path << file.errorString();
+        return false;
+    }
+    if (!image.save(&file, "PNG", 100) || !file.commit()) {
+        file.cancelWriting();
+        qCritical().noquote() << "ZonesGridImageManager: saving zone grid file" << path << "failed";
+        return false;
+    }
+    return true;
+}
+
+OpenResult openOrCreate(const QString& path, int cellsPerSide)
+{
+    OpenResult result;
+    auto loaded = load(path, cellsPerSide);
+    result.status = loaded.status;
+    if (loaded.status == LoadStatus::Loaded) {
+        result.image = std::move(loaded.image);
+        return result;
+    }
+    if (loaded.status == LoadStatus::Unreadable) {
+        result.setAsidePath = setAside(path);
+        if (result.setAsidePath.isEmpty())
+            return result; // never overwrite a file that could not be kept
+    } else {
+        qWarning().noquote() << "ZonesGridImageManager: layer data does not have zone grid file. Generating a new one.";
+    }
+    result.image = std::make_shared<QImage>(helpers::newZoneGrid(cellsPerSide));
+    save(*result.image, path);
+    return result;
+}
+
+MigrationResult migrateToGrayscale(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        qWarning().noquote() << "ZonesGridMigrator: zone grid file" << path << "does not exist";
+        return MigrationResult::Missing;
+    }
+    ensureAllocationLimit();
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qCritical().noquote() << "ZonesGridMigrator: cannot read zone grid file" << path << reader.errorString();
+        return MigrationResult::Failed;
+    }
+    if (image.format() == QImage::Format_Grayscale8)
+        return MigrationResult::AlreadyCurrent;
+    const QImage gray = utils::toZoneGridFormat(image);
+    if (gray.format() != QImage::Format_Grayscale8) {
+        qCritical().noquote() << "ZonesGridMigrator: zone grid file" << path << "has an unknown pixel format";
+        return MigrationResult::Failed;
+    }
+    return save(gray, path) ? MigrationResult::Rewritten : MigrationResult::Failed;
+}
+
+} // namespace tops::services::zonegridfile

@@ -1,0 +1,123 @@
+#include "targeted_operations/entities/TOPSImageFormatMigrator.h"
+
+#include "common/enums/ApplicationEnums.h"
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/StorageProvider.h"
+#include "json_storage/JsonStorage.h"
+#include "testing/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tops::entities::TOPSImageFormatMigrator;
+
+namespace {
+
+class TOPSImageFormatMigratorTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        const QString root = QString::fromStdString(tempDir.path().string());
+        ApplicationSettings::instance()->setProjectsLocation(root + "/projects");
+        QDir().mkpath(ApplicationPaths::projectsDataPath());
+        storage = new json_storage::JsonStorage(0);
+        ASSERT_TRUE(storage->open(root + "/db/"));
+        StorageProvider::setStorage(storage);
+    }
+    void TearDown() override
+    {
+        StorageProvider::setStorage(nullptr);
+        ApplicationSettings::instance()->setProjectsLocation({});
+    }
+
+    QUuid storeLayer(const QString& zoneGridFile, application::LayerType type = application::LayerType::TARGETED_OPERATION)
+    {
+        data::storage::Layer layer;
+        layer.setUuid(QUuid::createUuid());
+        layer.setLayerType(static_cast<int>(type));
+        layer.targetedOperationsSettings().setZonesGridFileName(zoneGridFile);
+        EXPECT_TRUE(storage->saveLayer(layer));
+        return layer.uuid();
+    }
+    QUuid storeProject(const QList<QUuid>& layers)
+    {
+        data::storage::Project project;
+        project.setUuid(QUuid::createUuid());
+        project.setName("P");
+        for (const QUuid& id : layers)
+            project.addLayer(id);
+        EXPECT_TRUE(storage->saveProject(project));
+        return project.uuid();
+    }
+    bool run(const QUuid& project = {})
+    {
+        TOPSImageFormatMigrator migrator;
+        QObject parent;
+        int calls = 0;
+        bool result = false;
+        migrator.migrateIfNeeded(&parent, [&](bool ok) { ++calls; result = ok; }, project);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 20000));
+        EXPECT_EQ(calls, 1);
+        return result;
+    }
+    static QString dataFile(const QString& name) { return ApplicationPaths::projectsDataPath() + name; }
+    static void writeRgbGrid(const QString& name, const QList<int>& values)
+    {
+        QImage rgb(4, 4, QImage::Format_RGB32);
+        for (int i = 0; i < 16; ++i)
+            rgb.setPixel(i % 4, i / 4, qRgb(values[i % values.size()], 9, 9));
+        ASSERT_TRUE(rgb.save(dataFile(name), "PNG"));
+    }
+
+    json_storage::JsonStorage* storage = nullptr;
+};
+
+TEST_F(TOPSImageFormatMigratorTest, RewritesRgbGridsOfEveryProject)
+{
+    EXPECT_EQ(TOPSImageFormatMigrator().id(), 28);
+    writeRgbGrid("tops_zgf_a.png", {1, 2, 251, 0});
+    writeRgbGrid("tops_zgf_b.png", {3});
+    writeRgbGrid("not_a_tops_layer.png", {3});
+    storeProject({storeLayer("tops_zgf_a.png"), storeLayer("not_a_tops_layer.png", application::LayerType::IMAGE)});
+    storeProject({storeLayer("tops_zgf_b.png")});
+    storeProject({});
+    ASSERT_TRUE(run());
+
+    const QImage a(dataFile("tops_zgf_a.png"));
+    ASSERT_EQ(a.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(a.size(), QSize(4, 4));
+    EXPECT_EQ(QList<int>({a.constScanLine(0)[0], a.constScanLine(0)[1], a.constScanLine(0)[2], a.constScanLine(0)[3]}),
+              QList<int>({1, 2, 251, 0}));
+    EXPECT_EQ(QImage(dataFile("tops_zgf_b.png")).format(), QImage::Format_Grayscale8);
+    EXPECT_NE(QImage(dataFile("not_a_tops_layer.png")).format(), QImage::Format_Grayscale8);
+}
+
+TEST_F(TOPSImageFormatMigratorTest, MissingFilesAndUnsafeNamesAreSkippedUnreadableOnesFail)
+{
+    const QUuid missing = storeProject({storeLayer("tops_zgf_missing.png"), storeLayer("../outside.png")});
+    EXPECT_TRUE(run(missing));
+    EXPECT_TRUE(run(QUuid::createUuid())); // an unknown project has nothing to do
+
+    QFile broken(dataFile("tops_zgf_broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("broken");
+    broken.close();
+    EXPECT_FALSE(run(storeProject({storeLayer("tops_zgf_broken.png")})));
+    ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(broken.readAll(), QByteArray("broken"));
+}
+
+TEST_F(TOPSImageFormatMigratorTest, WithoutStorageTheRunFails)
+{
+    StorageProvider::setStorage(nullptr);
+    EXPECT_FALSE(run());
+}
+
+} // namespace
