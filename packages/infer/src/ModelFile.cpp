@@ -3,6 +3,7 @@
 #include <botan/cipher_mode.h>
 #include <botan/exceptn.h>
 #include <botan/hex.h>
+#include <botan/mem_ops.h>
 #include <botan/secmem.h>
 
 #include <algorithm>
@@ -20,16 +21,35 @@ namespace {
 constexpr uint8_t kMagic[8] = {0x5D, 0x1F, 0x0A, 0xC4, 0x8E, 0x7B, 0x29, 0x31};
 constexpr std::size_t kNonceSize = 12, kTagSize = 16, kHeaderSize = 8 + kNonceSize + kTagSize;
 
+// The configured key text, scrubbed whenever it is replaced and at exit. Plain memory rather
+// than Botan's locked pool, which may be torn down before this static.
+class KeyText {
+public:
+  ~KeyText() { scrub(); }
+  void assign(std::string_view text) {
+    scrub();
+    text_.assign(text.begin(), text.end());
+  }
+  const std::vector<char>& text() const { return text_; }
+
+private:
+  void scrub() {
+    if (!text_.empty()) Botan::secure_scrub_memory(text_.data(), text_.size());
+    text_.clear();
+  }
+  std::vector<char> text_;
+};
+
 std::mutex keyMutex;
-Botan::secure_vector<char>& keyText() {
-  static Botan::secure_vector<char> text;
+KeyText& keyText() {
+  static KeyText text;
   return text;
 }
 
 // The decoded key, or ModelDecryptionError when it is missing or not 64 hexadecimal digits.
 Botan::secure_vector<uint8_t> modelKey() {
   std::lock_guard lock(keyMutex);
-  const auto& text = keyText();
+  const auto& text = keyText().text();
   std::size_t digits = 0;
   for (char c : text) {
     if (std::isspace(static_cast<unsigned char>(c))) continue;
@@ -50,8 +70,7 @@ std::filesystem::path nativePath(const std::string& utf8) {
 
 void setModelKey(std::string_view hexDigits) {
   std::lock_guard lock(keyMutex);
-  auto& text = keyText();
-  text.assign(hexDigits.begin(), hexDigits.end());
+  keyText().assign(hexDigits);
 }
 
 void clearModelKey() { setModelKey({}); }
