@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kwarel_infer/Bilinear.h"
 #include "kwarel_infer/Errors.h"
 
 namespace kwarel::infer {
@@ -91,27 +92,22 @@ template <typename T>
 void resizeInto(const Tensor& input, Tensor& output) {
   const auto in = check_type<T, 3>(input);
   const auto out = check_type<T, 3>(output);
-  const uint64_t channels = input.shape[0], h = input.shape[1], w = input.shape[2];
-  const uint64_t rows = output.shape[1], cols = output.shape[2];
-  for (uint64_t c = 0; c < channels; ++c)
-    for (uint64_t j = 0; j < rows; ++j) {
-      const float y = static_cast<float>(j) * static_cast<float>(h - 1) / static_cast<float>(rows - 1);
-      const uint64_t y0 = std::min<uint64_t>(h - 2, static_cast<uint64_t>(y));
-      const float dy = y - static_cast<float>(y0);
-      for (uint64_t k = 0; k < cols; ++k) {
-        const float x = static_cast<float>(k) * static_cast<float>(w - 1) / static_cast<float>(cols - 1);
-        const uint64_t x0 = std::min<uint64_t>(w - 2, static_cast<uint64_t>(x));
-        const float dx = x - static_cast<float>(x0);
-        const float v = static_cast<float>(in(c, y0, x0)) * (1 - dy) * (1 - dx) +
-                        static_cast<float>(in(c, y0, x0 + 1)) * (1 - dy) * dx +
-                        static_cast<float>(in(c, y0 + 1, x0)) * dy * (1 - dx) +
-                        static_cast<float>(in(c, y0 + 1, x0 + 1)) * dy * dx;
-        out(c, j, k) = static_cast<T>(v);
-      }
-    }
+  for (uint64_t c = 0; c < input.shape[0]; ++c)
+    forEachBilinearSample(input.shape[1], input.shape[2], output.shape[1], output.shape[2],
+                          [&](uint64_t j, uint64_t k, uint64_t y0, uint64_t x0, float dy, float dx) {
+                            out(c, j, k) = static_cast<T>(bilinearValue(
+                                static_cast<float>(in(c, y0, x0)), static_cast<float>(in(c, y0, x0 + 1)),
+                                static_cast<float>(in(c, y0 + 1, x0)), static_cast<float>(in(c, y0 + 1, x0 + 1)), dy, dx));
+                          });
 }
 
 }  // namespace
+
+void checkBilinearSizes(uint64_t h, uint64_t w, uint64_t rows, uint64_t cols) {
+  if (rows < 2 || cols < 2) throw std::logic_error("Output tensor must be at least (2, 2)");
+  // Interpolation reads the next row and column, so the input needs two of each.
+  if (h < 2 || w < 2) throw std::logic_error("Input tensor must be at least (2, 2)");
+}
 
 Tensor resizeTensor(const Tensor& input, uint64_t rows, uint64_t cols) {
   if (input.ndims != 3)
@@ -119,8 +115,7 @@ Tensor resizeTensor(const Tensor& input, uint64_t rows, uint64_t cols) {
   if (rows < 2 || cols < 2) throw std::logic_error("Output tensor must be at least (2, 2)");
   if (input.type != TensorType::float32 && input.type != TensorType::uint8)
     throw std::logic_error("Tensor resizing is implemented for tensor of type uint8 and float");
-  // Interpolation reads the next row and column, so the input needs two of each.
-  if (input.shape[1] < 2 || input.shape[2] < 2) throw std::logic_error("Input tensor must be at least (2, 2)");
+  checkBilinearSizes(input.shape[1], input.shape[2], rows, cols);
   Tensor output(input.type, {input.shape[0], rows, cols});
   if (input.type == TensorType::float32)
     resizeInto<float>(input, output);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "kwarel_infer/Bilinear.h"
+
 namespace kwarel::sam {
 
 using infer::check_type;
@@ -27,23 +29,32 @@ Tensor floatTensor(std::vector<uint64_t> shape, const std::vector<float>& values
 Tensor preprocessImage(const ImageMatrix& image) {
   const auto h = static_cast<uint64_t>(image.rows()), w = static_cast<uint64_t>(image.cols());
   if (h == 0 || w == 0) throw std::invalid_argument("The image to encode is empty");
-  Tensor normalised(TensorType::float32, {3, h, w});
-  auto v = check_type<float, 3>(normalised);
-  for (uint64_t r = 0; r < h; ++r)
-    for (uint64_t c = 0; c < w; ++c) {
-      const uint32_t word = image(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c));
-      const float red = static_cast<float>((word >> 16) & 0xFF), green = static_cast<float>((word >> 8) & 0xFF),
-                  blue = static_cast<float>(word & 0xFF);
-      v(0, r, c) = (red - kMean[0]) / kStd[0];
-      v(1, r, c) = (green - kMean[1]) / kStd[1];
-      v(2, r, c) = (blue - kMean[2]) / kStd[2];
-    }
   const float scale = kSide / static_cast<float>(std::max(h, w));
   const auto newH = static_cast<uint64_t>(static_cast<float>(h) * scale);
   const auto newW = static_cast<uint64_t>(static_cast<float>(w) * scale);
-  const Tensor padded = padTensor(infer::resizeTensor(normalised, newH, newW), 1024, 1024);
+  infer::checkBilinearSizes(h, w, newH, newW);
+
+  // Normalise, resize and pad in one pass: each output value blends the four normalised
+  // neighbours exactly as the resize of the normalised image would, without building that
+  // full-size image. Rows and columns beyond the scaled image stay 0, the mean colour.
   Tensor result(TensorType::float32, {1, 3, 1024, 1024});
-  std::memcpy(result.data.data(), padded.data.data(), result.data.size());
+  auto out = check_type<float, 4>(result);
+  const auto normalised = [&](uint64_t r, uint64_t c, float v[3]) {
+    const uint32_t word = image(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c));
+    v[0] = (static_cast<float>((word >> 16) & 0xFF) - kMean[0]) / kStd[0];
+    v[1] = (static_cast<float>((word >> 8) & 0xFF) - kMean[1]) / kStd[1];
+    v[2] = (static_cast<float>(word & 0xFF) - kMean[2]) / kStd[2];
+  };
+  infer::forEachBilinearSample(h, w, newH, newW,
+                               [&](uint64_t j, uint64_t k, uint64_t y0, uint64_t x0, float dy, float dx) {
+                                 float a[3], b[3], c[3], d[3];
+                                 normalised(y0, x0, a);
+                                 normalised(y0, x0 + 1, b);
+                                 normalised(y0 + 1, x0, c);
+                                 normalised(y0 + 1, x0 + 1, d);
+                                 for (int ch = 0; ch < 3; ++ch)
+                                   out(0, ch, j, k) = infer::bilinearValue(a[ch], b[ch], c[ch], d[ch], dy, dx);
+                               });
   return result;
 }
 

@@ -146,3 +146,28 @@ TEST(TensorPreparationTest, BinarisationIncludesTheThreshold) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-pass preparation equals normalising the whole image, resizing and padding.
+TEST(TensorPreparationTest, OnePassEqualsNormaliseResizePad) {
+  ImageMatrix image(37, 53);
+  uint32_t seed = 1;
+  for (Eigen::Index i = 0; i < image.size(); ++i) image.data()[i] = seed = seed * 1664525u + 1013904223u;
+  Tensor normalised(TensorType::float32, {3, 37, 53});
+  auto v = check_type<float, 3>(normalised);
+  const float mean[3] = {123.675f, 116.28f, 103.53f}, sd[3] = {58.395f, 57.12f, 57.375f};
+  for (int r = 0; r < 37; ++r)
+    for (int c = 0; c < 53; ++c)
+      for (int ch = 0; ch < 3; ++ch)
+        v(ch, r, c) = (static_cast<float>((image(r, c) >> (16 - 8 * ch)) & 0xFF) - mean[ch]) / sd[ch];
+  const float scale = 1024.f / 53.f;
+  const Tensor expected = padTensor(
+      kwarel::infer::resizeTensor(normalised, static_cast<uint64_t>(37.f * scale), static_cast<uint64_t>(53.f * scale)),
+      1024, 1024);
+  const Tensor actual = preprocessImage(image);
+  ASSERT_EQ(actual.data.size(), expected.data.size());
+  EXPECT_EQ(std::memcmp(actual.data.data(), expected.data.data(), actual.data.size()), 0);
+}
+
+}  // namespace
