@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TestKey.h"
+#include "TestSupport.h"
 #include "kwarel_infer/Errors.h"
 #include "testing/TempDir.h"
 
@@ -15,10 +15,7 @@ using kwarel::infer::test::ScopedTestKey;
 
 namespace {
 
-std::vector<uint8_t> readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using kwarel::infer::test::readBytes;
 
 std::string writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),

@@ -4,16 +4,13 @@
 
 #include <fstream>
 
-#include "TestKey.h"
+#include "TestSupport.h"
 
 using namespace kwarel::infer;
 
 namespace {
 
-std::vector<uint8_t> readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using kwarel::infer::test::readBytes;
 
 TEST(ModelGraphTest, ReadsNamesRanksAndTypesInModelOrder) {
   const auto bytes = readBytes(test::dataFile("two_inputs.onnx"));

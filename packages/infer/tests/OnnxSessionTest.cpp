@@ -8,7 +8,7 @@
 
 #include <opencv2/core.hpp>
 
-#include "TestKey.h"
+#include "TestSupport.h"
 #include "kwarel_infer/Errors.h"
 #include "testing/TempDir.h"
 
@@ -19,11 +19,7 @@ using kwarel::infer::test::dataFile;
 
 namespace {
 
-Tensor floats(std::vector<uint64_t> shape, const std::vector<float>& values) {
-  Tensor t(TensorType::float32, std::move(shape));
-  std::memcpy(t.data.data(), values.data(), t.data.size());
-  return t;
-}
+using kwarel::infer::test::floats;
 
 std::vector<float> values(const Tensor& t) {
   const float* p = reinterpret_cast<const float*>(t.data.data());

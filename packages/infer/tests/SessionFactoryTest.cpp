@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestKey.h"
+#include "TestSupport.h"
 #include "kwarel_infer/Errors.h"
 
 using namespace kwarel::infer;

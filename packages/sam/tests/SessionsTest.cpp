@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "TestKey.h"
+#include "TestSupport.h"
 #include "kwarel_infer/Errors.h"
 #include "testing/TempDir.h"
 

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "TestSupport.h"
+
 using namespace kwarel::sam;
 using kwarel::infer::check_type;
 using kwarel::infer::Tensor;
@@ -12,11 +14,7 @@ using kwarel::infer::TensorType;
 
 namespace {
 
-Tensor floats(std::vector<uint64_t> shape, const std::vector<float>& values) {
-  Tensor t(TensorType::float32, std::move(shape));
-  std::memcpy(t.data.data(), values.data(), t.data.size());
-  return t;
-}
+using kwarel::infer::test::floats;
 
 ImageMatrix uniform(Eigen::Index rows, Eigen::Index cols, uint32_t word) {
   return ImageMatrix::Constant(rows, cols, word);
