@@ -1,0 +1,92 @@
+#include "kwsam/MaskPolygons.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/geometry.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "TestTransform.h"
+
+namespace bg = boost::geometry;
+using namespace kwsam;
+
+namespace {
+
+TEST(MaskPolygonsTest, SmallComponentsAreDropped) {
+  cv::Mat mask = cv::Mat::zeros(100, 100, CV_8U);
+  cv::rectangle(mask, cv::Rect(10, 10, 40, 40), 255, cv::FILLED);  // 1600 pixels
+  cv::rectangle(mask, cv::Rect(70, 70, 12, 12), 255, cv::FILLED);  // 144: under a tenth
+  cv::rectangle(mask, cv::Rect(70, 10, 13, 13), 255, cv::FILLED);  // 169: above a tenth
+  const cv::Mat kept = keepLargeComponents(mask, 0.1);
+  EXPECT_EQ(cv::countNonZero(kept), 1600 + 169);
+  EXPECT_EQ(kept.at<uint8_t>(75, 75), 0);
+}
+
+TEST(MaskPolygonsTest, ClosingFillsNarrowGaps) {
+  cv::Mat mask = cv::Mat::zeros(40, 40, CV_8U);
+  cv::rectangle(mask, cv::Rect(5, 5, 10, 20), 255, cv::FILLED);
+  cv::rectangle(mask, cv::Rect(17, 5, 10, 20), 255, cv::FILLED);  // two-pixel gap
+  EXPECT_EQ(morphologicalClosing(mask).at<uint8_t>(10, 15), 255);
+  EXPECT_TRUE(morphologicalClosing(cv::Mat()).empty());
+}
+
+TEST(MaskPolygonsTest, MaskOutlinesBecomeValidPolygonsWithoutHoles) {
+  // Decoder mask: rows 10-29, columns 30-69, with a hole.
+  kwarel::sam::MaskMatrix mask = kwarel::sam::MaskMatrix::Zero(48, 80);
+  mask.block(10, 30, 20, 40).setOnes();
+  mask.block(15, 40, 8, 8).setZero();
+  const cv::Mat image = maskImage(mask);
+  EXPECT_EQ(image.rows, 80);
+  EXPECT_EQ(image.cols, 48);
+  const PlaneMultiPolygon polygons = maskToPixelPolygons(image, 1.0);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_TRUE(polygons[0].inners().empty());
+  EXPECT_TRUE(bg::is_valid(polygons));
+  bg::model::box<PlanePoint> envelope;
+  bg::envelope(polygons[0], envelope);
+  EXPECT_DOUBLE_EQ(envelope.min_corner().x(), 30);  // x is the column
+  EXPECT_DOUBLE_EQ(envelope.max_corner().x(), 70);
+  EXPECT_DOUBLE_EQ(envelope.min_corner().y(), 10);
+  EXPECT_DOUBLE_EQ(envelope.max_corner().y(), 30);
+  EXPECT_DOUBLE_EQ(bg::area(polygons[0]), 800.0);  // the hole is not kept
+  EXPECT_TRUE(maskToPixelPolygons(cv::Mat::zeros(10, 10, CV_8U), 1.0).empty());
+}
+
+PlanePolygon latLngBox(double south, double west, double north, double east) {
+  PlanePolygon p;
+  p.outer() = {{south, west}, {north, west}, {north, east}, {south, east}, {south, west}};
+  bg::correct(p);
+  return p;
+}
+
+TEST(MaskPolygonsTest, GeoPolygonsAreClippedToTheVisibleArea) {
+  const auto transform = test::utmTransform(1.0, 100, 100);
+  PlaneMultiPolygon square;
+  square.resize(1);
+  bg::read_wkt("POLYGON((10 10,10 90,90 90,90 10,10 10))", square[0]);
+  bg::correct(square[0]);
+  const auto topLeft = transform.pixelToLatLng(0, 0), bottomRight = transform.pixelToLatLng(100, 100);
+
+  const PlanePolygon everything = latLngBox(bottomRight.latitude - 1, topLeft.longitude - 1, topLeft.latitude + 1,
+                                            bottomRight.longitude + 1);
+  const QList<QGeoPolygon> inside = toGeoPolygons(square, transform, everything);
+  ASSERT_EQ(inside.size(), 1);
+  const auto path = inside[0].perimeter();
+  EXPECT_EQ(path.first(), path.last());
+  const auto corner = transform.pixelToLatLng(10, 10);
+  EXPECT_NEAR(path.first().latitude(), corner.latitude, 1e-9);
+
+  // Only the western half is visible.
+  const auto middle = transform.pixelToLatLng(50, 50);
+  const PlanePolygon west = latLngBox(bottomRight.latitude - 1, topLeft.longitude - 1, topLeft.latitude + 1,
+                                      middle.longitude);
+  const QList<QGeoPolygon> clipped = toGeoPolygons(square, transform, west);
+  ASSERT_EQ(clipped.size(), 1);
+  for (const auto& c : clipped[0].perimeter()) EXPECT_LE(c.longitude(), middle.longitude + 1e-7);
+
+  const PlanePolygon elsewhere = latLngBox(10, 10, 11, 11);
+  EXPECT_TRUE(toGeoPolygons(square, transform, elsewhere).isEmpty());
+  EXPECT_TRUE(toGeoPolygons(square, transform, PlanePolygon()).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "kwarel_infer/InferenceSession.h"
+#include "kwarel_infer/ModelGraph.h"
+
+namespace kwarel::infer::onnx {
+
+struct DirectMLDevice {
+  int32_t id = 0;
+  std::string name;
+};
+
+// GPUs usable through DirectML, best first. DirectML exists on Windows only: empty here.
+std::vector<DirectMLDevice> listDirectMLDevices();
+
+// The cache file beside the model: stem + "_ort_" + engine version + "_optimized" + "_cpu"/"_gpu"
+// + the model's extension.
+std::string optimizedModelPath(const std::string& modelPath, Backend backend);
+
+// A model run by OpenCV's dnn module on the CPU, from an enciphered model file.
+class ONNXSession : public InferenceSession {
+public:
+  ONNXSession(const std::string& modelPath, Backend backend, int32_t deviceId,
+              const herald::HeraldCallback& herald, bool enableProfiling, bool cacheOptimizedModel);
+  ~ONNXSession() override;
+
+  // Runs the model; inputs are matched by name. Safe to call from several threads.
+  TensorsMap infer(const TensorsMap& inputs) override;
+
+  uint64_t inputCount = 0;
+  uint64_t outputCount = 0;
+  std::vector<std::string> outputNames;
+
+private:
+  struct Impl;
+  void loadFromBytes(const std::vector<uint8_t>& bytes);
+  void loadEncryptedModel(const std::string& modelPath);
+  void writeProfile();
+
+  herald::HeraldCallback herald_;
+  std::unique_ptr<Impl> impl_;
+  ModelGraph graph_;
+  bool profiling_ = false;
+  std::mutex runMutex_;
+};
+
+}  // namespace kwarel::infer::onnx

@@ -1,0 +1,128 @@
+#include "kwarel_infer/ModelFile.h"
+
+#include <botan/cipher_mode.h>
+#include <botan/exceptn.h>
+#include <botan/hex.h>
+#include <botan/mem_ops.h>
+#include <botan/secmem.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "kwarel_infer/Errors.h"
+
+namespace kwarel::infer {
+
+namespace {
+
+constexpr uint8_t kMagic[8] = {0x5D, 0x1F, 0x0A, 0xC4, 0x8E, 0x7B, 0x29, 0x31};
+constexpr std::size_t kNonceSize = 12, kTagSize = 16, kHeaderSize = 8 + kNonceSize + kTagSize;
+
+// The configured key text, scrubbed whenever it is replaced and at exit. Plain memory rather
+// than Botan's locked pool, which may be torn down before this static.
+class KeyText {
+public:
+  ~KeyText() { scrub(); }
+  void assign(std::string_view text) {
+    scrub();
+    text_.assign(text.begin(), text.end());
+  }
+  const std::vector<char>& text() const { return text_; }
+
+private:
+  void scrub() {
+    if (!text_.empty()) Botan::secure_scrub_memory(text_.data(), text_.size());
+    text_.clear();
+  }
+  std::vector<char> text_;
+};
+
+std::mutex keyMutex;
+KeyText& keyText() {
+  static KeyText text;
+  return text;
+}
+
+// The decoded key, or ModelDecryptionError when it is missing or not 64 hexadecimal digits.
+Botan::secure_vector<uint8_t> modelKey() {
+  std::lock_guard lock(keyMutex);
+  const auto& text = keyText().text();
+  std::size_t digits = 0;
+  for (char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c))) continue;
+    if (!std::isxdigit(static_cast<unsigned char>(c)))
+      throw ModelDecryptionError("decryption: the model key is not 64 hexadecimal digits");
+    ++digits;
+  }
+  if (digits == 0) throw ModelDecryptionError("decryption: no model key is configured");
+  if (digits != 64) throw ModelDecryptionError("decryption: the model key is not 64 hexadecimal digits");
+  return Botan::hex_decode_locked(text.data(), text.size(), true);
+}
+
+std::filesystem::path nativePath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+void setModelKey(std::string_view hexDigits) {
+  std::lock_guard lock(keyMutex);
+  keyText().assign(hexDigits);
+}
+
+void clearModelKey() { setModelKey({}); }
+
+bool is_encrypted_file(const std::string& modelPath) {
+  std::ifstream in(nativePath(modelPath), std::ios::binary);
+  if (!in)
+    throw ModelLoadingError("is_encrypted_file: cannot open file. Check that the model file path is correct.");
+  uint8_t head[8];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  return std::equal(std::begin(head), std::end(head), std::begin(kMagic));
+}
+
+std::vector<uint8_t> decrypt_file(const std::string& modelPath) {
+  if (!is_encrypted_file(modelPath))
+    throw ModelDecryptionError("decryption: this file is not encrypted, an encrypted file is expected");
+  std::ifstream in(nativePath(modelPath), std::ios::binary | std::ios::ate);
+  if (!in) throw ModelLoadingError("decryption: cannot open file");
+  const auto fileSize = static_cast<std::size_t>(in.tellg());
+  if (fileSize <= kHeaderSize) throw ModelDecryptionError("decryption: file is too small to be an encrypted file");
+
+  uint8_t nonce[kNonceSize];
+  Botan::secure_vector<uint8_t> tail(kTagSize);
+  std::vector<uint8_t> data(fileSize - kHeaderSize);
+  in.seekg(8);
+  in.read(reinterpret_cast<char*>(nonce), kNonceSize);
+  in.read(reinterpret_cast<char*>(tail.data()), kTagSize);
+  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  if (!in) throw ModelLoadingError("decryption: cannot open file");
+
+  auto cipher = Botan::Cipher_Mode::create("ChaCha20Poly1305", Botan::DECRYPTION);
+  if (!cipher)
+    throw ModelDecryptionError(
+        "Unable to create ChaCha20Poly1305. This should not happen as we checked it was built-in.");
+  cipher->set_key(modelKey());
+  cipher->start(nonce, kNonceSize);
+
+  // The bulk is deciphered in place in the result; the last partial block goes to finish
+  // together with the tag, which is checked before anything is returned.
+  const std::size_t granularity = cipher->update_granularity();
+  const std::size_t bulk = data.size() / granularity * granularity;
+  try {
+    if (bulk > 0) cipher->process(data.data(), bulk);
+    Botan::secure_vector<uint8_t> last(data.begin() + static_cast<std::ptrdiff_t>(bulk), data.end());
+    last.insert(last.end(), tail.begin(), tail.end());
+    cipher->finish(last);
+    std::copy(last.begin(), last.end(), data.begin() + static_cast<std::ptrdiff_t>(bulk));
+  } catch (const Botan::Invalid_Authentication_Tag&) {
+    std::fill(data.begin(), data.end(), 0);
+    throw ModelDecryptionError("decryption: cannot verify the data");
+  }
+  return data;
+}
+
+}  // namespace kwarel::infer
