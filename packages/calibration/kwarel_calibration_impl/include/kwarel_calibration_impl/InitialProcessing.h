@@ -34,6 +34,18 @@ struct InitialProcessingSettings {
   std::string initTracksPath;
   std::string initCameraImageVectorPath;
 
+  // Pair generation.
+  bool matchAll = false;
+  int32_t maxSequentialImagesCountForTimeMatching = 2;
+  double maxDistanceForMatching = -1.5;
+  int32_t maxImagesCountForSimilarityMatching = 2;
+  int32_t maxPairsCountForMTPMatching = 50;
+  int32_t maxNeighbourImagesCountForInterSensorMatching = 0;
+  bool matchWithGPSTriangulation = true;
+  bool matchWithOrientation = false;
+  double factorForConversionToMeters = 1.0;
+  bool preProcessImagePairs = false;
+
   // Matching.
   bool doMatchesCrossCheck = true;
   uint64_t minimalRequiredMatchesCount = 20;
