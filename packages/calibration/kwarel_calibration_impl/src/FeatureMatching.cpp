@@ -97,7 +97,7 @@ bool HomPointsCalculator::do_step(uint64_t index) {
 // --- Geometric verification ------------------------------------------------------------------
 
 MatchProcessingGeom::MatchProcessingGeom(uint64_t maxCPUs, MatchGeomSettings settings, const CameraImageVector* images,
-                                         const FeatureSet* features, const MatchSet* matches,
+                                         const FeatureSet* features, MatchSet* matches,
                                          TwoImageRelationMatrix* relations, const LoggerCallbacks* logger)
     : Worker(std::max<uint64_t>(maxCPUs, 1)), settings_(settings), images_(images), features_(features),
       matches_(matches), relations_(relations), logger_(logger) {}
@@ -139,6 +139,7 @@ bool MatchProcessingGeom::do_step(uint64_t index) {
                          true);
     if (relation->inliers.size() < settings_.minimalRequiredMatchesCount) relation->status = RelationEstimationFailed;
   }
+  if (settings_.preProcessing && !relation->isValid()) matches_->matches[k].clear();
   relations_->setRelation(k, relation);
   if (logger_->detail) {
     CallbackStream(logger_->detail) << "Pair " << a << "," << b << ": " << matches.size() << " matches, "

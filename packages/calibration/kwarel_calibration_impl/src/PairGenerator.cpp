@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_types/Rotation.h"
 
 namespace kwarel::calibration {
@@ -339,6 +340,7 @@ void PairGeneratorHist::generatePairs() {
   if (settings_.maxImagesCountForSimilarityMatching > 0)
     addPairsImageSimilarity(settings_.maxImagesCountForSimilarityMatching,
                             settings_.standardCalibration || settings_.rigPrimaryCameraAdjustableForMatches);
+  if (settings_.preProcessImagePairs && features_ && features_->valid()) addPairsPreprocessing();
   pairs_ = collectPairs(PairExisting);
   CallbackStream(logger_->info) << "Pair generator nr total pairs: " << pairs_.size();
 }
@@ -383,6 +385,81 @@ void PairGeneratorHist::addPairsImageSimilarity(int32_t count, bool rigFlag) {
   }
   CallbackStream(logger_->info) << "Add pairs based on image similarity nrCorr: " << count
                                 << " nr new pairs: " << added;
+}
+
+PairList PairGenerator::unflaggedCandidatePairs() const {
+  PairList out;
+  const auto n = static_cast<std::size_t>(flags_.rows());
+  out.reserve(n * n / 2);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!usable(i)) continue;
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (usable(j) && !images_.sameRigCapture(i, j) && flag(i, j) == 0)
+        out.emplace_back(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+  }
+  return out;
+}
+
+std::vector<std::size_t> selectLargestScaleKeypoints(const std::vector<Keypoint>& keypoints, std::size_t limit) {
+  std::map<int64_t, std::vector<std::size_t>, std::greater<>> groups;
+  for (std::size_t i = 0; i < keypoints.size(); ++i) groups[static_cast<int64_t>(keypoints[i].scale)].push_back(i);
+  std::vector<std::size_t> out;
+  out.reserve(2 * limit);
+  for (const auto& [scale, members] : groups) {
+    if (out.size() >= limit) break;
+    out.insert(out.end(), members.begin(), members.end());
+  }
+  return out;
+}
+
+FeatureSet reduceFeatureSet(const FeatureSet& source, std::size_t limit) {
+  FeatureSet out = makeFeatureSet(source.settings(), source.imageCount(), source.detectorType(),
+                                  source.extractorType(), source.transformType());
+  out.cameraUids() = source.cameraUids();
+  const bool withDepths = source.depths().size() == source.imageCount();
+  if (withDepths) out.depths().resize(source.imageCount());
+  for (std::size_t i = 0; i < source.imageCount(); ++i) {
+    const auto& keypoints = source.keypoints()[i];
+    if (keypoints.empty()) continue;
+    const DescMat& descriptors = source.descriptors()[i];
+    if (keypoints.size() <= limit) {
+      out.keypoints()[i] = keypoints;
+      out.descriptors()[i] = descriptors;
+      if (withDepths) out.depths()[i] = source.depths()[i];
+      continue;
+    }
+    const auto taken = selectLargestScaleKeypoints(keypoints, limit);
+    DescMat& rows = out.descriptors()[i];
+    rows.resize(static_cast<int64_t>(taken.size()), descriptors.descriptorType());
+    out.keypoints()[i].reserve(taken.size());
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+      out.keypoints()[i].push_back(keypoints[taken[k]]);
+      descriptors.copyRow(static_cast<int64_t>(taken[k]), rows, static_cast<int64_t>(k));
+      if (withDepths && taken[k] < source.depths()[i].size()) out.depths()[i].push_back(source.depths()[i][taken[k]]);
+    }
+  }
+  return out;
+}
+
+void PairGeneratorHist::addPairsPreprocessing() {
+  const PairList candidates = unflaggedCandidatePairs();
+  FeatureSet reduced = reduceFeatureSet(*features_, 1000);
+  InitialProcessingSettings settings;
+  settings.matchingAlgo = 1;
+  settings.writeWorkFiles = false;
+  settings.maxCPUs = settings_.maxCPUs;
+  settings.doMatchesCrossCheck = true;
+  settings.minimalRequiredMatchesCount = 20;
+  settings.useGpu = false;
+  const auto silent = std::make_unique<LoggerCallbacks>();
+  InitialProcessingCallbacks callbacks;
+  callbacks.cancel = cancel_;
+  const auto [matches, relations] =
+      modules::matchFeatures(settings, candidates, {}, images_, reduced, true, silent, callbacks);
+  std::size_t added = 0;
+  for (std::size_t k = 0; k < candidates.size() && k < matches.matches.size(); ++k)
+    if (!matches.matches[k].empty()) added += addPair(candidates[k].first, candidates[k].second, PairPreprocessing);
+  CallbackStream(logger_->info) << "Add pairs preprocessing: " << added << " new pairs";
 }
 
 PairGenerator::Settings makePairGeneratorSettings(const InitialProcessingSettings& settings) {

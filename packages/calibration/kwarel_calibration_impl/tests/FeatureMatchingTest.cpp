@@ -258,3 +258,69 @@ TEST(MatchingStep, SmallHelpers) {
   EXPECT_EQ(geom.inliersThreshold, 10.0);
   EXPECT_EQ(geom.minimalRequiredMatchesCount, 20u);
 }
+
+#include "kwarel_calibration_impl/PairGenerator.h"
+
+TEST(PreMatching, LargestScaleGroupsAreKeptWhole) {
+  struct Case { std::vector<std::pair<int, float>> groups; std::size_t limit; std::size_t kept; };
+  const Case cases[] = {
+      {{{800, 3.5f}, {700, 2.2f}}, 1000, 1500},  // the limit is reached only with the second group
+      {{{1200, 3.0f}, {300, 2.0f}}, 1000, 1200},
+      {{{300, 2.0f}, {1200, 3.9f}}, 1000, 1200},  // order of the keypoints does not matter
+      {{{10, 1.0f}}, 1000, 10},
+      {{}, 1000, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<Keypoint> keypoints;
+    for (const auto& [count, scale] : c.groups)
+      for (int i = 0; i < count; ++i) keypoints.push_back({0.0f, 0.0f, scale});
+    const auto taken = selectLargestScaleKeypoints(keypoints, c.limit);
+    EXPECT_EQ(taken.size(), c.kept);
+    EXPECT_TRUE(std::is_sorted(taken.begin(), taken.begin() + std::min<std::ptrdiff_t>(taken.size(), 1)));
+    if (!taken.empty()) EXPECT_GE(keypoints[taken.front()].scale, keypoints[taken.back()].scale);
+  }
+}
+
+TEST(PreMatching, ReducedFeatureSetKeepsDescriptorsWithTheirKeypoints) {
+  Scene scene("reduce");
+  // Small images are copied unchanged.
+  const FeatureSet same = reduceFeatureSet(scene.features, 1000);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(same.keypointCount(i), scene.features.keypointCount(i));
+    EXPECT_EQ(same.descriptors()[i].words, scene.features.descriptors()[i].words);
+  }
+  // Image 0 with larger scales on its first ten keypoints: a limit of 10 keeps those.
+  for (std::size_t k = 0; k < 10; ++k) scene.features.keypoints()[0][k].scale = 5.0f;
+  const FeatureSet reduced = reduceFeatureSet(scene.features, 10);
+  ASSERT_EQ(reduced.keypointCount(0), 10u);
+  for (std::size_t k = 0; k < 10; ++k) {
+    EXPECT_EQ(reduced.keypoints()[0][k].x, scene.features.keypoints()[0][k].x);
+    EXPECT_EQ(reduced.descriptors()[0].row(static_cast<int64_t>(k))[0],
+              scene.features.descriptors()[0].row(static_cast<int64_t>(k))[0]);
+  }
+  EXPECT_EQ(reduced.cameraUids(), scene.features.cameraUids());
+}
+
+TEST(PreMatching, OnlyPairsThatVerifyAreFlagged) {
+  Scene scene("prematch", 4);
+  // Image 3 shows nothing of the others: fresh random descriptors.
+  std::mt19937_64 random(99);
+  for (auto& word : scene.features.descriptors()[3].words) word = random();
+  HeightMap heights;
+  for (std::size_t i = 0; i < 4; ++i) heights[i] = 0.0;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  PairGenerator::Settings settings;
+  settings.maxSequentialImagesCountForTimeMatching = 0;
+  settings.maxDistanceForMatching = 0.0;
+  settings.maxImagesCountForSimilarityMatching = 0;
+  settings.preProcessImagePairs = true;
+  settings.maxCPUs = 2;
+  PairGeneratorHist generator(settings, heights, &scene.features, scene.cameras, tracks, controls,
+                              [] { return false; }, scene.logger.get());
+  generator.generatePairs();
+  EXPECT_EQ(generator.pairs(), (PairList{{0, 1}, {0, 2}, {1, 2}}));
+  EXPECT_TRUE(scene.logged("Add pairs preprocessing: 3 new pairs"));
+  // The pairs with image 3 stay unflagged.
+  EXPECT_EQ(generator.unflaggedCandidatePairs(), (PairList{{0, 3}, {1, 3}, {2, 3}}));
+}

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -151,6 +152,43 @@ TEST(InitialStepsEndToEnd, BrightonBeachKeypointsAndTracks) {
     if (!located || (positions[a] - positions[b]).head<2>().norm() >= 35.0) continue;
     ++near;
     EXPECT_TRUE(valid) << a << "," << b << " " << (positions[a] - positions[b]).head<2>().norm() << " m";
+  }
+  // COLMAP's verified pairs (two_view_geometries with config >= 2) of the same photos, where a
+  // real-data run of this build left its database.
+  if (fs::exists(TILLORA_COLMAP_DATABASE) && tillora::testing::hasCommand("sqlite3")) {
+    const std::string query = "sqlite3 -separator ' ' '" + std::string(TILLORA_COLMAP_DATABASE) +
+                              "' 'select i1.name, i2.name, g.rows from two_view_geometries g join images i1 on "
+                              "i1.image_id = g.pair_id / 2147483647 join images i2 on i2.image_id = g.pair_id % "
+                              "2147483647 where g.config >= 2'";
+    std::istringstream rows(tillora::testing::runCommand(query));
+    std::string first, second;
+    int inliers = 0;
+    std::size_t colmapVerified = 0, colmapNear = 0, agreed = 0, chosen = 0;
+    while (rows >> first >> second >> inliers) {
+      ++colmapVerified;
+      const int64_t a = photos.cameras.indexOfPath((folder / first).string());
+      const int64_t b = photos.cameras.indexOfPath((folder / second).string());
+      ASSERT_GE(a, 0) << first;
+      ASSERT_GE(b, 0) << second;
+      const auto low = static_cast<uint32_t>(std::min(a, b)), high = static_cast<uint32_t>(std::max(a, b));
+      const auto found = std::find(selected.pairs.begin(), selected.pairs.end(), std::make_pair(low, high));
+      const bool ours = found != selected.pairs.end() &&
+                        relations.relations[static_cast<std::size_t>(found - selected.pairs.begin())] &&
+                        relations.relations[static_cast<std::size_t>(found - selected.pairs.begin())]->isValid();
+      agreed += ours;
+      chosen += found != selected.pairs.end();
+      // The pair rules leave out pairs farther apart than 1.5 median photo distances that are not
+      // neighbours in the sequence (most pairs across flight lines); the selected ones must verify.
+      if (found == selected.pairs.end()) continue;
+      if (!located || (positions[low] - positions[high]).head<2>().norm() >= 35.0) continue;
+      ++colmapNear;
+      EXPECT_TRUE(ours) << first << " " << second << " (COLMAP: " << inliers << " inliers)";
+    }
+    EXPECT_GE(colmapVerified, 90u);
+    std::cout << "COLMAP: " << colmapVerified << " verified pairs; Tillora selected " << chosen << " of them ("
+              << colmapNear << " closer than 35 m) and verified " << agreed << "\n";
+  } else {
+    std::cout << "COLMAP database not in the build folder: comparison left out\n";
   }
   std::cout << "Tillora: " << selected.pairs.size() << " pairs (" << selected.sequentialPairs.size()
             << " sequential, " << near << " closer than 35 m) selected in " << pairSeconds << " s; matched and "

@@ -79,11 +79,12 @@ class HomPointsCalculator : public Worker {
 };
 
 // Essential-matrix verification of every pair of the match set without a relation; a pair keeps
-// its relation when at least the required number of matches are inliers.
+// its relation when at least the required number of matches are inliers. In the pre-matching pass
+// a pair that fails also loses its matches, so that only verified pairs show matches.
 class MatchProcessingGeom : public Worker {
  public:
   MatchProcessingGeom(uint64_t maxCPUs, MatchGeomSettings settings, const CameraImageVector* images,
-                      const FeatureSet* features, const MatchSet* matches, TwoImageRelationMatrix* relations,
+                      const FeatureSet* features, MatchSet* matches, TwoImageRelationMatrix* relations,
                       const LoggerCallbacks* logger);
 
  protected:
@@ -94,7 +95,7 @@ class MatchProcessingGeom : public Worker {
   MatchGeomSettings settings_;
   const CameraImageVector* images_;
   const FeatureSet* features_;
-  const MatchSet* matches_;
+  MatchSet* matches_;
   TwoImageRelationMatrix* relations_;
   const LoggerCallbacks* logger_;
   std::vector<std::size_t> todo_;

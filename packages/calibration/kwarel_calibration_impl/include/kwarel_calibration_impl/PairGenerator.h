@@ -96,6 +96,8 @@ class PairGenerator {
 
   int32_t flag(std::size_t i, std::size_t j) const { return flags_(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)); }
   const std::vector<uint64_t>& sensors() const { return sensors_; }
+  // Pairs of usable images not of one rig capture that no rule flagged, by first then second.
+  PairList unflaggedCandidatePairs() const;
 
  protected:
   // Sets the bit in both cells; true when the pair had no flag before.
@@ -129,10 +131,19 @@ class PairGeneratorHist : public PairGenerator {
   void generatePairs() override;
   // Each usable image with its `count` most similar usable images (smallest histogram distance).
   void addPairsImageSimilarity(int32_t count, bool rigFlag);
+  // Matches the pairs no rule flagged with the largest-scale keypoints of each image and flags
+  // those that verify.
+  void addPairsPreprocessing();
 
  private:
   FeatureSet* features_;
 };
+
+// Indices of the keypoints of the largest integer scales: whole scale groups, largest first,
+// until at least `limit` are taken.
+std::vector<std::size_t> selectLargestScaleKeypoints(const std::vector<Keypoint>& keypoints, std::size_t limit);
+// A copy of the features keeping at most about `limit` keypoints per image (the largest scales).
+FeatureSet reduceFeatureSet(const FeatureSet& source, std::size_t limit);
 
 // Angle between two directions (radians, 0..pi); 0 when they agree to 1e-15.
 double angleBetweenVectors(const Eigen::Vector3d& u, const Eigen::Vector3d& v);
