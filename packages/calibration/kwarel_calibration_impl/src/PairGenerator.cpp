@@ -200,13 +200,29 @@ void PairGenerator::addPairsSequential(int32_t window) {
 }
 
 void PairGenerator::addPairsGeoDistance(double threshold) {
+  // Positions (x, y, height) of the usable geolocated images, swept in order of x: only images
+  // within the threshold along x are compared.
+  struct Located {
+    double x, y, h;
+    std::size_t index;
+  };
+  std::vector<Located> located;
+  for (std::size_t i = 0; i < images_.size(); ++i)
+    if (usable(i) && images_[i].hasGeolocation())
+      located.push_back({images_[i].geolocation.x(), images_[i].geolocation.y(), height(i), i});
+  std::sort(located.begin(), located.end(), [](const Located& a, const Located& b) { return a.x < b.x; });
+  const double squared = threshold * threshold;
   std::size_t added = 0;
-  const std::size_t n = images_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!usable(i) || !images_[i].hasGeolocation()) continue;
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (!usable(j) || !images_[j].hasGeolocation() || images_.sameRigCapture(i, j)) continue;
-      if (distance3d(i, j) <= threshold) added += addPair(i, j, PairGeoDistance);
+  for (std::size_t p = 0; p < located.size(); ++p) {
+    const Located& a = located[p];
+    for (std::size_t q = p + 1; q < located.size() && located[q].x - a.x <= threshold; ++q) {
+      const Located& b = located[q];
+      const double dx = a.x - b.x, dy = a.y - b.y, dh = a.h - b.h;
+      if (dx * dx + dy * dy + dh * dh > squared) continue;
+      // The exact distance decides at the border, as the other rules measure it.
+      if (std::sqrt(dh * dh + dx * dx + dy * dy) > threshold) continue;
+      if (images_.sameRigCapture(a.index, b.index)) continue;
+      added += addPair(a.index, b.index, PairGeoDistance);
     }
   }
   CallbackStream(logger_->info) << "Add pairs GEO 3D dist thres: " << threshold << ", " << added << " new pairs";
