@@ -8,6 +8,7 @@
 #include <random>
 
 #include "kwarel_calibration_features/DescriptorMatchers.h"
+#include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_features/Detectors.h"
 #include "kwarel_calibration_imagerelation/EssentialHypothesis.h"
 #include "kwarel_calibration_imagerelation/EssentialMatrixEstimator.h"
@@ -41,9 +42,7 @@ PairMatches verifiedMatches(std::size_t a, std::size_t b, const std::vector<Imag
                             const CameraImageVector& cameras, double focal) {
   PairMatches out{a, b, {}};
   if (features[a].pixels.size() < kMinimalInliers || features[b].pixels.size() < kMinimalInliers) return out;
-  auto matcher = createDescriptorMatcher("DistFrac");
-  setDistFracParameters(*matcher, 1e9f, 0.8f, true);
-  const auto matches = matcher->match(features[a].descriptors, features[b].descriptors);
+  const auto matches = matchDescriptors(features[a].descriptors, features[b].descriptors, true);
   if (matches.size() < kMinimalInliers) return out;
   PointPairSet set;
   for (const DescriptorMatch& m : matches) {

@@ -1,6 +1,9 @@
 #include "kwarel_calibration_impl/Calibrate.h"
 
 #include "kwarel_calibration_impl/BlockCalibration.h"
+#include "kwarel_calibration_impl/InputValidation.h"
+
+#include <stdexcept>
 
 namespace kwarel::calibration::api {
 
@@ -18,11 +21,16 @@ CalibrationResult calibrate(std::vector<Capture> captures, const ControlPointCon
     logger.warning = [log](const std::string& text) { log(30, text); };
     logger.error = [log](const std::string& text) { log(40, text); };
   }
+  try {
+    validateCaptures(captures);
+  } catch (const std::invalid_argument& refused) {
+    if (logger.error) logger.error(refused.what());
+    return CalibrationError{refused.what()};
+  }
   std::vector<BlockImageInput> inputs;
   std::vector<const ImageRecord*> records;
   for (const Capture& capture : captures) {
-    if (capture.images.empty()) continue;
-    const ImageRecord& image = capture.images.at(std::min<std::size_t>(capture.referenceImageIndex, capture.images.size() - 1));
+    const ImageRecord& image = capture.images[capture.referenceImageIndex];
     BlockImageInput input;
     input.path = image.path;
     input.sensor = image.sensor;

@@ -312,10 +312,6 @@ bool FeatureExtractor::do_step(uint64_t index) {
   return true;
 }
 
-namespace modules {
-
-namespace {
-
 [[noreturn]] void failStep(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks,
                            const std::string& phase) {
   if (callbacks.cancelled()) {
@@ -326,7 +322,7 @@ namespace {
   throw FailedToCalibrateCameras("Failed to calibrate cameras: " + phase);
 }
 
-}  // namespace
+namespace modules {
 
 FeatureExtractionResult extractFeatures(const InitialProcessingSettings& settings,
                                         const std::vector<FeatureExtractionImageInfo>& imageInfos,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace kwarel::calibration {
 
@@ -15,6 +16,14 @@ void validatePixelRange(ioimage::PixelType type, const std::optional<ioimage::Pi
   const bool valid = std::isfinite(width) && width >= minimumWidth && range->min >= limits.min &&
                      range->max <= limits.max;
   if (!valid) throw std::runtime_error("Invalid pixel range for image " + path);
+}
+
+void validateCaptures(const std::vector<api::Capture>& captures) {
+  for (std::size_t i = 0; i < captures.size(); ++i) {
+    if (captures[i].images.empty()) throw std::invalid_argument("Capture " + std::to_string(i) + " has no images");
+    if (captures[i].referenceImageIndex >= captures[i].images.size())
+      throw std::invalid_argument("Capture " + std::to_string(i) + " names no reference image");
+  }
 }
 
 }  // namespace kwarel::calibration

@@ -14,7 +14,7 @@
 #include "kwarel_calibration_impl/BlockCalibration.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 #include "kwarel_calibration_types/Rotation.h"
-#include "testing/Utm15N.h"
+#include "PhotoPositions.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 
@@ -26,14 +26,7 @@ namespace {
 constexpr int kWidth = 4000;
 constexpr int kHeight = 2250;
 
-std::optional<Eigen::Vector3d> utmPosition(const std::string& path) {
-  const auto text = tillora::testing::runCommand("exiftool -n -s3 -GPSLatitude -GPSLongitude -GPSAltitude '" + path + "'");
-  std::istringstream in(text);
-  double latitude = 0, longitude = 0, altitude = 0;
-  if (!(in >> latitude >> longitude >> altitude)) return std::nullopt;
-  const auto [x, y] = tillora::testing::utm15NOf(latitude, longitude);
-  return Eigen::Vector3d(x, y, altitude);
-}
+using testphotos::utmPosition;
 
 }  // namespace
 

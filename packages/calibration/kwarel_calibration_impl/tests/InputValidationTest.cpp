@@ -45,3 +45,40 @@ TEST(InputValidation, PixelRanges) {
   }
   EXPECT_THROW(validatePixelRange(static_cast<PixelType>(7), PixelRange{0, 1}, "/p/a.tif"), std::runtime_error);
 }
+
+#include "kwarel_calibration_impl/Calibrate.h"
+
+TEST(InputValidation, CapturesNeedImagesAndAReferenceImage) {
+  using kwarel::calibration::api::Capture;
+  using kwarel::calibration::api::ImageRecord;
+  const auto capture = [](std::size_t images, uint64_t reference) {
+    Capture c;
+    c.images.resize(images);
+    c.referenceImageIndex = reference;
+    return c;
+  };
+  struct Case { std::vector<Capture> captures; std::string refused; };
+  const Case cases[] = {
+      {{capture(1, 0), capture(3, 2)}, ""},
+      {{}, ""},
+      {{capture(1, 0), capture(0, 0)}, "Capture 1 has no images"},
+      {{capture(2, 2)}, "Capture 0 names no reference image"},
+  };
+  for (const Case& c : cases) {
+    if (c.refused.empty()) {
+      EXPECT_NO_THROW(kwarel::calibration::validateCaptures(c.captures));
+      continue;
+    }
+    try {
+      kwarel::calibration::validateCaptures(c.captures);
+      ADD_FAILURE() << c.refused;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(e.what(), c.refused);
+    }
+    // The entry point hands the refusal back as its error, before any work.
+    const auto result = kwarel::calibration::api::calibrate(c.captures, {}, {}, {}, {}, std::nullopt, {}, {});
+    const auto* error = std::get_if<kwarel::calibration::api::CalibrationError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message, c.refused);
+  }
+}

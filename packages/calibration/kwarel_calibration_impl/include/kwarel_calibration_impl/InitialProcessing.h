@@ -33,6 +33,29 @@ struct InitialProcessingSettings {
   std::string featuresPath;
   std::string initTracksPath;
   std::string initCameraImageVectorPath;
+
+  // Pair generation.
+  bool matchAll = false;
+  int32_t maxSequentialImagesCountForTimeMatching = 2;
+  double maxDistanceForMatching = -1.5;
+  int32_t maxImagesCountForSimilarityMatching = 2;
+  int32_t maxPairsCountForMTPMatching = 50;
+  int32_t maxNeighbourImagesCountForInterSensorMatching = 0;
+  bool matchWithGPSTriangulation = true;
+  bool matchWithOrientation = false;
+  double factorForConversionToMeters = 1.0;
+  bool preProcessImagePairs = false;
+
+  // Matching.
+  bool doMatchesCrossCheck = true;
+  uint64_t minimalRequiredMatchesCount = 20;
+  double inliersThreshold = 4.0;  // pixels
+  double minimalDistanceBetweenImages = 0.0;
+  bool useRigMatching = false;
+  std::optional<std::string> previousOriginalMatchesPath;
+  std::string originalMatchesPath;
+  std::string matchesPath;
+  std::string imageRelationPath;
 };
 
 struct InitialProcessingCallbacks {
@@ -41,5 +64,12 @@ struct InitialProcessingCallbacks {
 
   bool cancelled() const { return cancel && cancel(); }
 };
+
+struct LoggerCallbacks;
+
+// The end of a step whose worker run failed: Aborted and AbortProcessing when the run was
+// cancelled, else Failed and FailedToCalibrateCameras naming the phase.
+[[noreturn]] void failStep(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks,
+                           const std::string& phase);
 
 }  // namespace kwarel::calibration

@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "ioimage/PixelType.h"
+#include "kwarel_calibration_types/CalibrationApi.h"
 
 namespace kwarel::calibration {
 
@@ -15,5 +18,10 @@ namespace kwarel::calibration {
 // image package's UnknownPixelType. No range given passes.
 void validatePixelRange(ioimage::PixelType type, const std::optional<ioimage::PixelRange>& range,
                         const std::string& path);
+
+// Every capture has images and its reference index names one of them; refused before the
+// captures are ordered, with std::invalid_argument "Capture " + position + " has no images" or
+// "Capture " + position + " names no reference image".
+void validateCaptures(const std::vector<api::Capture>& captures);
 
 }  // namespace kwarel::calibration

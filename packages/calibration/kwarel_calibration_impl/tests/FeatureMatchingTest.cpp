@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_types/PerspectiveCamera.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Three cameras a metre apart looking along +z at 200 points 8 to 12 m away; every point has the
+// same random binary descriptor in each image that sees it.
+struct Scene {
+  CameraImageVector cameras;
+  FeatureSet features;
+  InitialProcessingSettings settings;
+  std::unique_ptr<LoggerCallbacks> logger = std::make_unique<LoggerCallbacks>();
+  std::vector<std::string> info, debug, errors;
+  std::vector<int> progress;
+  std::vector<LoggerCallbacks::ProgressStatus> states;
+  fs::path dir;
+
+  explicit Scene(const std::string& name, std::size_t images = 3) {
+    dir = fs::temp_directory_path() / ("tillora_matching_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (std::size_t i = 0; i < images; ++i) {
+      PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
+      lens.setId(1);
+      cameras.images.emplace_back((dir / ("p" + std::to_string(i) + ".jpg")).string(),
+                                  CalibCamera(lens, 70 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OrientationPrior(),
+                                  0.0, true);
+      cameras[i].status = Enabled;
+      const double pose[6] = {0.0, 0.0, 0.0, static_cast<double>(i), 0.0, 0.0};
+      cameras[i].camera->externals().setParameters(pose, OptimExtType::All, true);
+    }
+    features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+    features.resize(images);
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> x(-3, 4), y(-2, 2), z(8, 12);
+    for (std::size_t i = 0; i < images; ++i) features.descriptors()[i] = DescMat(0, 0);
+    for (int p = 0; p < 200; ++p) {
+      const Eigen::Vector3d X(x(random), y(random), z(random));
+      const uint64_t w0 = random(), w1 = random();
+      for (std::size_t i = 0; i < images; ++i) {
+        Eigen::Vector2d pixel;
+        if (!projectIfVisible(*cameras[i].camera, X, pixel)) continue;
+        auto& keypoints = features.keypoints()[i];
+        keypoints.push_back({static_cast<float>(pixel.x()), static_cast<float>(pixel.y()), 2.0f});
+        DescMat& d = features.descriptors()[i];
+        d.resize(d.rows + 1, 0);
+        d.row(d.rows - 1)[0] = w0;
+        d.row(d.rows - 1)[1] = w1;
+      }
+    }
+    settings.maxCPUs = 2;
+    settings.inliersThreshold = 1.0;
+    settings.originalMatchesPath = (dir / "originalMatches.bin").string();
+    settings.matchesPath = (dir / "matches.bin").string();
+    settings.imageRelationPath = (dir / "image_relations.kwb").string();
+    logger->info = [this](const std::string& t) { info.push_back(t); };
+    logger->debug = [this](const std::string& t) { debug.push_back(t); };
+    logger->error = [this](const std::string& t) { errors.push_back(t); };
+    logger->progress = [this](int v) { progress.push_back(v); };
+    logger->progressStatus = [this](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
+  }
+  ~Scene() { fs::remove_all(dir); }
+
+  bool logged(const std::string& line) const { return std::find(info.begin(), info.end(), line) != info.end(); }
+  modules::FeatureMatchingResult run(const std::vector<uint32_t>& computed = {},
+                                     InitialProcessingCallbacks callbacks = {}) {
+    return modules::matchFeatures(settings, allPairs(), computed, cameras, features, false, logger, callbacks);
+  }
+  std::vector<ImagePair> allPairs() const {
+    std::vector<ImagePair> out;
+    for (uint32_t a = 0; a < cameras.size(); ++a)
+      for (uint32_t b = a + 1; b < cameras.size(); ++b) out.emplace_back(a, b);
+    return out;
+  }
+};
+
+std::size_t correctMatches(const std::vector<DescriptorMatch>& matches, const FeatureSet& features, uint32_t a,
+                           uint32_t b) {
+  std::size_t n = 0;
+  for (const DescriptorMatch& m : matches)
+    n += features.descriptors()[a].row(m.first)[0] == features.descriptors()[b].row(m.second)[0];
+  return n;
+}
+
+}  // namespace
+
+TEST(MatchingStep, StandardMatchesEveryPairAndLeavesTheStoreEmpty) {
+  Scene scene("standard");
+  scene.settings.matchingAlgo = 0;
+  auto [matches, relations] = scene.run();
+  ASSERT_EQ(matches.pairs, scene.allPairs());
+  for (std::size_t k = 0; k < matches.pairs.size(); ++k) {
+    EXPECT_TRUE(matches.matched[k]);
+    const auto [a, b] = matches.pairs[k];
+    EXPECT_GT(matches.matches[k].size(), 50u) << a << "," << b;
+    EXPECT_EQ(correctMatches(matches.matches[k], scene.features, a, b), matches.matches[k].size());
+  }
+  EXPECT_TRUE(relations.relations.empty());
+  EXPECT_EQ(relations.emptySlotCount(), 0u);
+  EXPECT_EQ(scene.progress.back(), 100);
+  EXPECT_TRUE(std::is_sorted(scene.progress.begin(), scene.progress.end()));
+  EXPECT_EQ(scene.info.at(0), std::string(53, '*'));
+  EXPECT_EQ(scene.info.at(1), "************ matching        ************************");
+  EXPECT_EQ(scene.info.at(2), std::string(53, '*'));
+  EXPECT_FALSE(fs::exists(scene.settings.imageRelationPath));
+  // Both matches files hold the same set.
+  const FeatureLogger quiet;
+  for (const std::string& path : {scene.settings.originalMatchesPath, scene.settings.matchesPath}) {
+    const auto read = readMatchSetFile(path, scene.cameras.imagePaths(), scene.cameras.imageIds(), quiet);
+    ASSERT_TRUE(read) << path;
+    EXPECT_EQ(read->pairs, matches.pairs);
+    for (std::size_t k = 0; k < matches.pairs.size(); ++k)
+      EXPECT_EQ(read->matches[k].size(), matches.matches[k].size());
+  }
+  EXPECT_EQ(scene.states.front(), LoggerCallbacks::ProgressStatus::Started);
+  EXPECT_EQ(scene.states.back(), LoggerCallbacks::ProgressStatus::Finished);
+}
+
+TEST(MatchingStep, GeometricVerificationRelatesEveryPair) {
+  Scene scene("verified");
+  auto [matches, relations] = scene.run();
+  ASSERT_EQ(relations.relations.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    ASSERT_TRUE(relations.relations[k]);
+    EXPECT_TRUE(relations.relations[k]->isValid()) << k;
+    // Exact correspondences: every match is an inlier.
+    EXPECT_EQ(relations.relations[k]->inliers.size(), matches.matches[k].size());
+    // The relative direction between centres is along x.
+    const Eigen::Vector3d c = relations.relations[k]->cameraCentre(0).normalized();
+    EXPECT_NEAR(std::abs(c.x()), 1.0, 1e-3) << k;
+  }
+  // Descriptor matching ends at 60, verification at 100.
+  EXPECT_NE(std::find(scene.progress.begin(), scene.progress.end(), 60), scene.progress.end());
+  EXPECT_EQ(scene.progress.back(), 100);
+  EXPECT_TRUE(std::is_sorted(scene.progress.begin(), scene.progress.end()));
+  EXPECT_TRUE(fs::exists(scene.settings.imageRelationPath));
+  EXPECT_NE(std::find(scene.debug.begin(), scene.debug.end(), "TIR matching"), scene.debug.end());
+}
+
+TEST(MatchingStep, TooFewMatchesLeaveThePairWithoutAValidRelation) {
+  Scene scene("few");
+  scene.settings.minimalRequiredMatchesCount = 100000;
+  auto [matches, relations] = scene.run();
+  ASSERT_EQ(relations.relations.size(), 3u);
+  for (const auto& relation : relations.relations) {
+    ASSERT_TRUE(relation);
+    EXPECT_FALSE(relation->isValid());
+  }
+}
+
+TEST(MatchingStep, EarlierMatchesFileIsReusedAndComputedImagesRematched) {
+  Scene scene("reuse");
+  scene.settings.matchingAlgo = 0;
+  const auto first = std::get<0>(scene.run());
+  // Everything known: nothing matched, progress 0 then 100.
+  scene.progress.clear();
+  scene.info.clear();
+  scene.run();
+  EXPECT_TRUE(scene.logged("No additional matching required."));
+  EXPECT_EQ(scene.progress, (std::vector<int>{0, 100}));
+  // Image 1 recomputed without keypoints: its pairs lose their matches, pair (0, 2) keeps them.
+  scene.features.descriptors()[1] = DescMat(0, 0);
+  scene.features.keypoints()[1].clear();
+  scene.info.clear();
+  const auto again = std::get<0>(scene.run({1}));
+  EXPECT_FALSE(scene.logged("No additional matching required."));
+  EXPECT_TRUE(again.matches[0].empty());  // (0, 1)
+  EXPECT_EQ(again.matches[1].size(), first.matches[1].size());  // (0, 2)
+  EXPECT_TRUE(again.matches[2].empty());  // (1, 2)
+  // A previous-run path takes precedence over the step's own file.
+  Scene other("reuse_previous");
+  other.settings.matchingAlgo = 0;
+  other.settings.previousOriginalMatchesPath = scene.settings.matchesPath;
+  other.cameras = scene.cameras;
+  other.run();
+  EXPECT_TRUE(other.logged("No additional matching required."));
+}
+
+TEST(MatchingStep, VerifiedRunWithAllMatchesKnownMapsProgressToSixty) {
+  Scene scene("known");
+  scene.run();
+  scene.progress.clear();
+  scene.info.clear();
+  scene.run();
+  EXPECT_TRUE(scene.logged("No additional matching required."));
+  EXPECT_EQ(scene.progress.at(0), 0);
+  EXPECT_EQ(scene.progress.at(1), 60);
+}
+
+TEST(MatchingStep, StoreWithEveryRelationSkipsVerification) {
+  Scene scene("related");
+  TwoImageRelationMatrix relations;
+  MatchSet matches;
+  const auto stop = [] { return false; };
+  ASSERT_TRUE(matchingSubStep(scene.settings, scene.allPairs(), scene.cameras, false, {}, scene.features, relations,
+                              matches, *scene.logger, stop));
+  fs::remove(scene.settings.imageRelationPath);
+  fs::remove(scene.settings.matchesPath);
+  const auto kept = relations.relations;
+  ASSERT_TRUE(matchingSubStep(scene.settings, scene.allPairs(), scene.cameras, false, {}, scene.features, relations,
+                              matches, *scene.logger, stop));
+  EXPECT_EQ(relations.relations, kept);
+  EXPECT_FALSE(fs::exists(scene.settings.imageRelationPath));
+  EXPECT_TRUE(fs::exists(scene.settings.matchesPath));
+}
+
+TEST(MatchingStep, CancelAndFailure) {
+  {
+    Scene scene("cancel");
+    InitialProcessingCallbacks callbacks;
+    callbacks.cancel = [] { return true; };
+    EXPECT_THROW(scene.run({}, callbacks), AbortProcessing);
+    EXPECT_EQ(scene.states.back(), LoggerCallbacks::ProgressStatus::Aborted);
+  }
+  {
+    // Features for two of the three images: matching a pair with the third fails the step.
+    Scene scene("fail");
+    scene.features.descriptors().resize(2);
+    try {
+      scene.run();
+      ADD_FAILURE();
+    } catch (const FailedToCalibrateCameras& e) {
+      EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Feature matching");
+    }
+    EXPECT_EQ(scene.states.back(), LoggerCallbacks::ProgressStatus::Failed);
+  }
+}
+
+TEST(MatchingStep, SmallHelpers) {
+  EXPECT_TRUE(allInternalsNone({}));
+  EXPECT_TRUE(allInternalsNone({{1, 0}, {5, 0}}));
+  EXPECT_FALSE(allInternalsNone({{1, 0}, {5, 2}}));
+  std::vector<int> seen;
+  const auto part = subProgress([&seen](int v) { seen.push_back(v); }, 60, 100);
+  part(0);
+  part(50);
+  part(100);
+  part(150);
+  EXPECT_EQ(seen, (std::vector<int>{60, 80, 100, 100}));
+  InitialProcessingSettings settings;
+  settings.calibType = 2;
+  settings.inliersThreshold = 10.0;
+  const auto geom = makeMatchProcessingGeomSettings(settings, true);
+  EXPECT_TRUE(geom.planar);
+  EXPECT_TRUE(geom.preProcessing);
+  EXPECT_EQ(geom.inliersThreshold, 10.0);
+  EXPECT_EQ(geom.minimalRequiredMatchesCount, 20u);
+}
+
+#include "kwarel_calibration_impl/PairGenerator.h"
+
+TEST(PreMatching, LargestScaleGroupsAreKeptWhole) {
+  struct Case { std::vector<std::pair<int, float>> groups; std::size_t limit; std::size_t kept; };
+  const Case cases[] = {
+      {{{800, 3.5f}, {700, 2.2f}}, 1000, 1500},  // the limit is reached only with the second group
+      {{{1200, 3.0f}, {300, 2.0f}}, 1000, 1200},
+      {{{300, 2.0f}, {1200, 3.9f}}, 1000, 1200},  // order of the keypoints does not matter
+      {{{10, 1.0f}}, 1000, 10},
+      {{}, 1000, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<Keypoint> keypoints;
+    for (const auto& [count, scale] : c.groups)
+      for (int i = 0; i < count; ++i) keypoints.push_back({0.0f, 0.0f, scale});
+    const auto taken = selectLargestScaleKeypoints(keypoints, c.limit);
+    EXPECT_EQ(taken.size(), c.kept);
+    EXPECT_TRUE(std::is_sorted(taken.begin(), taken.begin() + std::min<std::ptrdiff_t>(taken.size(), 1)));
+    if (!taken.empty()) EXPECT_GE(keypoints[taken.front()].scale, keypoints[taken.back()].scale);
+  }
+}
+
+TEST(PreMatching, ReducedFeatureSetKeepsDescriptorsWithTheirKeypoints) {
+  Scene scene("reduce");
+  // Small images are copied unchanged.
+  const FeatureSet same = reduceFeatureSet(scene.features, 1000);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(same.keypointCount(i), scene.features.keypointCount(i));
+    EXPECT_EQ(same.descriptors()[i].words, scene.features.descriptors()[i].words);
+  }
+  // Image 0 with larger scales on its first ten keypoints: a limit of 10 keeps those.
+  for (std::size_t k = 0; k < 10; ++k) scene.features.keypoints()[0][k].scale = 5.0f;
+  const FeatureSet reduced = reduceFeatureSet(scene.features, 10);
+  ASSERT_EQ(reduced.keypointCount(0), 10u);
+  for (std::size_t k = 0; k < 10; ++k) {
+    EXPECT_EQ(reduced.keypoints()[0][k].x, scene.features.keypoints()[0][k].x);
+    EXPECT_EQ(reduced.descriptors()[0].row(static_cast<int64_t>(k))[0],
+              scene.features.descriptors()[0].row(static_cast<int64_t>(k))[0]);
+  }
+  EXPECT_EQ(reduced.cameraUids(), scene.features.cameraUids());
+}
+
+TEST(PreMatching, OnlyPairsThatVerifyAreFlagged) {
+  Scene scene("prematch", 4);
+  // Image 3 shows nothing of the others: fresh random descriptors.
+  std::mt19937_64 random(99);
+  for (auto& word : scene.features.descriptors()[3].words) word = random();
+  HeightMap heights;
+  for (std::size_t i = 0; i < 4; ++i) heights[i] = 0.0;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  PairGenerator::Settings settings;
+  settings.maxSequentialImagesCountForTimeMatching = 0;
+  settings.maxDistanceForMatching = 0.0;
+  settings.maxImagesCountForSimilarityMatching = 0;
+  settings.preProcessImagePairs = true;
+  settings.maxCPUs = 2;
+  PairGeneratorHist generator(settings, heights, &scene.features, scene.cameras, tracks, controls,
+                              [] { return false; }, scene.logger.get());
+  generator.generatePairs();
+  EXPECT_EQ(generator.pairs(), (PairList{{0, 1}, {0, 2}, {1, 2}}));
+  EXPECT_TRUE(scene.logged("Add pairs preprocessing: 3 new pairs"));
+  // The pairs with image 3 stay unflagged.
+  EXPECT_EQ(generator.unflaggedCandidatePairs(), (PairList{{0, 3}, {1, 3}, {2, 3}}));
+}
