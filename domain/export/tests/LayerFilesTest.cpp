@@ -120,6 +120,35 @@ TEST(LayerFiles, DataFilesOfRealLayersMatchGdal)
     }
 }
 
+// The orthomosaic's colour rendering: four Byte bands (RGBA) at the chosen size, the visible
+// pixels' colours those of the 8-bit source.
+TEST(LayerFiles, OrthomosaicRgbIsFourByteBandsAtTheChosenSize)
+{
+    if (!hasCommand("gdalinfo"))
+        GTEST_SKIP() << "GDAL tools missing";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    GDALAllRegister();
+    TempDir dir;
+    const std::string source = (dir / "ortho.tif").string();
+    std::filesystem::copy_file(ortho, source);
+    const auto [w, h] = sizeOf(source);
+    const auto paths = exportLayers::layerFilePaths(QString::fromStdString(dir.path().string()), "Ortho");
+    for (const auto& [scale, divisor] : {std::pair{ImageScale::SCALE_100, 1}, std::pair{ImageScale::SCALE_50, 2}}) {
+        ASSERT_TRUE(exportLayers::exportOrthomosaicRgb(QString::fromStdString(source), paths.rgb, 0, 255, {}, scale,
+                                                       OverviewsType::EMBEDDED));
+        const std::string info = runCommand("gdalinfo " + shellQuoted(paths.rgb.toStdString()));
+        EXPECT_EQ(sizeOf(paths.rgb.toStdString()), std::make_pair(w / divisor, h / divisor)) << info;
+        const std::regex byteBand("Band \\d+ [^\\n]*Type=Byte");
+        EXPECT_EQ(std::distance(std::sregex_iterator(info.begin(), info.end(), byteBand), std::sregex_iterator()), 4)
+            << info;
+        EXPECT_NE(info.find("ColorInterp=Alpha"), std::string::npos) << info;
+        EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
+    }
+    EXPECT_FALSE(exportLayers::exportOrthomosaicRgb(QString::fromStdString((dir / "missing.tif").string()),
+                                                    (dir / "x.tif").c_str(), 0, 255, {}, ImageScale::SCALE_100,
+                                                    OverviewsType::NONE));
+}
+
 // A cancelled copy reports failure; removing the run's files leaves nothing of it, and an
 // unreadable source fails without taking the program down.
 TEST(LayerFiles, CancelledAndFailedCopiesLeaveNothingBehind)

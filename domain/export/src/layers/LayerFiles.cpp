@@ -1,6 +1,7 @@
 #include "export/layers/LayerFiles.h"
 
 #include "export/utils/ExportHelpers.h"
+#include "imageio/RgbConverter.h"
 #include "imageio/TiffIo.h"
 
 #include <QDebug>
@@ -30,18 +31,43 @@ QStringList outputFilePaths(const QString& folder, const QStringList& displayNam
     return paths;
 }
 
+namespace {
+
+corv::imageio::OverviewsMode overviewsMode(application::exports::OverviewsType overviews)
+{
+    return overviews == application::exports::OverviewsType::NONE ? corv::imageio::OverviewsMode::NoOverviews
+                                                                  : corv::imageio::OverviewsMode::InternalOverviews;
+}
+
+} // namespace
+
 bool exportRawFile(const QString& source, const QString& destination, const std::function<bool(float)>& progress,
                    application::exports::ImageScale scale, application::exports::OverviewsType overviews)
 {
-    const auto mode = overviews == application::exports::OverviewsType::NONE
-                          ? corv::imageio::OverviewsMode::NoOverviews
-                          : corv::imageio::OverviewsMode::InternalOverviews;
+    const auto mode = overviewsMode(overviews);
     try {
         return corv::imageio::copyImageTiff(destination.toStdString(), source.toStdString(), progress,
                                             application::exports::scaleDivisor(scale), mode);
     } catch (const std::exception& e) {
         qCritical().noquote() << "Export: Failed to convert and save raw file " + source + " to location " +
                                      destination + " : " + QString::fromLocal8Bit(e.what());
+        return false;
+    }
+}
+
+bool exportOrthomosaicRgb(const QString& source, const QString& destination, double minimum, double maximum,
+                          const std::function<bool(float)>& progress, application::exports::ImageScale scale,
+                          application::exports::OverviewsType overviews)
+{
+    try {
+        corv::imageio::GeoTiffReader reader(source.toStdString());
+        const corv::falseColorComposite::FalseColorCompositeData composite;
+        return corv::imageio::convertToRGBAU8(destination.toStdString(), reader, {minimum, maximum}, composite,
+                                              progress, true, application::exports::scaleDivisor(scale),
+                                              overviewsMode(overviews));
+    } catch (const std::exception& e) {
+        qCritical().noquote() << "Export: Failed to convert and save RGB-version of GeoTIFF file " + source +
+                                     " to location " + destination + " : " + QString::fromLocal8Bit(e.what());
         return false;
     }
 }

@@ -30,6 +30,13 @@ QStringList outputFilePaths(const QString& folder, const QStringList& displayNam
 bool exportRawFile(const QString& source, const QString& destination, const std::function<bool(float)>& progress,
                    application::exports::ImageScale scale, application::exports::OverviewsType overviews);
 
+// The orthomosaic as shown on the map with its default band mapping: an 8-bit RGBA GeoTIFF (JPEG
+// compressed) stretching [minimum, maximum] to 0..255 ({0, 0}: each tile's own range), scaled and
+// with overviews as for the data file. False (with an ERROR line) as for exportRawFile.
+bool exportOrthomosaicRgb(const QString& source, const QString& destination, double minimum, double maximum,
+                          const std::function<bool(float)>& progress, application::exports::ImageScale scale,
+                          application::exports::OverviewsType overviews);
+
 // Deletes each path that names an existing regular file (the files of a cancelled export, whole
 // or partial); anything else is left alone.
 void removeExportedFiles(const QStringList& paths);
