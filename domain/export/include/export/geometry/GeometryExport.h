@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/FileExtensionHelper.h"
+#include "core/ResultWrapper.h"
+#include "core/VectorGeometry.h"
+#include "export/ExportEnums.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// Boundaries, obstacles and annotations written as GeoJSON, KML or zipped shapefiles.
+namespace exportUI::utils {
+
+// The file kind a geometry format produces: SHAPEFILE gives ZIP (INVALID when not zipped, i.e.
+// loose files), GEOJSON and KML their own kinds, any other value ZIP.
+FileExtensionHelper::Extension geometryFormatToExtension(application::exports::GeometryFormat format,
+                                                         bool zipped = true);
+// The folder that holds the file.
+QString directoryOfFile(const QString& filePath);
+// The chosen local path completed with the format's default suffix (unless it already has one of
+// the kind's suffixes, in either letter case).
+QString completeGeometryFilePath(const QString& chosenPath, application::exports::GeometryFormat format);
+
+// Routes a list of features to the writer of the chosen format; the concrete controllers decide
+// how a shapefile's layer is named. Runs on the caller's thread; never throws.
+class GeometryController : public QObject {
+    Q_OBJECT
+public:
+    explicit GeometryController(QObject* parent = nullptr);
+
+    // Every record becomes one feature; each writer works on its own copy. A format outside the
+    // enumeration writes nothing and gives FAILED with an empty message.
+    ResultWrapper exportGeometries(const core::geometry::GeometryGroup& geometries, const QString& filePath,
+                                   application::exports::GeometryFormat format);
+
+protected:
+    virtual ResultWrapper exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) = 0;
+};
+
+// Shapefile layer named after the file's base name (boundaries and obstacles).
+class BoundaryGeometryController : public GeometryController {
+    Q_OBJECT
+public:
+    using GeometryController::GeometryController;
+
+protected:
+    ResultWrapper exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
+};
+
+} // namespace exportUI::utils
+
+// The John Deere compatible shapefile: fields only, obstacles cut in as holes, four attributes.
+namespace exportGeometry {
+
+// Cuts every obstacle polygon that meets a polygon of the boundary (overlapping, touching, inside
+// or around it) into that polygon as a hole (its outer ring; its own holes dropped). An obstacle
+// that meets no polygon of the boundary is appended once, after the boundary's own polygons, as
+// a polygon of its own. The kind becomes POLYGON for one part, else MULTIPOLYGON. False, with the
+// boundary unchanged, when a ring cannot form a polygon.
+bool addObstaclesAsJDInteriorShape(core::geometry::Geometry& boundary,
+                                   const std::vector<core::geometry::GeometryPart>& obstacles);
+
+// CLIENT_NAM, FARM_NAME, FIELD_NAME and POLYGONTYP "0"; every other attribute removed.
+void setJohnDeereAttributes(core::geometry::Geometry& boundary, const QString& clientName, const QString& farmName,
+                            const QString& fieldName);
+
+} // namespace exportGeometry

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "export/ExportEnums.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The files a layer export writes for one image layer and the raster copy behind its data file.
+namespace exportLayers {
+
+struct LayerFilePaths {
+    QString data;   // F/N<dataSuffix>.tif: the layer's own bands
+    QString rgb;    // F/N.rgb.tif: the colour rendering as on the map
+    QString legend; // F/N.legend.png: index and elevation layers only
+};
+
+// Every path is built from the display name made one plain file-name component.
+LayerFilePaths layerFilePaths(const QString& folder, const QString& displayName,
+                              const QString& dataSuffix = QStringLiteral(".data"));
+// For every layer in order its data path and then its RGB path, whatever is being exported:
+// the paths the overwrite question looks at (legends are not listed).
+QStringList outputFilePaths(const QString& folder, const QStringList& displayNames,
+                            const QString& dataSuffix = QStringLiteral(".data"));
+
+// Copies the GeoTIFF tile by tile with all its bands, shrunk by the scale's divisor, with embedded
+// overviews unless NONE. False (with an ERROR line) when the source cannot be read, the copy
+// fails or progress returns false (cancelled); a partial destination may remain.
+bool exportRawFile(const QString& source, const QString& destination, const std::function<bool(float)>& progress,
+                   application::exports::ImageScale scale, application::exports::OverviewsType overviews);
+
+// The orthomosaic as shown on the map with its default band mapping: an 8-bit RGBA GeoTIFF (JPEG
+// compressed) stretching [minimum, maximum] to 0..255 ({0, 0}: each tile's own range), scaled and
+// with overviews as for the data file. False (with an ERROR line) as for exportRawFile.
+bool exportOrthomosaicRgb(const QString& source, const QString& destination, double minimum, double maximum,
+                          const std::function<bool(float)>& progress, application::exports::ImageScale scale,
+                          application::exports::OverviewsType overviews);
+
+// Deletes each path that names an existing regular file (the files of a cancelled export, whole
+// or partial); anything else is left alone.
+void removeExportedFiles(const QStringList& paths);
+
+} // namespace exportLayers

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Surface models as XYZ text: one "x y z" line per valid resampled pixel, "." decimals, LF line
+// ends, plus a ".wkt" side file with the coordinates' reference system.
+namespace exportXyz {
+
+// The WGS 84 definition written beside geographic points (latitude first).
+extern const char* const wgs84Wkt;
+
+// Resamples the surface model to gsd metres and writes its valid heights (within the exact value
+// range of band 1) row by row from the top: projected easting and northing in metres (3 decimals)
+// or latitude and longitude (7 decimals), then the height (3 decimals). The file appears whole
+// or not at all: a failed or cancelled run (progress answering false) leaves nothing behind.
+bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
+                    const std::function<bool(float)>& progress);
+// The layer's own CRS text (projected) or wgs84Wkt, without a line end.
+bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool projected);
+
+struct OutputEstimate {
+    qint64 points = 0;
+    double bytes = 0.0;
+};
+// Cells of the grid at gsd times the valid share, 30 bytes a point; 0 for a gsd of 0 and for a
+// layer that cannot be read.
+OutputEstimate estimateOutput(const QString& layerPath, double gsd, double validFraction);
+
+} // namespace exportXyz

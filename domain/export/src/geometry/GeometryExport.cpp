@@ -1,0 +1,162 @@
+#include "export/geometry/GeometryExport.h"
+
+#include "core/VectorFiles.h"
+#include "export/utils/ExportHelpers.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace exportUI::utils {
+
+using application::exports::GeometryFormat;
+
+FileExtensionHelper::Extension geometryFormatToExtension(GeometryFormat format, bool zipped)
+{
+    switch (format) {
+    case GeometryFormat::SHAPEFILE:
+        return zipped ? FileExtensionHelper::Extension::ZIP : FileExtensionHelper::Extension::INVALID;
+    case GeometryFormat::GEOJSON:
+        return FileExtensionHelper::Extension::GEOJSON;
+    case GeometryFormat::KML:
+        return FileExtensionHelper::Extension::KML;
+    }
+    return FileExtensionHelper::Extension::ZIP;
+}
+
+QString directoryOfFile(const QString& filePath)
+{
+    return QFileInfo(filePath).dir().path();
+}
+
+QString completeGeometryFilePath(const QString& chosenPath, GeometryFormat format)
+{
+    return exportHelpers::withDefaultSuffix(chosenPath, geometryFormatToExtension(format, true));
+}
+
+GeometryController::GeometryController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ResultWrapper GeometryController::exportGeometries(const core::geometry::GeometryGroup& geometries,
+                                                   const QString& filePath, GeometryFormat format)
+{
+    switch (format) {
+    case GeometryFormat::SHAPEFILE:
+        return exportShapefile(filePath, geometries);
+    case GeometryFormat::GEOJSON:
+        return fileService::writeGeoJson(filePath, geometries);
+    case GeometryFormat::KML:
+        return fileService::writeKml(filePath, geometries);
+    }
+    return ResultWrapper::withResult(application::Result::FAILED);
+}
+
+ResultWrapper BoundaryGeometryController::exportShapefile(const QString& filePath,
+                                                          core::geometry::GeometryGroup geometries)
+{
+    constexpr fileService::ShapefileLayerNaming namedAfterFile = 3;
+    return fileService::writeShapefile(filePath, std::move(geometries), namedAfterFile);
+}
+
+} // namespace exportUI::utils
+
+namespace exportGeometry {
+
+namespace {
+
+namespace bg = boost::geometry;
+using Point = bg::model::d2::point_xy<double>;
+using Polygon = bg::model::polygon<Point>;
+using Ring = std::vector<corv::coordinates::LatLng>;
+
+Polygon::ring_type toRing(const Ring& ring)
+{
+    Polygon::ring_type out;
+    for (const auto& c : ring)
+        out.push_back(Point(c.longitude, c.latitude));
+    return out;
+}
+
+Ring fromRing(const Polygon::ring_type& ring)
+{
+    Ring out;
+    out.reserve(ring.size());
+    for (const auto& p : ring)
+        out.push_back({p.y(), p.x()});
+    return out;
+}
+
+bool toPolygon(const core::geometry::GeometryPart& part, bool withHoles, Polygon& out)
+{
+    out = Polygon();
+    if (part.outer.size() < 3)
+        return false;
+    out.outer() = toRing(part.outer);
+    if (withHoles)
+        for (const auto& hole : part.holes)
+            if (hole.size() >= 3)
+                out.inners().push_back(toRing(hole));
+    bg::correct(out);
+    return bg::area(out) != 0.0;
+}
+
+// The ring in the program's hole orientation (counter-clockwise on a north-up map).
+Ring asHole(const Ring& outer)
+{
+    Polygon p;
+    p.outer() = toRing(outer);
+    bg::correct(p); // clockwise, closed
+    Polygon::ring_type ring = p.outer();
+    std::reverse(ring.begin(), ring.end());
+    return fromRing(ring);
+}
+
+} // namespace
+
+bool addObstaclesAsJDInteriorShape(core::geometry::Geometry& boundary,
+                                   const std::vector<core::geometry::GeometryPart>& obstacles)
+{
+    if (obstacles.empty())
+        return true;
+    std::vector<Polygon> obstaclePolygons(obstacles.size());
+    for (size_t i = 0; i < obstacles.size(); ++i)
+        if (!toPolygon(obstacles[i], false, obstaclePolygons[i]))
+            return false;
+    std::vector<Polygon> parts(boundary.parts.size());
+    for (size_t i = 0; i < boundary.parts.size(); ++i)
+        if (!toPolygon(boundary.parts[i], true, parts[i]))
+            return false;
+
+    std::vector<bool> used(obstacles.size(), false);
+    for (size_t p = 0; p < parts.size(); ++p)
+        for (size_t o = 0; o < obstaclePolygons.size(); ++o)
+            if (!bg::disjoint(parts[p], obstaclePolygons[o])) {
+                boundary.parts[p].holes.push_back(asHole(obstacles[o].outer));
+                used[o] = true;
+            }
+    for (size_t o = 0; o < obstacles.size(); ++o)
+        if (!used[o])
+            boundary.parts.push_back(core::geometry::GeometryPart{obstacles[o].outer, {}});
+    boundary.kind = boundary.parts.size() == 1 ? core::geometry::GeometryKind::POLYGON
+                                               : core::geometry::GeometryKind::MULTIPOLYGON;
+    return true;
+}
+
+void setJohnDeereAttributes(core::geometry::Geometry& boundary, const QString& clientName, const QString& farmName,
+                            const QString& fieldName)
+{
+    using core::geometry::AttributeValue;
+    boundary.attributes.clear();
+    boundary.attributes["CLIENT_NAM"] = AttributeValue::fromText(clientName.toStdString());
+    boundary.attributes["FARM_NAME"] = AttributeValue::fromText(farmName.toStdString());
+    boundary.attributes["FIELD_NAME"] = AttributeValue::fromText(fieldName.toStdString());
+    boundary.attributes["POLYGONTYP"] = AttributeValue::fromText("0");
+}
+
+} // namespace exportGeometry

@@ -1,0 +1,132 @@
+#include "export/xyz/XyzPoints.h"
+
+#include "image/Image.h"
+#include "imageio/TiffReader.h"
+
+#include <QDebug>
+#include <QSaveFile>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
+
+namespace exportXyz {
+
+const char* const wgs84Wkt =
+    "GEOGCS[\"WGS 84\",DATUM[\"WGS_1984\",SPHEROID[\"WGS 84\",6378137,298.257223563,AUTHORITY[\"EPSG\",\"7030\"]],"
+    "AUTHORITY[\"EPSG\",\"6326\"]],PRIMEM[\"Greenwich\",0,AUTHORITY[\"EPSG\",\"8901\"]],UNIT[\"degree\","
+    "0.0174532925199433,AUTHORITY[\"EPSG\",\"9122\"]],AXIS[\"Latitude\",NORTH],AXIS[\"Longitude\",EAST],"
+    "AUTHORITY[\"EPSG\",\"4326\"]]";
+
+namespace {
+
+// Locale-independent fixed-point text.
+void appendFixed(std::string& line, double value, int decimals)
+{
+    char buffer[64];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    line.append(buffer, static_cast<size_t>(n));
+}
+
+} // namespace
+
+bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
+                    const std::function<bool(float)>& progress)
+{
+    QSaveFile file(pointsPath);
+    try {
+        corv::imageio::GeoTiffReader reader(layerPath.toStdString());
+        const auto [minimum, maximum] = reader.minMax(0, {});
+        const corv::geoimage::GeoImageTransform transform = reader.geoImageTransform();
+        const double factor = gsd / transform.pixelSizeInMeters();
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const auto image = reader.readGeolocated(0, 0, transform.rows, transform.cols, factor);
+        if (!image || !image->image()) {
+            qCritical() << "XYZGenerator: Failed to read rescaled image from GeoTIFF.";
+            return false;
+        }
+        const auto* floats = dynamic_cast<const corv::image::Image<float>*>(image->image());
+        if (!floats) {
+            qCritical() << "XYZGenerator: Could not cast to floating point image.";
+            return false;
+        }
+        const corv::geoimage::GeoImageTransform grid(image->transform());
+        const auto& pixels = floats->band(0).pixels;
+        const auto rows = floats->rows(), cols = floats->cols();
+        std::string text;
+        for (std::int64_t i = 0; i < rows; ++i) {
+            text.clear();
+            for (std::int64_t j = 0; j < cols; ++j) {
+                const double v = pixels(i, j);
+                if (!(v >= minimum && v <= maximum))
+                    continue;
+                if (projected) {
+                    const Eigen::Vector2d m = grid.pixelToMeters(i + 0.5, j + 0.5);
+                    appendFixed(text, m.x(), 3);
+                    text += ' ';
+                    appendFixed(text, m.y(), 3);
+                } else {
+                    const auto p = grid.pixelToLatLng(i + 0.5, j + 0.5);
+                    appendFixed(text, p.latitude, 7);
+                    text += ' ';
+                    appendFixed(text, p.longitude, 7);
+                }
+                text += ' ';
+                appendFixed(text, v, 3);
+                text += '\n';
+            }
+            if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+                return false;
+            if (progress && !progress(static_cast<float>(i + 1) / static_cast<float>(rows)))
+                return false; // cancelled: QSaveFile drops the partial file
+        }
+        return file.commit();
+    } catch (const std::bad_alloc& e) {
+        qCritical().noquote() << "XYZGenerator: Out of memory! Could not allocate space for the rescaled image. Error: " +
+                                     QString::fromLocal8Bit(e.what());
+    } catch (const std::exception& e) {
+        qCritical().noquote() << "XYZGenerator: An unexpected error occurred: " + QString::fromLocal8Bit(e.what());
+    }
+    return false;
+}
+
+bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool projected)
+{
+    std::string crs = wgs84Wkt;
+    if (projected) {
+        try {
+            crs = corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransformUnits().crs();
+        } catch (const std::exception& e) {
+            qCritical().noquote() << "XYZGenerator: An unexpected error occurred: " + QString::fromLocal8Bit(e.what());
+            return false;
+        }
+    }
+    QSaveFile file(crsPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(crs.data(), static_cast<qint64>(crs.size()));
+    return file.commit();
+}
+
+OutputEstimate estimateOutput(const QString& layerPath, double gsd, double validFraction)
+{
+    if (gsd == 0.0)
+        return {};
+    try {
+        const corv::geoimage::GeoImageTransform transform =
+            corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransform();
+        const double pixelSize = transform.pixelSizeInMeters();
+        const auto r = static_cast<qint64>(static_cast<double>(transform.rows) * pixelSize / gsd);
+        const auto c = static_cast<qint64>(static_cast<double>(transform.cols) * pixelSize / gsd);
+        const double cells = static_cast<double>(r) * static_cast<double>(c);
+        return {static_cast<qint64>(cells * validFraction), cells * 30.0 * validFraction};
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "XYZGenerator: cannot read " + layerPath + ": " + QString::fromLocal8Bit(e.what());
+        return {};
+    }
+}
+
+} // namespace exportXyz
