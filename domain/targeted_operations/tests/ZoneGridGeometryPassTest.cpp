@@ -2,6 +2,10 @@
 
 #include "targeted_operations/helpers/ZoneGridOperations.h"
 
+#include "testing/SharedData.h"
+
+#include <ogr_api.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -77,12 +81,15 @@ TEST(ZoneGridGeometryPassTest, OutlineCellsFollowEverySegment)
 }
 
 // gdal_rasterize of the same polygon on the same grid: by cell centres and with all touched cells.
-std::optional<std::vector<uchar>> gdalRasterize(const QString& geojson, int n, bool allTouched, const QString& out)
+std::optional<std::vector<uchar>> gdalRasterize(const QString& geojson, int n, bool allTouched, const QString& out,
+                                               QStringList extent = {}, QStringList where = {})
 {
     if (QStandardPaths::findExecutable("gdal_rasterize").isEmpty())
         return std::nullopt;
-    QStringList args{"-q", "-burn", "1", "-ot", "Byte", "-of", "ENVI", "-te", "0", QString::number(-n), QString::number(n),
-                     "0", "-ts", QString::number(n), QString::number(n)};
+    if (extent.isEmpty())
+        extent = {"0", QString::number(-n), QString::number(n), "0"};
+    QStringList args{"-q", "-burn", "1", "-ot", "Byte", "-of", "ENVI", "-te"};
+    args << extent << where << "-ts" << QString::number(n) << QString::number(n);
     if (allTouched)
         args << "-at";
     args << geojson << out;
@@ -143,6 +150,68 @@ TEST(ZoneGridGeometryPassTest, BoundaryCellsLieBetweenGdalRasterizeByCentresAndA
                 EXPECT_FALSE(ours) << "cell " << x << "," << y << " does not touch the field";
         }
     EXPECT_GT(inside, 1000);
+}
+
+// Every field of the Danish register sample that has holes, on a 2 m grid over the field.
+TEST(ZoneGridGeometryPassTest, RealFieldsWithHolesLieBetweenGdalRasterizeByCentresAndAllTouched)
+{
+    TILLORA_REQUIRE_SHARED_DATA(shp, "fiboa_fields/dk_marker_2026/Marker_2026.shp");
+    OGRRegisterAll();
+    OGRDataSourceH source = OGROpen(shp.string().c_str(), FALSE, nullptr);
+    ASSERT_NE(source, nullptr);
+    OGRLayerH layer = OGR_DS_GetLayer(source, 0);
+    QTemporaryDir dir;
+    int fieldsWithHoles = 0;
+    int holes = 0;
+    OGRFeatureH feature = nullptr;
+    while ((feature = OGR_L_GetNextFeature(layer)) != nullptr) {
+        OGRGeometryH polygon = OGR_F_GetGeometryRef(feature);
+        const int rings = OGR_G_GetGeometryCount(polygon);
+        if (rings < 2) {
+            OGR_F_Destroy(feature);
+            continue;
+        }
+        ++fieldsWithHoles;
+        holes += rings - 1;
+        OGREnvelope env;
+        OGR_G_GetEnvelope(polygon, &env);
+        const double cell = 2.0;
+        int n = static_cast<int>(std::ceil(std::max(env.MaxX - env.MinX, env.MaxY - env.MinY) / cell)) + 4;
+        n += n % 2;
+        const double x0 = env.MinX - 2 * cell, y0 = env.MaxY + 2 * cell;
+        GridPolygon grid;
+        for (int r = 0; r < rings; ++r) {
+            OGRGeometryH ring = OGR_G_GetGeometryRef(polygon, r);
+            std::vector<QPointF> points;
+            for (int i = 0; i + 1 < OGR_G_GetPointCount(ring); ++i) // the closing point repeats the first
+                points.emplace_back((OGR_G_GetX(ring, i) - x0) / cell, (y0 - OGR_G_GetY(ring, i)) / cell);
+            (r == 0 ? grid.outer : grid.holes.emplace_back()) = points;
+        }
+        const QStringList extent{QString::number(x0, 'f', 6), QString::number(y0 - n * cell, 'f', 6),
+                                 QString::number(x0 + n * cell, 'f', 6), QString::number(y0, 'f', 6)};
+        const QStringList where{"-where", QString("FID = %1").arg(OGR_F_GetFID(feature))};
+        const QString file = QString::fromStdString(shp.string());
+        const auto centres = gdalRasterize(file, n, false, dir.filePath("c.raw"), extent, where);
+        const auto touched = gdalRasterize(file, n, true, dir.filePath("t.raw"), extent, where);
+        OGR_F_Destroy(feature);
+        if (!centres || !touched)
+            GTEST_SKIP() << "gdal_rasterize is not available";
+        QImage image = newZoneGrid(n);
+        GeometryPassInput input;
+        input.boundaries.push_back(grid);
+        paintGeometries(image, n, input);
+        int wrong = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const bool ours = at(image, x, y) != 0;
+                const std::size_t i = static_cast<std::size_t>(y * n + x);
+                wrong += ((*centres)[i] && !ours) || (!(*touched)[i] && ours);
+            }
+        EXPECT_EQ(wrong, 0) << "field " << fieldsWithHoles;
+    }
+    OGR_DS_Destroy(source);
+    EXPECT_EQ(holes, 8); // the register sample's interior rings (shared data README)
+    EXPECT_GT(fieldsWithHoles, 0);
 }
 
 } // namespace
