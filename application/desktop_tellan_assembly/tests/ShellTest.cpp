@@ -281,7 +281,7 @@ TEST(Headless, StorageMigratedAtStartAndArchiveRoundTrip)
         if (!line.isEmpty())
             ids << QString::fromLatin1(line.split('|').first());
     ids.sort();
-    EXPECT_EQ(ids, QStringList({"13", "30", "31"}));
+    EXPECT_EQ(ids, QStringList({"13", "28", "30", "31"}));  // 28 rewrites zone grid images as 8-bit
     QFile log(sandbox.logFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("ApplicationFacade: the user's storage is migrated"));
