@@ -56,6 +56,13 @@ TEST_F(OnnxSessionTest, RunsNamedTensorsAndKeepsOutputOrder) {
   EXPECT_EQ(out.at("sum").shape, (std::vector<uint64_t>{1, 4}));
 }
 
+TEST_F(OnnxSessionTest, OneDimensionalTensorsKeepTheirRank) {
+  ONNXSession session(dataFile("flat.eonnx"), Backend::CPU, 0, record, false, false);
+  const Tensor w = session.infer({{"v", floats({4}, {10, 20, 30, 40})}}).at("w");
+  EXPECT_EQ(w.shape, (std::vector<uint64_t>{4}));
+  EXPECT_EQ(values(w), (std::vector<float>{11, 22, 33, 44}));
+}
+
 TEST_F(OnnxSessionTest, ConcurrentRunsOnOneSession) {
   ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
   std::vector<std::thread> threads;
