@@ -63,6 +63,20 @@ TEST_F(OnnxSessionTest, OneDimensionalTensorsKeepTheirRank) {
   EXPECT_EQ(values(w), (std::vector<float>{11, 22, 33, 44}));
 }
 
+TEST_F(OnnxSessionTest, ProfilingWritesTimesUnderItsPrefix) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(tempDir.path());
+  {
+    ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, true, false);
+    session.infer({{"a", floats({1, 4}, {1, 1, 1, 1})}, {"b", floats({1, 4}, {1, 1, 1, 1})}});
+  }
+  std::filesystem::current_path(previous);
+  int profiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(tempDir.path()))
+    profiles += entry.path().filename().string().rfind("ort_profiling_WIN", 0) == 0;
+  EXPECT_EQ(profiles, 1);
+}
+
 TEST_F(OnnxSessionTest, ConcurrentRunsOnOneSession) {
   ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
   std::vector<std::thread> threads;
