@@ -44,9 +44,14 @@ cv::Mat keepLargeComponents(const cv::Mat& mask, double ratio) {
   int largest = 0;
   for (int i = 1; i < n; ++i) largest = std::max(largest, stats.at<int>(i, cv::CC_STAT_AREA));
   const int minimum = static_cast<int>(largest * ratio);
-  cv::Mat result = cv::Mat::zeros(bytes.size(), CV_8U);
-  for (int i = 1; i < n; ++i)
-    if (stats.at<int>(i, cv::CC_STAT_AREA) >= minimum) result.setTo(255, labels == i);
+  std::vector<uint8_t> keep(static_cast<std::size_t>(std::max(n, 1)), 0);
+  for (int i = 1; i < n; ++i) keep[i] = stats.at<int>(i, cv::CC_STAT_AREA) >= minimum ? 255 : 0;
+  cv::Mat result(bytes.size(), CV_8U);
+  for (int r = 0; r < labels.rows; ++r) {
+    const int* label = labels.ptr<int>(r);
+    uint8_t* out = result.ptr<uint8_t>(r);
+    for (int c = 0; c < labels.cols; ++c) out[c] = keep[static_cast<std::size_t>(label[c])];
+  }
   return result;
 }
 

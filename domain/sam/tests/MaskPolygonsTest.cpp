@@ -6,6 +6,11 @@
 #include <opencv2/imgproc.hpp>
 
 #include "TestTransform.h"
+#include "testing/Command.h"
+#include "testing/TempDir.h"
+
+#include <opencv2/imgcodecs.hpp>
+#include <sstream>
 
 namespace bg = boost::geometry;
 using namespace kwsam;
@@ -87,6 +92,43 @@ TEST(MaskPolygonsTest, GeoPolygonsAreClippedToTheVisibleArea) {
   const PlanePolygon elsewhere = latLngBox(10, 10, 11, 11);
   EXPECT_TRUE(toGeoPolygons(square, transform, elsewhere).isEmpty());
   EXPECT_TRUE(toGeoPolygons(square, transform, PlanePolygon()).isEmpty());
+}
+
+// GDAL's polygonize (4-connected) of the cleaned mask gives the same areas for shapes whose
+// outlines simplification keeps (axis-aligned edges).
+TEST(MaskPolygonsTest, AreasMatchGdalPolygonize) {
+  if (!tillora::testing::hasCommand("/usr/bin/python3")) GTEST_SKIP() << "no python3";
+  tillora::testing::TempDir dir;
+  cv::Mat mask = cv::Mat::zeros(120, 90, CV_8U);
+  cv::rectangle(mask, cv::Rect(5, 5, 30, 20), 255, cv::FILLED);
+  cv::rectangle(mask, cv::Rect(50, 40, 30, 60), 255, cv::FILLED);
+  cv::rectangle(mask, cv::Rect(50, 40, 10, 75), 255, cv::FILLED);  // an L
+  const cv::Mat cleaned = keepLargeComponents(morphologicalClosing(mask), 0.1);
+  const std::string png = (dir / "mask.png").string();
+  ASSERT_TRUE(cv::imwrite(png, cleaned));
+  const std::string script =
+      "from osgeo import gdal, ogr\n"
+      "ds = gdal.Open('" + png + "'); band = ds.GetRasterBand(1)\n"
+      "mem = ogr.GetDriverByName('Memory').CreateDataSource('m'); layer = mem.CreateLayer('p')\n"
+      "layer.CreateField(ogr.FieldDefn('v', ogr.OFTInteger))\n"
+      "gdal.Polygonize(band, None, layer, 0, [])\n"
+      "print(' '.join(sorted(str(int(round(f.GetGeometryRef().GetArea()))) for f in layer if f.GetField('v') == 255)))\n";
+  tillora::testing::TempDir scriptDir;
+  const auto scriptPath = scriptDir.writeFile("polygonize.py", script);
+  const auto output = tillora::testing::runCommandChecked("/usr/bin/python3 " + scriptPath.string() + " 2>/dev/null");
+  if (!output) GTEST_SKIP() << "python3-gdal is not available";
+
+  // The decoder mask is the transpose of the mask image.
+  const PlaneMultiPolygon polygons = maskToPixelPolygons(cleaned, 1.0);
+  std::vector<std::string> ours;
+  for (const auto& p : polygons) ours.push_back(std::to_string(static_cast<long>(std::lround(bg::area(p)))));
+  std::sort(ours.begin(), ours.end());
+  std::string joined;
+  for (const auto& a : ours) joined += (joined.empty() ? "" : " ") + a;
+  std::string expected = *output;
+  while (!expected.empty() && (expected.back() == '\n' || expected.back() == ' ')) expected.pop_back();
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), ' '), 1) << expected;  // two shapes
+  EXPECT_EQ(joined, expected);
 }
 
 }  // namespace

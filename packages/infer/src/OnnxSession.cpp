@@ -226,7 +226,6 @@ void ONNXSession::loadFromBytes(const std::vector<uint8_t>& bytes) {
   if (net.empty()) throw std::runtime_error("The model has no layers");
   net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
   net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
-  if (profiling_) net.enableFusion(true);
   impl_->net = std::move(net);
   graph_ = std::move(graph);
 }

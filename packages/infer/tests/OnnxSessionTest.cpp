@@ -56,6 +56,27 @@ TEST_F(OnnxSessionTest, RunsNamedTensorsAndKeepsOutputOrder) {
   EXPECT_EQ(out.at("sum").shape, (std::vector<uint64_t>{1, 4}));
 }
 
+TEST_F(OnnxSessionTest, OneDimensionalTensorsKeepTheirRank) {
+  ONNXSession session(dataFile("flat.eonnx"), Backend::CPU, 0, record, false, false);
+  const Tensor w = session.infer({{"v", floats({4}, {10, 20, 30, 40})}}).at("w");
+  EXPECT_EQ(w.shape, (std::vector<uint64_t>{4}));
+  EXPECT_EQ(values(w), (std::vector<float>{11, 22, 33, 44}));
+}
+
+TEST_F(OnnxSessionTest, ProfilingWritesTimesUnderItsPrefix) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(tempDir.path());
+  {
+    ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, true, false);
+    session.infer({{"a", floats({1, 4}, {1, 1, 1, 1})}, {"b", floats({1, 4}, {1, 1, 1, 1})}});
+  }
+  std::filesystem::current_path(previous);
+  int profiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(tempDir.path()))
+    profiles += entry.path().filename().string().rfind("ort_profiling_WIN", 0) == 0;
+  EXPECT_EQ(profiles, 1);
+}
+
 TEST_F(OnnxSessionTest, ConcurrentRunsOnOneSession) {
   ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
   std::vector<std::thread> threads;

@@ -44,6 +44,14 @@ def two_inputs():
     return helper.make_model(graph, opset_imports=[helper.make_opsetid("", 13)])
 
 
+def flat():
+    # A one-dimensional input and output.
+    offset = numpy_helper.from_array(np.array([1, 2, 3, 4], dtype=np.float32), "offset")
+    graph = helper.make_graph([helper.make_node("Add", ["v", "offset"], ["w"])], "flat", [value("v", [4])],
+                              [value("w", [4])], initializer=[offset])
+    return helper.make_model(graph, opset_imports=[helper.make_opsetid("", 13)])
+
+
 def resize_align_corners(rows, cols):
     # Bilinear resize with corners onto corners, the reference for the tensor resize.
     sizes = numpy_helper.from_array(np.array([1, 1, rows, cols], dtype=np.int64), "sizes")
@@ -122,6 +130,7 @@ if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     save(two_inputs(), out, "two_inputs")
     save(resize_align_corners(11, 9), out, "resize")
+    save(flat(), out, "flat")
     os.makedirs(os.path.join(out, "sam"), exist_ok=True)
     save(sam_encoder(), os.path.join(out, "sam"), "sam_encoder_vit_b")
     save(sam_decoder(), os.path.join(out, "sam"), "sam_decoder_vit_b")
