@@ -3,6 +3,7 @@
 #include "core/VectorFiles.h"
 #include "export/geometry/GeometryExport.h"
 
+#include "ExportFileChecks.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -21,6 +22,8 @@ using exportUI::utils::BoundaryGeometryController;
 using tillora::testing::hasCommand;
 using tillora::testing::runCommand;
 using tillora::testing::TempDir;
+using exportChecks::privateCopy;
+using exportChecks::shellQuoted;
 
 namespace {
 
@@ -33,11 +36,6 @@ std::vector<corv::coordinates::LatLng> square(double lon, double lat, double siz
 bool hasPythonGdal()
 {
     return runCommand("/usr/bin/python3 -c 'import osgeo.ogr; print(1)' 2>/dev/null") == "1\n";
-}
-
-std::string quoted(const std::string& s)
-{
-    return "'" + s + "'";
 }
 
 } // namespace
@@ -93,7 +91,7 @@ TEST(GeometryExport, RegisterFieldsReadBackByGdalWithTheirStatedAreas)
         GTEST_SKIP() << "GDAL tools or python3-gdal missing";
     TempDir dir;
     const std::string wgs = (dir / "fields_wgs84.shp").string();
-    ASSERT_EQ(runCommand("ogr2ogr -t_srs EPSG:4326 " + quoted(wgs) + " " + quoted(fields.string()) +
+    ASSERT_EQ(runCommand("ogr2ogr -t_srs EPSG:4326 " + shellQuoted(wgs) + " " + shellQuoted(fields.string()) +
                          " >/dev/null 2>&1; echo $?"),
               "0\n");
     GeometryGroup group;
@@ -147,16 +145,16 @@ print('features', n, 'mismatches', bad)
         const ResultWrapper result = controller.exportGeometries(group, path, o.format);
         ASSERT_EQ(result.result, application::Result::SUCCESS) << result.errorMessage.toStdString();
         const std::string readPath = o.readPrefix + path.toStdString();
-        const std::string info = runCommand("ogrinfo -so -al " + quoted(readPath) + " 2>&1");
+        const std::string info = runCommand("ogrinfo -so -al " + shellQuoted(readPath) + " 2>&1");
         EXPECT_NE(info.find("Feature Count: 100"), std::string::npos) << info;
         EXPECT_NE(info.find("WGS 84"), std::string::npos) << info;
         const std::string check =
-            runCommand("/usr/bin/python3 " + quoted(areasScript) + " " + quoted(fields.string()) + " " + quoted(readPath));
+            runCommand("/usr/bin/python3 " + shellQuoted(areasScript) + " " + shellQuoted(fields.string()) + " " + shellQuoted(readPath));
         EXPECT_NE(check.find("features 100 mismatches 0"), std::string::npos) << path.toStdString() << "\n" << check;
         EXPECT_NE(check.find("crs 4326"), std::string::npos) << check;
     }
     // The shapefile's layer is named after the file.
-    EXPECT_NE(runCommand("ogrinfo -so /vsizip/" + quoted((dir / "fields.zip").string()) + " 2>&1").find("fields"),
+    EXPECT_NE(runCommand("ogrinfo -so /vsizip/" + shellQuoted((dir / "fields.zip").string()) + " 2>&1").find("fields"),
               std::string::npos);
 }
 
@@ -233,7 +231,7 @@ for f in layer:
     print('geom', g.GetGeometryName(), g.GetGeometryCount(), round(g.GetArea() * 1e8))
     print('attrs', f.GetField('CLIENT_NAM'), f.GetField('FARM_NAME'), f.GetField('FIELD_NAME'), f.GetField('POLYGONTYP'))
 )").string();
-    const std::string out = runCommand("/usr/bin/python3 " + quoted(script) + " /vsizip/" + quoted(path.toStdString()));
+    const std::string out = runCommand("/usr/bin/python3 " + shellQuoted(script) + " /vsizip/" + shellQuoted(path.toStdString()));
     EXPECT_NE(out.find("fields CLIENT_NAM,FARM_NAME,FIELD_NAME,POLYGONTYP\n"), std::string::npos) << out;
     // Outer ring plus two holes; area 1e-4 - 2e-6 square degrees.
     EXPECT_NE(out.find("geom POLYGON 3 9800\n"), std::string::npos) << out;
