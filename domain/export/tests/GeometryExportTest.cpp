@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+#include <sstream>
+
 using application::exports::GeometryFormat;
 using core::geometry::Geometry;
 using core::geometry::GeometryGroup;
@@ -236,4 +238,81 @@ for f in layer:
     // Outer ring plus two holes; area 1e-4 - 2e-6 square degrees.
     EXPECT_NE(out.find("geom POLYGON 3 9800\n"), std::string::npos) << out;
     EXPECT_NE(out.find("attrs Client A G\xc3\xa5rd Field 7 0\n"), std::string::npos) << out;
+}
+
+// The John Deere form of the register's fields: an obstacle around a corner of the first field
+// becomes one more interior ring of that field only, one far away a polygon of its own in every
+// feature; GDAL reads 100 features with the four attributes.
+TEST(GeometryExport, JohnDeereFormOfTheRegisterFields)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fields, "fiboa_fields/dk_marker_2026/Marker_2026.shp");
+    if (!hasCommand("ogr2ogr") || !hasPythonGdal())
+        GTEST_SKIP() << "GDAL tools or python3-gdal missing";
+    TempDir dir;
+    const std::string wgs = (dir / "fields_wgs84.shp").string();
+    runCommand("ogr2ogr -t_srs EPSG:4326 " + shellQuoted(wgs) + " " + shellQuoted(fields.string()) + " 2>&1");
+    GeometryGroup boundaries;
+    ASSERT_EQ(fileService::readShapefile(QString::fromStdString(wgs), boundaries, true).result,
+              application::Result::SUCCESS);
+    ASSERT_EQ(boundaries.size(), 100u);
+    size_t holesBefore = 0;
+    for (const auto& b : boundaries)
+        for (const auto& p : b.parts)
+            holesBefore += p.holes.size();
+    const auto corner = boundaries[0].parts[0].outer[0];
+    GeometryGroup obstacles(2);
+    obstacles[0].kind = GeometryKind::POLYGON;
+    obstacles[0].parts.push_back({square(corner.longitude - 0.00001, corner.latitude - 0.00001, 0.00002), {}});
+    obstacles[1].kind = GeometryKind::POLYGON;
+    obstacles[1].parts.push_back({square(-170.0, -80.0, 0.001), {}});
+    const GeometryGroup features = exportGeometry::johnDeereFeatures(boundaries, obstacles, "", "Farm", "Field");
+    ASSERT_EQ(features.size(), 100u);
+    EXPECT_EQ(features[0].parts[0].holes.size(), boundaries[0].parts[0].holes.size() + 1);
+    // A field the corner obstacle meets (the first, perhaps a neighbour) gets it as a hole; every
+    // other field gets it once as a polygon of its own. The far obstacle is added to every field.
+    size_t holesAdded = 0;
+    for (size_t i = 0; i < features.size(); ++i) {
+        size_t added = 0;
+        for (size_t p = 0; p < boundaries[i].parts.size(); ++p)
+            added += features[i].parts[p].holes.size() - boundaries[i].parts[p].holes.size();
+        EXPECT_LE(added, 1u) << i;
+        holesAdded += added;
+        ASSERT_EQ(features[i].parts.size(), boundaries[i].parts.size() + 2 - added) << i;
+        EXPECT_EQ(features[i].parts.back().outer, obstacles[1].parts[0].outer);
+        EXPECT_EQ(features[i].attributes.size(), 4u);
+    }
+    EXPECT_GE(holesAdded, 1u);
+    EXPECT_LT(holesAdded, 10u);
+
+    BoundaryGeometryController controller;
+    const QString path = QString::fromStdString((dir / "jd.zip").string());
+    ASSERT_EQ(controller.exportGeometries(features, path, GeometryFormat::SHAPEFILE).result,
+              application::Result::SUCCESS);
+    const std::string script = dir.writeFile("rings.py", R"(
+import sys
+from osgeo import ogr
+ogr.UseExceptions()
+ds = ogr.Open(sys.argv[1])
+layer = ds.GetLayer(0)
+n = 0; rings = 0
+for f in layer:
+    n += 1
+    g = f.GetGeometryRef()
+    for i in range(g.GetGeometryCount()):
+        p = g.GetGeometryRef(i)
+        rings += p.GetGeometryCount() - 1
+    assert f.GetField('FARM_NAME') == 'Farm' and f.GetField('POLYGONTYP') == '0'
+print('features', n, 'interior', rings)
+)").string();
+    const std::string out = runCommand("/usr/bin/python3 " + shellQuoted(script) + " /vsizip/" +
+                                       shellQuoted(path.toStdString()) + " 2>&1");
+    // A hole that crosses its field's edge (the obstacle straddles the corner) is not a valid ring
+    // of that polygon, and a reader may take it apart; the one inside is read back as a hole.
+    std::istringstream counts(out);
+    std::string word;
+    size_t featureCount = 0, interior = 0;
+    counts >> word >> featureCount >> word >> interior;
+    EXPECT_EQ(featureCount, 100u) << out;
+    EXPECT_GE(interior, holesBefore + 1) << out;
+    EXPECT_LE(interior, holesBefore + holesAdded) << out;
 }
