@@ -3,6 +3,7 @@
 #include "core/VectorFiles.h"
 #include "export/geometry/GeometryExport.h"
 
+#include "ExportFileChecks.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <sstream>
 
 using application::exports::GeometryFormat;
 using core::geometry::Geometry;
@@ -21,6 +24,8 @@ using exportUI::utils::BoundaryGeometryController;
 using tillora::testing::hasCommand;
 using tillora::testing::runCommand;
 using tillora::testing::TempDir;
+using exportChecks::privateCopy;
+using exportChecks::shellQuoted;
 
 namespace {
 
@@ -33,11 +38,6 @@ std::vector<corv::coordinates::LatLng> square(double lon, double lat, double siz
 bool hasPythonGdal()
 {
     return runCommand("/usr/bin/python3 -c 'import osgeo.ogr; print(1)' 2>/dev/null") == "1\n";
-}
-
-std::string quoted(const std::string& s)
-{
-    return "'" + s + "'";
 }
 
 } // namespace
@@ -93,7 +93,7 @@ TEST(GeometryExport, RegisterFieldsReadBackByGdalWithTheirStatedAreas)
         GTEST_SKIP() << "GDAL tools or python3-gdal missing";
     TempDir dir;
     const std::string wgs = (dir / "fields_wgs84.shp").string();
-    ASSERT_EQ(runCommand("ogr2ogr -t_srs EPSG:4326 " + quoted(wgs) + " " + quoted(fields.string()) +
+    ASSERT_EQ(runCommand("ogr2ogr -t_srs EPSG:4326 " + shellQuoted(wgs) + " " + shellQuoted(fields.string()) +
                          " >/dev/null 2>&1; echo $?"),
               "0\n");
     GeometryGroup group;
@@ -147,16 +147,16 @@ print('features', n, 'mismatches', bad)
         const ResultWrapper result = controller.exportGeometries(group, path, o.format);
         ASSERT_EQ(result.result, application::Result::SUCCESS) << result.errorMessage.toStdString();
         const std::string readPath = o.readPrefix + path.toStdString();
-        const std::string info = runCommand("ogrinfo -so -al " + quoted(readPath) + " 2>&1");
+        const std::string info = runCommand("ogrinfo -so -al " + shellQuoted(readPath) + " 2>&1");
         EXPECT_NE(info.find("Feature Count: 100"), std::string::npos) << info;
         EXPECT_NE(info.find("WGS 84"), std::string::npos) << info;
         const std::string check =
-            runCommand("/usr/bin/python3 " + quoted(areasScript) + " " + quoted(fields.string()) + " " + quoted(readPath));
+            runCommand("/usr/bin/python3 " + shellQuoted(areasScript) + " " + shellQuoted(fields.string()) + " " + shellQuoted(readPath));
         EXPECT_NE(check.find("features 100 mismatches 0"), std::string::npos) << path.toStdString() << "\n" << check;
         EXPECT_NE(check.find("crs 4326"), std::string::npos) << check;
     }
     // The shapefile's layer is named after the file.
-    EXPECT_NE(runCommand("ogrinfo -so /vsizip/" + quoted((dir / "fields.zip").string()) + " 2>&1").find("fields"),
+    EXPECT_NE(runCommand("ogrinfo -so /vsizip/" + shellQuoted((dir / "fields.zip").string()) + " 2>&1").find("fields"),
               std::string::npos);
 }
 
@@ -233,9 +233,86 @@ for f in layer:
     print('geom', g.GetGeometryName(), g.GetGeometryCount(), round(g.GetArea() * 1e8))
     print('attrs', f.GetField('CLIENT_NAM'), f.GetField('FARM_NAME'), f.GetField('FIELD_NAME'), f.GetField('POLYGONTYP'))
 )").string();
-    const std::string out = runCommand("/usr/bin/python3 " + quoted(script) + " /vsizip/" + quoted(path.toStdString()));
+    const std::string out = runCommand("/usr/bin/python3 " + shellQuoted(script) + " /vsizip/" + shellQuoted(path.toStdString()));
     EXPECT_NE(out.find("fields CLIENT_NAM,FARM_NAME,FIELD_NAME,POLYGONTYP\n"), std::string::npos) << out;
     // Outer ring plus two holes; area 1e-4 - 2e-6 square degrees.
     EXPECT_NE(out.find("geom POLYGON 3 9800\n"), std::string::npos) << out;
     EXPECT_NE(out.find("attrs Client A G\xc3\xa5rd Field 7 0\n"), std::string::npos) << out;
+}
+
+// The John Deere form of the register's fields: an obstacle around a corner of the first field
+// becomes one more interior ring of that field only, one far away a polygon of its own in every
+// feature; GDAL reads 100 features with the four attributes.
+TEST(GeometryExport, JohnDeereFormOfTheRegisterFields)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fields, "fiboa_fields/dk_marker_2026/Marker_2026.shp");
+    if (!hasCommand("ogr2ogr") || !hasPythonGdal())
+        GTEST_SKIP() << "GDAL tools or python3-gdal missing";
+    TempDir dir;
+    const std::string wgs = (dir / "fields_wgs84.shp").string();
+    runCommand("ogr2ogr -t_srs EPSG:4326 " + shellQuoted(wgs) + " " + shellQuoted(fields.string()) + " 2>&1");
+    GeometryGroup boundaries;
+    ASSERT_EQ(fileService::readShapefile(QString::fromStdString(wgs), boundaries, true).result,
+              application::Result::SUCCESS);
+    ASSERT_EQ(boundaries.size(), 100u);
+    size_t holesBefore = 0;
+    for (const auto& b : boundaries)
+        for (const auto& p : b.parts)
+            holesBefore += p.holes.size();
+    const auto corner = boundaries[0].parts[0].outer[0];
+    GeometryGroup obstacles(2);
+    obstacles[0].kind = GeometryKind::POLYGON;
+    obstacles[0].parts.push_back({square(corner.longitude - 0.00001, corner.latitude - 0.00001, 0.00002), {}});
+    obstacles[1].kind = GeometryKind::POLYGON;
+    obstacles[1].parts.push_back({square(-170.0, -80.0, 0.001), {}});
+    const GeometryGroup features = exportGeometry::johnDeereFeatures(boundaries, obstacles, "", "Farm", "Field");
+    ASSERT_EQ(features.size(), 100u);
+    EXPECT_EQ(features[0].parts[0].holes.size(), boundaries[0].parts[0].holes.size() + 1);
+    // A field the corner obstacle meets (the first, perhaps a neighbour) gets it as a hole; every
+    // other field gets it once as a polygon of its own. The far obstacle is added to every field.
+    size_t holesAdded = 0;
+    for (size_t i = 0; i < features.size(); ++i) {
+        size_t added = 0;
+        for (size_t p = 0; p < boundaries[i].parts.size(); ++p)
+            added += features[i].parts[p].holes.size() - boundaries[i].parts[p].holes.size();
+        EXPECT_LE(added, 1u) << i;
+        holesAdded += added;
+        ASSERT_EQ(features[i].parts.size(), boundaries[i].parts.size() + 2 - added) << i;
+        EXPECT_EQ(features[i].parts.back().outer, obstacles[1].parts[0].outer);
+        EXPECT_EQ(features[i].attributes.size(), 4u);
+    }
+    EXPECT_GE(holesAdded, 1u);
+    EXPECT_LT(holesAdded, 10u);
+
+    BoundaryGeometryController controller;
+    const QString path = QString::fromStdString((dir / "jd.zip").string());
+    ASSERT_EQ(controller.exportGeometries(features, path, GeometryFormat::SHAPEFILE).result,
+              application::Result::SUCCESS);
+    const std::string script = dir.writeFile("rings.py", R"(
+import sys
+from osgeo import ogr
+ogr.UseExceptions()
+ds = ogr.Open(sys.argv[1])
+layer = ds.GetLayer(0)
+n = 0; rings = 0
+for f in layer:
+    n += 1
+    g = f.GetGeometryRef()
+    for i in range(g.GetGeometryCount()):
+        p = g.GetGeometryRef(i)
+        rings += p.GetGeometryCount() - 1
+    assert f.GetField('FARM_NAME') == 'Farm' and f.GetField('POLYGONTYP') == '0'
+print('features', n, 'interior', rings)
+)").string();
+    const std::string out = runCommand("/usr/bin/python3 " + shellQuoted(script) + " /vsizip/" +
+                                       shellQuoted(path.toStdString()) + " 2>&1");
+    // A hole that crosses its field's edge (the obstacle straddles the corner) is not a valid ring
+    // of that polygon, and a reader may take it apart; the one inside is read back as a hole.
+    std::istringstream counts(out);
+    std::string word;
+    size_t featureCount = 0, interior = 0;
+    counts >> word >> featureCount >> word >> interior;
+    EXPECT_EQ(featureCount, 100u) << out;
+    EXPECT_GE(interior, holesBefore + 1) << out;
+    EXPECT_LE(interior, holesBefore + holesAdded) << out;
 }

@@ -2,6 +2,7 @@
 // checksums against the source and against gdal_translate's nearest-neighbour reduction.
 #include "export/layers/LayerFiles.h"
 
+#include "ExportFileChecks.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -21,13 +22,10 @@ using application::exports::OverviewsType;
 using tillora::testing::hasCommand;
 using tillora::testing::runCommand;
 using tillora::testing::TempDir;
+using exportChecks::privateCopy;
+using exportChecks::shellQuoted;
 
 namespace {
-
-std::string shellQuoted(const std::string& s)
-{
-    return "'" + s + "'";
-}
 
 // The band checksums of the full-resolution image, in band order.
 std::vector<std::string> checksums(const std::string& path)
@@ -77,9 +75,7 @@ TEST(LayerFiles, DataFilesOfRealLayersMatchGdal)
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     TempDir dir;
     for (const std::filesystem::path& shared : {ortho, dsm}) {
-        // Work on a private copy so no side file ever lands in the shared data.
-        const std::string source = (dir / ("src_" + shared.filename().string())).string();
-        std::filesystem::copy_file(shared, source, std::filesystem::copy_options::overwrite_existing);
+        const std::string source = privateCopy(shared, dir.path(), "src_" + shared.filename().string());
         const auto [w, h] = sizeOf(source);
         ASSERT_GT(w, 0);
         const auto paths = exportLayers::layerFilePaths(QString::fromStdString(dir.path().string()),
@@ -129,8 +125,7 @@ TEST(LayerFiles, OrthomosaicRgbIsFourByteBandsAtTheChosenSize)
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     GDALAllRegister();
     TempDir dir;
-    const std::string source = (dir / "ortho.tif").string();
-    std::filesystem::copy_file(ortho, source);
+    const std::string source = privateCopy(ortho, dir.path(), "ortho.tif");
     const auto [w, h] = sizeOf(source);
     const auto paths = exportLayers::layerFilePaths(QString::fromStdString(dir.path().string()), "Ortho");
     for (const auto& [scale, divisor] : {std::pair{ImageScale::SCALE_100, 1}, std::pair{ImageScale::SCALE_50, 2}}) {
@@ -156,8 +151,7 @@ TEST(LayerFiles, CancelledAndFailedCopiesLeaveNothingBehind)
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     GDALAllRegister();
     TempDir dir;
-    const std::string source = (dir / "dsm.tif").string();
-    std::filesystem::copy_file(dsm, source);
+    const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
     const auto paths = exportLayers::layerFilePaths(QString::fromStdString(dir.path().string()), "Surface");
     EXPECT_FALSE(exportLayers::exportRawFile(QString::fromStdString(source), paths.data,
                                              [](float) { return false; }, ImageScale::SCALE_100,

@@ -2,6 +2,7 @@
 // the side file against GDAL's reading of the raster's reference system.
 #include "export/xyz/XyzPoints.h"
 
+#include "ExportFileChecks.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -19,13 +20,10 @@
 using tillora::testing::hasCommand;
 using tillora::testing::runCommand;
 using tillora::testing::TempDir;
+using exportChecks::privateCopy;
+using exportChecks::shellQuoted;
 
 namespace {
-
-std::string shellQuoted(const std::string& s)
-{
-    return "'" + s + "'";
-}
 
 // (x, y) in millimetres -> z.
 std::map<std::pair<long long, long long>, double> parsePoints(const std::string& text, double noData)
@@ -50,8 +48,7 @@ TEST(XyzPoints, ProjectedPointsMatchGdalXyzOfTheSameReduction)
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     GDALAllRegister();
     TempDir dir;
-    const std::string source = (dir / "dsm.tif").string();
-    std::filesystem::copy_file(dsm, source);
+    const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
     const QString points = QString::fromStdString((dir / "Field.xyz.txt").string());
     const QString crs = QString::fromStdString((dir / "Field.wkt").string());
     const double pixel = 0.03128;
@@ -102,8 +99,7 @@ TEST(XyzPoints, GeographicPointsAgreeWithCs2cs)
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     GDALAllRegister();
     TempDir dir;
-    const std::string source = (dir / "dsm.tif").string();
-    std::filesystem::copy_file(dsm, source);
+    const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
     const QString projected = QString::fromStdString((dir / "p.xyz.txt").string());
     const QString geographic = QString::fromStdString((dir / "g.xyz.txt").string());
     ASSERT_TRUE(exportXyz::writeXyzPoints(QString::fromStdString(source), projected, true, 1.0, {}));
@@ -136,8 +132,7 @@ TEST(XyzPoints, CancelledFailedAndUnreadableLeaveNothing)
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     GDALAllRegister();
     TempDir dir;
-    const std::string source = (dir / "dsm.tif").string();
-    std::filesystem::copy_file(dsm, source);
+    const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
     const QString points = QString::fromStdString((dir / "c.xyz.txt").string());
     int calls = 0;
     EXPECT_FALSE(exportXyz::writeXyzPoints(QString::fromStdString(source), points, true, 0.1, [&](float) {

@@ -7,6 +7,7 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -157,6 +158,32 @@ void setJohnDeereAttributes(core::geometry::Geometry& boundary, const QString& c
     boundary.attributes["FARM_NAME"] = AttributeValue::fromText(farmName.toStdString());
     boundary.attributes["FIELD_NAME"] = AttributeValue::fromText(fieldName.toStdString());
     boundary.attributes["POLYGONTYP"] = AttributeValue::fromText("0");
+}
+
+core::geometry::GeometryGroup johnDeereFeatures(const core::geometry::GeometryGroup& boundaries,
+                                                const core::geometry::GeometryGroup& obstacles,
+                                                const QString& clientName, const QString& farmName,
+                                                const QString& fieldName)
+{
+    std::vector<core::geometry::GeometryPart> obstacleParts;
+    for (const auto& obstacle : obstacles)
+        if (obstacle.kind == core::geometry::GeometryKind::POLYGON ||
+            obstacle.kind == core::geometry::GeometryKind::MULTIPOLYGON)
+            obstacleParts.insert(obstacleParts.end(), obstacle.parts.begin(), obstacle.parts.end());
+    core::geometry::GeometryGroup features;
+    for (const auto& boundary : boundaries) {
+        if (boundary.parts.empty())
+            continue;
+        core::geometry::Geometry feature;
+        feature.kind = boundary.kind;
+        feature.parts = boundary.parts;
+        if (!addObstaclesAsJDInteriorShape(feature, obstacleParts))
+            qCritical() << "ExportBoundariesController: Something went wrong when converting selected obstacle CORV "
+                           "polygons to boost polygons. Cannot continue addObstaclesAsJDInteriorShape.";
+        setJohnDeereAttributes(feature, clientName, farmName, fieldName);
+        features.push_back(std::move(feature));
+    }
+    return features;
 }
 
 } // namespace exportGeometry

@@ -67,4 +67,12 @@ bool addObstaclesAsJDInteriorShape(core::geometry::Geometry& boundary,
 void setJohnDeereAttributes(core::geometry::Geometry& boundary, const QString& clientName, const QString& farmName,
                             const QString& fieldName);
 
+// The John Deere compatible features: one per boundary that has parts, in order, with every
+// obstacle polygon cut in (or added beside it) and the four attributes. A boundary whose
+// obstacles cannot be converted keeps its own shape (logged at ERROR).
+core::geometry::GeometryGroup johnDeereFeatures(const core::geometry::GeometryGroup& boundaries,
+                                                const core::geometry::GeometryGroup& obstacles,
+                                                const QString& clientName, const QString& farmName,
+                                                const QString& fieldName);
+
 } // namespace exportGeometry

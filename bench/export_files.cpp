@@ -1,0 +1,99 @@
+// File exports beside the GDAL tools doing the same work on the same real surface model
+// (fieldimager_dsm/EX_DSM1.tif, 608 x 2193 Float32): XYZ points at 0.05 m against
+// gdal_translate -of XYZ of the same grid, and the layer data copy at full and half size against
+// gdal_translate -co TILED=YES -co COMPRESS=LZW (-outsize 50%). The outside tools run as
+// processes, so their figures include start-up. Figures on a shared machine are rough.
+#include "export/layers/LayerFiles.h"
+#include "export/xyz/XyzPoints.h"
+#include "testing/SharedData.h"
+
+#include <benchmark/benchmark.h>
+#include <gdal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path folder()
+{
+    static const std::filesystem::path path = [] {
+        auto p = std::filesystem::temp_directory_path() / ("export_files_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p);
+        return p;
+    }();
+    return path;
+}
+
+// A private copy of the surface model, or empty when the shared data is absent.
+std::string dsm()
+{
+    static const std::string path = []() -> std::string {
+        GDALAllRegister();
+        const auto shared = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+        if (!shared)
+            return {};
+        const auto copy = folder() / "dsm.tif";
+        std::filesystem::copy_file(*shared, copy, std::filesystem::copy_options::overwrite_existing);
+        return copy.string();
+    }();
+    return path;
+}
+
+void run(benchmark::State& state, const std::string& command)
+{
+    if (std::system(command.c_str()) != 0)
+        state.SkipWithError("tool failed");
+}
+
+void BM_XyzPoints(benchmark::State& state)
+{
+    if (dsm().empty())
+        return state.SkipWithError("shared data missing");
+    const QString out = QString::fromStdString((folder() / "points.xyz.txt").string());
+    for (auto _ : state)
+        if (!exportXyz::writeXyzPoints(QString::fromStdString(dsm()), out, true, 0.05, {}))
+            state.SkipWithError("export failed");
+}
+BENCHMARK(BM_XyzPoints)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GdalTranslateXyz(benchmark::State& state)
+{
+    if (dsm().empty())
+        return state.SkipWithError("shared data missing");
+    const std::string out = (folder() / "gdal.xyz").string();
+    for (auto _ : state)
+        run(state, "gdal_translate -q -r nearest -tr 0.05 0.05 -of XYZ '" + dsm() + "' '" + out + "'");
+}
+BENCHMARK(BM_GdalTranslateXyz)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LayerDataCopy(benchmark::State& state)
+{
+    if (dsm().empty())
+        return state.SkipWithError("shared data missing");
+    const auto scale = state.range(0) == 2 ? application::exports::ImageScale::SCALE_50
+                                           : application::exports::ImageScale::SCALE_100;
+    const QString out = QString::fromStdString((folder() / "layer.data.tif").string());
+    for (auto _ : state)
+        if (!exportLayers::exportRawFile(QString::fromStdString(dsm()), out, {}, scale,
+                                         application::exports::OverviewsType::NONE))
+            state.SkipWithError("export failed");
+}
+BENCHMARK(BM_LayerDataCopy)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GdalTranslateTiledLzw(benchmark::State& state)
+{
+    if (dsm().empty())
+        return state.SkipWithError("shared data missing");
+    const std::string out = (folder() / "gdal.tif").string();
+    const std::string size = state.range(0) == 2 ? " -outsize 50% 50%" : "";
+    for (auto _ : state)
+        run(state, "gdal_translate -q -co TILED=YES -co COMPRESS=LZW" + size + " '" + dsm() + "' '" + out + "'");
+}
+BENCHMARK(BM_GdalTranslateTiledLzw)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

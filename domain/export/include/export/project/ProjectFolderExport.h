@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A whole project copied out of the storage into a folder named after it: the project document
+// at the top, the thumbnail beside it and every data file under "Data" at its relative path.
+namespace projectExporter {
+
+struct ProjectFiles {
+    QString name;           // names the project folder and the document
+    QStringList files;      // relative to the projects data folder
+    QJsonObject projectJson;
+};
+
+// D/name (or D itself when its text ends with the name). The name must be one plain file-name
+// component and each relative path must stay inside both the source root and D/name/Data, else
+// the name fails the export and the path is skipped with a WARNING. Missing sources are skipped.
+// progress (fraction of the files, answering false to cancel) stops the copy: the partial file
+// is removed and CANCELLED returned; the document is written last, with the given suffix.
+application::Result exportProjectFiles(const ProjectFiles& project, const QString& sourceRoot,
+                                       const QString& destination, const QString& documentSuffix,
+                                       const std::function<bool(float)>& progress);
+
+} // namespace projectExporter

@@ -1,0 +1,115 @@
+// Statistics files: the field rules, and a surface model's row whose numbers are gdalinfo -stats'
+// own, with "." and "," as decimal separator.
+#include "export/csv/CsvStatistics.h"
+
+#include "ExportFileChecks.h"
+#include "agIndex/files/IndexStatistics.h"
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <gdal.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <regex>
+
+using exportChecks::privateCopy;
+using exportChecks::shellQuoted;
+using exportCsv::CsvNumberFormat;
+using tillora::testing::runCommand;
+using tillora::testing::TempDir;
+
+TEST(CsvStatistics, FieldRules)
+{
+    CsvNumberFormat point, comma;
+    comma.decimalSeparator = ",";
+    CsvNumberFormat imperial = point;
+    imperial.imperial = true;
+    EXPECT_EQ(exportCsv::number(1234.5, comma), "\"1234,50000\"");
+    EXPECT_EQ(exportCsv::number(-0.4, point), "\"-0.40000\"");
+    EXPECT_EQ(exportCsv::number(1234567.0, point), "\"1234567.00000\""); // no group separators
+    EXPECT_EQ(exportCsv::number(std::nullopt, point), "");
+    EXPECT_EQ(exportCsv::area(25000.0, point), "\"2.50000\"");
+    EXPECT_EQ(exportCsv::area(25000.0, imperial), "\"6.17763\"");
+    EXPECT_EQ(exportCsv::length(3.048, imperial), "\"10.00000\"");
+    EXPECT_EQ(exportCsv::quotedUnlessEmpty(""), "");
+    EXPECT_EQ(exportCsv::quotedUnlessEmpty("Say \"hi\""), "\"Say \"hi\"\"");
+
+    EXPECT_EQ(exportCsv::annotationStatisticsHeader(true, point),
+              "\"Name\",\"Type\",\"Mean height [m]\",\"Height SD [m]\",\"Mean height (visible) [m]\","
+              "\"Height (visible) SD [m]\",\"Area [ha]\"");
+    EXPECT_EQ(exportCsv::annotationStatisticsHeader(false, imperial),
+              "\"Name\",\"Type\",\"Mean index value\",\"Index value SD\",\"Mean index value (visible)\","
+              "\"Index value (visible) SD\",\"Area [ac]\"");
+    EXPECT_EQ(exportCsv::annotationStatisticsLine({"", "Point", 0.5, 0.1, std::nullopt, std::nullopt, std::nullopt},
+                                                  false, comma),
+              ",\"Point\",\"0,50000\",\"0,10000\",,,");
+
+    // An index layer leaves the height columns empty, a DSM layer the index columns; a layer whose
+    // statistics hold no area gets empty area fields.
+    exportCsv::LayerRow index{"NDVI", "Index", false, 10000.0, 5000.0, -1.0, 1.0, 0.0, 0.9, 0.4, 0.1, 0.5, 0.2};
+    EXPECT_EQ(exportCsv::layerStatisticsLine(index, point),
+              "\"NDVI\",\"Index\",\"1.00000\",\"0.50000\",\"-1.00000\",\"1.00000\",\"0.00000\",\"0.90000\","
+              "\"0.40000\",\"0.10000\",,,\"0.50000\",\"0.20000\",,");
+    exportCsv::LayerRow dsm{"Surface", "DSM", true};
+    dsm.mean = 3.048;
+    EXPECT_EQ(exportCsv::layerStatisticsLine(dsm, imperial), "\"Surface\",\"DSM\",,,,,,,,,\"10.00000\",,,,,");
+    EXPECT_EQ(exportCsv::layerStatisticsHeader(point).count(','), 15);
+}
+
+TEST(CsvStatistics, SurfaceModelRowCarriesGdalsStatistics)
+{
+    if (!tillora::testing::hasCommand("gdalinfo"))
+        GTEST_SKIP() << "gdalinfo missing";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    GDALAllRegister();
+    TempDir dir;
+    const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
+    const auto stats = corv::agIndex::computeStatistics(source, {}, {}, corv::image::DimensionsT(0, 0), {}, {1, 0});
+    ASSERT_TRUE(stats.valid());
+    const std::string info = runCommand("gdalinfo -stats " + shellQuoted(source) + " 2>/dev/null");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_MEAN=([-0-9.e+]+)")));
+    const double gdalMean = std::stod(m[1]);
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_STDDEV=([-0-9.e+]+)")));
+    const double gdalSd = std::stod(m[1]);
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_MINIMUM=([-0-9.e+]+)")));
+    const double gdalMin = std::stod(m[1]);
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_MAXIMUM=([-0-9.e+]+)")));
+    const double gdalMax = std::stod(m[1]);
+
+    for (const char* separator : {".", ","}) {
+        CsvNumberFormat format;
+        format.decimalSeparator = separator;
+        exportCsv::LayerRow row{"EX_DSM1", "DSM", true};
+        row.min = stats.min;
+        row.max = stats.max;
+        row.mean = stats.mean;
+        row.standardDeviation = stats.stdDev;
+        const QString path = QString::fromStdString((dir / "layer-statistics.csv").string());
+        ASSERT_TRUE(exportCsv::writeCsvFile(path, {exportCsv::layerStatisticsHeader(format),
+                                                    exportCsv::layerStatisticsLine(row, format)}));
+        const std::string text = tillora::testing::readFile(path.toStdString());
+        const std::string line = text.substr(text.find('\n') + 1);
+        // Fields: quoted numbers, empty ones between commas.
+        std::vector<std::string> fields;
+        const std::regex field("(\"[^\"]*\"|)(,|\n)");
+        for (std::sregex_iterator it(line.begin(), line.end(), field);
+             it != std::sregex_iterator(); ++it)
+            fields.push_back((*it)[1]);
+        ASSERT_EQ(fields.size(), 16u) << line;
+        const auto value = [&](size_t i) {
+            std::string f = fields[i].substr(1, fields[i].size() - 2);
+            std::replace(f.begin(), f.end(), ',', '.');
+            return std::stod(f);
+        };
+        EXPECT_NEAR(value(4), gdalMin, 1e-4);
+        EXPECT_NEAR(value(5), gdalMax, 1e-4);
+        EXPECT_NEAR(value(10), gdalMean, 1e-4);
+        EXPECT_NEAR(value(11), gdalSd, 1e-3);
+        EXPECT_EQ(fields[8], "");
+        EXPECT_EQ(fields[2], "");
+    }
+}
