@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_types/Rotation.h"
 
@@ -490,6 +491,8 @@ PairGenerator::Settings makePairGeneratorSettings(const InitialProcessingSetting
   out.matchWithOrientation = settings.matchWithOrientation;
   out.factorForConversionToMeters = static_cast<float>(settings.factorForConversionToMeters);
   out.preProcessImagePairs = settings.preProcessImagePairs;
+  out.allRigsStandard = allRigsStandard(settings.rigOptimization);
+  out.rigPrimaryCameraAdjustableForMatches = settings.rigPrimaryCameraAdjustableForMatches;
   out.standardCalibration = settings.calibType < 2;
   out.lowTexturePlanar = settings.calibType == 2;
   out.notLowTexturePlanar = settings.calibType != 2;
