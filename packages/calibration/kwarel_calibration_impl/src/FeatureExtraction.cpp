@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/FeatureExtraction.h"
+#include "kwarel_calibration_impl/StrategyOptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,15 +334,7 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
   const LoggerCallbacks& logger = *loggerPointer;
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
 
-  FeatureSettings featureSettings;
-  featureSettings.transformationType = settings.featuresTransformType;
-  featureSettings.selectionType = settings.keypointSelectorType;
-  featureSettings.targetNumberOfKeypoints = settings.numberKeypointsToSelect;
-  featureSettings.detectorType = settings.extraFeatureFlag1 ? 1 : 0;
-  featureSettings.extractorType = settings.extraFeatureFlag2 ? 1 : 0;
-  featureSettings.imageScale = settings.featuresImageScale;
-  featureSettings.imageScaleType = settings.alternativeDescriptorsNorm ? 1 : 0;
-  FeatureManager manager(makeFeatureLogger(logger), featureSettings, images.imageIds());
+  FeatureManager manager(makeFeatureLogger(logger), makeFeatureSetSettings(settings), images.imageIds());
 
   const ImageSizeMap sizes = imageSizesBySensor(images);
   bool skipped = false;

@@ -6,6 +6,7 @@
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_impl/FeatureExtraction.h"
 #include "kwarel_calibration_optimization/PointPairs.h"
 
@@ -31,7 +32,7 @@ MatchGeomSettings makeMatchProcessingGeomSettings(const InitialProcessingSetting
   out.planar = settings.calibType == 2;
   out.minimalDistanceBetweenImages = settings.minimalDistanceBetweenImages;
   out.useRigMatching = settings.useRigMatching;
-  out.allRigsStandard = true;
+  out.allRigsStandard = allRigsStandard(settings.rigOptimization);
   out.inliersThreshold = settings.inliersThreshold;
   out.minimalRequiredMatchesCount = settings.minimalRequiredMatchesCount;
   out.doMatchesCrossCheck = settings.doMatchesCrossCheck;

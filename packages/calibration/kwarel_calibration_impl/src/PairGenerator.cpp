@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_types/Rotation.h"
 
@@ -342,6 +343,65 @@ void PairGenerator::addPairsMultiCam(uint64_t window) {
     }
 }
 
+bool overlapAddsPair(float l, float m, double threshold) {
+  return (l > threshold && (m > threshold || m <= 0)) || (l <= 0 && m > threshold);
+}
+
+uint64_t PairGenerator::addPairsSurfaceProjectionOverlap(OverlapEstimator& estimator, double threshold,
+                                                         bool rigFilter, bool log) {
+  const auto skip = [this, rigFilter](uint64_t a, uint64_t b) {
+    if (flag(a, b) != 0) return true;
+    if (!rigFilter) return false;
+    return images_[a].sensorId() == images_[b].sensorId() || images_[a].rigIndex == -1 || images_[b].rigIndex == -1;
+  };
+  estimator.compute(skip, log);
+  uint64_t added = 0;
+  const std::size_t n = images_.size();
+  const auto enabled = [this](std::size_t i) { return images_[i].status == Enabled; };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!enabled(i)) continue;
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (!enabled(j)) continue;
+      // Share of i's area that j covers, and of j's area that i covers.
+      const float l = estimator.overlap(j, i), m = estimator.overlap(i, j);
+      CallbackStream(logger_->detail) << "Pair " << i << "," << j << " overlap " << l * 100.0f << "% / "
+                                      << m * 100.0f << "%";
+      if (!overlapAddsPair(l, m, threshold)) continue;
+      added += addPair(i, j, PairProjectionOverlap);
+      CallbackStream(logger_->debug) << "Add pair " << i << "," << j << " overlap " << l * 100.0f << "% / "
+                                     << m * 100.0f << "%";
+    }
+  }
+  CallbackStream(logger_->info) << "Projection: " << added << " new pairs";
+  return added;
+}
+
+uint64_t PairGenerator::addPairsTrackSurfaceOverlap(double threshold, bool rigFilter, bool log) {
+  OverlapEstimator estimator(&images_, &tracks_, cancel_, logger_, 20, 60.0);
+  return addPairsSurfaceProjectionOverlap(estimator, threshold, rigFilter, log);
+}
+
+uint64_t PairGenerator::addPairsProjectionOverlap(OverlapEstimator& estimator) {
+  const uint64_t added = addPairsSurfaceProjectionOverlap(estimator, settings_.minOverlapForRematch, true, false);
+  pairs_ = collectPairs(PairExisting);
+  return added;
+}
+
+uint64_t PairGenerator::addPairsTrackOverlap(bool log) {
+  const uint64_t added = addPairsTrackSurfaceOverlap(settings_.minOverlapForRematch, true, log);
+  pairs_ = collectPairs(PairExisting);
+  return added;
+}
+
+void PairGenerator::generateRematchPairs() {
+  CallbackStream(logger_->status) << "Generating pairs";
+  // The triangle-sensor rule is not part of this build.
+  addPairsFromMtps(settings_.maxPairsCountForMTPMatching);
+  if (settings_.notLowTexturePlanar) addPairsTrackSurfaceOverlap(settings_.minOverlapForRematch, false, true);
+  pairs_ = collectPairs(PairExisting);
+  CallbackStream(logger_->info) << "Pair generator rematch nrPairs: " << pairs_.size();
+}
+
 // --- With descriptor histograms --------------------------------------------------------------
 
 PairGeneratorHist::PairGeneratorHist(Settings settings, const HeightMap& heights, FeatureSet* features,
@@ -490,6 +550,8 @@ PairGenerator::Settings makePairGeneratorSettings(const InitialProcessingSetting
   out.matchWithOrientation = settings.matchWithOrientation;
   out.factorForConversionToMeters = static_cast<float>(settings.factorForConversionToMeters);
   out.preProcessImagePairs = settings.preProcessImagePairs;
+  out.allRigsStandard = allRigsStandard(settings.rigOptimization);
+  out.rigPrimaryCameraAdjustableForMatches = settings.rigPrimaryCameraAdjustableForMatches;
   out.standardCalibration = settings.calibType < 2;
   out.lowTexturePlanar = settings.calibType == 2;
   out.notLowTexturePlanar = settings.calibType != 2;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 
 using namespace kwarel;
@@ -257,9 +258,14 @@ TEST(MatchingStep, SmallHelpers) {
   EXPECT_TRUE(geom.preProcessing);
   EXPECT_EQ(geom.inliersThreshold, 10.0);
   EXPECT_EQ(geom.minimalRequiredMatchesCount, 20u);
+  EXPECT_TRUE(geom.allRigsStandard);
+  // The rig cameras' processing types decide whether rigs are standard; a mix is refused.
+  settings.rigOptimization = {{7, RigSecondaryProcType::calibrate}, {8, RigSecondaryProcType::ignore}};
+  EXPECT_FALSE(makeMatchProcessingGeomSettings(settings, false).allRigsStandard);
+  EXPECT_FALSE(makePairGeneratorSettings(settings).allRigsStandard);
+  settings.rigOptimization[9] = RigSecondaryProcType::optAllRel;
+  EXPECT_THROW(makePairGeneratorSettings(settings), std::invalid_argument);
 }
-
-#include "kwarel_calibration_impl/PairGenerator.h"
 
 TEST(PreMatching, LargestScaleGroupsAreKeptWhole) {
   struct Case { std::vector<std::pair<int, float>> groups; std::size_t limit; std::size_t kept; };

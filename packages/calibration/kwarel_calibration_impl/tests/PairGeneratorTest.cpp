@@ -279,3 +279,23 @@ TEST(PairGenerator, MissingHeightIsAnError) {
     EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
   }
 }
+
+TEST(PairGenerator, ProjectionOverlapDecision) {
+  struct Case { float l, m; bool added; };
+  const Case cases[] = {{0.5f, -1.0f, true}, {0.2f, 0.5f, false}, {-1.0f, 0.4f, true}, {0.4f, 0.2f, false},
+                        {0.4f, 0.31f, true}, {0.25f, 0.9f, false}, {-1.0f, -1.0f, false}};
+  for (const Case& c : cases) EXPECT_EQ(overlapAddsPair(c.l, c.m, 0.3), c.added) << c.l << " " << c.m;
+}
+
+TEST(PairGenerator, RematchKeepsTheExistingPairs) {
+  Block block(5);
+  block.images[4].status = Disabled;
+  auto generator = block.generator({});
+  generator.setExistingPairs({{3, 1}, {0, 2}, {2, 4}});
+  generator.generateRematchPairs();
+  // Without tracks no overlap is measured: the usable given pairs, ordered.
+  EXPECT_EQ(generator.pairs(), (PairList{{0, 2}, {1, 3}}));
+  EXPECT_TRUE(block.logged("Projection: 0 new pairs"));
+  EXPECT_TRUE(block.logged("Pair generator rematch nrPairs: 2"));
+  EXPECT_EQ(generator.addPairsTrackOverlap(false), 0u);
+}

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+
+#include "kwarel_calibration_types/CalibrationEnums.h"
 
 namespace kwarel::calibration {
 
@@ -45,6 +48,9 @@ struct InitialProcessingSettings {
   bool matchWithOrientation = false;
   double factorForConversionToMeters = 1.0;
   bool preProcessImagePairs = false;
+  bool rigPrimaryCameraAdjustableForMatches = true;
+  // Processing type of each rig camera (by sensor id).
+  std::map<uint64_t, RigSecondaryProcType> rigOptimization;
 
   // Matching.
   bool doMatchesCrossCheck = true;

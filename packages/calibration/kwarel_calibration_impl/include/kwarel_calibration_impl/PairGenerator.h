@@ -14,6 +14,7 @@
 
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "kwarel_calibration_impl/InitialProcessing.h"
+#include "kwarel_calibration_processing/OverlapEstimator.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -77,6 +78,13 @@ class PairGenerator {
   // Clears every flag; the given pairs become the pair list as they stand.
   virtual void setExistingPairs(const PairList& pairs);
   virtual void generatePairs();
+  // Keeps the pairs given to setExistingPairs and adds the control-point and tie-point overlap
+  // pairs.
+  virtual void generateRematchPairs();
+  // Pairs of rig cameras of different sensors whose projections overlap; the pair list becomes
+  // every flagged pair. Returns the number of new pairs.
+  virtual uint64_t addPairsProjectionOverlap(OverlapEstimator& estimator);
+  virtual uint64_t addPairsTrackOverlap(bool log);
   virtual const PairList& pairs() const { return pairs_; }
   virtual void logPairs() const;
 
@@ -93,6 +101,8 @@ class PairGenerator {
   void addPairsFromMtps(int32_t partners);
   void addPairsMultiCam(uint64_t window);
   double viewingAngle(std::size_t a, std::size_t b) const;
+  uint64_t addPairsSurfaceProjectionOverlap(OverlapEstimator& estimator, double threshold, bool rigFilter, bool log);
+  uint64_t addPairsTrackSurfaceOverlap(double threshold, bool rigFilter, bool log);
 
   int32_t flag(std::size_t i, std::size_t j) const { return flags_(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)); }
   const std::vector<uint64_t>& sensors() const { return sensors_; }
@@ -144,6 +154,10 @@ class PairGeneratorHist : public PairGenerator {
 std::vector<std::size_t> selectLargestScaleKeypoints(const std::vector<Keypoint>& keypoints, std::size_t limit);
 // A copy of the features keeping at most about `limit` keypoints per image (the largest scales).
 FeatureSet reduceFeatureSet(const FeatureSet& source, std::size_t limit);
+
+// Whether directed overlaps l (of the first image's area) and m (of the second's) pair two images:
+// both above the threshold or one unknown (at most 0) and the other above it.
+bool overlapAddsPair(float l, float m, double threshold);
 
 // Angle between two directions (radians, 0..pi); 0 when they agree to 1e-15.
 double angleBetweenVectors(const Eigen::Vector3d& u, const Eigen::Vector3d& v);

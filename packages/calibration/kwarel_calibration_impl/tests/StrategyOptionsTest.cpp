@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "kwarel_calibration_impl/StrategyOptions.h"
+#include "kwarel_calibration_types/PerspectiveCamera.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+
+TEST(StrategyOptions, FeatureSettingsFromTheRun) {
+  InitialProcessingSettings run;
+  run.featuresTransformType = 1;
+  run.keypointSelectorType = 2;
+  run.numberKeypointsToSelect = 0x100000007ull;
+  run.extraFeatureFlag2 = true;
+  run.featuresImageScale = 0.5;
+  run.alternativeDescriptorsNorm = true;
+  const FeatureSettings s = makeFeatureSetSettings(run);
+  EXPECT_EQ(s.transformationType, 1);
+  EXPECT_EQ(s.selectionType, 2);
+  EXPECT_EQ(s.selectorParameter(), 7);
+  EXPECT_EQ(s.selectorParameterHigh(), 1u);
+  EXPECT_EQ(s.detectorType, 0);
+  EXPECT_EQ(s.extractorType, 1);
+  EXPECT_EQ(s.imageScale, 0.5);
+  EXPECT_EQ(s.imageScaleType, 1);
+}
+
+TEST(StrategyOptions, SmallTests) {
+  const bool locks[] = {false, true, true, false, false};
+  for (int32_t strategy = 0; strategy < 5; ++strategy)
+    EXPECT_EQ(locksInternalsAfterSceneBuildup(strategy), locks[strategy]) << strategy;
+  EXPECT_TRUE(isRigProcessingAllNone({}));
+  EXPECT_TRUE(isRigProcessingAllNone({{3, RigSecondaryProcType::none}}));
+  EXPECT_FALSE(isRigProcessingAllNone({{3, RigSecondaryProcType::none}, {4, RigSecondaryProcType::matchOnly}}));
+  CameraImageVector images;
+  for (uint64_t sensor : {5u, 9u, 5u}) {
+    PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
+    lens.setId(sensor);
+    images.images.emplace_back("/s.jpg", CalibCamera(lens, 1, ShutterModel::GlobalShutter), 3.0, 6.0,
+                               OrientationPrior(), 0.0, true);
+  }
+  const auto map = makeInternalsMapForAllSensors(images, OptimIntType::None);
+  EXPECT_EQ(map, (std::map<uint64_t, OptimIntType>{{5, OptimIntType::None}, {9, OptimIntType::None}}));
+}
