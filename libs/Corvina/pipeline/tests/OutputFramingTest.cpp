@@ -188,3 +188,22 @@ TEST_F(OutputFraming, FrameFromDenseFootprints)
     EXPECT_TRUE(ground.minCorner.isApprox(Eigen::Vector2d(5 - 25.6, 2 - 19.2), 1e-6)) << ground.minCorner;
     EXPECT_TRUE(ground.maxCorner.isApprox(Eigen::Vector2d(15 + 25.6, 2 + 19.2), 1e-6)) << ground.maxCorner;
 }
+
+TEST(OutputFramingReferences, CountersBecomeTheirReferences)
+{
+    ImageGraph graph;
+    for (std::uint64_t i = 0; i < 2; ++i) {
+        corv::graph::NodePayload node;
+        node.counter = 10 + i;
+        node.counterReference = 99;
+        graph.addNode(node);
+    }
+    graph.edge(graph.findOrAddEdge(0, 1)).counters = {5, 7};
+    commitReferenceCounters(graph);
+    EXPECT_EQ(graph.node(0).counterReference, 10u);
+    EXPECT_EQ(graph.node(1).counterReference, 11u);
+    EXPECT_EQ(graph.edges()[0].counterReferences, (std::array<std::uint64_t, 2>{5, 7}));
+    // The counters themselves are left as they are.
+    EXPECT_EQ(graph.node(1).counter, 11u);
+    EXPECT_EQ(graph.edges()[0].counters, (std::array<std::uint64_t, 2>{5, 7}));
+}

@@ -6,6 +6,7 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -47,6 +48,9 @@ struct NodePayload {
     std::uint64_t referenceCameraId = 0;  // reference camera of the capture's rig; 0 when not set
     // The rig camera's model (not owned); equal for the images of one camera, none when unknown.
     const rig::RigCamera* cameraModel = nullptr;
+    // A change counter and its value when the pipeline last committed an adjusted graph.
+    std::uint64_t counter = 0;
+    std::uint64_t counterReference = 0;
 
     Eigen::Vector3d viewingDirection() const { return rotation * Eigen::Vector3d::UnitZ(); }
 };
@@ -60,6 +64,9 @@ struct EdgePayload {
     Eigen::Matrix3d homography = Eigen::Matrix3d::Zero();
     std::vector<IndexPair> measurements;  // inlier matches
     std::vector<IndexPair> matches;       // all matches
+    // Two change counters and their values when the pipeline last committed an adjusted graph.
+    std::array<std::uint64_t, 2> counters{};
+    std::array<std::uint64_t, 2> counterReferences{};
 
     // Appends the other's pair lists and takes its homography. Mirrored: the other was measured
     // from the second node to the first, so its pairs are swapped and its homography inverted

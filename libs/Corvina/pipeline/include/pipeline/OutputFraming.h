@@ -27,6 +27,10 @@ GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
 StitchingGroups groupCapturesByRig(const CameraMap& cameras, const std::map<uint64_t, rig::Rig>& rigs,
                                    const CorrectionTypes& correctionTypes);
 
+// After a successful bundle adjustment: every node's and edge's change counters become their
+// reference values.
+void commitReferenceCounters(ImageGraph& graph);
+
 // Disables the enabled nodes whose capture uses one of the files; logs "disabled node <i>: <reason>"
 // at `level` when the level is at most the threshold and at most DEBUG.
 void disableNodesWithImages(ImageGraph& graph, const CameraMap& cameras, const std::vector<std::string>& files,

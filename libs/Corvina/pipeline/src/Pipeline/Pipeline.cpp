@@ -334,6 +334,7 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     }
     writeDebugGraph("graph.adj.geo.json");
     if (!ok) return FAILED;
+    commitReferenceCounters(model.graph);
     disableObliqueCameras(model.graph, model.groundPlane.normal);
     if (computeRigRelatives()) {
         auto lap = laps.startLap("rig alignment");

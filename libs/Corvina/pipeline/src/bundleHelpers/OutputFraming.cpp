@@ -75,6 +75,12 @@ StitchingGroups groupCapturesByRig(const CameraMap& cameras, const std::map<uint
     return groups;
 }
 
+void commitReferenceCounters(ImageGraph& graph)
+{
+    for (auto& node : graph.nodes()) node.counterReference = node.counter;
+    for (auto& edge : graph.edges()) edge.counterReferences = edge.counters;
+}
+
 void disableNodesWithImages(ImageGraph& graph, const CameraMap& cameras, const std::vector<std::string>& files,
                             int level, const std::string& reason)
 {
