@@ -48,6 +48,22 @@ PhotoPose readPose(const std::string& path)
     return pose;
 }
 
+// A lens without distortion, its principal point in the middle of the image.
+geocamera::PlacedRigCamera distortionFreeLens(int rows, int cols, double focal)
+{
+    geocamera::PlacedRigCamera lens;
+    lens.kind = geocamera::CameraKind::Perspective;
+    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
+    lens.internals.tangential = {0, 0};
+    lens.internals.principalPoint = {cols / 2.0, rows / 2.0};
+    lens.internals.affine = {0, 0};
+    lens.internals.focalLength = focal;
+    lens.internals.aspectRatio = 1;
+    lens.rows = rows;
+    lens.cols = cols;
+    return lens;
+}
+
 // A nadir camera at the photo's GPS point and height above flat ground at 0; its image top looks
 // along the gimbal yaw (clockwise from north).
 std::unique_ptr<geocamera::GeolocatedCamera> photoCamera(const std::string& path, const PhotoPose& pose)
@@ -63,16 +79,7 @@ std::unique_ptr<geocamera::GeolocatedCamera> photoCamera(const std::string& path
             for (int c = 0; c < photo.cols; ++c)
                 image->band(b).pixels(r, c) = photo.at<cv::Vec3b>(r, c)[2 - b];
     }
-    geocamera::PlacedRigCamera lens;
-    lens.kind = geocamera::CameraKind::Perspective;
-    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
-    lens.internals.tangential = {0, 0};
-    lens.internals.principalPoint = {photo.cols / 2.0, photo.rows / 2.0};
-    lens.internals.affine = {0, 0};
-    lens.internals.focalLength = kFocal;
-    lens.internals.aspectRatio = 1;
-    lens.rows = photo.rows;
-    lens.cols = photo.cols;
+    const geocamera::PlacedRigCamera lens = distortionFreeLens(photo.rows, photo.cols, kFocal);
     std::vector<std::unique_ptr<image::ImageBase>> images;
     images.push_back(std::move(image));
     const Eigen::Vector3d centre(pose.easting, pose.northing, pose.altitude);
@@ -295,16 +302,7 @@ TEST_F(RealStitching, MosaicFromAPhotoFileKeepsThePhotosColours)
     const cv::Mat photo = cv::imread(path, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
     ASSERT_FALSE(photo.empty());
     const double focal = kFocal / kScale;
-    geocamera::PlacedRigCamera lens;
-    lens.kind = geocamera::CameraKind::Perspective;
-    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
-    lens.internals.tangential = {0, 0};
-    lens.internals.principalPoint = {photo.cols / 2.0, photo.rows / 2.0};
-    lens.internals.affine = {0, 0};
-    lens.internals.focalLength = focal;
-    lens.internals.aspectRatio = 1;
-    lens.rows = photo.rows;
-    lens.cols = photo.cols;
+    const geocamera::PlacedRigCamera lens = distortionFreeLens(photo.rows, photo.cols, focal);
     geocamera::GeolocatedCamera camera(
         {}, std::vector<geocamera::PlacedRigCamera>{lens}, focal, photo.rows, photo.cols,
         Eigen::Vector3d(pose.easting, pose.northing, pose.altitude), Eigen::Quaterniond::Identity(),
