@@ -107,6 +107,38 @@ std::unique_ptr<image::ImageBase> makeImage(int pixelType)
     }
 }
 
+void orderBandsLike(image::ImageBase& image, const std::vector<image::BandInfo>& infos)
+{
+    if (infos.size() != image.bandCount())
+        return;
+    image::visitImage(image, [&](auto& typed) {
+        auto& bands = typed.bands();
+        std::vector<std::size_t> source(infos.size());
+        std::vector<bool> taken(bands.size(), false);
+        for (std::size_t i = 0; i < infos.size(); ++i) {
+            const image::BandType type = infos[i].type;
+            if (type == image::BandType::Unknown)
+                return;
+            std::size_t found = bands.size();
+            for (std::size_t j = 0; j < bands.size(); ++j) {
+                if (bands[j].type != type)
+                    continue;
+                if (found != bands.size() || taken[j])
+                    return; // a type met twice: no single order to follow
+                found = j;
+            }
+            if (found == bands.size())
+                return;
+            taken[found] = true;
+            source[i] = found;
+        }
+        auto moved = std::move(bands);
+        bands.clear();
+        for (const std::size_t j : source)
+            bands.push_back(std::move(moved[j]));
+    });
+}
+
 bool applyBandInfos(image::ImageBase& image, const std::vector<image::BandInfo>& infos)
 {
     if (infos.size() == image.bandCount())

@@ -347,3 +347,42 @@ TEST(RealRasters, OrthophotoRgbaOpens)
     EXPECT_TRUE(reader.readGeolocatedRgba(0, 0, 212, 212, 1.0));
     EXPECT_NO_THROW(reader.geoImageTransform());
 }
+
+// A photo decoded blue first and labelled with the capture's red-first list keeps every plane
+// under its own colour; lists that are not a reordering of the known types only relabel.
+TEST_F(GeoTiffReaderTest, SetBandInfosMovesLabelledPlanesIntoTheListsOrder)
+{
+    using T = BandType;
+    struct Case {
+        const char* what;
+        std::vector<T> decoded;
+        std::vector<T> list;
+        std::vector<std::uint8_t> firstPixels; // band i's pixel value after the call (band i holds 10 * (i + 1))
+    };
+    const std::vector<Case> cases = {
+        {"blue first to red first", {T::Blue, T::Green, T::Red}, {T::Red, T::Green, T::Blue}, {30, 20, 10}},
+        {"with alpha", {T::Blue, T::Green, T::Red, T::Alpha}, {T::Red, T::Green, T::Blue, T::Alpha}, {30, 20, 10, 40}},
+        {"already in order", {T::Red, T::Green, T::Blue}, {T::Red, T::Green, T::Blue}, {10, 20, 30}},
+        {"unlabelled planes", {T::Unknown, T::Unknown, T::Unknown}, {T::Red, T::Green, T::Blue}, {10, 20, 30}},
+        {"other types", {T::Blue, T::Green, T::Red}, {T::Nir, T::RedEdge, T::Red}, {10, 20, 30}},
+        {"type twice", {T::Red, T::Red, T::Green}, {T::Green, T::Red, T::Red}, {10, 20, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        image::Image<std::uint8_t> img;
+        img.resize(c.decoded.size(), 2, 3, true);
+        for (std::size_t b = 0; b < c.decoded.size(); ++b) {
+            img.band(b).type = c.decoded[b];
+            img.band(b).pixels.setConstant(static_cast<std::uint8_t>(10 * (b + 1)));
+        }
+        std::vector<BandInfo> infos;
+        for (const auto t : c.list)
+            infos.emplace_back(t);
+        EXPECT_TRUE(imageio::setBandInfos(img, infos));
+        ASSERT_EQ(img.bandCount(), c.list.size());
+        for (std::size_t b = 0; b < c.list.size(); ++b) {
+            EXPECT_EQ(img.band(b).type, c.list[b]);
+            EXPECT_EQ(img.band(b).pixels(1, 2), c.firstPixels[b]) << "band " << b;
+        }
+    }
+}

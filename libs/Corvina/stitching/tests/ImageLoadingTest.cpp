@@ -5,9 +5,12 @@
 #include "image/ImageErrors.h"
 #include "imageio/Io.h"
 #include "stitching/Status.h"
+#include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 
 #include <filesystem>
 #include <stdexcept>
@@ -125,6 +128,41 @@ TEST_F(CaptureLoading, ACorrectionFailureGivesNoImagesAndAWarning)
     });
     EXPECT_TRUE(images.empty());
     EXPECT_NE(log.text().find("Capture could not be corrected for rig with ID 7. Error: no panel"), std::string::npos);
+}
+
+// A drone photo read again for composition keeps each colour under its own name: the band named
+// Red holds what OpenCV decodes as red (it decodes blue first), pixel for pixel.
+TEST(CapturePhotoLoading, EachColourBandHoldsThatColourOfThePhoto)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    const std::string path = (folder / "DJI_0018.JPG").string();
+    const cv::Mat photo = cv::imread(path, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
+    ASSERT_FALSE(photo.empty());
+    const std::vector<image::BandInfo> bands = {image::BandInfo(image::BandType::Red),
+                                                image::BandInfo(image::BandType::Green),
+                                                image::BandInfo(image::BandType::Blue)};
+    const geocamera::GeolocatedCamera camera({}, std::vector<geocamera::PlacedRigCamera>(1), 100.0, photo.rows,
+                                             photo.cols, Eigen::Vector3d::Zero(), Eigen::Quaterniond::Identity(),
+                                             {path}, bands, image::UInt8, 3, 0, 0, 0, "", "camera");
+    const auto images = loadCaptureImages(camera, {});
+    ASSERT_EQ(images.size(), 1u);
+    const auto& loaded = image::imageCast<std::uint8_t>(*images[0]);
+    ASSERT_EQ(loaded.bandCount(), 3u);
+    ASSERT_EQ(loaded.rows(), photo.rows);
+    ASSERT_EQ(loaded.cols(), photo.cols);
+    const cv::Scalar means = cv::mean(photo); // blue, green, red
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(loaded.band(static_cast<std::size_t>(b)).type, bands[static_cast<std::size_t>(b)].type);
+        const auto& pixels = loaded.band(static_cast<std::size_t>(b)).pixels;
+        const int channel = 2 - b;
+        EXPECT_NEAR(pixels.cast<double>().mean(), means[channel], 0.01);
+        for (const auto& [r, c] : {std::pair{0, 0}, std::pair{photo.rows / 2, photo.cols / 3},
+                                   std::pair{photo.rows - 1, photo.cols - 1}})
+            EXPECT_EQ(pixels(r, c), photo.at<cv::Vec3b>(r, c)[channel]) << r << ", " << c;
+    }
+    // the photo's red and blue differ enough that a swap could not pass the means above
+    EXPECT_GT(std::abs(means[2] - means[0]), 5.0);
 }
 
 TEST(GpuTables, CoefficientRowsGoToTheNamedCamerasAndTheRestStayNeutral)

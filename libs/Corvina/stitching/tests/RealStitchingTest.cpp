@@ -48,6 +48,22 @@ PhotoPose readPose(const std::string& path)
     return pose;
 }
 
+// A lens without distortion, its principal point in the middle of the image.
+geocamera::PlacedRigCamera distortionFreeLens(int rows, int cols, double focal)
+{
+    geocamera::PlacedRigCamera lens;
+    lens.kind = geocamera::CameraKind::Perspective;
+    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
+    lens.internals.tangential = {0, 0};
+    lens.internals.principalPoint = {cols / 2.0, rows / 2.0};
+    lens.internals.affine = {0, 0};
+    lens.internals.focalLength = focal;
+    lens.internals.aspectRatio = 1;
+    lens.rows = rows;
+    lens.cols = cols;
+    return lens;
+}
+
 // A nadir camera at the photo's GPS point and height above flat ground at 0; its image top looks
 // along the gimbal yaw (clockwise from north).
 std::unique_ptr<geocamera::GeolocatedCamera> photoCamera(const std::string& path, const PhotoPose& pose)
@@ -63,16 +79,7 @@ std::unique_ptr<geocamera::GeolocatedCamera> photoCamera(const std::string& path
             for (int c = 0; c < photo.cols; ++c)
                 image->band(b).pixels(r, c) = photo.at<cv::Vec3b>(r, c)[2 - b];
     }
-    geocamera::PlacedRigCamera lens;
-    lens.kind = geocamera::CameraKind::Perspective;
-    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
-    lens.internals.tangential = {0, 0};
-    lens.internals.principalPoint = {photo.cols / 2.0, photo.rows / 2.0};
-    lens.internals.affine = {0, 0};
-    lens.internals.focalLength = kFocal;
-    lens.internals.aspectRatio = 1;
-    lens.rows = photo.rows;
-    lens.cols = photo.cols;
+    const geocamera::PlacedRigCamera lens = distortionFreeLens(photo.rows, photo.cols, kFocal);
     std::vector<std::unique_ptr<image::ImageBase>> images;
     images.push_back(std::move(image));
     const Eigen::Vector3d centre(pose.easting, pose.northing, pose.altitude);
@@ -279,4 +286,88 @@ TEST_F(RealStitching, ComposeImageMatchesGdalwarpsGrid)
         ASSERT_EQ(ours->GetRasterBand(4)->RasterIO(GF_Read, col, row, 1, 1, &alpha, 1, 1, GDT_Byte, 0, 0), CE_None);
         EXPECT_EQ(alpha, 255) << names[i];
     }
+}
+
+// One photo at full size, read from its file by the composition itself (the camera holds no
+// pixels), over flat ground: the orthomosaic's bands, as GDAL reads them under their colour
+// names, have the photo's own red, green and blue means as OpenCV decodes it.
+TEST_F(RealStitching, MosaicFromAPhotoFileKeepsThePhotosColours)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "exiftool not installed";
+    const std::string path = (folder / "DJI_0018.JPG").string();
+    const PhotoPose pose = readPose(path);
+    ASSERT_GT(pose.altitude, 10.0);
+    const cv::Mat photo = cv::imread(path, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
+    ASSERT_FALSE(photo.empty());
+    const double focal = kFocal / kScale;
+    const geocamera::PlacedRigCamera lens = distortionFreeLens(photo.rows, photo.cols, focal);
+    geocamera::GeolocatedCamera camera(
+        {}, std::vector<geocamera::PlacedRigCamera>{lens}, focal, photo.rows, photo.cols,
+        Eigen::Vector3d(pose.easting, pose.northing, pose.altitude), Eigen::Quaterniond::Identity(),
+        std::vector<std::string>{path},
+        std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
+                                     image::BandInfo(image::BandType::Blue)},
+        image::UInt8, 0, 0, 0, 0, "", "camera");
+    camera.setPose(true, Eigen::Vector3d(pose.easting, pose.northing, pose.altitude),
+                   Eigen::Quaterniond(Eigen::AngleAxisd(-pose.yawDegrees * M_PI / 180.0, Eigen::Vector3d::UnitZ()) *
+                                      Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+
+    // 200 m x 200 m at 0.2 m around the photo's GPS point holds its whole footprint
+    constexpr double gsd = 0.2;
+    const double x0 = std::round(pose.easting) - 100.0, y0 = std::round(pose.northing) + 100.0;
+    Eigen::Matrix3d matrix;
+    matrix << gsd, 0, x0, 0, -gsd, y0, 0, 0, 1;
+    const Tiler tiler(1000, 1000, 512, 512, matrix, "EPSG:32615");
+    std::vector<std::size_t> tiles;
+    for (std::int64_t t = 0; t < tiler.tileCount(); ++t)
+        tiles.push_back(static_cast<std::size_t>(t));
+    DsmTileSource flat;
+    flat.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+        grid.setZero(tile.rows, tile.cols);
+        return true;
+    };
+    const CameraMap map = {{1, &camera}};
+    const TwoDTreeCameraFinder finder(cameraFinderPositions(map, true));
+    const std::string mosaicPath = (tempDir / "photo.tif").string();
+    double coverage = 0.0;
+    std::vector<TimingEntry> timings;
+    PanSharpener panSharpener(false, false, false);
+    ASSERT_EQ((cpuStitchingProcessing<std::uint8_t, DsmGroundModel, TwoDTreeCameraFinder>(
+                  map, flat, gsd, 1.0, tiler, tiles, finder, {}, {}, {}, {}, {}, {}, 4, false, false, mosaicPath, "",
+                  {}, {}, nullptr, {}, coverage, timings, panSharpener)),
+              0);
+    std::unique_ptr<GDALDataset> mosaic(GDALDataset::Open(mosaicPath.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(mosaic);
+    ASSERT_EQ(mosaic->GetRasterCount(), 4);
+    cv::Mat alpha(1000, 1000, CV_8U);
+    ASSERT_EQ(mosaic->GetRasterBand(4)->RasterIO(GF_Read, 0, 0, 1000, 1000, alpha.data, 1000, 1000, GDT_Byte, 0, 0),
+              CE_None);
+    const cv::Mat valid = alpha == 255;
+    ASSERT_GT(cv::countNonZero(valid), 50000);
+    // the footprint lies inside the grid: no valid pixel on its edge
+    EXPECT_EQ(cv::countNonZero(valid.row(0)) + cv::countNonZero(valid.row(999)) + cv::countNonZero(valid.col(0)) +
+                  cv::countNonZero(valid.col(999)),
+              0);
+    const cv::Scalar photoMeans = cv::mean(photo); // blue, green, red
+    const std::pair<GDALColorInterp, int> colours[3] = {{GCI_RedBand, 2}, {GCI_GreenBand, 1}, {GCI_BlueBand, 0}};
+    double mosaicMeans[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        const auto [interpretation, channel] = colours[k];
+        SCOPED_TRACE(channel);
+        GDALRasterBand* band = nullptr;
+        for (int b = 1; b <= 3; ++b)
+            if (mosaic->GetRasterBand(b)->GetColorInterpretation() == interpretation)
+                band = mosaic->GetRasterBand(b);
+        ASSERT_TRUE(band);
+        cv::Mat values(1000, 1000, CV_8U);
+        ASSERT_EQ(band->RasterIO(GF_Read, 0, 0, 1000, 1000, values.data, 1000, 1000, GDT_Byte, 0, 0), CE_None);
+        mosaicMeans[k] = cv::mean(values, valid)[0];
+        EXPECT_NEAR(mosaicMeans[k], photoMeans[channel], 3.0);
+    }
+    RecordProperty("mosaicMeansRGB", std::to_string(mosaicMeans[0]) + " " + std::to_string(mosaicMeans[1]) + " " +
+                                         std::to_string(mosaicMeans[2]));
+    // red stands above blue in this park photo by more than the tolerance
+    EXPECT_GT(photoMeans[2] - photoMeans[0], 6.0);
 }

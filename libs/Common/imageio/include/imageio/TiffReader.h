@@ -125,8 +125,14 @@ std::pair<std::int64_t, std::int64_t> scaledWindowSize(std::int64_t height, std:
 std::unique_ptr<image::ImageBase> makeImage(int pixelType);
 // Copies the list onto the bands when the counts match, then removes Garbage bands.
 bool applyBandInfos(image::ImageBase& image, const std::vector<image::BandInfo>& infos);
+// Moves the bands into the order of the list when their types are already known and are the
+// list's types in another order (OpenCV decodes colour photos blue first), so that a band keeps
+// its own pixels under its name. Otherwise the order stays.
+void orderBandsLike(image::ImageBase& image, const std::vector<image::BandInfo>& infos);
+// The list's order and labels for a loaded photo: orderBandsLike, then applyBandInfos.
 inline bool setBandInfos(image::ImageBase& image, const std::vector<image::BandInfo>& infos)
 {
+    orderBandsLike(image, infos);
     return applyBandInfos(image, infos);
 }
 image::BandType bandTypeOfColourInterpretation(int colourInterpretation);
