@@ -29,16 +29,7 @@ namespace {
 std::string photoPath() { return tillora::testing::sharedData("brighton_beach/DJI_0018.JPG").value_or("").string(); }
 std::string bandPath() { return tillora::testing::sharedData("micasense_rededge/IMG_0000_1.tif").value_or("").string(); }
 
-std::vector<std::string> brightonPhotos()
-{
-    std::vector<std::string> photos;
-    const auto dir = tillora::testing::sharedData("brighton_beach");
-    if (!dir) return photos;
-    for (const auto& entry : std::filesystem::directory_iterator(*dir))
-        if (entry.path().extension() == ".JPG") photos.push_back(entry.path().string());
-    std::sort(photos.begin(), photos.end());
-    return photos;
-}
+std::vector<std::string> brightonPhotos() { return tillora::testing::sharedDataFiles("brighton_beach", ".JPG"); }
 
 void reportPhotos(benchmark::State& state, size_t perIteration)
 {

@@ -41,15 +41,7 @@ CameraImageVector makeCameras(const std::vector<std::string>& paths, int width, 
   return cameras;
 }
 
-std::vector<std::string> brightonPhotos() {
-  std::vector<std::string> files;
-  const auto folder = tillora::testing::sharedData("brighton_beach");
-  if (!folder) return files;
-  for (const auto& entry : fs::directory_iterator(*folder))
-    if (entry.path().extension() == ".JPG") files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+std::vector<std::string> brightonPhotos() { return tillora::testing::sharedDataFiles("brighton_beach", ".JPG"); }
 
 void BM_KeypointsBrighton(benchmark::State& state) {
   const std::vector<std::string> files = brightonPhotos();

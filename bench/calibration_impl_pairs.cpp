@@ -105,15 +105,7 @@ void BM_FlannRadiusSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_FlannRadiusSearch)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-std::vector<std::string> brightonPhotos() {
-  std::vector<std::string> files;
-  const auto folder = tillora::testing::sharedData("brighton_beach");
-  if (!folder) return files;
-  for (const auto& entry : fs::directory_iterator(*folder))
-    if (entry.path().extension() == ".JPG") files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+std::vector<std::string> brightonPhotos() { return tillora::testing::sharedDataFiles("brighton_beach", ".JPG"); }
 
 // Keypoints (full resolution, outside the timing), then the pairs phase and verified matching:
 // arg 0 with the generated pairs, arg 1 with every pair.

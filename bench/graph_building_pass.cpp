@@ -33,18 +33,7 @@ namespace {
 
 constexpr int kThreads = 4;
 
-std::vector<std::string> photos()
-{
-    std::vector<std::string> paths;
-    const auto dir = tillora::testing::sharedData("brighton_beach");
-    if (!dir)
-        return paths;
-    for (const auto& entry : std::filesystem::directory_iterator(*dir))
-        if (entry.path().extension() == ".JPG")
-            paths.push_back(entry.path().string());
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
+std::vector<std::string> photos() { return tillora::testing::sharedDataFiles("brighton_beach", ".JPG"); }
 
 void setUp()
 {

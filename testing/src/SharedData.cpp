@@ -1,5 +1,6 @@
 #include "testing/SharedData.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tillora::testing {
@@ -29,6 +30,22 @@ std::optional<std::filesystem::path> sharedData(const std::string& relative)
     std::error_code ec;
     if (!std::filesystem::exists(entry, ec)) return std::nullopt;
     return entry;
+}
+
+std::vector<std::string> filesWithExtension(const std::filesystem::path& folder, const std::string& extension)
+{
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == extension) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::string> sharedDataFiles(const std::string& relativeFolder, const std::string& extension)
+{
+    const auto folder = sharedData(relativeFolder);
+    return folder ? filesWithExtension(*folder, extension) : std::vector<std::string>{};
 }
 
 } // namespace tillora::testing

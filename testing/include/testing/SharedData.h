@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tillora::testing {
 
@@ -14,6 +15,12 @@ std::optional<std::filesystem::path> sharedDataRoot();
 
 // The given entry of the shared data (a folder or file), or nothing when it is absent.
 std::optional<std::filesystem::path> sharedData(const std::string& relative);
+
+// The files of a shared data folder whose names end in `extension` (".JPG"), sorted by path;
+// empty when the folder is absent.
+std::vector<std::string> sharedDataFiles(const std::string& relativeFolder, const std::string& extension);
+// The same for any folder.
+std::vector<std::string> filesWithExtension(const std::filesystem::path& folder, const std::string& extension);
 
 } // namespace tillora::testing
 

@@ -29,12 +29,7 @@ namespace {
 
 std::vector<std::string> photosOf(const std::string& folder)
 {
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".JPG")
-            paths.push_back(entry.path().string());
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return tillora::testing::filesWithExtension(folder, ".JPG");
 }
 
 // Two faces over the enabled cameras' box widened by 100 m, corners on the plane.

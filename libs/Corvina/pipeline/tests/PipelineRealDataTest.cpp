@@ -82,11 +82,7 @@ std::vector<std::string> ninePhotos(const std::filesystem::path& folder)
 
 std::vector<std::string> allPhotos(const std::filesystem::path& folder)
 {
-    std::vector<std::string> photos;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".JPG") photos.push_back(entry.path().string());
-    std::sort(photos.begin(), photos.end());
-    return photos;
+    return tillora::testing::filesWithExtension(folder, ".JPG");
 }
 
 // The surface model: Float32 heights in UTM 15N with no-data -10000, read whole, median height
