@@ -5,6 +5,8 @@
 #include "kwproject/services/project/LayerService.h"
 
 #include <QRect>
+
+#include <atomic>
 #include <QStringList>
 
 namespace operation {
@@ -38,6 +40,20 @@ QImage applySizeRule(const QImage& image, const QSize& target)
 }
 
 } // namespace
+
+namespace {
+std::atomic<ShaderTextureImageProvider*> mainImageProvider{nullptr};
+}
+
+ShaderTextureImageProvider* ShaderTextureImageProvider::mainProvider()
+{
+    return mainImageProvider.load();
+}
+
+void ShaderTextureImageProvider::setMainProvider(ShaderTextureImageProvider* provider)
+{
+    mainImageProvider.store(provider);
+}
 
 ShaderTextureImageProvider::ShaderTextureImageProvider(const QString& name)
     : corv::image::ShaderTextureImageProvider(name)

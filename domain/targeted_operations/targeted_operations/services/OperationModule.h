@@ -26,6 +26,10 @@ public:
 
     explicit ShaderTextureImageProvider(const QString& name);
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+    // The provider of the main window's engine (which owns it); null until the window made it.
+    static ShaderTextureImageProvider* mainProvider();
+    static void setMainProvider(ShaderTextureImageProvider* provider);
 };
 
 } // namespace tops::services

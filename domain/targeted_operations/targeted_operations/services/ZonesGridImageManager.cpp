@@ -333,6 +333,11 @@ std::shared_ptr<corv::image::ShaderTextureImageSource> ZonesGridImageManager::zo
     return m_zoneImageSource;
 }
 
+OperationLayer* ZonesGridImageManager::layer() const
+{
+    return m_layer.data();
+}
+
 std::shared_ptr<QImage> ZonesGridImageManager::zoneGridImage() const
 {
     QMutexLocker locker(&m_mutex);

@@ -89,7 +89,7 @@ public:
     std::shared_ptr<QImage> zoneGridImage() const;
     ZonesGridImageHistory* history() const { return m_history; }
     GeometriesUpdateHandler* geometriesUpdateHandler() const { return m_geometriesUpdateHandler; }
-    OperationLayer* layer() const { return m_layer; }
+    OperationLayer* layer() const;
     bool editableMode() const { return m_editableMode; }
     // An operation runs or waits.
     bool isApplying() const;
