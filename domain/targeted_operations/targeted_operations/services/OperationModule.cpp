@@ -55,6 +55,14 @@ void ShaderTextureImageProvider::setMainProvider(ShaderTextureImageProvider* pro
     mainImageProvider.store(provider);
 }
 
+ShaderTextureImageProvider& ShaderTextureImageProvider::mainOrDetachedProvider()
+{
+    if (auto* provider = mainProvider())
+        return *provider;
+    static ShaderTextureImageProvider detached(QString::fromLatin1(mainProviderName));
+    return detached;
+}
+
 ShaderTextureImageProvider::ShaderTextureImageProvider(const QString& name)
     : corv::image::ShaderTextureImageProvider(name)
 {

@@ -30,6 +30,8 @@ public:
     // The provider of the main window's engine (which owns it); null until the window made it.
     static ShaderTextureImageProvider* mainProvider();
     static void setMainProvider(ShaderTextureImageProvider* provider);
+    // The main provider, or (in a run without window) one that no engine shows.
+    static ShaderTextureImageProvider& mainOrDetachedProvider();
 };
 
 } // namespace tops::services
