@@ -8,6 +8,7 @@
 
 #include <gdal.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -252,7 +253,10 @@ TEST_F(OperationLayerFactoryTest, RealSurfaceModelBecomesTheBaseImage)
     if (!dsm)
         GTEST_SKIP() << "shared data not available";
     GDALAllRegister();
-    const QString folder = QString::fromStdString(dsm->parent_path().string());
+    // A copy: opening a layer may leave side files beside its image.
+    const QString folder = QString::fromStdString(location.dir.path().string()) + "/images";
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), folder + "/EX_DSM1.tif"));
     auto record = operationRecord();
     record->setImageType(static_cast<int>(application::ImageLayerType::DSM));
     record->setFileName(QStringLiteral("EX_DSM1.tif"));
@@ -265,8 +269,8 @@ TEST_F(OperationLayerFactoryTest, RealSurfaceModelBecomesTheBaseImage)
     EXPECT_TRUE(layer->hasImage());
     EXPECT_TRUE(images->hasGeoTiffImage(layer->id()));
     const auto transform = layer->geoImageTransform();
-    EXPECT_GT(transform.rows, 0);
-    EXPECT_GT(transform.cols, 0);
+    EXPECT_EQ(transform.rows, 2193);
+    EXPECT_EQ(transform.cols, 608);
     EXPECT_TRUE(layer->baseLayerHandler()->hasBaseLayer());
 }
 
