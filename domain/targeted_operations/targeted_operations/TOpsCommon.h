@@ -6,6 +6,8 @@
 // Enumerations shared by the targeted-operation classes and their QML pages ("TOpsEnums").
 namespace tops::common {
 Q_NAMESPACE
+// QML writes the enumeration name: TOpsEnums.ZoneAreas.INNER_BOUNDARY.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 // Values of a zone grid cell. 1 to 7 are the zones (zone list row + 1).
 enum ZoneAreas : int {
