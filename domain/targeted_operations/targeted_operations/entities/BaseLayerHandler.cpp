@@ -281,7 +281,7 @@ void BaseLayerHandler::switchToBaseLayer(int index)
                 auto& record = m_layer->record();
                 const data::storage::Layer& from = base->record();
                 const ColorMapData* colors = base->colorMapData();
-                record.setFileName(from.fileName());
+                record.setFileName(base->fileName());
                 record.setImageType(from.imageType());
                 record.setColorCompositeType(static_cast<int>(base->colorCompositeType()));
                 record.setColorMap(static_cast<int>(colors->mode()));

@@ -22,7 +22,6 @@ void dispose(TOperationBackend* backend)
     if (!backend)
         return;
     backend->disconnect();
-    QObject::disconnect(nullptr, nullptr, backend, nullptr);
     backend->deleteLater();
 }
 } // namespace
