@@ -16,6 +16,8 @@
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "plant_counting/PlantCountingService.h"
+#include "targeted_operations/services/OperationModule.h"
+#include "targeted_operations/services/TOperationService.h"
 
 #include "utils/Log.h"
 
@@ -160,7 +162,7 @@ QStringList projectServiceNames()
 {
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
             QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("toolbarController"),
-            QStringLiteral("geoCodingService")};
+            QStringLiteral("geoCodingService"), QStringLiteral("tOperationService")};
 }
 
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
@@ -202,6 +204,10 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("toolbarController"), QVariant::fromValue<QObject*>(toolbar));
 
     raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService()));
+
+    auto* operations = new tops::services::TOperationService(
+        tops::services::ShaderTextureImageProvider::mainOrDetachedProvider(), project);
+    raw->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(operations));
     CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
 }
 
