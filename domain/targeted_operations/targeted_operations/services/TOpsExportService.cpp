@@ -4,6 +4,7 @@
 #include "core/FileService.h"
 #include "targeted_operations/entities/export/GenericShapefileGenerator.h"
 #include "targeted_operations/entities/export/IsoxmlGenerator.h"
+#include "targeted_operations/entities/export/KmlAndSpotGenerators.h"
 #include "targeted_operations/entities/export/TOpsGeotiffGenerator.h"
 
 #include <QCoreApplication>
@@ -58,16 +59,7 @@ TOpsExportService::~TOpsExportService()
 
 bool TOpsExportService::supportsExportType(int exportType)
 {
-    switch (exportType) {
-    case GENERIC_SHAPEFILE:
-    case AGRIFAC_SHAPEFILE:
-    case GENERIC_GEOTIFF:
-    case ISOXML:
-    case HORSCH_ISOXML:
-    case HARDI_GEOTIFF:
-    case JOHNDEERE_SHAPEFILE: return true;
-    default: return false;
-    }
+    return exportType >= DJI_SHAPEFILE && exportType <= ABZ_INNOVATION_SHAPEFILE && exportType != JOHNDEERE_UPLOAD;
 }
 
 void TOpsExportService::prepareWriters()
@@ -75,24 +67,60 @@ void TOpsExportService::prepareWriters()
     const int type = data->exportType;
     if (writers.contains(type))
         return;
+    entities::TOpsExportData* input = data.get();
     auto add = [&](Writer writer, float weight) {
         writers[type].append(std::move(writer));
         weights[type].append(weight);
     };
-    entities::TOpsExportData* input = data.get();
+    auto withRaster = [&](Writer first) {
+        add(std::move(first), 0.1f);
+        add(std::make_shared<entities::TOpsGeotiffGenerator>(input), 0.85f);
+    };
     switch (type) {
+    case DJI_SHAPEFILE:
+    case TALOS_SHAPEFILE: add(std::make_shared<entities::DJIShapefileGenerator>(input), 0.95f); break;
+    case DJI_GEOTIFF:
+    case TALOS_GEOTIFF: withRaster(std::make_shared<entities::DJIShapefileGenerator>(input)); break;
+    case TOPXGUN_SHAPEFILE: add(std::make_shared<entities::TopXGunShapefileGenerator>(input), 0.95f); break;
+    case TOPXGUN_GEOTIFF: withRaster(std::make_shared<entities::TopXGunShapefileGenerator>(input)); break;
     case GENERIC_SHAPEFILE:
     case AGRIFAC_SHAPEFILE: add(std::make_shared<entities::GenericShapefileGenerator>(input), 0.95f); break;
-    case GENERIC_GEOTIFF:
-        add(std::make_shared<entities::GenericShapefileGenerator>(input), 0.1f);
-        add(std::make_shared<entities::TOpsGeotiffGenerator>(input), 0.85f);
-        break;
+    case GENERIC_GEOTIFF: withRaster(std::make_shared<entities::GenericShapefileGenerator>(input)); break;
     case ISOXML:
     case HORSCH_ISOXML: add(std::make_shared<entities::IsoxmlGenerator>(input), 0.95f); break;
     case HARDI_GEOTIFF: add(std::make_shared<entities::TOpsGeotiffGenerator>(input), 0.95f); break;
+    case XAG_KML:
+    case XAG_JSON: add(std::make_shared<entities::XAGKmlGenerator>(input), 0.95f); break;
     case JOHNDEERE_SHAPEFILE: add(std::make_shared<entities::JohnDeereShapefileGenerator>(input), 0.95f); break;
+    case AMAZONE_SPOT_SPRAY: add(std::make_shared<entities::AmazoneShapefileGenerator>(input), 0.95f); break;
+    case HORSCH_SPOT_SPRAY: add(std::make_shared<entities::HorschSpotSprayGenerator>(input), 0.95f); break;
+    case HYLIO_BOUNDARY: add(std::make_shared<entities::HylioBoundaryGenerator>(input), 0.95f); break;
+    case EAVISION_KML: add(std::make_shared<entities::EAVisionGenerator>(input), 0.95f); break;
+    case ABZ_INNOVATION_SHAPEFILE: add(std::make_shared<entities::ABZInnovationGenerator>(input), 0.95f); break;
     default: break;
     }
+}
+
+bool TOpsExportService::checkDjiExportOption() const
+{
+    return entities::DJIShapefileGenerator(data.get()).hasHolesOutsideObstacles();
+}
+
+bool TOpsExportService::checkAmazonePointLimit() const
+{
+    return entities::AmazoneShapefileGenerator(data.get()).tooManyPoints();
+}
+
+bool TOpsExportService::checkXagAreaEmpty() const
+{
+    const auto zones = entities::XAGKmlGenerator(data.get()).zoneGeometries();
+    return std::all_of(zones.begin(), zones.end(),
+                       [](const ZoneGeometryRecord& zone) { return zone.geometry.kind == corv::geometry::NONE; });
+}
+
+void TOpsExportService::calculateXagZones(std::vector<ZoneGeometryRecord>& zones) const
+{
+    zones = entities::XAGKmlGenerator(data.get()).zoneGeometries();
 }
 
 void TOpsExportService::finishAtOnce(const QString& message)

@@ -25,6 +25,11 @@ public:
     // Starts the export and returns at once; exportFinished follows once per call. A second call
     // is allowed only after the first has finished.
     void exportOperation();
+    // Questions asked before an export; each asks a writer made for the call and writes nothing.
+    bool checkDjiExportOption() const;
+    bool checkAmazonePointLimit() const;
+    bool checkXagAreaEmpty() const;
+    void calculateXagZones(std::vector<ZoneGeometryRecord>& zones) const;
     // Whether the service has the writers of the export type.
     static bool supportsExportType(int exportType);
 

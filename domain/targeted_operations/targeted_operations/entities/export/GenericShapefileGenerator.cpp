@@ -1,6 +1,5 @@
 #include "targeted_operations/entities/export/GenericShapefileGenerator.h"
 
-#include "core/VectorFiles.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 
@@ -86,18 +85,7 @@ bool GenericShapefileGenerator::writeBoundaryShapefile(WorkflowTask& task, float
 bool GenericShapefileGenerator::writeShapefile(WorkflowTask& task, const QString& folder, const QString& name,
                                                const std::vector<Geometry>& features)
 {
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".shp");
-    // The shared writer leaves empty geometries out; as empty polygons they still make the
-    // polygon layer, so a prescription whose zones all lie outside the field is an empty file.
-    std::vector<Geometry> polygons = features;
-    for (Geometry& feature : polygons)
-        if (feature.kind == corv::geometry::NONE)
-            feature.kind = corv::geometry::POLYGON;
-    if (fileService::writeShapefile(path, toFileGroup(polygons), 5, name) == application::Result::SUCCESS)
-        return true;
-    qCritical().noquote() << "GenericShapefileGenerator: Failed to write shape file " + name;
-    addWriteFailure(task, name);
-    return false;
+    return writeFeatures(task, folder, name, features, 5, QStringLiteral("GenericShapefileGenerator"));
 }
 
 void JohnDeereShapefileGenerator::generate(WorkflowTask& task) { task.finish(writeRateShapefile(task, 0.0f, 1.0f)); }

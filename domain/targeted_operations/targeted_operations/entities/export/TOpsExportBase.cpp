@@ -2,10 +2,12 @@
 
 #include "common/helpers/CoordinatesHelpers.h"
 #include "core/FileService.h"
+#include "core/VectorFiles.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "targeted_operations/helpers/Utils.h"
 
+#include <QDebug>
 #include <QGeoRectangle>
 
 #include <algorithm>
@@ -149,6 +151,23 @@ bool TOpsExportBase::perimeterInside(const QGeoPolygon& polygon, const QGeoShape
 void TOpsExportBase::addWriteFailure(WorkflowTask& task, const QString& name)
 {
     task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, name));
+}
+
+bool TOpsExportBase::writeFeatures(WorkflowTask& task, const QString& folder, const QString& name,
+                                   const std::vector<Geometry>& features, int naming, const QString& className)
+{
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".shp");
+    // The shared writer leaves empty geometries out; as empty polygons they still make the
+    // polygon layer, so a prescription whose zones all lie outside the field is an empty file.
+    std::vector<Geometry> written = features;
+    for (Geometry& feature : written)
+        if (feature.kind == corv::geometry::NONE && naming != 6)
+            feature.kind = corv::geometry::POLYGON;
+    if (fileService::writeShapefile(path, toFileGroup(written), naming, name) == application::Result::SUCCESS)
+        return true;
+    qCritical().noquote() << className + QStringLiteral(": Failed to write shape file ") + name;
+    addWriteFailure(task, name);
+    return false;
 }
 
 core::geometry::GeometryGroup TOpsExportBase::toFileGroup(const std::vector<Geometry>& features)

@@ -50,6 +50,10 @@ protected:
     // Adds the file-service text "Failed to write file '%1'." to the task's messages.
     static void addWriteFailure(WorkflowTask& task, const QString& name);
     static void report(WorkflowTask& task, float progress);
+    // {folder}/{name}.shp through the file service (layer naming 5: polygon layer `name`, 6: point
+    // layer `name`); a failure is logged with the class name and added to the task's messages.
+    bool writeFeatures(WorkflowTask& task, const QString& folder, const QString& name,
+                       const std::vector<Geometry>& features, int naming, const QString& className);
     // The features as the file service's vector writers take them.
     static core::geometry::GeometryGroup toFileGroup(const std::vector<Geometry>& features);
 
