@@ -2,6 +2,8 @@
 
 #include "kwproject/helpers/Workflow/Workflow.h"
 
+#include <gdal.h>
+#include <ogr_api.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -88,6 +90,52 @@ bool runWriter(tops::entities::TOpsExportBase& writer, QStringList* messages)
     if (messages)
         *messages = task.messages();
     return result;
+}
+
+std::vector<VectorFeature> readVector(const QString& path, std::string* layerName)
+{
+    GDALAllRegister();
+    std::vector<VectorFeature> out;
+    GDALDatasetH ds = GDALOpenEx(path.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr);
+    EXPECT_NE(ds, nullptr) << path.toStdString();
+    if (!ds)
+        return out;
+    OGRLayerH layer = GDALDatasetGetLayer(ds, 0);
+    if (layerName)
+        *layerName = OGR_L_GetName(layer);
+    OGRFeatureDefnH defn = OGR_L_GetLayerDefn(layer);
+    OGR_L_ResetReading(layer);
+    while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
+        VectorFeature x;
+        for (int i = 0; i < OGR_FD_GetFieldCount(defn); ++i)
+            if (OGR_F_IsFieldSetAndNotNull(f, i)) {
+                OGRFieldDefnH field = OGR_FD_GetFieldDefn(defn, i);
+                x.fields[OGR_Fld_GetNameRef(field)] =
+                    OGR_Fld_GetType(field) == OFTReal ? QString::number(OGR_F_GetFieldAsDouble(f, i), 'g', 15).toStdString()
+                                                      : std::string(OGR_F_GetFieldAsString(f, i));
+            }
+        if (OGRGeometryH g = OGR_F_GetGeometryRef(f)) {
+            x.geometry = OGR_G_GetGeometryName(g);
+            const auto type = wkbFlatten(OGR_G_GetGeometryType(g));
+            auto countPolygon = [&](OGRGeometryH polygon) {
+                ++x.polygons;
+                x.rings += OGR_G_GetGeometryCount(polygon);
+            };
+            if (type == wkbPolygon)
+                countPolygon(g);
+            else if (type == wkbMultiPolygon)
+                for (int i = 0; i < OGR_G_GetGeometryCount(g); ++i)
+                    countPolygon(OGR_G_GetGeometryRef(g, i));
+            if (type == wkbPoint) {
+                x.x = OGR_G_GetX(g, 0);
+                x.y = OGR_G_GetY(g, 0);
+            }
+        }
+        out.push_back(x);
+        OGR_F_Destroy(f);
+    }
+    GDALClose(ds);
+    return out;
 }
 
 std::string runCommand(const std::string& command)

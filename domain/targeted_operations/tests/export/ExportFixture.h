@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,22 @@ struct ExportField {
 
 // Runs a writer's generate on a task outside any workflow; answers the finished result.
 bool runWriter(tops::entities::TOpsExportBase& writer, QStringList* messages = nullptr);
+
+// One feature of a vector file read back through OGR: its fields as text, its geometry type
+// name, the number of polygons and rings, and its first point.
+struct VectorFeature {
+    std::map<std::string, std::string> fields;
+    std::string geometry;
+    int polygons = 0;
+    int rings = 0;
+    double x = 0, y = 0;
+    std::string operator[](const std::string& name) const
+    {
+        const auto it = fields.find(name);
+        return it == fields.end() ? std::string() : it->second;
+    }
+};
+std::vector<VectorFeature> readVector(const QString& path, std::string* layerName = nullptr);
 
 // Output of a command line (stdout and stderr), empty when it cannot be run.
 std::string runCommand(const std::string& command);
