@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -125,4 +128,66 @@ TEST(TOpsExportService, MissingDestinationFailsTheCopy)
     EXPECT_NE(report.result(), application::Result::SUCCESS);
     ASSERT_EQ(report.messages.size(), 1u);
     EXPECT_TRUE(report.messages[0].contains("gone/Project A")) << report.messages[0].toStdString();
+}
+
+// One operation layer exported with every export type into one folder; each output file is read
+// back with the GDAL/OGR tools.
+TEST(TOpsExportService, EveryExportTypeDeliversItsFiles)
+{
+    tops_test::ExportField field;
+    QTemporaryDir destination;
+    for (int type = DJI_SHAPEFILE; type <= ABZ_INNOVATION_SHAPEFILE; ++type) {
+        if (type == JOHNDEERE_UPLOAD)
+            continue;
+        SCOPED_TRACE(type);
+        TOpsExportService service(field.data(type, destination.path()));
+        const WorkflowReport report = runExport(service);
+        ASSERT_EQ(report.result(), application::Result::SUCCESS) << QStringList(report.messages.begin(), report.messages.end()).join("; ").toStdString();
+        const QStringList outputs = outputPaths({type, destination.path(), "Project A", "Field 7"});
+        for (const QString& path : outputs) {
+            ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+            const std::string file = QStringLiteral("'%1'").arg(path).toStdString();
+            if (path.endsWith(".shp") || path.endsWith(".kml") || path.endsWith(".geojson")) {
+                const std::string info = tops_test::runCommand("ogrinfo -ro -al -so " + file);
+                EXPECT_NE(info.find("WGS 84"), std::string::npos) << info;
+                EXPECT_EQ(info.find("Feature Count: 0"), std::string::npos) << info;
+            } else if (path.endsWith(".tif")) {
+                const std::string info = tops_test::runCommand("gdalinfo " + file);
+                EXPECT_NE(info.find("Type=" + std::string(type == HARDI_GEOTIFF ? "Byte" : "Float32")), std::string::npos) << info;
+                EXPECT_EQ(info.find("NoData"), std::string::npos) << info;
+            } else if (path.endsWith(".zip")) {
+                const std::string listing = tops_test::runCommand("unzip -l " + file);
+                EXPECT_NE(listing.find(type == HORSCH_SPOT_SPRAY ? "HorschSpotSpray.shp" : "TASKDATA.XML"), std::string::npos)
+                    << listing;
+            } else if (path.endsWith(".json")) {
+                QFile json(path);
+                ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+                EXPECT_FALSE(QJsonDocument::fromJson(json.readAll()).object()["weightData"].toArray().isEmpty());
+            }
+        }
+    }
+    EXPECT_EQ(filesBelow(destination.path()).filter(".tops-export").size(), 0);
+    EXPECT_EQ(filesBelow(destination.path()).filter("to-be-zipped").size(), 0);
+}
+
+TEST(TOpsExportService, PreExportChecksAnswerWithoutWriting)
+{
+    tops_test::ExportField field;
+    TOpsExportService service(field.data(XAG_JSON));
+    EXPECT_FALSE(service.checkAmazonePointLimit());
+    EXPECT_FALSE(service.checkDjiExportOption()) << "no zone of the field has a hole";
+    EXPECT_FALSE(service.checkXagAreaEmpty());
+    std::vector<ZoneGeometryRecord> zones;
+    service.calculateXagZones(zones);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_EQ(zones[1].zoneValue, 2);
+    EXPECT_TRUE(QDir(service.temporaryFolderPath()).isEmpty());
+
+    auto empty = field.layer();
+    auto none = std::make_shared<QImage>(field.cells, field.cells, QImage::Format_Grayscale8);
+    none->fill(251);
+    TOpsExportService blank(std::make_unique<tops::entities::TOpsExportData>(
+        "P", nullptr, nullptr, none, field.grid, XAG_JSON, QString(), tops::entities::ExportOptions{}, 2.0, "", "", "",
+        "", empty));
+    EXPECT_TRUE(blank.checkXagAreaEmpty());
 }
