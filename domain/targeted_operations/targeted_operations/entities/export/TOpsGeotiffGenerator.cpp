@@ -297,20 +297,27 @@ bool TOpsGeotiffGenerator::reprojectToWgs84()
     OSRSetWellKnownGeogCS(wgs84, "WGS84");
     char* targetWkt = nullptr;
     OSRExportToWkt(wgs84, &targetWkt);
-    const std::string sourceWkt = GDALGetProjectionRef(src);
-
-    GDALWarpOptions* warp = GDALCreateWarpOptions();
-    warp->papszWarpOptions = CSLSetNameValue(warp->papszWarpOptions, "INIT_DEST", "0");
-    warp->papszWarpOptions = CSLSetNameValue(warp->papszWarpOptions, "NUM_THREADS", "ALL_CPUS");
-    const CPLErr error = GDALCreateAndReprojectImage(src, sourceWkt.c_str(), geotiffPath.toUtf8().constData(),
-                                                     targetWkt, driver, nullptr, GRA_NearestNeighbour, 0.0, 0.0,
-                                                     nullptr, nullptr, warp);
-    GDALDestroyWarpOptions(warp);
-    CPLFree(targetWkt);
     OSRDestroySpatialReference(wgs84);
+
+    // GDAL's warp utility with its suggested output for the target system, nearest neighbour, an
+    // approximated transformation (at most 1/8 pixel off, as gdalwarp) and cells outside the source
+    // set to 0; warping and writing overlap.
+    CPLStringList args;
+    for (const char* arg : {"-of", "GTiff", "-r", "near", "-et", "0.125", "-wo", "INIT_DEST=0", "-wo",
+                            "NUM_THREADS=ALL_CPUS", "-multi", "-wm", "512", "-t_srs"})
+        args.AddString(arg);
+    args.AddString(targetWkt);
+    CPLFree(targetWkt);
+    GDALWarpAppOptions* warpOptions = GDALWarpAppOptionsNew(args.List(), nullptr);
+    int usageError = 0;
+    GDALDatasetH out = GDALWarp(geotiffPath.toUtf8().constData(), nullptr, 1, &src, warpOptions, &usageError);
+    GDALWarpAppOptionsFree(warpOptions);
+    const int error = out && !usageError ? CE_None : (usageError ? usageError : CE_Failure);
+    if (out)
+        GDALClose(out);
     GDALClose(src);
     if (error != CE_None) {
-        logError(QStringLiteral("Reprojecting file failed with error %1").arg(static_cast<int>(error)));
+        logError(QStringLiteral("Reprojecting file failed with error %1").arg(error));
         QFile::remove(geotiffPath);
         QFile::rename(tmp, geotiffPath);
         return false;
