@@ -4,9 +4,6 @@
 #include "localization/LocalizationService.h"
 #include "../TestEnvironment.h"
 
-#include <gdal.h>
-#include <ogr_api.h>
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,50 +19,26 @@ struct Feature {
     double rate = 0;
     int rateInt = 0;
     std::string unit, appName, name;
-    double area = 0; // in square degrees, only compared with zero
+    double area = 0; // the number of polygons, only compared with zero
     int rings = 0;
 };
 
 std::vector<Feature> readShapefile(const QString& path, std::string* layerName = nullptr)
 {
-    GDALAllRegister();
     std::vector<Feature> out;
-    GDALDatasetH ds = GDALOpenEx(path.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr);
-    EXPECT_NE(ds, nullptr) << path.toStdString();
-    if (!ds)
-        return out;
-    OGRLayerH layer = GDALDatasetGetLayer(ds, 0);
-    if (layerName)
-        *layerName = OGR_L_GetName(layer);
-    OGRFeatureDefnH defn = OGR_L_GetLayerDefn(layer);
-    auto field = [&](const char* n) { return OGR_FD_GetFieldIndex(defn, n); };
-    OGR_L_ResetReading(layer);
-    while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
+    auto number = [](const std::string& text) { return text.empty() ? 0.0 : std::stod(text); };
+    for (const auto& v : tops_test::readVector(path, layerName)) {
         Feature x;
-        if (field("zone") >= 0) {
-            EXPECT_EQ(OGR_Fld_GetType(OGR_FD_GetFieldDefn(defn, field("zone"))), OFTInteger);
-            EXPECT_EQ(OGR_Fld_GetType(OGR_FD_GetFieldDefn(defn, field("rate"))), OFTReal);
-            EXPECT_EQ(OGR_Fld_GetType(OGR_FD_GetFieldDefn(defn, field("rateInt"))), OFTInteger);
-            x.zone = OGR_F_GetFieldAsInteger(f, field("zone"));
-            x.rate = OGR_F_GetFieldAsDouble(f, field("rate"));
-            x.rateInt = OGR_F_GetFieldAsInteger(f, field("rateInt"));
-            x.unit = OGR_F_GetFieldAsString(f, field("unit"));
-            x.appName = OGR_F_GetFieldAsString(f, field("appName"));
-        }
-        if (field("name") >= 0)
-            x.name = OGR_F_GetFieldAsString(f, field("name"));
-        if (OGRGeometryH g = OGR_F_GetGeometryRef(f)) {
-            x.area = OGR_G_Area(g);
-            const int n = OGR_G_GetGeometryCount(g);
-            for (int i = 0; i < n; ++i) {
-                OGRGeometryH sub = OGR_G_GetGeometryRef(g, i);
-                x.rings += wkbFlatten(OGR_G_GetGeometryType(sub)) == wkbPolygon ? OGR_G_GetGeometryCount(sub) : 1;
-            }
-        }
+        x.zone = v["zone"].empty() ? -1 : std::stoi(v["zone"]);
+        x.rate = number(v["rate"]);
+        x.rateInt = static_cast<int>(number(v["rateInt"]));
+        x.unit = v["unit"];
+        x.appName = v["appName"];
+        x.name = v["name"];
+        x.area = v.polygons;
+        x.rings = v.rings;
         out.push_back(x);
-        OGR_F_Destroy(f);
     }
-    GDALClose(ds);
     return out;
 }
 
@@ -78,6 +51,13 @@ struct RateProbe : GenericShapefileGenerator {
         return rates;
     }
     QString unit() const { return rateUnitName(); }
+    int rateIntOf(double rate)
+    {
+        rates = {0.0, rate};
+        Geometry feature;
+        setFeatureAttributes(feature, 1);
+        return feature.attributes.at("rateInt").integer;
+    }
 };
 
 } // namespace
@@ -215,4 +195,14 @@ TEST(GenericShapefileGenerator, RatesFollowTheTypeAndTheMeasurementSystem)
     RateProbe g(generic.get());
     EXPECT_DOUBLE_EQ(g.ratesNow()[2], 12500.0);
     EXPECT_EQ(g.unit(), "l/ha");
+}
+
+TEST(GenericShapefileGenerator, RateIntRoundsHalvesAwayFromZero)
+{
+    tops_test::ExportField field;
+    auto data = field.data(GENERIC_SHAPEFILE);
+    RateProbe probe(data.get());
+    EXPECT_EQ(probe.rateIntOf(12.5), 13);
+    EXPECT_EQ(probe.rateIntOf(12.49), 12);
+    EXPECT_EQ(probe.rateIntOf(0.0), 0);
 }

@@ -95,9 +95,7 @@ void HylioBoundaryGenerator::generate(WorkflowTask& task)
     Geometry noSpray = zeroRateZone.geometry;
     Geometry boundary;
     boundaryGeometry(boundary);
-    Geometry obstacles;
-    if (!data->layer.obstacles.isEmpty())
-        core::helpers::uniteGeometries(obstacles, data->layer.obstacles);
+    Geometry obstacles = unitedObstacles();
     boundary.attributes["type"] = corv::geometry::AttributeValue("Area");
     boundary.attributes["name"] = corv::geometry::AttributeValue(data->projectName.toStdString());
     obstacles.attributes["type"] = corv::geometry::AttributeValue("Obstacle");
@@ -133,14 +131,6 @@ bool FieldKmlWriter::writeKml(WorkflowTask& task, const QString& path, const std
     return false;
 }
 
-FieldKmlWriter::Geometry FieldKmlWriter::unitedObstacles() const
-{
-    Geometry obstacles;
-    if (!data->layer.obstacles.isEmpty())
-        core::helpers::uniteGeometries(obstacles, data->layer.obstacles);
-    return obstacles;
-}
-
 void FieldKmlWriter::moveHolesInto(Geometry& geometry, Geometry& target)
 {
     for (Part& part : geometry.parts) {
@@ -157,6 +147,21 @@ void FieldKmlWriter::setPlacemark(Geometry& feature, const char* description, co
     setTextAttribute(feature, "description", description);
     setTextAttribute(feature, "visualType", visualType);
     setTextAttribute(feature, "type", type);
+}
+
+std::vector<FieldKmlWriter::Geometry> FieldKmlWriter::placemarks(WorkflowTask& task, Geometry boundary,
+                                                                Geometry noSpray, Geometry obstacles) const
+{
+    std::vector<Geometry> features;
+    setPlacemark(boundary, "Boundaries", "BOUNDARY", "boundary");
+    features.push_back(std::move(boundary));
+    setPlacemark(noSpray, "No-Spray Areas", "BOUNDARY", "nospray");
+    features.push_back(std::move(noSpray));
+    report(task, 0.925f);
+    setKindFromParts(obstacles);
+    setPlacemark(obstacles, "Obstacles", "OBSTACLE", "obstacle");
+    features.push_back(std::move(obstacles));
+    return features;
 }
 
 void FieldKmlWriter::setKindFromParts(Geometry& geometry)
@@ -187,15 +192,7 @@ void EAVisionGenerator::generate(WorkflowTask& task)
     moveHolesInto(boundary, noSpray);
     report(task, 0.5833f);
     report(task, 0.6833f);
-    std::vector<Geometry> features;
-    setPlacemark(boundary, "Boundaries", "BOUNDARY", "boundary");
-    features.push_back(boundary);
-    setPlacemark(noSpray, "No-Spray Areas", "BOUNDARY", "nospray");
-    features.push_back(noSpray);
-    report(task, 0.925f);
-    setKindFromParts(obstacles);
-    setPlacemark(obstacles, "Obstacles", "OBSTACLE", "obstacle");
-    features.push_back(obstacles);
+    const std::vector<Geometry> features = placemarks(task, boundary, noSpray, obstacles);
     const bool ok = writeKml(task, common::boundaryKmlPath(paths), features, QStringLiteral("EAVisionGenerator"));
     report(task, 1.0f);
     task.finish(ok);
@@ -229,16 +226,8 @@ void XAGKmlGenerator::generate(WorkflowTask& task)
     moveHolesInto(boundary, data->holesAsNoSprayAreas ? noSpray : obstacles);
     report(task, 0.5833f);
     report(task, 0.6833f);
-    std::vector<Geometry> features;
     setKindFromParts(boundary);
-    setPlacemark(boundary, "Boundaries", "BOUNDARY", "boundary");
-    features.push_back(boundary);
-    setPlacemark(noSpray, "No-Spray Areas", "BOUNDARY", "nospray");
-    features.push_back(noSpray);
-    report(task, 0.925f);
-    setKindFromParts(obstacles);
-    setPlacemark(obstacles, "Obstacles", "OBSTACLE", "obstacle");
-    features.push_back(obstacles);
+    const std::vector<Geometry> features = placemarks(task, boundary, noSpray, obstacles);
     bool ok = writeKml(task, common::boundaryKmlPath(paths), features, QStringLiteral("XAGKmlGenerator"));
     // A JSON export without its grid is no JSON export.
     if (ok && json)

@@ -31,12 +31,12 @@ public:
 protected:
     bool writeKml(WorkflowTask& task, const QString& path, const std::vector<Geometry>& features,
                   const QString& className);
-    // The union of the obstacle items with their holes; empty without obstacles.
-    Geometry unitedObstacles() const;
     // Moves every hole of the geometry into `target` (as a polygon) and leaves outer rings only.
     static void moveHolesInto(Geometry& geometry, Geometry& target);
     void setPlacemark(Geometry& feature, const char* description, const char* visualType, const char* type) const;
     static void setKindFromParts(Geometry& geometry);
+    // The boundary, no-spray and obstacle placemarks, in that order.
+    std::vector<Geometry> placemarks(WorkflowTask& task, Geometry boundary, Geometry noSpray, Geometry obstacles) const;
 };
 
 // EAVision drones: the field document of the operation's single boundary.

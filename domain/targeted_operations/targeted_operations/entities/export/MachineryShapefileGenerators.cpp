@@ -164,9 +164,7 @@ bool TopXGunShapefileGenerator::writeAreas(WorkflowTask& task)
     Geometry noSpray = zeroRateZone.geometry;
     Geometry boundary;
     boundaryGeometry(boundary);
-    Geometry obstacles;
-    if (!data->layer.obstacles.isEmpty())
-        core::helpers::uniteGeometries(obstacles, data->layer.obstacles);
+    Geometry obstacles = unitedObstacles();
     if (task.isCanceled())
         return false;
     setAreaAttributes(boundary, QStringLiteral("boundary"));

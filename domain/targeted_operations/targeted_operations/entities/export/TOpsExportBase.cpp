@@ -126,6 +126,14 @@ QList<TOpsExportBase::Geometry> TOpsExportBase::sprayAreas() const
     return {core::helpers::subtractGeometries(boundary, obstacles)};
 }
 
+TOpsExportBase::Geometry TOpsExportBase::unitedObstacles() const
+{
+    Geometry obstacles;
+    if (!data->layer.obstacles.isEmpty())
+        core::helpers::uniteGeometries(obstacles, data->layer.obstacles);
+    return obstacles;
+}
+
 void TOpsExportBase::clipZonesTo(const QList<Geometry>& areas)
 {
     Geometry all;

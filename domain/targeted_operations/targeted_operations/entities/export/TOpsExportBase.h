@@ -40,6 +40,8 @@ protected:
     void boundaryGeometry(Geometry& out) const;
     QList<Geometry> obstaclesNear(const corv::geometry::GeometryPart<corv::coordinates::LatLng>& polygon) const;
     QList<Geometry> sprayAreas() const;
+    // The union of every obstacle item with its holes; empty without obstacles.
+    Geometry unitedObstacles() const;
     void clipZonesTo(const QList<Geometry>& areas);
     void clipZonesToSprayArea();
     static bool perimeterInside(const QGeoPolygon& polygon, const QGeoShape& shape);
