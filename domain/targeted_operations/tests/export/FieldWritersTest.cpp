@@ -349,3 +349,19 @@ TEST(XAGKmlGenerator, OperationWithoutBoundaryFailsWithAMessage)
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.messages.size(), 1);
 }
+
+// A writer whose archive cannot be made fails and leaves its unpacked files where they are.
+TEST(HorschSpotSprayGenerator, UnwritableArchiveKeepsTheFolder)
+{
+    tops_test::ExportField field;
+    QTemporaryDir dir;
+    auto data = field.data(HORSCH_SPOT_SPRAY);
+    HorschSpotSprayGenerator writer(data.get());
+    writer.setOutputFolder(dir.path());
+    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(QDir().mkpath(horschZipPath(writer.exportPaths()) + "/occupied"));
+    QStringList messages;
+    EXPECT_FALSE(tops_test::runWriter(writer, &messages));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(QFile::exists(prescriptionFolder(writer.exportPaths()) + "/HorschSpotSpray.shp"));
+}

@@ -266,3 +266,19 @@ TEST(IsoxmlGenerator, RefusesInputsWithoutAGrid)
         EXPECT_FALSE(QFile::exists(e.zip)) << c.what;
     }
 }
+
+TEST(IsoxmlGenerator, UnwritableArchiveKeepsTheStagingFolder)
+{
+    tops_test::ExportField field;
+    QTemporaryDir dir;
+    auto data = field.data(ISOXML);
+    IsoxmlGenerator writer(data.get());
+    writer.setOutputFolder(dir.path());
+    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(QDir().mkpath(isoxmlZipPath(writer.exportPaths()) + "/occupied"));
+    QStringList messages;
+    EXPECT_FALSE(tops_test::runWriter(writer, &messages));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(QFile::exists(rootChildPath(writer.exportPaths(), "to-be-zipped") + "/TASKDATA.XML"));
+    EXPECT_TRUE(QFile::exists(rootChildPath(writer.exportPaths(), "to-be-zipped") + "/GRD00001.bin"));
+}
