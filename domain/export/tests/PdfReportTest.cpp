@@ -228,7 +228,7 @@ TEST_F(PdfReport, DocumentNumbersItsPagesAndPutsTheFileInPlace)
             document.setFooterText(QStringLiteral("Generated in Tillora 9.9.9 on today, Field report – ±Ærø"));
             for (int i = 1; i <= 3; ++i) {
                 auto section = page(document, QStringLiteral("Page title %1").arg(i));
-                section->addText(QStringLiteral("Body text %1").arg(i));
+                section->addText(QStringLiteral("Body text %1 of the field").arg(i));
                 section->addTable(table(QStringLiteral("Table %1").arg(i), 2, 3));
                 document.addSection(section, i == 2 ? QStringLiteral("layer-two") : QString());
             }
@@ -266,6 +266,8 @@ TEST_F(PdfReport, DocumentNumbersItsPagesAndPutsTheFileInPlace)
             EXPECT_TRUE(text.contains(QStringLiteral("Field report – ±Ærø")));
         }
         EXPECT_TRUE(pdftest::text(file, 1).contains(QStringLiteral("Front page")));
+        // No ligatures: the text reads back as written.
+        EXPECT_TRUE(pdftest::text(file, 2).contains(QStringLiteral("Body text 1 of the field")));
         EXPECT_TRUE(pdftest::text(file, 3).contains(QStringLiteral("Page title 2")));
         const QString third = pdftest::text(file, 3);
         EXPECT_LT(third.indexOf(QStringLiteral("Body text 2")), third.indexOf(QStringLiteral("r1c2")));

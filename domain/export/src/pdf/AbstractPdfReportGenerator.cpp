@@ -48,7 +48,7 @@ std::unique_ptr<PdfReportDocument> AbstractPdfReportGenerator::createDocument(co
     const auto settings = corv::reporting::ReportPageSettings::forPageSize(pageSize);
     auto document = std::make_unique<PdfReportDocument>(settings, filePath, creatorText());
     const Product* product = Product::instance();
-    if (product) {
+    if (product && !product->productIconWithTextPath().isEmpty()) {
         document->setHeaderImage(QImage(product->productIconWithTextPath()));
     }
     if (useCustomizedContactDetails) {

@@ -16,7 +16,7 @@ ReportImageLayerSection::ReportImageLayerSection(const ReportPageSettings* setti
     const int a = (content.width() - 12) / 2;
     leftColumn = QRect(content.left(), 142, a, content.height());
     rightColumn = QRect(content.left() + a + 12, 142, a, content.height());
-    legendTitle = qthelpers::PaintedText::create(settings->normalText, 13);
+    legendTitle = reportText(settings->normalText, 13);
     addItem(legendTitle);
     legendImage = QSharedPointer<qthelpers::PaintedImage>::create();
     legendImage->setFitToImage(true);

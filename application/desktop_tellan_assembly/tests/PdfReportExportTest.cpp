@@ -1,0 +1,280 @@
+// PDF reports of real layers exported through the panel's controller on a pool thread, read back
+// with poppler's tools (pdfinfo, pdffonts, pdftotext, pdftoppm) and qpdf; the layers' statistics
+// compared with gdalinfo's.
+#include "PdfController.h"
+#include "PdfReportGenerator.h"
+#include "PdfTools.h"
+#include "ProjectFixture.h"
+#include "RenderTestSupport.h"
+
+#include "LayerSelector.h"
+#include "core/FileService.h"
+#include "core/ProgressService.h"
+#include "core/ApplicationPaths.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwmap/MapSettings.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/ColorMapSettings.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwimage/ImageManager.h"
+#include "common/storage/Layer.h"
+#include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SandboxedHome.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using application::Result;
+
+tillora::testing::SandboxedHome& home()
+{
+    static auto* sandbox = new tillora::testing::SandboxedHome;
+    return *sandbox;
+}
+
+// The mean of the valid pixels of band 1 as gdalinfo -stats computes it (on a copy, so that no
+// statistics file is written beside the shared data).
+std::optional<double> gdalMean(const std::filesystem::path& file, const std::filesystem::path& scratch)
+{
+    const std::filesystem::path copy = scratch / file.filename();
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    const std::string out = tillora::testing::runCommand("gdalinfo -stats '" + copy.string() + "' 2>/dev/null");
+    const QRegularExpression mean(QStringLiteral("STATISTICS_MEAN=([-0-9.eE+]+)"));
+    const auto match = mean.match(QString::fromStdString(out));
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return match.captured(1).toDouble();
+}
+
+class PdfReportExport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        home();
+        tillora::testing::guiApplication();
+        fileService::setUrlOpener([](const QUrl&) { return true; });
+    }
+
+    void SetUp() override
+    {
+        if (!pdftest::toolsPresent()) {
+            GTEST_SKIP() << "poppler-utils or qpdf missing";
+        }
+        const auto ortho = rendertest::orthophoto();
+        const auto dsmFile = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+        if (!ortho || !dsmFile) {
+            GTEST_SKIP() << "shared data absent";
+        }
+        dsmPath = *dsmFile;
+        tiles = std::make_unique<rendertest::TileServer>(*ortho, 19);
+        MapSettings::instance()->setValue(QStringLiteral("Deployment"), QStringLiteral("SatelliteTileUrl"),
+                                          tiles->urlTemplate());
+        fixture = std::make_unique<rendertest::OpenProject>(*ortho);
+        ASSERT_TRUE(fixture->registered);
+        dsm = addLayer(dsmPath, "EX_DSM1", application::ImageLayerType::DSM);
+        ASSERT_NE(dsm, nullptr);
+        ProgressService::instance()->startProgress(0);
+    }
+
+    void TearDown() override
+    {
+        fixture.reset();
+        tiles.reset();
+    }
+
+    ImageLayer* addLayer(const std::filesystem::path& file, const QString& name, application::ImageLayerType type)
+    {
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setImageType(static_cast<int>(type));
+        // Layers have data when their file is in the projects' data folder.
+        const QString copy = ApplicationPaths::projectsDataPath() + name + QStringLiteral(".tif");
+        if (!QFile::copy(QString::fromStdString(file.string()), copy) ||
+            !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            return nullptr;
+        }
+        record.setFileName(name + QStringLiteral(".tif"));
+        auto* layer = new ImageLayer(record, fixture->project->imageManager());
+        if (!fixture->project->imageManager()->addGeoTiffImage(layer->id(), copy)) {
+            delete layer;
+            return nullptr;
+        }
+        ColorMapDefaults defaults;
+        defaults.mode = application::ColorMode::TURBO;
+        defaults.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
+        defaults.outOfBoundsMode = application::ColorMapOutOfBoundsMode::SOLID;
+        layer->initializeFromImage(*layer->geoTiffImage(), defaults);
+        fixture->project->addLayer(layer);
+        return layer;
+    }
+
+    // A controller with every layer checked, as the panel leaves it before the file dialog.
+    std::unique_ptr<application::exports::PdfController> controller(application::exports::PaperSize paper)
+    {
+        auto made = std::make_unique<application::exports::PdfController>();
+        made->setLayerSelector(new commonUI::utils::LayerSelector(made.get()));
+        made->setMapService(fixture->project->mapService());
+        made->layerSelector()->layersCheckableModel()->checkAll();
+        EXPECT_EQ(made->layerSelector()->checkedLayers(false).size(), 2);
+        made->setReportTitle(QStringLiteral("Spring survey"));
+        made->setReportDescription(QStringLiteral("North field after the rain"));
+        made->setPaperSize(paper);
+        return made;
+    }
+
+    // Runs the export and waits for its handled result.
+    Result run(application::exports::PdfController& pdf, const QString& file, bool cancel = false)
+    {
+        QSignalSpy finished(&pdf, &application::exports::PdfController::exportFinished);
+        pdf.doExport(QUrl::fromLocalFile(file));
+        if (cancel) {
+            ProgressService::instance()->cancelProgress();
+            emit ProgressService::instance()->progressCancelled();
+        }
+        if (!finished.wait(240000)) {
+            ADD_FAILURE() << "the export did not finish";
+            return Result::FAILED;
+        }
+        return finished.first().first().value<Result>();
+    }
+
+    QString artefact(const QString& name) const
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pdf_report_pages");
+        QDir().mkpath(folder);
+        return folder + QLatin1Char('/') + name;
+    }
+
+    tillora::testing::TempDir out;
+    std::filesystem::path dsmPath;
+    std::unique_ptr<rendertest::TileServer> tiles;
+    std::unique_ptr<rendertest::OpenProject> fixture;
+    ImageLayer* dsm = nullptr;
+};
+
+} // namespace
+
+TEST_F(PdfReportExport, ReportOfRealLayersOnA4AndLetter)
+{
+    using application::exports::PaperSize;
+    for (const auto& [paper, size, name] : {std::tuple{PaperSize::A4, QSizeF(595, 842), "a4"},
+                                            std::tuple{PaperSize::Letter, QSizeF(612, 792), "letter"}}) {
+        SCOPED_TRACE(name);
+        auto pdf = controller(paper);
+        // A name typed without the suffix gets ".pdf".
+        const QString typed = QString::fromStdString((out.path() / name).string());
+        const QString file = typed + QStringLiteral(".pdf");
+        ASSERT_EQ(run(*pdf, typed), Result::SUCCESS);
+        ASSERT_TRUE(QFile::exists(file));
+
+        const auto info = pdftest::info(file);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->pages, 3); // one summary page, one page per layer
+        EXPECT_NEAR(info->pageSize.width(), size.width(), 1.0);
+        EXPECT_NEAR(info->pageSize.height(), size.height(), 1.0);
+        EXPECT_EQ(info->creator, AbstractPdfReportGenerator::creatorText());
+        EXPECT_TRUE(pdftest::fontsNotEmbedded(file).isEmpty());
+        EXPECT_TRUE(pdftest::qpdfCheck(file));
+
+        const QString summary = pdftest::text(file, 1);
+        EXPECT_TRUE(summary.contains(QStringLiteral("Spring survey"))) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("North field after the rain")));
+        EXPECT_TRUE(summary.contains(QStringLiteral("Layer name")));
+        // Layers in name order, each with the page that shows it.
+        EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("EX_DSM1.*\\(WGS84\\)[^\\n]*\\s2\\s*\\n"))))
+            << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Field 1.*\\(WGS84\\)[^\\n]*\\s3\\s*\\n"))));
+        for (int page = 1; page <= 3; ++page) {
+            const QString text = pdftest::text(file, page);
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Generated in .* on .*, Spring survey\\s+%1\\s*\\n")
+                                                             .arg(page))))
+                << "page " << page << ":\n" << text.toStdString();
+        }
+        const QString dsmPage = pdftest::text(file, 2);
+        EXPECT_TRUE(dsmPage.contains(QStringLiteral("Surface model")));
+        EXPECT_TRUE(dsmPage.contains(QStringLiteral("Elevation")));
+        EXPECT_TRUE(dsmPage.contains(QStringLiteral("Layer details")));
+        EXPECT_TRUE(dsmPage.contains(QStringLiteral("Statistics")));
+        // The mean height equals gdalinfo's mean of the raster, to the five decimals printed.
+        const auto mean = gdalMean(dsmPath, out.path());
+        ASSERT_TRUE(mean);
+        const QRegularExpression meanRow(QStringLiteral("Mean height:\\s+([-0-9.,]+) m"));
+        const auto match = meanRow.match(dsmPage);
+        ASSERT_TRUE(match.hasMatch()) << dsmPage.toStdString();
+        EXPECT_NEAR(QLocale().toDouble(match.captured(1)), *mean, 1e-4);
+        EXPECT_TRUE(pdftest::text(file, 3).contains(QStringLiteral("Orthomosaic")));
+
+        // Every page rendered; the map area of each layer page holds the map.
+        for (int page = 1; page <= 3; ++page) {
+            const QImage image = pdftest::renderPage(file, page, 50, artefact(QStringLiteral("%1-%2.png").arg(name).arg(page)));
+            ASSERT_FALSE(image.isNull());
+            const double scale = 50.0 / 72.0;
+            const QRect content(qRound(52 * scale), qRound(135 * scale), qRound(491 * scale), qRound(300 * scale));
+            const double ink = pdftest::inkShare(image, content);
+            if (page == 1) {
+                EXPECT_LT(ink, 0.5);
+            } else {
+                EXPECT_GT(ink, 0.2) << "page " << page;
+            }
+        }
+    }
+}
+
+TEST_F(PdfReportExport, CancelledExportKeepsTheEarlierFile)
+{
+    const QString file = QString::fromStdString((out.path() / "report.pdf").string());
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier report");
+    }
+    auto pdf = controller(application::exports::PaperSize::A4);
+    EXPECT_EQ(run(*pdf, file, true), Result::CANCELLED);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an earlier report"));
+    EXPECT_EQ(QDir(QString::fromStdString(out.path().string())).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_FALSE(pdf->exportRunning());
+}
+
+TEST_F(PdfReportExport, UnwritableTargetFailsWithoutAFile)
+{
+    const QString file = QString::fromStdString((out.path() / "missing" / "folder" / "report.pdf").string());
+    auto pdf = controller(application::exports::PaperSize::A4);
+    EXPECT_EQ(run(*pdf, file), Result::FAILED);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(PdfReportExport, LayerWithoutPagesMakesTheReportIncompleteButWritten)
+{
+    // The project's boundary layer has no page producer: its outcome is INCOMPLETE, which the
+    // good layer after it does not turn into SUCCESS.
+    auto* boundaries = reinterpret_cast<AbstractLayer*>(fixture->project->boundaryLayer());
+    ASSERT_NE(boundaries, nullptr);
+    PdfReportGenerator generator(fixture->project->mapService());
+    generator.setReportTitle(QStringLiteral("Partial"));
+    const QString file = QString::fromStdString((out.path() / "partial.pdf").string());
+    const ExportResult result =
+        generator.generate({boundaries, dsm}, QPageSize(QPageSize::A4), file, nullptr);
+    EXPECT_EQ(result.result, Result::INCOMPLETE);
+    EXPECT_EQ(result.pageCount, 0);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 1); // the surface model's page, no summary
+}
