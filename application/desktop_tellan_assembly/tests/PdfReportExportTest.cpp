@@ -2,6 +2,7 @@
 // with poppler's tools (pdfinfo, pdffonts, pdftotext, pdftoppm) and qpdf; the layers' statistics
 // compared with gdalinfo's.
 #include "PdfController.h"
+#include "AnnotationsPdfPages.h"
 #include "PdfReportGenerator.h"
 #include "PdfTools.h"
 #include "ProjectFixture.h"
@@ -14,10 +15,15 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwmap/MapSettings.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/AttachmentModel.h"
 #include "kwproject/models/ColorMapSettings.h"
+#include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwimage/ImageManager.h"
 #include "common/storage/Layer.h"
+#include "style/Annotation.h"
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SandboxedHome.h"
@@ -277,4 +283,105 @@ TEST_F(PdfReportExport, LayerWithoutPagesMakesTheReportIncompleteButWritten)
     const auto info = pdftest::info(file);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->pages, 1); // the surface model's page, no summary
+}
+
+TEST_F(PdfReportExport, AnnotationPagesWithCloseUpsAndAttachment)
+{
+    const auto photo = tillora::testing::sharedData("brighton_beach/DJI_0018.JPG");
+    if (!photo) {
+        GTEST_SKIP() << "shared photo absent";
+    }
+    auto* model = qobject_cast<AnnotationModel*>(fixture->layer->layerItemsModel());
+    ASSERT_NE(model, nullptr);
+    const QList<QColor> palette = style::annotation::Annotation::colorList();
+    ASSERT_GE(palette.size(), 2);
+    AnnotationItem* area = nullptr;
+    AnnotationItem* point = nullptr;
+    for (AnnotationItem* item : model->annotationItems()) {
+        (item->type() == application::GeometryType::POINT ? point : area) = item;
+    }
+    ASSERT_TRUE(area && point);
+    area->setColor(palette[0]);
+    point->setColor(palette[1]);
+    area->setDescription(QStringLiteral("Standing water after the storm, drain blocked near the gate"));
+    QDir().mkpath(ApplicationPaths::projectsDataPath() + QStringLiteral("attachments"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(photo->string()),
+                            ApplicationPaths::projectsDataPath() + QStringLiteral("attachments/sample.jpg")));
+    ASSERT_TRUE(point->attachmentModel());
+    point->attachmentModel()->addAttachment(QStringLiteral("attachments/sample.jpg"), QStringLiteral("Soil photo"));
+
+    auto pdf = controller(application::exports::PaperSize::A4);
+    pdf->calculateAnnotationsByColor();
+    EXPECT_TRUE(pdf->hasAnnotationsWithColor(palette[0]));
+    pdf->setIncludeAnnotations(true, palette[0]);
+    pdf->setIncludeAnnotations(true, palette[1]);
+    pdf->setIncludeAnnotations(true, palette[1]); // once only
+    EXPECT_EQ(pdf->annotationColors().size(), 2);
+    const QString file = QString::fromStdString((out.path() / "annotations.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    // Summary, surface model, orthophoto, annotation map, annotation table, two close-up pages
+    // (a picture pair with captions fills most of a page).
+    EXPECT_EQ(info->pages, 7);
+    const QString summary = pdftest::text(file, 1);
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Field 1.*\\(WGS84\\)[^\\n]*\\s3-7\\s*\\n"))))
+        << summary.toStdString();
+    const QString map = pdftest::text(file, 4);
+    EXPECT_TRUE(map.contains(QStringLiteral("with 2 annotation(s)"))) << map.toStdString();
+    const QString table = pdftest::text(file, 5);
+    for (const char* text : {"Soil sample", "Wet patch", "Point", "Area", "1x", "Area annotations", "Standing water"}) {
+        EXPECT_TRUE(table.contains(QString::fromLatin1(text))) << text << "\n" << table.toStdString();
+    }
+    const QString closeUps = pdftest::text(file, 6) + pdftest::text(file, 7);
+    EXPECT_TRUE(closeUps.contains(QStringLiteral("Attachment to Soil sample")));
+    EXPECT_TRUE(closeUps.contains(QStringLiteral("Soil photo")));
+    EXPECT_TRUE(closeUps.contains(QStringLiteral("Name: Wet patch")));
+    for (int page : {4, 6, 7}) {
+        const QImage image = pdftest::renderPage(file, page, 50, artefact(QStringLiteral("annotations-%1.png").arg(page)));
+        EXPECT_GT(pdftest::inkShare(image, QRect(36, 94, 340, 150)), 0.2) << "page " << page;
+    }
+}
+
+TEST(PdfReportTexts, CuttingNamesAndDescriptions)
+{
+    using exportLayersPdf::AbstractAnnotationsPdfPages;
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abcdefghijkl"), 12, true), QStringLiteral("abcdefghijkl"));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abcdefghijklm"), 12, true),
+              QStringLiteral("abcdefghijk") + QChar(0x2026));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abc"), 12, true), QStringLiteral("abc         "));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abc"), 12, false), QStringLiteral("abc"));
+    const QString seventy(70, QLatin1Char('x'));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(seventy, 2, 30), QString(59, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(QStringLiteral("short\nlines"), 2, 30), QStringLiteral("short\nlines"));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(QStringLiteral("a\nb\nc"), 2, 30), QStringLiteral("a\nb") + QChar(0x2026));
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(13, 13), 1);
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(14, 13), 1);
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(7, 13), 1);
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(6, 13), 0);
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(7, 14), 0);
+}
+
+TEST(PdfReportTexts, CloseUpOfAPointFollowsTheGroundSampleDistance)
+{
+    exportLayersPdf::AnnotationsBaseData data;
+    const QGeoCoordinate centre(46.84, -91.99);
+    data.extent = QGeoRectangle(centre.atDistanceAndAzimuth(500, 315), centre.atDistanceAndAzimuth(500, 135));
+    data.gsd = 0.05;
+    AnnotationItem item(nullptr);
+    auto* shape = new GeometryItem(application::GeometryType::POINT);
+    shape->setGeoPolygonsSilently({QGeoPolygon(QList<QGeoCoordinate>{centre})});
+    item.setGeometry(shape);
+    const QSize size(1000, 800);
+    // zoom = (6.2632 - 52.632 * 0.05) / 2 = 1.8158; target 1000 * 0.05 * 1.8158 = 90.79 m wide, the
+    // margins half of min(target, 300 px).
+    const QGeoRectangle view = exportLayersPdf::AbstractAnnotationsPdfPages::closeUpRectangle(&item, data, size);
+    EXPECT_NEAR(view.topLeft().distanceTo(view.topRight()), 90.79, 0.5);
+    EXPECT_NEAR(view.topLeft().distanceTo(view.bottomLeft()), 72.63, 0.5);
+    // Outside the layer: 0.3 of the render size as the target.
+    data.extent = QGeoRectangle(centre.atDistanceAndAzimuth(5000, 0).atDistanceAndAzimuth(100, 270),
+                                centre.atDistanceAndAzimuth(4000, 0).atDistanceAndAzimuth(100, 90));
+    const QGeoRectangle outside = exportLayersPdf::AbstractAnnotationsPdfPages::closeUpRectangle(&item, data, size);
+    EXPECT_NEAR(outside.topLeft().distanceTo(outside.topRight()), 300, 1.0);
 }

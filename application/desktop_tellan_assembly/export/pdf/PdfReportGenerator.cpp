@@ -1,5 +1,6 @@
 #include "PdfReportGenerator.h"
 
+#include "AnnotationsPdfPages.h"
 #include "ImageLayerPdfPages.h"
 #include "ProjectSummaryPdfPage.h"
 
@@ -23,7 +24,8 @@ std::shared_ptr<LayerPdfPages> LayerPdfPagesFactory::create(AbstractLayer* layer
     }
     switch (layer->layerType()) {
     case application::LayerType::IMAGE:
-        return std::make_shared<ImageLayerPdfPages>(layer, nullptr, new AbstractVadudOravurovPdfPages(layer));
+        return std::make_shared<ImageLayerPdfPages>(layer, new AnnotationsPdfPages(layer),
+                                                    new AbstractVadudOravurovPdfPages(layer));
     default:
         return {};
     }

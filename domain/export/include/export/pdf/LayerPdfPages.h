@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "export/pdf/AbstractAnnotationsPdfPages.h"
 
 #include <QColor>
 #include <QList>
@@ -42,24 +43,6 @@ struct LayerPdfPagesOptions {
     QList<QColor> annotationColors;
     bool includeAnnotations = false;
     bool includeVadudOravurov = false;
-};
-
-// Which annotations a layer's annotation pages report.
-struct AnnotationFilter {
-    QList<QColor> colors;
-    bool includeBasemap = true;
-};
-
-// The annotation pages of one layer (summary map, tables, close-ups).
-class AbstractAnnotationsPdfPages {
-public:
-    explicit AbstractAnnotationsPdfPages(AbstractLayer* layer) : layer(layer) {}
-    virtual ~AbstractAnnotationsPdfPages() = default;
-    virtual bool addPages(PdfReportDocument& document, MapRenderer& renderer, const AnnotationFilter& filter,
-                          float weight) = 0;
-
-protected:
-    AbstractLayer* layer;
 };
 
 // The field-insights pages of one layer; the base adds nothing.
