@@ -4,12 +4,17 @@
 #include "PdfController.h"
 #include "AnnotationsPdfPages.h"
 #include "PdfReportGenerator.h"
+#include "VadudOravurovPdfPages.h"
 #include "PdfTools.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
 
 #include "LayerSelector.h"
+#include "cloud/entities/UserInfo.h"
+#include "common/storage/VadudOravurov.h"
+#include "export/controllers/UserStaticDataController.h"
 #include "core/FileService.h"
+#include "core/StorageProvider.h"
 #include "core/ProgressService.h"
 #include "core/ApplicationPaths.h"
 #include "kwimage/GeoTiffImage.h"
@@ -33,6 +38,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -384,4 +390,124 @@ TEST(PdfReportTexts, CloseUpOfAPointFollowsTheGroundSampleDistance)
                                 centre.atDistanceAndAzimuth(4000, 0).atDistanceAndAzimuth(100, 90));
     const QGeoRectangle outside = exportLayersPdf::AbstractAnnotationsPdfPages::closeUpRectangle(&item, data, size);
     EXPECT_NEAR(outside.topLeft().distanceTo(outside.topRight()), 300, 1.0);
+}
+
+namespace {
+
+std::unique_ptr<data::storage::VadudOravurov> storedReport(const QUuid& layerId, int months)
+{
+    auto made = std::make_unique<data::storage::VadudOravurov>();
+    data::storage::VadudOravurov& stored = *made;
+    stored.setUuid(QUuid::createUuid());
+    stored.setLayerId(layerId);
+    stored.requestData().setCropType(QStringLiteral("Maize"));
+    stored.requestData().setDatePlanting(QDate(2025, 4, 20));
+    stored.report().nearestCity = QStringLiteral("Duluth");
+    stored.report().cropHealth = QStringLiteral("Canopy closed, even vigour.");
+    stored.report().cropDevelopment = QStringLiteral("Tasseling expected within two weeks.");
+    stored.report().soilAnalysis = QStringLiteral("Loam with good drainage.");
+    stored.report().conclusion = QStringLiteral("No action needed.");
+    for (int m = 0; m < months; ++m) {
+        data::storage::WeatherRecord record;
+        record.date = QDate(2024, 1, 1).addMonths(m);
+        record.temperature2mMean = 10.5 + m;
+        record.precipitationSum = 42.0;
+        stored.report().weatherData.append(record);
+    }
+    return made;
+}
+
+} // namespace
+
+TEST(PdfReportTexts, FieldInsightsPagesSplitTheWeatherTable)
+{
+    tillora::testing::guiApplication();
+    tillora::testing::TempDir dir;
+    struct Case {
+        int months;
+        int pages;
+        bool healthOnWeatherPage;
+    };
+    for (const Case& c : {Case{5, 2, true}, Case{8, 2, false}, Case{11, 2, false}, Case{12, 3, true}, Case{26, 3, false},
+                          Case{27, 4, true}, Case{0, 0, false}}) {
+        SCOPED_TRACE(c.months);
+        const auto report = exportLayersPdf::FieldReport::fromStored(*storedReport(QUuid::createUuid(), c.months), false);
+        const QString file = QString::fromStdString((dir.path() / "insights.pdf").string());
+        PdfReportDocument document(corv::reporting::ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
+        const bool added = exportLayersPdf::VadudOravurovPdfPages::addReportPages(document, QStringLiteral("Field 1"), report, 1.0f);
+        EXPECT_EQ(added, c.months > 0);
+        EXPECT_EQ(document.sectionCount(), c.pages);
+        if (c.months == 0) {
+            continue;
+        }
+        ASSERT_TRUE(document.finish());
+        const QString lastWeather = pdftest::text(file, c.pages - 1);
+        EXPECT_EQ(lastWeather.contains(QStringLiteral("Current crop health and growth phase")), c.healthOnWeatherPage);
+        const QString all = pdftest::text(file);
+        EXPECT_TRUE(all.contains(QStringLiteral("Weather data")));
+        EXPECT_TRUE(all.contains(QStringLiteral("Crop type: Maize")));
+        EXPECT_TRUE(all.contains(QStringLiteral("No action needed.")));
+        EXPECT_EQ(all.count(QStringLiteral("42.0")), c.months) << all.toStdString();
+    }
+}
+
+TEST_F(PdfReportExport, LayersWithAStoredFieldReportGetItsPages)
+{
+    auto storage = StorageProvider::storage();
+    ASSERT_TRUE(storage);
+    ASSERT_TRUE(storage->saveVadudOravurov(*storedReport(fixture->layer->id(), 12)));
+    auto pdf = controller(application::exports::PaperSize::A4);
+    pdf->checkHasVadudOravurov();
+    EXPECT_TRUE(pdf->canExportVadudOravurov());
+    EXPECT_TRUE(pdf->includeVadudOravurov());
+    const QString file = QString::fromStdString((out.path() / "insights.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 6); // summary, two layer pages, three field-insights pages
+    EXPECT_TRUE(pdftest::text(file, 4).contains(QStringLiteral("Field insights")));
+    EXPECT_TRUE(pdftest::text(file, 1).contains(QRegularExpression(QStringLiteral("Field 1.*\\s3-6\\s*\\n"))));
+}
+
+TEST_F(PdfReportExport, CustomisedContactDetailsAndLogoOnEveryPage)
+{
+    const QString userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    cloud::entities::UserInfo(QJsonObject{{QStringLiteral("uuid"), userId}}).saveToSettings();
+    {
+        UserStaticDataController store;
+        ASSERT_TRUE(store.setUserId(userId));
+        store.userContactDetails()->setName(QStringLiteral("Ann Grower"));
+        store.userContactDetails()->setAddress(QStringLiteral("Farm Road 1"));
+        store.userContactDetails()->setEmailAddress(QStringLiteral("ann@example.org"));
+        store.userContactDetails()->setPhoneNumber(QStringLiteral("+1 555 0100"));
+        QImage logo(400, 300, QImage::Format_RGB32);
+        logo.fill(QColor(220, 0, 0));
+        const QString logoFile = QString::fromStdString((out.path() / "logo.png").string());
+        ASSERT_TRUE(logo.save(logoFile));
+        store.saveLogoFile(QUrl::fromLocalFile(logoFile));
+        ASSERT_FALSE(store.logoFilePath().isEmpty());
+    }
+    auto pdf = controller(application::exports::PaperSize::Letter);
+    pdf->setUseCustomizedContactDetails(true);
+    const QString file = QString::fromStdString((out.path() / "custom.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    EXPECT_NEAR(info->pageSize.width(), 612, 1.0);
+    for (int page = 1; page <= info->pages; ++page) {
+        const QString text = pdftest::text(file, page);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Ann Grower\\s+Farm Road 1\\s+%1\\s*\\n").arg(page))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("ann@example\\.org\\s+\\+1 555 0100"))));
+        // The logo box at the top right (Letter: 52 pt from the right, 42 pt from the top, 67 x 53).
+        const QImage image = pdftest::renderPage(file, page, 72);
+        int red = 0;
+        for (int y = 42; y < 95; ++y) {
+            for (int x = 612 - 52 - 67; x < 612 - 52; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        EXPECT_GT(red, 67 * 40) << "page " << page;
+    }
 }

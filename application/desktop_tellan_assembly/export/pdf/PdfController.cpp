@@ -1,6 +1,7 @@
 #include "PdfController.h"
 
 #include "PdfReportGenerator.h"
+#include "VadudOravurovPdfPages.h"
 
 #include "LayerSelector.h"
 #include "kwproject/entities/Project.h"
@@ -19,10 +20,9 @@ void PdfController::initLayerSelector()
     if (!selector) {
         return;
     }
-    // Field reports are not stored by this build: no layer carries one.
     selector->setListedLayerCallback([](AbstractLayer* layer) {
         if (layer) {
-            layer->setHasVadudOravurov(false);
+            layer->setHasVadudOravurov(exportLayersPdf::FieldReport::forLayer(layer->id()).has_value());
         }
     });
     selector->connectToProject();

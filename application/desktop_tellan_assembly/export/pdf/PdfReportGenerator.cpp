@@ -3,6 +3,7 @@
 #include "AnnotationsPdfPages.h"
 #include "ImageLayerPdfPages.h"
 #include "ProjectSummaryPdfPage.h"
+#include "VadudOravurovPdfPages.h"
 
 #include "core/BusyStateController.h"
 #include "core/ProgressService.h"
@@ -25,7 +26,7 @@ std::shared_ptr<LayerPdfPages> LayerPdfPagesFactory::create(AbstractLayer* layer
     switch (layer->layerType()) {
     case application::LayerType::IMAGE:
         return std::make_shared<ImageLayerPdfPages>(layer, new AnnotationsPdfPages(layer),
-                                                    new AbstractVadudOravurovPdfPages(layer));
+                                                    new VadudOravurovPdfPages(layer));
     default:
         return {};
     }
