@@ -35,6 +35,7 @@ struct Setup {
     std::filesystem::path ortho;
     std::shared_ptr<ImageManager> manager;
     std::unique_ptr<ImageLayer> layer;
+    QGeoRectangle region;
     bool ok = false;
 };
 
@@ -49,6 +50,7 @@ Setup& setup()
             return made;
         made.ortho = *path;
         made.layer = rendertest::orthophotoLayer(*path, made.manager);
+        made.region = rendertest::orthophotoBounds(*path);
         made.ok = made.layer != nullptr;
         return made;
     }();
@@ -77,10 +79,14 @@ int writeReport(Setup& s, MapService& service, const std::string& file, int page
         page->computeImageSize(document);
         MapRenderer::Settings settings = pdf::reportMapSettings();
         settings.size = page->imageSize();
-        settings.geoRectangle = s.layer->bounds();
+        settings.geoRectangle = s.region;
         settings.showBasemap = false;
         settings.layer = s.layer.get();
-        page->setImage(renderer.render(settings, 0.0f, {}));
+        const QImage map = renderer.render(settings, 0.0f, {});
+        if (map.isNull()) {
+            return 0;
+        }
+        page->setImage(map);
         document.addSection(page, {});
     }
     return document.finish() ? document.sectionCount() : 0;

@@ -6,11 +6,14 @@
 #include "export/pdf/LayerPdfPages.h"
 #include "export/pdf/PdfFormatting.h"
 #include "export/pdf/PdfReportDocument.h"
+#include "export/pdf/ReportAnnotationsSection.h"
+#include "export/pdf/ReportVadudOravurovSection.h"
 #include "export/pdf/ReportImageLayerSection.h"
 #include "export/pdf/ReportTableModel.h"
 #include "export/pdf/ReportTablePrinter.h"
 #include "export/pdf/ReportTableView.h"
 
+#include "qtgenerics/qthelpers/Units.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/TempDir.h"
 
@@ -345,4 +348,70 @@ TEST_F(PdfReport, ImagePageChoosesTheWiderLayout)
     const auto [mode, size] = tall.chooseLayoutMode(300, &painter);
     EXPECT_EQ(mode, 1);
     EXPECT_LE(size.width(), qRound(tall.leftColumnRect().width() * 300 / 72.0) + 1);
+}
+
+TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
+{
+    const QString file = path("grid.pdf");
+    PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
+    ASSERT_TRUE(document.isOpen());
+    ReportAnnotationsSection probe(document.pageSettingsPointer(), "Field", "Annotations");
+    EXPECT_EQ(probe.cellWidth(), 251);
+    EXPECT_EQ(probe.pictureHeight(), 228);
+    probe.computeImageSize(document);
+    EXPECT_EQ(probe.imageSize(), QSize(1046, 950));
+    EXPECT_TRUE(probe.fillGrid({}, 300, document.painter()).isEmpty());
+    EXPECT_EQ(probe.gridModel()->rowCount(), 0);
+
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const auto entry = [&picture](const QString& name) {
+        return ImageWithCaption{picture, TextTableItem{name, Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap}};
+    };
+    // A blank first entry is skipped; one picture pair with its captions fills most of an A4 page.
+    ReportAnnotationsSection section(document.pageSettingsPointer(), "Field", "Annotations");
+    const auto rest = section.fillGrid({ImageWithCaption{}, entry("A"), entry("B"), entry("C"), entry("D"), entry("E")},
+                                       300, document.painter());
+    EXPECT_EQ(section.gridModel()->rowCount(), 2);
+    ASSERT_EQ(rest.size(), 3);
+    EXPECT_EQ(rest[0].caption.text, QStringLiteral("C"));
+    EXPECT_EQ(rest[2].caption.text, QStringLiteral("E"));
+    EXPECT_EQ(section.gridModel()->data(section.gridModel()->index(1, 0)).value<TextTableItem>().text, QStringLiteral("A"));
+    // Letter pictures are 22 points lower, and two pairs still do not fit.
+    const auto letter = ReportPageSettings::forPageSize(QPageSize(QPageSize::Letter));
+    EXPECT_EQ(ReportAnnotationsSection(&letter, "F", "A").pictureHeight(), 260 - 45);
+    document.discard();
+}
+
+TEST_F(PdfReport, FlowSectionPlacesItemsByTheirGaps)
+{
+    QImage sheet(2480, 3508, QImage::Format_ARGB32);
+    sheet.setDotsPerMeterX(11811);
+    sheet.setDotsPerMeterY(11811);
+    QPainter painter(&sheet);
+    const auto settings = ReportPageSettings::forPageSize(QPageSize(QPageSize::A4));
+    ReportVadudOravurovSection headingOnly(&settings);
+    headingOnly.setHeading(QStringLiteral("Jan – Dec"));
+    headingOnly.relayout(sheet.rect(), 300, &painter);
+    EXPECT_EQ(headingOnly.headingItem()->offsetY(), 135); // nothing laid out without flow
+    headingOnly.addTable(QSharedPointer<ReportTableModel>::create(QStringLiteral("empty")));
+    EXPECT_TRUE(headingOnly.flowItems().isEmpty()); // a table without columns is not added
+
+    ReportVadudOravurovSection section(&settings);
+    section.setTitle(QStringLiteral("Field 1"));
+    section.setSubtitle(QStringLiteral("Field insights"));
+    section.setHeading(QStringLiteral("Jan – Dec"));
+    section.addText(QStringLiteral("Crop type: Maize"), 20);
+    section.addText(QStringLiteral("Planting date"), 0);
+    section.addTable(table(QStringLiteral("Weather data"), 3, 4));
+    section.relayout(sheet.rect(), 300, &painter);
+    const auto& flow = section.flowItems();
+    ASSERT_EQ(flow.size(), 3);
+    EXPECT_EQ(flow[1].second, 5);
+    const auto bottom = [](const corv::qthelpers::PaintedItem& item) {
+        return item.offsetY() + corv::qthelpers::pixelsToPoints(item.size().height(), 300);
+    };
+    EXPECT_EQ(flow[0].first->offsetY(), bottom(*section.headingItem()) + 20);
+    EXPECT_EQ(flow[1].first->offsetY(), bottom(*flow[0].first) + 5);
+    EXPECT_EQ(flow[2].first->offsetY(), bottom(*flow[1].first) + 20);
 }
