@@ -48,6 +48,15 @@ QSharedPointer<ReportTableModel> table(const QString& title, int rows, int colum
     return model;
 }
 
+// An A4 sheet at 300 dpi to measure and lay out on.
+QImage a4Sheet()
+{
+    QImage sheet(2480, 3508, QImage::Format_ARGB32);
+    sheet.setDotsPerMeterX(11811);
+    sheet.setDotsPerMeterY(11811);
+    return sheet;
+}
+
 QSharedPointer<ReportCustomSection> page(PdfReportDocument& document, const QString& title)
 {
     auto section = QSharedPointer<ReportCustomSection>::create(document.pageSettingsPointer());
@@ -313,9 +322,7 @@ TEST_F(PdfReport, UnwritableOrDiscardedReportLeavesNoFileAndKeepsAnEarlierOne)
 
 TEST_F(PdfReport, TitleIsOneLineAndElidedAfterTwo)
 {
-    QImage image(2480, 3508, QImage::Format_ARGB32);
-    image.setDotsPerMeterX(11811);
-    image.setDotsPerMeterY(11811);
+    QImage image = a4Sheet();
     QPainter painter(&image);
     const auto settings = ReportPageSettings::forPageSize(QPageSize(QPageSize::A4));
     ReportSection section(&settings);
@@ -333,9 +340,7 @@ TEST_F(PdfReport, TitleIsOneLineAndElidedAfterTwo)
 
 TEST_F(PdfReport, ImagePageChoosesTheWiderLayout)
 {
-    QImage sheet(2480, 3508, QImage::Format_ARGB32);
-    sheet.setDotsPerMeterX(11811);
-    sheet.setDotsPerMeterY(11811);
+    QImage sheet = a4Sheet();
     QPainter painter(&sheet);
     const auto settings = ReportPageSettings::forPageSize(QPageSize(QPageSize::A4));
     auto details = table(QStringLiteral("Layer details"), 5, 2);
@@ -385,9 +390,7 @@ TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
 
 TEST_F(PdfReport, FlowSectionPlacesItemsByTheirGaps)
 {
-    QImage sheet(2480, 3508, QImage::Format_ARGB32);
-    sheet.setDotsPerMeterX(11811);
-    sheet.setDotsPerMeterY(11811);
+    QImage sheet = a4Sheet();
     QPainter painter(&sheet);
     const auto settings = ReportPageSettings::forPageSize(QPageSize(QPageSize::A4));
     ReportVadudOravurovSection headingOnly(&settings);
