@@ -9,6 +9,7 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/FalseColorCompositeModel.h"
 #include "kwproject/models/ImageLayer.h"
 #include "localization/TrHelpers.h"
 #include "utils/Log.h"
@@ -176,6 +177,25 @@ TablePointer ImageLayerPdfPages::layerDetailsTable(ImageLayer* layer, const QStr
     return table;
 }
 
+TablePointer ImageLayerPdfPages::visualizationTable(ImageLayer* layer)
+{
+    auto* model = layer ? qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel()) : nullptr;
+    if (!model || layer->falseColorComposite().empty()) {
+        return {};
+    }
+    const int type = static_cast<int>(layer->colorCompositeType());
+    auto table = TablePointer::create(tr("Visualization"));
+    addRow(table, withColon(QCoreApplication::translate("commonStrings::CompositeLabels", "Color band display scheme")),
+           model->compositeName(type));
+    const QStringList bands = model->displayedBandNames(type);
+    if (bands.size() == 3) {
+        addRow(table, QStringLiteral("Red:"), bands[0]);
+        addRow(table, QStringLiteral("Green:"), bands[1]);
+        addRow(table, QStringLiteral("Blue:"), bands[2]);
+    }
+    return table;
+}
+
 TablePointer ImageLayerPdfPages::visualizationSettingsTable(ImageLayer* layer)
 {
     if (!layer || layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC || !layer->colorMapData()) {
@@ -259,7 +279,7 @@ bool ImageLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageIn
     auto page = QSharedPointer<corv::reporting::PageImageLayer>::create(
         document.pageSettingsPointer(), info.title, info.subtitle,
         QSize(static_cast<int>(tiff->width()), static_cast<int>(tiff->height())), legend, legendTitle,
-        visualizationSettings, statistics, details, TablePointer());
+        visualizationSettings, statistics, details, visualizationTable(image));
     page->computeImageSize(document);
     const QSize imageSize = page->imageSize();
     const double factor = settings.resolutionScale / 2.0;

@@ -27,6 +27,7 @@ public:
     static QSharedPointer<corv::reporting::ReportTableModel> layerDetailsTable(ImageLayer* layer,
                                                                               const QString& acquisition,
                                                                               const QString& centre);
+    static QSharedPointer<corv::reporting::ReportTableModel> visualizationTable(ImageLayer* layer);
     static QSharedPointer<corv::reporting::ReportTableModel> visualizationSettingsTable(ImageLayer* layer);
     static QSharedPointer<corv::reporting::ReportTableModel> statisticsTable(ImageLayer* layer);
     static QString layerTypeDisplayName(const ImageLayer* layer);
