@@ -143,7 +143,9 @@ protected:
         made->setLayerSelector(new commonUI::utils::LayerSelector(made.get()));
         made->setMapService(fixture->project->mapService());
         made->layerSelector()->layersCheckableModel()->checkAll();
-        EXPECT_EQ(made->layerSelector()->checkedLayers(false).size(), 2);
+        EXPECT_EQ(made->layerSelector()->checkedLayers(false).size(),
+                  made->layerSelector()->layersCheckableModel()->rowCount());
+        EXPECT_GE(made->layerSelector()->checkedLayers(false).size(), 2);
         made->setReportTitle(QStringLiteral("Spring survey"));
         made->setReportDescription(QStringLiteral("North field after the rain"));
         made->setPaperSize(paper);
@@ -510,4 +512,52 @@ TEST_F(PdfReportExport, CustomisedContactDetailsAndLogoOnEveryPage)
         }
         EXPECT_GT(red, 67 * 40) << "page " << page;
     }
+}
+
+TEST_F(PdfReportExport, IndexLayerPageShowsTheIndexStatistics)
+{
+    const auto landsat = tillora::testing::sharedData("satellite/L7_ETMs.tif");
+    if (!landsat || !QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        GTEST_SKIP() << "Landsat scene or python3 absent";
+    }
+    // NDVI of the Landsat scene (band 4 near infrared, band 3 red) written by GDAL's Python
+    // bindings, and its mean computed by numpy.
+    const std::string ndvi = (out.path() / "ndvi.tif").string();
+    const std::string script =
+        "import numpy as np\nfrom osgeo import gdal\n"
+        "s = gdal.Open('" + landsat->string() + "')\n"
+        "r = s.GetRasterBand(3).ReadAsArray().astype('float32')\n"
+        "n = s.GetRasterBand(4).ReadAsArray().astype('float32')\n"
+        "with np.errstate(divide='ignore', invalid='ignore'):\n"
+        "    v = np.where(n + r > 0, (n - r) / (n + r), np.nan).astype('float32')\n"
+        "d = gdal.GetDriverByName('GTiff').Create('" + ndvi + "', s.RasterXSize, s.RasterYSize, 1, gdal.GDT_Float32)\n"
+        "d.SetGeoTransform(s.GetGeoTransform()); d.SetProjection(s.GetProjection())\n"
+        "b = d.GetRasterBand(1); b.SetNoDataValue(float('nan')); b.WriteArray(v); d = None\n"
+        "print('%.10f' % float(np.nanmean(v)))\n";
+    tillora::testing::TempDir scripts;
+    scripts.writeFile("ndvi.py", script);
+    const auto printed = tillora::testing::runCommandChecked("/usr/bin/python3 '" + (scripts.path() / "ndvi.py").string() + "'");
+    ASSERT_TRUE(printed) << "python3-gdal failed";
+    const double expected = std::stod(*printed);
+    ImageLayer* index = addLayer(ndvi, "NDVI", application::ImageLayerType::INDEX);
+    ASSERT_NE(index, nullptr);
+
+    auto pdf = controller(application::exports::PaperSize::A4);
+    const QString file = QString::fromStdString((out.path() / "index.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    QString page;
+    for (int p = 2; p <= 4; ++p) {
+        const QString text = pdftest::text(file, p);
+        if (text.contains(QStringLiteral("NDVI"))) {
+            page = text;
+            pdftest::renderPage(file, p, 50, artefact(QStringLiteral("index-%1.png").arg(p)));
+        }
+    }
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains(QStringLiteral("Index")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Histogram equalization")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Histogram and legend")));
+    const auto match = QRegularExpression(QStringLiteral("Mean index:\\s+([-0-9.]+)")).match(page);
+    ASSERT_TRUE(match.hasMatch()) << page.toStdString();
+    EXPECT_NEAR(match.captured(1).toDouble(), expected, 1e-4);
 }
