@@ -94,6 +94,28 @@ OpenProject::OpenProject(const std::filesystem::path& ortho)
         project->annotationBackend()->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
 }
 
+ImageLayer* OpenProject::addImageLayer(const std::filesystem::path& source, const QString& displayName,
+                                       application::ImageLayerType type)
+{
+    const QString fileName = QUuid::createUuid().toString(QUuid::WithoutBraces) + ".tif";
+    const QString copy = ApplicationPaths::projectsDataPath() + fileName;
+    if (!QFile::copy(QString::fromStdString(source.string()), copy) ||
+        !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return nullptr;
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    record.setDisplayName(displayName);
+    record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+    record.setImageType(static_cast<int>(type));
+    record.setFileName(fileName);
+    if (!project->imageManager()->addGeoTiffImage(record.uuid(), copy))
+        return nullptr;
+    auto* added = new ImageLayer(record, project->imageManager());
+    added->setBounds(orthophotoBounds(source));
+    project->addLayer(added);
+    return added;
+}
+
 OpenProject::~OpenProject()
 {
     project.reset();

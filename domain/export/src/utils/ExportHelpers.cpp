@@ -1,6 +1,9 @@
 #include "export/utils/ExportHelpers.h"
 
 #include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "export/layers/LayerFiles.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/OverlayController.h"
@@ -89,6 +92,34 @@ ImageLayer* toImageLayer(QObject* layer)
     if (!image)
         CORV_LOG(corv::log::Error) << "Export: Cannot extract ImageLayer.";
     return image;
+}
+
+void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)
+{
+    switch (report.result()) {
+    case application::Result::SUCCESS:
+        fileService::openInFileBrowser(openPath);
+        if (const auto project = ProjectService::instance()->currentProject())
+            project->goToNextProjectState();
+        break;
+    case application::Result::FAILED:
+        if (report.messages.empty())
+            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+        for (const QString& message : report.messages)
+            NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                              notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+        break;
+    case application::Result::CANCELLED: {
+        QStringList written;
+        for (const QString& path : report.resultsOf<QString>())
+            written << path;
+        exportLayers::removeExportedFiles(written);
+        break;
+    }
+    case application::Result::INCOMPLETE:
+        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
+        break;
+    }
 }
 
 } // namespace exportHelpers

@@ -519,28 +519,7 @@ void SnapshotController::onExportFinished()
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::SNAPSHOT_EXPORTED, MixpanelProperty::EXPORT_RESULT,
                                            application::exports::keyOf(result));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::SNAPSHOT_EXPORTED);
-    switch (result) {
-    case application::Result::SUCCESS:
-        fileService::openInFileBrowser(lastOutputPath);
-        if (auto p = project.lock())
-            p->goToNextProjectState();
-        break;
-    case application::Result::FAILED:
-        if (report.messages.empty())
-            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
-        else
-            for (const QString& message : report.messages)
-                NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                                  notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
-        break;
-    case application::Result::CANCELLED:
-        for (const QString& path : report.resultsOf<QString>())
-            fileService::deleteFile(path);
-        break;
-    case application::Result::INCOMPLETE:
-        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
-        break;
-    }
+    exportHelpers::finishExportWorkflow(report, lastOutputPath);
 }
 
 } // namespace tellan::controllers

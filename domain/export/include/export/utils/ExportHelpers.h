@@ -9,6 +9,7 @@
 #include <string>
 
 class ImageLayer;
+struct WorkflowReport;
 
 // Helpers that every export path shares: output paths, the project-named export folder, the
 // satellite usage terms and the image-layer cast.
@@ -35,6 +36,13 @@ bool requiresUsageTerms(QObject* layer);
 void runAfterTermsAccepted(bool showTerms, std::function<void()> action);
 // The layer as an image layer, or null with an ERROR line.
 ImageLayer* toImageLayer(QObject* layer);
+
+// The common end of an export workflow, on the GUI thread: SUCCESS opens `openPath` (a file or
+// folder) in the file browser and moves the open project to its next state; FAILED shows one
+// EXPORT_FAILED_WITH_MESSAGE per message of the report (EXPORT_FAILED without messages);
+// CANCELLED deletes every existing regular file named by a text result of its tasks; INCOMPLETE
+// shows EXPORT_INCOMPLETE.
+void finishExportWorkflow(const WorkflowReport& report, const QString& openPath);
 
 } // namespace exportHelpers
 
