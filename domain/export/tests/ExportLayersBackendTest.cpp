@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
+#include <QDeadlineTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,19 @@ namespace {
 
 QString g_root;
 QString rootProvider() { return g_root; }
+
+// Spins the event loop until the condition holds; false after the time-out.
+template <typename Condition>
+bool waitUntil(Condition condition, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
 
 std::vector<std::string> checksums(const std::string& path)
 {
@@ -259,7 +273,7 @@ TEST_F(ExportLayersBackendTest, CancelRemovesEveryFileOfTheRun)
     backend.startExport({open->layer, surface, ndvi}, options(LayerExportType::BOTH));
     ASSERT_NE(backend.workflow(), nullptr);
     // Cancel once something has been written.
-    QTRY_VERIFY_WITH_TIMEOUT(!exportedFiles(out + "/Farm").isEmpty() || !finished.isEmpty(), 60000);
+    ASSERT_TRUE(waitUntil([&] { return !exportedFiles(out + "/Farm").isEmpty() || !finished.isEmpty(); }, 60000));
     backend.workflow()->cancel();
     const auto result = waitForEnd(backend, finished);
     ASSERT_TRUE(result.has_value());
