@@ -19,6 +19,7 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "testing/SandboxedHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,9 @@ namespace rendertest {
 
 OpenProject::OpenProject(const std::filesystem::path& ortho)
 {
+    // The settings (the projects location among them) stay private to this process: test
+    // processes run side by side.
+    static tillora::testing::SandboxedHome home;
     GDALAllRegister();
     AnnotationModel::install();
     if (!Product::instance())
