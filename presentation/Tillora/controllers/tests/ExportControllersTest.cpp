@@ -1,6 +1,7 @@
 // The file export screens' controllers over an open project holding the real orthophoto and
 // surface model: the layer export's options and size estimate and its hand-over to the back end.
 #include "tellan/controllers/export/ExportLayersController.h"
+#include "tellan/controllers/export/ExportXYZController.h"
 
 #include "ExportLayersExtraOptions.h"
 #include "ProjectFixture.h"
@@ -9,6 +10,9 @@
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
 #include "export/layers/ExportLayersBackend.h"
+#include "export/xyz/XyzGenerator.h"
+#include "localization/LocalizationSettings.h"
+#include "testing/Command.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
@@ -179,4 +183,90 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.data.tif"));
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Surface.rgb.tif"));
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.legend.png"));
+}
+
+namespace {
+
+// The measurement system for one test, restored afterwards.
+struct MeasurementSystemScope {
+    application::MeasurementSystem saved;
+    explicit MeasurementSystemScope(application::MeasurementSystem system)
+        : saved(localization::common::LocalizationSettings::instance()->defaultMeasurementSystem())
+    {
+        localization::common::LocalizationSettings::instance()->setDefaultMeasurementSystem(system);
+    }
+    ~MeasurementSystemScope() { localization::common::LocalizationSettings::instance()->setDefaultMeasurementSystem(saved); }
+};
+
+std::unique_ptr<ExportXYZController> makeXyzController(QQmlEngine& engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportXYZController {}", QUrl("qrc:/xyz.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+    return std::unique_ptr<ExportXYZController>(qobject_cast<ExportXYZController*>(object.release()));
+}
+
+} // namespace
+
+TEST_F(ExportControllersTest, XyzControllerUnitsAndGsdChanges)
+{
+    {
+        MeasurementSystemScope feet(application::MeasurementSystem::IMPERIAL);
+        ExportXYZController controller;
+        EXPECT_NEAR(controller.minGSD(), 1.6404, 5e-5);
+        EXPECT_NEAR(controller.maxGSD(), 32.8084, 5e-5);
+        EXPECT_NEAR(controller.gsd(), 6.5617, 5e-5);
+    }
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    ExportXYZController controller;
+    EXPECT_DOUBLE_EQ(controller.minGSD(), 0.5);
+    EXPECT_DOUBLE_EQ(controller.maxGSD(), 10.0);
+    EXPECT_DOUBLE_EQ(controller.gsd(), 2.0);
+    QSignalSpy gsd(&controller, &ExportXYZController::gsdChanged);
+    QSignalSpy crs(&controller, &ExportXYZController::selectedCRSChanged);
+    controller.setGsd(2.0 + 1e-15);
+    EXPECT_EQ(gsd.count(), 0) << "equal by fuzzy comparison";
+    controller.setGsd(0.5);
+    controller.setSelectedCRS(ExportXYZController::CRS::Geographic);
+    controller.setSelectedCRS(ExportXYZController::CRS::Geographic);
+    EXPECT_EQ(gsd.count(), 1);
+    EXPECT_EQ(crs.count(), 1);
+    // Before a layer is checked: no points, the smallest size text, no system.
+    EXPECT_EQ(controller.outputCRSCode(), QString("EPSG:"));
+}
+
+TEST_F(ExportControllersTest, XyzControllerEstimatesAndExportsTheCheckedSurfaceModel)
+{
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    QQmlEngine engine;
+    auto controller = makeXyzController(engine);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->layerSelector(), nullptr);
+    CheckableItemModel* model = controller->layerSelector()->layersCheckableModel();
+    ASSERT_EQ(model->rowCount(), 1) << "surface models only";
+    QSignalSpy ready(controller->generator(), &XYZGenerator::ready);
+    controller->generator()->waitForScan();
+    ready.wait(2000);
+    QSignalSpy estimated(controller.get(), &ExportXYZController::estimatedOutputChanged);
+    model->setItemExclusivelyChecked(0);
+    controller->layerSelector()->setSelectedLayerIndex(0);
+    controller->setGsd(0.5);
+    ASSERT_GE(estimated.count(), 1);
+    const auto expected = controller->generator()->estimateOutput(ApplicationPaths::projectsDataPath() + surface->fileName(), 0.5);
+    EXPECT_EQ(controller->estimatedNumberOfPoints(), "about " + QLocale().toString(expected.points));
+    EXPECT_TRUE(controller->estimatedFileSize().startsWith("about "));
+    // The system as GDAL names it.
+    EXPECT_EQ(controller->outputCRSCode(), QString("EPSG:32616"));
+    const std::string gdal = tillora::testing::runCommand("gdalsrsinfo -o wkt1 " + dsm->string());
+    EXPECT_NE(gdal.find("PROJCS[\"" + controller->outputCRSName().toStdString() + "\""), std::string::npos)
+        << controller->outputCRSName().toStdString();
+
+    QSignalSpy finished(controller.get(), &ExportXYZController::exportFinished);
+    ASSERT_EQ(open->project->selectedLayer(), surface);
+    controller->doExport(QUrl::fromLocalFile(out));
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm.xyz.txt"));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm.wkt"));
 }
