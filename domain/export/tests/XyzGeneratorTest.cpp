@@ -2,6 +2,7 @@
 // valid heights behind the estimates, the three-step export with its overwrite question, and
 // cancelled or failed runs that leave no points file.
 #include "export/xyz/XyzGenerator.h"
+#include "export/xyz/XyzPoints.h"
 
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
@@ -100,6 +101,9 @@ TEST_F(XyzGeneratorTest, EstimatesUseTheScannedShareOfValidHeights)
     XYZGenerator generator;
     QSignalSpy ready(&generator, &XYZGenerator::ready);
     ASSERT_TRUE(ready.wait(30000));
+    const auto scanned = exportXyz::validFraction(layerPath);
+    ASSERT_TRUE(scanned.has_value()) << "the reduced read of the surface model";
+    EXPECT_NEAR(*scanned, gdalValidShare(dsm->string()), 0.02);
     EXPECT_EQ(generator.estimateOutput(layerPath, 0.0).points, 0);
     EXPECT_EQ(generator.estimateOutput(layerPath, 0.0).bytes, 0.0);
 

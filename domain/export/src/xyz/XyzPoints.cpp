@@ -2,6 +2,7 @@
 
 #include "image/Image.h"
 #include "imageio/RegionReader.h"
+#include "../RasterReads.h"
 #include "imageio/TiffReader.h"
 
 #include <QDebug>
@@ -62,7 +63,7 @@ std::optional<double> validFraction(const QString& layerPath)
 {
     try {
         corv::imageio::GeoTiffRegionReader reader(layerPath.toStdString());
-        const auto reduced = reader.read(reader.requestForMaxMegapixels(1.0));
+        const auto reduced = exportRasters::readWholeReduced(reader, 1.0);
         const auto [minimum, maximum] = reader.reader().approximateMinMax(0);
         const auto* floats = reduced ? dynamic_cast<const corv::image::Image<float>*>(reduced->image()) : nullptr;
         if (!floats || floats->bandCount() == 0) {
