@@ -2,7 +2,10 @@
 // surface model: the layer export's options and size estimate and its hand-over to the back end.
 #include "tellan/controllers/export/ExportLayersController.h"
 #include "tellan/controllers/export/ExportXYZController.h"
+#include "tellan/controllers/export/ExportTrimbleController.h"
+#include "tellan/controllers/BoundariesObstaclesController.h"
 
+#include "ExportFileChecks.h"
 #include "ExportLayersExtraOptions.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
@@ -15,7 +18,18 @@
 #include "testing/Command.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
+#include "kwimage/ColorMapData.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/MapOverlayController.h"
+#include <QQmlPropertyMap>
 #include "kwproject/helpers/FileSizeEstimator.h"
 #include "kwproject/models/ImageLayer.h"
 
@@ -269,4 +283,103 @@ TEST_F(ExportControllersTest, XyzControllerEstimatesAndExportsTheCheckedSurfaceM
     EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm.xyz.txt"));
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm.wkt"));
+}
+
+namespace {
+
+// A boundary of the project's boundary layer over pixels of EX_DSM1 (row, column corners).
+LayerItem* addBoundary(Project& project, const QString& name, const std::vector<std::pair<double, double>>& pixels)
+{
+    auto* model = qobject_cast<LayerItemsModel*>(project.boundaryLayer()->layerItemsModel());
+    auto* item = new LayerItem;
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    QList<QGeoCoordinate> ring;
+    for (const auto& [row, col] : pixels) {
+        const auto p = exportChecks::dsmLatLngOfPixel(row, col);
+        ring << QGeoCoordinate(p.latitude, p.longitude);
+    }
+    shape->setGeoPolygonsSilently({QGeoPolygon(ring)});
+    shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+    item->setGeometry(shape);
+    item->setDisplayName(name);
+    model->addItem(item);
+    return item;
+}
+
+AnnotationItem* addPoint(ImageLayer& layer, const QString& name, double row, double col)
+{
+    auto* model = qobject_cast<AnnotationModel*>(layer.annotationModel());
+    auto* point = new AnnotationItem(&layer);
+    auto* spot = new GeometryItem(application::GeometryType::POINT);
+    const auto p = exportChecks::dsmLatLngOfPixel(row, col);
+    spot->setGeoPolygonsSilently({QGeoPolygon(QList<QGeoCoordinate>{QGeoCoordinate(p.latitude, p.longitude)})});
+    point->setGeometry(spot);
+    point->setDisplayName(name);
+    model->addItem(point);
+    return point;
+}
+
+} // namespace
+
+TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndExports)
+{
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs missing";
+    surface->setDisplayName("Field DSM");
+    if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
+        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
+    LayerItem* inside = addBoundary(*open->project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    addBoundary(*open->project, "Across the edge", {{900, 500}, {900, 700}, {1100, 700}, {1100, 500}, {900, 500}});
+    surface->ownLayerItemsController()->loadItemsModel();
+    AnnotationItem* benchmark = addPoint(*surface, "Benchmark", 1000, 300);
+    addPoint(*surface, "Off the model", -100, 300);
+    MapOverlayController* overlay = open->project->mapOverlayController();
+    const MapOverlaySettings before = overlay->overlaySettings();
+    const QUuid selectedBefore = open->project->selectedLayer()->id();
+
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+        auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+        ASSERT_NE(controller, nullptr);
+        CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+        ASSERT_EQ(layers->rowCount(), 1) << "surface models only";
+        EXPECT_EQ(overlay->overlaySettings().overlayPath, QString("qrc:/MapOverlays/ExportTrimbleMapOverlay.qml"));
+
+        QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
+        layers->uncheckAll();
+        layers->setItemExclusivelyChecked(0);
+        controller->layerSelector()->setSelectedLayerIndex(0);
+        ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
+        ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
+        CheckableItemModel* boundaries = controller->boundariesObstaclesController()->boundariesModel();
+        ASSERT_EQ(boundaries->rowCount(), 1);
+        EXPECT_EQ(boundaries->itemObjectAt(0), inside);
+        EXPECT_EQ(boundaries->numberOfCheckedItems(), 1) << "the only boundary starts checked";
+        ASSERT_EQ(controller->annotationModel()->rowCount(), 1);
+        EXPECT_EQ(controller->annotationModel()->numberOfCheckedItems(), 1);
+        EXPECT_TRUE(open->project->customProperties()->contains("trimbleBoundaries"));
+
+        // Checking the layer again uses the cached results: no new workflow.
+        Workflow* first = controller->workflow();
+        controller->selectDsmLayer(surface);
+        EXPECT_EQ(controller->workflow(), first);
+
+        QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
+        controller->doExport(QUrl::fromLocalFile(out));
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(finished.first().first().toBool());
+        const std::string text = tillora::testing::readFile((out + "/Farm/Field DSM.txt").toStdString());
+        EXPECT_EQ(text.rfind("0001\t0.000\t0.000\t", 0), 0u);
+        EXPECT_NE(text.find("\tB\n"), std::string::npos);
+        EXPECT_TRUE(QFileInfo::exists(controller->benchmarkFilePath()));
+        Q_UNUSED(benchmark);
+    }
+    // Closing the screen gives the map back its settings and selection.
+    EXPECT_EQ(overlay->overlaySettings().overlayPath, before.overlayPath);
+    EXPECT_EQ(open->project->customProperties()->value("trimbleBoundaries").value<QObject*>(), nullptr);
+    EXPECT_EQ(open->project->selectedLayer()->id(), selectedBefore);
 }
