@@ -83,6 +83,7 @@ core::geometry::Geometry polygonOf(const std::vector<std::pair<double, double>>&
 TEST(DsmFootprint, ValidAreaOfTheRealSurfaceModelMatchesGdalsCount)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    GDALAllRegister();
     if (!tillora::testing::hasCommand("cs2cs"))
         GTEST_SKIP() << "cs2cs missing";
     // The whole value range: one polygon covering the raster.
@@ -160,6 +161,7 @@ protected:
     void SetUp() override
     {
         tillora::testing::guiApplication();
+        GDALAllRegister();
         const auto shared = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
         if (!shared || !tillora::testing::hasCommand("cs2cs"))
             GTEST_SKIP() << "EX_DSM1 or cs2cs missing";
