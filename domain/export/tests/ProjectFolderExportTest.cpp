@@ -1,7 +1,6 @@
 // A project folder written from a storage tree: layout, unsafe names and paths, cancel.
 #include "export/project/ProjectFolderExport.h"
 
-#include "testing/Command.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-
-#include <algorithm>
-#include <sstream>
 
 using tillora::testing::TempDir;
 
@@ -76,58 +72,4 @@ TEST(ProjectFolderExport, LayoutUnsafePathsAndCancel)
               application::Result::CANCELLED);
     EXPECT_FALSE(QFile::exists(q(dir / "cancel/Farm/Data/p1/ortho.tif")));
     EXPECT_FALSE(QFile::exists(q(dir / "cancel/Farm/Farm.kwf")));
-}
-
-TEST(ProjectArchiveExport, StoredZipReadByBsdtarAndPython)
-{
-    if (!tillora::testing::hasCommand("bsdtar") || !tillora::testing::hasCommand("python3"))
-        GTEST_SKIP() << "bsdtar or python3 missing";
-    TempDir dir;
-    dir.writeFile("location/Data/p1/ortho.tif", std::string(300000, 'o'));
-    dir.writeFile("location/Data/p1/items/a.geojson", "{}");
-    dir.writeFile("location/secret.txt", "do not pack");
-    QDir().mkpath(q(dir / "work"));
-    const projectExporter::ProjectFiles project{
-        "Farm", {"p1/ortho.tif", "p1/items/a.geojson", "p1/missing.tif", "../secret.txt"}, QJsonObject{{"name", "Farm"}}};
-    std::vector<float> fractions;
-    const auto [archive, result] = projectExporter::exportProjectArchive(
-        project, 300002, q(dir / "location"), q(dir / "work"), ".kwf", "kwz", false, [&](float f) {
-            fractions.push_back(f);
-            return true;
-        });
-    ASSERT_EQ(result, application::Result::SUCCESS);
-    EXPECT_EQ(archive, q(dir / "work") + "/Farm.kwz");
-    EXPECT_TRUE(QFile::exists(q(dir / "work/Farm.kwf"))) << "the document stays in the work folder";
-    // The document at the top, the data under "Data", nothing from outside the data folder.
-    std::string listing = tillora::testing::runCommand("bsdtar -tf '" + archive.toStdString() + "'");
-    std::vector<std::string> entries;
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);)
-        entries.push_back(line);
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"Data/p1/items/a.geojson", "Data/p1/ortho.tif", "Farm.kwf"}));
-    // Stored, not compressed.
-    const std::string methods = tillora::testing::runCommand(
-        "python3 -c \"import zipfile,sys; print(sorted({i.compress_type for i in zipfile.ZipFile(sys.argv[1]).infolist()}))\" '" +
-        archive.toStdString() + "'");
-    EXPECT_EQ(methods, "[0]\n");
-    ASSERT_FALSE(fractions.empty());
-    EXPECT_NEAR(fractions.back(), 1.0f, 0.02f);
-
-    // Without data: the document alone.
-    const auto [bare, bareResult] = projectExporter::exportProjectArchive(project, 300002, q(dir / "location"),
-                                                                          q(dir / "work2"), ".kwf", "kwz", true, {});
-    EXPECT_EQ(bareResult, application::Result::FAILED) << "no work folder: the document cannot be written";
-    QDir().mkpath(q(dir / "work2"));
-    const auto [onlyDocument, onlyResult] = projectExporter::exportProjectArchive(project, 300002, q(dir / "location"),
-                                                                                  q(dir / "work2"), ".kwf", "kwz", true, {});
-    ASSERT_EQ(onlyResult, application::Result::SUCCESS);
-    EXPECT_EQ(tillora::testing::runCommand("bsdtar -tf '" + onlyDocument.toStdString() + "'"), "Farm.kwf\n");
-    // A name that is not a plain file name packs nothing.
-    projectExporter::ProjectFiles evil = project;
-    evil.name = "../Farm";
-    EXPECT_EQ(projectExporter::exportProjectArchive(evil, 0, q(dir / "location"), q(dir / "work"), ".kwf", "kwz", true, {})
-                  .second,
-              application::Result::FAILED);
-    EXPECT_FALSE(QFile::exists(q(dir / "Farm.kwf")));
 }

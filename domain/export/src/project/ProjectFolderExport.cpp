@@ -1,7 +1,6 @@
 #include "export/project/ProjectFolderExport.h"
 
 #include "core/ApplicationPaths.h"
-#include "core/ArchiveService.h"
 #include "core/FileService.h"
 #include "core/VectorFiles.h"
 
@@ -69,43 +68,6 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
     if (progress && !progress(1.0f))
         return application::Result::CANCELLED;
     return application::Result::SUCCESS;
-}
-
-std::pair<QString, application::Result> exportProjectArchive(const ProjectFiles& project, qint64 totalSize,
-                                                             const QString& sourceLocation, const QString& workFolder,
-                                                             const QString& documentSuffix,
-                                                             const QString& archiveSuffix, bool excludeData,
-                                                             const std::function<bool(float)>& progress)
-{
-    const QString work = QDir(workFolder).absolutePath();
-    if (!fileService::isSingleSafeComponent(project.name)) {
-        qCritical().noquote() << "Project Export Failed: the project name is not a plain file name: " + project.name;
-        return {work + QLatin1Char('/') + QStringLiteral("_.") + archiveSuffix, application::Result::FAILED};
-    }
-    const QString document = project.name + documentSuffix;
-    const QString archive = work + QLatin1Char('/') + project.name + QLatin1Char('.') + archiveSuffix;
-    const QString documentPath = work + QLatin1Char('/') + document;
-    if (fileService::writeJsonFile(documentPath, QJsonDocument(project.projectJson)) != application::Result::SUCCESS)
-        return {archive, application::Result::FAILED};
-    QHash<QString, QStringList> entries;
-    entries[work] << document;
-    qInfo().noquote() << "ProjectExporter " + archive + ", " + document + ", " + work;
-    archiveService::OperationProgressInfo info(progress);
-    info.totalBytes = QFileInfo(documentPath).size();
-    if (!excludeData) {
-        info.totalBytes = totalSize;
-        const QString location = QDir(sourceLocation).absolutePath();
-        const QString dataFolder = location + QStringLiteral("/Data");
-        for (const QString& relative : project.files) {
-            if (!fileService::isSafeRelativePath(dataFolder, relative)) {
-                qWarning().noquote() << "Project Export: skipping a data path outside the project: " + relative;
-                continue;
-            }
-            if (QFileInfo::exists(QDir(dataFolder).absoluteFilePath(relative)))
-                entries[location] << QStringLiteral("Data/") + relative;
-        }
-    }
-    return {archive, archiveService::archiveFiles(archive, entries, info)};
 }
 
 } // namespace projectExporter

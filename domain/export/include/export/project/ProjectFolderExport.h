@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <utility>
 
 // A whole project copied out of the storage into a folder named after it: the project document
 // at the top, the thumbnail beside it and every data file under "Data" at its relative path.
@@ -27,18 +26,5 @@ struct ProjectFiles {
 application::Result exportProjectFiles(const ProjectFiles& project, const QString& sourceRoot,
                                        const QString& destination, const QString& documentSuffix,
                                        const std::function<bool(float)>& progress);
-
-// The project archive: the document written into the work folder as <name><documentSuffix>
-// (and left there), then packed with every existing data file (unless excludeData) as "Data/R"
-// into an uncompressed zip <work folder>/<name>.<archiveSuffix>. sourceLocation is the projects
-// location, whose "Data" folder holds the files. The name must be one plain file-name component
-// and each relative path must stay inside the data folder, else FAILED or the path is skipped
-// with a WARNING. Returns the archive path and the result; a failed document write makes no
-// archive. progress (bytes packed, answering false to cancel) comes from the archive service.
-std::pair<QString, application::Result> exportProjectArchive(const ProjectFiles& project, qint64 totalSize,
-                                                             const QString& sourceLocation, const QString& workFolder,
-                                                             const QString& documentSuffix,
-                                                             const QString& archiveSuffix, bool excludeData,
-                                                             const std::function<bool(float)>& progress);
 
 } // namespace projectExporter
