@@ -4,6 +4,7 @@
 #include "tellan/controllers/export/ExportXYZController.h"
 #include "tellan/controllers/export/ExportTrimbleController.h"
 #include "tellan/controllers/BoundariesObstaclesController.h"
+#include "tellan/controllers/export/ExportBoundariesController.h"
 
 #include "ExportFileChecks.h"
 #include "ExportLayersExtraOptions.h"
@@ -382,4 +383,49 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
     EXPECT_EQ(overlay->overlaySettings().overlayPath, before.overlayPath);
     EXPECT_EQ(open->project->customProperties()->value("trimbleBoundaries").value<QObject*>(), nullptr);
     EXPECT_EQ(open->project->selectedLayer()->id(), selectedBefore);
+}
+
+TEST_F(ExportControllersTest, BoundariesExportRegularAndJohnDeereReadBackByOgr)
+{
+    if (!tillora::testing::hasCommand("cs2cs") || !tillora::testing::hasCommand("ogrinfo"))
+        GTEST_SKIP() << "cs2cs or ogrinfo missing";
+    // The fixture's own boundary has no role; these two do.
+    addBoundary(*open->project, "North field", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    LayerItem* obstacle = addBoundary(*open->project, "Pond", {{950, 250}, {950, 300}, {1000, 300}, {1000, 250}, {950, 250}});
+    obstacle->geometry()->setVisualType(geometry::VisualGeometryType::OBSTACLE);
+    auto controller = std::make_unique<tellan::controllers::ExportBoundariesController>();
+    ASSERT_NE(controller->boundariesModel(), nullptr);
+    ASSERT_EQ(controller->boundariesModel()->rowCount(), 1);
+    EXPECT_EQ(controller->boundariesModel()->numberOfCheckedItems(), 1);
+    ASSERT_EQ(controller->obstaclesModel()->rowCount(), 1);
+    EXPECT_TRUE(open->project->mapOverlayController()->highlightSelectedBoundary());
+    controller->obstaclesModel()->setItemChecked(0, true);
+
+    // GeoJSON, even with the John Deere flavour still selected: the regular features.
+    controller->doExport(QUrl::fromLocalFile(out + "/fields"), application::exports::GeometryFormat::GEOJSON,
+                         application::exports::ShapefileFormat::JOHNDEERE_COMPATIBLE);
+    const std::string regular = tillora::testing::runCommand("ogrinfo -al " + (out + "/fields.geojson").toStdString());
+    EXPECT_NE(regular.find("Feature Count: 2"), std::string::npos) << regular.substr(0, 400);
+    EXPECT_NE(regular.find("name (String) = North field"), std::string::npos);
+    EXPECT_NE(regular.find("visualType (String) = OBSTACLE"), std::string::npos);
+
+    // John Deere: one field with the pond as a hole and the four attributes, zipped.
+    controller->doExport(QUrl::fromLocalFile(out + "/jd"), application::exports::GeometryFormat::SHAPEFILE,
+                         application::exports::ShapefileFormat::JOHNDEERE_COMPATIBLE);
+    ASSERT_TRUE(QFileInfo::exists(out + "/jd.zip"));
+    const std::string jd = tillora::testing::runCommand("ogrinfo -al /vsizip/" + (out + "/jd.zip").toStdString());
+    EXPECT_NE(jd.find("Feature Count: 1"), std::string::npos) << jd.substr(0, 400);
+    EXPECT_NE(jd.find("FIELD_NAME (String) = Farm"), std::string::npos);
+    EXPECT_NE(jd.find("POLYGONTYP (String) = 0"), std::string::npos);
+    EXPECT_NE(jd.find("CLIENT_NAM (String)"), std::string::npos);
+    EXPECT_NE(jd.find("),("), std::string::npos) << "the pond is an interior ring";
+
+    // No boundary checked: no John Deere file.
+    controller->boundariesModel()->uncheckAll();
+    controller->doExport(QUrl::fromLocalFile(out + "/none"), application::exports::GeometryFormat::SHAPEFILE,
+                         application::exports::ShapefileFormat::JOHNDEERE_COMPATIBLE);
+    EXPECT_FALSE(QFileInfo::exists(out + "/none.zip"));
+
+    controller.reset();
+    EXPECT_FALSE(open->project->mapOverlayController()->highlightSelectedBoundary());
 }

@@ -3,6 +3,7 @@
 #include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
+#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "export/ExportEnums.h"
 #include "export/trimble/TrimbleMultiPlaneConverter.h"
@@ -51,34 +52,6 @@ const QString kAnnotationsProperty = QStringLiteral("trimbleAnnotations");
 void logError(const char* message)
 {
     CORV_LOG(corv::log::Error) << "ExportTrimbleController: " << message;
-}
-
-// The item's shape as the vector files take it: a point, or polygons with their holes.
-core::geometry::Geometry toVector(const GeometryItem& item)
-{
-    core::geometry::Geometry out;
-    const QList<QGeoPolygon>& polygons = item.geoPolygons();
-    const auto latLng = [](const QGeoCoordinate& c) { return corv::coordinates::LatLng{c.latitude(), c.longitude()}; };
-    if (item.type() == application::GeometryType::POINT || item.type() == application::GeometryType::MULTIPOINT) {
-        if (polygons.isEmpty() || polygons.first().perimeter().isEmpty())
-            return out;
-        out.kind = core::geometry::GeometryKind::POINT;
-        out.point = latLng(polygons.first().perimeter().first());
-        return out;
-    }
-    out.kind = core::geometry::GeometryKind::POLYGON;
-    for (const QGeoPolygon& polygon : polygons) {
-        core::geometry::GeometryPart part;
-        for (const QGeoCoordinate& c : polygon.perimeter())
-            part.outer.push_back(latLng(c));
-        for (int h = 0; h < polygon.holesCount(); ++h) {
-            part.holes.emplace_back();
-            for (const QGeoCoordinate& c : polygon.holePath(h))
-                part.holes.back().push_back(latLng(c));
-        }
-        out.parts.push_back(std::move(part));
-    }
-    return out;
 }
 
 } // namespace
@@ -425,10 +398,10 @@ bool ExportTrimbleController::saveBoundary()
 
 bool ExportTrimbleController::saveGeometryAsGeoJson(const QString& path, GeometryItem* geometry)
 {
-    const core::geometry::Geometry shape = toVector(*geometry);
-    if (shape.kind == core::geometry::GeometryKind::NONE)
+    const core::geometry::GeometryGroup shape = fileService::fromLibraryFeatures({geometry->toGeometry(false, true)});
+    if (shape.empty() || shape.front().kind == core::geometry::GeometryKind::NONE)
         return false;
-    return fileService::writeGeoJson(path, {shape}) == application::Result::SUCCESS;
+    return fileService::writeGeoJson(path, shape) == application::Result::SUCCESS;
 }
 
 void ExportTrimbleController::onPrepareWorkflowFinished(const WorkflowReport& report, const QUrl& fileUrl)
