@@ -7,6 +7,7 @@
 #include "tellan/controllers/export/ExportBoundariesController.h"
 
 #include "ExportFileChecks.h"
+#include "ExportAnnotationsController.h"
 #include "ExportLayersExtraOptions.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
@@ -428,4 +429,37 @@ TEST_F(ExportControllersTest, BoundariesExportRegularAndJohnDeereReadBackByOgr)
 
     controller.reset();
     EXPECT_FALSE(open->project->mapOverlayController()->highlightSelectedBoundary());
+}
+
+TEST_F(ExportControllersTest, AnnotationsExportOfTheChosenLayerReadBackByOgr)
+{
+    if (!tillora::testing::hasCommand("ogrinfo"))
+        GTEST_SKIP() << "ogrinfo missing";
+    exportUI::controllers::ExportAnnotationsController controller;
+    CheckableItemModel* layers = controller.layers();
+    ASSERT_GE(layers->rowCount(), 1);
+    const int row = layers->indexOfFirstCheckedItem();
+    ASSERT_GE(row, 0) << "the project's selected layer is checked";
+    EXPECT_EQ(controller.checkedLayer(), open->layer);
+    controller.setSelectedLayer(row);
+    CheckableItemModel* annotations = controller.annotationsModel();
+    ASSERT_EQ(annotations->rowCount(), 2);
+    EXPECT_EQ(annotations->numberOfCheckedItems(), 2) << "every annotation starts checked";
+
+    controller.doExport(QUrl::fromLocalFile(out + "/notes"), application::exports::GeometryFormat::GEOJSON);
+    const std::string both = tillora::testing::runCommand("ogrinfo -al " + (out + "/notes.geojson").toStdString());
+    EXPECT_NE(both.find("Feature Count: 2"), std::string::npos) << both.substr(0, 400);
+    EXPECT_NE(both.find("name (String) = Wet patch"), std::string::npos);
+    EXPECT_NE(both.find("name (String) = Soil sample"), std::string::npos);
+
+    // Only the area, as a zipped shapefile whose layer is "areas".
+    for (int i = 0; i < annotations->rowCount(); ++i)
+        if (annotations->data(annotations->index(i), CheckableItemModel::Name).toString() == "Soil sample")
+            annotations->setItemChecked(i, false);
+    controller.doExport(QUrl::fromLocalFile(out + "/area"), application::exports::GeometryFormat::SHAPEFILE);
+    ASSERT_TRUE(QFileInfo::exists(out + "/area.zip"));
+    const std::string area = tillora::testing::runCommand("ogrinfo -al /vsizip/" + (out + "/area.zip").toStdString());
+    EXPECT_NE(area.find("Layer name: areas"), std::string::npos) << area.substr(0, 400);
+    EXPECT_NE(area.find("Feature Count: 1"), std::string::npos);
+    EXPECT_EQ(area.find("Soil sample"), std::string::npos);
 }

@@ -63,3 +63,11 @@ TEST(ExportUiModule, ControllerOwnedObjectsAreRefused)
         EXPECT_TRUE(made.errors.contains("Only creatable in c++")) << type << ": " << made.errors.toStdString();
     }
 }
+
+TEST(ExportUiModule, AnnotationsControllerIsCreatable)
+{
+    tillora::testing::guiApplication();
+    QQmlEngine engine;
+    const Made made = make(engine, "ExportAnnotationsController {}");
+    EXPECT_NE(made.object, nullptr) << made.errors.toStdString();
+}
