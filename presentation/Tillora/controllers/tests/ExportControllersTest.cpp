@@ -14,6 +14,8 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
+#include "core/ProgressService.h"
+#include "export/trimble/TrimbleMultiPlaneConverter.h"
 #include "export/layers/ExportLayersBackend.h"
 #include "export/xyz/XyzGenerator.h"
 #include "localization/LocalizationSettings.h"
@@ -40,6 +42,7 @@
 #include "testing/TempDir.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -462,4 +465,138 @@ TEST_F(ExportControllersTest, AnnotationsExportOfTheChosenLayerReadBackByOgr)
     EXPECT_NE(area.find("Layer name: areas"), std::string::npos) << area.substr(0, 400);
     EXPECT_NE(area.find("Feature Count: 1"), std::string::npos);
     EXPECT_EQ(area.find("Soil sample"), std::string::npos);
+}
+
+namespace {
+
+std::string checksumsOf(const std::string& path)
+{
+    const std::string info = tillora::testing::runCommand("gdalinfo -checksum '" + path + "' 2>/dev/null");
+    std::string sums;
+    for (size_t at = info.find("Checksum="); at != std::string::npos; at = info.find("Checksum=", at + 1))
+        sums += info.substr(at, info.find('\n', at) - at) + ";";
+    return sums;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// One project holding the real orthophoto and surface model: every kind of file the export
+// screens write, each read back by the outside tools, and one cancelled run of each workflow
+// kind that leaves no file behind.
+TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
+{
+    for (const char* tool : {"cs2cs", "ogrinfo", "gdalinfo", "gdalsrsinfo"})
+        if (!tillora::testing::hasCommand(tool))
+            GTEST_SKIP() << tool << " missing";
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->setDisplayName("Field DSM");
+    if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
+        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
+    addBoundary(*open->project, "North field", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    for (ImageLayer* layer : {open->layer, surface})
+        open->project->imageManager()->geoTiffImage(layer->id())->setHasOverviews(true);
+    QQmlEngine engine;
+    const auto create = [&engine](const char* type) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQml\nimport com.kwarel.Tellan\n") + type + " {}", QUrl("qrc:/e2e.qml"));
+        return std::unique_ptr<QObject>(component.create());
+    };
+
+    // Layers: data files equal the sources, colour files and the legend.
+    {
+        auto object = create("ExportLayersController");
+        auto* controller = qobject_cast<ExportLayersController*>(object.get());
+        ASSERT_NE(controller, nullptr);
+        controller->layerSelector()->layersCheckableModel()->checkAll();
+        controller->showTermsAndExport(QUrl::fromLocalFile(out + "/layers"));
+        QSignalSpy finished(controller->backend(), &ExportLayersBackend::exportFinished);
+        ASSERT_TRUE(finished.wait(120000));
+        const QString folder = out + "/layers/Farm";
+        EXPECT_EQ(filesIn(folder), QStringList({"Field 1.data.tif", "Field 1.rgb.tif", "Field DSM.data.tif",
+                                                "Field DSM.legend.png", "Field DSM.rgb.tif"}));
+        EXPECT_EQ(checksumsOf((folder + "/Field DSM.data.tif").toStdString()), checksumsOf(dsm->string()));
+        EXPECT_EQ(checksumsOf((folder + "/Field 1.data.tif").toStdString()), checksumsOf(ortho->string()));
+        EXPECT_EQ(QImage(folder + "/Field DSM.legend.png").width(), 1000);
+        // A cancelled run removes what it wrote.
+        controller->showTermsAndExport(QUrl::fromLocalFile(out + "/layers-cancelled"));
+        QSignalSpy cancelled(controller->backend(), &ExportLayersBackend::exportFinished);
+        emit ProgressService::instance()->progressCancelled();
+        ASSERT_TRUE(cancelled.wait(120000));
+        EXPECT_EQ(cancelled.first().first().value<application::Result>(), application::Result::CANCELLED);
+        EXPECT_EQ(filesIn(out + "/layers-cancelled/Farm"), QStringList());
+    }
+    // Boundaries in the three formats and the annotations, read by OGR.
+    {
+        tellan::controllers::ExportBoundariesController boundaries;
+        using application::exports::GeometryFormat;
+        boundaries.doExport(QUrl::fromLocalFile(out + "/fields"), GeometryFormat::GEOJSON);
+        boundaries.doExport(QUrl::fromLocalFile(out + "/fields"), GeometryFormat::KML);
+        boundaries.doExport(QUrl::fromLocalFile(out + "/fields"), GeometryFormat::SHAPEFILE);
+        for (const QString& file : {out + "/fields.geojson", out + "/fields.kml", "/vsizip/" + out + "/fields.zip"}) {
+            const std::string info = tillora::testing::runCommand("ogrinfo -al -so '" + file.toStdString() + "'");
+            EXPECT_NE(info.find("Feature Count: 1"), std::string::npos) << file.toStdString() << info.substr(0, 300);
+            EXPECT_NE(info.find("WGS 84"), std::string::npos) << file.toStdString();
+        }
+        exportUI::controllers::ExportAnnotationsController annotations;
+        annotations.setSelectedLayer(annotations.layers()->indexOfFirstCheckedItem());
+        annotations.doExport(QUrl::fromLocalFile(out + "/notes"), GeometryFormat::GEOJSON);
+        const std::string notes = tillora::testing::runCommand("ogrinfo -al -so '" + (out + "/notes.geojson").toStdString() + "'");
+        EXPECT_NE(notes.find("Feature Count: 2"), std::string::npos) << notes.substr(0, 300);
+    }
+    // XYZ points with the layer's own system, and a cancelled run without files.
+    {
+        auto object = create("ExportXYZController");
+        auto* controller = qobject_cast<ExportXYZController*>(object.get());
+        ASSERT_NE(controller, nullptr);
+        controller->generator()->waitForScan();
+        controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
+        controller->layerSelector()->setSelectedLayerIndex(0);
+        controller->setGsd(0.5);
+        QDir().mkpath(out + "/xyz");
+        QSignalSpy finished(controller, &ExportXYZController::exportFinished);
+        controller->doExport(QUrl::fromLocalFile(out + "/xyz"));
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(finished.takeFirst().first().toBool());
+        QFile wkt(out + "/xyz/Farm.wkt");
+        ASSERT_TRUE(wkt.open(QIODevice::ReadOnly));
+        const QByteArray crs = wkt.readAll();
+        EXPECT_TRUE(crs.contains("UTM zone 16N")) << crs.left(120).toStdString();
+        QDir().mkpath(out + "/xyz-cancelled");
+        controller->setGsd(0.04);
+        controller->doExport(QUrl::fromLocalFile(out + "/xyz-cancelled"));
+        emit ProgressService::instance()->progressCancelled();
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_FALSE(finished.takeFirst().first().toBool());
+        EXPECT_EQ(filesIn(out + "/xyz-cancelled"), QStringList());
+    }
+    // Trimble multi-plane file, and a cancelled export without one.
+    {
+        auto object = create("ExportTrimbleController");
+        auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+        ASSERT_NE(controller, nullptr);
+        QSignalSpy ready(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
+        controller->layerSelector()->layersCheckableModel()->uncheckAll();
+        controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
+        ASSERT_TRUE(ready.count() > 0 || ready.wait(30000));
+        QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
+        controller->doExport(QUrl::fromLocalFile(out + "/trimble"));
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(finished.takeFirst().first().toBool());
+        const std::string text = tillora::testing::readFile((out + "/trimble/Farm/Field DSM.txt").toStdString());
+        EXPECT_EQ(text.rfind("0001\t", 0), 0u);
+        controller->doExport(QUrl::fromLocalFile(out + "/trimble-cancelled"));
+        emit ProgressService::instance()->progressCancelled();
+        QTest::qWait(500);
+        if (controller->converter() && controller->converter()->isRunning())
+            emit ProgressService::instance()->progressCancelled();
+        finished.wait(5000);
+        EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));
+    }
 }
