@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <boost/geometry.hpp>
 #include <gdal_priv.h>
@@ -236,5 +237,17 @@ TEST_F(TrimbleConverterTest, InvalidBoundaryOrCancelLeavesNoFile)
     converter.generate();
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST_F(TrimbleConverterTest, DestroyedWhileRunningStopsAndLeavesNoFile)
+{
+    writeBoundary({{900, 200}, {900, 400}, {1100, 400}, {1100, 200}});
+    {
+        application::exports::TrimbleMultiPlaneConverter converter(benchmark, boundary, dsm, output);
+        converter.generate();
+        ASSERT_TRUE(converter.isRunning());
+    }
+    QTest::qWait(100);
     EXPECT_FALSE(QFile::exists(output));
 }

@@ -188,3 +188,15 @@ TEST_F(XyzGeneratorTest, CancelledAndFailedRunsLeaveNoPointsFile)
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm.xyz.txt"));
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm.wkt"));
 }
+
+TEST_F(XyzGeneratorTest, ClosingTheScreenWhileAnExportRunsStopsItFirst)
+{
+    {
+        XYZGenerator generator;
+        generator.waitForScan();
+        generator.run(settings(true, 0.04));
+        ASSERT_TRUE(generator.isRunning());
+    } // destroyed while its workflow runs: cancelled and waited for
+    QTest::qWait(100);
+    EXPECT_FALSE(QFileInfo::exists(out + "/Farm.wkt"));
+}
