@@ -3,6 +3,9 @@
 #include "coordinates/LatLng.h"
 #include "testing/Command.h"
 
+#include <QDeadlineTimer>
+#include <QTest>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -40,6 +43,19 @@ inline corv::coordinates::LatLng dsmLatLngOfPixel(double row, double col)
     corv::coordinates::LatLng p;
     out >> p.latitude >> p.longitude;
     return p;
+}
+
+// Spins the event loop until the condition holds; false after the time-out.
+template <typename Condition>
+bool waitUntil(Condition condition, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 } // namespace exportChecks

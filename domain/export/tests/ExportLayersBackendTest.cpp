@@ -40,23 +40,13 @@ using exportChecks::shellQuoted;
 using tillora::testing::hasCommand;
 using tillora::testing::runCommand;
 
+using exportChecks::waitUntil;
+
 namespace {
 
 QString g_root;
 QString rootProvider() { return g_root; }
 
-// Spins the event loop until the condition holds; false after the time-out.
-template <typename Condition>
-bool waitUntil(Condition condition, int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 std::vector<std::string> checksums(const std::string& path)
 {

@@ -4,6 +4,7 @@
 // check throws, and nothing done once the project has closed.
 #include "export/checks/PrescriptionExportChecks.h"
 
+#include "ExportFileChecks.h"
 #include "core/BusyStateController.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -22,6 +23,8 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+
+using exportChecks::waitUntil;
 
 namespace {
 
@@ -59,17 +62,6 @@ struct FakeRequest {
 
 using Queue = qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<FakeRequest>, bool>;
 
-template <typename Condition>
-bool waitUntil(Condition condition, int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 } // namespace
 

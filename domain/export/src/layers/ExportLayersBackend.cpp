@@ -112,20 +112,8 @@ void ExportLayersBackend::startExportAfterStorageCheck()
 
 void ExportLayersBackend::startExportAfterOverwriteCheck()
 {
-    const QStringList paths = outputFilePaths();
-    if (std::none_of(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
-        exportLayers();
-        return;
-    }
-    NotificationData question = NotificationService::composeNotification(
-        notification::Type::WARNING, notification::Code::CONFIRM_TO_OVERWRITE_FILES, 0);
-    QPointer<ExportLayersBackend> guard(this);
-    question.optionCallbacks[notification::YES] = [guard] {
-        if (guard)
-            guard->exportLayers();
-    };
-    question.optionCallbacks[notification::NO] = [] {};
-    NotificationService::publish(question);
+    // Existing files are overwritten by the writers; nothing is deleted beforehand.
+    exportHelpers::runAfterOverwriteConfirmed(outputFilePaths(), this, [this] { exportLayers(); });
 }
 
 QStringList ExportLayersBackend::outputFilePaths() const
@@ -174,14 +162,7 @@ void ExportLayersBackend::exportLayers()
 {
     collectJobs();
     weights.clear();
-    WorkflowSettings settings;
-    settings.progressMessage = QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…");
-    settings.cancelNotificationCode = 0;
-    settings.cancelable = true;
-    settings.busyState = 2;
-    settings.progressMode = 0;
-    settings.weight = 1.0f;
-    exportWorkflow = std::make_unique<Workflow>(settings);
+    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
     connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &ExportLayersBackend::onExportFinished);
     const auto entries = static_cast<int>(layers.size());
     exportWorkflow->addTask({0.0f, false, true}, [this, entries](WorkflowTask&) {

@@ -1,6 +1,7 @@
 #include "export/trimble/TrimbleMultiPlaneConverter.h"
 
 #include "core/VectorFiles.h"
+#include "export/utils/ExportHelpers.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "localization/LocalizationService.h"
 #include "utils/Log.h"
@@ -31,15 +32,8 @@ void TrimbleMultiPlaneConverter::generate()
 {
     if (isRunning())
         return;
-    WorkflowSettings settings;
-    settings.progressMessage =
-        QCoreApplication::translate("application::exports::TrimbleMultiPlaneConverter", "Start trimble converter…");
-    settings.cancelNotificationCode = 0;
-    settings.cancelable = true;
-    settings.busyState = 2;
-    settings.progressMode = 0;
-    settings.weight = 1.0f;
-    conversion = std::make_unique<Workflow>(settings);
+    conversion = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings(
+        QCoreApplication::translate("application::exports::TrimbleMultiPlaneConverter", "Start trimble converter…")));
     connect(conversion.get(), &Workflow::uiProcessFinished, this, &TrimbleMultiPlaneConverter::onWorkflowFinished);
     auto first = conversion->addTask({0.05f, true, true}, [this](WorkflowTask& task) { return readInputs(task); });
     first->then({0.95f, true, true}, [this](WorkflowTask& task) { return writeFile(task); });

@@ -10,7 +10,12 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
 #include <QUrl>
 
 #include <gdal_priv.h>
@@ -120,6 +125,40 @@ void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
         break;
     }
+}
+
+WorkflowSettings exportWorkflowSettings(const QString& progressMessage)
+{
+    WorkflowSettings settings;
+    settings.progressMessage = progressMessage;
+    settings.cancelNotificationCode = 0;
+    settings.cancelable = true;
+    settings.busyState = 2;
+    settings.progressMode = 0;
+    settings.weight = 1.0f;
+    return settings;
+}
+
+WorkflowSettings exportWorkflowSettings()
+{
+    return exportWorkflowSettings(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…"));
+}
+
+void runAfterOverwriteConfirmed(const QStringList& paths, QObject* context, std::function<void()> onYes)
+{
+    if (std::none_of(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
+        onYes();
+        return;
+    }
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::CONFIRM_TO_OVERWRITE_FILES, 0);
+    QPointer<QObject> guard(context);
+    question.optionCallbacks[notification::YES] = [guard, onYes = std::move(onYes)] {
+        if (guard)
+            onYes();
+    };
+    question.optionCallbacks[notification::NO] = [] {};
+    NotificationService::publish(question);
 }
 
 } // namespace exportHelpers

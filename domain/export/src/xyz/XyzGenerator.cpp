@@ -93,33 +93,15 @@ void XYZGenerator::run(Settings&& settings)
     if (isRunning())
         return;
     current = std::move(settings);
-    if (!QFileInfo::exists(pointsFilePath(current))) {
-        startGeneration();
-        return;
-    }
-    NotificationData question = NotificationService::composeNotification(
-        notification::Type::WARNING, notification::Code::CONFIRM_TO_OVERWRITE_FILES, 0);
-    QPointer<XYZGenerator> guard(this);
-    question.optionCallbacks[notification::YES] = [guard] {
-        if (guard)
-            guard->startGeneration();
-    };
-    question.optionCallbacks[notification::NO] = [] {};
-    NotificationService::publish(question);
+    // Only the points file is asked about; an existing ".wkt" file is replaced.
+    exportHelpers::runAfterOverwriteConfirmed({pointsFilePath(current)}, this, [this] { startGeneration(); });
 }
 
 void XYZGenerator::startGeneration()
 {
     if (isRunning())
         return;
-    WorkflowSettings settings;
-    settings.progressMessage = QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…");
-    settings.cancelNotificationCode = 0;
-    settings.cancelable = true;
-    settings.busyState = 2;
-    settings.progressMode = 0;
-    settings.weight = 1.0f;
-    auto workflow = workflows->createWorkflow(settings, this, [this](const WorkflowReport& report) {
+    auto workflow = workflows->createWorkflow(exportHelpers::exportWorkflowSettings(), this, [this](const WorkflowReport& report) {
         onWorkflowFinished(report);
     });
     auto first = workflow->addTask({0.1f, true, true}, [this](WorkflowTask& task) { return computeValueRange(task); });

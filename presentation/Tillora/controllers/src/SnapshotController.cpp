@@ -490,14 +490,7 @@ void SnapshotController::doExportImpl(const QGeoRectangle& rectangle, AbstractLa
          {MixpanelProperty::EXPORTED_FORMATS, application::exports::keyOf(format)},
          {MixpanelProperty::EXPORT_RESULT, QString()}});
 
-    WorkflowSettings workflowSettings;
-    workflowSettings.progressMessage = QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…");
-    workflowSettings.cancelNotificationCode = 0;
-    workflowSettings.cancelable = true;
-    workflowSettings.busyState = 2;
-    workflowSettings.progressMode = 0;
-    workflowSettings.weight = 1.0f;
-    exportWorkflow = std::make_unique<Workflow>(workflowSettings);
+    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
     connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &SnapshotController::onExportFinished);
 
     // Every layer is drawn by the plain renderer for now.

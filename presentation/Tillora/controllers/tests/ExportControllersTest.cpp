@@ -58,23 +58,13 @@ using application::exports::OverviewsType;
 using exportUI::utils::ExportLayersExtraOptions;
 using tellan::controllers::ExportLayersController;
 
+using exportChecks::waitUntil;
+
 namespace {
 
 QString g_root;
 QString rootProvider() { return g_root; }
 
-// Spins the event loop until the condition holds; false after the time-out.
-template <typename Condition>
-bool waitUntil(Condition condition, int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 constexpr qint64 MiB = 1048576;
 

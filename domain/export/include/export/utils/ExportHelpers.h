@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileExtensionHelper.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <string>
 
 class ImageLayer;
-struct WorkflowReport;
 
 // Helpers that every export path shares: output paths, the project-named export folder, the
 // satellite usage terms and the image-layer cast.
@@ -43,6 +43,16 @@ ImageLayer* toImageLayer(QObject* layer);
 // CANCELLED deletes every existing regular file named by a text result of its tasks; INCOMPLETE
 // shows EXPORT_INCOMPLETE.
 void finishExportWorkflow(const WorkflowReport& report, const QString& openPath);
+
+// The settings of an export workflow: the global progress display with the message, cancellable,
+// the open project blocked while it runs.
+WorkflowSettings exportWorkflowSettings(const QString& progressMessage);
+// The same with the usual "Exporting…" message.
+WorkflowSettings exportWorkflowSettings();
+
+// Runs onYes at once when none of the paths exists; otherwise asks CONFIRM_TO_OVERWRITE_FILES and
+// runs it on YES while context still exists (NO drops the request).
+void runAfterOverwriteConfirmed(const QStringList& paths, QObject* context, std::function<void()> onYes);
 
 } // namespace exportHelpers
 

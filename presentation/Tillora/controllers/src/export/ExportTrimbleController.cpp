@@ -136,14 +136,7 @@ bool ExportTrimbleController::hasIntersections(const QUuid& layerId) const
 
 std::unique_ptr<Workflow> ExportTrimbleController::makeWorkflow(const QString& progressMessage)
 {
-    WorkflowSettings settings;
-    settings.progressMessage = progressMessage;
-    settings.cancelNotificationCode = 0;
-    settings.cancelable = true;
-    settings.busyState = 2;
-    settings.progressMode = 0;
-    settings.weight = 1.0f;
-    return std::make_unique<Workflow>(settings);
+    return std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings(progressMessage));
 }
 
 void ExportTrimbleController::selectDsmLayer(QObject* object)
