@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -27,7 +28,7 @@ PlantCountingService::~PlantCountingService() { delete m_backend; }
 void PlantCountingService::onProjectStateChanged(ProjectState oldState, ProjectState newState)
 {
     if (newState == ProjectState::PLANT_COUNTING) {
-        auto* backend = new PlantCountingBackend(m_imageProvider);
+        auto* backend = new PlantCountingBackend();
         delete m_backend;
         m_backend = backend;
         emit plantCountingBackendChanged();
@@ -78,15 +79,12 @@ QString PlantCountingService::writeGeoJson(const QString& folder, const QString&
     return path;
 }
 
-void PlantCountingService::generateResult()
+bool PlantCountingService::exportCircles(const QList<PredictionCircle>& circles, const QString& title)
 {
-    if (!m_backend)
-        return;
     const QString projectId = m_project.projectId ? m_project.projectId() : QString();
     const QString path = projectId.isEmpty() || !m_project.dataFolder
                              ? QString()
-                             : writeGeoJson(m_project.dataFolder(), projectId, m_backend->predictionCircles(),
-                                            m_backend->exportItemTitle());
+                             : writeGeoJson(m_project.dataFolder(), projectId, circles, title);
     bool success = false;
     if (path.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to create GeoJSON file";
@@ -98,9 +96,21 @@ void PlantCountingService::generateResult()
     } else {
         CORV_LOG(corv::log::Error) << kLog << "Failed to import multipoint annotation";
     }
-    if (success)
-        m_backend->goToNextState();
     emit exportFinished(success);
+    return success;
+}
+
+void PlantCountingService::generateResult()
+{
+    if (!m_backend)
+        return;
+    QList<PredictionCircle> circles;
+    for (const CircleLabel& circle : m_backend->predictionCircleList())
+        circles.append({circle.center, m_backend->displayRadiusMeters(circle.radiusPixels)});
+    QPointer<PlantCountingBackend> backend(m_backend);
+    const bool success = exportCircles(circles, m_backend->exportItemTitle());
+    if (success && backend)
+        backend->goToNextState();
 }
 
 } // namespace plant_counting

@@ -3,12 +3,20 @@
 #include "common/enums/ApplicationEnums.h"
 #include "plant_counting/PlantCountingBackend.h"
 
+#include <QGeoCoordinate>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 namespace plant_counting {
+
+// One counted plant as it is exported: its centre (only the centre is written) and radius.
+struct PredictionCircle {
+    QGeoCoordinate centre;
+    double radius = 0.0;
+};
 
 // The per-project owner of the plant-counting back end: made when the workspace enters the
 // plant-counting mode, gone when it leaves it. On the back end's request it writes the counted
@@ -31,6 +39,10 @@ public:
     ~PlantCountingService() override;
 
     PlantCountingBackend* plantCountingBackend() const { return m_backend; }
+    QObject* imageProvider() const { return m_imageProvider; }
+
+    // Writes the circles as an annotation of the project; emits exportFinished with the outcome.
+    bool exportCircles(const QList<PredictionCircle>& circles, const QString& title);
 
     // Writes the circles' valid centres as a GeoJSON FeatureCollection with one MultiPoint feature
     // into folder, named "<projectId>_plant_counting_<uuid>.geojson"; the path, empty when no
