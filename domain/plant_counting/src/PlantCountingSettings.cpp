@@ -1,7 +1,7 @@
 #include "plant_counting/PlantCountingSettings.h"
 
 #include "cloud/entities/UserInfo.h"
-#include "login/DataSharing.h"
+#include "login/SessionValidationService.h"
 
 namespace plant_counting {
 
@@ -27,7 +27,7 @@ void PlantCountingSettings::setUserValue(const QString& name, const QVariant& va
     setValue(kGroup, userKey(), value, name);
 }
 
-bool PlantCountingSettings::duzuzUvoAvailable() const { return login::isDataSharingAllowed(); }
+bool PlantCountingSettings::duzuzUvoAvailable() const { return login::services::SessionValidationService::isExampleUploadAllowed(); }
 
 bool PlantCountingSettings::duzuzUvoEnabled() const
 {
