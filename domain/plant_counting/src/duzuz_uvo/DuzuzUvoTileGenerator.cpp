@@ -36,12 +36,14 @@ std::unique_ptr<corv::image::ImageBase> padTyped(const corv::image::ImageBase& b
 {
     const auto& crop = corv::image::imageCast<T>(base);
     auto padded = std::make_unique<corv::image::Image<T>>();
-    T fill = T(0);
-    if constexpr (std::is_same_v<T, float>)
-        if (crop.bandCount() == 1)
-            fill = std::numeric_limits<float>::quiet_NaN();
-    padded->resizeFilled(crop.bandCount(), DuzuzUvoTileGenerator::kTileSize, DuzuzUvoTileGenerator::kTileSize, true, fill);
+    padded->resizeFilled(crop.bandCount(), DuzuzUvoTileGenerator::kTileSize, DuzuzUvoTileGenerator::kTileSize, true, T(0));
     padded->setBandInfos(crop.bandInfos());
+    // A one-band float raster (its Alpha band aside) has no data beyond its edge: NaN there.
+    if constexpr (std::is_same_v<T, float>)
+        if (crop.colorBandCount() == 1)
+            for (auto& band : padded->bands())
+                if (band.type != corv::image::BandType::Alpha)
+                    corv::image::fillPixels(band.pixels, std::numeric_limits<float>::quiet_NaN());
     const Eigen::Index rows = std::min<Eigen::Index>(crop.rows(), DuzuzUvoTileGenerator::kTileSize);
     const Eigen::Index cols = std::min<Eigen::Index>(crop.cols(), DuzuzUvoTileGenerator::kTileSize);
     for (std::size_t b = 0; b < crop.bandCount(); ++b)
