@@ -146,12 +146,18 @@ TEST_F(DuzuzUvoUploadTest, SignedDescriptionThenFormPostsOfEveryTile)
     const DuzuzUvoDataset d = dataset(3);
     services->failMetadata = 2;  // two failures, the third attempt goes through
     services->failStorage = 1;
+    const QDateTime before = QDateTime::currentDateTimeUtc();
     uploader.uploadDataset(d);
     ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }, 60000));
+    const QDateTime after = QDateTime::currentDateTimeUtc();
     EXPECT_TRUE(finished.first().at(1).toBool());
     EXPECT_EQ(progress.size(), 3);
     ASSERT_EQ(expiry.size(), 1);
-    EXPECT_NEAR(QDateTime::currentDateTimeUtc().secsTo(expiry.first().at(1).toDateTime()), 3600, 5);
+    // One hour after the reply was handled, in UTC.
+    const QDateTime expires = expiry.first().at(1).toDateTime();
+    EXPECT_EQ(expires.timeSpec(), Qt::UTC);
+    EXPECT_GE(expires, before.addSecs(3600));
+    EXPECT_LE(expires, after.addSecs(3600));
 
     const auto metadata = services->requests("POST", "/v1/datasets");
     ASSERT_EQ(metadata.size(), 3u);
