@@ -22,6 +22,7 @@
 #include <QGeoPolygon>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,9 @@ protected:
     }
     void TearDown() override
     {
+        // Layer snapshots render on the global pool: they end before the project and the
+        // application go.
+        QThreadPool::globalInstance()->waitForDone();
         project.reset();
         ProjectService::instance()->unloadCurrentProject();
         StorageProvider::setStorage(nullptr);
