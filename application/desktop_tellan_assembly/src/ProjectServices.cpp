@@ -116,6 +116,7 @@ plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer
     plant_counting::PlantCountingService::ProjectAccess access;
     access.projectId = [project] { return project ? project->id() : QString(); };
     access.dataFolder = [] { return ApplicationPaths::projectsDataPath(); };
+    access.projectName = [project] { return project ? project->name() : QString(); };
     access.importAnnotation = [project](const QString& path) {
         if (!project || !project->annotationBackend())
             return -1;
@@ -185,6 +186,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 
     auto* plantCounting = new plant_counting::PlantCountingService(context.toolImageProvider, plantCountingAccess(weak));
+    plantCounting->setDuzuzUvoManager(context.duzuzUvoManager);
     QObject::connect(raw, &Project::projectStateChanged, plantCounting,
                      &plant_counting::PlantCountingService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));

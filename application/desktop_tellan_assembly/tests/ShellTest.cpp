@@ -784,6 +784,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         {"PLANT_COUNTING", "qrc:/Components/PlantCounting/Sidebar.qml", "", ""},
         {"BASEMAP_LAYER", "qrc:/Components/BasemapLayer/Sidebar.qml", "", ""},
     };
+    // Plant counting's label step on the working layer: three circles of each kind placed.
+    EXPECT_EQ(steps.value("plantCounting"), QStringList({"2", "3", "3"})) << lines.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(shots + "/plant_counting_labels.png"));
     for (const Expected& e : expected) {
         const QStringList s = states.value(e.state);
         ASSERT_EQ(s.size(), 7) << e.state;

@@ -14,6 +14,10 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/models/ImageLayer.h"
+#include "plant_counting/DuzuzUvoCropSelection.h"
+#include "plant_counting/PlantCountingService.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -159,6 +163,15 @@ private:
         auto current = ProjectService::instance()->currentProject();
         return current.get();
     }
+    plant_counting::PlantCountingBackend* plantCounting() const
+    {
+        Project* p = project();
+        auto* service = p && p->customProperties()
+                            ? qobject_cast<plant_counting::PlantCountingService*>(
+                                  p->customProperties()->value(QStringLiteral("plantCountingService")).value<QObject*>())
+                            : nullptr;
+        return service ? service->plantCountingBackend() : nullptr;
+    }
     QObject* processing() const
     {
         Project* p = project();
@@ -242,6 +255,66 @@ public:
                 return true;
             };
         }
+        // Plant counting on the project's layer and boundary: working layer, crop step, three
+        // circles of each kind placed, then the label step grabbed.
+        steps << [this] {
+            if (Project* p = project()) {
+                p->setProjectState(ProjectState::DEFAULT);
+                p->setProjectState(ProjectState::PLANT_COUNTING);
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return plantCounting() != nullptr; }, 100, QStringLiteral("no plant counting back end"));
+        };
+        steps << [this] {
+            auto* backend = plantCounting();
+            const QVariantList boundaries = backend->boundaryChoices();
+            if (!boundaries.isEmpty())
+                backend->setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
+            if (Project* p = project(); p && !p->selectedLayer())
+                if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
+                    p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());
+            backend->goToNextState();
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return plantCounting() && plantCounting()->currentState() == 1; }, 1200,
+                         QStringLiteral("the plant counting working layer was never made"));
+        };
+        steps << [this] {
+            auto* backend = plantCounting();
+            auto* crop = qobject_cast<plant_counting::DuzuzUvoCropSelection*>(backend->cropSelection());
+            auto* types = crop ? qobject_cast<plant_counting::DuzuzUvoCropOptionModel*>(crop->cropTypeModel()) : nullptr;
+            if (types)
+                crop->setCropTypeIndex(types->rowCount() - 1);  // "Don't know"
+            backend->goToNextState();
+            ImageLayer* working = backend->trimmedLayer();
+            const auto image = working ? working->geoTiffImage() : nullptr;
+            if (image) {
+                const auto& transform = image->geoImageTransform();
+                const double w = double(image->width()), h = double(image->height());
+                const double spots[6][2] = {{0.3, 0.3}, {0.5, 0.35}, {0.7, 0.4}, {0.35, 0.65}, {0.55, 0.6}, {0.65, 0.7}};
+                for (int i = 0; i < 6; ++i) {
+                    const auto p = transform.pixelToLatLng(spots[i][1] * h, spots[i][0] * w);
+                    backend->addCircleLabel(QGeoCoordinate(p.latitude, p.longitude), i < 3, 6);
+                }
+                if (Project* pr = project())
+                    pr->selectAndCenterLayer(working->id());
+            }
+            appendRecord(QStringLiteral("plantCounting|%1|%2|%3")
+                             .arg(backend->currentState())
+                             .arg(backend->positiveLabels())
+                             .arg(backend->negativeLabels()));
+            return true;
+        };
+        steps << [this] { return ++waited > 20; };
+        steps << [this] {
+            grab(QStringLiteral("plant_counting_labels"));
+            if (auto* backend = plantCounting())
+                backend->exitMode();
+            return true;
+        };
         // The import page from the toolbar's Import button.
         steps << [this] {
             if (Project* p = project())
