@@ -966,6 +966,10 @@ TEST(Window, IndicesFromTheSidebarsAgreeWithGdalCalc)
     EXPECT_EQ(saved[1], "GRVI");
     const QString grvi = layerPath(saved[2], "GRVI");
     ASSERT_FALSE(grvi.isEmpty()) << all;
+    // Back in the calculator the saved formula is offered; a click loads it, the "C" key clears it.
+    EXPECT_EQ(steps.value("loaded"), QStringList({"GRVI", "(green - red) / (green + red)",
+                                                  "(green - red) / (green + red)/GRVI"})) << all;
+    EXPECT_EQ(steps.value("cleared"), QStringList({"", ""})) << all;
     EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
 
     // The preview is drawn in colour over the map where the source lies.

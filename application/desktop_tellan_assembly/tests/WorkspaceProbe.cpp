@@ -422,6 +422,47 @@ public:
                              .arg(stateKey(p->projectState()),
                                   p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none"), layerFiles()));
             grab(QStringLiteral("index_saved"));
+            // The calculator again: the saved formula is stored and loads with a click.
+            p->setProjectState(ProjectState::INDEX);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("openIndexCalculatorButton")) && backend("indexGeneratorBackend"); },
+                         100, QStringLiteral("no generator page the third time"));
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            press(QStringLiteral("openIndexCalculatorButton"));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("storedFormula_GRVI")) != nullptr; }, 100,
+                         QStringLiteral("the saved formula is not offered"));
+        };
+        steps << [this] {
+            press(QStringLiteral("storedFormula_GRVI"));
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            QObject* calculator = backend("indexCalculatorBackend");
+            QQuickItem* area = item(QStringLiteral("indexFormulaArea"));
+            QQuickItem* name = item(QStringLiteral("indexNameField"));
+            appendRecord(QStringLiteral("loaded|%1|%2|%3")
+                             .arg(calculator->property("indexName").toString(), calculator->property("formula").toString(),
+                                  area ? area->property("text").toString() + QLatin1Char('/') + name->property("text").toString()
+                                       : QString()));
+            grab(QStringLiteral("index_calculator_stored"));
+            // The first key clears the formula.
+            press(QStringLiteral("clearFormulaKey"));
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            QQuickItem* area = item(QStringLiteral("indexFormulaArea"));
+            appendRecord(QStringLiteral("cleared|%1|%2")
+                             .arg(backend("indexCalculatorBackend")->property("formula").toString(),
+                                  area ? area->property("text").toString() : QStringLiteral("none")));
             finish(0);
             return false;
         };

@@ -110,45 +110,40 @@ ProjectViewSidebarContent {
             width: root.contentWidth
             Repeater {
                 model: root.backend ? root.backend.customIndexFilterModel : null
-                delegate: Rectangle {
+                delegate: ItemDelegate {
+                    objectName: "storedFormula_" + model.name
                     width: root.contentWidth
-                    height: 26
-                    color: loadArea.containsMouse ? Theme.inactiveColor : "transparent"
-                    radius: 2
-                    MouseArea {
-                        id: loadArea
-                        objectName: "storedFormula_" + model.name
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: {
-                            nameField.text = model.name
-                            root.backend.indexName = model.name
-                            root.backend.formula = model.formula
+                    height: 28
+                    padding: 4
+                    onClicked: {
+                        nameField.text = model.name
+                        root.backend.indexName = model.name
+                        root.backend.formula = model.formula
+                    }
+                    contentItem: Item {
+                        Text {
+                            anchors.left: parent.left
+                            anchors.right: deleteButton.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            text: model.name + "  =  " + model.formula
+                            font: Theme.normal12
+                            color: Theme.foregroundColor
                         }
-                    }
-                    Text {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 4
-                        anchors.right: deleteButton.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        elide: Text.ElideRight
-                        text: model.name + "  =  " + model.formula
-                        font: Theme.normal12
-                        color: Theme.foregroundColor
-                    }
-                    Button {
-                        id: deleteButton
-                        objectName: "deleteStoredFormula_" + model.name
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 24
-                        height: 24
-                        flat: true
-                        padding: 0
-                        text: "\u00D7"
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Delete")
-                        onClicked: root.backend.deleteCustomIndexFromDatabase(model.id)
+                        Button {
+                            id: deleteButton
+                            objectName: "deleteStoredFormula_" + model.name
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24
+                            height: 24
+                            flat: true
+                            padding: 0
+                            text: "\u00D7"
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Delete")
+                            onClicked: root.backend.deleteCustomIndexFromDatabase(model.id)
+                        }
                     }
                 }
             }
