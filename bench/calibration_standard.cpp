@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "BenchMemory.h"
+#include "BrightonPhotoBlock.h"
 #include "PhotoBlock.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/StandardStrategy.h"
@@ -22,14 +23,7 @@ namespace {
 using tillora::bench::resetPeakRss;
 using tillora::bench::statusMiB;
 
-Block* sharedBlock() {
-  static std::optional<Block> block = []() -> std::optional<Block> {
-    const auto folder = tillora::testing::sharedData("brighton_beach");
-    if (!folder) return std::nullopt;
-    return loadBlock(*folder, 4);
-  }();
-  return block ? &*block : nullptr;
-}
+Block* sharedBlock() { return tillora::bench::sharedBrightonBlock(); }
 
 void BM_StandardStrategyBrighton(benchmark::State& state) {
   Block* block = sharedBlock();

@@ -20,6 +20,7 @@
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
+#include "kwarel_calibration_processing/isc/CameraAddition.h"
 #include "kwarel_calibration_types/RigidTransform.h"
 
 namespace kwarel::calibration {
@@ -496,13 +497,7 @@ std::size_t CalibrateProcessingEssMatrix::estimatePoseFromTracks(std::size_t c, 
   setPose(cameras[c], pose);
   CameraPose3d2d estimator(randomEngine_);
   estimator.setCamera(cameras[c].camera);
-  estimator.threshold = 25.0;
-  estimator.targetScore = 0.8;
-  estimator.maxSamples = 500;
-  estimator.maxIterations = 20;
-  estimator.minNoiseVariance = 0.1;
-  estimator.inlierFraction = 0.1;
-  estimator.outlierWeight = 0.01;
+  isc::setCameraAdditionPoseSettings(estimator);
   // In track order, so the pose does not depend on thread timing.
   for (const PointTrack& track : calibrated) {
     if (track.observations.size() < 2 || track.id < 0 || static_cast<std::size_t>(track.id) >= tracks.size()) continue;
