@@ -6,6 +6,7 @@
 #include <ios>
 #include <stdexcept>
 
+#include "kwarel_calibration_processing/ImageBlocks.h"
 #include "kwarel_calibration_types/FailureMessages.h"
 
 namespace kwarel::calibration {
@@ -126,6 +127,66 @@ bool readCameraTracks(const std::string& path, ClusterSummary& header, CameraIma
     return false;
   }
   return true;
+}
+
+void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlVector& controls,
+                        CameraImageVector& images, const LoggerCallbacks& logger) {
+  const std::size_t n = images.size();
+  const auto usable = [&](int64_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < n && images[static_cast<std::size_t>(i)].isCalibratedAndEnabled();
+  };
+  MatchCountMatrix pairs(n);
+  for (const PointTrackControl& point : controls.points) {
+    const auto& obs = point.observations;
+    for (std::size_t i = 0; i < obs.size(); ++i)
+      for (std::size_t j = i + 1; j < obs.size(); ++j) {
+        if (obs[i].reprojectionWeight < 0.5 || obs[j].reprojectionWeight < 0.5) continue;
+        if (!usable(obs[i].imageIndex) || !usable(obs[j].imageIndex)) continue;
+        ++pairs[static_cast<std::size_t>(obs[i].imageIndex)][obs[j].imageIndex];
+        ++pairs[static_cast<std::size_t>(obs[j].imageIndex)][obs[i].imageIndex];
+      }
+  }
+  LoggerCallbacks quiet;
+  countMatches(tracks, pairs, quiet);
+  // A rig secondary stands for its capture's reference image.
+  const auto reference = [&](std::size_t k) -> int64_t {
+    const CameraImage& image = images[k];
+    return image.isRigSecondary() ? image.rigReferenceImage : static_cast<int64_t>(k);
+  };
+  ImageBlocks graph;
+  for (std::size_t k = 0; k < n && k < pairs.size(); ++k) {
+    if (!usable(static_cast<int64_t>(k))) continue;
+    const int64_t rk = reference(k);
+    if (!usable(rk)) continue;
+    for (const auto& [j, count] : pairs[k]) {
+      if (j < 0 || static_cast<std::size_t>(j) >= n) continue;
+      const int64_t rj = reference(static_cast<std::size_t>(j));
+      if (usable(rj)) graph.addLink(static_cast<int32_t>(rk), static_cast<int32_t>(rj));
+    }
+  }
+  const auto trace = [&logger](const std::string& line) {
+    if (logger.detail) logger.detail(line);
+  };
+  trace("Camera blocks detected : ");
+  const auto& blocks = graph.blocks();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    for (const int32_t i : blocks[b]) {
+      CameraImage& image = images[static_cast<std::size_t>(i)];
+      image.setBlockIndex(static_cast<int32_t>(b));
+      if (image.rigIndex != -1 && image.rigCameraIndex == -1)
+        for (const std::size_t secondary : images.rigSecondaryIndices(i)) images[secondary].setBlockIndex(static_cast<int32_t>(b));
+    }
+    trace("block id : " + std::to_string(b));
+    for (const int32_t i : blocks[b])
+      trace("cam " + std::to_string(i) + " , " + images[static_cast<std::size_t>(i)].path + " , " +
+                         std::to_string(images[static_cast<std::size_t>(i)].blockIndex));
+  }
+}
+
+bool areGeolocationsWithin(std::size_t a, std::size_t b, double distance, const CameraImageVector& images) {
+  if (a >= images.size() || b >= images.size()) return false;
+  if (!images[a].hasGeolocation() || !images[b].hasGeolocation()) return false;
+  return (images[a].geolocation - images[b].geolocation).norm() < distance;
 }
 
 std::vector<std::string> listClusterRecords(const std::string& folder) {

@@ -244,3 +244,47 @@ TEST(ClusterRecords, FailedWriteKeepsTheEarlierRecord) {
   EXPECT_EQ(denied.warning.size(), 1u);
   fs::remove_all(path.parent_path());
 }
+
+TEST(ClusterRecords, CameraBlocksFromTracksAndControlPoints) {
+  CameraImageVector images = fourImages();
+  for (int i = 0; i < 2; ++i) images.images.push_back(fourImages()[0]);
+  for (std::size_t i = 0; i < images.size(); ++i) images[i].blockIndex = 77;
+  images[4].calibrated = true;
+  images[5].calibrated = true;
+  const auto track = [](std::vector<int32_t> list) {
+    PointTrack t;
+    for (int32_t i : list) {
+      PointTrackObservation o;
+      o.imageIndex = i;
+      t.observations.push_back(o);
+    }
+    return t;
+  };
+  // Tracks of three or more photos link them: {0, 1, 2}; image 3 is linked to 4 by a control
+  // point; image 5 is linked by nothing; a control point with a weak mark links nothing.
+  PointTrackVector tracks{track({0, 1, 2}), track({1, 2})};
+  PointTrackControlVector controls;
+  controls.points.push_back(control(MTP, {3, 4}));
+  controls.points.push_back(control(MTP, {2, 5}));
+  controls.points.back().observations[1].reprojectionWeight = 0.4;
+  Lines lines;
+  std::vector<std::string> detail;
+  lines.logger.detail = [&detail](const std::string& t) { detail.push_back(t); };
+  detectCameraBlocks(tracks, controls, images, lines.logger);
+  EXPECT_EQ(images[0].blockIndex, 0);
+  EXPECT_EQ(images[1].blockIndex, 0);
+  EXPECT_EQ(images[2].blockIndex, 0);
+  EXPECT_EQ(images[3].blockIndex, 1);
+  EXPECT_EQ(images[4].blockIndex, 1);
+  EXPECT_EQ(images[5].blockIndex, 77);  // in no block: left as it was
+  ASSERT_FALSE(detail.empty());
+  EXPECT_EQ(detail.front(), "Camera blocks detected : ");
+  EXPECT_EQ(detail[1], "block id : 0");
+  EXPECT_EQ(detail[2], "cam 0 , /p/0.jpg , 0");
+
+  images[0].setGeolocation(500, 600, 40);
+  images[2].setGeolocation(503, 604, 40);
+  EXPECT_TRUE(areGeolocationsWithin(0, 2, 5.1, images));
+  EXPECT_FALSE(areGeolocationsWithin(0, 2, 5.0, images));
+  EXPECT_FALSE(areGeolocationsWithin(0, 3, 1e9, images));  // image 3 has no geolocation
+}

@@ -55,6 +55,15 @@ bool readCameraTracks(const std::string& path, ClusterSummary& header, CameraIma
                       PointTrackVector& tracks, PointTrackControlVector& controls, const LoggerCallbacks& logger);
 ClusterSummary readCameraTracksHeader(BinReader& reader);
 
+// Groups the calibrated, enabled images into camera blocks (images linked by shared tracks or
+// control points, rig secondaries through their reference images) and writes every member's
+// block id; images in no block keep theirs. The blocks are logged on the detail sink.
+void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlVector& controls,
+                        CameraImageVector& images, const LoggerCallbacks& logger);
+
+// Both images geolocated and their geolocations closer than the distance.
+bool areGeolocationsWithin(std::size_t a, std::size_t b, double distance, const CameraImageVector& images);
+
 // The record files (".kwdrec", nothing else) directly in the folder, in listing order.
 std::vector<std::string> listClusterRecords(const std::string& folder);
 
