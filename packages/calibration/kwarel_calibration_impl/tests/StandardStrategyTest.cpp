@@ -251,3 +251,64 @@ TEST(StandardStrategy, CalibratesASyntheticBlockIntoOneRecord) {
   EXPECT_LT(std::sqrt(squared / 12), 0.05);  // metres, with 0.3 px noise
   fs::remove_all(folder);
 }
+
+TEST(StandardStrategy, DisconnectedGroupsBecomeTwoClusterRecords) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_two_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  // Two blocks of 6 photos over two fields 1 km apart: no track links them.
+  synthetic::Block first = synthetic::makeBlock(6, 1, 700, 0.3, 7);
+  synthetic::Block second = synthetic::makeBlock(6, 1, 700, 0.3, 8);
+  synthetic::Block both = first;
+  for (std::size_t i = 0; i < second.cameras.size(); ++i) {
+    both.cameras.images.push_back(synthetic::makeImage(6 + i));
+    both.centres.push_back(second.centres[i] + Eigen::Vector3d(1000, 0, 0));
+  }
+  for (PointTrackStruct track : second.tracks) {
+    for (auto& o : track.observations) o.imageIndex += 6;
+    both.tracks.push_back(track);
+  }
+  Fixture f(both, (folder / "cluster").string());
+  ASSERT_TRUE(f.strategy->calibrate());
+  const auto records = listClusterRecords(folder.string());
+  ASSERT_EQ(records.size(), 2u);
+  // Each record holds one group calibrated and the other written uncalibrated.
+  std::vector<std::size_t> counts;
+  for (const std::string& path : {(folder / "cluster_000.kwdrec").string(), (folder / "cluster_001.kwdrec").string()}) {
+    ClusterSummary header;
+    CameraImageVector cameras;
+    PointTrackVector tracks;
+    PointTrackControlVector controls;
+    ASSERT_TRUE(readCameraTracks(path, header, cameras, tracks, controls, f.lines.logger)) << path;
+    EXPECT_EQ(header.imageCount, 6u) << path;
+    std::size_t inFirst = 0;
+    for (std::size_t i = 0; i < 6; ++i) inFirst += cameras[i].calibrated;
+    counts.push_back(inFirst);
+    for (const PointTrack& track : tracks)
+      for (const PointTrackObservation& o : track.observations)
+        EXPECT_TRUE(cameras[static_cast<std::size_t>(o.imageIndex)].calibrated);
+  }
+  EXPECT_EQ(counts[0] + counts[1], 6u);
+  EXPECT_TRUE(counts[0] == 0 || counts[0] == 6);
+  for (const CameraImage& image : both.cameras.images) EXPECT_TRUE(image.calibrated);
+  // With a second kept cluster the single-cluster fallback tracks are emptied.
+  EXPECT_TRUE(f.strategy->calibratedTracks().empty());
+  fs::remove_all(folder);
+}
+
+TEST(StandardStrategy, CancelledRunWritesNothing) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_cancel_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  synthetic::Block block = synthetic::makeBlock(4, 1, 400);
+  SensorModels models{block.cameras[0].camera->internalsHandle()};
+  GeoCorrectionMap corrections;
+  PointTrackControlVector controls;
+  CalibrateProcessingEssMatrix::Settings settings;
+  settings.clustersResultsBasePath = (folder / "cluster").string();
+  Lines lines;
+  CalibrateProcessingEssMatrix strategy(models, corrections, settings, Resources{1, 0}, block.cameras, controls,
+                                        block.tracks, nullptr, nullptr, [] { return true; }, lines.logger);
+  EXPECT_FALSE(strategy.calibrate());
+  EXPECT_TRUE(listClusterRecords(folder.string()).empty());
+  for (const CameraImage& image : block.cameras.images) EXPECT_FALSE(image.calibrated);
+  fs::remove_all(folder);
+}
