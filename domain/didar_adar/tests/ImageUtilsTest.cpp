@@ -5,7 +5,16 @@
 #include "image/BandType.h"
 #include "testing/TempDir.h"
 
+#include "core/ApplicationSettings.h"
+#include "kwimage/GridDefinition.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gdal.h>
 
@@ -191,4 +200,73 @@ TEST_F(ImageUtilsTest, AreaOfSomethingThatIsNoImageLayerIsZero)
     QObject plain;
     EXPECT_EQ(layerArea(&plain), 0.0);
     EXPECT_EQ(layerArea(nullptr), 0.0);
+}
+
+namespace {
+
+class PredictionsGeoJsonTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationSettings::instance()->setProjectsLocation(QString::fromStdString(tempDir.path().string()) + "/projects");
+        Eigen::Matrix3d m = Eigen::Matrix3d::Identity();
+        m(0, 0) = 0.05;
+        m(1, 1) = -0.05;
+        m(0, 2) = 500000.0;
+        m(1, 2) = 5000000.0;
+        grid = std::make_unique<corv::image::GridDefinition>(corv::geoimage::GeoImageTransformUnits("EPSG:32632", m, 400, 400), 1.0);
+    }
+    QJsonObject read(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        return document.object();
+    }
+    std::unique_ptr<corv::image::GridDefinition> grid;
+};
+
+} // namespace
+
+TEST_F(PredictionsGeoJsonTest, SquaresRegionsAndAnEscapedName)
+{
+    // A ring of 8 cells around an unset one, and a cell touching it only at a corner.
+    QImage image = predictions(8, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 4}});
+    const QString squares = writePredictionsGeoJson(image, true, *grid, "project-1", "Weeds \"A\" \\ B");
+    ASSERT_FALSE(squares.isEmpty());
+    EXPECT_TRUE(squares.endsWith(".geo.json"));
+    EXPECT_TRUE(squares.contains("/Temp/project-1/"));
+    const QJsonObject feature = read(squares);
+    EXPECT_EQ(feature["properties"].toObject()["name"].toString(), "Weeds \"A\" \\ B");
+    const QJsonArray cells = feature["geometry"].toObject()["coordinates"].toArray();
+    ASSERT_EQ(cells.size(), 9);
+    const QJsonArray ring = cells[0].toArray()[0].toArray();
+    ASSERT_EQ(ring.size(), 5);
+    EXPECT_EQ(ring[0], ring[4]);
+    const auto corner = grid->pixelToGeoCoordinate(1, 1);
+    EXPECT_NEAR(ring[0].toArray()[0].toDouble(), corner.longitude, 1e-12);
+    EXPECT_NEAR(ring[0].toArray()[1].toDouble(), corner.latitude, 1e-12);
+
+    const QString merged = writePredictionsGeoJson(image, false, *grid, "project-1", "Weeds");
+    const QJsonArray polygons = read(merged)["geometry"].toObject()["coordinates"].toArray();
+    ASSERT_EQ(polygons.size(), 2);  // the ring (with its hole) and the corner cell
+    const QJsonArray withHole = polygons[0].toArray().size() == 2 ? polygons[0].toArray() : polygons[1].toArray();
+    ASSERT_EQ(withHole.size(), 2);
+    for (const QJsonValue& r : withHole)
+        EXPECT_EQ(r.toArray().first(), r.toArray().last());  // every ring closed
+
+    // Nothing set: a Feature with an empty MultiPolygon; GDAL reads every file.
+    const QString empty = writePredictionsGeoJson(predictions(4, {}), false, *grid, "project-1", "None");
+    EXPECT_TRUE(read(empty)["geometry"].toObject()["coordinates"].toArray().isEmpty());
+    const QString ogrinfo = QStandardPaths::findExecutable("ogrinfo");
+    if (!ogrinfo.isEmpty())
+        for (const QString& path : {squares, merged}) {
+            QProcess process;
+            process.start(ogrinfo, {"-ro", "-al", "-so", path});
+            ASSERT_TRUE(process.waitForFinished(30000));
+            const QString out = QString::fromUtf8(process.readAllStandardOutput());
+            EXPECT_TRUE(out.contains("Multi Polygon") && out.contains("Feature Count: 1")) << out.toStdString();
+        }
 }

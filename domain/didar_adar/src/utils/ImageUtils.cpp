@@ -10,9 +10,20 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "kwimage/GridDefinition.h"
+#include "spatial/Vectorize.h"
 #include "utils/Log.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QObject>
+#include <QTextStream>
+#include <QUuid>
 
 #include <gdal.h>
 
@@ -180,6 +191,103 @@ void shrinkPredictions(QImage& predictions)
     cv::Mat mask = convertToBinaryOpenCvMat(predictions);
     cv::erode(mask, mask, cv::Mat(), cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
     writeMaskToImage(mask, predictions);
+}
+
+namespace {
+
+void writeVertex(QTextStream& out, const corv::image::GridDefinition& grid, double x, double y)
+{
+    const auto position = grid.pixelToGeoCoordinate(x, y);
+    out << "[" << position.longitude << ", " << position.latitude << "]";
+}
+
+void writeRing(QTextStream& out, const corv::image::GridDefinition& grid, const std::vector<cv::Point>& ring)
+{
+    out << "            [ ";
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        writeVertex(out, grid, ring[i].x, ring[i].y);
+        out << ", ";
+    }
+    writeVertex(out, grid, ring.front().x, ring.front().y);
+    out << " ]";
+}
+
+} // namespace
+
+void writeGeoJsonFeatureHeader(QTextStream& out, const QString& featureName)
+{
+    out.setRealNumberPrecision(15);
+    out.setRealNumberNotation(QTextStream::SmartNotation);
+    // The name as a JSON string, escaped as JSON requires.
+    const QByteArray quoted = QJsonDocument(QJsonArray{featureName}).toJson(QJsonDocument::Compact);
+    out << "{\n    \"type\": \"Feature\",\n    \"properties\": {\n        \"name\": "
+        << QString::fromUtf8(quoted.mid(1, quoted.size() - 2))
+        << "\n    },\n    \"geometry\": {\n        \"type\": \"MultiPolygon\",\n        \"coordinates\": [\n";
+}
+
+void writeCellSquares(QTextStream& out, const QImage& predictions, const corv::image::GridDefinition& grid)
+{
+    bool first = true;
+    for (int y = 0; y < predictions.height(); ++y)
+        for (int x = 0; x < predictions.width(); ++x) {
+            const QRgb pixel = predictions.pixel(x, y);
+            if ((qRed(pixel) | qGreen(pixel) | qBlue(pixel)) == 0)
+                continue;
+            if (!first)
+                out << ",\n";
+            first = false;
+            out << "        [[ ";
+            writeVertex(out, grid, x, y);
+            out << ", ";
+            writeVertex(out, grid, x, y + 1);
+            out << ", ";
+            writeVertex(out, grid, x + 1, y + 1);
+            out << ", ";
+            writeVertex(out, grid, x + 1, y);
+            out << ", ";
+            writeVertex(out, grid, x, y);
+            out << " ]]";
+        }
+}
+
+void writeMergedPolygons(QTextStream& out, const QImage& predictions, const corv::image::GridDefinition& grid)
+{
+    const auto polygons = helpers::maskToPolygons(convertToBinaryOpenCvMat(predictions), 2, 1);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (i > 0)
+            out << ",\n";
+        out << "        [\n";
+        writeRing(out, grid, polygons[i].exterior);
+        for (const auto& hole : polygons[i].holes) {
+            out << ",\n";
+            writeRing(out, grid, hole);
+        }
+        out << "\n        ]";
+    }
+}
+
+QString writePredictionsGeoJson(const QImage& predictions, bool onePolygonPerGridCell,
+                                const corv::image::GridDefinition& grid, const QString& folderName,
+                                const QString& featureName)
+{
+    const QString folder = ApplicationPaths::tempSubfolder(folderName);
+    if (!fileService::makePath(folder))
+        return {};
+    const QString path =
+        QDir(folder).absoluteFilePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".geo.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        return {};
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    writeGeoJsonFeatureHeader(out, featureName);
+    if (onePolygonPerGridCell)
+        writeCellSquares(out, predictions, grid);
+    else
+        writeMergedPolygons(out, predictions, grid);
+    out << "\n        ]\n    }\n}\n";
+    out.flush();
+    return path;
 }
 
 std::optional<IndexColorMapData> indexColorMapData(const ImageLayer& layer, bool adjust)

@@ -21,6 +21,11 @@
 
 class ImageLayer;
 class QObject;
+class QTextStream;
+
+namespace corv::image {
+class GridDefinition;
+}
 
 namespace didar_adar::utils {
 
@@ -49,6 +54,16 @@ void writeMaskToImage(const cv::Mat& mask, QImage& image);
 // One step of growing (dilation) or shrinking (erosion) of the set cells; the image edge never wins.
 void expandPredictions(QImage& predictions);
 void shrinkPredictions(QImage& predictions);
+
+// The set cells as one GeoJSON Feature with a MultiPolygon, written to a new "<uuid>.geo.json" in
+// the temporary sub-folder of that name: one square per cell, or merged 4-connected regions with
+// their holes. The absolute path, empty when the folder or the file cannot be made.
+QString writePredictionsGeoJson(const QImage& predictions, bool onePolygonPerGridCell,
+                                const corv::image::GridDefinition& grid, const QString& folderName,
+                                const QString& featureName);
+void writeGeoJsonFeatureHeader(QTextStream& out, const QString& featureName);
+void writeCellSquares(QTextStream& out, const QImage& predictions, const corv::image::GridDefinition& grid);
+void writeMergedPolygons(QTextStream& out, const QImage& predictions, const corv::image::GridDefinition& grid);
 
 // The colour map of an index or surface layer; empty for orthomosaics and layers without one.
 std::optional<IndexColorMapData> indexColorMapData(const ImageLayer& layer, bool adjust);
