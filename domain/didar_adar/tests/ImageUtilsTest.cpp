@@ -5,9 +5,11 @@
 #include "image/BandType.h"
 #include "testing/TempDir.h"
 
+#include "common/helpers/SettingsBase.h"
 #include "core/ApplicationSettings.h"
 #include "kwimage/GridDefinition.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -269,4 +271,42 @@ TEST_F(PredictionsGeoJsonTest, SquaresRegionsAndAnEscapedName)
             const QString out = QString::fromUtf8(process.readAllStandardOutput());
             EXPECT_TRUE(out.contains("Multi Polygon") && out.contains("Feature Count: 1")) << out.toStdString();
         }
+}
+
+TEST_F(ImageUtilsTest, FeatureCsvFilesAndTheDeveloperScript)
+{
+    Eigen::MatrixXd features(2, 3);
+    features << 1.5, 2, 3, 4, 5, 6.25;
+    CellIndex cells{{{2, 5}, 0}, {{4, 6}, 1}};
+    const QString folder = QString::fromStdString(tempDir.path().string());
+    const QStringList files = writeFeatureCsvFiles(features, cells, folder);
+    ASSERT_EQ(files.size(), 3);
+    QFile first(files[0]);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), QByteArray("1.5, 0, 0\n0, 0, 4"));  // no final line feed
+    EXPECT_TRUE(writeFeatureCsvFiles(features, {}, folder).isEmpty());
+
+    // Without configured interpreter and script nothing runs; with them, the script gets the files.
+    common::helpers::SettingsBase settings;
+    settings.setValue("Development", "VisualizationInterpreter", QString());
+    EXPECT_EQ(visualizeFeatures(features, cells), -1);
+    const QString sh = QStandardPaths::findExecutable("sh");
+    if (sh.isEmpty())
+        GTEST_SKIP() << "no sh";
+    const QString record = folder + "/arguments.txt";
+    QFile script(folder + "/show.sh");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("for a in \"$@\"; do echo \"$a\" >> '" + record + "'; done\n").toUtf8());
+    script.close();
+    settings.setValue("Development", "VisualizationInterpreter", sh);
+    settings.setValue("Development", "FeatureVisualizationScript", script.fileName());
+    EXPECT_EQ(visualizeFeatures(features, cells), 0);
+    QFile out(record);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QStringList arguments = QString::fromUtf8(out.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(arguments.size(), 3);
+    EXPECT_TRUE(arguments[0].endsWith("/feature_0.csv"));
+    EXPECT_FALSE(arguments[0].startsWith(QDir::currentPath() + "/feature"));  // not the working folder
+    settings.setValue("Development", "VisualizationInterpreter", QString());
+    settings.setValue("Development", "FeatureVisualizationScript", QString());
 }

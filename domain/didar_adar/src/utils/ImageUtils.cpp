@@ -24,6 +24,11 @@
 #include <QObject>
 #include <QTextStream>
 #include <QUuid>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "common/helpers/SettingsBase.h"
 
 #include <gdal.h>
 
@@ -377,6 +382,53 @@ void writeMatrixCsv(const std::string& path, const Eigen::MatrixXd& matrix)
         return;
     const Eigen::IOFormat format(Eigen::FullPrecision, Eigen::DontAlignCols, ", ", "\n");
     out << matrix.format(format);
+}
+
+} // namespace didar_adar::utils
+
+namespace didar_adar::utils {
+
+QStringList writeFeatureCsvFiles(const Eigen::MatrixXd& features, const CellIndex& cells, const QString& folder)
+{
+    QStringList paths;
+    if (cells.empty())
+        return paths;
+    std::int64_t xMin = std::numeric_limits<std::int64_t>::max(), yMin = xMin;
+    std::int64_t xMax = std::numeric_limits<std::int64_t>::min(), yMax = xMax;
+    for (const auto& [cell, row] : cells) {
+        xMin = std::min(xMin, cell.first);
+        xMax = std::max(xMax, cell.first);
+        yMin = std::min(yMin, cell.second);
+        yMax = std::max(yMax, cell.second);
+    }
+    const Eigen::Index width = xMax - xMin + 1, height = yMax - yMin + 1;
+    for (Eigen::Index k = 0; k < features.cols(); ++k) {
+        Eigen::MatrixXd grid = Eigen::MatrixXd::Zero(height, width);
+        for (const auto& [cell, row] : cells)
+            grid(cell.second - yMin, cell.first - xMin) = features(row, k);
+        const QString path = QDir(folder).absoluteFilePath(QStringLiteral("feature_%1.csv").arg(k));
+        CORV_LOG(corv::log::Info) << "writeFeatureCsvFiles : Writing file: '" << path.toStdString() << "'";
+        writeMatrixCsv(path.toStdString(), grid);
+        paths << path;
+    }
+    return paths;
+}
+
+int visualizeFeatures(const Eigen::MatrixXd& features, const CellIndex& cells)
+{
+    const common::helpers::SettingsBase settings;
+    const QString interpreter = settings.value(QStringLiteral("Development"), QStringLiteral("VisualizationInterpreter")).toString();
+    const QString script = settings.value(QStringLiteral("Development"), QStringLiteral("FeatureVisualizationScript")).toString();
+    if (interpreter.isEmpty() || script.isEmpty() || !QFileInfo(interpreter).isAbsolute() || !QFileInfo(script).isAbsolute()) {
+        CORV_LOG(corv::log::Warning) << "visualizeFeatures : no visualisation interpreter and script are configured";
+        return -1;
+    }
+    // A fresh folder of its own, kept for the script to read after it ends.
+    QTemporaryDir folder(QDir::temp().absoluteFilePath(QStringLiteral("tillora-features-XXXXXX")));
+    folder.setAutoRemove(false);
+    if (!folder.isValid())
+        return -1;
+    return QProcess::execute(interpreter, QStringList{script} + writeFeatureCsvFiles(features, cells, folder.path()));
 }
 
 } // namespace didar_adar::utils

@@ -81,4 +81,22 @@ double layerArea(QObject* layer);
 // Writes the matrix as comma-separated text at full precision; nothing when the file cannot open.
 void writeMatrixCsv(const std::string& path, const Eigen::MatrixXd& matrix);
 
+// Grid cell (x = column, y = row) to its row of the feature matrix.
+struct CellHash {
+    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& cell) const
+    {
+        return std::hash<std::int64_t>()(cell.first * 1000003 + cell.second);
+    }
+};
+using CellIndex = std::unordered_map<std::pair<std::int64_t, std::int64_t>, Eigen::Index, CellHash>;
+
+// One "feature_<k>.csv" per feature column in the folder, the cells laid out on their bounding
+// box (0 where no cell is); the absolute paths, none for an empty index.
+QStringList writeFeatureCsvFiles(const Eigen::MatrixXd& features, const CellIndex& cells, const QString& folder);
+// The developer view of the features: the CSV files in a fresh temporary folder, handed to the
+// script of the Development settings "VisualizationInterpreter" and "FeatureVisualizationScript"
+// (absolute paths; empty by default, and then nothing runs). The arguments go as a list, no shell.
+// The program's exit code, or -1 when nothing ran.
+int visualizeFeatures(const Eigen::MatrixXd& features, const CellIndex& cells);
+
 } // namespace didar_adar::utils
