@@ -5,6 +5,9 @@
 #include "targeted_operations/entities/export/GenericShapefileGenerator.h"
 #include "targeted_operations/entities/export/IsoxmlGenerator.h"
 #include "targeted_operations/entities/export/KmlAndSpotGenerators.h"
+#include "targeted_operations/entities/export/LayerSnapshot.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "targeted_operations/entities/export/TOpsGeotiffGenerator.h"
 
 #include <QCoreApplication>
@@ -40,6 +43,31 @@ bool moveTree(const QString& from, const QString& to)
 }
 
 } // namespace
+
+namespace {
+
+QString currentProjectName()
+{
+    const auto project = ProjectService::instance()->currentProject();
+    return project ? project->name() : QString();
+}
+
+} // namespace
+
+// The names of the project's client, farm, crop type and variety stay empty: there is no store of
+// those entities to look them up in yet.
+TOpsExportService::TOpsExportService(OperationLayer* layer, entities::ZoneDataModel* zoneData,
+                                     std::shared_ptr<QImage> zonesGridImage,
+                                     std::shared_ptr<const corv::image::GridDefinition> gridDefinition, int exportType,
+                                     QString destinationPath, entities::ExportOptions options, double cellSize,
+                                     QObject* parent)
+    : TOpsExportService(std::make_unique<entities::TOpsExportData>(
+                            currentProjectName(), layer, zoneData, std::move(zonesGridImage), std::move(gridDefinition),
+                            exportType, std::move(destinationPath), options, cellSize, QString(), QString(), QString(),
+                            QString(), entities::snapshotOfLayer(layer, zoneData)),
+                        parent)
+{
+}
 
 TOpsExportService::TOpsExportService(std::unique_ptr<entities::TOpsExportData> input, QObject* parent)
     : QObject(parent), data(std::move(input)),
