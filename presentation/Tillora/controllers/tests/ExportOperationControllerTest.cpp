@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -122,4 +124,24 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_EQ(controller.lastExportSummary().format, ExportFormat::SHAPEFILE);
     EXPECT_TRUE(QFile::exists(destination.path() + "/Export project/Rx/South_Rx.shp"));
+}
+
+// The export panel creates the controller from QML with its required back end.
+TEST(ExportOperationController, CreatedFromQmlWithItsBackEnd)
+{
+    QQmlEngine engine;
+    QQmlComponent required(&engine);
+    required.setData("import QtQml\nimport com.kwarel.Tellan\nExportOperationController {}", QUrl("qrc:/export.qml"));
+    std::unique_ptr<QObject> refused(required.create());
+    EXPECT_EQ(refused, nullptr) << "the back end is required";
+
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\n"
+                      "ExportOperationController { backend: null; exportTarget: TOpsEnums.ExportTarget.HARDI }",
+                      QUrl("qrc:/export.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("exportTarget").toInt(), static_cast<int>(ExportTarget::HARDI));
+    EXPECT_TRUE(object->property("isExportButtonVisible").toBool());
+    EXPECT_DOUBLE_EQ(object->property("xagAreaLimit").toDouble(), 330000.0);
 }
