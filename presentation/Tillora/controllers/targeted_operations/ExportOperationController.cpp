@@ -7,6 +7,7 @@
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
+#include "export/utils/ExportHelpers.h"
 #include "kwimage/GridSetupHandler.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
@@ -395,37 +396,32 @@ std::unique_ptr<tops::services::TOpsExportService> ExportOperationController::ma
         m_cellSize);
 }
 
-void ExportOperationController::runShapefileOptionCheck()
+void ExportOperationController::runProbe(bool applies, ProbeQueue& queue, bool& flag,
+                                         void (ExportOperationController::*signal)())
 {
-    const auto in = inputs();
-    if (!ProjectService::instance()->currentProject() || !m_backend || !m_layersToExportModel ||
-        !rules::shapefileOptionCheckApplies(in)) {
-        setFlag(m_shapefileExportDisabled, false, &ExportOperationController::shapefileExportDisabledChanged);
+    if (!ProjectService::instance()->currentProject() || !m_backend || !m_layersToExportModel || !applies) {
+        setFlag(flag, false, signal);
         return;
     }
-    m_exportOptionCheckQueue->enqueue(Probe(makeService()));
+    queue.enqueue(Probe(makeService()));
+}
+
+void ExportOperationController::runShapefileOptionCheck()
+{
+    runProbe(rules::shapefileOptionCheckApplies(inputs()), *m_exportOptionCheckQueue, m_shapefileExportDisabled,
+             &ExportOperationController::shapefileExportDisabledChanged);
 }
 
 void ExportOperationController::runAppliedAreaCheck()
 {
-    const auto in = inputs();
-    if (!ProjectService::instance()->currentProject() || !m_backend || !m_layersToExportModel ||
-        !rules::appliedAreaCheckApplies(in)) {
-        setFlag(m_appliedAreaEmpty, false, &ExportOperationController::isAppliedAreaEmptyChanged);
-        return;
-    }
-    m_appliedAreaCheckQueue->enqueue(Probe(makeService()));
+    runProbe(rules::appliedAreaCheckApplies(inputs()), *m_appliedAreaCheckQueue, m_appliedAreaEmpty,
+             &ExportOperationController::isAppliedAreaEmptyChanged);
 }
 
 void ExportOperationController::runPointLimitCheck()
 {
-    const auto in = inputs();
-    if (!ProjectService::instance()->currentProject() || !m_backend || !m_layersToExportModel ||
-        !rules::pointLimitCheckApplies(in)) {
-        setFlag(m_numberOfPointsExceeded, false, &ExportOperationController::numberOfPointsExceededChanged);
-        return;
-    }
-    m_pointLimitCheckQueue->enqueue(Probe(makeService()));
+    runProbe(rules::pointLimitCheckApplies(inputs()), *m_pointLimitCheckQueue, m_numberOfPointsExceeded,
+             &ExportOperationController::numberOfPointsExceededChanged);
 }
 
 void ExportOperationController::runBoundaryCheck()
@@ -559,28 +555,13 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
 {
     m_exportSummary.result = report.result();
     m_analyticsEventGenerator = std::make_unique<tops::services::MixpanelEventGenerator>(m_backend, m_exportSummary);
-    switch (report.result()) {
-    case application::Result::SUCCESS:
+    if (report.result() == application::Result::SUCCESS) {
         if (m_backend)
             m_backend->cancelEditing();
         qInfo().noquote() << "ExportOperationController: Export operation finished successfully";
-        fileService::openUrlInFileBrowser(m_exportUrl);
-        if (const auto project = ProjectService::instance()->currentProject())
-            project->goToNextProjectState();
-        break;
-    case application::Result::FAILED:
-        if (report.messages.empty())
-            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
-        else
-            for (const QString& message : report.messages)
-                NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                                  notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
-        break;
-    case application::Result::INCOMPLETE:
-        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
-        break;
-    case application::Result::CANCELLED: break;
     }
+    // Opens the folder and moves the project on, or shows the failure.
+    exportHelpers::finishExportWorkflow(report, m_exportUrl.toLocalFile());
 }
 
 } // namespace tellan::controllers

@@ -186,6 +186,9 @@ private:
     int currentExportType() const;
     // A service over the current settings, as the export would make it.
     std::unique_ptr<tops::services::TOpsExportService> makeService() const;
+    using ProbeQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<Probe, bool>;
+    // Queues a probe of the current settings, or clears the check's flag when it does not apply.
+    void runProbe(bool applies, ProbeQueue& queue, bool& flag, void (ExportOperationController::*signal)());
     void runShapefileOptionCheck();
     void runAppliedAreaCheck();
     void runPointLimitCheck();
@@ -193,7 +196,6 @@ private:
     double recomputeBoundariesArea();
     void setFlag(bool& flag, bool value, void (ExportOperationController::*signal)());
 
-    using ProbeQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<Probe, bool>;
     std::unique_ptr<ProbeQueue> m_exportOptionCheckQueue;
     std::unique_ptr<ProbeQueue> m_appliedAreaCheckQueue;
     std::unique_ptr<ProbeQueue> m_pointLimitCheckQueue;

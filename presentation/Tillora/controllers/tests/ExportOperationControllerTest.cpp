@@ -1,6 +1,7 @@
 #include "ExportOperationController.h"
 
 #include "core/BusyStateController.h"
+#include "core/FileService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "targeted_operations/entities/OperationLayer.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -112,6 +114,11 @@ TEST(ExportOperationController, SelectedLayerGivesTheZoneTableAndTheRateLimits)
 TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroRateOption)
 {
     OpenProject open(QStringLiteral("South"));
+    QList<QUrl> opened;
+    fileService::setUrlOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
     ExportOperationController controller;
     controller.setExportTarget(ExportTarget::JOHNDEERE);
     QTemporaryDir destination;
@@ -124,6 +131,10 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_EQ(controller.lastExportSummary().format, ExportFormat::SHAPEFILE);
     EXPECT_TRUE(QFile::exists(destination.path() + "/Export project/Rx/South_Rx.shp"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path()));
+    EXPECT_EQ(controller.lastExportSummary().result, application::Result::SUCCESS);
+    fileService::setUrlOpener({});
 }
 
 // The export panel creates the controller from QML with its required back end.
