@@ -65,6 +65,19 @@ bool isZero(double value)
     return std::abs(value) <= std::numeric_limits<double>::min();
 }
 
+// Annotations are drawn as annotations, other items (boundaries, obstacles) as outlines.
+void setItems(MapRenderer::Settings& settings, const QList<LayerItem*>& items)
+{
+    settings.annotations.clear();
+    for (LayerItem* item : items) {
+        if (auto* annotation = qobject_cast<AnnotationItem*>(item)) {
+            settings.annotations.append(annotation);
+        } else if (item && item->geometry()) {
+            settings.boundaries.append(item->geometry());
+        }
+    }
+}
+
 } // namespace
 
 bool AbstractAnnotationsPdfPages::addPages(PdfReportDocument& document, MapRenderer& renderer,
@@ -95,7 +108,7 @@ bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfRepor
     const QSize renderSize = halvedRenderSize(section->imageSize(), settings.resolutionScale);
     settings.size = renderSize;
     settings.layer = qobject_cast<AbstractLayerWithImage*>(source);
-    settings.annotations = data->items;
+    setItems(settings, data->items);
     settings.geoRectangle = data->extent;
     settings.showBasemap = data->includeBasemap;
     settings.fitToAnnotations = data->fitViewToOverlays;
@@ -116,7 +129,7 @@ bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfRepor
     return true;
 }
 
-QGeoRectangle AbstractAnnotationsPdfPages::closeUpRectangle(const AnnotationItem* item, const AnnotationsBaseData& data,
+QGeoRectangle AbstractAnnotationsPdfPages::closeUpRectangle(const LayerItem* item, const AnnotationsBaseData& data,
                                                             const QSize& size)
 {
     const GeometryItem* geometry = item ? item->geometry() : nullptr;
@@ -173,9 +186,10 @@ QGeoRectangle AbstractAnnotationsPdfPages::closeUpRectangle(const AnnotationItem
     return view;
 }
 
-QString AbstractAnnotationsPdfPages::statisticsText(AnnotationItem* item) const
+QString AbstractAnnotationsPdfPages::statisticsText(LayerItem* layerItem) const
 {
     auto* image = qobject_cast<ImageLayer*>(layer);
+    auto* item = qobject_cast<AnnotationItem*>(layerItem);
     if (!image || !item) {
         return {};
     }
@@ -231,7 +245,7 @@ QString AbstractAnnotationsPdfPages::statisticsText(AnnotationItem* item) const
     return text;
 }
 
-QString AbstractAnnotationsPdfPages::caption(AnnotationItem* item) const
+QString AbstractAnnotationsPdfPages::caption(LayerItem* item) const
 {
     QString text;
     const QString name = item->displayName();
@@ -248,8 +262,9 @@ QString AbstractAnnotationsPdfPages::caption(AnnotationItem* item) const
         }
     }
     text += statisticsText(item);
-    if (!item->description().isEmpty()) {
-        text += QStringLiteral("\n\n") + item->description();
+    const auto* annotation = qobject_cast<const AnnotationItem*>(item);
+    if (annotation && !annotation->description().isEmpty()) {
+        text += QStringLiteral("\n\n") + annotation->description();
     }
     return text;
 }
@@ -297,7 +312,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
         return false;
     }
     CORV_LOG(corv::log::Notice) << "Export: Start export annotations: " << layerId(source);
-    const QList<AnnotationItem*> items = data->items;
+    const QList<LayerItem*> items = data->items;
     if (items.isEmpty()) {
         return true;
     }
@@ -312,18 +327,20 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
 
     QList<ImageWithCaption> entries;
     bool previousHadAttachments = false;
-    for (AnnotationItem* item : items) {
+    for (LayerItem* item : items) {
         if (cancelled()) {
             return true;
         }
-        const int attachments = item->numberOfAttachments();
+        auto* annotation = qobject_cast<AnnotationItem*>(item);
+        const int attachments = annotation ? annotation->numberOfAttachments() : 0;
         if ((!entries.isEmpty() && attachments > 0) || (attachments == 0 && previousHadAttachments)) {
             entries.append(ImageWithCaption{});
         }
         MapRenderer::Settings view = settings;
         view.size = renderSize;
         view.geoRectangle = closeUpRectangle(item, *data, renderSize);
-        view.annotations = {item};
+        view.boundaries.clear();
+        setItems(view, {item});
         QImage map = renderer.render(view, weight / static_cast<float>(items.size()), [] { return cancelled(); });
         if (map.isNull()) {
             CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as failed to render to image for annotation "
@@ -332,7 +349,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
         }
         entries.append(ImageWithCaption{map, TextTableItem{caption(item), Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap}});
         for (int i = 0; i < attachments; ++i) {
-            AttachmentModel* model = item->attachmentModel();
+            AttachmentModel* model = annotation->attachmentModel();
             const QString path = QUrl::fromUserInput(model->filePath(i)).toLocalFile();
             QImageReader reader(path);
             reader.setAutoTransform(true);
@@ -344,7 +361,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
                                  QCoreApplication::translate("exportLayersPdf", "Attachment to %1").arg(item->displayName());
             entries.append(ImageWithCaption{picture, TextTableItem{text, Qt::AlignHCenter | Qt::AlignTop, Qt::TextWordWrap}});
         }
-        previousHadAttachments = item->numberOfAttachments() > 0;
+        previousHadAttachments = annotation && annotation->numberOfAttachments() > 0;
     }
     while (!entries.isEmpty()) {
         auto section = QSharedPointer<corv::reporting::ReportAnnotationsSection>::create(

@@ -10,6 +10,7 @@
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "utils/Log.h"
 
@@ -30,16 +31,16 @@ QString tr(const char* text)
     return QCoreApplication::translate("TOpsAnnotationsPdfPages", text);
 }
 
-QList<AnnotationItem*> itemsOfType(AnnotationModel* model, geometry::VisualGeometryType type)
+QList<LayerItem*> itemsOfType(LayerItemsModel* model, geometry::VisualGeometryType type)
 {
-    QList<AnnotationItem*> items;
+    QList<LayerItem*> items;
     for (int row = 0; row < model->rowCount(); ++row) {
-        AnnotationItem* item = model->itemAt(row);
+        LayerItem* item = model->LayerItemsModel::itemAt(row);
         if (item && item->geometry() && item->geometry()->visualType() == type) {
             items.append(item);
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const AnnotationItem* a, const AnnotationItem* b) {
+    std::stable_sort(items.begin(), items.end(), [](const LayerItem* a, const LayerItem* b) {
         return helpers::naturalLessThan(a->displayName(), b->displayName());
     });
     return items;
@@ -47,7 +48,7 @@ QList<AnnotationItem*> itemsOfType(AnnotationModel* model, geometry::VisualGeome
 
 } // namespace
 
-QString TOpsBoundariesObstaclesPdfPages::statisticsText(AnnotationItem* /*item*/) const
+QString TOpsBoundariesObstaclesPdfPages::statisticsText(LayerItem* /*item*/) const
 {
     return {};
 }
@@ -60,7 +61,7 @@ std::shared_ptr<AnnotationsBaseData> TOpsBoundariesObstaclesPdfPages::createData
     data->includeBasemap = filter.includeBasemap;
     data->title = data->layerName;
     if (auto* model = layer ? qobject_cast<AnnotationModel*>(layer->layerItemsModel()) : nullptr) {
-        const QList<AnnotationItem*> boundaries = itemsOfType(model, geometry::VisualGeometryType::BOUNDARY_TOPS);
+        const QList<LayerItem*> boundaries = itemsOfType(model, geometry::VisualGeometryType::BOUNDARY_TOPS);
         data->items = boundaries + itemsOfType(model, geometry::VisualGeometryType::OBSTACLE_TOPS);
         data->subtitle = QCoreApplication::translate("TOpsAnnotationsPdfPages", "with %n boundary(s)", nullptr,
                                                      static_cast<int>(boundaries.size()));
@@ -77,7 +78,7 @@ std::shared_ptr<AnnotationsBaseData> TOpsBoundariesObstaclesPdfPages::createData
     return data;
 }
 
-QList<QVariant> TOpsBoundariesObstaclesPdfPages::tableRow(AnnotationItem* item)
+QList<QVariant> TOpsBoundariesObstaclesPdfPages::tableRow(LayerItem* item)
 {
     ReportTablePrinter::registerCellTypes();
     const QString name = cutToLength(item->displayName().simplified(), 12, false);

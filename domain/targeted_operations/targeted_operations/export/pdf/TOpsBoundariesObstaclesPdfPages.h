@@ -12,13 +12,13 @@ class TOpsBoundariesObstaclesPdfPages : public AbstractAnnotationsPdfPages {
 public:
     using AbstractAnnotationsPdfPages::AbstractAnnotationsPdfPages;
 
-    QString statisticsText(AnnotationItem* item) const override;
+    QString statisticsText(LayerItem* item) const override;
     void pageHook(PdfReportDocument& document, std::shared_ptr<AnnotationsBaseData> data) override;
     std::shared_ptr<AnnotationsBaseData> createData(const AnnotationFilter& filter) override;
     void setExtent(const QGeoRectangle& value) { extent = value; }
 
     // The three cells of one item's row.
-    static QList<QVariant> tableRow(AnnotationItem* item);
+    static QList<QVariant> tableRow(LayerItem* item);
 
 private:
     QGeoRectangle extent;
