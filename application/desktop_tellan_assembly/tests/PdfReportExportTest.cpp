@@ -11,6 +11,9 @@
 #include "targeted_operations/services/ZoneGridFile.h"
 #include "kwimage/GridDefinition.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "PdfTools.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
@@ -599,6 +602,25 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
         }
     }
     ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(operation)));
+    // A field boundary inside the grid and an obstacle.
+    if (!operation->annotationModel()) {
+        operation->layerItemsController()->createEmptyModel();
+    }
+    auto* items = qobject_cast<LayerItemsModel*>(operation->annotationModel());
+    ASSERT_NE(items, nullptr);
+    const QGeoCoordinate centre = TOpsMapRenderer(MapRenderer(nullptr), operation).operationExtent().center();
+    const auto addShape = [&](const QString& name, geometry::VisualGeometryType type, double radius) {
+        auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+        shape->setGeoPolygonsSilently({QGeoPolygon({centre.atDistanceAndAzimuth(radius, 315), centre.atDistanceAndAzimuth(radius, 45),
+                                                    centre.atDistanceAndAzimuth(radius, 135), centre.atDistanceAndAzimuth(radius, 225)})});
+        shape->setVisualType(type);
+        auto* item = new LayerItem;
+        item->setGeometry(shape);
+        item->setDisplayName(name);
+        items->addItem(item);
+    };
+    addShape(QStringLiteral("Field edge"), geometry::VisualGeometryType::BOUNDARY_TOPS, 15);
+    addShape(QStringLiteral("Pond"), geometry::VisualGeometryType::OBSTACLE_TOPS, 3);
     fixture->project->addLayer(operation);
 
     auto pdf = controller(application::exports::PaperSize::A4);
@@ -606,14 +628,21 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
     ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
     const auto info = pdftest::info(file);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->pages, 4); // summary, surface model, orthophoto, the operation
+    // Summary, surface model, orthophoto, the operation, its boundaries map and table, one page
+    // of close-ups.
+    EXPECT_EQ(info->pages, 7);
     const QString summary = pdftest::text(file, 1);
-    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Spray plan.*\\s4\\s*\\n")))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Spray plan.*\\s4-7\\s*\\n")))) << summary.toStdString();
+    const QString rest = pdftest::text(file, 5) + pdftest::text(file, 6) + pdftest::text(file, 7);
+    for (const char* text : {"Boundaries and obstacles", "with 1 boundary(s)", "Field edge", "Pond", "Boundary", "Obstacle"}) {
+        EXPECT_TRUE(rest.contains(QString::fromLatin1(text))) << text << "\n" << rest.toStdString();
+    }
     QString page;
     for (int p = 2; p <= info->pages; ++p) {
-        if (pdftest::text(file, p).contains(QStringLiteral("Spray plan"))) {
-            page = pdftest::text(file, p);
-            pdftest::renderPage(file, p, 50, artefact(QStringLiteral("operation-%1.png").arg(p)));
+        const QString text = pdftest::text(file, p);
+        pdftest::renderPage(file, p, 50, artefact(QStringLiteral("operation-%1.png").arg(p)));
+        if (page.isEmpty() && text.contains(QStringLiteral("Spray plan"))) {
+            page = text;
         }
     }
     ASSERT_FALSE(page.isEmpty());

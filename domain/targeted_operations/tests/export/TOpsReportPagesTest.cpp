@@ -21,6 +21,14 @@ namespace {
 
 class TOpsReportPages : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        // An earlier test may leave TMPDIR set to an empty text; the temporary folders need a real one.
+        const QString folder = qEnvironmentVariable("TMPDIR");
+        if (qEnvironmentVariableIsSet("TMPDIR") && (folder.isEmpty() || !QDir(folder).exists())) {
+            qunsetenv("TMPDIR");
+        }
+    }
     void SetUp() override { tillora::testing::guiApplication(); }
     ProjectsLocation location;
     MapService service;
