@@ -45,21 +45,6 @@ std::string layerId(const AbstractLayer* layer)
     return layer ? layer->idString().toStdString() : std::string();
 }
 
-QSize halvedRenderSize(const QSize& imageSize, double scale)
-{
-    const auto half = [scale](int value) {
-        return static_cast<int>(std::lround(std::lround(value * scale) / 2.0));
-    };
-    return {half(imageSize.width()), half(imageSize.height())};
-}
-
-QImage placeholder(const QSize& size)
-{
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    return image;
-}
-
 bool isZero(double value)
 {
     return std::abs(value) <= std::numeric_limits<double>::min();
@@ -105,7 +90,7 @@ bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfRepor
         document.pageSettingsPointer(), data->title, data->subtitle, QString(), data->statisticsTable);
     section->computeImageSize(document);
     MapRenderer::Settings settings = pdf::reportMapSettings();
-    const QSize renderSize = halvedRenderSize(section->imageSize(), settings.resolutionScale);
+    const QSize renderSize = pdf::reportRenderSize(section->imageSize(), settings.resolutionScale);
     settings.size = renderSize;
     settings.layer = qobject_cast<AbstractLayerWithImage*>(source);
     setItems(settings, data->items);
@@ -119,7 +104,7 @@ bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfRepor
     QImage map = renderer.render(settings, weight / 2, [] { return cancelled(); });
     if (map.isNull()) {
         CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as map failed to render to image";
-        map = placeholder(renderSize);
+        map = pdf::mapPlaceholder(renderSize);
     }
     section->setImage(map);
     document.addSection(section, QString());
@@ -323,7 +308,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
     settings.layer = qobject_cast<AbstractLayerWithImage*>(source);
     corv::reporting::ReportAnnotationsSection probe(document.pageSettingsPointer(), data->layerName, data->sectionName);
     probe.computeImageSize(document);
-    const QSize renderSize = halvedRenderSize(probe.imageSize(), settings.resolutionScale);
+    const QSize renderSize = pdf::reportRenderSize(probe.imageSize(), settings.resolutionScale);
 
     QList<ImageWithCaption> entries;
     bool previousHadAttachments = false;
@@ -345,7 +330,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
         if (map.isNull()) {
             CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as failed to render to image for annotation "
                                        << item->displayName().toStdString();
-            map = placeholder(renderSize);
+            map = pdf::mapPlaceholder(renderSize);
         }
         entries.append(ImageWithCaption{map, TextTableItem{caption(item), Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap}});
         for (int i = 0; i < attachments; ++i) {

@@ -232,9 +232,7 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
                                                            table, extras);
     page->computeImageSize(document);
     MapRenderer::Settings settings = pdf::reportMapSettings();
-    const double scale = settings.resolutionScale;
-    const auto half = [scale](int value) { return int(std::lround(std::lround(value * scale) / 2.0)); };
-    const QSize renderSize(half(page->imageSize().width()), half(page->imageSize().height()));
+    const QSize renderSize = pdf::reportRenderSize(page->imageSize(), settings.resolutionScale);
     QGeoRectangle rectangle = operationRenderer->operationExtent();
     if (!rectangle.isValid() || rectangle.isEmpty()) {
         rectangle = operation->bounds();
@@ -251,8 +249,7 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
                                            [] { return ProgressService::instance()->isCancelled(); });
     if (map.isNull()) {
         CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as map failed to render to image";
-        map = QImage(renderSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        map.fill(Qt::gray);
+        map = pdf::mapPlaceholder(renderSize);
     }
     page->setImage(map);
     document.addSection(page, operation->idString());
