@@ -667,3 +667,43 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
     }
     EXPECT_TRUE(page.contains(QStringLiteral("Applied area")));
 }
+
+namespace {
+
+// A controller whose report generator cannot be made.
+class NoGeneratorController : public exportUI::controllers::AbstractPdfController {
+protected:
+    bool createReportGenerator() override { return false; }
+};
+
+} // namespace
+
+TEST_F(PdfReportExport, ExportWithoutGeneratorEndsAsFailedAndCanRunAgain)
+{
+    NoGeneratorController pdf;
+    pdf.setLayerSelector(new commonUI::utils::LayerSelector(&pdf));
+    QSignalSpy finished(&pdf, &exportUI::controllers::AbstractPdfController::exportFinished);
+    QSignalSpy completed(ProgressService::instance(), &ProgressService::requestCompleteProgress);
+    const QString file = QString::fromStdString((out.path() / "none.pdf").string());
+    pdf.doExport(QUrl::fromLocalFile(file));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().first().value<Result>(), Result::FAILED);
+    EXPECT_EQ(completed.count(), 1); // the progress does not stay open
+    EXPECT_FALSE(pdf.exportRunning());
+    EXPECT_FALSE(QFile::exists(file));
+    pdf.doExport(QUrl::fromLocalFile(file));
+    EXPECT_EQ(finished.count(), 2);
+}
+
+TEST_F(PdfReportExport, EmptyLayerListSucceedsWithoutPages)
+{
+    PdfReportGenerator generator(fixture->project->mapService());
+    const QString file = QString::fromStdString((out.path() / "empty.pdf").string());
+    const ExportResult result = generator.generate({}, QPageSize(QPageSize::Letter), file, nullptr);
+    EXPECT_EQ(result.result, Result::SUCCESS);
+    EXPECT_EQ(result.pageCount, 0);
+    EXPECT_EQ(result.files, QList<QString>{file});
+    // The largest orthomosaic of the project is the reference layer.
+    EXPECT_TRUE(generator.selectReferenceLayer({dsm}));
+    EXPECT_EQ(generator.selectedReferenceLayer(), fixture->layer);
+}
