@@ -582,12 +582,12 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         EXPECT_TRUE(finished.takeFirst().first().toBool());
         const std::string text = tillora::testing::readFile((out + "/trimble/Farm/Field DSM.txt").toStdString());
         EXPECT_EQ(text.rfind("0001\t", 0), 0u);
+        // Cancelled as soon as the conversion has started (right after the items were saved).
         controller->doExport(QUrl::fromLocalFile(out + "/trimble-cancelled"));
-        emit ProgressService::instance()->progressCancelled();
-        QTest::qWait(500);
-        if (controller->converter() && controller->converter()->isRunning())
-            emit ProgressService::instance()->progressCancelled();
-        finished.wait(5000);
+        QObject::connect(controller->workflow(), &Workflow::uiProcessFinished, controller,
+                         [] { emit ProgressService::instance()->progressCancelled(); });
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_FALSE(finished.takeFirst().first().toBool());
         EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));
     }
 }

@@ -144,7 +144,6 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
         return;
     }
     CORV_LOG(corv::log::Debug) << "CSV: Selected csv decimal point separator: [" << decimalSeparator.toStdString() << "]";
-    const bool folderExisted = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size() > 0;
     QList<QPointer<ImageLayer>> layers;
     for (AbstractLayer* layer : selector->checkedLayers(false))
         if (auto* image = exportHelpers::toImageLayer(layer)) {
@@ -159,11 +158,12 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
     format.imperial = LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
 
     exportFolder = folder;
+    writtenFiles = std::make_shared<QStringList>();
     exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
     connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &CsvController::onExportFinished);
-    exportWorkflow->addTask({1.0f, true, true}, [layers, format, folder, folderExisted](WorkflowTask& task) {
+    exportWorkflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles](WorkflowTask& task) {
         auto status = application::Result::SUCCESS;
-        QStringList written, layerTypes;
+        QStringList layerTypes;
         int annotationTotal = 0;
         const auto progress = task.progressCallback();
         const float share = layers.isEmpty() ? 1.0f : 1.0f / static_cast<float>(layers.size());
@@ -191,7 +191,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
                 status = application::Result::FAILED;
                 break;
             }
-            written << path;
+            *written << path;
             annotationTotal += model->rowCount();
             const QString key = application::exports::keyOf(layer->imageLayerType());
             if (!layerTypes.contains(key))
@@ -215,7 +215,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
         } else {
             const QString path = folder + QStringLiteral("/layer-statistics.csv");
             if (exportCsv::writeCsvFile(path, rows))
-                written << path;
+                *written << path;
             else {
                 status = application::Result::FAILED;
                 layerTypes.clear();
@@ -228,12 +228,6 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
              {MixpanelProperty::EXPORT_ANNOTATION_COUNT, annotationTotal},
              {MixpanelProperty::EXPORT_RESULT, application::exports::keyOf(status)}});
         MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
-        if (status == application::Result::CANCELLED) {
-            for (const QString& path : written)
-                fileService::deleteFile(path);
-            if (!folderExisted && QDir(folder).isEmpty())
-                QDir().rmdir(folder);
-        }
         return status == application::Result::SUCCESS;
     });
     exportWorkflow->start();
@@ -246,6 +240,12 @@ void CsvController::onExportFinished()
     const application::Result result = exportWorkflow->report().result();
     if (result == application::Result::CANCELLED) {
         CORV_LOG(corv::log::Notice) << "CSV: Export cancelled";
+        // Every file of this export goes, whole or partly written, then the folder when empty.
+        if (writtenFiles)
+            for (const QString& path : std::as_const(*writtenFiles))
+                fileService::deleteFile(path);
+        if (!exportFolder.isEmpty() && QDir(exportFolder).isEmpty())
+            QDir().rmdir(exportFolder);
         // The cancelled waits may have stopped the computations: ask for them again.
         if (selector)
             for (AbstractLayer* layer : selector->checkedLayers(false))

@@ -48,6 +48,8 @@ private:
     QPointer<commonUI::utils::LayerSelector> selector;
     std::unique_ptr<Workflow> exportWorkflow;
     QString exportFolder;
+    // The files the running or last export wrote; read on this thread after its end.
+    std::shared_ptr<QStringList> writtenFiles;
 };
 
 } // namespace exportUI::controllers
