@@ -66,7 +66,8 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
             std::lock_guard lock(m_mutex);
             m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Failed;
             if (!m_canceled)
-                qWarning().noquote() << serviceLog << "Calculation failed. Message was '" << error.what() << "'";
+                qWarning().noquote() << serviceLog
+                                     << QStringLiteral("Calculation failed. Message was '%1'").arg(QString::fromUtf8(error.what()));
         }
     }));
 }
