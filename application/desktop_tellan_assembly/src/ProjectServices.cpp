@@ -14,6 +14,7 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/indexes/IndexService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "plant_counting/PlantCountingService.h"
 #include "targeted_operations/services/OperationModule.h"
@@ -116,6 +117,7 @@ plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer
     plant_counting::PlantCountingService::ProjectAccess access;
     access.projectId = [project] { return project ? project->id() : QString(); };
     access.dataFolder = [] { return ApplicationPaths::projectsDataPath(); };
+    access.projectName = [project] { return project ? project->name() : QString(); };
     access.importAnnotation = [project](const QString& path) {
         if (!project || !project->annotationBackend())
             return -1;
@@ -161,8 +163,9 @@ basemap_layer::BasemapLayerService::ProjectAccess basemapAccess(QPointer<Project
 QStringList projectServiceNames()
 {
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
-            QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("toolbarController"),
-            QStringLiteral("geoCodingService"), QStringLiteral("tOperationService")};
+            QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("indexes"),
+            QStringLiteral("toolbarController"), QStringLiteral("geoCodingService"),
+            QStringLiteral("tOperationService")};
 }
 
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
@@ -185,6 +188,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 
     auto* plantCounting = new plant_counting::PlantCountingService(context.toolImageProvider, plantCountingAccess(weak));
+    plantCounting->setDuzuzUvoManager(context.duzuzUvoManager);
     QObject::connect(raw, &Project::projectStateChanged, plantCounting,
                      &plant_counting::PlantCountingService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));
@@ -196,6 +200,9 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant::fromValue<QObject*>(basemap));
 
     raw->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(raw)));
+
+    // The index screens; the service follows the project's workspace states itself.
+    raw->setCustomProperty(QStringLiteral("indexes"), QVariant::fromValue<QObject*>(new IndexService()));
 
     // The toolbar acts on the project open at the moment of a click.
     auto* toolbar = new controllers::ProjectToolbarController([] {

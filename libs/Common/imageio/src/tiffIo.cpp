@@ -9,6 +9,7 @@
 #include <cpl_error.h>
 #include <gdal.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -176,6 +177,16 @@ bool finishOverviews(const std::string& path, const ProgressCallback& progress, 
 
 bool upscaleTiff(const std::string& destination, const std::string& source, std::int64_t k)
 {
+    // Integer quotients of pixel indices are exact in double, so the fractional form serves.
+    return upscaleTiffByFactor(destination, source, static_cast<double>(k));
+}
+
+bool upscaleTiffByFactor(const std::string& destination, const std::string& source, double factor)
+{
+    if (!(factor > 0.0) || !std::isfinite(factor)) {
+        CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": factor " << factor;
+        return false;
+    }
     GeoTiffReader reader(source, false, true);
     TiffWriterOptions options;
     reader.metadata().copyTo(options, true);
@@ -185,27 +196,40 @@ bool upscaleTiff(const std::string& destination, const std::string& source, std:
         return false;
     }
     const auto& units = reader.geoImageTransformUnits();
-    const auto rows = static_cast<std::int64_t>(static_cast<double>(units.rows) * static_cast<double>(k));
-    const auto cols = static_cast<std::int64_t>(static_cast<double>(units.cols) * static_cast<double>(k));
+    const auto rows = static_cast<std::int64_t>(static_cast<double>(units.rows) * factor);
+    const auto cols = static_cast<std::int64_t>(static_cast<double>(units.cols) * factor);
+    if (rows <= 0 || cols <= 0) {
+        CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": empty result";
+        return false;
+    }
     auto geo = reader.readGeolocated();
     if (!geo || !geo->image() || geo->image()->pixelType() != image::Float32) {
         CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": wrong tiff data";
         return false;
     }
     const auto& in = image::imageCast<float>(*geo->image());
-    // One band of the stated size: the first source band repeated in k x k blocks.
+    // One band of the stated size: pixel (i, j) is source pixel (trunc(i / f), trunc(j / f)).
     std::vector<image::BandInfo> infos = reader.metadataBandInfos();
     infos.resize(1);
-    GeoTiffWriter writer(destination, units.crs(), geoimage::offsetAndScaleTransform(units.matrix(), 0, 0, 1.0 / k),
-                         rows, cols, infos, image::Float32, options);
+    GeoTiffWriter writer(destination, units.crs(),
+                         geoimage::offsetAndScaleTransform(units.matrix(), 0, 0, 1.0 / factor), rows, cols, infos,
+                         image::Float32, options);
     image::Image<float> out;
     out.resize(1, rows, cols, true);
     out.band(0).setInfo(infos[0]);
     const auto& src = in.band(0).pixels;
     auto& dst = out.band(0).pixels;
-    for (std::int64_t i = 0; i < rows; ++i)
+    const auto sourceIndex = [factor](std::int64_t i, std::int64_t limit) {
+        return std::min(static_cast<std::int64_t>(static_cast<double>(i) / factor), limit - 1);
+    };
+    std::vector<std::int64_t> sourceColumns(static_cast<std::size_t>(cols));
+    for (std::int64_t j = 0; j < cols; ++j)
+        sourceColumns[static_cast<std::size_t>(j)] = sourceIndex(j, units.cols);
+    for (std::int64_t i = 0; i < rows; ++i) {
+        const std::int64_t si = sourceIndex(i, units.rows);
         for (std::int64_t j = 0; j < cols; ++j)
-            dst(i, j) = src(i / k, j / k);
+            dst(i, j) = src(si, sourceColumns[static_cast<std::size_t>(j)]);
+    }
     if (!writer.write(out, 0, 0))
         return false;
     return writer.flush(true, true);

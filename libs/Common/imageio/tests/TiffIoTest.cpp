@@ -9,6 +9,7 @@
 #include <cpl_conv.h>
 #include <gdal.h>
 #include <gmock/gmock.h>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -222,6 +223,34 @@ TEST_F(TiffIoTest, UpscaleRepeatsPixelsAndWritesTheStatedSize)
     spec.gdalType = GDT_Byte;
     writeRaster(path("b.tif"), spec, imageio_test::gradient);
     EXPECT_FALSE(imageio::upscaleTiff(path("b_upscale.tif"), path("b.tif"), 2));
+}
+
+TEST_F(TiffIoTest, UpscaleByAFractionalFactorTruncatesSizesAndSourceIndices)
+{
+    RasterSpec spec;
+    spec.gdalType = GDT_Float32;
+    spec.rows = 5;
+    spec.cols = 7;
+    writeRaster(path("g.tif"), spec, [](int, int row, int col) { return row * 100.0 + col; });
+    ASSERT_TRUE(imageio::upscaleTiffByFactor(path("g_upscale.tif"), path("g.tif"), 1.5));
+    imageio::GeoTiffReader reader(path("g_upscale.tif"));
+    EXPECT_EQ(reader.height(), 7);  // trunc(5 * 1.5)
+    EXPECT_EQ(reader.width(), 10);  // trunc(7 * 1.5)
+    EXPECT_NEAR(reader.geoImageTransformUnits().matrix()(0, 0), 0.5 / 1.5, 1e-12);
+    const auto image = reader.read();
+    const auto& pixels = image::imageCast<float>(*image).band(0).pixels;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 10; ++j)
+            EXPECT_EQ(pixels(i, j), static_cast<float>(static_cast<int>(i / 1.5) * 100 + static_cast<int>(j / 1.5)))
+                << i << "," << j;
+    // The integer form gives the same as the fractional one with a whole factor.
+    ASSERT_TRUE(imageio::upscaleTiffByFactor(path("g3.tif"), path("g.tif"), 3.0));
+    ASSERT_TRUE(imageio::upscaleTiff(path("g3i.tif"), path("g.tif"), 3));
+    const auto a = imageio::GeoTiffReader(path("g3.tif")).read();
+    const auto b = imageio::GeoTiffReader(path("g3i.tif")).read();
+    EXPECT_EQ(image::imageCast<float>(*a).band(0).pixels, image::imageCast<float>(*b).band(0).pixels);
+    for (double bad : {0.0, -1.5, std::nan(""), 0.01})
+        EXPECT_FALSE(imageio::upscaleTiffByFactor(path("bad.tif"), path("g.tif"), bad)) << bad;
 }
 
 TEST_F(TiffIoTest, WholeImageReadsAndWrites)

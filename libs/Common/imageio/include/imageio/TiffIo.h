@@ -74,6 +74,14 @@ inline bool upscaleGeoTiff(const std::string& destination, const std::string& so
 {
     return upscaleTiff(destination, source, factor);
 }
+// The same for a fractional factor (a 1.5 m layer to 1 m pixels: 1.5): sizes multiplied and
+// truncated, pixel (i, j) from source pixel (trunc(i / f), trunc(j / f)). False for a factor
+// that is not positive and finite, an empty result or a layer not stored as 32-bit float.
+bool upscaleTiffByFactor(const std::string& destination, const std::string& source, double factor);
+inline bool upscaleGeoTiffByFactor(const std::string& destination, const std::string& source, double factor)
+{
+    return upscaleTiffByFactor(destination, source, factor);
+}
 // Whole-image reads and writes; exceptions are logged and answered with nothing or false.
 std::unique_ptr<image::ImageBase> readTiff(const std::string& path, bool verbose);
 bool writeGeoTiff(const image::ImageBase& image, const std::string& path, const std::string& crs,

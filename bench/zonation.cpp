@@ -1,0 +1,201 @@
+// Zonation beside its peers. Cell statistics of a TILLORA_BENCH_ZONATION_SIZE square float index
+// (8000 by default, 0.1 m pixels, 1 m cells) against GDAL's own block averaging (gdalwarp -r
+// average onto the 1 m grid, run as a process) and OpenCV's area resize of the same pixels in
+// memory; peak RSS is reported. A settings change (re-zone and render a 1000 x 1000 grid from the
+// cached cells) against a digitize of the same cell values in a flat array (std::upper_bound per
+// cell, what numpy.digitize does) with the same image built. numpy itself is not installed here.
+// Figures on a shared machine are rough.
+#include "zonation/ZonationComputation.h"
+#include "zonation/Zoning.h"
+
+#include "BenchMemory.h"
+#include "imageio/TiffReader.h"
+#include "kwimage/GridDefinition.h"
+
+#include <benchmark/benchmark.h>
+#include <cpl_conv.h>
+#include <gdal.h>
+#include <ogr_srs_api.h>
+#include <opencv2/imgproc.hpp>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+int side()
+{
+    const char* text = std::getenv("TILLORA_BENCH_ZONATION_SIZE");
+    return text ? std::max(256, std::atoi(text)) : 8000;
+}
+
+const std::filesystem::path& folder()
+{
+    static const std::filesystem::path path = [] {
+        auto p = std::filesystem::temp_directory_path() / ("zonation_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p);
+        return p;
+    }();
+    return path;
+}
+
+// A smooth index field with noise, written once as a float GeoTIFF of 0.1 m pixels (UTM 33N).
+const std::string& indexRaster()
+{
+    static const std::string path = [] {
+        GDALAllRegister();
+        const int n = side();
+        const std::string file = (folder() / "index.tif").string();
+        char** options = CSLSetNameValue(nullptr, "TILED", "YES");
+        GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), file.c_str(), n, n, 1, GDT_Float32, options);
+        CSLDestroy(options);
+        double geo[6] = {500000.0, 0.1, 0.0, 5000000.0, 0.0, -0.1};
+        GDALSetGeoTransform(ds, geo);
+        OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+        OSRImportFromEPSG(srs, 32633);
+        char* wkt = nullptr;
+        OSRExportToWkt(srs, &wkt);
+        GDALSetProjection(ds, wkt);
+        CPLFree(wkt);
+        OSRDestroySpatialReference(srs);
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> noise(-0.05f, 0.05f);
+        std::vector<float> row(static_cast<std::size_t>(n));
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x)
+                row[static_cast<std::size_t>(x)] =
+                    0.5f + 0.3f * std::sin(x * 0.002f) * std::cos(y * 0.003f) + noise(random);
+            GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, y, n, 1, row.data(), n, 1, GDT_Float32, 0, 0);
+        }
+        GDALClose(ds);
+        return file;
+    }();
+    return path;
+}
+
+void BM_ZonationCellStatistics(benchmark::State& state)
+{
+    const std::string& path = indexRaster();
+    corv::imageio::GeoTiffReader reader(path);
+    const corv::image::GridDefinition grid(reader.geoImageTransform(), 1.0);
+    ZonationSettings settings;
+    settings.valueMin = -1.0f;
+    settings.valueMax = 2.0f;
+    tillora::bench::resetPeakRss();
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        auto rates = corv::zonation::computeZonationRates(path, grid, settings, {});
+        cells = rates->cells.size();
+        benchmark::DoNotOptimize(rates);
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["peak_rss_MiB"] = tillora::bench::statusMiB("VmHWM:");
+}
+BENCHMARK(BM_ZonationCellStatistics)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_PeerGdalwarpAverage(benchmark::State& state)
+{
+    const std::string& path = indexRaster();
+    const std::string out = (folder() / "average.tif").string();
+    for (auto _ : state) {
+        const std::string command = "gdalwarp -q -overwrite -r average -tr 1 1 '" + path + "' '" + out + "'";
+        benchmark::DoNotOptimize(std::system(command.c_str()));
+    }
+}
+BENCHMARK(BM_PeerGdalwarpAverage)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_PeerOpenCvAreaResizeIncludingRead(benchmark::State& state)
+{
+    const std::string& path = indexRaster();
+    tillora::bench::resetPeakRss();
+    for (auto _ : state) {
+        GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+        const int n = GDALGetRasterXSize(ds);
+        cv::Mat pixels(n, n, CV_32F);
+        GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, 0, 0, n, n, pixels.data, n, n, GDT_Float32, 0, 0);
+        GDALClose(ds);
+        cv::Mat means;
+        cv::resize(pixels, means, cv::Size(n / 10, n / 10), 0, 0, cv::INTER_AREA);
+        benchmark::DoNotOptimize(means.data);
+    }
+    state.counters["peak_rss_MiB"] = tillora::bench::statusMiB("VmHWM:");
+}
+BENCHMARK(BM_PeerOpenCvAreaResizeIncludingRead)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 1000 x 1000 cached cells with values in [0, 1].
+const corv::zonation::ZonationRates& cachedCells()
+{
+    static const corv::zonation::ZonationRates rates = [] {
+        corv::zonation::ZonationRates r;
+        std::mt19937 random(3);
+        std::uniform_real_distribution<double> value(0.0, 1.0);
+        r.cells.reserve(1000000);
+        for (int row = 0; row < 1000; ++row)
+            for (int col = 0; col < 1000; ++col) {
+                const double v = value(random);
+                r.cells[{col, row}] = CellStats{v, v, v, 100};
+            }
+        return r;
+    }();
+    return rates;
+}
+
+void BM_SettingsChangeRezoneAndRender(benchmark::State& state)
+{
+    const auto& rates = cachedCells();
+    for (auto _ : state) {
+        ZonationSettings s;
+        s.valueMin = 0.0f;
+        s.valueMax = 1.0f;
+        s.histogramMinValue = 0.0f;
+        s.histogramMaxValue = 1.0f;
+        s.numberOfRates = 5;
+        s.computeHistogram = true;
+        const auto map = zonation::buildZoneMap(&rates, s, false);
+        const QImage image = zonation::renderZoneImage(map, 1000, false, 0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_SettingsChangeRezoneAndRender)->Unit(benchmark::kMillisecond);
+
+void BM_PeerDigitizeFlatArray(benchmark::State& state)
+{
+    std::vector<float> values(1000000);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> value(0.0f, 1.0f);
+    for (auto& v : values)
+        v = value(random);
+    const std::vector<float> bins{0.2f, 0.4f, 0.6f, 0.8f};
+    for (auto _ : state) {
+        QImage image(1000, 1000, QImage::Format_Grayscale8);
+        for (int row = 0; row < 1000; ++row) {
+            uchar* line = image.scanLine(row);
+            for (int col = 0; col < 1000; ++col) {
+                const float v = values[static_cast<std::size_t>(row) * 1000 + col];
+                line[col] = static_cast<uchar>(1 + (std::upper_bound(bins.begin(), bins.end(), v) - bins.begin()));
+            }
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PeerDigitizeFlatArray)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    indexRaster(); // written once before timing starts
+    cachedCells();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(folder());
+    return 0;
+}

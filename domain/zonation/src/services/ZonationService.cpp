@@ -1,0 +1,239 @@
+#include "zonation/ZonationService.h"
+
+#include "zonation/ZonationComputation.h"
+#include "zonation/Zoning.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "geometryio/TileTrimmer.h"
+#include "imageio/TiffIo.h"
+#include "imageio/TiffReader.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/GridDefinition.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutexLocker>
+#include <QUuid>
+
+#include <exception>
+#include <stdexcept>
+
+struct ZonationService::RunState {
+    std::atomic_bool trimmed{false};
+    std::atomic_bool computed{false};
+};
+
+ZonationService::ZonationService(std::shared_ptr<GeoTiffImage> image, GridPtr grid, SprayArea sprayArea,
+                                 const ZonationSettings& settings, QObject* parent)
+    : QObject(parent), m_image(std::move(image)), m_grid(std::move(grid)), m_sprayArea(std::move(sprayArea)),
+      m_settings(settings)
+{
+}
+
+ZonationService::~ZonationService()
+{
+    // The workflow's tasks use this service: it cancels and waits for them before anything goes.
+    m_workflow.reset();
+    if (m_calculating)
+        removeRunFiles();
+}
+
+bool ZonationService::hasStatistics() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_rates != nullptr;
+}
+
+ZonationService::GridPtr ZonationService::grid() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_grid;
+}
+
+std::shared_ptr<const corv::zonation::ZonationRates> ZonationService::rates() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_rates;
+}
+
+void ZonationService::calculateTopsZonation(ZoneImageSink sink, OnZoned onZoned, OnFailed onFailed)
+{
+    if (m_settings.valueMin == m_settings.valueMax) {
+        CORV_LOG(corv::log::Warning) << "ZonationService: No rates since the interval selection was 0";
+        return;
+    }
+    if (m_settings.numberOfRates == 0) {
+        CORV_LOG(corv::log::Warning) << "ZonationService: Number of rates cannot be 0";
+        return;
+    }
+    if (!m_image || !m_grid) {
+        CORV_LOG(corv::log::Warning) << "ZonationService: no index layer or grid to zone";
+        return;
+    }
+    // Per-run names: a newer service may start while an older one still cleans up.
+    const QString run = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString data = ApplicationPaths::projectsDataPath();
+    m_trimmedPath = data + QStringLiteral("temporary_trimmed_layer_") + run + QStringLiteral(".tif");
+    m_scaledPath = data + QStringLiteral("temporary_scaled_layer_") + run + QStringLiteral(".tif");
+    const double pixelSize = m_image->pixelSizeInMeters();
+    const bool upscale = pixelSize > 1.0;
+
+    WorkflowSettings workflowSettings;
+    workflowSettings.progressMessage = QCoreApplication::translate("ZonationService", "Preparing grid\u2026");
+    workflowSettings.cancelNotificationCode = 0;
+    workflowSettings.cancelable = false;
+    workflowSettings.cancelButtonText = QString();
+    workflowSettings.busyState = 2;
+    workflowSettings.progressMode = 0;
+    workflowSettings.weight = 1.0f;
+    m_workflow = std::make_unique<Workflow>(workflowSettings);
+    auto state = std::make_shared<RunState>();
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this,
+            [this, state, sink, onZoned, onFailed] { onCalculationFinished(state, sink, onZoned, onFailed); });
+
+    const std::string source = m_image->sourcePath().toStdString();
+    const std::string trimmed = m_trimmedPath.toStdString();
+    const std::string scaled = m_scaledPath.toStdString();
+    const SprayArea area = m_sprayArea;
+    const ZonationSettings settings = m_settings;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_rates.reset();
+    }
+    m_calculating = true;
+
+    auto trim = m_workflow->addTask({0.5f, true, true}, [=](WorkflowTask& task) {
+        try {
+            std::string input = source;
+            if (upscale && corv::imageio::upscaleGeoTiffByFactor(scaled, source, pixelSize))
+                input = scaled;
+            const bool ok = corv::geometryio::trimGeoTiff(trimmed, input, area, task.progressCallback(), false);
+            state->trimmed = ok;
+            return ok;
+        } catch (const std::exception& error) {
+            CORV_LOG(corv::log::Error) << "ZonationService: "
+                                       << "Trim Layers: Failed to trim layers because: " << error.what();
+            return false;
+        }
+    });
+    // A failed computation does not stop the clean-up; the result handler reports it.
+    auto compute = trim->then({0.4f, false, true}, [this, state, trimmed, upscale, settings](WorkflowTask& task) {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_rates = std::make_shared<corv::zonation::ZonationRates>();
+        }
+        try {
+            GridPtr grid = this->grid();
+            if (upscale) {
+                corv::imageio::GeoTiffReader reader(trimmed);
+                auto rebuilt = std::make_shared<corv::image::GridDefinition>(reader.geoImageTransform(),
+                                                                             grid->cellSize());
+                rebuilt->setRotationInRad(grid->rotationInRad());
+                rebuilt->setXOffsetInMeters(grid->xOffsetInMeters());
+                rebuilt->setYOffsetInMeters(grid->yOffsetInMeters());
+                rebuilt->moveToThread(this->thread());
+                grid = rebuilt;
+                QMutexLocker lock(&m_mutex);
+                m_grid = grid;
+            }
+            auto rates = corv::zonation::computeZonationRates(trimmed, *grid, settings, task.progressCallback());
+            if (!rates)
+                throw std::runtime_error("the computation gave no cell statistics");
+            QMutexLocker lock(&m_mutex);
+            m_rates = std::move(rates);
+            state->computed = true;
+            return true;
+        } catch (const std::exception& error) {
+            CORV_LOG(corv::log::Error) << "ZonationService: "
+                                       << "Zonation computation failed. Message was '" << error.what() << "'";
+            return false;
+        }
+    });
+    compute->then({0.1f, true, true}, [this](WorkflowTask&) {
+        removeRunFiles();
+        return true;
+    });
+    m_workflow->start();
+}
+
+void ZonationService::removeRunFiles() const
+{
+    for (const QString& path : {m_scaledPath, m_trimmedPath}) {
+        if (path.isEmpty() || !QFile::exists(path))
+            continue;
+        if (!fileService::deleteFile(path))
+            CORV_LOG(corv::log::Warning) << "ZonationService: could not delete the temporary file "
+                                         << path.toStdString();
+    }
+}
+
+void ZonationService::onCalculationFinished(const std::shared_ptr<RunState>& state, const ZoneImageSink& sink,
+                                            const OnZoned& onZoned, const OnFailed& onFailed)
+{
+    m_calculating = false;
+    // Files a failed trim or an interrupted run left behind.
+    removeRunFiles();
+    emit calculationFinished();
+    if (m_workflow && m_workflow->report().canceled > 0)
+        return;
+    if (!state->trimmed || !state->computed) {
+        NotificationData notification;
+        if (!state->trimmed) {
+            notification = NotificationService::composeNotification(notification::Type::ERROR,
+                                                                    notification::Code::TRIM_LAYER_NO_INTERSECT, 0);
+        } else {
+            notification.type = notification::Type::ERROR;
+            notification.title = tr("Zonation failed");
+            notification.message = tr("The index values of the grid cells could not be computed.");
+        }
+        notification.options = notification::OK;
+        notification.optionCallbacks.clear();
+        notification.optionCallbacks.insert(notification::OK, [onFailed] {
+            if (onFailed)
+                onFailed();
+        });
+        NotificationService::publish(notification);
+        return;
+    }
+    PreviewSettings preview;
+    preview.cellsOnly = true;
+    updateTopsZonation(m_settings, preview, sink, onZoned);
+}
+
+void ZonationService::updateTopsZonation(const ZonationSettings& settings, const PreviewSettings& preview,
+                                         ZoneImageSink sink, OnZoned onZoned)
+{
+    if (m_calculating) {
+        CORV_LOG(corv::log::Warning) << "ZonationService: update ignored while the cell statistics are computed";
+        return;
+    }
+    const auto rates = this->rates();
+    const GridPtr grid = this->grid();
+    if (!rates || !grid) {
+        CORV_LOG(corv::log::Warning) << "ZonationService: update ignored before the cell statistics exist";
+        return;
+    }
+    if (&settings != &m_settings)
+        m_settings = settings;
+    if (!preview.keepZoneMap)
+        m_zoneMap = zonation::buildZoneMap(rates.get(), m_settings, preview.cellsOnly);
+    const QImage image =
+        zonation::renderZoneImage(m_zoneMap, grid->numberOfCells(), preview.cellsOnly, m_settings.mergeCells);
+    const bool report = !m_settings.ranges.empty() || preview.cellsOnly;
+    // The operation runs later on the zone grid's queue: it gets copies, never this service.
+    const Histogram histogram = m_settings.histogram;
+    const std::vector<double> ranges = m_settings.ranges;
+    const bool afterApply = preview.notifyAfterApply;
+    if (sink)
+        sink([image, afterApply, report, onZoned, histogram, ranges](QImage& target) {
+            target = image;
+            if (afterApply && report && onZoned)
+                onZoned(histogram, ranges);
+        });
+    if (!afterApply && report && onZoned)
+        onZoned(histogram, ranges);
+}

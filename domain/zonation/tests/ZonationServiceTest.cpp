@@ -1,0 +1,273 @@
+#include "zonation/ZonationService.h"
+
+#include "zonation/ZonationComputation.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/NotificationService.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/GridDefinition.h"
+#include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gdal.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+using corv::coordinates::LatLng;
+
+namespace {
+
+class ZonationServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tillora::testing::guiApplication();
+        GDALAllRegister();
+        ASSERT_TRUE(dir.isValid());
+        ApplicationSettings::instance()->setProjectsLocation(dir.path() + "/projects");
+        data = ApplicationPaths::projectsDataPath();
+        QDir().mkpath(data);
+    }
+
+    // A square spray area from pixel (row0, col0) to (row1, col1) of the image.
+    static ZonationService::SprayArea area(const GeoTiffImage& image, double row0, double col0, double row1,
+                                           double col1)
+    {
+        const auto& t = image.geoImageTransform();
+        corv::geometry::Geometry<LatLng> polygon;
+        polygon.kind = corv::geometry::POLYGON;
+        corv::geometry::GeometryPart<LatLng> part;
+        part.outer = {t.pixelToLatLng(row0, col0), t.pixelToLatLng(row0, col1), t.pixelToLatLng(row1, col1),
+                      t.pixelToLatLng(row1, col0), t.pixelToLatLng(row0, col0)};
+        polygon.parts.push_back(part);
+        return ZonationService::SprayArea{polygon};
+    }
+
+    static ZonationSettings settings(float low, float high, std::uint32_t zones)
+    {
+        ZonationSettings s;
+        s.valueMin = low;
+        s.valueMax = high;
+        s.histogramMinValue = low;
+        s.histogramMaxValue = high;
+        s.numberOfRates = zones;
+        s.histogram.min = std::numeric_limits<double>::max();
+        s.histogram.max = -std::numeric_limits<double>::max();
+        return s;
+    }
+
+    // Runs the calculation to its end; the zone image of the first preview lands in `image`.
+    bool calculate(ZonationService& service, QImage& image, int& zoned, int& failed)
+    {
+        QSignalSpy finished(&service, &ZonationService::calculationFinished);
+        service.calculateTopsZonation([&image](const ZonationService::ZoneImageOperation& op) { op(image); },
+                                      [&zoned](const auto&, const auto&) { ++zoned; }, [&failed] { ++failed; });
+        if (!service.isCalculating())
+            return false;
+        return finished.wait(120000);
+    }
+
+    QTemporaryDir dir;
+    QString data;
+};
+
+} // namespace
+
+TEST_F(ZonationServiceTest, EmptyRangeOrNoZonesOnlyWarns)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    auto image = std::make_shared<GeoTiffImage>();
+    ASSERT_TRUE(image->open(QString::fromStdString(dsm.string())));
+    auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
+    for (const auto& s : {settings(331.0f, 331.0f, 3), settings(330.0f, 332.0f, 0),
+                          settings(std::nanf(""), std::nanf(""), 0)}) {
+        ZonationService service(image, grid, area(*image, 100, 100, 500, 400), s);
+        QImage out;
+        int zoned = 0, failed = 0;
+        EXPECT_FALSE(calculate(service, out, zoned, failed));
+        EXPECT_FALSE(service.hasStatistics());
+        EXPECT_EQ(zoned + failed, 0);
+        EXPECT_TRUE(out.isNull());
+    }
+    // An update before any statistics does nothing.
+    ZonationService service(image, grid, area(*image, 100, 100, 500, 400), settings(330.0f, 332.0f, 3));
+    bool called = false;
+    service.updateTopsZonation(service.settings(), {}, [&](const auto&) { called = true; },
+                               [&](const auto&, const auto&) { called = true; });
+    EXPECT_FALSE(called);
+}
+
+TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    auto image = std::make_shared<GeoTiffImage>();
+    ASSERT_TRUE(image->open(QString::fromStdString(dsm.string())));
+    auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
+    const int n = grid->numberOfCells();
+    // A boundary drawn inside the field: about 9 m by 31 m.
+    ZonationService service(image, grid, area(*image, 600, 150, 1600, 450), settings(330.77f, 331.5f, 4));
+    QImage zones;
+    int zoned = 0, failed = 0;
+    ASSERT_TRUE(calculate(service, zones, zoned, failed));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(zoned, 1);
+    EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
+    EXPECT_FALSE(QFile::exists(service.scaledFilePath()));
+    EXPECT_TRUE(service.trimmedFilePath().startsWith(data + "temporary_trimmed_layer_"));
+    EXPECT_EQ(service.grid(), grid); // 3 cm pixels: no upscaling
+    ASSERT_EQ(zones.size(), QSize(n, n));
+    const auto rates = service.rates();
+    ASSERT_TRUE(rates);
+    ASSERT_GT(rates->cells.size(), 200u);
+    EXPECT_LT(rates->cells.size(), 400u);
+    // Cells-only preview: 251 on every counted cell, 0 elsewhere.
+    int marked = 0;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const int v = zones.constScanLine(r)[c];
+            EXPECT_TRUE(v == 0 || v == 251);
+            if (v == 251) {
+                ++marked;
+                EXPECT_TRUE(rates->cells.count({c, r}));
+            }
+        }
+    EXPECT_EQ(marked, static_cast<int>(rates->cells.size()));
+
+    // Quantiles: zone sizes ceil(k / n) in value order and the boundaries from a sort of the cells.
+    std::vector<double> values;
+    for (const auto& [cell, s] : rates->cells)
+        values.push_back(s.mean);
+    std::sort(values.begin(), values.end());
+    ZonationSettings quantiles = service.settings();
+    quantiles.binGenerationMode = zonation::BinGenerationMode::QUANTILE;
+    quantiles.computeHistogram = true;
+    quantiles.ranges.clear();
+    std::vector<double> reported;
+    service.updateTopsZonation(quantiles, {}, [&](const auto& op) { op(zones); },
+                               [&](const auto&, const std::vector<double>& r) { reported = r; });
+    const std::size_t k = values.size(), per = (k + 3) / 4;
+    std::map<int, std::size_t> sizes;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (const int v = zones.constScanLine(r)[c]; v != 0)
+                ++sizes[v];
+    for (int zone = 1; zone <= 4; ++zone)
+        EXPECT_EQ(sizes[zone], std::min(per, k - per * static_cast<std::size_t>(zone - 1))) << zone;
+    ASSERT_EQ(reported.size(), 5u);
+    EXPECT_DOUBLE_EQ(reported[0], 330.77f);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(reported[static_cast<std::size_t>(i)], values[per * static_cast<std::size_t>(i)]);
+    EXPECT_DOUBLE_EQ(reported[4], 331.5f);
+    std::uint64_t counted = 0;
+    for (auto b : service.settings().histogram.buckets)
+        counted += b;
+    EXPECT_EQ(counted, k);
+
+    // Equal intervals: the boundaries are an even spacing of the zoned range, notified after the
+    // image operation ran; a smoothing-only change keeps the zones found.
+    ZonationSettings linear = quantiles;
+    linear.binGenerationMode = zonation::BinGenerationMode::LINEAR;
+    linear.ranges.clear();
+    PreviewSettings after;
+    after.notifyAfterApply = true;
+    bool imageFirst = false;
+    service.updateTopsZonation(linear, after,
+                               [&](const auto& op) {
+                                   imageFirst = reported.empty();
+                                   op(zones);
+                               },
+                               [&](const auto&, const std::vector<double>& r) { reported = r; });
+    EXPECT_FALSE(imageFirst);
+    ASSERT_EQ(reported.size(), 5u);
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_NEAR(reported[static_cast<std::size_t>(i)], 330.77 + i * (331.5 - 330.77) / 4, 1e-4); // float bounds
+    const auto zonesFound = service.zoneMap();
+    ZonationSettings smoother = service.settings();
+    smoother.mergeCells = 2;
+    PreviewSettings keep;
+    keep.keepZoneMap = true;
+    QImage smoothed;
+    service.updateTopsZonation(smoother, keep, [&](const auto& op) { op(smoothed); }, {});
+    EXPECT_EQ(service.zoneMap(), zonesFound);
+    EXPECT_EQ(smoothed.size(), zones.size());
+}
+
+TEST_F(ZonationServiceTest, SprayAreaOutsideTheLayerFailsWithTheTrimNotification)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    auto image = std::make_shared<GeoTiffImage>();
+    ASSERT_TRUE(image->open(QString::fromStdString(dsm.string())));
+    auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
+    ZonationService service(image, grid, area(*image, -5000, -5000, -4000, -4000), settings(330.77f, 331.5f, 3));
+    std::optional<NotificationData> shown;
+    QObject context;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &context,
+                     [&](const NotificationDataPtr& n) {
+                         if (n)
+                             shown = *n;
+                     });
+    QImage out;
+    int zoned = 0, failed = 0;
+    ASSERT_TRUE(calculate(service, out, zoned, failed));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->code, notification::Code::TRIM_LAYER_NO_INTERSECT);
+    EXPECT_EQ(shown->type, notification::Type::ERROR);
+    EXPECT_EQ(failed, 0);
+    ASSERT_TRUE(shown->optionCallbacks.contains(notification::OK));
+    shown->optionCallbacks.value(notification::OK)();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(zoned, 0);
+    EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
+    EXPECT_TRUE(out.isNull());
+}
+
+TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndTheGridRebuiltOverTheTrimmedFile)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    // A 1.5 m copy of the surface model made by GDAL itself.
+    const QString coarse = dir.path() + "/dsm_1_5m.tif";
+    if (!tillora::testing::hasCommand("gdal_translate"))
+        GTEST_SKIP() << "gdal_translate is not available";
+    ASSERT_TRUE(tillora::testing::runCommandChecked("gdal_translate -q -tr 1.5 1.5 -r average '" + dsm.string() +
+                                                    "' '" + coarse.toStdString() + "'"));
+    auto image = std::make_shared<GeoTiffImage>();
+    ASSERT_TRUE(image->open(coarse));
+    ASSERT_NEAR(image->pixelSizeInMeters(), 1.5, 1e-6);
+    auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
+    grid->setRotationInRad(0.1);
+    ZonationService service(image, grid, area(*image, 2, 2, image->height() - 2.0, image->width() - 2.0),
+                            settings(330.77f, 331.5f, 3));
+    QImage zones;
+    int zoned = 0, failed = 0;
+    ASSERT_TRUE(calculate(service, zones, zoned, failed));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(zoned, 1);
+    const auto rebuilt = service.grid();
+    ASSERT_NE(rebuilt, grid);
+    EXPECT_DOUBLE_EQ(rebuilt->cellSize(), 1.0);
+    EXPECT_DOUBLE_EQ(rebuilt->rotationInRad(), 0.1);
+    EXPECT_EQ(rebuilt->thread(), service.thread());
+    EXPECT_FALSE(QFile::exists(service.scaledFilePath()));
+    EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
+    // 1 m cells over 1 m pixels: every cell holds about one pixel, all within the counted range.
+    const auto rates = service.rates();
+    ASSERT_TRUE(rates);
+    ASSERT_GT(rates->cells.size(), 100u);
+    for (const auto& [cell, s] : rates->cells) {
+        EXPECT_LE(s.count, 4);
+        EXPECT_GE(s.min, 330.77f);
+        EXPECT_LE(s.max, 331.5f);
+    }
+    EXPECT_EQ(zones.width(), rebuilt->numberOfCells());
+}
