@@ -1,5 +1,7 @@
 #pragma once
 
+#include "targeted_operations/TOpsCommon.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,23 +10,7 @@
 // service, the export page, every writer and the John Deere upload.
 namespace tops::common {
 
-enum class ExportFormat : int { SHAPEFILE = 0, GEOTIFF = 1, KML = 2, JSON = 3, ISOXML = 4 };
-
-enum class ExportTarget : int {
-    DJI_T_SERIES = 0,
-    TOPXGUN = 1,
-    TALOS = 2,
-    GENERIC = 3,
-    HARDI = 4,
-    XAG = 5,
-    AMAZONE = 6,
-    AGRIFAC = 7,
-    HYLIO = 8,
-    HORSCH = 9,
-    EAVISION = 10,
-    ABZ_INNOVATION = 11,
-    JOHNDEERE = 12,
-};
+// ExportFormat and ExportTarget: the shared enumerations of targeted operations.
 
 // Stored as a plain int in the export input and the paths record.
 enum ExportType : int {
