@@ -1,17 +1,31 @@
 // Zone grid work beside its peers on the same grid: the fill tool against OpenCV's floodFill,
 // the expansion against cv::dilate, the denoise against cv::medianBlur, the zone grid PNG save
-// and load against gdal_translate -of PNG, and the zone cell count against a byte histogram.
+// and load against gdal_translate -of PNG, and the zone cell count against a byte histogram; the
+// fill, a brush cell and undo also through the zone grid image manager (queued to published).
 // The grid has TILLORA_BENCH_GRID_SIZE cells a side (10240 by default). Figures on a shared
 // machine are rough.
+#include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/helpers/MatConversions.h"
 #include "targeted_operations/helpers/ZoneGridOperations.h"
+#include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/ZoneGridFile.h"
+#include "targeted_operations/services/ZonesGridImageHistory.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QThread>
+
+#include <ogr_spatialref.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +65,7 @@ const QImage& zoneGrid()
 
 cv::Mat matOf(QImage& image)
 {
-    return cv::Mat(image.height(), image.width(), CV_8UC1, image.bits(), static_cast<std::size_t>(image.bytesPerLine()));
+    return utils::imageAsMat(image);
 }
 
 const std::string& folder()
@@ -194,14 +208,128 @@ void BM_GdalTranslatePng(benchmark::State& state)
 }
 BENCHMARK(BM_GdalTranslatePng)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The zone grid image manager of an operation layer whose grid has the benchmark's side: a square
+// raster of 1 m pixels whose diagonal gives that many 1 m cells.
+struct ManagedGrid {
+    ManagedGrid()
+    {
+        ApplicationSettings::instance()->setProjectsLocation(QString::fromStdString(folder()) + "/projects");
+        QDir().mkpath(ApplicationPaths::projectsDataPath());
+        OGRSpatialReference utm;
+        utm.importFromEPSG(32632);
+        char* wkt = nullptr;
+        utm.exportToWkt(&wkt);
+        int pixels = static_cast<int>(side() / 1.41421356);
+        while (corv::image::GridDefinition::cellCount(pixels, pixels, 1.0, 1.0) > side())
+            --pixels;
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
+        record.setImageType(static_cast<int>(application::ImageLayerType::EMPTY));
+        auto& info = record.targetedOperationsSettings().geoImageInfo();
+        info.setWkt(QString::fromUtf8(wkt));
+        info.setRows(pixels);
+        info.setCols(pixels);
+        info.setTransform({1, 0, 0, 0, -1, 0, 500000, 6000000, 1});
+        CPLFree(wkt);
+        layer = std::make_unique<OperationLayer>(record, nullptr);
+        grid = std::make_shared<corv::image::GridDefinition>(layer->geoImageTransform(), 1.0);
+        const QImage& source = zoneGrid();
+        if (source.width() == grid->numberOfCells())
+            tops::services::zonegridfile::save(source, zoneGridFilePath(layer.get()));
+        layer->record().targetedOperationsSettings().setZonesGridFileName(zoneGridFileName(layer->id()));
+        manager = std::make_unique<tops::services::ZonesGridImageManager>(
+            nullptr, layer.get(), grid, tops::services::ShaderTextureImageProvider::mainOrDetachedProvider());
+        manager->updateZoneImageSource();
+        manager->waitForIdle();
+    }
+    std::unique_ptr<OperationLayer> layer;
+    std::shared_ptr<const corv::image::GridDefinition> grid;
+    std::unique_ptr<tops::services::ZonesGridImageManager> manager;
+};
+
+ManagedGrid& managedGrid()
+{
+    static ManagedGrid grid;
+    return grid;
+}
+
+// From handing the fill to the manager until its result is the published image.
+void BM_ManagerFillQueuedToPublished(benchmark::State& state)
+{
+    auto& managed = managedGrid();
+    std::uint8_t value = 6;
+    for (auto _ : state) {
+        value = value == 6 ? 5 : 6; // fill back and forth over the same region
+        managed.manager->apply([value](QImage& image) { tops::helpers::fill(image, {0, 0}, value); },
+                               tops::services::ZonesGridImageManager::OperationOnly);
+        while (managed.manager->isApplying())
+            QThread::usleep(50);
+    }
+    managed.manager->waitForIdle();
+}
+BENCHMARK(BM_ManagerFillQueuedToPublished)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One brush stroke cell through the manager (the copy of the grid dominates).
+void BM_ManagerBrushLatency(benchmark::State& state)
+{
+    auto& managed = managedGrid();
+    int x = 0;
+    for (auto _ : state) {
+        x = (x + 7) % side();
+        managed.manager->apply([x](QImage& image) { tops::helpers::brush(image, {x, side() / 2}, 3, 5); },
+                               tops::services::ZonesGridImageManager::OperationOnly);
+        while (managed.manager->isApplying())
+            QThread::usleep(50);
+    }
+    managed.manager->waitForIdle();
+}
+BENCHMARK(BM_ManagerBrushLatency)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Undo: from the call until the previous state is the published image.
+void BM_UndoLatency(benchmark::State& state)
+{
+    auto& managed = managedGrid();
+    auto* history = managed.manager->history();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Changes until at least two recorded steps exist (the first change may replace the
+        // loaded image while that one still waits for its debounce).
+        std::uint8_t value = 3;
+        do {
+            value = value == 3 ? 4 : 3;
+            managed.manager->apply([value](QImage& image) { image.scanLine(1)[1] = value; },
+                                   tops::services::ZonesGridImageManager::OperationOnly);
+            managed.manager->waitForIdle();
+            do {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                history->waitForIdle();
+            } while (history->hasPendingStep());
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
+            history->waitForIdle();
+        } while (history->numberOfOperations() < 2 || history->hasPendingStep());
+        state.ResumeTiming();
+        if (!history->undo())
+            state.SkipWithError("undo refused");
+        while (managed.manager->isApplying())
+            QThread::usleep(50);
+    }
+    managed.manager->waitForIdle();
+}
+BENCHMARK(BM_UndoLatency)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(20);
     benchmark::Initialize(&argc, argv);
     zoneGrid(); // made once before timing starts
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ApplicationSettings::instance()->setProjectsLocation({});
     std::filesystem::remove_all(folder());
     return 0;
 }

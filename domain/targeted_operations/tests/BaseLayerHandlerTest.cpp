@@ -38,13 +38,9 @@ protected:
         const QString data = ApplicationPaths::projectsDataPath();
         ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm0->string()), data + "base0.tif"));
         ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm1->string()), data + "base1.tif"));
-        storage = new json_storage::JsonStorage(0);
-        ASSERT_TRUE(storage->open(QString::fromStdString(location.dir.path().string()) + "/db/"));
-        StorageProvider::setStorage(storage);
-        ProjectService::instance()->setCurrentProject(
-            Project::createEmptyProject(QUuid::createUuid(), QStringLiteral("Field"), {}));
-        project = ProjectService::instance()->currentProject();
-        project->finishLoading(application::ProjectState::DEFAULT);
+        open = std::make_unique<OpenProject>(location);
+        storage = open->storage;
+        project = open->project;
 
         dsmLayer = LayerService::instance().createDsmLayer(QStringLiteral("Surface"), project->imageManager(), {}, {}, {});
         ASSERT_EQ(LayerService::instance().loadLayerImage(dsmLayer, data + "base0.tif", project->imageManager()),
@@ -66,8 +62,7 @@ protected:
     void TearDown() override
     {
         project.reset();
-        ProjectService::instance()->setCurrentProject(nullptr);
-        StorageProvider::setStorage(nullptr);
+        open.reset();
     }
 
     QString ownImagePath() const
@@ -77,6 +72,7 @@ protected:
     }
 
     ProjectsLocation location;
+    std::unique_ptr<OpenProject> open;
     json_storage::JsonStorage* storage = nullptr;
     std::shared_ptr<Project> project;
     ImageLayer* dsmLayer = nullptr;

@@ -5,6 +5,10 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/StorageProvider.h"
+#include "json_storage/JsonStorage.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GridDefinition.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
@@ -125,6 +129,28 @@ public:
     }
     ~ProjectsLocation() { ApplicationSettings::instance()->setProjectsLocation({}); }
     tillora::testing::TempDir dir;
+};
+
+// Storage below the projects location and an empty open project, the current one; both go with it.
+class OpenProject {
+public:
+    explicit OpenProject(const ProjectsLocation& location, const QUuid& id = QUuid::createUuid())
+    {
+        storage = new json_storage::JsonStorage(0);
+        EXPECT_TRUE(storage->open(QString::fromStdString(location.dir.path().string()) + "/db/"));
+        StorageProvider::setStorage(storage);
+        ProjectService::instance()->setCurrentProject(Project::createEmptyProject(id, QStringLiteral("Field"), {}));
+        project = ProjectService::instance()->currentProject();
+        project->finishLoading(application::ProjectState::DEFAULT);
+    }
+    ~OpenProject()
+    {
+        project.reset();
+        ProjectService::instance()->setCurrentProject(nullptr);
+        StorageProvider::setStorage(nullptr);
+    }
+    json_storage::JsonStorage* storage = nullptr;
+    std::shared_ptr<Project> project;
 };
 
 // Adds an item with that geometry to the layer's annotation model (made when missing).

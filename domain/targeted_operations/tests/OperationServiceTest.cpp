@@ -30,23 +30,6 @@ namespace {
 // An open project (the current one) with storage, and operation layers added to it.
 class OperationServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        storage = new json_storage::JsonStorage(0);
-        ASSERT_TRUE(storage->open(QString::fromStdString(location.dir.path().string()) + "/db/"));
-        StorageProvider::setStorage(storage);
-        ProjectService::instance()->setCurrentProject(
-            Project::createEmptyProject(QUuid::createUuid(), QStringLiteral("Field"), {}));
-        project = ProjectService::instance()->currentProject();
-        project->finishLoading(application::ProjectState::DEFAULT);
-    }
-    void TearDown() override
-    {
-        project.reset();
-        ProjectService::instance()->setCurrentProject(nullptr);
-        StorageProvider::setStorage(nullptr);
-    }
-
     OperationLayer* addOperationLayer(const std::function<void(data::storage::Layer&)>& change = {})
     {
         auto record = operationRecord(200);
@@ -58,9 +41,9 @@ protected:
     }
 
     ProjectsLocation location;
-    json_storage::JsonStorage* storage = nullptr;
+    OpenProject open{location};
+    std::shared_ptr<Project>& project = open.project;
     tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_image_provider")};
-    std::shared_ptr<Project> project;
 };
 
 TEST_F(OperationServiceTest, BackEndBuildsItsPartsForTheStoredGrid)

@@ -66,7 +66,8 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
             std::lock_guard lock(m_mutex);
             m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Failed;
             if (!m_canceled)
-                qWarning().noquote() << serviceLog << "Calculation failed. Message was '" << error.what() << "'";
+                qWarning().noquote() << serviceLog
+                                     << QStringLiteral("Calculation failed. Message was '%1'").arg(QString::fromUtf8(error.what()));
         }
     }));
 }
@@ -145,6 +146,18 @@ bool ZonesStatisticsCalculator::hasStatistics() const
     return type == application::ImageLayerType::INDEX || type == application::ImageLayerType::DSM;
 }
 
+bool ZonesStatisticsCalculator::canRun()
+{
+    if (!m_layer || !m_zoneImage || !m_grid || !m_service)
+        return false;
+    if (hasStatistics())
+        return true;
+    // Layers without one value per pixel (orthomosaics, no base) have no means.
+    if (m_layer->zoneDataModel())
+        m_layer->zoneDataModel()->clearMeanIndices();
+    return false;
+}
+
 void ZonesStatisticsCalculator::onZoneImageChanged()
 {
     // Queued from the manager's thread: the image taken here is the newest published one.
@@ -171,13 +184,8 @@ std::pair<float, float> ZonesStatisticsCalculator::valueRange() const
 
 void ZonesStatisticsCalculator::asyncUpdate()
 {
-    if (!m_layer || !m_zoneImage || !m_grid || !m_service)
+    if (!canRun())
         return;
-    if (!hasStatistics()) {
-        if (m_layer->zoneDataModel())
-            m_layer->zoneDataModel()->clearMeanIndices();
-        return;
-    }
     if (m_service->isRunning()) {
         m_restartPending = true;
         m_service->cancel();
@@ -232,13 +240,8 @@ void ZonesStatisticsCalculator::applyMeans()
 
 void ZonesStatisticsCalculator::calculateSynchronously(const std::function<void(float)>& progress)
 {
-    if (!m_layer || !m_zoneImage || !m_grid || !m_service)
+    if (!canRun())
         return;
-    if (!hasStatistics()) {
-        if (m_layer->zoneDataModel())
-            m_layer->zoneDataModel()->clearMeanIndices();
-        return;
-    }
     const auto image = m_layer->geoTiffImage();
     if (image && m_layer->colorMapData()) {
         if (m_service->isRunning())

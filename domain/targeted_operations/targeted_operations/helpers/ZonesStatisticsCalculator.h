@@ -94,6 +94,8 @@ private:
     void onReady();
     void startRun();
     bool hasStatistics() const;
+    // Whether a run can start; clears the means of a layer without values.
+    bool canRun();
     void applyMeans();
     std::pair<float, float> valueRange() const;
 

@@ -146,7 +146,7 @@ bool ZonesGridImageHistory::undo()
     if (stepDropped)
         emit numberOfOperationsChanged();
     m_manager->apply(
-        [target](QImage& image) { image = target ? target->copy() : QImage(); },
+        [target](QImage& image) { image = target ? *target : QImage(); },
         ZonesGridImageManager::OperationOnly);
     return true;
 }

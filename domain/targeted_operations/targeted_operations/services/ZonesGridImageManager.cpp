@@ -206,13 +206,15 @@ void ZonesGridImageManager::apply(Operation operation, ZonesGridOperationFilters
 
 bool ZonesGridImageManager::processOperation(const Operation& operation)
 {
+    // A shared copy: the first write of the operation detaches it, so the published image is never
+    // changed, and operations that replace the image (undo, cancel) copy nothing.
     QImage work;
     {
         QMutexLocker locker(&m_mutex);
         if (m_editableMode && m_backupImage)
-            work = m_backupImage->copy();
+            work = *m_backupImage;
         else if (m_currentImage)
-            work = m_currentImage->copy();
+            work = *m_currentImage;
     }
     if (operation)
         operation(work);
@@ -378,7 +380,7 @@ void ZonesGridImageManager::startEditing()
     emit editableModeChanged();
     {
         QMutexLocker locker(&m_mutex);
-        m_backupImage = m_currentImage ? std::make_shared<QImage>(m_currentImage->copy()) : std::make_shared<QImage>();
+        m_backupImage = std::make_shared<QImage>(m_currentImage ? *m_currentImage : QImage());
     }
     apply(Operation{}, OperationOnly);
 }
@@ -408,7 +410,7 @@ void ZonesGridImageManager::cancelEditing()
         [this](QImage& image) {
             {
                 QMutexLocker locker(&m_mutex);
-                image = m_backupImage ? m_backupImage->copy() : QImage();
+                image = m_backupImage ? *m_backupImage : QImage();
             }
             m_editableMode = false;
             emit editableModeChanged();
