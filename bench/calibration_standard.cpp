@@ -76,25 +76,7 @@ void BM_StandardStrategyBrighton(benchmark::State& state) {
 BENCHMARK(BM_StandardStrategyBrighton)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 void BM_ColmapMapperBrighton(benchmark::State& state) {
-  Block* block = sharedBlock();
-  const auto folder = tillora::testing::sharedData("brighton_beach");
-  if (!block || !folder || !tillora::testing::hasCommand("colmap")) {
-    state.SkipWithError("brighton_beach or colmap is not present");
-    return;
-  }
-  const fs::path work = fs::temp_directory_path() / "tillora_standard_colmap_bench";
-  for (auto _ : state) {
-    const auto result = runColmap(*folder, block->files, block->features, block->pairs, work);
-    if (!result) {
-      state.SkipWithError("colmap failed");
-      break;
-    }
-    state.SetIterationTime(result->mapperSeconds);
-    state.counters["registered"] = result->registered;
-    state.counters["mean_error_px"] = result->meanError;
-    state.counters["peak_rss_MiB"] = result->mapperPeakMiB;
-  }
-  fs::remove_all(work);
+  tillora::bench::runColmapMapperBenchmark(state, "tillora_standard_colmap_bench");
 }
 BENCHMARK(BM_ColmapMapperBrighton)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 

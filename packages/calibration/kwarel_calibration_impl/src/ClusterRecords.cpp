@@ -189,11 +189,18 @@ bool areGeolocationsWithin(std::size_t a, std::size_t b, double distance, const 
   return (images[a].geolocation - images[b].geolocation).norm() < distance;
 }
 
-std::vector<std::string> listClusterRecords(const std::string& folder) {
+std::vector<std::string> listClusterRecords(const std::string& folder, bool recursive) {
   std::vector<std::string> out;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (it->path().extension() == kClusterRecordExtension) out.push_back(it->path().string());
+  const auto take = [&out](const std::filesystem::directory_entry& entry) {
+    if (entry.path().extension() == kClusterRecordExtension) out.push_back(entry.path().string());
+  };
+  if (recursive) {
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+      take(*it);
+  } else {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) take(*it);
+  }
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_processing/MatcherSelection.h"
 #include "kwarel_calibration_types/Triangulation2d.h"
 
@@ -43,7 +44,7 @@ std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std
   return points;
 }
 
-ReMatchProcessing::ReMatchProcessing(const CameraImageVector& cameras, const PointTrackVector& tracks,
+ReMatchProcessing::ReMatchProcessing(const CameraImageVector& cameras, PointTrackVector& tracks,
                                      Settings settings, Resources resources, std::function<bool()> cancel,
                                      std::function<void(int)> progress, const LoggerCallbacks& loggers)
     : cameras_(cameras), tracks_(tracks), settings_(settings), resources_(resources), cancel_(std::move(cancel)),
@@ -180,6 +181,20 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
     pairs.push_back(imagePairOfKey(key, n));
     matches.push_back(std::move(list));
   }
+  return true;
+}
+
+bool ReMatchProcessing::rematchCalibratedCameras(const FeatureSet& features) {
+  loggers_.log(20, "Rematch all calibrated cameras");
+  std::vector<std::vector<DescriptorMatch>> matches;
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  if (!newMatches(features, matches, pairs)) return false;
+  if (cancel_ && cancel_()) throw AbortProcessing();
+  std::vector<MatchPair> imagePairs;
+  imagePairs.reserve(pairs.size());
+  for (const auto& [a, b] : pairs) imagePairs.emplace_back(static_cast<uint32_t>(a), static_cast<uint32_t>(b));
+  addTracksWithError(cameras_, imagePairs, matches, features.keypoints(), features.depths(),
+                     settings_.robustRematch ? 20.0 : 2.5, tracks_, loggers_);
   return true;
 }
 

@@ -288,3 +288,17 @@ TEST(ClusterRecords, CameraBlocksFromTracksAndControlPoints) {
   EXPECT_FALSE(areGeolocationsWithin(0, 2, 5.0, images));
   EXPECT_FALSE(areGeolocationsWithin(0, 3, 1e9, images));  // image 3 has no geolocation
 }
+
+TEST(ClusterRecords, ListingTakesOnlyRecords) {
+  const fs::path folder = scratch("x").parent_path() / "listing";
+  fs::create_directories(folder / "block");
+  for (const fs::path& p : {folder / "a_000.kwdrec", folder / "a_000.kwdrec.tmp1-0", folder / "notes.txt",
+                            folder / "block" / "b_001.kwdrec"})
+    std::ofstream(p) << "x";
+  EXPECT_EQ(listClusterRecords(folder.string()), std::vector<std::string>{(folder / "a_000.kwdrec").string()});
+  auto all = listClusterRecords(folder.string(), true);
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(all, (std::vector<std::string>{(folder / "a_000.kwdrec").string(), (folder / "block" / "b_001.kwdrec").string()}));
+  EXPECT_TRUE(listClusterRecords((folder / "missing").string()).empty());
+  fs::remove_all(folder.parent_path());
+}

@@ -5,6 +5,7 @@
 
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/TrackExtension.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -40,9 +41,10 @@ Scene makeScene(std::size_t pointCount) {
       if (!projectIfVisible(*scene.block.cameras[i].camera, X, pixel) || pixel.x() < 0 || pixel.y() < 0 ||
           pixel.x() >= synthetic::kWidth || pixel.y() >= synthetic::kHeight)
         continue;
+      PointTrackObservation o;
+      o.featureId = static_cast<int32_t>(scene.features.keypoints()[i].size());
       scene.features.keypoints()[i].push_back({static_cast<float>(pixel.x()), static_cast<float>(pixel.y()), 2.0f});
       scene.pointOf[i].push_back(p);
-      PointTrackObservation o;
       o.imageIndex = static_cast<int32_t>(i);
       o.pixel = pixel;
       track.observations.push_back(o);
@@ -175,4 +177,68 @@ TEST(GuidedMatching, CancelEndsWithAbortProcessing) {
   ReMatchProcessing processing(scene.block.cameras, scene.tracks, {}, {2, false}, [] { return true; }, {}, logger);
   ReMatchProcessing::NearTrackTable table;
   EXPECT_THROW(processing.computeMatchesNearTrack(scene.features, table), AbortProcessing);
+}
+
+TEST(GuidedMatching, RematchingAddsTheUntrackedPointsAsTracks) {
+  Scene scene = makeScene(400);
+  const std::size_t before = scene.tracks.size();
+  LoggerCallbacks logger;
+  std::vector<std::string> info;
+  logger.info = [&info](const std::string& t) { info.push_back(t); };
+  ReMatchProcessing processing(scene.block.cameras, scene.tracks, {}, {2, false}, [] { return false; }, {}, logger);
+  ASSERT_TRUE(processing.rematchCalibratedCameras(scene.features));
+  // The odd points had no track: the matches between the even ones' keypoints bring them in.
+  EXPECT_GT(scene.tracks.size(), before + before / 2);
+  for (std::size_t t = before; t < scene.tracks.size(); ++t) {
+    EXPECT_GE(scene.tracks[t].observations.size(), 2u);
+    EXPECT_LT(scene.tracks[t].error, 2.5);
+    // Every observation of a new track shows the same ground point.
+    const auto& obs = scene.tracks[t].observations;
+    const std::size_t point = scene.pointOf[obs[0].imageIndex][obs[0].featureId];
+    for (const auto& o : obs) EXPECT_EQ(scene.pointOf[o.imageIndex][o.featureId], point);
+  }
+  EXPECT_NE(std::find(info.begin(), info.end(), "Add tracks with error 2.5"), info.end());
+}
+
+TEST(TrackExtension, MatchesStartExtendOrAreSkipped) {
+  Scene scene = makeScene(60);
+  // Two images' keypoints of the same ground points; no tracks yet.
+  const auto keypointOf = [&scene](std::size_t image, std::size_t point) -> int64_t {
+    const auto& list = scene.pointOf[image];
+    const auto found = std::find(list.begin(), list.end(), point);
+    return found == list.end() ? -1 : found - list.begin();
+  };
+  std::vector<std::size_t> shared;
+  for (std::size_t p = 0; p < 60 && shared.size() < 3; ++p)
+    if (keypointOf(0, p) >= 0 && keypointOf(1, p) >= 0 && keypointOf(2, p) >= 0) shared.push_back(p);
+  ASSERT_EQ(shared.size(), 3u);
+  const auto match = [&](std::size_t a, std::size_t b, std::size_t p) {
+    return DescriptorMatch{static_cast<uint32_t>(keypointOf(a, p)), static_cast<uint32_t>(keypointOf(b, p)), 1.0f};
+  };
+  PointTrackVector tracks;
+  LoggerCallbacks logger;
+  std::vector<std::string> warnings;
+  logger.warning = [&warnings](const std::string& t) { warnings.push_back(t); };
+  const auto& keypoints = scene.features.keypoints();
+  const uint32_t count0 = static_cast<uint32_t>(keypoints[0].size());
+  // (0, 1): a new track; then (1, 2) extends it with image 2; a wrong match (0, 2) of another
+  // point's keypoint is refused by the error test; an id past the keypoints is reported.
+  const std::vector<MatchPair> pairs{{0, 1}, {1, 2}, {0, 2}, {0, 1}};
+  const std::vector<std::vector<DescriptorMatch>> matches{
+      {match(0, 1, shared[0])},
+      {match(1, 2, shared[0])},
+      {DescriptorMatch{static_cast<uint32_t>(keypointOf(0, shared[1])), static_cast<uint32_t>(keypointOf(2, shared[2])), 1.0f}},
+      {DescriptorMatch{count0, 0, 1.0f}}};
+  addTracksWithError(scene.block.cameras, pairs, matches, keypoints, {}, 2.5, tracks, logger);
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(tracks[0].observations.size(), 3u);
+  EXPECT_LT(tracks[0].error, 0.1);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], "Feature index " + std::to_string(count0) + " for image index 0 not available, size:" +
+                             std::to_string(count0) + ", match skipped.");
+  // A pair with a disabled image is skipped whatever its matches.
+  scene.block.cameras[1].status = Disabled;
+  PointTrackVector none;
+  addTracksWithError(scene.block.cameras, {{0, 1}}, {{match(0, 1, shared[1])}}, keypoints, {}, 2.5, none, logger);
+  EXPECT_TRUE(none.empty());
 }

@@ -18,8 +18,10 @@
 #include "PhotoPositions.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_impl/StandardStrategy.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_impl/TrackGenerator.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "testing/SharedData.h"
@@ -177,6 +179,26 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
   std::cout << "Tillora standard strategy: " << figures.calibrated << "/18 calibrated, " << figures.tracks
             << " tracks, mean reprojection error " << figures.meanError << " px, centres " << figures.gpsRms
             << " m RMS from GPS after a similarity fit, " << first.seconds << " s\n";
+
+  // Re-matching the calibrated block near its tracks adds tie points and keeps every photo.
+  {
+    ClusterSummary header;
+    CameraImageVector cameras;
+    PointTrackVector calibrated;
+    PointTrackControlVector controls;
+    Log log;
+    ASSERT_TRUE(readCameraTracks(first.records[0], header, cameras, calibrated, controls, log.logger));
+    const std::size_t before = calibrated.size();
+    ReMatchProcessing rematch(cameras, calibrated, {}, {4, false}, [] { return false; }, {}, log.logger);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(rematch.rematchCalibratedCameras(*features));
+    filterCameraTracks(cameras, calibrated, 20, true, log.logger);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(cameras.countCalibratedEnabled(), 18u);
+    EXPECT_GT(calibrated.size(), before);
+    std::cout << "re-matching near tracks: " << before << " -> " << calibrated.size() << " tracks in " << seconds
+              << " s, " << cameras.countCalibratedEnabled() << "/18 calibrated\n";
+  }
 
   // A second run, on one thread, meets the same marks. (Its record is not the same to the last
   // bit: the adjustment's elimination order follows the addresses of its parameter blocks and,

@@ -64,7 +64,8 @@ void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlV
 // Both images geolocated and their geolocations closer than the distance.
 bool areGeolocationsWithin(std::size_t a, std::size_t b, double distance, const CameraImageVector& images);
 
-// The record files (".kwdrec", nothing else) directly in the folder, in listing order.
-std::vector<std::string> listClusterRecords(const std::string& folder);
+// The record files (".kwdrec", nothing else) in the folder, or below it when recursive, in
+// listing order.
+std::vector<std::string> listClusterRecords(const std::string& folder, bool recursive = false);
 
 }  // namespace kwarel::calibration

@@ -42,11 +42,12 @@ class ReMatchProcessing {
   };
   struct Settings {
     bool doMatchesCrossCheck = false;
+    bool robustRematch = false;  // new tracks within 20 px instead of 2.5
   };
   // Per track, per image: the keypoints near the track's projections there.
   using NearTrackTable = std::vector<std::map<uint32_t, std::vector<int32_t>>>;
 
-  ReMatchProcessing(const CameraImageVector& cameras, const PointTrackVector& tracks, Settings settings,
+  ReMatchProcessing(const CameraImageVector& cameras, PointTrackVector& tracks, Settings settings,
                     Resources resources, std::function<bool()> cancel, std::function<void(int)> progress,
                     const LoggerCallbacks& loggers);
 
@@ -56,10 +57,13 @@ class ReMatchProcessing {
   // of one pair in track order.
   bool newMatches(const FeatureSet& features, std::vector<std::vector<DescriptorMatch>>& matches,
                   std::vector<std::pair<int32_t, int32_t>>& pairs);
+  // The matches near the tracks added to the tracks (new tracks, longer tracks). Throws
+  // AbortProcessing when cancelled.
+  bool rematchCalibratedCameras(const FeatureSet& features);
 
  private:
   const CameraImageVector& cameras_;
-  const PointTrackVector& tracks_;
+  PointTrackVector& tracks_;
   Settings settings_;
   Resources resources_;
   std::function<bool()> cancel_;

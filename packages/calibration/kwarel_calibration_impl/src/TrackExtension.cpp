@@ -1,0 +1,141 @@
+#include "kwarel_calibration_impl/TrackExtension.h"
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "kwarel_calibration_processing/TrackOperations.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+bool acceptableError(double error, double threshold) { return std::isfinite(error) && error >= 0 && error < threshold; }
+
+bool projects(const CameraImageVector& cameras, const PointTrack& track, int32_t image) {
+  Eigen::Vector2d pixel;
+  return projectIfVisible(*cameras[static_cast<std::size_t>(image)].camera, track.position, pixel);
+}
+
+// Linear triangulation, the error test, a weighted refinement and the test again; the point must
+// be seen by both cameras.
+bool tryCreateTrack(PointTrack& track, const CameraImageVector& cameras, double threshold,
+                    const LoggerCallbacks& logger) {
+  if (!compute3DPointLinear(track, cameras, logger)) return false;
+  computeTrackError(cameras, track);
+  if (!acceptableError(track.error, threshold)) return false;
+  compute3DPointLinearWithWeights(track, cameras, 0.5, false, false, logger);
+  computeTrackError(cameras, track);
+  return acceptableError(track.error, threshold) && projects(cameras, track, track.observations[0].imageIndex) &&
+         projects(cameras, track, track.observations[1].imageIndex);
+}
+
+bool tryExtendTrack(PointTrack& track, const PointTrackObservation& observation, const CameraImageVector& cameras,
+                    double threshold, const LoggerCallbacks& logger) {
+  PointTrack copy = track;
+  if (!copy.addFullObservation(observation)) return false;
+  compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+  computeTrackError(cameras, copy);
+  if (!acceptableError(copy.error, threshold) || !projects(cameras, copy, observation.imageIndex)) return false;
+  track = std::move(copy);
+  return true;
+}
+
+}  // namespace
+
+void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
+  if (track.observations.size() < 2) return;
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (const PointTrackObservation& o : track.observations) {
+    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() || o.reprojectionWeight < 0)
+      continue;
+    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
+    if (!image.isCalibratedAndEnabled()) continue;
+    sum += image.camera->reprojectionResidual(track.position, o.pixel).squaredNorm();
+    ++count;
+  }
+  track.error = count == 0 ? -1.0 : std::sqrt(sum / static_cast<double>(count));
+}
+
+void addTracksWithError(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                        const std::vector<std::vector<DescriptorMatch>>& matches,
+                        const std::vector<std::vector<Keypoint>>& keypoints,
+                        const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
+                        PointTrackVector& tracks, const LoggerCallbacks& logger) {
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics before adding tracks ", 20, logger);
+  {
+    std::ostringstream line;
+    line << "Add tracks with error " << threshold;
+    logger.log(20, line.str());
+  }
+  const std::size_t n = cameras.size();
+  std::vector<std::map<int32_t, int32_t>> index(n);
+  for (std::size_t t = 0; t < tracks.size(); ++t)
+    for (const PointTrackObservation& o : tracks[t].observations)
+      if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < n)
+        index[static_cast<std::size_t>(o.imageIndex)][o.featureId] = static_cast<int32_t>(t);
+  const auto lookup = [&index](uint32_t image, uint32_t feature) {
+    const auto found = index[image].find(static_cast<int32_t>(feature));
+    return found == index[image].end() ? -1 : found->second;
+  };
+  const auto hasDepth = [&depths](uint32_t image) { return image < depths.size() && !depths[image].empty(); };
+  // The observation of keypoint f of the image, when it lies inside the image.
+  const auto observation = [&](uint32_t image, uint32_t feature, PointTrackObservation& o) {
+    const Keypoint& k = keypoints[image][feature];
+    o = PointTrackObservation();
+    o.imageIndex = static_cast<int32_t>(image);
+    o.featureId = static_cast<int32_t>(feature);
+    o.pixel = Eigen::Vector2d(k.x, k.y);
+    if (!cameras[image].camera->isValidPixel(o.pixel)) return false;
+    o.ray.setZero();
+    o.scale = k.scale;
+    if (hasDepth(image) && feature < depths[image].size() && depths[image][feature]) {
+      o.depth = *depths[image][feature];
+      o.hasDepth = true;
+    }
+    return true;
+  };
+  const auto inRange = [&](uint32_t image, uint32_t feature) {
+    if (image >= keypoints.size()) {
+      logger.log(30, "Feature for image index " + std::to_string(image) + " not available, size:" +
+                         std::to_string(keypoints.size()) + ", match skipped.");
+      return false;
+    }
+    if (feature >= keypoints[image].size()) {
+      logger.log(30, "Feature index " + std::to_string(feature) + " for image index " + std::to_string(image) +
+                         " not available, size:" + std::to_string(keypoints[image].size()) + ", match skipped.");
+      return false;
+    }
+    return true;
+  };
+  for (std::size_t p = 0; p < pairs.size() && p < matches.size(); ++p) {
+    const auto [i, j] = pairs[p];
+    if (i >= n || j >= n || cameras[i].status != Enabled || cameras[j].status != Enabled) continue;
+    for (const DescriptorMatch& m : matches[p]) {
+      const uint32_t a = m.first, b = m.second;
+      if (!inRange(i, a) || !inRange(j, b)) continue;
+      const int32_t ti = lookup(i, a), tj = lookup(j, b);
+      PointTrackObservation first, second;
+      if (!observation(i, a, first) || !observation(j, b, second)) continue;
+      if (ti == -1 && tj == -1) {
+        PointTrack track;
+        track.observations = {first, second};
+        if (!tryCreateTrack(track, cameras, threshold, logger)) continue;
+        const auto t = static_cast<int32_t>(tracks.size());
+        tracks.push_back(std::move(track));
+        index[i][static_cast<int32_t>(a)] = t;
+        index[j][static_cast<int32_t>(b)] = t;
+      } else if (ti == -1) {
+        if (tryExtendTrack(tracks[static_cast<std::size_t>(tj)], first, cameras, threshold, logger))
+          index[i][static_cast<int32_t>(a)] = tj;
+      } else if (tryExtendTrack(tracks[static_cast<std::size_t>(ti)], second, cameras, threshold, logger)) {
+        index[j][static_cast<int32_t>(b)] = ti;
+      }
+    }
+  }
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics after adding tracks ", 20, logger);
+}
+
+}  // namespace kwarel::calibration
