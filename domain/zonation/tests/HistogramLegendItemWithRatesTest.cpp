@@ -3,7 +3,7 @@
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
 
-#include "testing/QmlTestSupport.h"
+#include "testing/QtTestApplication.h"
 
 #include <QImage>
 #include <QPainter>
@@ -86,7 +86,6 @@ TEST(HistogramLegendItemWithRatesTest, NoLinesForAnEmptyImageRangeOrHistogram)
 
 TEST(HistogramLegendItemWithRatesTest, SettersAnnounceOnlyChangesExceptTheMode)
 {
-    tillora::testing::guiApplication();
     HistogramLegendItemWithRates item;
     QSignalSpy rates(&item, &HistogramLegendItemWithRates::ratesNumberChanged);
     QSignalSpy lines(&item, &HistogramLegendItemWithRates::customLinesChanged);
@@ -107,7 +106,6 @@ TEST(HistogramLegendItemWithRatesTest, SettersAnnounceOnlyChangesExceptTheMode)
 
 TEST(HistogramLegendItemWithRatesTest, PaintedLinesCrossHistogramAndColourBar)
 {
-    tillora::testing::guiApplication();
     HistogramLegendData histogram;
     corv::image::Histogram<std::uint64_t> h;
     h.min = 0.0;

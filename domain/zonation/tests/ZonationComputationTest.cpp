@@ -161,6 +161,7 @@ TEST(ZonationComputationTest, ByteLayerCellsWithoutCountedPixelsAreAbsent)
 
 TEST(ZonationComputationTest, UnreadableRasterOrEmptyGridThrows)
 {
+    GDALAllRegister();
     tillora::testing::TempDir dir;
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     corv::imageio::GeoTiffReader reader(dsm.string());

@@ -8,7 +8,7 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/GridDefinition.h"
 #include "testing/Command.h"
-#include "testing/QmlTestSupport.h"
+#include "testing/QtTestApplication.h"
 #include "testing/SharedData.h"
 
 #include <QDir>
@@ -31,7 +31,6 @@ class ZonationServiceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tillora::testing::guiApplication();
         GDALAllRegister();
         ASSERT_TRUE(dir.isValid());
         ApplicationSettings::instance()->setProjectsLocation(dir.path() + "/projects");
