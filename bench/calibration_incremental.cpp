@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "BenchMemory.h"
+#include "BrightonPhotoBlock.h"
 #include "PhotoBlock.h"
 #include "kwarel_calibration_processing/isc/TrackAugmentation.h"
 #include "testing/SharedData.h"
@@ -24,14 +25,7 @@ namespace {
 using tillora::bench::resetPeakRss;
 using tillora::bench::statusMiB;
 
-Block* sharedBlock() {
-  static std::optional<Block> block = []() -> std::optional<Block> {
-    const auto folder = tillora::testing::sharedData("brighton_beach");
-    if (!folder) return std::nullopt;
-    return loadBlock(*folder, 4);
-  }();
-  return block ? &*block : nullptr;
-}
+Block* sharedBlock() { return tillora::bench::sharedBrightonBlock(); }
 
 
 void BM_IncrementalCalibrationBrighton(benchmark::State& state) {

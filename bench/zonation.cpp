@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cpl_conv.h>
+#include <cpl_string.h>
 #include <gdal.h>
 #include <ogr_srs_api.h>
 #include <opencv2/imgproc.hpp>

@@ -4,6 +4,7 @@ import Tillora.MapView
 import com.kwarel.Common
 import "MapOverlays"
 import "Workspace/MapOverlays"
+import "Components/PlantCounting"
 
 // What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
 // map overlay controller names for the workspace state, and the status message.
@@ -55,6 +56,11 @@ MapItemGroup {
             if (item.hasOwnProperty("project"))
                 item.project = root.project
         }
+    }
+
+    // Plant counting's labels and prediction circles (empty outside the tool).
+    PlantCountingMapOverlays {
+        map: root.map
     }
 
     // The status message, 30 px above the bottom, centred.

@@ -32,6 +32,8 @@
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
 #include "login/SessionValidationService.h"
+#include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
+#include "qtgenerics/services/BackgroundService.h"
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
 #include "shell/UIApplication.h"
@@ -61,6 +63,11 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_pages = std::make_unique<services::ApplicationPageService>();
     m_sessionValidation = new login::services::SessionValidationService(m_authentication.get(), this);
     connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
+    // Shared plant counting datasets upload in the background once a user's storage is open.
+    m_duzuzUvoManager = new plant_counting::duzuz_uvo::DuzuzUvoManager(m_authentication, m_sessionValidation);
+    qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(m_duzuzUvoManager, this);
+    connect(this, &ApplicationFacade::storageOpened, m_duzuzUvoManager, [manager = m_duzuzUvoManager] { manager->start(); },
+            Qt::QueuedConnection);
     m_projects = std::make_unique<services::ApplicationProjectsService>(application, m_busyStateController, m_pages.get());
     m_overlayController = new OverlayController(this);
     m_mediaController = new MediaController(this);
@@ -71,6 +78,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         ProjectServicesContext context;
         context.toolImageProvider = m_application ? m_application->toolImageProvider() : nullptr;
         context.busyStateController = m_busyStateController;
+        context.duzuzUvoManager = m_duzuzUvoManager;
         attachProjectServices(m_projects->currentProject(), context);
     });
     m_settings = std::make_unique<services::ApplicationSettingsService>();

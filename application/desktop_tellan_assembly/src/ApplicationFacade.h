@@ -19,6 +19,10 @@
 #include <QString>
 
 #include <functional>
+
+namespace plant_counting::duzuz_uvo {
+class DuzuzUvoManager;
+}
 #include <memory>
 
 class UIApplication;
@@ -173,6 +177,8 @@ private:
     std::shared_ptr<cloud::services::AuthenticationService> m_authentication;
     std::unique_ptr<cloud::services::CloudAPIProvider> m_apiProvider;
     login::services::SessionValidationService* m_sessionValidation = nullptr;
+    // The queue of shared plant counting datasets, on a thread of its own.
+    plant_counting::duzuz_uvo::DuzuzUvoManager* m_duzuzUvoManager = nullptr;
     std::shared_ptr<migration::services::MigrationService> m_migrationService;
     Dashboard* m_dashboard = nullptr;
     projectsIO::ProjectsIOBackend* m_projectsIOBackend = nullptr;

@@ -24,6 +24,7 @@
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
 #include "plant_counting/PlantCountingModule.h"
+#include "targeted_operations/services/OperationModule.h"
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
 #include "shell/UIApplication.h"
@@ -235,6 +236,7 @@ void ApplicationInitializationService::registerDomainModules()
     m_modules.push_back(std::make_shared<didar_adar::DiruvoVodaModule>());
     m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());
     m_modules.push_back(std::make_shared<LoginDomainModule>());
+    m_modules.push_back(std::make_shared<operation::OperationModule>());
     if (!m_application)
         return;
     for (const ModulePtr& module : m_modules) {
@@ -409,6 +411,11 @@ void ApplicationInitializationService::initQmlEngine()
     auto* toolImages = new corv::image::ShaderTextureImageProvider(QStringLiteral("didar_adar_image_provider"));
     engine->addImageProvider(toolImages->providerName(), toolImages);
     m_application->setToolImageProvider(toolImages);
+    // Zone grids and zone colour maps of operation layers.
+    auto* zoneImages = new tops::services::ShaderTextureImageProvider(
+        QString::fromLatin1(tops::services::ShaderTextureImageProvider::mainProviderName));
+    engine->addImageProvider(zoneImages->providerName(), zoneImages);
+    tops::services::ShaderTextureImageProvider::setMainProvider(zoneImages);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
     context->setContextProperty(QStringLiteral("GpsPositioner"), static_cast<QObject*>(nullptr));

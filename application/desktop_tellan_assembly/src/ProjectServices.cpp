@@ -14,8 +14,11 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/indexes/IndexService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "plant_counting/PlantCountingService.h"
+#include "targeted_operations/services/OperationModule.h"
+#include "targeted_operations/services/TOperationService.h"
 
 #include "utils/Log.h"
 
@@ -114,6 +117,7 @@ plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer
     plant_counting::PlantCountingService::ProjectAccess access;
     access.projectId = [project] { return project ? project->id() : QString(); };
     access.dataFolder = [] { return ApplicationPaths::projectsDataPath(); };
+    access.projectName = [project] { return project ? project->name() : QString(); };
     access.importAnnotation = [project](const QString& path) {
         if (!project || !project->annotationBackend())
             return -1;
@@ -159,8 +163,9 @@ basemap_layer::BasemapLayerService::ProjectAccess basemapAccess(QPointer<Project
 QStringList projectServiceNames()
 {
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
-            QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("toolbarController"),
-            QStringLiteral("geoCodingService")};
+            QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("indexes"),
+            QStringLiteral("toolbarController"), QStringLiteral("geoCodingService"),
+            QStringLiteral("tOperationService")};
 }
 
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
@@ -183,6 +188,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 
     auto* plantCounting = new plant_counting::PlantCountingService(context.toolImageProvider, plantCountingAccess(weak));
+    plantCounting->setDuzuzUvoManager(context.duzuzUvoManager);
     QObject::connect(raw, &Project::projectStateChanged, plantCounting,
                      &plant_counting::PlantCountingService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));
@@ -195,6 +201,9 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
 
     raw->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(raw)));
 
+    // The index screens; the service follows the project's workspace states itself.
+    raw->setCustomProperty(QStringLiteral("indexes"), QVariant::fromValue<QObject*>(new IndexService()));
+
     // The toolbar acts on the project open at the moment of a click.
     auto* toolbar = new controllers::ProjectToolbarController([] {
         return projectWorkspace(ProjectService::instance()->currentProject());
@@ -202,6 +211,10 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("toolbarController"), QVariant::fromValue<QObject*>(toolbar));
 
     raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService()));
+
+    auto* operations = new tops::services::TOperationService(
+        tops::services::ShaderTextureImageProvider::mainOrDetachedProvider(), project);
+    raw->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(operations));
     CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
 }
 

@@ -10,6 +10,10 @@
 class BusyStateController;
 class Project;
 
+namespace plant_counting::duzuz_uvo {
+class DuzuzUvoManager;
+}
+
 namespace application {
 
 // What the application hands to the services of every opened project.
@@ -17,6 +21,8 @@ struct ProjectServicesContext {
     // The image provider of the magic tool and plant counting (null in a headless run).
     QObject* toolImageProvider = nullptr;
     BusyStateController* busyStateController = nullptr;
+    // The application's queue of shared plant counting datasets (null: nothing is shared).
+    plant_counting::duzuz_uvo::DuzuzUvoManager* duzuzUvoManager = nullptr;
 };
 
 // The names under which an opened project publishes its services for QML, in the order they are

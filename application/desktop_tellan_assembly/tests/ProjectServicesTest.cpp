@@ -9,6 +9,7 @@
 #include "common/Product.h"
 #include "core/ApplicationSettings.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/services/indexes/IndexService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -72,6 +73,7 @@ TEST_F(FacadeFixture, EveryOpenedProjectGetsItsOwnServicesBeforeQmlHears)
     EXPECT_TRUE(qobject_cast<plant_counting::PlantCountingService*>(service(*first, "plantCountingService")));
     EXPECT_TRUE(qobject_cast<basemap_layer::BasemapLayerService*>(service(*first, "basemapLayerService")));
     EXPECT_TRUE(qobject_cast<application::controllers::ProjectToolbarController*>(service(*first, "toolbarController")));
+    EXPECT_TRUE(qobject_cast<IndexService*>(service(*first, "indexes")));
     QPointer<QObject> firstToolbar = service(*first, "toolbarController");
 
     // Another project: a fresh set on the new one; the first project's go with it.
@@ -140,6 +142,32 @@ TEST_F(FacadeFixture, ToolbarActsOnTheOpenProject)
     // An invalid button does nothing and says nothing.
     toolbar->buttonClicked(Button::INVALID);
     EXPECT_EQ(processed.size(), expected);
+}
+
+// The Indices button opens the index generator of the open project's own index service, and
+// leaving the state closes it again.
+TEST_F(FacadeFixture, IndicesButtonOpensTheProjectsIndexGenerator)
+{
+    auto project = open("Indices");
+    ASSERT_TRUE(project);
+    auto* indexes = qobject_cast<IndexService*>(service(*project, "indexes"));
+    auto* toolbar = qobject_cast<application::controllers::ProjectToolbarController*>(service(*project, "toolbarController"));
+    ASSERT_TRUE(indexes);
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(indexes->indexGeneratorBackend(), nullptr);
+    toolbar->buttonClicked(application::ProjectToolbarButtonId::CREATE_INDICES);
+    EXPECT_EQ(project->projectState(), application::ProjectState::INDEX);
+    QPointer<QObject> generator = indexes->indexGeneratorBackend();
+    ASSERT_TRUE(generator);
+    toolbar->buttonClicked(application::ProjectToolbarButtonId::DEFAULT_VIEW);
+    EXPECT_EQ(indexes->indexGeneratorBackend(), nullptr);
+    indexes->waitForWork();
+    EXPECT_TRUE(generator.isNull());
+
+    // The calculator opens from the service and takes the project to its state.
+    indexes->initIndexCalculatorBackend();
+    EXPECT_NE(indexes->indexCalculatorBackend(), nullptr);
+    EXPECT_EQ(project->projectState(), application::ProjectState::INDEX_CALCULATOR);
 }
 
 TEST(ProjectServices, NullProjectGetsNothing)

@@ -784,6 +784,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         {"PLANT_COUNTING", "qrc:/Components/PlantCounting/Sidebar.qml", "", ""},
         {"BASEMAP_LAYER", "qrc:/Components/BasemapLayer/Sidebar.qml", "", ""},
     };
+    // Plant counting's label step on the working layer: three circles of each kind placed.
+    EXPECT_EQ(steps.value("plantCounting"), QStringList({"2", "3", "3"})) << lines.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(shots + "/plant_counting_labels.png"));
     for (const Expected& e : expected) {
         const QStringList s = states.value(e.state);
         ASSERT_EQ(s.size(), 7) << e.state;
@@ -852,4 +855,167 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // A typed coordinate in the map search gives one "GPS" result that places the marker there.
     EXPECT_EQ(steps.value("search"), QStringList({"1", "GPS"}));
     EXPECT_EQ(steps.value("searched"), QStringList({"46.8427", "-91.9940"}));
+}
+
+namespace {
+
+// The path after "name=" in a probe's "name=path;..." layer list.
+QString layerPath(const QString& files, const QString& name)
+{
+    for (const QString& entry : files.split(';', Qt::SkipEmptyParts))
+        if (entry.startsWith(name + "="))
+            return entry.mid(name.size() + 1);
+    return {};
+}
+
+// Compares an index raster with GDAL's computation of the same formula over the same source:
+// "compared maxdiff onlyOurs onlyTheirs" (pixels with a value in both, their largest difference,
+// pixels with a value in one of them only), or what went wrong.
+QString compareWithGdalCalc(const QString& ours, const QString& source, const QString& calc, const QString& work)
+{
+    const QString reference = work + "/reference.tif";
+    QFile::remove(reference);
+    QProcess calcRun;
+    calcRun.start("/usr/bin/python3", {"/usr/bin/gdal_calc.py", "--quiet", "-A", source, "--A_band=1", "-B", source, "--B_band=2",
+                                       "-C", source, "--C_band=3", "-D", source, "--D_band=4", "--type=Float32",
+                                       "--NoDataValue=-10000", "--outfile=" + reference, "--calc=" + calc});
+    calcRun.waitForFinished(120000);
+    if (!QFileInfo::exists(reference))
+        return "gdal_calc failed: " + QString::fromLocal8Bit(calcRun.readAllStandardError());
+    const QString script = R"(
+import sys
+import numpy
+from osgeo import gdal
+def values(path):
+    dataset = gdal.Open(path)
+    band = dataset.GetRasterBand(1)
+    data = band.ReadAsArray().astype(numpy.float64)
+    valid = numpy.isfinite(data)
+    if band.GetNoDataValue() is not None:
+        valid &= data != band.GetNoDataValue()
+    return data, valid
+a, va = values(sys.argv[1])
+b, vb = values(sys.argv[2])
+both = va & vb
+diff = numpy.abs(a[both] - b[both]).max() if both.any() else -1
+print(int(both.sum()), '%.3g' % diff, int((va & ~vb).sum()), int((vb & ~va).sum()))
+)";
+    QProcess compare;
+    compare.start("/usr/bin/python3", {"-c", script, ours, reference});
+    compare.waitForFinished(60000);
+    const QString out = QString::fromLocal8Bit(compare.readAllStandardOutput()).trimmed();
+    return out.isEmpty() ? QStringLiteral("compare failed (exit %1): ").arg(compare.exitCode())
+                               + QString::fromLocal8Bit(compare.readAllStandardError())
+                         : out;
+}
+
+} // namespace
+
+// The index screens on a real orthomosaic, driven from the sidebars as a user does: the
+// generator's offer and preset for an RGB layer, two built-in indices generated, the calculator's
+// message for a wrong formula, a previewed and saved formula; every new layer's values agree with
+// gdal_calc.py's computation of the same formula on the source.
+TEST(Window, IndicesFromTheSidebarsAgreeWithGdalCalc)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/indices";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("indices.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::indices"}, sandbox, true);
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    const std::string all = lines.join('\n').toStdString();
+    ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
+    QHash<QString, QStringList> steps;
+    for (const QString& line : lines)
+        steps.insert(line.section('|', 0, 0), line.split('|').mid(1));
+
+    // An RGB layer offers the visible-band indices, VARI ticked at first.
+    EXPECT_EQ(steps.value("generator"), QStringList({"INDEX", "TGI,VARI", "VARI", "Orthomosaic"})) << all;
+    EXPECT_EQ(steps.value("generate"), QStringList({"Generate 2 indices"})) << all;
+    const QStringList generated = steps.value("generated");
+    ASSERT_EQ(generated.size(), 3) << all;
+    EXPECT_EQ(generated[0], "DEFAULT");
+    const QString vari = layerPath(generated[2], "VARI");
+    const QString tgi = layerPath(generated[2], "TGI");
+    const QString source = layerPath(generated[2], "Orthomosaic");
+    ASSERT_FALSE(vari.isEmpty()) << all;
+    ASSERT_FALSE(tgi.isEmpty()) << all;
+    ASSERT_FALSE(source.isEmpty()) << all;
+
+    // The wrong formula: the validator's message with its place; no preview.
+    const QStringList invalid = steps.value("invalid");
+    ASSERT_EQ(invalid.size(), 5) << all;
+    EXPECT_EQ(invalid[0], "red,green,blue") << all;
+    EXPECT_FALSE(invalid[1].isEmpty()) << all;
+    EXPECT_EQ(invalid[3], "0") << "preview allowed for a wrong formula";
+
+    // The preview on the map with its legend; saving makes the layer selected afterwards.
+    const QStringList preview = steps.value("preview");
+    ASSERT_EQ(preview.size(), 4) << all;
+    EXPECT_EQ(preview.mid(0, 3), QStringList({"1", "1", "1"})) << all;
+    const QStringList saved = steps.value("saved");
+    ASSERT_EQ(saved.size(), 3) << all;
+    EXPECT_EQ(saved[1], "GRVI");
+    const QString grvi = layerPath(saved[2], "GRVI");
+    ASSERT_FALSE(grvi.isEmpty()) << all;
+    // Back in the calculator the saved formula is offered; a click loads it, the "C" key clears it.
+    EXPECT_EQ(steps.value("loaded"), QStringList({"GRVI", "(green - red) / (green + red)",
+                                                  "(green - red) / (green + red)/GRVI"})) << all;
+    EXPECT_EQ(steps.value("cleared"), QStringList({"", ""})) << all;
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+
+    // The preview is drawn in colour over the map where the source lies.
+    const QImage previewShot(shots + "/index_calculator_preview.png");
+    ASSERT_FALSE(previewShot.isNull());
+    const QStringList box = preview[3].split(',');
+    ASSERT_EQ(box.size(), 4) << all;
+    const QRect area(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
+    int coloured = 0, inside = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            if (!previewShot.rect().contains(x, y))
+                continue;
+            ++inside;
+            const QColor c = previewShot.pixelColor(x, y);
+            coloured += c.saturation() > 120 && (c.red() > 150 || c.green() > 150) && c.blue() < 80;
+        }
+    EXPECT_GT(inside, 100) << preview[3].toStdString();
+    EXPECT_GT(coloured, inside / 3) << "red-to-green preview pixels " << coloured << " of " << inside;
+
+    // Each layer against gdal_calc.py on the source (alpha 0: no value).
+    const QString work = sandbox.path("");
+    const QString variCalc =
+        "where(D == 0, -10000, clip((float32(B) - float32(A)) / where(abs(float32(B) + float32(A) - float32(C)) < 1e-5, "
+        "where(float32(B) + float32(A) - float32(C) < 0, -1e-5, 1e-5), float32(B) + float32(A) - float32(C)), -1, 1))";
+    const QString grviCalc = "where(D == 0, -10000, (float32(B) - float32(A)) / (float32(B) + float32(A)))";
+    // TGI of 8-bit bands divides by the power of two at or above the bands' maximum (256 here).
+    const QString tgiCalc = "where(D == 0, -10000, (float32(B) - float32(A) * 0.39 - float32(C) * 0.61) / 256)";
+    struct Check {
+        const char* name;
+        QString path;
+        QString calc;
+    };
+    if (!QFileInfo::exists("/usr/bin/gdal_calc.py"))
+        GTEST_SKIP() << "gdal_calc.py is not installed";
+    for (const Check& check : {Check{"VARI", vari, variCalc}, Check{"GRVI", grvi, grviCalc}, Check{"TGI", tgi, tgiCalc}}) {
+        const QString result = compareWithGdalCalc(check.path, source, check.calc, work);
+        const QStringList figures = result.split(' ');
+        ASSERT_EQ(figures.size(), 4) << check.name << ": " << result.toStdString();
+        RecordProperty(std::string(check.name) + "_vs_gdal_calc", result.toStdString());
+        EXPECT_GT(figures[0].toInt(), 40000) << check.name;  // 43,923 opaque pixels
+        EXPECT_LE(figures[1].toDouble(), 1e-6) << check.name << ": " << result.toStdString();
+        EXPECT_EQ(figures[2], "0") << check.name;
+        EXPECT_EQ(figures[3], "0") << check.name;
+    }
 }

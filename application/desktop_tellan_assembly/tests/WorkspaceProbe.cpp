@@ -9,11 +9,16 @@
 #include "GeoTiffFixtures.h"
 #include "ScriptedPipeline.h"
 
+#include "core/ApplicationPaths.h"
 #include "import/ProcessingPipeline.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/models/ImageLayer.h"
+#include "plant_counting/DuzuzUvoCropSelection.h"
+#include "plant_counting/PlantCountingService.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -159,6 +164,15 @@ private:
         auto current = ProjectService::instance()->currentProject();
         return current.get();
     }
+    plant_counting::PlantCountingBackend* plantCounting() const
+    {
+        Project* p = project();
+        auto* service = p && p->customProperties()
+                            ? qobject_cast<plant_counting::PlantCountingService*>(
+                                  p->customProperties()->value(QStringLiteral("plantCountingService")).value<QObject*>())
+                            : nullptr;
+        return service ? service->plantCountingBackend() : nullptr;
+    }
     QObject* processing() const
     {
         Project* p = project();
@@ -206,6 +220,268 @@ public:
     // Five minutes; a real processing run may take an hour.
     const int tickLimit = qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE") ? 36000 : 3000;
 
+    // The index screens driven as a user does: the Indices button, ticks and Generate on the
+    // generator page; then the calculator with a wrong and a right formula, its preview and save.
+    QObject* indexes() const
+    {
+        Project* p = project();
+        return p && p->customProperties() ? p->customProperties()->value(QStringLiteral("indexes")).value<QObject*>() : nullptr;
+    }
+    QObject* backend(const char* name) const
+    {
+        QObject* service = indexes();
+        return service ? service->property(name).value<QObject*>() : nullptr;
+    }
+    // name=path of every layer, in list order.
+    QString layerFiles() const
+    {
+        Project* p = project();
+        QStringList files;
+        for (int row = 0; p && row < p->layersModel()->rowCount(); ++row) {
+            AbstractLayer* layer = p->layersModel()->itemAt(row);
+            files << layer->displayName() + QLatin1Char('=') + ApplicationPaths::projectsDataPath() + layer->fileName();
+        }
+        return files.join(QLatin1Char(';'));
+    }
+    // Presses a button of the page as a click does; false when it is missing or disabled.
+    bool press(const QString& name)
+    {
+        QQuickItem* button = item(name);
+        if (!button || !button->isEnabled() || !button->isVisible())
+            return false;
+        return QMetaObject::invokeMethod(button, "clicked");
+    }
+    int layerCount() const { return project() ? project()->layersModel()->rowCount() : 0; }
+
+    void buildIndexScript()
+    {
+        steps << [this] {
+            return until([this] {
+                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
+                return project() && image && image->isVisible();
+            }, 600, QStringLiteral("the project view never showed its layer"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QObject* toolbar = project()->customProperties()->value(QStringLiteral("toolbarController")).value<QObject*>();
+            QMetaObject::invokeMethod(toolbar, "buttonClicked",
+                                      Q_ARG(application::ProjectToolbarButtonId, application::ProjectToolbarButtonId::CREATE_INDICES));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("indexGeneratorPage")) && backend("indexGeneratorBackend"); }, 100,
+                         QStringLiteral("no index generator page"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            auto* model = backend("indexGeneratorBackend")->property("availableIndicesModel").value<QAbstractItemModel*>();
+            QStringList offered, ticked;
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                offered << index.data(Qt::UserRole + 1).toString();
+                if (index.data(Qt::UserRole + 2).toBool())
+                    ticked << index.data(Qt::UserRole + 1).toString();
+            }
+            QQuickItem* sources = item(QStringLiteral("indexGeneratorSourceBox"));
+            appendRecord(QStringLiteral("generator|%1|%2|%3|%4")
+                             .arg(stateKey(project()->projectState()), offered.join(QLatin1Char(',')),
+                                  ticked.join(QLatin1Char(',')),
+                                  sources ? sources->property("displayText").toString() : QString()));
+            grab(QStringLiteral("index_generator"));
+            // TGI ticked beside the preset as a tick on its box does.
+            QQuickItem* tgi = item(QStringLiteral("indexCheck_TGI"));
+            if (tgi) {
+                tgi->setProperty("checked", true);
+                QMetaObject::invokeMethod(tgi, "toggled");
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            baseLayers = layerCount();
+            grab(QStringLiteral("index_generator_ticked"));
+            appendRecord(QStringLiteral("generate|%1").arg(item(QStringLiteral("generateIndicesButton"))
+                                                              ? item(QStringLiteral("generateIndicesButton"))->property("text").toString()
+                                                              : QString()));
+            if (!press(QStringLiteral("generateIndicesButton"))) {
+                appendRecord(QStringLiteral("failed|Generate could not be pressed"));
+                finish(5);
+                return false;
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                return layerCount() == baseLayers + 2 && project()->projectState() == ProjectState::DEFAULT
+                       && !backend("indexGeneratorBackend");
+            }, 1200, QStringLiteral("the generator made no layers"));
+        };
+        steps << [this] { return ++waited > 15; };
+        steps << [this] {
+            Project* p = project();
+            appendRecord(QStringLiteral("generated|%1|%2|%3")
+                             .arg(stateKey(p->projectState()),
+                                  p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none"), layerFiles()));
+            grab(QStringLiteral("index_generated"));
+            // The calculator opens from the generator page.
+            p->setProjectState(ProjectState::INDEX);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("openIndexCalculatorButton")) && backend("indexGeneratorBackend"); },
+                         100, QStringLiteral("no generator page the second time"));
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            if (!press(QStringLiteral("openIndexCalculatorButton"))) {
+                appendRecord(QStringLiteral("failed|the calculator could not be opened"));
+                finish(5);
+                return false;
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("indexCalculatorPage")) && backend("indexCalculatorBackend"); }, 100,
+                         QStringLiteral("no index calculator page"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            // The orthomosaic as the source, chosen in the source list.
+            QQuickItem* box = item(QStringLiteral("indexCalculatorSourceBox"));
+            auto* model = backend("indexCalculatorBackend")->property("sourceLayersModel").value<QAbstractItemModel*>();
+            int row = -1;
+            for (int r = 0; model && r < model->rowCount(); ++r)
+                if (model->index(r, 0).data(model->roleNames().key("displayName")).toString() == QLatin1String("Orthomosaic"))
+                    row = r;
+            if (box && row >= 0)
+                QMetaObject::invokeMethod(box, "activated", Q_ARG(int, row));
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            // A formula with a missing operand: the page shows the validator's message.
+            QQuickItem* area = item(QStringLiteral("indexFormulaArea"));
+            if (area)
+                area->setProperty("text", QStringLiteral("(green - red) / (green + )"));
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QObject* calculator = backend("indexCalculatorBackend");
+            QStringList bands;
+            for (const QVariant& band : calculator->property("bandNames").toList())
+                bands << band.toString();
+            QQuickItem* message = item(QStringLiteral("indexFormulaError"));
+            QQuickItem* preview = item(QStringLiteral("previewIndexButton"));
+            appendRecord(QStringLiteral("invalid|%1|%2|%3|%4|%5")
+                             .arg(bands.join(QLatin1Char(',')), message && message->isVisible() ? message->property("text").toString() : QString())
+                             .arg(calculator->property("formulaErrorPosition").toInt())
+                             .arg(preview && preview->isEnabled())
+                             .arg(calculator->property("formula").toString()));
+            grab(QStringLiteral("index_calculator_invalid"));
+            item(QStringLiteral("indexFormulaArea"))->setProperty("text", QStringLiteral("(green - red) / (green + red)"));
+            QQuickItem* name = item(QStringLiteral("indexNameField"));
+            name->setProperty("text", QStringLiteral("GRVI"));
+            QMetaObject::invokeMethod(name, "textEdited");
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* preview = item(QStringLiteral("previewIndexButton"));
+                return preview && preview->isEnabled();
+            }, 50, QStringLiteral("the right formula was not accepted"));
+        };
+        steps << [this] {
+            press(QStringLiteral("previewIndexButton"));
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QObject* calculator = backend("indexCalculatorBackend");
+                QQuickItem* shown = item(QStringLiteral("indexPreviewImage"));
+                return calculator && calculator->property("previewedFormula").toBool() && shown && shown->isVisible();
+            }, 600, QStringLiteral("the preview never showed"));
+        };
+        steps << [this] { return ++waited > 15; };
+        steps << [this] {
+            QQuickItem* shown = item(QStringLiteral("indexPreviewImage"));
+            QQuickItem* legend = item(QStringLiteral("indexPreviewLegend"));
+            QQuickItem* save = item(QStringLiteral("saveIndexButton"));
+            QQuickItem* map = item(QStringLiteral("projectMap"));
+            QStringList corners;
+            if (shown && map) {
+                const QRectF box = shown->mapRectToScene(shown->childrenRect());
+                corners << QString::number(qRound(box.x())) << QString::number(qRound(box.y()))
+                        << QString::number(qRound(box.width())) << QString::number(qRound(box.height()));
+            }
+            appendRecord(QStringLiteral("preview|%1|%2|%3|%4")
+                             .arg(shown && shown->isVisible())
+                             .arg(legend && legend->isVisible())
+                             .arg(save && save->isEnabled())
+                             .arg(corners.join(QLatin1Char(','))));
+            grab(QStringLiteral("index_calculator_preview"));
+            baseLayers = layerCount();
+            press(QStringLiteral("saveIndexButton"));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return layerCount() == baseLayers + 1 && !backend("indexCalculatorBackend"); }, 1200,
+                         QStringLiteral("the custom index was not saved"));
+        };
+        steps << [this] { return ++waited > 15; };
+        steps << [this] {
+            Project* p = project();
+            appendRecord(QStringLiteral("saved|%1|%2|%3")
+                             .arg(stateKey(p->projectState()),
+                                  p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none"), layerFiles()));
+            grab(QStringLiteral("index_saved"));
+            // The calculator again: the saved formula is stored and loads with a click.
+            p->setProjectState(ProjectState::INDEX);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("openIndexCalculatorButton")) && backend("indexGeneratorBackend"); },
+                         100, QStringLiteral("no generator page the third time"));
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            press(QStringLiteral("openIndexCalculatorButton"));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("storedFormula_GRVI")) != nullptr; }, 100,
+                         QStringLiteral("the saved formula is not offered"));
+        };
+        steps << [this] {
+            press(QStringLiteral("storedFormula_GRVI"));
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            QObject* calculator = backend("indexCalculatorBackend");
+            QQuickItem* area = item(QStringLiteral("indexFormulaArea"));
+            QQuickItem* name = item(QStringLiteral("indexNameField"));
+            appendRecord(QStringLiteral("loaded|%1|%2|%3")
+                             .arg(calculator->property("indexName").toString(), calculator->property("formula").toString(),
+                                  area ? area->property("text").toString() + QLatin1Char('/') + name->property("text").toString()
+                                       : QString()));
+            grab(QStringLiteral("index_calculator_stored"));
+            // The first key clears the formula.
+            press(QStringLiteral("clearFormulaKey"));
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            QQuickItem* area = item(QStringLiteral("indexFormulaArea"));
+            appendRecord(QStringLiteral("cleared|%1|%2")
+                             .arg(backend("indexCalculatorBackend")->property("formula").toString(),
+                                  area ? area->property("text").toString() : QStringLiteral("none")));
+            finish(0);
+            return false;
+        };
+    }
+    int baseLayers = 0;
+
     void buildScript()
     {
         // The project view with the project's layer on the map.
@@ -242,6 +518,66 @@ public:
                 return true;
             };
         }
+        // Plant counting on the project's layer and boundary: working layer, crop step, three
+        // circles of each kind placed, then the label step grabbed.
+        steps << [this] {
+            if (Project* p = project()) {
+                p->setProjectState(ProjectState::DEFAULT);
+                p->setProjectState(ProjectState::PLANT_COUNTING);
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return plantCounting() != nullptr; }, 100, QStringLiteral("no plant counting back end"));
+        };
+        steps << [this] {
+            auto* backend = plantCounting();
+            const QVariantList boundaries = backend->boundaryChoices();
+            if (!boundaries.isEmpty())
+                backend->setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
+            if (Project* p = project(); p && !p->selectedLayer())
+                if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
+                    p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());
+            backend->goToNextState();
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return plantCounting() && plantCounting()->currentState() == 1; }, 1200,
+                         QStringLiteral("the plant counting working layer was never made"));
+        };
+        steps << [this] {
+            auto* backend = plantCounting();
+            auto* crop = qobject_cast<plant_counting::DuzuzUvoCropSelection*>(backend->cropSelection());
+            auto* types = crop ? qobject_cast<plant_counting::DuzuzUvoCropOptionModel*>(crop->cropTypeModel()) : nullptr;
+            if (types)
+                crop->setCropTypeIndex(types->rowCount() - 1);  // "Don't know"
+            backend->goToNextState();
+            ImageLayer* working = backend->trimmedLayer();
+            const auto image = working ? working->geoTiffImage() : nullptr;
+            if (image) {
+                const auto& transform = image->geoImageTransform();
+                const double w = double(image->width()), h = double(image->height());
+                const double spots[6][2] = {{0.3, 0.3}, {0.5, 0.35}, {0.7, 0.4}, {0.35, 0.65}, {0.55, 0.6}, {0.65, 0.7}};
+                for (int i = 0; i < 6; ++i) {
+                    const auto p = transform.pixelToLatLng(spots[i][1] * h, spots[i][0] * w);
+                    backend->addCircleLabel(QGeoCoordinate(p.latitude, p.longitude), i < 3, 6);
+                }
+                if (Project* pr = project())
+                    pr->selectAndCenterLayer(working->id());
+            }
+            appendRecord(QStringLiteral("plantCounting|%1|%2|%3")
+                             .arg(backend->currentState())
+                             .arg(backend->positiveLabels())
+                             .arg(backend->negativeLabels()));
+            return true;
+        };
+        steps << [this] { return ++waited > 20; };
+        steps << [this] {
+            grab(QStringLiteral("plant_counting_labels"));
+            if (auto* backend = plantCounting())
+                backend->exitMode();
+            return true;
+        };
         // The import page from the toolbar's Import button.
         steps << [this] {
             if (Project* p = project())
@@ -438,6 +774,13 @@ public:
                      openFirstProjectWhenDashboardShows();
                      auto* driver = new Driver(QCoreApplication::instance());
                      driver->buildScript();
+                 }},
+                {QCommandLineOption(QStringLiteral("test::indices"), QStringLiteral("generate and calculate indices")),
+                 [](QList<QString>) {
+                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                     openFirstProjectWhenDashboardShows();
+                     auto* driver = new Driver(QCoreApplication::instance());
+                     driver->buildIndexScript();
                  }}};
     }
     CommandLineOperations commandLineOperations() override { return {}; }

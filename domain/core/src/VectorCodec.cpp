@@ -1,5 +1,7 @@
 #include "VectorCodec.h"
 
+#include "core/VectorFeatures.h"
+
 #include "geometryio/ShapeFileWrapper.h"
 
 // The file service's vector files go through the geometry library's reader and writers (its
@@ -100,3 +102,12 @@ bool writeShapeFile(const std::string& path, const geometry::GeometryGroup& grou
 }
 
 } // namespace core::vectorcodec
+
+namespace fileService {
+
+core::geometry::GeometryGroup fromLibraryFeatures(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& group)
+{
+    return core::vectorcodec::fromLibrary(group);
+}
+
+} // namespace fileService

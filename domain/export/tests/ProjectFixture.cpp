@@ -19,6 +19,7 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "testing/SandboxedHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,9 @@ namespace rendertest {
 
 OpenProject::OpenProject(const std::filesystem::path& ortho)
 {
+    // The settings (the projects location among them) stay private to this process: test
+    // processes run side by side.
+    static tillora::testing::SandboxedHome home;
     GDALAllRegister();
     AnnotationModel::install();
     if (!Product::instance())
@@ -92,6 +96,28 @@ OpenProject::OpenProject(const std::filesystem::path& ortho)
         project->mapOverlayController()->setBoundariesVisible(true);
     if (project->annotationBackend())
         project->annotationBackend()->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
+}
+
+ImageLayer* OpenProject::addImageLayer(const std::filesystem::path& source, const QString& displayName,
+                                       application::ImageLayerType type)
+{
+    const QString fileName = QUuid::createUuid().toString(QUuid::WithoutBraces) + ".tif";
+    const QString copy = ApplicationPaths::projectsDataPath() + fileName;
+    if (!QFile::copy(QString::fromStdString(source.string()), copy) ||
+        !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return nullptr;
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    record.setDisplayName(displayName);
+    record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+    record.setImageType(static_cast<int>(type));
+    record.setFileName(fileName);
+    if (!project->imageManager()->addGeoTiffImage(record.uuid(), copy))
+        return nullptr;
+    auto* added = new ImageLayer(record, project->imageManager());
+    added->setBounds(orthophotoBounds(source));
+    project->addLayer(added);
+    return added;
 }
 
 OpenProject::~OpenProject()

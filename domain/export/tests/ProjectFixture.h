@@ -4,7 +4,10 @@
 // two annotations (an area and a point), a boundary shown on the map, annotations visible.
 #include "testing/TempDir.h"
 
+#include "common/enums/ApplicationEnums.h"
+
 #include <QGeoRectangle>
+#include <QString>
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +27,11 @@ struct OpenProject {
 
     explicit OpenProject(const std::filesystem::path& ortho);
     ~OpenProject();
+
+    // A private copy of the raster in the projects data folder, added as an image layer of the
+    // type; null when the copy or the image cannot be made.
+    ImageLayer* addImageLayer(const std::filesystem::path& source, const QString& displayName,
+                              application::ImageLayerType type);
 };
 
 } // namespace rendertest

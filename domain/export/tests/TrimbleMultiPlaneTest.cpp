@@ -23,20 +23,9 @@ using tillora::testing::TempDir;
 
 namespace {
 
-// EX_DSM1's georeference (gdalinfo).
-constexpr double x0 = 296605.637969999981578, y0 = 4888250.940200001001358;
-constexpr double px = 0.031280000000008, py = 0.031279999999745;
+constexpr double px = exportChecks::kDsmPixelX, py = exportChecks::kDsmPixelY;
 
-corv::coordinates::LatLng latLngOfPixel(double row, double col)
-{
-    std::ostringstream cmd;
-    cmd.precision(17);
-    cmd << "echo '" << x0 + col * px << " " << y0 - row * py << "' | cs2cs -f %.12f EPSG:32616 EPSG:4326";
-    std::istringstream out(runCommand(cmd.str()));
-    corv::coordinates::LatLng p;
-    out >> p.latitude >> p.longitude;
-    return p;
-}
+corv::coordinates::LatLng latLngOfPixel(double row, double col) { return exportChecks::dsmLatLngOfPixel(row, col); }
 
 std::vector<std::vector<std::string>> splitLines(const std::string& text)
 {

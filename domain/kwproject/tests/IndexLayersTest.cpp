@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <functional>
 
 using index_testing::BandInfo;
 using index_testing::BandType;
@@ -521,4 +522,62 @@ TEST_F(IndexLayersTest, PreviewReadsAtMostTwentyMegapixelsOverAllBands)
     EXPECT_GE(histogram.min, 40.0 / 338.0 - 1e-6);
     EXPECT_LE(histogram.max, 40.0 / 240.0 + 1e-6);
     EXPECT_LT(histogram.min + 0.02, histogram.max);
+}
+
+// Where the formula gives no value (here the square root of a negative difference) or the source
+// has none (its Alpha band), the preview is transparent over the map, and only there. The second
+// source is added while the calculator is open, above the first in the list: the preview reads
+// the layer chosen, not the one that was at its row before.
+TEST_F(IndexLayersTest, PreviewIsTransparentWhereTheFormulaGivesNoValue)
+{
+    ImageLayer* plain = addLandsat();
+    IndexService service;
+    service.initIndexCalculatorBackend();
+    IndexCalculatorBackend* editor = service.indexCalculatorBackend();
+    corv::imageio::GeoTiffReader reader((data + plain->fileName()).toStdString());
+    auto pixels = reader.read();
+    const auto& bytes = dynamic_cast<const corv::image::Image<std::uint8_t>&>(*pixels);
+    const auto& red = bytes.band(2).pixels;
+    const auto& nir = bytes.band(3).pixels;
+    const auto& fifth = bytes.band(4).pixels;
+
+    // The sample's fifth band taken as an Alpha band: it masks the pixels of at most 127.
+    std::vector<BandInfo> withAlpha = index_testing::landsatBands();
+    withAlpha.resize(4);
+    withAlpha.push_back(BandInfo(BandType::Alpha));
+    struct Case {
+        const char* formula;
+        bool alphaSource;
+        std::function<bool(int, int)> noValue;
+    };
+    const Case cases[] = {
+        {"sqrt(red - nir)", false, [&](int y, int x) { return red(y, x) < nir(y, x); }},
+        {"red - nir", true, [&](int y, int x) { return fifth(y, x) <= 127; }},
+    };
+    ImageLayer* masked = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        if (c.alphaSource && !masked)
+            masked = addImageLayer(sample, withAlpha, "Masked");
+        const int row = rowOf(editor->sourceLayersModel(), c.alphaSource ? masked : plain);
+        ASSERT_GE(row, 0);
+        service.setIndexCalculatorSelectedSourceLayer(row);
+        editor->setFormula(c.formula);
+        ASSERT_TRUE(layer_testing::waitUntil([&] { return editor->formulaError().isEmpty(); }, 5000));
+        service.previewCustomIndex();
+        service.waitForWork();
+        ASSERT_TRUE(editor->previewedFormula());
+        const QImage shown = project->imageManager()->qImage(editor->previewImageId());
+        ASSERT_EQ(shown.width(), 349); // the small sample is previewed whole
+        ASSERT_EQ(shown.height(), 352);
+        int transparent = 0, misplaced = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool clear = qAlpha(shown.pixel(x, y)) == 0;
+                transparent += clear;
+                misplaced += c.noValue(y, x) != clear;
+            }
+        EXPECT_GT(transparent, 1000);
+        EXPECT_EQ(misplaced, 0);
+    }
 }

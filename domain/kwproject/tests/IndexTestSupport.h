@@ -13,6 +13,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include <QProcess>
 
@@ -65,6 +66,8 @@ protected:
     }
     void TearDown() override
     {
+        // Work that loading a layer started (overviews, statistics) ends before the project goes.
+        qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
         project.reset();
         ProjectService::instance()->unloadCurrentProject();
         layer_testing::ProjectFolderTest::TearDown();

@@ -24,10 +24,6 @@ using plant_counting::PredictionCircle;
 
 namespace {
 
-// One application object for the test program.
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QCoreApplication>());
-
 const QString kProject = "4b1f7c1e-0d8a-4f4e-9a55-3c2b9e0d1a77";
 
 QList<PredictionCircle> threeCirclesOneInvalid()
@@ -44,7 +40,7 @@ TEST(PlantCountingService, BackEndExistsExactlyInThePlantCountingMode)
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     QPointer<PlantCountingBackend> backend = service.plantCountingBackend();
     ASSERT_TRUE(backend);
-    EXPECT_EQ(backend->imageProvider(), &provider);
+    EXPECT_EQ(service.imageProvider(), &provider);
     bool goneWhenAnnounced = false;
     QObject::connect(&service, &PlantCountingService::plantCountingBackendChanged,
                      [&] { goneWhenAnnounced = backend.isNull() && !service.plantCountingBackend(); });
@@ -121,13 +117,11 @@ TEST(PlantCountingService, ExportOutcomes)
         };
         PlantCountingService service(nullptr, project);
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
-        PlantCountingBackend* backend = service.plantCountingBackend();
-        backend->setPredictionCircles(row.circles);
+        ASSERT_TRUE(service.plantCountingBackend());
         QSignalSpy finished(&service, &PlantCountingService::exportFinished);
-        backend->requestExport();
+        EXPECT_EQ(service.exportCircles(row.circles, "Maize count"), row.success) << row.name;
         ASSERT_EQ(finished.count(), 1) << row.name;
         EXPECT_EQ(finished.first().first().toBool(), row.success) << row.name;
-        EXPECT_EQ(backend->step(), row.success ? 1 : 0) << row.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), row.files) << row.name;
         EXPECT_EQ(importedPath.isEmpty(), row.files == 0) << row.name;
     }

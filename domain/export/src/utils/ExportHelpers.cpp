@@ -1,13 +1,21 @@
 #include "export/utils/ExportHelpers.h"
 
 #include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "export/layers/LayerFiles.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
 #include <QUrl>
 
 #include <gdal_priv.h>
@@ -89,6 +97,68 @@ ImageLayer* toImageLayer(QObject* layer)
     if (!image)
         CORV_LOG(corv::log::Error) << "Export: Cannot extract ImageLayer.";
     return image;
+}
+
+void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)
+{
+    switch (report.result()) {
+    case application::Result::SUCCESS:
+        fileService::openInFileBrowser(openPath);
+        if (const auto project = ProjectService::instance()->currentProject())
+            project->goToNextProjectState();
+        break;
+    case application::Result::FAILED:
+        if (report.messages.empty())
+            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+        for (const QString& message : report.messages)
+            NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                              notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+        break;
+    case application::Result::CANCELLED: {
+        QStringList written;
+        for (const QString& path : report.resultsOf<QString>())
+            written << path;
+        exportLayers::removeExportedFiles(written);
+        break;
+    }
+    case application::Result::INCOMPLETE:
+        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
+        break;
+    }
+}
+
+WorkflowSettings exportWorkflowSettings(const QString& progressMessage)
+{
+    WorkflowSettings settings;
+    settings.progressMessage = progressMessage;
+    settings.cancelNotificationCode = 0;
+    settings.cancelable = true;
+    settings.busyState = 2;
+    settings.progressMode = 0;
+    settings.weight = 1.0f;
+    return settings;
+}
+
+WorkflowSettings exportWorkflowSettings()
+{
+    return exportWorkflowSettings(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…"));
+}
+
+void runAfterOverwriteConfirmed(const QStringList& paths, QObject* context, std::function<void()> onYes)
+{
+    if (std::none_of(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
+        onYes();
+        return;
+    }
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::CONFIRM_TO_OVERWRITE_FILES, 0);
+    QPointer<QObject> guard(context);
+    question.optionCallbacks[notification::YES] = [guard, onYes = std::move(onYes)] {
+        if (guard)
+            onYes();
+    };
+    question.optionCallbacks[notification::NO] = [] {};
+    NotificationService::publish(question);
 }
 
 } // namespace exportHelpers

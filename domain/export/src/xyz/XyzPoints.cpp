@@ -1,6 +1,8 @@
 #include "export/xyz/XyzPoints.h"
 
 #include "image/Image.h"
+#include "imageio/RegionReader.h"
+#include "../RasterReads.h"
 #include "imageio/TiffReader.h"
 
 #include <QDebug>
@@ -35,10 +37,63 @@ void appendFixed(std::string& line, double value, int decimals)
 bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
                     const std::function<bool(float)>& progress)
 {
+    const auto range = valueRange(layerPath, {});
+    return range && writeXyzPoints(layerPath, pointsPath, projected, gsd, *range, progress);
+}
+
+std::optional<std::pair<double, double>> valueRange(const QString& layerPath, const std::function<bool(float)>& progress)
+{
+    try {
+        corv::imageio::GeoTiffReader reader(layerPath.toStdString());
+        bool cancelled = false;
+        const auto range = reader.minMax(0, [&](float fraction) {
+            cancelled = progress && !progress(fraction);
+            return !cancelled;
+        });
+        if (cancelled)
+            return std::nullopt;
+        return range;
+    } catch (const std::exception& e) {
+        qCritical().noquote() << "XYZGenerator: An unexpected error occurred: " + QString::fromLocal8Bit(e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<double> validFraction(const QString& layerPath)
+{
+    try {
+        corv::imageio::GeoTiffRegionReader reader(layerPath.toStdString());
+        const auto reduced = exportRasters::readWholeReduced(reader, 1.0);
+        const auto [minimum, maximum] = reader.reader().approximateMinMax(0);
+        const auto* floats = reduced ? dynamic_cast<const corv::image::Image<float>*>(reduced->image()) : nullptr;
+        if (!floats || floats->bandCount() == 0) {
+            qWarning() << "XYZGenerator: cannot convert to floating image!";
+            return std::nullopt;
+        }
+        const auto& pixels = floats->band(0).pixels;
+        const std::int64_t rows = floats->rows(), cols = floats->cols();
+        if (rows * cols == 0)
+            return std::nullopt;
+        std::int64_t valid = 0;
+        for (std::int64_t i = 0; i < rows; ++i)
+            for (std::int64_t j = 0; j < cols; ++j) {
+                const double v = pixels(i, j);
+                valid += v >= minimum && v <= maximum ? 1 : 0;
+            }
+        return static_cast<double>(valid) / static_cast<double>(rows * cols);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "XYZGenerator: cannot read " + layerPath + ": " + QString::fromLocal8Bit(e.what());
+        return std::nullopt;
+    }
+}
+
+bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
+                    std::pair<double, double> range, const std::function<bool(float)>& progress)
+{
     QSaveFile file(pointsPath);
     try {
         corv::imageio::GeoTiffReader reader(layerPath.toStdString());
-        const auto [minimum, maximum] = reader.minMax(0, {});
+        const auto [minimum, maximum] = range;
         const corv::geoimage::GeoImageTransform transform = reader.geoImageTransform();
         const double factor = gsd / transform.pixelSizeInMeters();
         if (!file.open(QIODevice::WriteOnly))

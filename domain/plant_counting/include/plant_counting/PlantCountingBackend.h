@@ -1,55 +1,249 @@
 #pragma once
 
+#include "kwproject/entities/Project.h"
+#include "kwproject/services/MultiStateBackend.h"
+#include "plant_counting/PlantCountingTypes.h"
+
+
 #include <QGeoCoordinate>
-#include <QList>
-#include <QObject>
-#include <QString>
+#include <QPointer>
+#include <QUndoStack>
+#include <QUuid>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AbstractLayerWithImage;
+class GeoTiffImage;
+class ImageLayer;
+class Workflow;
 
 namespace plant_counting {
 
-// One counted plant: the circle drawn around it; only its centre is exported.
-struct PredictionCircle {
-    QGeoCoordinate centre;
-    double radius = 0.0;
-};
-
-// The plant-counting back end while the workspace is in its mode: the predicted plants, the
-// title of the export and the tool's steps. The counting itself comes with the tool.
-class PlantCountingBackend : public QObject {
+// The plant counting tool while the project is in its workspace state: the chosen layer and
+// boundaries, the trimmed working layer, the crop details, the count and ignore circles with
+// their undo stack, the prediction circles (one per counted circle: no model runs), the result's
+// name and the user's opt-in to share the example.
+class PlantCountingBackend : public MultiStateBackend {
     Q_OBJECT
-    Q_PROPERTY(int step READ step NOTIFY stepChanged)
+    Q_PROPERTY(double overlayOpacity READ overlayOpacity NOTIFY overlayOpacityChanged)
+    Q_PROPERTY(bool forceZeroOverlayOpacity READ forceZeroOverlayOpacity WRITE setForceZeroOverlayOpacity NOTIFY
+                   forceZeroOverlayOpacityChanged)
+    Q_PROPERTY(bool circleLabelsVisible READ circleLabelsVisible NOTIFY circleLabelsVisibleChanged)
+    Q_PROPERTY(bool labelToPlaceIsPositive READ labelToPlaceIsPositive NOTIFY labelToPlaceIsPositiveChanged)
+    Q_PROPERTY(bool shiftKeyIsHeld READ shiftKeyIsHeld WRITE setShiftKeyIsHeld NOTIFY shiftKeyIsHeldChanged)
+    Q_PROPERTY(bool toggleIsLeft READ toggleIsLeft WRITE setToggleIsLeft NOTIFY toggleIsLeftChanged)
+    Q_PROPERTY(bool circleCreationInProgress READ circleCreationInProgress WRITE setCircleCreationInProgress NOTIFY
+                   circleCreationInProgressChanged)
+    Q_PROPERTY(bool predictionsVisible READ predictionsVisible NOTIFY predictionsVisibleChanged)
+    Q_PROPERTY(QVariantList predictionCircles READ predictionCircles NOTIFY predictionCirclesChanged)
+    Q_PROPERTY(int positiveLabels READ positiveLabels NOTIFY circleLabelsChanged)
+    Q_PROPERTY(int negativeLabels READ negativeLabels NOTIFY circleLabelsChanged)
+    Q_PROPERTY(QVariantList circleLabels READ circleLabels NOTIFY circleLabelsChanged)
+    Q_PROPERTY(int duzuzUvoUploadTileCountWip READ duzuzUvoUploadTileCountWip NOTIFY duzuzUvoUploadTileCountWipChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
+    Q_PROPERTY(QString undoText READ undoText NOTIFY undoTextChanged)
+    Q_PROPERTY(QString redoText READ redoText NOTIFY redoTextChanged)
+    Q_PROPERTY(int positiveLabelsEdit READ positiveLabelsEdit NOTIFY positiveLabelsEditChanged)
+    Q_PROPERTY(int negativeLabelsEdit READ negativeLabelsEdit NOTIFY negativeLabelsEditChanged)
+    Q_PROPERTY(int undoRedoCount READ undoRedoCount NOTIFY undoRedoCountChanged)
+    Q_PROPERTY(double layerGSD READ layerGSD NOTIFY layerGSDChanged)
+    Q_PROPERTY(int duzuzUvoTileSizePixels READ duzuzUvoTileSizePixels CONSTANT)
+    Q_PROPERTY(int duzuzUvoStridePixels READ duzuzUvoStridePixels CONSTANT)
+    Q_PROPERTY(int minimumRadiusPixels READ minimumRadiusPixels CONSTANT)
+    Q_PROPERTY(int maximumRadiusPixels READ maximumRadiusPixels CONSTANT)
+    Q_PROPERTY(bool duzuzUvoEnabled READ duzuzUvoEnabled WRITE setDuzuzUvoEnabled NOTIFY duzuzUvoEnabledChanged)
+    Q_PROPERTY(bool duzuzUvoAvailable READ duzuzUvoAvailable CONSTANT)
+    Q_PROPERTY(bool userConsentVisible READ userConsentVisible WRITE setUserConsentVisible NOTIFY userConsentVisibleChanged)
+    // The boundaries of the project offered in the first step and the ids chosen among them.
+    Q_PROPERTY(QVariantList boundaryChoices READ boundaryChoices NOTIFY boundaryChoicesChanged)
+    Q_PROPERTY(QVariantList selectedBoundaryIds READ selectedBoundaryIds NOTIFY boundaryChoicesChanged)
+    // The crop step's choices, which hand their texts to setCropData.
+    Q_PROPERTY(QObject* cropSelection READ cropSelection CONSTANT)
 public:
-    // imageProvider: the shader-texture image provider of the tool's pictures (not owned; may be null).
-    explicit PlantCountingBackend(QObject* imageProvider, QObject* parent = nullptr)
-        : QObject(parent), m_imageProvider(imageProvider)
-    {
-    }
+    static constexpr int kTileSizePixels = 1280;
+    static constexpr int kStridePixels = 640;
+    static constexpr int kMinimumRadiusPixels = 4;
+    static constexpr int kMaximumRadiusPixels = 32768;
+    static constexpr const char* kLastVersionRequiringNewOptIn = "2.13.0";
 
-    QObject* imageProvider() const { return m_imageProvider; }
-    const QList<PredictionCircle>& predictionCircles() const { return m_circles; }
-    void setPredictionCircles(QList<PredictionCircle> circles) { m_circles = std::move(circles); }
-    QString exportItemTitle() const { return m_title; }
-    void setExportItemTitle(const QString& title) { m_title = title; }
+    explicit PlantCountingBackend(QObject* parent = nullptr);
+    ~PlantCountingBackend() override;
 
-    int step() const { return m_step; }
-    Q_INVOKABLE void goToNextState()
-    {
-        ++m_step;
-        emit stepChanged();
-    }
-    // The user asks for the counted plants to be written into the project.
-    Q_INVOKABLE void requestExport() { emit generateResult(); }
+    // State machine.
+    int stateIndex() const override { return static_cast<int>(m_state); }
+    int currentState() const override { return static_cast<int>(m_state); }
+    int totalStates() const override { return 4; }
+    PlantCountingState state() const { return m_state; }
+    void goToNextState() override;
+    bool canGoToNextState() const override;
+    void exitMode() override;
+    bool exitCurrentState() override;
+    bool confirmDiscardOnClose(std::function<void(bool)> onDecision) override;
+
+    double overlayOpacity() const { return m_forceZeroOverlayOpacity ? 0.0 : m_overlayOpacity; }
+    bool forceZeroOverlayOpacity() const { return m_forceZeroOverlayOpacity; }
+    void setForceZeroOverlayOpacity(bool value);
+    bool shiftKeyIsHeld() const { return m_shiftKeyIsHeld; }
+    bool toggleIsLeft() const { return m_toggleIsLeft; }
+    bool circleLabelsVisible() const { return m_circleLabelsVisible; }
+    bool labelToPlaceIsPositive() const { return m_toggleIsLeft != m_shiftKeyIsHeld; }
+    void setShiftKeyIsHeld(bool value);
+    void setToggleIsLeft(bool value);
+    void setCircleCreationInProgress(bool value);
+    bool circleCreationInProgress() const { return m_circleCreationInProgress; }
+    bool predictionsVisible() const { return m_predictionsVisible; }
+    QVariantList predictionCircles() const;
+    int positiveLabels() const { return m_positiveLabels; }
+    int negativeLabels() const { return m_negativeLabels; }
+    QVariantList circleLabels() const;
+    int duzuzUvoUploadTileCountWip() const { return m_tileCountWip; }
+    bool canUndo() const { return m_undoStack.canUndo(); }
+    bool canRedo() const { return m_undoStack.canRedo(); }
+    QString undoText() const { return m_undoStack.undoText(); }
+    QString redoText() const { return m_undoStack.redoText(); }
+    int positiveLabelsEdit() const { return m_positiveLabelsEdit; }
+    int negativeLabelsEdit() const { return m_negativeLabelsEdit; }
+    int undoRedoCount() const { return m_undoRedoCount; }
+    double layerGSD() const { return m_layerGSD; }
+    int duzuzUvoTileSizePixels() const { return kTileSizePixels; }
+    int duzuzUvoStridePixels() const { return kStridePixels; }
+    int minimumRadiusPixels() const { return kMinimumRadiusPixels; }
+    int maximumRadiusPixels() const { return kMaximumRadiusPixels; }
+    bool duzuzUvoEnabled() const;
+    void setDuzuzUvoEnabled(bool enabled);
+    bool duzuzUvoAvailable() const;
+    bool userConsentVisible() const { return m_userConsentVisible; }
+    void setUserConsentVisible(bool visible);
+    QVariantList boundaryChoices() const;
+    QObject* cropSelection() const { return m_cropSelection; }
+    QVariantList selectedBoundaryIds() const;
+
+    Q_INVOKABLE void hideBoundaries(bool hide);
+    Q_INVOKABLE void addCircleLabel(const QGeoCoordinate& centerCoordinate, bool isPositive, int radiusPixels);
+    Q_INVOKABLE QGeoCoordinate snappedToLayerPixelCenter(const QGeoCoordinate& coordinate) const;
+    Q_INVOKABLE bool isCoordinateOnVisiblePixel(const QGeoCoordinate& coordinate) const;
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    Q_INVOKABLE void clearUndoStack() { m_undoStack.clear(); }
+    Q_INVOKABLE void setUserNotes(const QString& notes) { m_userNotes = notes; }
+    Q_INVOKABLE void setExportItemTitle(const QString& title);
+    Q_INVOKABLE double displayRadiusMeters(int radiusPixels) const { return (radiusPixels + 0.5) * m_layerGSD; }
+    Q_INVOKABLE void resetLabels(bool isPositive);
+    Q_INVOKABLE void placeRandomLabelsWip();
+    Q_INVOKABLE void updateDuzuzUvoUploadTileCountWip();
+    Q_INVOKABLE void checkOptInStatus();
+    Q_INVOKABLE void updateOptInData();
+    // The first step: the project's layer chosen as source and the boundaries to trim it to.
+    Q_INVOKABLE void selectSourceLayer(const QUuid& id);
+    Q_INVOKABLE void setBoundarySelected(const QUuid& id, bool selected);
+
+    // The label commands' operations.
+    void addLabels(const std::vector<CircleLabel>& labels);
+    void removeLabels(const std::vector<CircleLabel>& labels);
+    const CircleLabelMap& circleLabelMap() const { return m_labels; }
+
+    // The crop step's choices, from the crop selection controller.
+    void setCropData(const DuzuzUvoCropData& data, bool complete, bool consistent);
+
+    // What the owner reads when it converts the result.
+    QUuid sourceLayerId() const { return m_sourceLayerId; }
+    QUuid trimmedLayerId() const { return m_trimmedLayerId; }
+    QString exportItemTitle() const { return m_exportItemTitle; }
+    QString userNotes() const { return m_userNotes; }
+    DuzuzUvoCropData cropData() const { return m_cropData; }
+    const std::vector<CircleLabel>& predictionCircleList() const { return m_predictions; }
+    // The working layer while the tool runs; null otherwise.
+    ImageLayer* trimmedLayer() const;
+    // The working file of the current run (empty before the first run).
+    QString workingFilePath() const { return m_workingFile; }
+    // Waits for the trimming workflow (tests and the owner before it reads the working layer).
+    bool isPreparingLayer() const;
+
+    // Working-layer geometry.
+    std::optional<LayerPixel> coordinateToPixel(const QGeoCoordinate& coordinate) const;
+    std::optional<QGeoCoordinate> pixelCenterCoordinate(const LayerPixel& pixel) const;
 
 signals:
     void generateResult();
+    void goToNextStepChanged();
+    void overlayOpacityChanged();
+    void forceZeroOverlayOpacityChanged();
+    void circleLabelsVisibleChanged();
+    void labelToPlaceIsPositiveChanged();
+    void toggleIsLeftChanged();
+    void shiftKeyIsHeldChanged();
+    void circleLabelsChanged();
+    void predictionsVisibleChanged();
+    void predictionCirclesChanged();
+    void canUndoChanged();
+    void canRedoChanged();
+    void undoTextChanged();
+    void redoTextChanged();
     void duzuzUvoEnabledChanged();
-    void stepChanged();
+    void userConsentVisibleChanged();
+    void circleCreationInProgressChanged();
+    void cancelCircleCreationRequested();
+    void duzuzUvoUploadTileCountWipChanged();
+    void positiveLabelsEditChanged();
+    void negativeLabelsEditChanged();
+    void undoRedoCountChanged();
+    void layerGSDChanged();
+    void boundaryChoicesChanged();
+    // The working layer is ready (true) or could not be made (false).
+    void layerPreparationFinished(bool success);
 
 private:
-    QObject* m_imageProvider = nullptr;
-    QList<PredictionCircle> m_circles;
-    QString m_title;
-    int m_step = 0;
+    struct TrimSource;
+    struct TrimOutcome;
+
+    void setState(PlantCountingState state);
+    void setSourceLayer(const QUuid& id);
+    void prepareLayerData();
+    void onTrimmingFinished();
+    void generatePredictionCircles();
+    void cleanUp();
+    void storeOptInData(bool enabled);
+    std::shared_ptr<GeoTiffImage> trimmedLayerImage() const;
+    void setFlag(bool& member, bool value, void (PlantCountingBackend::*signal)());
+    void deleteWorkingFiles(const QString& path, const QString& annotationFile);
+
+    PlantCountingState m_state = PlantCountingState::LAYER_SELECTION;
+    QString m_exportItemTitle;
+    QString m_userNotes;
+    QUuid m_sourceLayerId;
+    double m_layerGSD = 0.0;
+    QUuid m_trimmedLayerId;
+    QUuid m_temporaryFileId;
+    QString m_workingFile;
+    QString m_workingAnnotationFile;
+    std::unique_ptr<Workflow> m_workflow;
+    std::shared_ptr<TrimOutcome> m_outcome;
+    double m_overlayOpacity = 1.0;
+    bool m_forceZeroOverlayOpacity = false;
+    bool m_circleLabelsVisible = false;
+    bool m_shiftKeyIsHeld = false;
+    bool m_toggleIsLeft = true;
+    bool m_circleCreationInProgress = false;
+    bool m_predictionsVisible = false;
+    bool m_userConsentVisible = false;
+    bool m_cropSelectionComplete = false;
+    bool m_cropSelectionConsistent = false;
+    int m_positiveLabels = 0;
+    int m_negativeLabels = 0;
+    CircleLabelMap m_labels;
+    QUndoStack m_undoStack;
+    int m_positiveLabelsEdit = 0;
+    int m_negativeLabelsEdit = 0;
+    int m_undoRedoCount = 0;
+    std::vector<CircleLabel> m_predictions;
+    int m_tileCountWip = -1;
+    DuzuzUvoCropData m_cropData;
+    QList<QUuid> m_selectedBoundaries;
+    QObject* m_cropSelection = nullptr;
 };
 
 } // namespace plant_counting

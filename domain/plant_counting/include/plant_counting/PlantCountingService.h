@@ -3,12 +3,31 @@
 #include "common/enums/ApplicationEnums.h"
 #include "plant_counting/PlantCountingBackend.h"
 
+#include <QGeoCoordinate>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+class Workflow;
+
+namespace plant_counting::duzuz_uvo {
+struct DuzuzUvoDataset;
+class DuzuzUvoManager;
+class DuzuzUvoTileGenerator;
+}
 
 namespace plant_counting {
+
+// One counted plant as it is exported: its centre (only the centre is written) and radius.
+struct PredictionCircle {
+    QGeoCoordinate centre;
+    double radius = 0.0;
+};
 
 // The per-project owner of the plant-counting back end: made when the workspace enters the
 // plant-counting mode, gone when it leaves it. On the back end's request it writes the counted
@@ -25,12 +44,25 @@ public:
         // Imports the file as a multipoint annotation; the number of points of the annotation
         // selected afterwards, or -1 when none is (or there is no annotation back end).
         std::function<int(const QString& path)> importAnnotation;
+        // The open project's name, for the shared dataset.
+        std::function<QString()> projectName;
     };
 
     PlantCountingService(QObject* imageProvider, ProjectAccess project, QObject* parent = nullptr);
+    // The application's dataset queue: with it, a saved count is also cut into a shared dataset
+    // when the user opted in.
+    void setDuzuzUvoManager(duzuz_uvo::DuzuzUvoManager* manager);
+    // The dataset template of the back end's result, taken on this thread; empty (logged) when
+    // the project, source layer or working layer is missing.
+    std::optional<duzuz_uvo::DuzuzUvoDataset> datasetTemplate(const PlantCountingBackend& backend) const;
+    bool isGeneratingDataset() const;
     ~PlantCountingService() override;
 
     PlantCountingBackend* plantCountingBackend() const { return m_backend; }
+    QObject* imageProvider() const { return m_imageProvider; }
+
+    // Writes the circles as an annotation of the project; emits exportFinished with the outcome.
+    bool exportCircles(const QList<PredictionCircle>& circles, const QString& title);
 
     // Writes the circles' valid centres as a GeoJSON FeatureCollection with one MultiPoint feature
     // into folder, named "<projectId>_plant_counting_<uuid>.geojson"; the path, empty when no
@@ -48,10 +80,14 @@ signals:
 
 private:
     void generateResult();
+    void startDatasetGeneration(bool exported);
 
     QObject* m_imageProvider = nullptr;
     ProjectAccess m_project;
     PlantCountingBackend* m_backend = nullptr;
+    QPointer<duzuz_uvo::DuzuzUvoManager> m_manager;
+    duzuz_uvo::DuzuzUvoTileGenerator* m_generator = nullptr;
+    std::unique_ptr<Workflow> m_exportWorkflow;
 };
 
 } // namespace plant_counting

@@ -87,6 +87,15 @@ TEST_F(CustomIndexComputation, NdviFormulaEqualsTheBuiltInIndex)
         ASSERT_TRUE(pa.data()[i] == pb.data()[i] || (std::isnan(pa.data()[i]) && std::isnan(pb.data()[i]))) << i;
     ASSERT_EQ(a.metadataBandInfos().size(), 1u);
     EXPECT_EQ(a.metadataBandInfos()[0].type, image::BandType::Index);
+    // Both list the two bands they read, and GDAL sees the list in the XMP packet.
+    EXPECT_EQ(a.metadata().bandDescriptions, (std::vector<std::string>{"NIR", "Red"}));
+    EXPECT_EQ(b.metadata().bandDescriptions, a.metadata().bandDescriptions);
+    if (tillora::testing::hasCommand("gdalinfo")) {
+        const auto xmp = tillora::testing::runCommand("gdalinfo -mdd xml:XMP " + custom.string());
+        EXPECT_NE(xmp.find("BandDescription"), std::string::npos) << xmp;
+        EXPECT_NE(xmp.find("<rdf:li>NIR</rdf:li>"), std::string::npos) << xmp;
+        EXPECT_NE(xmp.find("<rdf:li>Red</rdf:li>"), std::string::npos) << xmp;
+    }
     if (tillora::testing::hasCommand("gdalinfo")) {
         const auto statsA = tillora::testing::runCommand("gdalinfo -stats " + custom.string() + " | grep STATISTICS_");
         const auto statsB = tillora::testing::runCommand("gdalinfo -stats " + builtIn.string() + " | grep STATISTICS_");

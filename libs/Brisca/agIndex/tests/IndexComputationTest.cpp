@@ -273,3 +273,57 @@ TEST_F(IndexComputation, MicaSenseStackMeans)
     imageio::GeoTiffReader reader(src.string());
     EXPECT_EQ(agIndex::indexScale(reader, agIndex::TGI), 65536.0f);
 }
+
+TEST(IndexBandDescriptions, UsedBandsSortedOnceOrTheShortListUnchanged)
+{
+    using List = std::vector<std::string>;
+    struct Case {
+        List source;
+        std::vector<std::size_t> used;
+        List expected;
+    };
+    const std::vector<Case> cases = {
+        {{"Blue", "Green", "Red", "NIR"}, {2, 3}, {"NIR", "Red"}},
+        {{"Blue", "Green", "Red", "NIR"}, {3, 2, 3}, {"NIR", "Red"}},
+        {{"Red", "Red", "NIR"}, {0, 1}, {"Red"}},
+        // A used band past the list's end ends the collection.
+        {{"Blue", "Green"}, {1, 5, 0}, {"Green"}},
+        {{"Blue", "Green"}, {}, {}},
+        // None or one: taken over whatever the index reads.
+        {{"NIR"}, {0, 1, 2}, {"NIR"}},
+        {{}, {0, 1}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(agIndex::indexBandDescriptions(c.source, c.used), c.expected) << c.source.size() << " " << c.used.size();
+}
+
+TEST_F(IndexComputation, OutputListsTheDescriptionsOfTheBandsItReads)
+{
+    const auto src = writeRaster<std::uint16_t>(
+        tempDir / "bgrn.tif",
+        {BandInfo(BandType::Blue), BandInfo(BandType::Green), BandInfo(BandType::Red), BandInfo(BandType::Nir)}, 6, 6,
+        [](auto b, auto r, auto c) { return 100 * (b + 1) + r + c; });
+    ASSERT_EQ(imageio::GeoTiffReader(src.string()).metadata().bandDescriptions,
+              (std::vector<std::string>{"Blue", "Green", "Red", "NIR"}));
+
+    const auto ndvi = tempDir / "ndvi.tif";
+    ASSERT_TRUE(agIndex::computeIndex(ndvi.string(), src.string(), agIndex::NDVI, {}));
+    imageio::GeoTiffReader reader(ndvi.string());
+    EXPECT_EQ(reader.metadata().bandDescriptions, (std::vector<std::string>{"NIR", "Red"}));
+    // The description list does not disturb the band itself.
+    ASSERT_EQ(reader.metadataBandInfos().size(), 1u);
+    EXPECT_EQ(reader.metadataBandInfos()[0].type, BandType::Index);
+
+    const auto vari = tempDir / "vari.tif";
+    ASSERT_TRUE(agIndex::computeIndex(vari.string(), src.string(), agIndex::VARI, {}));
+    EXPECT_EQ(imageio::GeoTiffReader(vari.string()).metadata().bandDescriptions,
+              (std::vector<std::string>{"Blue", "Green", "Red"}));
+
+    // A one-band source keeps its single description whatever the index.
+    const auto nir = writeRaster<std::uint16_t>(tempDir / "nir.tif", {BandInfo(BandType::Nir)}, 4, 4,
+                                                [](auto, auto r, auto c) { return 10 + r + c; });
+    const auto nirBand = tempDir / "nirband.tif";
+    ASSERT_TRUE(agIndex::computeIndex(nirBand.string(), nir.string(), agIndex::NIR_BAND, {}));
+    EXPECT_EQ(imageio::GeoTiffReader(nirBand.string()).metadata().bandDescriptions,
+              imageio::GeoTiffReader(nir.string()).metadata().bandDescriptions);
+}

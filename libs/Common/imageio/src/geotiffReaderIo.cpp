@@ -241,7 +241,15 @@ int TiffReader::pixelType() const
     return pixelTypeOfDataType(GDALGetRasterDataType(GDALGetRasterBand(impl_->dataset, 1)));
 }
 
-TiffMetadata TiffReader::metadata() const { return impl_->metadata.tiffMetadata; }
+TiffMetadata TiffReader::metadata() const
+{
+    TiffMetadata copy = impl_->metadata.tiffMetadata;
+    // Files without a stored description list (all files of earlier versions) describe their
+    // bands by their per-band names.
+    if (copy.bandDescriptions.empty())
+        copy.bandDescriptions = impl_->metadata.bandNames;
+    return copy;
+}
 const image::Metadata& TiffReader::fullMetadata() const { return impl_->metadata; }
 
 std::int64_t TiffReader::memoryKiB() const

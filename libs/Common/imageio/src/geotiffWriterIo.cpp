@@ -151,8 +151,10 @@ std::map<std::string, std::string> creationOptions(int pixelType, const std::vec
     return o;
 }
 
-void TiffMetadata::copyTo(TiffWriterOptions& options, bool keepRadiometricCorrections) const
+void TiffMetadata::copyTo(TiffWriterOptions& options, bool keepRadiometricCorrections, bool withBandDescriptions) const
 {
+    if (withBandDescriptions)
+        options.bandDescriptions = bandDescriptions;
     options.acquisitionTimeUtc = acquisitionTimeUtc;
     options.acquisitionDuration = acquisitionDuration;
     options.acquisitionDateTimeUnknownZone = acquisitionDateTimeUnknownZone;
@@ -247,6 +249,7 @@ TiffWriter::TiffWriter(const std::string& path, std::int64_t rows, std::int64_t 
     record.tiffMetadata.acquisitionDuration = options.acquisitionDuration;
     record.tiffMetadata.acquisitionDateTimeUnknownZone = options.acquisitionDateTimeUnknownZone;
     record.tiffMetadata.manufacturerAndModel = options.manufacturerAndModel;
+    record.tiffMetadata.bandDescriptions = options.bandDescriptions;
     std::string packet;
     if (writeXmpPacket(record, packet) && !packet.empty()) {
         char* entries[] = {packet.data(), nullptr};

@@ -70,6 +70,9 @@ CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, cons
     try {
         return corrector(capture, std::move(images));
     } catch (const std::exception& e) {
+        // Later steps that test the flag skip the capture. Every capture lives in a mutable table;
+        // the stitching steps only see it through const pointers.
+        const_cast<geocamera::GeolocatedCamera&>(capture).disable();
         CORV_LOG(log::Warning) << "Capture could not be corrected for rig with ID " << capture.rigId()
                                << ". Error: " << e.what();
         return {};

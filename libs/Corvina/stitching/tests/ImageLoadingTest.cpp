@@ -108,11 +108,11 @@ TEST_F(CaptureLoading, AnUnreadableBandFileNamesAllFiles)
     }
 }
 
-TEST_F(CaptureLoading, ACorrectionFailureGivesNoImagesAndAWarning)
+TEST_F(CaptureLoading, ACorrectionFailureGivesNoImagesAWarningAndDisablesTheCapture)
 {
     std::vector<std::unique_ptr<image::ImageBase>> held;
     held.push_back(floatImage(2.0f));
-    const auto camera = capture(std::move(held), {"x.tif"});
+    auto camera = capture(std::move(held), {"x.tif"});
     auto doubled = [](const geocamera::GeolocatedCamera&, CaptureImages images) {
         image::imageCast<float>(*images[0]).band(0).pixels *= 2.0f;
         return images;
@@ -121,6 +121,7 @@ TEST_F(CaptureLoading, ACorrectionFailureGivesNoImagesAndAWarning)
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(image::imageCast<float>(*images[0]).band(0).pixels(0, 0), 4.0f);
     EXPECT_EQ(image::imageCast<float>(*camera.images()[0]).band(0).pixels(0, 0), 2.0f);
+    EXPECT_TRUE(camera.isEnabled());
 
     LogCapture log;
     images = loadCaptureImages(camera, [](const geocamera::GeolocatedCamera&, CaptureImages) -> CaptureImages {
@@ -128,6 +129,8 @@ TEST_F(CaptureLoading, ACorrectionFailureGivesNoImagesAndAWarning)
     });
     EXPECT_TRUE(images.empty());
     EXPECT_NE(log.text().find("Capture could not be corrected for rig with ID 7. Error: no panel"), std::string::npos);
+    // the failed capture leaves the run: later steps that test the flag skip it
+    EXPECT_FALSE(camera.isEnabled());
 }
 
 // A drone photo read again for composition keeps each colour under its own name: the band named

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "BrightonPhotos.h"
 #include "PhotoPositions.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
@@ -23,36 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 2250;
-
-struct Photos {
-  CameraImageVector cameras;
-  std::vector<FeatureExtractionImageInfo> infos;
-  PixelRangeMap ranges;
-};
-
-Photos loadPhotos(const fs::path& folder) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".JPG") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  Photos photos;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    PerspectiveCamera3 lens(2344, kWidth / 2.0, kHeight / 2.0, 0.0, 0.0, 0.0, kWidth, kHeight);
-    lens.setId(1);
-    CameraImage image(files[i].string(), CalibCamera(lens, 1000 + i, ShutterModel::GlobalShutter), 3.0, 6.0,
-                      OrientationPrior(), 0.0, true);
-    image.status = Enabled;
-    photos.cameras.images.push_back(std::move(image));
-    photos.infos.push_back({files[i].string(), 1, 0});
-  }
-  ioimage::converters::PixelRangeAndWeights weights;
-  weights.range = ioimage::PixelRange{0, 255};
-  weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
-  photos.ranges[1] = weights;
-  return photos;
-}
+using testphotos::loadPhotos;
+using testphotos::Photos;
 
 struct Lines {
   std::vector<std::string> info, warning;

@@ -248,3 +248,57 @@ TEST(ErrorEstimatorThresholdBase, Comparison) {
 
 }  // namespace
 }  // namespace kwarel::calibration
+
+namespace kwarel::calibration {
+namespace {
+
+TEST(GenerateIndexSet, PoolLimitAndForcedIndex) {
+  const PointPairSet set = makeShiftSet(20, 0);
+  std::mt19937 g = makeRansacGenerator();
+  std::vector<std::uint64_t> positions;
+  for (int k = 0; k < 100; ++k) {
+    ASSERT_TRUE(generateIndexSet(g, positions, ShiftHypothesis{}, set, 5, std::size_t{7}));
+    EXPECT_LE(positions.back(), 6u);
+    ASSERT_TRUE(generateIndexSet(g, positions, ShiftHypothesis{}, set, 5, std::size_t{7}, std::size_t{6}));
+    ASSERT_EQ(positions.size(), 5u);
+    EXPECT_EQ(positions.back(), 6u);  // ascending: the forced index is the largest of the pool
+    EXPECT_LE(positions[3], 5u);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+  }
+  // The pool counts its own drawable entries: four of weight in the first seven are too few.
+  PointPairSet thin = makeShiftSet(20, 0);
+  for (int i : {0, 2, 4}) thin.pairs[i].weight = 0.0;
+  WarningCapture log;
+  EXPECT_FALSE(generateIndexSet(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{7}));
+  EXPECT_TRUE(log.texts.empty());
+  EXPECT_TRUE(generateIndexSet(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{8}));
+}
+
+TEST(Ransac, ProgressiveSamplingOverPairsSortedBestFirst) {
+  // The good pairs first, then the outliers, as sorted by match quality.
+  const PointPairSet set = makeShiftSet(60, 140, 11);
+  const auto run = [&set](RansacSampling sampling) {
+    std::mt19937 g = makeRansacGenerator();
+    ShiftHypothesis h;
+    ShiftEstimator e(0.01);
+    const RansacStatus status = ransac(g, h, set, e, RefineNone, sampling, 0.99, 5000, 0);
+    return std::make_tuple(status, h.shift, e.inliers);
+  };
+  const auto [status, shift, inliers] = run(RansacSampling::Progressive);
+  ASSERT_EQ(status, Success);
+  EXPECT_NEAR((shift - Eigen::Vector3d(1, 2, 0)).norm(), 0.0, 1e-9);
+  EXPECT_EQ(inliers.size(), 60u);
+  EXPECT_EQ(inliers.back(), 59u);
+  EXPECT_EQ(run(RansacSampling::Progressive), run(RansacSampling::Progressive));
+  // The uniform overload is the default form.
+  std::mt19937 g1 = makeRansacGenerator(), g2 = makeRansacGenerator();
+  ShiftHypothesis h1, h2;
+  ShiftEstimator e1(0.01), e2(0.01);
+  EXPECT_EQ(ransac(g1, h1, set, e1, RefineNone, 0.99, 5000, 0),
+            ransac(g2, h2, set, e2, RefineNone, RansacSampling::Uniform, 0.99, 5000, 0));
+  EXPECT_EQ(h1.shift, h2.shift);
+  EXPECT_EQ(e1.inliers, e2.inliers);
+}
+
+}  // namespace
+}  // namespace kwarel::calibration

@@ -490,14 +490,7 @@ void SnapshotController::doExportImpl(const QGeoRectangle& rectangle, AbstractLa
          {MixpanelProperty::EXPORTED_FORMATS, application::exports::keyOf(format)},
          {MixpanelProperty::EXPORT_RESULT, QString()}});
 
-    WorkflowSettings workflowSettings;
-    workflowSettings.progressMessage = QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…");
-    workflowSettings.cancelNotificationCode = 0;
-    workflowSettings.cancelable = true;
-    workflowSettings.busyState = 2;
-    workflowSettings.progressMode = 0;
-    workflowSettings.weight = 1.0f;
-    exportWorkflow = std::make_unique<Workflow>(workflowSettings);
+    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
     connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &SnapshotController::onExportFinished);
 
     // Every layer is drawn by the plain renderer for now.
@@ -519,28 +512,7 @@ void SnapshotController::onExportFinished()
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::SNAPSHOT_EXPORTED, MixpanelProperty::EXPORT_RESULT,
                                            application::exports::keyOf(result));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::SNAPSHOT_EXPORTED);
-    switch (result) {
-    case application::Result::SUCCESS:
-        fileService::openInFileBrowser(lastOutputPath);
-        if (auto p = project.lock())
-            p->goToNextProjectState();
-        break;
-    case application::Result::FAILED:
-        if (report.messages.empty())
-            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
-        else
-            for (const QString& message : report.messages)
-                NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                                  notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
-        break;
-    case application::Result::CANCELLED:
-        for (const QString& path : report.resultsOf<QString>())
-            fileService::deleteFile(path);
-        break;
-    case application::Result::INCOMPLETE:
-        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
-        break;
-    }
+    exportHelpers::finishExportWorkflow(report, lastOutputPath);
 }
 
 } // namespace tellan::controllers

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "export/ExportEnums.h"
+#include "agIndex/FalseColorComposite.h"
+#include "image/Histogram.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class ColorMapData;
+class HistogramLegendData;
 
 // The files a layer export writes for one image layer and the raster copy behind its data file.
 namespace exportLayers {
@@ -36,6 +42,36 @@ bool exportRawFile(const QString& source, const QString& destination, const std:
 bool exportOrthomosaicRgb(const QString& source, const QString& destination, double minimum, double maximum,
                           const std::function<bool(float)>& progress, application::exports::ImageScale scale,
                           application::exports::OverviewsType overviews);
+
+// How a layer looks on the map, for its colour rendering: orthomosaics stretch [minimum, maximum]
+// of their composite bands; index and elevation layers go through their colour ramp with the
+// equalisation table and render range of their colour map.
+struct RgbRendering {
+    bool orthomosaic = true;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    corv::falseColorComposite::FalseColorCompositeData composite;
+    int colorMap = 0; // the colour mode's number
+    corv::image::Histogram<float> transfer;
+    double rangeMinimum = 0.0;
+    double rangeMaximum = 0.0;
+    bool solidOutOfRange = false;
+};
+
+// The rendering of a layer's colour map over its image histogram (GUI thread).
+RgbRendering colorMapRendering(const ColorMapData& colorMap, const corv::image::Histogram<std::uint64_t>& histogram);
+
+// The 8-bit colour GeoTIFF of the layer as shown on the map (RGBA, JPEG compressed), scaled and
+// with overviews as for the data file. False (with an ERROR line) on a read or write error or a
+// cancel; a partial destination may remain.
+bool exportRgb(const QString& source, const QString& destination, const RgbRendering& rendering,
+               const std::function<bool(float)>& progress, application::exports::ImageScale scale,
+               application::exports::OverviewsType overviews);
+
+// The layer's colour legend as the exports draw it: 1000 pixels wide, transparent background,
+// black texts, the histogram for index layers, the user's range markers when asked. A null image
+// when the legend has nothing to draw.
+QImage renderLegend(HistogramLegendData* legend, ColorMapData* colorMap, bool withHistogram, bool userSetIndicator);
 
 // Deletes each path that names an existing regular file (the files of a cancelled export, whole
 // or partial); anything else is left alone.

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 // Surface models as XYZ text: one "x y z" line per valid resampled pixel, "." decimals, LF line
 // ends, plus a ".wkt" side file with the coordinates' reference system.
@@ -17,6 +19,15 @@ extern const char* const wgs84Wkt;
 // or not at all: a failed or cancelled run (progress answering false) leaves nothing behind.
 bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
                     const std::function<bool(float)>& progress);
+// The same within a value range found before (exact minimum and maximum of band 1).
+bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
+                    std::pair<double, double> range, const std::function<bool(float)>& progress);
+// The exact minimum and maximum of band 1 over all blocks (no-data and masked pixels left out);
+// nothing when the layer cannot be read or progress answers false.
+std::optional<std::pair<double, double>> valueRange(const QString& layerPath, const std::function<bool(float)>& progress);
+// The share of valid heights (within band 1's approximate value range) in a reduction of at most
+// one megapixel; nothing when the layer cannot be read or its reduction is no float image.
+std::optional<double> validFraction(const QString& layerPath);
 // The layer's own CRS text (projected) or wgs84Wkt, without a line end.
 bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool projected);
 

@@ -10,6 +10,7 @@
 #include "core/ProgressService.h"
 #include "core/StorageProvider.h"
 #include "image/Histogram.h"
+#include "image/ValidityMasks.h"
 #include "imageio/RegionReader.h"
 #include "json_storage/DataStorageInterface.h"
 #include "kwimage/ColorMapData.h"
@@ -37,11 +38,44 @@
 #include <QSortFilterProxyModel>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
 
 namespace {
+
+// Pixels of the preview without a value stay transparent over the map: where the formula gives
+// none (NaN) and where the source itself has none (its Alpha band), as in the saved layer.
+void hideWhereNoValue(QImage& picture, const corv::image::ImageBase& index, const corv::image::ImageBase& source)
+{
+    const auto* values = dynamic_cast<const corv::image::Image<float>*>(&index);
+    if (!values || values->bandCount() == 0)
+        return;
+    const auto& band = values->band(0).pixels;
+    if (band.rows() != picture.height() || band.cols() != picture.width())
+        return;
+    corv::image::MaskMatrix valid = corv::image::alphaMask(source);
+    if (valid.rows() != band.rows() || valid.cols() != band.cols())
+        valid.setOnes(band.rows(), band.cols());
+    const float* data = band.data();
+    std::uint8_t* keep = valid.data();
+    for (Eigen::Index i = 0; i < band.size(); ++i)
+        if (std::isnan(data[i]))
+            keep[i] = 0;
+    if (valid.minCoeff() != 0)
+        return;
+    if (picture.format() != QImage::Format_RGBA8888)
+        picture = picture.convertToFormat(QImage::Format_RGBA8888);
+    const auto cols = static_cast<qsizetype>(band.cols());
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* line = picture.scanLine(y);
+        const std::uint8_t* row = keep + y * cols;
+        for (qsizetype x = 0; x < cols; ++x)
+            if (row[x] == 0)
+                line[4 * x + 3] = 0;
+    }
+}
 
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
@@ -245,6 +279,9 @@ void IndexCalculatorBackend::setSelectedSourceLayer(int row)
 {
     showInitialLayer();
     sources->setSelectedIndex(row);
+    // The list announces only a changed row, yet rows inserted above the selection (a new layer)
+    // put another layer at the same row: the tasks must read the layer shown now.
+    takeSourceSnapshot();
     clearPreview();
     updateBandNames();
 }
@@ -549,6 +586,7 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
         CORV_LOG(corv::log::Error) << kLog << "Cannot convert preview image to QImage";
         return false;
     }
+    hideWhereNoValue(result->image, *index, *sourceImage->image());
     result->transform = corv::geoimage::GeoImageTransform(sourceImage->transform());
     result->histogram = corv::image::bandHistogram(*index, 0, 256);
     result->tails = corv::image::histogramQuantiles(result->histogram, 0.01f, 0.99f);

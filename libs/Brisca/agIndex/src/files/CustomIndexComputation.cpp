@@ -35,7 +35,7 @@ CustomIndexResult computeCustomIndex(const std::string& outputPath, const std::s
     imageio::GeoTiffReader reader(inputPath);
     if (!checkFormulaVariables(bandVariableNames(reader.bandInfos()), formula).ok())
         return {CustomIndexStatus::InvalidFormula, 0.0, 0.0};
-    auto writer = detail::createIndexWriter(outputPath, reader);
+    auto writer = detail::createIndexWriter(outputPath, reader, usedBandIndices(reader.bandInfos(), formula));
     TileCustomIndexComputer computer(formula, image::DimensionsT(reader.height(), reader.width()));
     if (!detail::runIndexTiler(reader, computer, std::move(writer), progress, "Custom index computation finished"))
         return {CustomIndexStatus::RunFailed, 0.0, 0.0};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 #include <limits>
@@ -114,6 +115,20 @@ float indexScale(imageio::GeoTiffReader& reader, std::int32_t type)
     return scale;
 }
 
+std::vector<std::string> indexBandDescriptions(const std::vector<std::string>& sourceDescriptions,
+                                               const std::vector<std::size_t>& usedBands)
+{
+    if (sourceDescriptions.size() < 2)
+        return sourceDescriptions;
+    std::set<std::string> used;
+    for (const std::size_t band : usedBands) {
+        if (band >= sourceDescriptions.size())
+            break;
+        used.insert(sourceDescriptions[band]);
+    }
+    return {used.begin(), used.end()};
+}
+
 bool computeIndex(const std::string& outputPath, const std::string& inputPath, std::int32_t type,
                   const std::function<bool(float)>& progress)
 {
@@ -127,7 +142,7 @@ bool computeIndex(const std::string& outputPath, const std::string& inputPath, s
     if (type == NDMI && !selectSwirBand(infos))
         return false;
     const float scale = indexScale(reader, type);
-    auto writer = detail::createIndexWriter(outputPath, reader);
+    auto writer = detail::createIndexWriter(outputPath, reader, requiredBandIndices(infos, type));
     TileIndexComputer computer(type, scale, reader.height(), reader.width());
     return detail::runIndexTiler(reader, computer, std::move(writer), progress, "Index computation finished");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agIndex/files/IndexComputation.h"
 #include "image/BandType.h"
 #include "imageio/TiffReader.h"
 #include "imageio/TiffWriter.h"
@@ -61,12 +62,15 @@ inline void removeOutput(const std::string& path)
 }
 
 // One float band of band type Index with the source's georeference, tiling and acquisition
-// metadata.
+// metadata, listing the descriptions of the source bands it is made of.
 inline std::unique_ptr<imageio::GeoTiffWriter> createIndexWriter(const std::string& outputPath,
-                                                                  const imageio::GeoTiffReader& reader)
+                                                                  const imageio::GeoTiffReader& reader,
+                                                                  const std::vector<std::size_t>& usedBands)
 {
     imageio::TiffWriterOptions options;
-    reader.metadata().copyTo(options, false);
+    const auto metadata = reader.metadata();
+    metadata.copyTo(options, false);
+    options.bandDescriptions = indexBandDescriptions(metadata.bandDescriptions, usedBands);
     options.tiled = reader.isTiled();
     return std::make_unique<imageio::GeoTiffWriter>(outputPath, reader.geoImageTransformUnits(),
                                                     std::vector<image::BandInfo>{image::BandInfo(image::BandType::Index)},

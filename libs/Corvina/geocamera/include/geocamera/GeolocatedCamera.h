@@ -8,6 +8,7 @@
 #include <Eigen/Geometry>
 
 #include <any>
+#include <atomic>
 #include <compare>
 #include <functional>
 #include <memory>
@@ -47,9 +48,10 @@ public:
     Eigen::Quaterniond& orientation() { return orientation_; }
     const Eigen::Quaterniond& orientation() const { return orientation_; }
     bool hasPose() const { return hasPose_; }
-    // Cleared when the user or a processing step takes the capture out of the run.
-    bool isEnabled() const { return enabled_; }
-    void disable() { enabled_ = false; }
+    // Cleared when the user or a processing step takes the capture out of the run. Stitching workers
+    // may clear it while others read it, hence the atomic flag.
+    bool isEnabled() const { return enabled_.value.load(std::memory_order_relaxed); }
+    void disable() { enabled_.value.store(false, std::memory_order_relaxed); }
     void setPose(bool flag, const Eigen::Vector3d& position, const Eigen::Quaterniond& orientation);
     void clearPose() { hasPose_ = false; }
 
@@ -146,7 +148,18 @@ private:
     int32_t gpsAccuracyGiven_ = 0;
     std::any colorCorrection_;
     std::optional<PLRows> fuzzyMask_;
-    bool enabled_ = true;
+    // std::atomic neither copies nor moves; the camera is moved into its tables.
+    struct EnabledFlag {
+        std::atomic<bool> value{true};
+        EnabledFlag() = default;
+        EnabledFlag(EnabledFlag&& other) noexcept : value(other.value.load()) {}
+        EnabledFlag& operator=(EnabledFlag&& other) noexcept
+        {
+            value.store(other.value.load());
+            return *this;
+        }
+    };
+    EnabledFlag enabled_;
     bool hasPose_ = false;
     Eigen::Vector3d position_ = Eigen::Vector3d::Zero();
     Eigen::Quaterniond orientation_ = Eigen::Quaterniond::Identity();

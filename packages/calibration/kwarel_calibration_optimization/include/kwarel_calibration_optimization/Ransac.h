@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -109,12 +110,18 @@ class WeightedDraw {
 // Draws `size` distinct positions of `data` (a set or a subset), each with probability
 // proportional to its pair's weight among those not drawn or rejected yet, and returns them
 // ascending. False when fewer drawable entries remain than still needed, or after 100 rejected
-// candidates in one call (logged).
+// candidates in one call (logged). With a pool limit only the first `poolLimit` entries take
+// part (progressive sampling); a forced position (inside the pool) enters the sample untested.
 template <class Hypothesis, class Data>
 bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis&,
-                      const Data& data, std::size_t size) {
-  const std::size_t count = data.size();
-  const std::uint64_t usable = data.usableCount();
+                      const Data& data, std::size_t size, std::optional<std::size_t> poolLimit = std::nullopt,
+                      std::optional<std::size_t> forced = std::nullopt) {
+  const std::size_t count = poolLimit ? std::min<std::size_t>(*poolLimit, data.size()) : data.size();
+  std::uint64_t usable = data.usableCount();
+  if (poolLimit) {
+    usable = 0;
+    for (std::size_t i = 0; i < count; ++i) usable += data[i].weight > 0.0;
+  }
   positions.clear();
   std::vector<double> weights(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -123,6 +130,11 @@ bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& posit
     weights[i] = w > 0.0 ? w : 0.0;
   }
   if (size == 0) return true;
+  if (forced && *forced < count) {
+    positions.push_back(*forced);
+    weights[*forced] = 0.0;
+    if (positions.size() == size) return true;
+  }
   std::size_t rejections = 0;
   WeightedDraw draw;
   for (;;) {
@@ -218,21 +230,34 @@ void localOptimization(std::mt19937& generator, const PointPairSet& set, Hypothe
   }
 }
 
+// How the minimal samples are drawn: uniformly (by weight) over every pair, or progressively
+// over a growing prefix of pairs sorted best first.
+enum class RansacSampling : std::int32_t { Progressive = 0, Uniform = 1 };
+
 // On Success and NotEnoughInliers the hypothesis and the estimator hold the best pair found; on
 // NotEnoughSamples they are untouched; on TooManyRejectedIndices they hold the last iteration's
 // fit and evaluation and must not be used.
 template <class Hypothesis, class Estimator>
 RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const PointPairSet& set, Estimator& estimator,
-                    std::int32_t refinement, double confidence, std::uint64_t maxIterations,
-                    std::uint64_t minIterations) {
+                    std::int32_t refinement, RansacSampling sampling, double confidence,
+                    std::uint64_t maxIterations, std::uint64_t minIterations) {
   constexpr std::size_t m = Hypothesis::sampleSize;
   if (set.usableCount() < m) return NotEnoughSamples;
   Hypothesis bestHypothesis(hypothesis);
   Estimator bestEstimator(estimator);
   std::uint64_t bound = maxIterations;
   std::vector<std::uint64_t> sample;
+  const bool progressive = sampling == RansacSampling::Progressive;
+  std::optional<ProsacSampler> sampler;
+  if (progressive) sampler.emplace(set.size(), m, confidence, minIterations, maxIterations);
   for (std::uint64_t i = 0; bound != 0; ++i) {
-    if (!generateIndexSet(generator, sample, hypothesis, set, m)) return TooManyRejectedIndices;
+    std::optional<std::size_t> pool, forced;
+    if (progressive) {
+      sampler->advance(i + 1);
+      pool = sampler->subsetSize();
+      forced = sampler->forcedIndex();
+    }
+    if (!generateIndexSet(generator, sample, hypothesis, set, m, pool, forced)) return TooManyRejectedIndices;
     hypothesis.fit(PointPairSubset(set, sample));
     estimator.evaluate(hypothesis, set);
     if (estimator.inliers.size() >= m && estimator.isBetterThan(bestEstimator)) {
@@ -242,7 +267,12 @@ RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const Point
         refitOnInliers(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
       else if (refinement == RefineLocalOptimization || refinement == RefineLocalOptimizationToo)
         localOptimization(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
-      bound = ransacIterationCount(bestEstimator.inlierRatio(), m, confidence, minIterations, maxIterations);
+      if (progressive) {
+        const std::vector<std::size_t> inliers(bestEstimator.inliers.begin(), bestEstimator.inliers.end());
+        bound = sampler->updateStoppingLength(inliers, confidence, minIterations, maxIterations, 0.1);
+      } else {
+        bound = ransacIterationCount(bestEstimator.inlierRatio(), m, confidence, minIterations, maxIterations);
+      }
     }
     if (i + 1 >= bound) break;
   }
@@ -254,6 +284,15 @@ RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const Point
   estimator = bestEstimator;
   hypothesis = bestHypothesis;
   return estimator.inliers.size() < m ? NotEnoughInliers : Success;
+}
+
+// Uniform sampling.
+template <class Hypothesis, class Estimator>
+RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const PointPairSet& set, Estimator& estimator,
+                    std::int32_t refinement, double confidence, std::uint64_t maxIterations,
+                    std::uint64_t minIterations) {
+  return ransac(generator, hypothesis, set, estimator, refinement, RansacSampling::Uniform, confidence, maxIterations,
+                minIterations);
 }
 
 }  // namespace kwarel::calibration

@@ -101,11 +101,7 @@ std::pair<double, double> inlierDistribution(const std::vector<Eigen::Vector2d>&
   return {static_cast<double>(k) / kColumns, static_cast<double>(m) / rows};
 }
 
-CameraFailure calibrateCamera(std::size_t c, const ConfigParameters& config, PointTrackVector& tracks,
-                              SceneState& scene, std::mt19937& generator, const LoggerCallbacks& logger) {
-  CameraImage& image = (*scene.cameras)[c];
-  CameraPose3d2d estimator(generator);
-  estimator.setCamera(image.camera);
+void setCameraAdditionPoseSettings(CameraPose3d2d& estimator) {
   estimator.threshold = 25.0;
   estimator.targetScore = 0.8;
   estimator.maxSamples = 500;
@@ -113,6 +109,14 @@ CameraFailure calibrateCamera(std::size_t c, const ConfigParameters& config, Poi
   estimator.minNoiseVariance = 0.1;
   estimator.inlierFraction = 0.1;
   estimator.outlierWeight = 0.01;
+}
+
+CameraFailure calibrateCamera(std::size_t c, const ConfigParameters& config, PointTrackVector& tracks,
+                              SceneState& scene, std::mt19937& generator, const LoggerCallbacks& logger) {
+  CameraImage& image = (*scene.cameras)[c];
+  CameraPose3d2d estimator(generator);
+  estimator.setCamera(image.camera);
+  setCameraAdditionPoseSettings(estimator);
   for (const PointTrack& track : tracks) {
     const auto o = findObservationInSourceTrack(c, track, *scene.initialTracks);
     if (!o) continue;

@@ -4,6 +4,8 @@
 #include "core/NotificationTypes.h"
 #include "mixpanel/MixpanelKeys.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwproject/services/indexes/IndexCalculatorBackend.h"
+#include "kwproject/services/indexes/IndexGeneratorBackend.h"
 
 #include <QFuture>
 #include <QList>
@@ -13,8 +15,6 @@
 
 #include <memory>
 
-class IndexCalculatorBackend;
-class IndexGeneratorBackend;
 class ImageLayer;
 class Project;
 struct DiskSpaceCheckResult;
@@ -25,8 +25,6 @@ struct DiskSpaceCheckResult;
 class IndexService : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_MOC_INCLUDE("kwproject/services/indexes/IndexGeneratorBackend.h")
-    Q_MOC_INCLUDE("kwproject/services/indexes/IndexCalculatorBackend.h")
     Q_PROPERTY(IndexGeneratorBackend* indexGeneratorBackend READ indexGeneratorBackend NOTIFY
                    indexGeneratorBackendChanged)
     Q_PROPERTY(IndexCalculatorBackend* indexCalculatorBackend READ indexCalculatorBackend NOTIFY

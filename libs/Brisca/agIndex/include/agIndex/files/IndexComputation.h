@@ -4,9 +4,11 @@
 #include "image/Matrix.h"
 #include "imageio/tiler.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Index GeoTIFFs computed tile by tile from a multi-band GeoTIFF: one float band of band type
 // Index with the source's size and georeference, NaN (stored as the no-data value) where there is
@@ -41,6 +43,13 @@ private:
 // the power of two at or above it). Opening and creating errors are thrown (std::runtime_error).
 bool computeIndex(const std::string& outputPath, const std::string& inputPath, std::int32_t type,
                   const std::function<bool(float)>& progress);
+
+// The band-description list of an index output (kept in its XMP). With two or more source
+// descriptions: those of the bands the index reads, each text once, in ascending text order; a
+// band beyond the end of the source's list ends the collection there. With none or one: the
+// source's list unchanged.
+std::vector<std::string> indexBandDescriptions(const std::vector<std::string>& sourceDescriptions,
+                                               const std::vector<std::size_t>& usedBands);
 
 // The whole-file divisor of TGI and MCARI (kUnusedScale for the other kinds).
 float indexScale(imageio::GeoTiffReader& reader, std::int32_t type);

@@ -17,7 +17,16 @@
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
+namespace kwarel::calibration {
+class CameraPose3d2d;
+}
+
 namespace kwarel::calibration::isc {
+
+// The robust pose settings of a camera added to a growing block: 500 samples, 25 px inliers, an
+// early stop at the score 0.8, at most 20 refinement passes over the 0.1 error quantile, the
+// smallest variance 0.1 and the outlier weight 0.01.
+void setCameraAdditionPoseSettings(CameraPose3d2d& estimator);
 
 using StopCheck = std::function<bool()>;
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "AbstractPdfController.h"
+
+#include <QColor>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+namespace application::exports {
+
+// The project report's export controller: which layers carry field reports, the annotation
+// colours to include and the report generator that writes the file.
+class PdfController : public exportUI::controllers::AbstractPdfController {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ExportPdfController)
+public:
+    explicit PdfController(QObject* parent = nullptr);
+
+    Q_INVOKABLE void doExport(const QUrl& fileUrl) override;
+    Q_INVOKABLE void setIncludeAnnotations(bool includeAnnotations, const QColor& color);
+    Q_INVOKABLE bool hasAnnotationsWithColor(const QColor& color) const;
+    using AbstractPdfController::setIncludeAnnotations;
+
+    QList<QColor> annotationColors() const { return colors; }
+
+protected:
+    bool createReportGenerator() override;
+    void initLayerSelector() override;
+    bool hasSelectedAnnotationColors() const override { return !colors.isEmpty(); }
+
+private:
+    QList<QColor> colors;
+};
+
+} // namespace application::exports

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
+
+// The crop step: crop type, crop and growth stage, each with its own text for "Other", and notes.
+ColumnLayout {
+    id: root
+    property var backend: null
+    readonly property var crop: backend ? backend.cropSelection : null
+    readonly property int maximumLength: 100
+    spacing: 6
+
+    Text {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        text: qsTr("Select crop details for this dataset, or choose \"Don't know\". This can help improve the performance of the tool.")
+        font: Theme.light12
+        color: Theme.inactiveColor
+    }
+    Label { text: qsTr("Crop type") }
+    ComboBox {
+        objectName: "cropTypeCombo"
+        Layout.fillWidth: true
+        model: root.crop ? root.crop.cropTypeModel : null
+        textRole: "translated"
+        valueRole: "english"
+        currentIndex: root.crop ? root.crop.cropTypeIndex : 0
+        onActivated: function(index) { if (index >= 0) root.crop.cropTypeIndex = index }
+    }
+    TextField {
+        Layout.fillWidth: true
+        visible: root.crop !== null && root.crop.cropTypeIsOther
+        placeholderText: qsTr("Specify crop type")
+        maximumLength: root.maximumLength
+        onTextEdited: root.crop.cropTypeOtherText = text
+    }
+    Label { text: qsTr("Crop"); visible: cropCombo.visible }
+    ComboBox {
+        id: cropCombo
+        objectName: "cropCombo"
+        Layout.fillWidth: true
+        visible: root.crop !== null && root.crop.cropTypeIsValue
+        model: root.crop ? root.crop.cropModel : null
+        textRole: "translated"
+        valueRole: "english"
+        onActivated: function(index) { if (index >= 0) root.crop.cropIndex = index }
+        Connections {
+            target: root.crop
+            function onCropModelChanged() { cropCombo.currentIndex = root.crop.cropIndex }
+        }
+    }
+    TextField {
+        Layout.fillWidth: true
+        visible: root.crop !== null && root.crop.showCropOtherField
+        placeholderText: qsTr("Specify crop")
+        maximumLength: root.maximumLength
+        onTextEdited: root.crop.cropOtherText = text
+    }
+    Label { text: qsTr("Growth stage"); visible: stageCombo.visible }
+    ComboBox {
+        id: stageCombo
+        objectName: "growthStageCombo"
+        Layout.fillWidth: true
+        visible: root.crop !== null && root.crop.showGrowthStageDropdown
+        model: root.crop ? root.crop.growthStageModel : null
+        textRole: "translated"
+        valueRole: "english"
+        onActivated: function(index) { if (index >= 0) root.crop.growthStageIndex = index }
+        Connections {
+            target: root.crop
+            function onGrowthStageModelChanged() { stageCombo.currentIndex = root.crop.growthStageIndex }
+        }
+    }
+    TextField {
+        Layout.fillWidth: true
+        visible: root.crop !== null && root.crop.growthStageIsOther
+        placeholderText: qsTr("Specify growth stage")
+        maximumLength: root.maximumLength
+        onTextEdited: root.crop.growthStageOtherText = text
+    }
+    Label { text: qsTr("Notes"); visible: notes.visible }
+    TextField {
+        id: notes
+        Layout.fillWidth: true
+        visible: !root.crop || root.crop.terminalStateReached
+        placeholderText: qsTr("E.g. \"weeds\", \"replanting\"")
+        maximumLength: root.maximumLength
+        onTextChanged: if (root.backend) root.backend.setUserNotes(text)
+        onAccepted: if (root.backend) root.backend.goToNextState()
+    }
+}

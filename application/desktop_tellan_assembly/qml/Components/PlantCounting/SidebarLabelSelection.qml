@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
+import "PlantCountingColors.js" as Colors
+
+// Marking examples: the count/ignore switch, the numbers of each with their reset buttons, the
+// keyboard legend and, with the work-in-progress interface, the tile-limit debugging tools.
+ColumnLayout {
+    id: root
+    property var backend: null
+    readonly property bool wip: typeof showWipUi !== "undefined" && showWipUi === true
+    readonly property bool mac: Qt.platform.os === "osx"
+    spacing: 8
+
+    function refreshTileCount() {
+        if (root.wip && root.backend)
+            root.backend.updateDuzuzUvoUploadTileCountWip()
+    }
+    Component.onCompleted: refreshTileCount()
+    onBackendChanged: refreshTileCount()
+    onWipChanged: refreshTileCount()
+    Connections {
+        target: root.backend
+        function onCircleLabelsChanged() { root.refreshTileCount() }
+    }
+
+    Text {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        text: qsTr("Mark some plants to count and some spots to ignore - the tool will complete the count for you")
+        font: Theme.light12
+        color: Theme.inactiveColor
+    }
+    RowLayout {
+        visible: root.wip
+        Button {
+            text: qsTrId("Random labels")
+            onClicked: root.backend.placeRandomLabelsWip()
+        }
+        Text {
+            color: "white"
+            text: "Duzuz Uvo upload tiles: " + (root.backend && root.backend.duzuzUvoUploadTileCountWip >= 0
+                                                 ? root.backend.duzuzUvoUploadTileCountWip : "n/a")
+        }
+    }
+    Label { text: qsTr("Mark examples") }
+    RowLayout {
+        objectName: "countIgnoreToggle"
+        readonly property bool countSide: root.backend ? root.backend.labelToPlaceIsPositive : true
+        Button {
+            text: qsTr("Count")
+            checkable: true
+            checked: parent.countSide
+            onClicked: root.backend.toggleIsLeft = !root.backend.toggleIsLeft
+        }
+        Button {
+            text: qsTr("Ignore")
+            checkable: true
+            checked: !parent.countSide
+            onClicked: root.backend.toggleIsLeft = !root.backend.toggleIsLeft
+        }
+    }
+    Repeater {
+        model: [
+            { positive: true, color: Colors.sidebarPositive, hint: qsTr("Mark at least 3 plants to count") },
+            { positive: false, color: Colors.sidebarNegative, hint: qsTr("Mark at least 3 spots to ignore") }
+        ]
+        RowLayout {
+            readonly property int count: root.backend ? (modelData.positive ? root.backend.positiveLabels
+                                                                            : root.backend.negativeLabels) : 0
+            Rectangle { width: 20; height: 20; radius: 10; color: modelData.color }
+            Text { color: "white"; text: "x " + parent.count }
+            Text { Layout.fillWidth: true; color: Theme.inactiveColor; text: modelData.hint; wrapMode: Text.WordWrap }
+            Button {
+                objectName: modelData.positive ? "resetPositive" : "resetNegative"
+                text: "\u21BA"
+                enabled: parent.count > 0
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Reset marked examples")
+                onClicked: root.backend.resetLabels(modelData.positive)
+            }
+        }
+    }
+    GridLayout {
+        columns: 2
+        Text { color: "white"; text: "\u21E7 Shift" }
+        Text { color: Theme.inactiveColor; text: qsTr("Switch between count and ignore") }
+        Text { color: "white"; text: root.mac ? "\u2318" : "Ctrl" }
+        Text { color: Theme.inactiveColor; text: qsTr("Click and drag to move the map") }
+        Text { color: "white"; text: root.mac ? "\u2318Z" : "Ctrl + Z" }
+        Text { color: Theme.inactiveColor; text: qsTr("Undo last action") }
+        Text { color: "white"; text: root.mac ? "\u2318Y" : "Ctrl + Y" }
+        Text { color: Theme.inactiveColor; text: qsTr("Redo last action") }
+    }
+}

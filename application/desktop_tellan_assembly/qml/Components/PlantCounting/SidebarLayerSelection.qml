@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
+import com.kwarel.Common
+
+// The first step: the selected image layer is the source; at least one boundary is chosen.
+ColumnLayout {
+    id: root
+    property var backend: null
+    readonly property var project: AppManager.currentProject
+    spacing: 8
+
+    Text {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        text: qsTr("Select the layer for the plant counting tool")
+        font: Theme.light12
+        color: Theme.inactiveColor
+    }
+    Text {
+        objectName: "plantCountingSourceLayer"
+        Layout.fillWidth: true
+        elide: Text.ElideRight
+        text: root.project && root.project.selectedLayer ? root.project.selectedLayer.displayName : "-"
+        color: "white"
+    }
+    Text {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        text: qsTr("Select at least one boundary to define the area where plants will be counted")
+        font: Theme.light12
+        color: Theme.inactiveColor
+    }
+    Repeater {
+        model: root.backend ? root.backend.boundaryChoices : []
+        CheckBox {
+            objectName: "plantCountingBoundary"
+            text: modelData.name
+            checked: modelData.selected
+            onToggled: root.backend.setBoundarySelected(modelData.id, checked)
+        }
+    }
+}

@@ -1,0 +1,563 @@
+// PDF reports of real layers exported through the panel's controller on a pool thread, read back
+// with poppler's tools (pdfinfo, pdffonts, pdftotext, pdftoppm) and qpdf; the layers' statistics
+// compared with gdalinfo's.
+#include "PdfController.h"
+#include "AnnotationsPdfPages.h"
+#include "PdfReportGenerator.h"
+#include "VadudOravurovPdfPages.h"
+#include "PdfTools.h"
+#include "ProjectFixture.h"
+#include "RenderTestSupport.h"
+
+#include "LayerSelector.h"
+#include "cloud/entities/UserInfo.h"
+#include "common/storage/VadudOravurov.h"
+#include "export/controllers/UserStaticDataController.h"
+#include "core/FileService.h"
+#include "core/StorageProvider.h"
+#include "core/ProgressService.h"
+#include "core/ApplicationPaths.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwmap/MapSettings.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/AttachmentModel.h"
+#include "kwproject/models/ColorMapSettings.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwimage/ImageManager.h"
+#include "common/storage/Layer.h"
+#include "style/Annotation.h"
+#include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SandboxedHome.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using application::Result;
+
+tillora::testing::SandboxedHome& home()
+{
+    static auto* sandbox = new tillora::testing::SandboxedHome;
+    return *sandbox;
+}
+
+// The mean of the valid pixels of band 1 as gdalinfo -stats computes it (on a copy, so that no
+// statistics file is written beside the shared data).
+std::optional<double> gdalMean(const std::filesystem::path& file, const std::filesystem::path& scratch)
+{
+    const std::filesystem::path copy = scratch / file.filename();
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    const std::string out = tillora::testing::runCommand("gdalinfo -stats '" + copy.string() + "' 2>/dev/null");
+    const QRegularExpression mean(QStringLiteral("STATISTICS_MEAN=([-0-9.eE+]+)"));
+    const auto match = mean.match(QString::fromStdString(out));
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return match.captured(1).toDouble();
+}
+
+class PdfReportExport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        home();
+        tillora::testing::guiApplication();
+        fileService::setUrlOpener([](const QUrl&) { return true; });
+    }
+
+    void SetUp() override
+    {
+        if (!pdftest::toolsPresent()) {
+            GTEST_SKIP() << "poppler-utils or qpdf missing";
+        }
+        const auto ortho = rendertest::orthophoto();
+        const auto dsmFile = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+        if (!ortho || !dsmFile) {
+            GTEST_SKIP() << "shared data absent";
+        }
+        dsmPath = *dsmFile;
+        tiles = std::make_unique<rendertest::TileServer>(*ortho, 19);
+        MapSettings::instance()->setValue(QStringLiteral("Deployment"), QStringLiteral("SatelliteTileUrl"),
+                                          tiles->urlTemplate());
+        fixture = std::make_unique<rendertest::OpenProject>(*ortho);
+        ASSERT_TRUE(fixture->registered);
+        dsm = addLayer(dsmPath, "EX_DSM1", application::ImageLayerType::DSM);
+        ASSERT_NE(dsm, nullptr);
+        ProgressService::instance()->startProgress(0);
+    }
+
+    void TearDown() override
+    {
+        fixture.reset();
+        tiles.reset();
+    }
+
+    ImageLayer* addLayer(const std::filesystem::path& file, const QString& name, application::ImageLayerType type)
+    {
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setImageType(static_cast<int>(type));
+        // Layers have data when their file is in the projects' data folder.
+        const QString copy = ApplicationPaths::projectsDataPath() + name + QStringLiteral(".tif");
+        if (!QFile::copy(QString::fromStdString(file.string()), copy) ||
+            !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            return nullptr;
+        }
+        record.setFileName(name + QStringLiteral(".tif"));
+        auto* layer = new ImageLayer(record, fixture->project->imageManager());
+        if (!fixture->project->imageManager()->addGeoTiffImage(layer->id(), copy)) {
+            delete layer;
+            return nullptr;
+        }
+        ColorMapDefaults defaults;
+        defaults.mode = application::ColorMode::TURBO;
+        defaults.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
+        defaults.outOfBoundsMode = application::ColorMapOutOfBoundsMode::SOLID;
+        layer->initializeFromImage(*layer->geoTiffImage(), defaults);
+        fixture->project->addLayer(layer);
+        return layer;
+    }
+
+    // A controller with every layer checked, as the panel leaves it before the file dialog.
+    std::unique_ptr<application::exports::PdfController> controller(application::exports::PaperSize paper)
+    {
+        auto made = std::make_unique<application::exports::PdfController>();
+        made->setLayerSelector(new commonUI::utils::LayerSelector(made.get()));
+        made->setMapService(fixture->project->mapService());
+        made->layerSelector()->layersCheckableModel()->checkAll();
+        EXPECT_EQ(made->layerSelector()->checkedLayers(false).size(),
+                  made->layerSelector()->layersCheckableModel()->rowCount());
+        EXPECT_GE(made->layerSelector()->checkedLayers(false).size(), 2);
+        made->setReportTitle(QStringLiteral("Spring survey"));
+        made->setReportDescription(QStringLiteral("North field after the rain"));
+        made->setPaperSize(paper);
+        return made;
+    }
+
+    // Runs the export and waits for its handled result.
+    Result run(application::exports::PdfController& pdf, const QString& file, bool cancel = false)
+    {
+        QSignalSpy finished(&pdf, &application::exports::PdfController::exportFinished);
+        pdf.doExport(QUrl::fromLocalFile(file));
+        if (cancel) {
+            ProgressService::instance()->cancelProgress();
+            emit ProgressService::instance()->progressCancelled();
+        }
+        if (!finished.wait(240000)) {
+            ADD_FAILURE() << "the export did not finish";
+            return Result::FAILED;
+        }
+        return finished.first().first().value<Result>();
+    }
+
+    QString artefact(const QString& name) const
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pdf_report_pages");
+        QDir().mkpath(folder);
+        return folder + QLatin1Char('/') + name;
+    }
+
+    tillora::testing::TempDir out;
+    std::filesystem::path dsmPath;
+    std::unique_ptr<rendertest::TileServer> tiles;
+    std::unique_ptr<rendertest::OpenProject> fixture;
+    ImageLayer* dsm = nullptr;
+};
+
+} // namespace
+
+TEST_F(PdfReportExport, ReportOfRealLayersOnA4AndLetter)
+{
+    using application::exports::PaperSize;
+    for (const auto& [paper, size, name] : {std::tuple{PaperSize::A4, QSizeF(595, 842), "a4"},
+                                            std::tuple{PaperSize::Letter, QSizeF(612, 792), "letter"}}) {
+        SCOPED_TRACE(name);
+        auto pdf = controller(paper);
+        // A name typed without the suffix gets ".pdf".
+        const QString typed = QString::fromStdString((out.path() / name).string());
+        const QString file = typed + QStringLiteral(".pdf");
+        ASSERT_EQ(run(*pdf, typed), Result::SUCCESS);
+        ASSERT_TRUE(QFile::exists(file));
+
+        const auto info = pdftest::info(file);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->pages, 3); // one summary page, one page per layer
+        EXPECT_NEAR(info->pageSize.width(), size.width(), 1.0);
+        EXPECT_NEAR(info->pageSize.height(), size.height(), 1.0);
+        EXPECT_EQ(info->creator, AbstractPdfReportGenerator::creatorText());
+        EXPECT_TRUE(pdftest::fontsNotEmbedded(file).isEmpty());
+        EXPECT_TRUE(pdftest::qpdfCheck(file));
+
+        const QString summary = pdftest::text(file, 1);
+        EXPECT_TRUE(summary.contains(QStringLiteral("Spring survey"))) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("North field after the rain")));
+        EXPECT_TRUE(summary.contains(QStringLiteral("Layer name")));
+        // Layers in name order, each with the page that shows it.
+        EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("EX_DSM1.*\\(WGS84\\)[^\\n]*\\s2\\s*\\n"))))
+            << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Field 1.*\\(WGS84\\)[^\\n]*\\s3\\s*\\n"))));
+        for (int page = 1; page <= 3; ++page) {
+            const QString text = pdftest::text(file, page);
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Generated in .* on .*, Spring survey\\s+%1\\s*\\n")
+                                                             .arg(page))))
+                << "page " << page << ":\n" << text.toStdString();
+        }
+        const QString dsmPage = pdftest::text(file, 2);
+        EXPECT_TRUE(dsmPage.contains(QStringLiteral("Surface model")));
+        EXPECT_TRUE(dsmPage.contains(QStringLiteral("Elevation")));
+        EXPECT_TRUE(dsmPage.contains(QStringLiteral("Layer details")));
+        EXPECT_TRUE(dsmPage.contains(QStringLiteral("Statistics")));
+        // The mean height equals gdalinfo's mean of the raster, to the five decimals printed.
+        const auto mean = gdalMean(dsmPath, out.path());
+        ASSERT_TRUE(mean);
+        const QRegularExpression meanRow(QStringLiteral("Mean height:\\s+([-0-9.,]+) m"));
+        const auto match = meanRow.match(dsmPage);
+        ASSERT_TRUE(match.hasMatch()) << dsmPage.toStdString();
+        EXPECT_NEAR(QLocale().toDouble(match.captured(1)), *mean, 1e-4);
+        EXPECT_TRUE(pdftest::text(file, 3).contains(QStringLiteral("Orthomosaic")));
+
+        // Every page rendered; the map area of each layer page holds the map.
+        for (int page = 1; page <= 3; ++page) {
+            const QImage image = pdftest::renderPage(file, page, 50, artefact(QStringLiteral("%1-%2.png").arg(name).arg(page)));
+            ASSERT_FALSE(image.isNull());
+            const double scale = 50.0 / 72.0;
+            const QRect content(qRound(52 * scale), qRound(135 * scale), qRound(491 * scale), qRound(300 * scale));
+            const double ink = pdftest::inkShare(image, content);
+            if (page == 1) {
+                EXPECT_LT(ink, 0.5);
+            } else {
+                EXPECT_GT(ink, 0.2) << "page " << page;
+            }
+        }
+    }
+}
+
+TEST_F(PdfReportExport, CancelledExportKeepsTheEarlierFile)
+{
+    const QString file = QString::fromStdString((out.path() / "report.pdf").string());
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier report");
+    }
+    auto pdf = controller(application::exports::PaperSize::A4);
+    EXPECT_EQ(run(*pdf, file, true), Result::CANCELLED);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an earlier report"));
+    EXPECT_EQ(QDir(QString::fromStdString(out.path().string())).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_FALSE(pdf->exportRunning());
+}
+
+TEST_F(PdfReportExport, UnwritableTargetFailsWithoutAFile)
+{
+    const QString file = QString::fromStdString((out.path() / "missing" / "folder" / "report.pdf").string());
+    auto pdf = controller(application::exports::PaperSize::A4);
+    EXPECT_EQ(run(*pdf, file), Result::FAILED);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(PdfReportExport, LayerWithoutPagesMakesTheReportIncompleteButWritten)
+{
+    // The project's boundary layer has no page producer: its outcome is INCOMPLETE, which the
+    // good layer after it does not turn into SUCCESS.
+    auto* boundaries = reinterpret_cast<AbstractLayer*>(fixture->project->boundaryLayer());
+    ASSERT_NE(boundaries, nullptr);
+    PdfReportGenerator generator(fixture->project->mapService());
+    generator.setReportTitle(QStringLiteral("Partial"));
+    const QString file = QString::fromStdString((out.path() / "partial.pdf").string());
+    const ExportResult result =
+        generator.generate({boundaries, dsm}, QPageSize(QPageSize::A4), file, nullptr);
+    EXPECT_EQ(result.result, Result::INCOMPLETE);
+    EXPECT_EQ(result.pageCount, 0);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 1); // the surface model's page, no summary
+}
+
+TEST_F(PdfReportExport, AnnotationPagesWithCloseUpsAndAttachment)
+{
+    const auto photo = tillora::testing::sharedData("brighton_beach/DJI_0018.JPG");
+    if (!photo) {
+        GTEST_SKIP() << "shared photo absent";
+    }
+    auto* model = qobject_cast<AnnotationModel*>(fixture->layer->layerItemsModel());
+    ASSERT_NE(model, nullptr);
+    const QList<QColor> palette = style::annotation::Annotation::colorList();
+    ASSERT_GE(palette.size(), 2);
+    AnnotationItem* area = nullptr;
+    AnnotationItem* point = nullptr;
+    for (AnnotationItem* item : model->annotationItems()) {
+        (item->type() == application::GeometryType::POINT ? point : area) = item;
+    }
+    ASSERT_TRUE(area && point);
+    area->setColor(palette[0]);
+    point->setColor(palette[1]);
+    area->setDescription(QStringLiteral("Standing water after the storm, drain blocked near the gate"));
+    QDir().mkpath(ApplicationPaths::projectsDataPath() + QStringLiteral("attachments"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(photo->string()),
+                            ApplicationPaths::projectsDataPath() + QStringLiteral("attachments/sample.jpg")));
+    ASSERT_TRUE(point->attachmentModel());
+    point->attachmentModel()->addAttachment(QStringLiteral("attachments/sample.jpg"), QStringLiteral("Soil photo"));
+
+    auto pdf = controller(application::exports::PaperSize::A4);
+    pdf->calculateAnnotationsByColor();
+    EXPECT_TRUE(pdf->hasAnnotationsWithColor(palette[0]));
+    pdf->setIncludeAnnotations(true, palette[0]);
+    pdf->setIncludeAnnotations(true, palette[1]);
+    pdf->setIncludeAnnotations(true, palette[1]); // once only
+    EXPECT_EQ(pdf->annotationColors().size(), 2);
+    const QString file = QString::fromStdString((out.path() / "annotations.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    // Summary, surface model, orthophoto, annotation map, annotation table, two close-up pages
+    // (a picture pair with captions fills most of a page).
+    EXPECT_EQ(info->pages, 7);
+    const QString summary = pdftest::text(file, 1);
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Field 1.*\\(WGS84\\)[^\\n]*\\s3-7\\s*\\n"))))
+        << summary.toStdString();
+    const QString map = pdftest::text(file, 4);
+    EXPECT_TRUE(map.contains(QStringLiteral("with 2 annotation(s)"))) << map.toStdString();
+    const QString table = pdftest::text(file, 5);
+    for (const char* text : {"Soil sample", "Wet patch", "Point", "Area", "1x", "Area annotations", "Standing water"}) {
+        EXPECT_TRUE(table.contains(QString::fromLatin1(text))) << text << "\n" << table.toStdString();
+    }
+    const QString closeUps = pdftest::text(file, 6) + pdftest::text(file, 7);
+    EXPECT_TRUE(closeUps.contains(QStringLiteral("Attachment to Soil sample")));
+    EXPECT_TRUE(closeUps.contains(QStringLiteral("Soil photo")));
+    EXPECT_TRUE(closeUps.contains(QStringLiteral("Name: Wet patch")));
+    for (int page : {4, 6, 7}) {
+        const QImage image = pdftest::renderPage(file, page, 50, artefact(QStringLiteral("annotations-%1.png").arg(page)));
+        EXPECT_GT(pdftest::inkShare(image, QRect(36, 94, 340, 150)), 0.2) << "page " << page;
+    }
+}
+
+TEST(PdfReportTexts, CuttingNamesAndDescriptions)
+{
+    using exportLayersPdf::AbstractAnnotationsPdfPages;
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abcdefghijkl"), 12, true), QStringLiteral("abcdefghijkl"));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abcdefghijklm"), 12, true),
+              QStringLiteral("abcdefghijk") + QChar(0x2026));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abc"), 12, true), QStringLiteral("abc         "));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abc"), 12, false), QStringLiteral("abc"));
+    const QString seventy(70, QLatin1Char('x'));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(seventy, 2, 30), QString(59, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(QStringLiteral("short\nlines"), 2, 30), QStringLiteral("short\nlines"));
+    EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(QStringLiteral("a\nb\nc"), 2, 30), QStringLiteral("a\nb") + QChar(0x2026));
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(13, 13), 1);
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(14, 13), 1);
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(7, 13), 1);
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(6, 13), 0);
+    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(7, 14), 0);
+}
+
+TEST(PdfReportTexts, CloseUpOfAPointFollowsTheGroundSampleDistance)
+{
+    exportLayersPdf::AnnotationsBaseData data;
+    const QGeoCoordinate centre(46.84, -91.99);
+    data.extent = QGeoRectangle(centre.atDistanceAndAzimuth(500, 315), centre.atDistanceAndAzimuth(500, 135));
+    data.gsd = 0.05;
+    AnnotationItem item(nullptr);
+    auto* shape = new GeometryItem(application::GeometryType::POINT);
+    shape->setGeoPolygonsSilently({QGeoPolygon(QList<QGeoCoordinate>{centre})});
+    item.setGeometry(shape);
+    const QSize size(1000, 800);
+    // zoom = (6.2632 - 52.632 * 0.05) / 2 = 1.8158; target 1000 * 0.05 * 1.8158 = 90.79 m wide, the
+    // margins half of min(target, 300 px).
+    const QGeoRectangle view = exportLayersPdf::AbstractAnnotationsPdfPages::closeUpRectangle(&item, data, size);
+    EXPECT_NEAR(view.topLeft().distanceTo(view.topRight()), 90.79, 0.5);
+    EXPECT_NEAR(view.topLeft().distanceTo(view.bottomLeft()), 72.63, 0.5);
+    // Outside the layer: 0.3 of the render size as the target.
+    data.extent = QGeoRectangle(centre.atDistanceAndAzimuth(5000, 0).atDistanceAndAzimuth(100, 270),
+                                centre.atDistanceAndAzimuth(4000, 0).atDistanceAndAzimuth(100, 90));
+    const QGeoRectangle outside = exportLayersPdf::AbstractAnnotationsPdfPages::closeUpRectangle(&item, data, size);
+    EXPECT_NEAR(outside.topLeft().distanceTo(outside.topRight()), 300, 1.0);
+}
+
+namespace {
+
+std::unique_ptr<data::storage::VadudOravurov> storedReport(const QUuid& layerId, int months)
+{
+    auto made = std::make_unique<data::storage::VadudOravurov>();
+    data::storage::VadudOravurov& stored = *made;
+    stored.setUuid(QUuid::createUuid());
+    stored.setLayerId(layerId);
+    stored.requestData().setCropType(QStringLiteral("Maize"));
+    stored.requestData().setDatePlanting(QDate(2025, 4, 20));
+    stored.report().nearestCity = QStringLiteral("Duluth");
+    stored.report().cropHealth = QStringLiteral("Canopy closed, even vigour.");
+    stored.report().cropDevelopment = QStringLiteral("Tasseling expected within two weeks.");
+    stored.report().soilAnalysis = QStringLiteral("Loam with good drainage.");
+    stored.report().conclusion = QStringLiteral("No action needed.");
+    for (int m = 0; m < months; ++m) {
+        data::storage::WeatherRecord record;
+        record.date = QDate(2024, 1, 1).addMonths(m);
+        record.temperature2mMean = 10.5 + m;
+        record.precipitationSum = 42.0;
+        stored.report().weatherData.append(record);
+    }
+    return made;
+}
+
+} // namespace
+
+TEST(PdfReportTexts, FieldInsightsPagesSplitTheWeatherTable)
+{
+    tillora::testing::guiApplication();
+    tillora::testing::TempDir dir;
+    struct Case {
+        int months;
+        int pages;
+        bool healthOnWeatherPage;
+    };
+    for (const Case& c : {Case{5, 2, true}, Case{8, 2, false}, Case{11, 2, false}, Case{12, 3, true}, Case{26, 3, false},
+                          Case{27, 4, true}, Case{0, 0, false}}) {
+        SCOPED_TRACE(c.months);
+        const auto report = exportLayersPdf::FieldReport::fromStored(*storedReport(QUuid::createUuid(), c.months), false);
+        const QString file = QString::fromStdString((dir.path() / "insights.pdf").string());
+        PdfReportDocument document(corv::reporting::ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
+        const bool added = exportLayersPdf::VadudOravurovPdfPages::addReportPages(document, QStringLiteral("Field 1"), report, 1.0f);
+        EXPECT_EQ(added, c.months > 0);
+        EXPECT_EQ(document.sectionCount(), c.pages);
+        if (c.months == 0) {
+            continue;
+        }
+        ASSERT_TRUE(document.finish());
+        const QString lastWeather = pdftest::text(file, c.pages - 1);
+        EXPECT_EQ(lastWeather.contains(QStringLiteral("Current crop health and growth phase")), c.healthOnWeatherPage);
+        const QString all = pdftest::text(file);
+        EXPECT_TRUE(all.contains(QStringLiteral("Weather data")));
+        EXPECT_TRUE(all.contains(QStringLiteral("Crop type: Maize")));
+        EXPECT_TRUE(all.contains(QStringLiteral("No action needed.")));
+        EXPECT_EQ(all.count(QStringLiteral("42.0")), c.months) << all.toStdString();
+    }
+}
+
+TEST_F(PdfReportExport, LayersWithAStoredFieldReportGetItsPages)
+{
+    auto storage = StorageProvider::storage();
+    ASSERT_TRUE(storage);
+    ASSERT_TRUE(storage->saveVadudOravurov(*storedReport(fixture->layer->id(), 12)));
+    auto pdf = controller(application::exports::PaperSize::A4);
+    pdf->checkHasVadudOravurov();
+    EXPECT_TRUE(pdf->canExportVadudOravurov());
+    EXPECT_TRUE(pdf->includeVadudOravurov());
+    const QString file = QString::fromStdString((out.path() / "insights.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 6); // summary, two layer pages, three field-insights pages
+    EXPECT_TRUE(pdftest::text(file, 4).contains(QStringLiteral("Field insights")));
+    EXPECT_TRUE(pdftest::text(file, 1).contains(QRegularExpression(QStringLiteral("Field 1.*\\s3-6\\s*\\n"))));
+}
+
+TEST_F(PdfReportExport, CustomisedContactDetailsAndLogoOnEveryPage)
+{
+    const QString userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    cloud::entities::UserInfo(QJsonObject{{QStringLiteral("uuid"), userId}}).saveToSettings();
+    {
+        UserStaticDataController store;
+        ASSERT_TRUE(store.setUserId(userId));
+        store.userContactDetails()->setName(QStringLiteral("Ann Grower"));
+        store.userContactDetails()->setAddress(QStringLiteral("Farm Road 1"));
+        store.userContactDetails()->setEmailAddress(QStringLiteral("ann@example.org"));
+        store.userContactDetails()->setPhoneNumber(QStringLiteral("+1 555 0100"));
+        QImage logo(400, 300, QImage::Format_RGB32);
+        logo.fill(QColor(220, 0, 0));
+        const QString logoFile = QString::fromStdString((out.path() / "logo.png").string());
+        ASSERT_TRUE(logo.save(logoFile));
+        store.saveLogoFile(QUrl::fromLocalFile(logoFile));
+        ASSERT_FALSE(store.logoFilePath().isEmpty());
+    }
+    auto pdf = controller(application::exports::PaperSize::Letter);
+    pdf->setUseCustomizedContactDetails(true);
+    const QString file = QString::fromStdString((out.path() / "custom.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    EXPECT_NEAR(info->pageSize.width(), 612, 1.0);
+    for (int page = 1; page <= info->pages; ++page) {
+        const QString text = pdftest::text(file, page);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Ann Grower\\s+Farm Road 1\\s+%1\\s*\\n").arg(page))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("ann@example\\.org\\s+\\+1 555 0100"))));
+        // The logo box at the top right (Letter: 52 pt from the right, 42 pt from the top, 67 x 53).
+        const QImage image = pdftest::renderPage(file, page, 72);
+        int red = 0;
+        for (int y = 42; y < 95; ++y) {
+            for (int x = 612 - 52 - 67; x < 612 - 52; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        EXPECT_GT(red, 67 * 40) << "page " << page;
+    }
+}
+
+TEST_F(PdfReportExport, IndexLayerPageShowsTheIndexStatistics)
+{
+    const auto landsat = tillora::testing::sharedData("satellite/L7_ETMs.tif");
+    if (!landsat || !QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        GTEST_SKIP() << "Landsat scene or python3 absent";
+    }
+    // NDVI of the Landsat scene (band 4 near infrared, band 3 red) written by GDAL's Python
+    // bindings, and its mean computed by numpy.
+    const std::string ndvi = (out.path() / "ndvi.tif").string();
+    const std::string script =
+        "import numpy as np\nfrom osgeo import gdal\n"
+        "s = gdal.Open('" + landsat->string() + "')\n"
+        "r = s.GetRasterBand(3).ReadAsArray().astype('float32')\n"
+        "n = s.GetRasterBand(4).ReadAsArray().astype('float32')\n"
+        "with np.errstate(divide='ignore', invalid='ignore'):\n"
+        "    v = np.where(n + r > 0, (n - r) / (n + r), np.nan).astype('float32')\n"
+        "d = gdal.GetDriverByName('GTiff').Create('" + ndvi + "', s.RasterXSize, s.RasterYSize, 1, gdal.GDT_Float32)\n"
+        "d.SetGeoTransform(s.GetGeoTransform()); d.SetProjection(s.GetProjection())\n"
+        "b = d.GetRasterBand(1); b.SetNoDataValue(float('nan')); b.WriteArray(v); d = None\n"
+        "print('%.10f' % float(np.nanmean(v)))\n";
+    tillora::testing::TempDir scripts;
+    scripts.writeFile("ndvi.py", script);
+    const auto printed = tillora::testing::runCommandChecked("/usr/bin/python3 '" + (scripts.path() / "ndvi.py").string() + "'");
+    ASSERT_TRUE(printed) << "python3-gdal failed";
+    const double expected = std::stod(*printed);
+    ImageLayer* index = addLayer(ndvi, "NDVI", application::ImageLayerType::INDEX);
+    ASSERT_NE(index, nullptr);
+
+    auto pdf = controller(application::exports::PaperSize::A4);
+    const QString file = QString::fromStdString((out.path() / "index.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    QString page;
+    for (int p = 2; p <= 4; ++p) {
+        const QString text = pdftest::text(file, p);
+        if (text.contains(QStringLiteral("NDVI"))) {
+            page = text;
+            pdftest::renderPage(file, p, 50, artefact(QStringLiteral("index-%1.png").arg(p)));
+        }
+    }
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains(QStringLiteral("Index")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Histogram equalization")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Histogram and legend")));
+    const auto match = QRegularExpression(QStringLiteral("Mean index:\\s+([-0-9.]+)")).match(page);
+    ASSERT_TRUE(match.hasMatch()) << page.toStdString();
+    EXPECT_NEAR(match.captured(1).toDouble(), expected, 1e-4);
+}

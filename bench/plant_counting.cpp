@@ -1,0 +1,178 @@
+// Plant counting's tile cutting and pixel visibility, beside GDAL's command-line tools:
+//   BM_CutAllTiles          every 1280-pixel tile (stride 640) of a 12,800 x 12,800 RGB GeoTIFF,
+//                           data TIFF and rendered PNG, hashed;
+//   BM_GdalRetile           gdal_retile.py -ps 1280 1280 -overlap 640 on the same file (data tiles only);
+//   BM_VisiblePixel         one visibility check (reader opened, one pixel read and rendered);
+//   BM_GdalLocationInfo     gdallocationinfo of one pixel (a process per pixel).
+// The machine is shared: figures are rough.
+#include "ioimage/Library.h"
+#include "imageio/TiffReader.h"
+#include "plant_counting/LayerPatch.h"
+#include "plant_counting/duzuz_uvo/DuzuzUvoTileGenerator.h"
+
+#include <benchmark/benchmark.h>
+#include <cpl_string.h>
+#include <gdal.h>
+#include <ogr_srs_api.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <vector>
+
+using namespace plant_counting;
+using namespace plant_counting::duzuz_uvo;
+
+namespace {
+
+constexpr int Size = 12800;
+
+std::string scratch(const std::string& name)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "tillora_plant_counting_bench";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+std::string largeRaster()
+{
+    const std::string path = scratch("rgb_12800.tif");
+    GDALAllRegister();
+    if (std::filesystem::exists(path))
+        return path;
+    char** options = CSLSetNameValue(nullptr, "TILED", "YES");
+    options = CSLSetNameValue(options, "PHOTOMETRIC", "RGB");
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), Size, Size, 3, GDT_Byte, options);
+    CSLDestroy(options);
+    double gt[6] = {500000.0, 0.02, 0.0, 5000000.0, 0.0, -0.02};
+    GDALSetGeoTransform(ds, gt);
+    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    OSRImportFromEPSG(srs, 32632);
+    char* wkt = nullptr;
+    OSRExportToWkt(srs, &wkt);
+    GDALSetProjection(ds, wkt);
+    CPLFree(wkt);
+    OSRDestroySpatialReference(srs);
+    std::vector<std::uint8_t> row(Size);
+    for (int b = 1; b <= 3; ++b)
+        for (int r = 0; r < Size; ++r) {
+            for (int c = 0; c < Size; ++c)
+                row[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((r * 3 + c * 5 + b * 40 + ((r ^ c) & 15)) & 255);
+            GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, Size, 1, row.data(), Size, 1, GDT_Byte, 0, 0);
+        }
+    GDALClose(ds);
+    return path;
+}
+
+TileSource sourceOf(const std::string& path)
+{
+    corv::imageio::GeoTiffReader reader(path);
+    TileSource source;
+    source.geoTiffPath = QString::fromStdString(path);
+    source.transform = reader.geoImageTransform();
+    source.width = reader.width();
+    source.height = reader.height();
+    return source;
+}
+
+// One circle in every tile: the generator cuts all of them.
+CircleLabelMap everyTile()
+{
+    CircleLabelMap labels;
+    for (int y = 320; y < Size; y += 640)
+        for (int x = 320; x < Size; x += 640)
+            labels[{x, y}] = CircleLabel{{x, y}, {}, 8, (x / 640) % 2 == 0};
+    return labels;
+}
+
+void BM_CutAllTiles(benchmark::State& state)
+{
+    const TileSource source = sourceOf(largeRaster());
+    const CircleLabelMap labels = everyTile();
+    const QString out = QString::fromStdString(scratch("tiles"));
+    for (auto _ : state) {
+        QDir(out).removeRecursively();
+        DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
+        generator.assignCirclesToTiles(labels, Size, Size);
+        QHash<TileKey, QUuid> ids;
+        for (auto it = generator.tileCircles().cbegin(); it != generator.tileCircles().cend(); ++it)
+            ids.insert(it.key(), QUuid::createUuid());
+        if (!generator.extractTileImages(source, out, ids, nullptr))
+            state.SkipWithError("extraction failed");
+        for (auto it = generator.tileFiles().cbegin(); it != generator.tileFiles().cend(); ++it)
+            benchmark::DoNotOptimize(DuzuzUvoTileGenerator::fileSha256Base64(it->tiffPath));
+        state.counters["tiles"] = static_cast<double>(generator.tileFiles().size());
+    }
+}
+BENCHMARK(BM_CutAllTiles)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_GdalRetile(benchmark::State& state)
+{
+    const std::string path = largeRaster();
+    const QString tool = QStandardPaths::findExecutable("gdal_retile.py");
+    if (tool.isEmpty()) {
+        state.SkipWithError("gdal_retile.py not installed");
+        return;
+    }
+    const QString out = QString::fromStdString(scratch("retile"));
+    for (auto _ : state) {
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        QProcess process;
+        process.start(tool, {"-q", "-ps", "1280", "1280", "-overlap", "640", "-targetDir", out, QString::fromStdString(path)});
+        process.waitForFinished(-1);
+        state.counters["tiles"] = static_cast<double>(QDir(out).entryList({"*.tif"}, QDir::Files).size());
+    }
+}
+BENCHMARK(BM_GdalRetile)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_VisiblePixel(benchmark::State& state)
+{
+    const std::string path = largeRaster();
+    LayerRendering rendering;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        corv::imageio::GeoTiffReader reader(path);
+        const auto window = reader.readGeolocated((i * 7919) % Size, (i * 104729) % Size, 1, 1, 1.0);
+        const QImage rendered = renderLayerPatch(*window->image(), rendering);
+        benchmark::DoNotOptimize(qAlpha(rendered.pixel(0, 0)) != 0);
+        ++i;
+    }
+}
+BENCHMARK(BM_VisiblePixel)->Unit(benchmark::kMicrosecond);
+
+void BM_GdalLocationInfo(benchmark::State& state)
+{
+    const std::string path = largeRaster();
+    const QString tool = QStandardPaths::findExecutable("gdallocationinfo");
+    if (tool.isEmpty()) {
+        state.SkipWithError("gdallocationinfo not installed");
+        return;
+    }
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(tool, {"-valonly", QString::fromStdString(path), QString::number((i * 104729) % Size),
+                             QString::number((i * 7919) % Size)});
+        process.waitForFinished(-1);
+        benchmark::DoNotOptimize(process.readAllStandardOutput());
+        ++i;
+    }
+}
+BENCHMARK(BM_GdalLocationInfo)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    kwarel::ioimage::initialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    kwarel::ioimage::deinitialize();
+    return 0;
+}

@@ -1,0 +1,274 @@
+#include "didar_adar/utils/ImageUtils.h"
+
+#include "agIndex/ColorMap.h"
+#include "image/BandType.h"
+#include "image/RgbPreview.h"
+#include "image/ValidityMasks.h"
+#include "imageio/Io.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/ColorModes.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/ImageLayer.h"
+#include "utils/Log.h"
+
+#include <QObject>
+
+#include <gdal.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+namespace didar_adar::utils {
+
+namespace {
+
+using corv::image::BandType;
+using corv::image::Image;
+using corv::image::ImageBase;
+
+using GdalHandle = std::unique_ptr<void, std::function<void(void*)>>;
+
+GdalHandle makeUniqueGdalDataset(const std::string& path)
+{
+    GDALAllRegister();
+    return GdalHandle(GDALOpen(path.c_str(), GA_ReadOnly), [](void* dataset) {
+        if (dataset)
+            GDALClose(static_cast<GDALDatasetH>(dataset));
+    });
+}
+
+template <class T>
+std::pair<double, double> pixelRange()
+{
+    if constexpr (std::is_same_v<T, float>)
+        return {-3.4028234663852886e38, 3.4028234663852886e38};
+    else
+        return {static_cast<double>(std::numeric_limits<T>::min()), static_cast<double>(std::numeric_limits<T>::max())};
+}
+
+template <class T>
+std::optional<double> typedAlphaNoData(const std::string& path, const ImageBase& image)
+{
+    if (!image.hasBand(BandType::Alpha))
+        throw std::invalid_argument("alphaBandNoDataValue: image has no alpha band.");
+    const GdalHandle dataset = makeUniqueGdalDataset(path);
+    if (!dataset)
+        return std::nullopt;
+    const int bandNumber = static_cast<int>(image.bandIndex(BandType::Alpha)) + 1;
+    if (bandNumber > GDALGetRasterCount(static_cast<GDALDatasetH>(dataset.get())))
+        return std::nullopt;
+    GDALRasterBandH band = GDALGetRasterBand(static_cast<GDALDatasetH>(dataset.get()), bandNumber);
+    if (!band)
+        return std::nullopt;
+    int found = 0;
+    const double value = GDALGetRasterNoDataValue(band, &found);
+    const auto [low, high] = pixelRange<T>();
+    if (!found || std::isnan(value) || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+template <class T>
+void typedApplyNoData(ImageBase& base, double noData)
+{
+    auto& image = corv::image::imageCast<T>(base);
+    if (!image.hasBand(BandType::Alpha))
+        return;
+    auto& pixels = image.band(image.bandIndex(BandType::Alpha)).pixels;
+    T* p = pixels.data();
+    const Eigen::Index n = pixels.size();
+    if constexpr (std::is_same_v<T, float>) {
+        const float marker = static_cast<float>(noData);
+        for (Eigen::Index i = 0; i < n; ++i)
+            if (std::isnan(p[i]) || p[i] == marker)
+                p[i] = 0.0f;
+    } else {
+        const T marker = static_cast<T>(static_cast<std::int32_t>(noData));
+        for (Eigen::Index i = 0; i < n; ++i)
+            if (p[i] == marker)
+                p[i] = 0;
+    }
+}
+
+// One-band images of another pixel type are coloured as float.
+Image<float> toFloat(const ImageBase& base)
+{
+    Image<float> out;
+    out.resize(base.bandCount(), base.rows(), base.cols(), true);
+    out.setBandInfos(base.bandInfos());
+    const auto copy = [&](const auto& typed) {
+        for (std::size_t b = 0; b < typed.bandCount(); ++b)
+            out.band(b).pixels = typed.band(b).pixels.template cast<float>();
+    };
+    switch (base.pixelType()) {
+    case corv::image::UInt8: copy(corv::image::imageCast<std::uint8_t>(base)); break;
+    case corv::image::UInt16: copy(corv::image::imageCast<std::uint16_t>(base)); break;
+    case corv::image::Int32: copy(corv::image::imageCast<std::int32_t>(base)); break;
+    default: return corv::image::imageCast<float>(base);
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<double> alphaBandNoDataValue(const std::string& path, const ImageBase& image)
+{
+    switch (image.pixelType()) {
+    case corv::image::UInt8: return typedAlphaNoData<std::uint8_t>(path, image);
+    case corv::image::UInt16: return typedAlphaNoData<std::uint16_t>(path, image);
+    case corv::image::Float32: return typedAlphaNoData<float>(path, image);
+    case corv::image::Int32: return typedAlphaNoData<std::int32_t>(path, image);
+    default: return std::nullopt;
+    }
+}
+
+void applyAlphaBandNoData(ImageBase& image, double noData)
+{
+    switch (image.pixelType()) {
+    case corv::image::UInt8: typedApplyNoData<std::uint8_t>(image, noData); break;
+    case corv::image::UInt16: typedApplyNoData<std::uint16_t>(image, noData); break;
+    case corv::image::Float32: typedApplyNoData<float>(image, noData); break;
+    case corv::image::Int32: typedApplyNoData<std::int32_t>(image, noData); break;
+    default: break;
+    }
+}
+
+std::unique_ptr<ImageBase> readImageWithAlphaNoData(const std::string& path)
+{
+    std::unique_ptr<ImageBase> image = corv::imageio::readImage(path);
+    if (!image)
+        return image;
+    if (corv::image::findBandInfo(image->bandInfos(), BandType::Alpha).first && image->pixelType() >= 0
+        && image->pixelType() <= 3)
+        if (const auto noData = alphaBandNoDataValue(path, *image))
+            applyAlphaBandNoData(*image, *noData);
+    return image;
+}
+
+cv::Mat convertToBinaryOpenCvMat(const QImage& image)
+{
+    cv::Mat mask(image.height(), image.width(), CV_8UC1);
+    mask.forEach<std::uint8_t>([&image](std::uint8_t& value, const int* position) {
+        const QRgb pixel = image.pixel(position[1], position[0]);
+        value = (qRed(pixel) | qGreen(pixel) | qBlue(pixel)) != 0 ? 1 : 0;
+    });
+    return mask;
+}
+
+void writeMaskToImage(const cv::Mat& mask, QImage& image)
+{
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, qRgba(mask.at<std::uint8_t>(y, x), 0, 0, 255));
+}
+
+void expandPredictions(QImage& predictions)
+{
+    cv::Mat mask = convertToBinaryOpenCvMat(predictions);
+    cv::dilate(mask, mask, cv::Mat(), cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
+    writeMaskToImage(mask, predictions);
+}
+
+void shrinkPredictions(QImage& predictions)
+{
+    cv::Mat mask = convertToBinaryOpenCvMat(predictions);
+    cv::erode(mask, mask, cv::Mat(), cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
+    writeMaskToImage(mask, predictions);
+}
+
+std::optional<IndexColorMapData> indexColorMapData(const ImageLayer& layer, bool adjust)
+{
+    if (layer.imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
+        return std::nullopt;
+    const auto image = layer.geoTiffImage();
+    const ColorMapData* colors = layer.colorMapData();
+    if (!image || !colors || colors->mode() == application::ColorMode::INVALID)
+        return std::nullopt;
+    IndexColorMapData data;
+    const ColorMapData::RenderRange range = colors->renderRange(adjust);
+    data.renderMin = range.min;
+    data.renderMax = range.max;
+    data.renderSolid = range.solid;
+    data.colorMode = colors->mode();
+    const auto histogram = image->histogram();
+    if (!histogram.buckets.empty())
+        data.colorConversion = helpers::colormode::computeColorConversion(histogram, *colors).table;
+    return data;
+}
+
+void applyPatchMask(Image<std::uint8_t>& image, const corv::image::MaskMatrix& mask)
+{
+    for (auto& band : image.bands()) {
+        std::uint8_t* p = band.pixels.data();
+        const std::uint8_t* m = mask.data();
+        const Eigen::Index n = std::min<Eigen::Index>(band.pixels.size(), mask.size());
+        if (band.type == BandType::Alpha) {
+            for (Eigen::Index i = 0; i < n; ++i)
+                p[i] = m[i] ? 255 : 0;
+        } else {
+            for (Eigen::Index i = 0; i < n; ++i)
+                if (!m[i])
+                    p[i] = 0;
+        }
+    }
+}
+
+Image<std::uint8_t> generateImagePatch(const ImageBase& image, const std::optional<IndexColorMapData>& colorMap,
+                                       const corv::falseColorComposite::FalseColorCompositeData& composite)
+{
+    if (image.bandCount() > 1) {
+        std::unique_ptr<Image<std::uint8_t>> preview = corv::image::makeRgbPreview(image, composite, 0.1f, 0.0f, 0.0f, 0);
+        if (!preview)
+            return {};
+        Image<std::uint8_t> result = std::move(*preview);
+        applyPatchMask(result, corv::image::validPixelMask(image));
+        return result;
+    }
+    if (!colorMap) {
+        CORV_LOG(corv::log::Error) << "generateImagePatch : Single-band image requires index colormap data.";
+        return {};
+    }
+    const Image<float> values = toFloat(image);
+    Image<std::uint8_t> rgba = corv::agIndex::colorizeIndexImage(
+        values, colorMap->colorConversion, static_cast<corv::agIndex::ColorMap>(colorMap->colorMode),
+        corv::agIndex::OutOfRangeProperties{colorMap->renderMin, colorMap->renderMax, colorMap->renderSolid ? 1 : 0});
+    if (!rgba.hasBand(BandType::Alpha))
+        throw corv::image::NonExistentBandError();
+    corv::image::MaskMatrix mask = rgba.band(rgba.bandIndex(BandType::Alpha)).pixels;
+    for (Eigen::Index i = 0; i < mask.size(); ++i)
+        mask.data()[i] = static_cast<std::uint8_t>(mask.data()[i] >> 7);
+    applyPatchMask(rgba, mask);
+    return rgba;
+}
+
+double layerArea(QObject* object)
+{
+    auto* layer = qobject_cast<ImageLayer*>(object);
+    if (!layer || !layer->layerAsyncStatistics())
+        return 0.0;
+    LayerAsyncStatistics* statistics = layer->layerAsyncStatistics();
+    statistics->requestStatistics();
+    statistics->waitForResult();
+    if (!statistics->areaValid()) {
+        CORV_LOG(corv::log::Warning) << "layerArea : the layer statistics hold no area";
+        return 0.0;
+    }
+    return statistics->area();
+}
+
+void writeMatrixCsv(const std::string& path, const Eigen::MatrixXd& matrix)
+{
+    std::ofstream out(path);
+    if (!out)
+        return;
+    const Eigen::IOFormat format(Eigen::FullPrecision, Eigen::DontAlignCols, ", ", "\n");
+    out << matrix.format(format);
+}
+
+} // namespace didar_adar::utils

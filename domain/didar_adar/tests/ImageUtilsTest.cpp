@@ -1,0 +1,194 @@
+// The shared image utilities: alpha no-data from the GeoTIFF, growing and shrinking of the cell
+// mask, colour patches of one-band and multi-band windows, and layer areas of non-layers.
+#include "didar_adar/utils/ImageUtils.h"
+
+#include "image/BandType.h"
+#include "testing/TempDir.h"
+
+#include <QObject>
+
+#include <gdal.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace didar_adar::utils;
+using corv::image::BandType;
+using corv::image::Image;
+
+namespace {
+
+// A 2 x 2 GeoTIFF of four 8-bit bands (RGBA) whose alpha band declares the no-data value.
+std::string writeRgba(const std::string& path, double noData, bool setNoData)
+{
+    GDALAllRegister();
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), 2, 2, 4, GDT_Byte, nullptr);
+    for (int b = 1; b <= 4; ++b) {
+        GDALRasterBandH band = GDALGetRasterBand(ds, b);
+        GDALSetRasterColorInterpretation(band, b == 4 ? GCI_AlphaBand : GDALColorInterp(GCI_RedBand + b - 1));
+        unsigned char values[4] = {10, 255, 255, 0};
+        GDALRasterIO(band, GF_Write, 0, 0, 2, 2, values, 2, 2, GDT_Byte, 0, 0);
+    }
+    if (setNoData)
+        GDALSetRasterNoDataValue(GDALGetRasterBand(ds, 4), noData);
+    GDALClose(ds);
+    return path;
+}
+
+Image<std::uint8_t> rgbaImage()
+{
+    Image<std::uint8_t> image;
+    image.resize(4, 2, 2, true);
+    image.setBandInfos({BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha});
+    image.band(3).pixels << 10, 255, 255, 0;
+    return image;
+}
+
+QImage predictions(int size, std::initializer_list<std::pair<int, int>> set)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(qRgba(0, 0, 0, 255));
+    for (auto [x, y] : set)
+        image.setPixel(x, y, qRgba(1, 0, 0, 255));
+    return image;
+}
+
+int setCount(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xffffff) != 0;
+    return n;
+}
+
+class ImageUtilsTest : public tillora::testing::TempDirTest {};
+
+} // namespace
+
+TEST_F(ImageUtilsTest, AlphaNoDataIsReadAndApplied)
+{
+    const std::string in255 = writeRgba((tempDir.path() / "a255.tif").string(), 255, true);
+    const std::string in300 = writeRgba((tempDir.path() / "a300.tif").string(), 300, true);
+    const std::string none = writeRgba((tempDir.path() / "none.tif").string(), 0, false);
+    Image<std::uint8_t> image = rgbaImage();
+    EXPECT_EQ(alphaBandNoDataValue(in255, image), std::optional<double>(255));
+    EXPECT_EQ(alphaBandNoDataValue(in300, image), std::nullopt);  // does not fit 8 bits
+    EXPECT_EQ(alphaBandNoDataValue(none, image), std::nullopt);
+    EXPECT_EQ(alphaBandNoDataValue((tempDir.path() / "missing.tif").string(), image), std::nullopt);
+
+    applyAlphaBandNoData(image, 255);
+    EXPECT_EQ(image.band(3).pixels(0, 0), 10);
+    EXPECT_EQ(image.band(3).pixels(0, 1), 0);
+    EXPECT_EQ(image.band(3).pixels(1, 0), 0);
+    EXPECT_EQ(image.band(0).pixels(0, 1), 0);  // colour bands are not touched
+    Image<std::uint8_t> noAlpha;
+    noAlpha.resize(1, 1, 1, true);
+    try {
+        alphaBandNoDataValue(in255, noAlpha);
+        FAIL() << "no alpha band must throw";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "alphaBandNoDataValue: image has no alpha band.");
+    }
+
+    // Float alpha: NaN and the no-data value become 0.
+    Image<float> floats;
+    floats.resize(2, 1, 3, true);
+    floats.setBandInfos({BandType::Dsm, BandType::Alpha});
+    floats.band(1).pixels << std::numeric_limits<float>::quiet_NaN(), 7.0f, 200.0f;
+    applyAlphaBandNoData(floats, 7.0);
+    EXPECT_EQ(floats.band(1).pixels(0, 0), 0.0f);
+    EXPECT_EQ(floats.band(1).pixels(0, 1), 0.0f);
+    EXPECT_EQ(floats.band(1).pixels(0, 2), 200.0f);
+
+    const auto read = readImageWithAlphaNoData(in255);
+    ASSERT_TRUE(read);
+    const auto& typed = corv::image::imageCast<std::uint8_t>(*read);
+    const std::size_t alpha = typed.bandIndex(BandType::Alpha);
+    EXPECT_EQ(typed.band(alpha).pixels(0, 1), 0);
+    EXPECT_EQ(typed.band(alpha).pixels(0, 0), 10);
+    EXPECT_FALSE(readImageWithAlphaNoData((tempDir.path() / "missing.tif").string()));
+}
+
+TEST_F(ImageUtilsTest, GrowingAndShrinkingTheCellMask)
+{
+    struct Row {
+        const char* name;
+        QImage image;
+        bool expand;
+        int expected;
+    } rows[] = {
+        {"empty stays empty (grow)", predictions(5, {}), true, 0},
+        {"empty stays empty (shrink)", predictions(5, {}), false, 0},
+        {"middle cell grows to 3 x 3", predictions(5, {{2, 2}}), true, 9},
+        {"middle cell shrinks away", predictions(5, {{2, 2}}), false, 0},
+        {"corner cell grows to 2 x 2", predictions(5, {{0, 0}}), true, 4},
+    };
+    for (Row& row : rows) {
+        row.expand ? expandPredictions(row.image) : shrinkPredictions(row.image);
+        EXPECT_EQ(setCount(row.image), row.expected) << row.name;
+        EXPECT_EQ(qAlpha(row.image.pixel(4, 4)), 255) << row.name;
+    }
+    QImage full(4, 4, QImage::Format_RGB32);
+    full.fill(qRgba(0, 0, 9, 255));
+    shrinkPredictions(full);  // the image edge does not erode a region
+    EXPECT_EQ(setCount(full), 16);
+    EXPECT_EQ(full.pixel(0, 0), qRgba(1, 0, 0, 255));
+}
+
+TEST_F(ImageUtilsTest, PatchesOfOneBandAndColourWindows)
+{
+    IndexColorMapData colors;
+    colors.colorConversion.min = 0.0;
+    colors.colorConversion.max = 10.0;
+    for (int i = 0; i < 256; ++i)
+        colors.colorConversion.buckets.push_back(static_cast<float>(i) / 255.0f);
+    colors.colorMode = application::ColorMode::RED_GREEN;
+    colors.renderMin = 0.0;
+    colors.renderMax = 10.0;
+
+    Image<float> values;
+    values.resize(1, 1, 3, true);
+    values.band(0).pixels << 1.0f, std::numeric_limits<float>::quiet_NaN(), 9.0f;
+    const Image<std::uint8_t> patch = generateImagePatch(values, colors, {});
+    ASSERT_EQ(patch.bandCount(), 4u);
+    const std::size_t alpha = patch.bandIndex(BandType::Alpha);
+    EXPECT_EQ(patch.band(alpha).pixels(0, 0), 255);
+    EXPECT_EQ(patch.band(alpha).pixels(0, 1), 0);
+    for (std::size_t b = 0; b < 4; ++b) {
+        const int v = patch.band(b).pixels(0, 1);
+        EXPECT_EQ(v, 0) << "band " << b;  // transparent pixels are black
+        const int a = patch.band(alpha).pixels(0, 2);
+        EXPECT_TRUE(a == 0 || a == 255);
+    }
+
+    // A one-band 8-bit window is converted to float instead of failing with a bad cast.
+    Image<std::uint8_t> bytes;
+    bytes.resize(1, 1, 3, true);
+    bytes.band(0).pixels << 1, 5, 9;
+    const Image<std::uint8_t> fromBytes = generateImagePatch(bytes, colors, {});
+    ASSERT_EQ(fromBytes.bandCount(), 4u);
+    EXPECT_EQ(fromBytes.band(alpha).pixels(0, 1), 255);
+
+    // Without colour map a one-band window gives nothing.
+    EXPECT_EQ(generateImagePatch(values, std::nullopt, {}).bandCount(), 0u);
+
+    // Colour windows: transparent pixels (alpha 0 or below 128) come out black and transparent.
+    Image<std::uint8_t> rgba = rgbaImage();
+    rgba.band(0).pixels << 200, 200, 200, 200;
+    rgba.band(3).pixels << 255, 100, 255, 0;
+    const Image<std::uint8_t> colour = generateImagePatch(rgba, std::nullopt, {});
+    ASSERT_TRUE(colour.hasBand(BandType::Alpha));
+    const auto& a = colour.band(colour.bandIndex(BandType::Alpha)).pixels;
+    EXPECT_EQ(a(0, 0), 255);
+    EXPECT_EQ(a(0, 1), 0);
+    EXPECT_EQ(a(1, 1), 0);
+    EXPECT_EQ(colour.band(colour.bandIndex(BandType::Red)).pixels(1, 1), 0);
+}
+
+TEST_F(ImageUtilsTest, AreaOfSomethingThatIsNoImageLayerIsZero)
+{
+    QObject plain;
+    EXPECT_EQ(layerArea(&plain), 0.0);
+    EXPECT_EQ(layerArea(nullptr), 0.0);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "export/ExportEnums.h"
+#include "common/enums/ApplicationEnums.h"
+#include "export/layers/LayerFiles.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+#include <memory>
+
+class ImageLayer;
+class Workflow;
+class WorkflowTask;
+
+// What the layer export screen hands to one export run.
+struct ExportLayersOptions {
+    int exportType = static_cast<int>(application::exports::LayerExportType::BOTH);
+    int overviewsType = static_cast<int>(application::exports::OverviewsType::EMBEDDED);
+    int scaleType = static_cast<int>(application::exports::ImageScale::SCALE_100);
+    QUrl destination;
+    qint64 neededBytes = 0;
+    bool exportLegends = true;
+    QString dataFileSuffix = QStringLiteral(".data");
+    bool showUserSetIndicator = true;
+};
+
+// Writes the selected image layers into a folder named after the project: the data bands, the
+// colour rendering as shown on the map and, for index and elevation layers, a legend picture.
+// Free space and existing files are checked first (the user may go on or drop the export); the
+// files are written by one cancellable workflow whose tasks run in parallel; a cancelled run
+// removes what it wrote. One backend serves one export.
+class ExportLayersBackend : public QObject {
+    Q_OBJECT
+public:
+    // What one layer's tasks need, taken on the GUI thread before the workflow starts so that the
+    // pool threads never read the live layer.
+    struct LayerJob {
+        QPointer<ImageLayer> layer;
+        QUuid id;
+        QString displayName;
+        application::ImageLayerType type = application::ImageLayerType::ORTHOMOSAIC;
+        QString source;
+        exportLayers::LayerFilePaths paths;
+        exportLayers::RgbRendering rendering;
+    };
+
+    explicit ExportLayersBackend(QObject* parent = nullptr);
+    ~ExportLayersBackend() override;
+
+    void startExport(const QList<QObject*>& layers, const ExportLayersOptions& options);
+
+    // State read by the controller and tests.
+    QUrl destination() const { return destinationUrl; }
+    Workflow* workflow() const { return exportWorkflow.get(); }
+    bool isRunning() const;
+    const std::vector<LayerJob>& jobs() const { return layerJobs; }
+    // Weights of the tasks the planning step added, in order (data, RGB per layer, then legends).
+    std::vector<float> plannedWeights() const;
+
+signals:
+    // After the end of the workflow's completion (whatever the result).
+    void exportFinished(application::Result result);
+
+private slots:
+    void onExportFinished();
+
+protected:
+    bool prepareDestination();
+    void startExportAfterStorageCheck();
+    void startExportAfterOverwriteCheck();
+    void exportLayers();
+    void exportLayerImages(float weight);
+    void exportImageLegends(float weight);
+    bool exportRawFile(WorkflowTask& task, const LayerJob& job);
+    bool exportRgbVersion(WorkflowTask& task, const LayerJob& job);
+    bool exportImageLegend(WorkflowTask& task, const LayerJob& job);
+    QStringList outputFilePaths() const;
+    void startAnalyticsEvent();
+
+private:
+    void collectJobs();
+
+    application::exports::LayerExportType exportType = application::exports::LayerExportType::BOTH;
+    application::exports::OverviewsType overviewsType = application::exports::OverviewsType::EMBEDDED;
+    application::exports::ImageScale scaleType = application::exports::ImageScale::SCALE_100;
+    QUrl destinationUrl;
+    qint64 neededBytes = 0;
+    bool exportLegends = false;
+    QString dataFileSuffix;
+    bool showUserSetIndicator = false;
+    QList<QPointer<QObject>> layers;
+    std::vector<LayerJob> layerJobs;
+    std::vector<float> weights;
+    std::unique_ptr<Workflow> exportWorkflow;
+};

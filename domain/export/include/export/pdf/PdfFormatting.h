@@ -1,0 +1,89 @@
+#pragma once
+
+#include "export/HistogramLegendItem.h"
+#include "export/MapRenderer.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+class AbstractLayer;
+class ColorMapData;
+class HistogramLegendData;
+class ImageLayer;
+
+namespace pdf {
+
+// Statistics values handed to the deviation texts.
+struct StatisticsValue {
+    std::optional<double> standardDeviation;
+    std::optional<double> mean;
+};
+
+// Number texts of the reports: the formatter's locale, fixed notation with `precision` decimals,
+// lengths in the user's unit; an absent value is "-".
+class Formatter {
+public:
+    Formatter(const QLocale& locale, int precision) : locale(locale), precision(precision) {}
+
+    QString lengthText(double metres) const;
+    QString lengthWithUnitText(std::optional<double> metres) const;
+    QString valueText(std::optional<double> value) const;
+    QString lengthWithDeviationText(const StatisticsValue& value) const;
+    QString valueWithDeviationText(const StatisticsValue& value) const;
+
+private:
+    QLocale locale;
+    int precision;
+};
+
+// The area in the user's unit with 3 decimals and the unit.
+QString formatArea(double squareMetres);
+// The centre of the layer's bounds followed by " (WGS84)".
+QString formatCenter(const AbstractLayer* layer);
+QString currentDateTimeText();
+// What every report map starts from: light grey background, 20-point margins, double scale.
+MapRenderer::Settings reportMapSettings();
+// The scale factor of report maps (the render size is the page's image size times half of it).
+constexpr double kReportMapScale = 2.0;
+
+// The legend painter with report values: no background, inner margin 10, 35-pixel regular font.
+HistogramLegendPainter makeReportLegendPainter();
+void setLegendColor(HistogramLegendPainter& painter, const QColor& color);
+void showLegendHistogram(HistogramLegendPainter& painter);
+void showLegendUserSetIndicator(HistogramLegendPainter& painter);
+// The legend over `width` pixels on a transparent image of the legend's own height.
+QImage renderLegendImage(HistogramLegendPainter& painter, HistogramLegendData* legendData,
+                         ColorMapData* colorMapData, int width);
+
+} // namespace pdf
+
+namespace exportHelpers {
+
+using OptionalValue = std::optional<double>;
+
+// What the statistics exports write of an image layer. The areas are absent (rather than an
+// error) when a statistics object computed none.
+struct LayerStatisticsRecord {
+    OptionalValue visibleDsmStandardDeviation, visibleDsmMean;
+    OptionalValue visibleIndexStandardDeviation, visibleIndexMean;
+    OptionalValue dsmStandardDeviation, dsmMean;
+    OptionalValue indexStandardDeviation, indexMean;
+    OptionalValue colorMapMaximum, colorMapMinimum;
+    OptionalValue legendRangeMaximum, legendRangeMinimum;
+    OptionalValue visibleArea;
+    OptionalValue area;
+    QString typeText;
+    QString layerName;
+};
+
+bool isDsmLayer(const AbstractLayer* layer);
+bool isIndexLayer(const AbstractLayer* layer);
+QString quotedIfNotEmpty(const QString& text);
+// Waits for running statistics computations of the layer first.
+LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer);
+
+} // namespace exportHelpers

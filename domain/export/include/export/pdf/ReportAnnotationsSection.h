@@ -1,0 +1,42 @@
+#pragma once
+
+#include "export/pdf/ReportTablePrinter.h"
+#include "export/pdf/ReportTableView.h"
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+
+class PdfReportDocument;
+
+namespace corv::reporting {
+
+// One cell of the close-up grid: a picture and its caption; both empty make a blank cell.
+struct ImageWithCaption {
+    QImage image;
+    TextTableItem caption;
+    bool isBlank() const { return image.isNull() && caption.text.isEmpty(); }
+};
+
+// A two-column grid of pictures with captions filling one page; what does not fit is handed back.
+class ReportAnnotationsSection : public ReportSection {
+public:
+    ReportAnnotationsSection(const ReportPageSettings* settings, const QString& title, const QString& subtitle);
+
+    // Column width (b, 12, b) and picture height of the grid, in points.
+    int cellWidth() const;
+    int pictureHeight() const;
+    void computeImageSize(PdfReportDocument& document);
+    QSize imageSize() const { return imagePixels; }
+    // Pairs of entries, as many as fit on the page; returns the rest in the given order.
+    QList<ImageWithCaption> fillGrid(const QList<ImageWithCaption>& entries, int dpi, QPainter* painter);
+
+    QSharedPointer<ReportTableModel> gridModel() const { return model; }
+
+private:
+    QSharedPointer<ReportTableModel> model;
+    QSharedPointer<ReportTableView> table;
+    QSize imagePixels;
+};
+
+} // namespace corv::reporting

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace corv::reporting {
+
+// The data of one report table: a title, an optional header row and rows of cells (texts or the
+// cell types of the table printer). Filled once by a page producer, read by the table view; it
+// sends no change signals.
+class ReportTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ReportTableModel(const QString& title, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The cell count of the first row; 0 without rows.
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // Throws std::runtime_error when the row's cell count differs from the first row's.
+    void addRow(const QList<QVariant>& row);
+    void removeLastRow();
+    void setHeader(const QList<QVariant>& header) { headerRow = header; }
+    QList<QVariant> header() const { return headerRow; }
+    QString title() const { return titleText; }
+    void setFitColumnsToContent(bool fit) { fitColumns = fit; }
+    bool fitColumnsToContent() const { return fitColumns; }
+
+private:
+    QList<QList<QVariant>> rows;
+    QList<QVariant> headerRow;
+    QString titleText;
+    bool fitColumns = false;
+};
+
+} // namespace corv::reporting

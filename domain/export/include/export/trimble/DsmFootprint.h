@@ -1,0 +1,36 @@
+#pragma once
+
+#include "geometryio/BoostPolygons.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace corv::geoimage {
+class GeoImageTransform;
+}
+namespace cv {
+class Mat;
+}
+
+// Where a surface model holds data, as WGS 84 polygons (x = longitude, y = latitude), and which
+// field boundaries and points lie on that data: what the Trimble export may offer for one DSM.
+namespace exportTrimble {
+
+using Footprint = corv::geometryio::BoostMultiPolygon;
+
+// The valid area of the DSM read at no more than one megapixel: pixels of band 1 within
+// [minimum, maximum] (both inclusive, never NaN). Nothing when the file cannot be read or is not a
+// float raster; an empty footprint when no pixel is valid.
+std::optional<Footprint> dsmFootprint(const QString& path, float minimum, float maximum);
+// The regions of a mask laid out as the transpose of the raster (matrix row = raster column), as
+// corrected polygons with their holes; rings of fewer than three vertices are dropped.
+Footprint maskToFootprint(const cv::Mat& mask, const corv::geoimage::GeoImageTransform& transform);
+
+// The boundary's whole outline lies on data: within the footprint, or within one footprint
+// polygon's outer ring with every hole of that polygon either apart from the boundary or inside it.
+bool boundaryInsideFootprint(const Footprint& footprint, const corv::geometryio::BoostMultiPolygon& boundary);
+// Strictly inside a footprint polygon and outside its holes; a point on an edge is not.
+bool pointInsideFootprint(const Footprint& footprint, const corv::geometryio::BoostPoint& point);
+
+} // namespace exportTrimble

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "export/trimble/TrimbleMultiPlane.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class Workflow;
+class WorkflowTask;
+
+namespace application::exports {
+
+// One Trimble multi-plane export: reads the master benchmark and the field boundary from the
+// vector files the controller saved, and writes the survey file around the benchmark with heights
+// from the surface model, as a cancellable workflow. The file is written whole or not at all: a
+// failed or cancelled run leaves none (and reports false).
+class TrimbleMultiPlaneConverter : public QObject {
+    Q_OBJECT
+public:
+    // The lowest finite float: the benchmark's height is read from the surface model.
+    static constexpr float kElevationFromDsm = -3.4028235e38f;
+
+    TrimbleMultiPlaneConverter(QString benchmarkFile, QString boundaryFile, QString dsmFile, QString outputFile,
+                               float benchmarkElevation = kElevationFromDsm);
+    ~TrimbleMultiPlaneConverter() override;
+
+    void generate();
+    bool isRunning() const;
+    Workflow* workflow() const { return conversion.get(); }
+    QString outputFile() const { return output; }
+
+signals:
+    // A boundary vertex lies outside the surface model (from the worker thread).
+    void invalidBoundaryDetected();
+    // Once per run, on the converter's thread: true only when the whole file was written.
+    void generationFinished(bool result);
+
+private:
+    bool readInputs(WorkflowTask& task);
+    bool writeFile(WorkflowTask& task);
+    void onWorkflowFinished();
+
+    QString benchmark;
+    QString boundary;
+    QString dsm;
+    QString output;
+    float elevation;
+    exportTrimble::Input input;
+    std::unique_ptr<Workflow> conversion;
+};
+
+} // namespace application::exports

@@ -1,0 +1,291 @@
+#include "export/layers/ExportLayersBackend.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/DisplayTexts.h"
+#include "core/FileService.h"
+#include "core/LowDiskSpaceChecker.h"
+#include "core/NotificationService.h"
+#include "export/utils/ExportHelpers.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+
+using application::exports::LayerExportType;
+using application::exports::OverviewsType;
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+namespace {
+
+bool hasLegend(application::ImageLayerType type)
+{
+    return type == application::ImageLayerType::DSM || type == application::ImageLayerType::INDEX;
+}
+
+} // namespace
+
+ExportLayersBackend::ExportLayersBackend(QObject* parent) : QObject(parent) {}
+
+ExportLayersBackend::~ExportLayersBackend()
+{
+    // The tasks read this backend: stop them and wait before the members go.
+    if (exportWorkflow && exportWorkflow->isRunning()) {
+        exportWorkflow->cancel();
+        while (exportWorkflow->isRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+bool ExportLayersBackend::isRunning() const { return exportWorkflow && exportWorkflow->isRunning(); }
+
+void ExportLayersBackend::startExport(const QList<QObject*>& selected, const ExportLayersOptions& options)
+{
+    exportType = static_cast<LayerExportType>(options.exportType);
+    overviewsType = static_cast<OverviewsType>(options.overviewsType);
+    scaleType = static_cast<application::exports::ImageScale>(options.scaleType);
+    destinationUrl = options.destination;
+    neededBytes = options.neededBytes;
+    exportLegends = options.exportLegends;
+    dataFileSuffix = options.dataFileSuffix;
+    showUserSetIndicator = options.showUserSetIndicator;
+    layers.clear();
+    for (QObject* layer : selected)
+        layers << QPointer<QObject>(layer);
+    CORV_LOG(corv::log::Notice) << "Export: Starting export of type "
+                                << application::exports::keyOf(application::ExportType::LAYERS).toStdString();
+    startAnalyticsEvent();
+    if (prepareDestination())
+        startExportAfterStorageCheck();
+}
+
+bool ExportLayersBackend::prepareDestination()
+{
+    const auto project = ProjectService::instance()->currentProject();
+    const QString chosen = destinationUrl.toLocalFile();
+    const QString projectName = project ? project->name() : QString();
+    const QString folder = project ? exportHelpers::prepareExportFolder(chosen, projectName) : QString();
+    if (folder.isEmpty()) {
+        CORV_LOG(corv::log::Error) << "Failed to create export destination path "
+                                   << (chosen + QLatin1Char('/') + projectName).toStdString();
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+        return false;
+    }
+    destinationUrl = QUrl::fromLocalFile(folder);
+    return true;
+}
+
+void ExportLayersBackend::startExportAfterStorageCheck()
+{
+    const DiskSpaceCheckResult check = LowDiskSpaceChecker::check(destinationUrl.toLocalFile(), neededBytes);
+    if (check.enough) {
+        startExportAfterOverwriteCheck();
+        return;
+    }
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_LAYER_EXPORT, 0);
+    const QString needed = helpers::formatDataSize(neededBytes, 1);
+    const QString available = helpers::formatDataSize(std::max<qint64>(check.bytesAvailable, 0), 1);
+    // The text names either the available space alone or the needed and the available space.
+    question.message = question.message.contains(QStringLiteral("%2")) ? question.message.arg(needed, available)
+                                                                       : question.message.arg(available);
+    QPointer<ExportLayersBackend> guard(this);
+    question.optionCallbacks[notification::YES] = [guard] {
+        if (guard)
+            guard->startExportAfterOverwriteCheck();
+    };
+    question.optionCallbacks[notification::CANCEL] = [] {};
+    MixpanelEventsHelper::setEventFlag(MixpanelEventType::ITEMS_EXPORTED,
+                                       MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
+    NotificationService::publish(question);
+}
+
+void ExportLayersBackend::startExportAfterOverwriteCheck()
+{
+    // Existing files are overwritten by the writers; nothing is deleted beforehand.
+    exportHelpers::runAfterOverwriteConfirmed(outputFilePaths(), this, [this] { exportLayers(); });
+}
+
+QStringList ExportLayersBackend::outputFilePaths() const
+{
+    QStringList names;
+    for (const QPointer<QObject>& layer : layers)
+        if (auto* image = qobject_cast<ImageLayer*>(layer.data()))
+            names << image->displayName();
+    return exportLayers::outputFilePaths(destinationUrl.toLocalFile(), names, dataFileSuffix);
+}
+
+void ExportLayersBackend::collectJobs()
+{
+    layerJobs.clear();
+    const auto project = ProjectService::instance()->currentProject();
+    const QString folder = destinationUrl.toLocalFile();
+    for (const QPointer<QObject>& entry : layers) {
+        ImageLayer* image = exportHelpers::toImageLayer(entry.data());
+        if (!image)
+            continue;
+        LayerJob job;
+        job.layer = image;
+        job.id = image->id();
+        job.displayName = image->displayName();
+        job.type = image->imageLayerType();
+        job.source = ApplicationPaths::projectsDataPath() + image->fileName();
+        job.paths = exportLayers::layerFilePaths(folder, job.displayName, dataFileSuffix);
+        const std::shared_ptr<GeoTiffImage> tiff =
+            project && project->imageManager() ? project->imageManager()->geoTiffImage(job.id) : nullptr;
+        if (job.type == application::ImageLayerType::ORTHOMOSAIC) {
+            job.rendering.orthomosaic = true;
+            job.rendering.composite = image->falseColorComposite();
+            if (tiff) {
+                job.rendering.minimum = tiff->displayMinValue();
+                job.rendering.maximum = tiff->displayMaxValue();
+            }
+        } else if (image->colorMapData()) {
+            job.rendering =
+                exportLayers::colorMapRendering(*image->colorMapData(), tiff ? tiff->histogram() : corv::image::Histogram<std::uint64_t>{});
+        }
+        layerJobs.push_back(std::move(job));
+    }
+}
+
+void ExportLayersBackend::exportLayers()
+{
+    collectJobs();
+    weights.clear();
+    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &ExportLayersBackend::onExportFinished);
+    const auto entries = static_cast<int>(layers.size());
+    exportWorkflow->addTask({0.0f, false, true}, [this, entries](WorkflowTask&) {
+        if (entries == 0)
+            return true;
+        const bool legends =
+            exportLegends && std::any_of(layerJobs.begin(), layerJobs.end(), [](const LayerJob& j) { return hasLegend(j.type); });
+        const float share = 1.0f / static_cast<float>(entries);
+        if (!legends) {
+            exportLayerImages(share);
+        } else {
+            exportLayerImages(0.95f * share);
+            exportImageLegends(0.05f * share);
+        }
+        return true;
+    });
+    exportWorkflow->start();
+}
+
+void ExportLayersBackend::exportLayerImages(float weight)
+{
+    const float dataWeight = exportType == LayerExportType::BOTH ? 0.1f * weight : weight;
+    const float rgbWeight = exportType == LayerExportType::BOTH ? 0.9f * weight : weight;
+    QStringList types;
+    for (const LayerJob& job : layerJobs) {
+        const QString key = application::exports::keyOf(job.type);
+        if (!types.contains(key))
+            types << key;
+        if (exportType != LayerExportType::RGB) {
+            weights.push_back(dataWeight);
+            exportWorkflow->addTask({dataWeight, false, true},
+                                    [this, &job](WorkflowTask& task) { return exportRawFile(task, job); });
+        }
+        if (exportType != LayerExportType::DATA) {
+            weights.push_back(rgbWeight);
+            exportWorkflow->addTask({rgbWeight, false, true},
+                                    [this, &job](WorkflowTask& task) { return exportRgbVersion(task, job); });
+        }
+    }
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORTED_LAYER_TYPES,
+                                           types);
+}
+
+void ExportLayersBackend::exportImageLegends(float weight)
+{
+    if (!exportLegends)
+        return;
+    for (const LayerJob& job : layerJobs)
+        if (hasLegend(job.type)) {
+            weights.push_back(weight);
+            exportWorkflow->addTask({weight, false, true},
+                                    [this, &job](WorkflowTask& task) { return exportImageLegend(task, job); });
+        }
+}
+
+std::vector<float> ExportLayersBackend::plannedWeights() const { return weights; }
+
+bool ExportLayersBackend::exportRawFile(WorkflowTask& task, const LayerJob& job)
+{
+    const bool ok =
+        exportLayers::exportRawFile(job.source, job.paths.data, task.progressCallback(), scaleType, overviewsType);
+    if (ok || task.isCanceled())
+        task.setResult(job.paths.data);
+    if (ok)
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED,
+                                               MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
+                                               QFileInfo(job.source).size(), MixpanelEventsHelper::PropertyUpdateMode::Add);
+    return ok;
+}
+
+bool ExportLayersBackend::exportRgbVersion(WorkflowTask& task, const LayerJob& job)
+{
+    const bool ok = exportLayers::exportRgb(job.source, job.paths.rgb, job.rendering, task.progressCallback(), scaleType,
+                                            overviewsType);
+    if (ok || task.isCanceled())
+        task.setResult(job.paths.rgb);
+    if (ok)
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED,
+                                               MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
+                                               QFileInfo(job.paths.rgb).size(), MixpanelEventsHelper::PropertyUpdateMode::Add);
+    return ok;
+}
+
+bool ExportLayersBackend::exportImageLegend(WorkflowTask& task, const LayerJob& job)
+{
+    ImageLayer* image = job.layer.data();
+    if (!image)
+        return false;
+    const QImage legend = exportLayers::renderLegend(image->histogramLegendData(), image->colorMapData(),
+                                                     job.type == application::ImageLayerType::INDEX, showUserSetIndicator);
+    if (task.isCanceled() || legend.isNull())
+        return false;
+    if (!legend.save(job.paths.legend))
+        return false;
+    task.setResult(job.paths.legend);
+    return true;
+}
+
+void ExportLayersBackend::onExportFinished()
+{
+    if (!exportWorkflow)
+        return;
+    const WorkflowReport report = exportWorkflow->report();
+    const application::Result result = report.result();
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORT_RESULT,
+                                           application::exports::keyOf(result));
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
+    if (result == application::Result::SUCCESS)
+        CORV_LOG(corv::log::Notice) << "Export layers finished successfully";
+    exportHelpers::finishExportWorkflow(report, destinationUrl.toLocalFile());
+    emit exportFinished(result);
+}
+
+void ExportLayersBackend::startAnalyticsEvent()
+{
+    MixpanelEventsHelper::startEvent(
+        MixpanelEventType::ITEMS_EXPORTED,
+        {{MixpanelProperty::EXPORT_TYPE, application::exports::keyOf(application::ExportType::LAYERS)},
+         {MixpanelProperty::EXPORTED_LAYER_TYPES, application::exports::keyOf(application::LayerType::IMAGE)},
+         {MixpanelProperty::EXPORTED_DATA_TYPES, application::exports::keyOf(exportType)},
+         {MixpanelProperty::EXPORTED_OVERVIEWS, application::exports::keyOf(overviewsType)},
+         {MixpanelProperty::IMAGE_SCALE, QString::number(application::exports::scaleDivisor(scaleType))},
+         {MixpanelProperty::EXPORT_RESULT, QStringLiteral("SUCCESS")},
+         {MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT, false},
+         {MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT, 0}});
+}

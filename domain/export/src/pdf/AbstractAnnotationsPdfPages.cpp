@@ -1,0 +1,364 @@
+#include "export/pdf/AbstractAnnotationsPdfPages.h"
+
+#include "export/MapRenderer.h"
+#include "export/pdf/PdfFormatting.h"
+#include "export/pdf/PdfReportDocument.h"
+#include "export/pdf/ReportImageLayerSection.h"
+
+#include "core/ProgressService.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/AttachmentModel.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/ImageLayer.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QUrl>
+
+#include <cmath>
+#include <limits>
+
+namespace exportLayersPdf {
+
+using corv::reporting::ImageWithCaption;
+using corv::reporting::TextTableItem;
+
+namespace {
+
+bool cancelled()
+{
+    return ProgressService::instance()->isCancelled();
+}
+
+void addProgress(float value)
+{
+    emit ProgressService::instance()->requestIncrementProgress(value);
+}
+
+std::string layerId(const AbstractLayer* layer)
+{
+    return layer ? layer->idString().toStdString() : std::string();
+}
+
+QSize halvedRenderSize(const QSize& imageSize, double scale)
+{
+    const auto half = [scale](int value) {
+        return static_cast<int>(std::lround(std::lround(value * scale) / 2.0));
+    };
+    return {half(imageSize.width()), half(imageSize.height())};
+}
+
+QImage placeholder(const QSize& size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    return image;
+}
+
+bool isZero(double value)
+{
+    return std::abs(value) <= std::numeric_limits<double>::min();
+}
+
+} // namespace
+
+bool AbstractAnnotationsPdfPages::addPages(PdfReportDocument& document, MapRenderer& renderer,
+                                           const AnnotationFilter& filter, float weight)
+{
+    const std::shared_ptr<AnnotationsBaseData> data = createData(filter);
+    const bool summary = addSummaryPage(layer, document, renderer, data, weight / 2);
+    const bool closeUps = addCloseUpPages(layer, document, renderer, data, weight / 2);
+    return summary && closeUps;
+}
+
+void AbstractAnnotationsPdfPages::pageHook(PdfReportDocument& /*document*/, std::shared_ptr<AnnotationsBaseData> /*data*/)
+{
+}
+
+bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfReportDocument& document,
+                                                 MapRenderer& renderer,
+                                                 const std::shared_ptr<AnnotationsBaseData>& data, float weight)
+{
+    if (!data) {
+        CORV_LOG(corv::log::Error) << "Export: Layer requires data: " << layerId(source);
+        return false;
+    }
+    auto section = QSharedPointer<corv::reporting::PageImageSingleTable>::create(
+        document.pageSettingsPointer(), data->title, data->subtitle, QString(), data->statisticsTable);
+    section->computeImageSize(document);
+    MapRenderer::Settings settings = pdf::reportMapSettings();
+    const QSize renderSize = halvedRenderSize(section->imageSize(), settings.resolutionScale);
+    settings.size = renderSize;
+    settings.layer = qobject_cast<AbstractLayerWithImage*>(source);
+    settings.annotations = data->items;
+    settings.geoRectangle = data->extent;
+    settings.showBasemap = data->includeBasemap;
+    settings.fitToAnnotations = data->fitViewToOverlays;
+    settings.clipAnnotations = data->onlyItemsInView;
+    if (cancelled() || data->items.isEmpty()) {
+        return true;
+    }
+    QImage map = renderer.render(settings, weight / 2, [] { return cancelled(); });
+    if (map.isNull()) {
+        CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as map failed to render to image";
+        map = placeholder(renderSize);
+    }
+    section->setImage(map);
+    document.addSection(section, QString());
+    pageHook(document, data);
+    CORV_LOG(corv::log::Notice) << "Export: End export annotation summary: " << layerId(source);
+    addProgress(weight / 2);
+    return true;
+}
+
+QGeoRectangle AbstractAnnotationsPdfPages::closeUpRectangle(const AnnotationItem* item, const AnnotationsBaseData& data,
+                                                            const QSize& size)
+{
+    const GeometryItem* geometry = item ? item->geometry() : nullptr;
+    QGeoRectangle box = geometry ? geometry->geoBoundingBox() : QGeoRectangle();
+    const double w = size.width();
+    const double h = size.height();
+    bool inside = false;
+    if (geometry) {
+        for (const QGeoCoordinate& point : geometry->geoPoints()) {
+            inside = inside || data.extent.contains(point);
+        }
+    }
+    const bool pointLike = !box.isValid() || (isZero(box.width()) && isZero(box.height()));
+    double targetWidth = 0.3 * w;
+    double targetHeight = 0.3 * h;
+    if (inside) {
+        const double g = data.gsd;
+        double zoom = 0.0;
+        if (g <= 0.1) {
+            zoom = 6.2632 - 52.632 * g;
+        } else if (g > 5 && pointLike) {
+            zoom = 1.0;
+        } else {
+            zoom = 1.0444 - 0.44444 * g;
+        }
+        if (geometry && geometry->type() == application::GeometryType::POINT) {
+            zoom /= 2;
+        }
+        targetWidth = w * g * zoom;
+        targetHeight = h * g * zoom;
+    }
+    double horizontal = 0.0;
+    double vertical = 0.0;
+    if (pointLike) {
+        horizontal = std::min(targetWidth, 0.3 * w) / 2;
+        vertical = std::min(targetHeight, 0.3 * h) / 2;
+    } else {
+        const double bw = box.topLeft().distanceTo(box.topRight());
+        const double bh = box.topLeft().distanceTo(box.bottomLeft());
+        horizontal = bw < 0.2 * targetWidth ? 2 * bw : std::max((targetWidth - bw) / 2, 0.1 * bw);
+        vertical = bh < 0.2 * targetHeight ? 2 * bh : std::max((targetHeight - bh) / 2, 0.1 * bh);
+    }
+    if (!box.isValid()) {
+        return box;
+    }
+    // Negative margins (a GSD between about 2.35 and 5 m) would shrink the view: they add nothing.
+    horizontal = std::max(horizontal, 0.0);
+    vertical = std::max(vertical, 0.0);
+    QGeoRectangle view = box;
+    view.extendRectangle(box.topLeft().atDistanceAndAzimuth(vertical, 0));
+    view.extendRectangle(box.topLeft().atDistanceAndAzimuth(horizontal, -90));
+    view.extendRectangle(box.bottomRight().atDistanceAndAzimuth(horizontal, 90));
+    view.extendRectangle(box.bottomRight().atDistanceAndAzimuth(vertical, 180));
+    return view;
+}
+
+QString AbstractAnnotationsPdfPages::statisticsText(AnnotationItem* item) const
+{
+    auto* image = qobject_cast<ImageLayer*>(layer);
+    if (!image || !item) {
+        return {};
+    }
+    const pdf::Formatter formatter(QLocale(), 5);
+    const bool eligible = item->isEligibleForStatistics();
+    const auto figures = [eligible](AbstractAsyncStatistics* statistics) {
+        pdf::StatisticsValue value;
+        if (eligible && statistics) {
+            statistics->waitForResult();
+            value.mean = statistics->result().mean;
+            value.standardDeviation = statistics->result().stddev;
+        }
+        return value;
+    };
+    const auto line = [](const QString& label, const QString& value) {
+        return QStringLiteral("\n") + label + QStringLiteral(": ") + value;
+    };
+    const application::GeometryType type = item->type();
+    const bool area = type == application::GeometryType::POLYGON || type == application::GeometryType::MULTIPOLYGON;
+    QString text;
+    switch (image->imageLayerType()) {
+    case application::ImageLayerType::DSM:
+        if (type == application::GeometryType::POINT) {
+            text += line(QCoreApplication::translate("AbstractAnnotationsPdfPages", "Height"),
+                         formatter.lengthWithDeviationText(figures(item->annotationAsyncStatistics())));
+        } else if (area) {
+            text += line(QCoreApplication::translate("commonStrings::ValueLabels", "Mean height"),
+                         formatter.lengthWithDeviationText(figures(item->annotationAsyncStatistics())));
+            text += line(QCoreApplication::translate("AbstractAnnotationsPdfPages", "Mean height (visible)"),
+                         formatter.lengthWithDeviationText(figures(item->annotationAsyncStatisticsVisible())));
+        }
+        break;
+    case application::ImageLayerType::INDEX:
+        if (!eligible) {
+            break;
+        }
+        if (type == application::GeometryType::POINT) {
+            text += line(QCoreApplication::translate("AbstractAnnotationsPdfPages", "Index value"),
+                         formatter.valueWithDeviationText(figures(item->annotationAsyncStatistics())));
+        } else if (type == application::GeometryType::MULTIPOINT) {
+            text += line(QCoreApplication::translate("commonStrings::ValueLabels", "Mean index"),
+                         formatter.valueWithDeviationText(figures(item->annotationAsyncStatistics())));
+        } else if (area) {
+            text += line(QCoreApplication::translate("commonStrings::ValueLabels", "Mean index"),
+                         formatter.valueWithDeviationText(figures(item->annotationAsyncStatistics())));
+            text += line(QCoreApplication::translate("AbstractAnnotationsPdfPages", "Mean index (visible)"),
+                         formatter.valueWithDeviationText(figures(item->annotationAsyncStatisticsVisible())));
+        }
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+QString AbstractAnnotationsPdfPages::caption(AnnotationItem* item) const
+{
+    QString text;
+    const QString name = item->displayName();
+    if (!name.isEmpty()) {
+        QString single = name.simplified();
+        single.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text += QCoreApplication::translate("commonStrings::ValueLabels", "Name") + QStringLiteral(": ") + single +
+                QStringLiteral("\n");
+    }
+    if (const GeometryItem* geometry = item->geometry()) {
+        const auto [label, value] = MeasurementSystemHelper::measurementLabelAndValue(*geometry);
+        if (!label.isEmpty() && !value.isEmpty()) {
+            text += label + QStringLiteral(": ") + value;
+        }
+    }
+    text += statisticsText(item);
+    if (!item->description().isEmpty()) {
+        text += QStringLiteral("\n\n") + item->description();
+    }
+    return text;
+}
+
+QString AbstractAnnotationsPdfPages::cutToLength(const QString& text, int limit, bool fill)
+{
+    if (text.size() > limit) {
+        return text.left(limit - 1) + QChar(0x2026);
+    }
+    return fill ? text.leftJustified(limit, QLatin1Char(' ')) : text;
+}
+
+QString AbstractAnnotationsPdfPages::cutToLines(const QString& text, int lines, int width)
+{
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    QStringList done;
+    int count = 0;
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        const QString& part = parts[p];
+        QString gathered;
+        for (qsizetype start = 0; start < part.size(); start += width) {
+            QString slice = part.mid(start, width);
+            ++count;
+            if (count == lines) {
+                const bool more = start + width < part.size() || p + 1 < parts.size();
+                if (more) {
+                    slice = slice.left(width - 1) + QChar(0x2026);
+                }
+                done.append(gathered + slice);
+                return done.join(QLatin1Char('\n'));
+            }
+            gathered += slice;
+        }
+        done.append(gathered);
+    }
+    return done.join(QLatin1Char('\n'));
+}
+
+bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfReportDocument& document,
+                                                  MapRenderer& renderer,
+                                                  const std::shared_ptr<AnnotationsBaseData>& data, float weight)
+{
+    if (!data) {
+        CORV_LOG(corv::log::Error) << "Export: Layer requires data: " << layerId(source);
+        return false;
+    }
+    CORV_LOG(corv::log::Notice) << "Export: Start export annotations: " << layerId(source);
+    const QList<AnnotationItem*> items = data->items;
+    if (items.isEmpty()) {
+        return true;
+    }
+    MapRenderer::Settings settings = pdf::reportMapSettings();
+    settings.annotationDisplayState = static_cast<qint32>(application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
+    settings.showCompass = false;
+    settings.showBasemap = data->includeBasemap;
+    settings.layer = qobject_cast<AbstractLayerWithImage*>(source);
+    corv::reporting::ReportAnnotationsSection probe(document.pageSettingsPointer(), data->layerName, data->sectionName);
+    probe.computeImageSize(document);
+    const QSize renderSize = halvedRenderSize(probe.imageSize(), settings.resolutionScale);
+
+    QList<ImageWithCaption> entries;
+    bool previousHadAttachments = false;
+    for (AnnotationItem* item : items) {
+        if (cancelled()) {
+            return true;
+        }
+        const int attachments = item->numberOfAttachments();
+        if ((!entries.isEmpty() && attachments > 0) || (attachments == 0 && previousHadAttachments)) {
+            entries.append(ImageWithCaption{});
+        }
+        MapRenderer::Settings view = settings;
+        view.size = renderSize;
+        view.geoRectangle = closeUpRectangle(item, *data, renderSize);
+        view.annotations = {item};
+        QImage map = renderer.render(view, weight / static_cast<float>(items.size()), [] { return cancelled(); });
+        if (map.isNull()) {
+            CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as failed to render to image for annotation "
+                                       << item->displayName().toStdString();
+            map = placeholder(renderSize);
+        }
+        entries.append(ImageWithCaption{map, TextTableItem{caption(item), Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap}});
+        for (int i = 0; i < attachments; ++i) {
+            AttachmentModel* model = item->attachmentModel();
+            const QString path = QUrl::fromUserInput(model->filePath(i)).toLocalFile();
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            QImage picture = reader.read();
+            if (!picture.isNull()) {
+                picture = picture.scaled(renderSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            }
+            const QString text = model->displayName(i) + QStringLiteral("\n") +
+                                 QCoreApplication::translate("exportLayersPdf", "Attachment to %1").arg(item->displayName());
+            entries.append(ImageWithCaption{picture, TextTableItem{text, Qt::AlignHCenter | Qt::AlignTop, Qt::TextWordWrap}});
+        }
+        previousHadAttachments = item->numberOfAttachments() > 0;
+    }
+    while (!entries.isEmpty()) {
+        auto section = QSharedPointer<corv::reporting::ReportAnnotationsSection>::create(
+            document.pageSettingsPointer(), data->layerName, data->sectionName);
+        const int before = static_cast<int>(entries.size());
+        entries = section->fillGrid(entries, PdfReportDocument::kResolution, document.painter());
+        document.addSection(section, QString());
+        if (entries.size() == before) {
+            // Nothing fitted on an empty page (should not happen): stop rather than loop.
+            break;
+        }
+    }
+    CORV_LOG(corv::log::Notice) << "Export: End export annotations: " << layerId(source);
+    return true;
+}
+
+} // namespace exportLayersPdf

@@ -1,0 +1,126 @@
+#include "export/pdf/LayerPdfPages.h"
+
+#include "export/pdf/PdfFormatting.h"
+#include "export/pdf/ReportTablePrinter.h"
+
+#include "core/ProgressService.h"
+#include "kwproject/models/AbstractLayer.h"
+
+#include <QCoreApplication>
+
+namespace exportHelpers {
+
+ExportResult exportResultWithStatus(application::Result status)
+{
+    ExportResult result;
+    result.result = status;
+    return result;
+}
+
+application::Result combinedResult(application::Result current, application::Result next)
+{
+    using application::Result;
+    if (current == Result::CANCELLED || next == Result::CANCELLED) {
+        return Result::CANCELLED;
+    }
+    if (current == Result::FAILED || next == Result::FAILED) {
+        return Result::FAILED;
+    }
+    if (current == Result::INCOMPLETE || next == Result::INCOMPLETE) {
+        return Result::INCOMPLETE;
+    }
+    return Result::SUCCESS;
+}
+
+} // namespace exportHelpers
+
+namespace exportLayersPdf {
+
+bool AbstractVadudOravurovPdfPages::addPages(PdfReportDocument& /*document*/, float /*share*/)
+{
+    return true;
+}
+
+LayerPdfPages::LayerPdfPages(QObject* layer, AbstractAnnotationsPdfPages* annotationPages,
+                             AbstractVadudOravurovPdfPages* vadudOravurovPages)
+    : layerPointer(layer), annotations(annotationPages), vadudOravurov(vadudOravurovPages)
+{
+}
+
+LayerPdfPages::~LayerPdfPages()
+{
+    vadudOravurov.reset();
+    annotations.reset();
+}
+
+void LayerPdfPages::addProgress(float value)
+{
+    emit ProgressService::instance()->requestIncrementProgress(value);
+}
+
+bool LayerPdfPages::cancelled()
+{
+    return ProgressService::instance()->isCancelled();
+}
+
+int LayerPdfPages::generatePages(PdfReportDocument& document, MapRenderer& renderer,
+                                 const LayerPdfPagesOptions& options, float share)
+{
+    if (!layer()) {
+        logCannotExtractLayer();
+        addProgress(share);
+        return WrongLayer;
+    }
+    const PageInfo info = pageInfo(options);
+    bool ok = addLayerPages(document, info, renderer, 0.4f * share);
+    if (!cancelled() && info.annotations) {
+        if (annotations) {
+            const AnnotationFilter filter{options.annotationColors, options.includeBasemap};
+            ok = annotations->addPages(document, renderer, filter, 0.3f * share) && ok;
+        } else {
+            ok = false;
+        }
+    } else {
+        addProgress(0.3f * share);
+    }
+    if (!cancelled() && info.vadudOravurov) {
+        if (vadudOravurov) {
+            ok = vadudOravurov->addPages(document, 0.3f * share) && ok;
+        } else {
+            ok = false;
+        }
+    } else {
+        addProgress(0.3f * share);
+    }
+    if (!ok) {
+        logExportFailed();
+        return Failed;
+    }
+    return Done;
+}
+
+QString LayerPdfPages::acquisitionTimeText() const
+{
+    return QCoreApplication::translate("LayerPdfPages", "Information not available");
+}
+
+QString LayerPdfPages::areaText() const
+{
+    return QCoreApplication::translate("LayerPdfPages", "Information not available");
+}
+
+QString LayerPdfPages::centerText() const
+{
+    return pdf::formatCenter(qobject_cast<AbstractLayer*>(layerPointer.data()));
+}
+
+QList<QVariant> LayerPdfPages::summaryRow(const QString& pageText) const
+{
+    corv::reporting::ReportTablePrinter::registerCellTypes();
+    auto* named = qobject_cast<AbstractLayer*>(layerPointer.data());
+    const QString name = named ? named->displayName() : QString();
+    corv::reporting::TextTableItem page{pageText, Qt::AlignLeft | Qt::AlignTop, Qt::TextSingleLine};
+    return {name, acquisitionTimeText(), centerText(), areaText(), QVariant::fromValue(page)};
+}
+
+} // namespace exportLayersPdf

@@ -1,0 +1,236 @@
+#include "export/pdf/PdfFormatting.h"
+
+#include "kwimage/ColorMapData.h"
+#include "kwimage/HistogramLegendData.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/ImageLayer.h"
+#include "localization/TrHelpers.h"
+#include "style/Fonts.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPainter>
+
+namespace pdf {
+
+QString Formatter::lengthText(double metres) const
+{
+    return locale.toString(MeasurementSystemHelper::instance()->lengthToLocalUnits(metres), 'f', precision);
+}
+
+QString Formatter::lengthWithUnitText(std::optional<double> metres) const
+{
+    if (!metres) {
+        return QStringLiteral("-");
+    }
+    return lengthText(*metres) + trHelpers::spaceTr() + MeasurementSystemHelper::instance()->lengthUnitText();
+}
+
+QString Formatter::valueText(std::optional<double> value) const
+{
+    if (!value) {
+        return QStringLiteral("-");
+    }
+    return locale.toString(*value, 'f', precision) + trHelpers::spaceTr();
+}
+
+QString Formatter::lengthWithDeviationText(const StatisticsValue& value) const
+{
+    if (!value.mean) {
+        return QStringLiteral("-");
+    }
+    QString text = lengthWithUnitText(value.mean);
+    if (value.standardDeviation) {
+        text += QStringLiteral(" (") + QCoreApplication::translate("pdf::Formatter", "SD") + QStringLiteral(": ") +
+                lengthWithUnitText(value.standardDeviation) + QStringLiteral(")");
+    }
+    return text;
+}
+
+QString Formatter::valueWithDeviationText(const StatisticsValue& value) const
+{
+    if (!value.mean) {
+        return QStringLiteral("-");
+    }
+    QString text = valueText(value.mean);
+    if (value.standardDeviation) {
+        text += QStringLiteral(" (") + QCoreApplication::translate("pdf::Formatter", "SD") + QStringLiteral(": ") +
+                valueText(value.standardDeviation) + QStringLiteral(")");
+    }
+    return text;
+}
+
+QString formatArea(double squareMetres)
+{
+    return MeasurementSystemHelper::instance()->areaToString(squareMetres, 3, true);
+}
+
+QString formatCenter(const AbstractLayer* layer)
+{
+    const QGeoCoordinate centre = layer ? layer->bounds().center() : QGeoCoordinate();
+    return MeasurementSystemHelper::instance()->formatCoord(centre) + QStringLiteral(" (WGS84)");
+}
+
+QString currentDateTimeText()
+{
+    return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+MapRenderer::Settings reportMapSettings()
+{
+    MapRenderer::Settings settings;
+    settings.backgroundColor = QColor(Qt::lightGray);
+    settings.margins = QMargins(20, 20, 20, 20);
+    settings.resolutionScale = static_cast<float>(kReportMapScale);
+    settings.scaleBarWidth = 200;
+    settings.scaleBarBoxWidth = 20;
+    settings.borderScale = 2.3f;
+    settings.symbolScale = 2.0f;
+    return settings;
+}
+
+HistogramLegendPainter makeReportLegendPainter()
+{
+    HistogramLegendPainter painter;
+    painter.padding = 10;
+    painter.backgroundColor = QColor(Qt::transparent);
+    painter.backgroundRadius = 0;
+    QFont font;
+    font.setFamilies(style::Fonts::regularFamilies());
+    font.setPixelSize(35);
+    font.setWeight(static_cast<QFont::Weight>(500));
+    font.setCapitalization(QFont::MixedCase);
+    painter.legendFont = font;
+    painter.showHistogram = false;
+    painter.showUserSetIndicator = false;
+    return painter;
+}
+
+void setLegendColor(HistogramLegendPainter& painter, const QColor& color)
+{
+    painter.legendColor = color;
+}
+
+void showLegendHistogram(HistogramLegendPainter& painter)
+{
+    painter.showHistogram = true;
+}
+
+void showLegendUserSetIndicator(HistogramLegendPainter& painter)
+{
+    painter.showUserSetIndicator = true;
+}
+
+QImage renderLegendImage(HistogramLegendPainter& painter, HistogramLegendData* legendData,
+                         ColorMapData* colorMapData, int width)
+{
+    painter.setHistogramLegendData(legendData);
+    painter.setColorMapData(colorMapData);
+    painter.updateHistogram();
+    painter.updateColorTable();
+    QImage image(width, std::max(1, painter.legendHeight()), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter onImage(&image);
+    painter.paint(&onImage, width, {});
+    onImage.end();
+    return image;
+}
+
+} // namespace pdf
+
+namespace exportHelpers {
+
+namespace {
+
+const ImageLayer* asImageLayer(const AbstractLayer* layer)
+{
+    return qobject_cast<const ImageLayer*>(layer);
+}
+
+} // namespace
+
+bool isDsmLayer(const AbstractLayer* layer)
+{
+    const ImageLayer* image = asImageLayer(layer);
+    return image && image->imageLayerType() == application::ImageLayerType::DSM;
+}
+
+bool isIndexLayer(const AbstractLayer* layer)
+{
+    const ImageLayer* image = asImageLayer(layer);
+    return image && image->imageLayerType() == application::ImageLayerType::INDEX;
+}
+
+QString quotedIfNotEmpty(const QString& text)
+{
+    return text.isEmpty() ? text : QStringLiteral("\"") + text + QStringLiteral("\"");
+}
+
+LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
+{
+    LayerStatisticsRecord record;
+    if (!layer) {
+        record.typeText = QStringLiteral("Empty");
+        return record;
+    }
+    const bool dsm = isDsmLayer(layer);
+    const bool index = isIndexLayer(layer);
+    if (LayerAsyncStatistics* visible = layer->layerAsyncStatisticsVisible()) {
+        visible->waitForResult();
+        const application::Measurement& m = visible->result();
+        if (dsm) {
+            record.visibleDsmStandardDeviation = m.stddev;
+            record.visibleDsmMean = m.mean;
+        } else if (index) {
+            record.visibleIndexStandardDeviation = m.stddev;
+            record.visibleIndexMean = m.mean;
+        }
+        record.visibleArea = m.area;
+    }
+    if (LayerAsyncStatistics* statistics = layer->layerAsyncStatistics()) {
+        statistics->waitForResult();
+        const application::Measurement& m = statistics->result();
+        if (dsm) {
+            record.dsmStandardDeviation = m.stddev;
+            record.dsmMean = m.mean;
+        } else if (index) {
+            record.indexStandardDeviation = m.stddev;
+            record.indexMean = m.mean;
+        }
+        record.area = m.area;
+    }
+    if (ColorMapData* colorMap = layer->colorMapData()) {
+        record.colorMapMaximum = colorMap->userSetMaxValue();
+        record.colorMapMinimum = colorMap->userSetMinValue();
+    }
+    if (HistogramLegendData* legend = layer->histogramLegendData()) {
+        HistogramLegendProperties range;
+        range.setHistogramLegendData(legend);
+        range.setColorMapData(layer->colorMapData());
+        range.updateHistogram();
+        if (range.histogram.minimum <= range.histogram.maximum) {
+            record.legendRangeMaximum = range.histogram.maximum;
+            record.legendRangeMinimum = range.histogram.minimum;
+        }
+    }
+    switch (layer->imageLayerType()) {
+    case application::ImageLayerType::ORTHOMOSAIC:
+        record.typeText = QStringLiteral("Orthomosaic");
+        break;
+    case application::ImageLayerType::INDEX:
+        record.typeText = QStringLiteral("Index");
+        break;
+    case application::ImageLayerType::DSM:
+        record.typeText = QStringLiteral("DSM");
+        break;
+    default:
+        record.typeText = QStringLiteral("Empty");
+        break;
+    }
+    record.layerName = layer->displayName();
+    return record;
+}
+
+} // namespace exportHelpers

@@ -1,0 +1,313 @@
+// Layer exports of an open project holding the real orthophoto, surface model and an NDVI made
+// by gdal_calc from the Landsat scene: task plan and weights, the written files read back by
+// gdalinfo (data checksums equal the sources', colour files four Byte bands, legends 1000 px
+// wide), the free-space and overwrite questions, cancellation and failures.
+#include "export/layers/ExportLayersBackend.h"
+
+#include "ExportFileChecks.h"
+#include "ProjectFixture.h"
+#include "RenderTestSupport.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/ImageLayer.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+
+#include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using application::exports::ImageScale;
+using application::exports::LayerExportType;
+using application::exports::OverviewsType;
+using exportChecks::shellQuoted;
+using tillora::testing::hasCommand;
+using tillora::testing::runCommand;
+
+using exportChecks::waitUntil;
+
+namespace {
+
+QString g_root;
+QString rootProvider() { return g_root; }
+
+
+std::vector<std::string> checksums(const std::string& path)
+{
+    const std::string info = runCommand("gdalinfo -checksum " + shellQuoted(path) + " 2>/dev/null");
+    const std::regex band("Checksum=(\\d+)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(info.begin(), info.end(), band); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1]);
+    return out;
+}
+
+int byteBands(const std::string& path)
+{
+    const std::string info = runCommand("gdalinfo " + shellQuoted(path) + " 2>/dev/null");
+    const std::regex band("Band \\d+ Block=\\S+ Type=Byte");
+    return static_cast<int>(std::distance(std::sregex_iterator(info.begin(), info.end(), band), std::sregex_iterator()));
+}
+
+QStringList exportedFiles(const QString& folder)
+{
+    return QDir(folder).entryList({"*.tif", "*.png"}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class ExportLayersBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tillora::testing::guiApplication();
+        ortho = rendertest::orthophoto();
+        const auto dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+        const auto landsat = tillora::testing::sharedData("satellite/L7_ETMs.tif");
+        if (!ortho || !dsm || !landsat)
+            GTEST_SKIP() << "shared data (orthophoto, EX_DSM1, L7_ETMs) is not present";
+        if (!hasCommand("gdal_calc.py") || !hasCommand("gdalinfo"))
+            GTEST_SKIP() << "gdal_calc.py or gdalinfo missing";
+        g_root = QString::fromStdString((dir.path() / "AppData").string());
+        ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+        fileService::setUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        // Landsat 7 bands 3 (red) and 4 (near infrared).
+        ndviPath = dir.path() / "ndvi.tif";
+        runCommand("gdal_calc.py --quiet -A " + shellQuoted(landsat->string()) + " --A_band=4 -B " +
+                   shellQuoted(landsat->string()) + " --B_band=3 --type=Float32 --NoDataValue=-9999 --outfile=" +
+                   shellQuoted(ndviPath.string()) + " --calc='(A.astype(float)-B)/(A.astype(float)+B+1e-9)' 2>&1");
+        ASSERT_TRUE(std::filesystem::exists(ndviPath));
+        open = std::make_unique<rendertest::OpenProject>(*ortho);
+        surface = open->addImageLayer(*dsm, "Surface", application::ImageLayerType::DSM);
+        ndvi = open->addImageLayer(ndviPath, "NDVI", application::ImageLayerType::INDEX);
+        ASSERT_NE(surface, nullptr);
+        ASSERT_NE(ndvi, nullptr);
+        out = QString::fromStdString((dir.path() / "out").string());
+        QDir().mkpath(out);
+        connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                      [this](NotificationDataPtr n) { notifications << n; });
+    }
+    void TearDown() override
+    {
+        QObject::disconnect(connection);
+        open.reset();
+        fileService::setUrlOpener({});
+        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    }
+
+    ExportLayersOptions options(LayerExportType type, ImageScale scale = ImageScale::SCALE_100) const
+    {
+        ExportLayersOptions o;
+        o.exportType = static_cast<int>(type);
+        o.overviewsType = static_cast<int>(OverviewsType::NONE);
+        o.scaleType = static_cast<int>(scale);
+        o.destination = QUrl::fromLocalFile(out);
+        o.neededBytes = 1;
+        return o;
+    }
+    // Waits for the end of a started export; the result, or INVALID when none came.
+    static std::optional<application::Result> waitForEnd(ExportLayersBackend& backend, QSignalSpy& finished)
+    {
+        if (finished.isEmpty() && !finished.wait(120000))
+            return std::nullopt;
+        return finished.first().first().value<application::Result>();
+    }
+    bool hasNotification(notification::Code code) const
+    {
+        return std::any_of(notifications.begin(), notifications.end(), [code](const auto& n) { return n->code == code; });
+    }
+    NotificationDataPtr lastNotification(notification::Code code) const
+    {
+        for (auto it = notifications.rbegin(); it != notifications.rend(); ++it)
+            if ((*it)->code == code)
+                return *it;
+        return nullptr;
+    }
+
+    std::optional<std::filesystem::path> ortho;
+    std::filesystem::path ndviPath;
+    tillora::testing::TempDir dir;
+    std::unique_ptr<rendertest::OpenProject> open;
+    ImageLayer* surface = nullptr;
+    ImageLayer* ndvi = nullptr;
+    QString out;
+    QList<QUrl> opened;
+    QList<NotificationDataPtr> notifications;
+    QMetaObject::Connection connection;
+};
+
+TEST_F(ExportLayersBackendTest, BothKindsWithLegendsReadBackByGdal)
+{
+    ExportLayersBackend backend;
+    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
+    backend.startExport({open->layer, ndvi}, options(LayerExportType::BOTH));
+    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::ITEMS_EXPORTED));
+
+    // One orthomosaic and one index with BOTH: share 0.5, 0.95 of it split 0.1 / 0.9, legend 0.05.
+    const std::vector<float> expected{0.0475f, 0.4275f, 0.0475f, 0.4275f, 0.025f};
+    const std::vector<float> weights = backend.plannedWeights();
+    ASSERT_EQ(weights.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(weights[i], expected[i], 1e-6) << i;
+
+    // The chosen folder is not named like the project: a "Farm" folder inside it.
+    const QString folder = out + "/Farm";
+    EXPECT_EQ(exportedFiles(folder), QStringList({"Field 1.data.tif", "Field 1.rgb.tif", "NDVI.data.tif",
+                                                  "NDVI.legend.png", "NDVI.rgb.tif"}));
+    EXPECT_EQ(checksums((folder + "/Field 1.data.tif").toStdString()), checksums(ortho->string()));
+    EXPECT_EQ(checksums((folder + "/NDVI.data.tif").toStdString()), checksums(ndviPath.string()));
+    EXPECT_EQ(byteBands((folder + "/Field 1.rgb.tif").toStdString()), 4);
+    EXPECT_EQ(byteBands((folder + "/NDVI.rgb.tif").toStdString()), 4);
+    const QImage legend(folder + "/NDVI.legend.png");
+    EXPECT_EQ(legend.width(), 1000);
+    EXPECT_TRUE(legend.hasAlphaChannel());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(opened.first().toLocalFile()), folder);
+}
+
+TEST_F(ExportLayersBackendTest, SurfaceModelAtAQuarterWithOverviews)
+{
+    ExportLayersBackend backend;
+    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
+    auto o = options(LayerExportType::BOTH, ImageScale::SCALE_25);
+    o.overviewsType = static_cast<int>(OverviewsType::EMBEDDED);
+    // A folder already named like the project is used as it is.
+    QDir().mkpath(out + "/Farm");
+    o.destination = QUrl::fromLocalFile(out + "/Farm");
+    backend.startExport({surface}, o);
+    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    const QString folder = out + "/Farm";
+    EXPECT_EQ(exportedFiles(folder), QStringList({"Surface.data.tif", "Surface.legend.png", "Surface.rgb.tif"}));
+    EXPECT_FALSE(QDir(folder + "/Farm").exists());
+    // Against GDAL's own quarter-size reduction with the nearest pixel.
+    const std::string reduced = (dir.path() / "quarter.tif").string();
+    const std::string source = (ApplicationPaths::projectsDataPath() + surface->fileName()).toStdString();
+    runCommand("gdal_translate -q -r nearest -outsize 25% 25% " + shellQuoted(source) + " " + shellQuoted(reduced));
+    EXPECT_EQ(checksums((folder + "/Surface.data.tif").toStdString()), checksums(reduced));
+    const std::string info = runCommand("gdalinfo " + shellQuoted((folder + "/Surface.data.tif").toStdString()));
+    EXPECT_NE(info.find("Overviews:"), std::string::npos);
+    EXPECT_EQ(QImage(folder + "/Surface.legend.png").width(), 1000);
+}
+
+TEST_F(ExportLayersBackendTest, OverwriteQuestionCoversBothPathsOfEveryLayer)
+{
+    QDir().mkpath(out + "/Farm");
+    QFile earlier(out + "/Farm/Surface.data.tif");
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+
+    ExportLayersBackend backend;
+    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
+    // Only the colour file is wanted, but the existing data file still asks.
+    backend.startExport({surface}, options(LayerExportType::RGB));
+    const NotificationDataPtr question = lastNotification(notification::Code::CONFIRM_TO_OVERWRITE_FILES);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(backend.workflow(), nullptr);
+    question->optionCallbacks[notification::NO]();
+    EXPECT_EQ(backend.workflow(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Surface.rgb.tif"));
+
+    backend.startExport({surface}, options(LayerExportType::RGB));
+    lastNotification(notification::Code::CONFIRM_TO_OVERWRITE_FILES)->optionCallbacks[notification::YES]();
+    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    EXPECT_EQ(byteBands((out + "/Farm/Surface.rgb.tif").toStdString()), 4);
+    earlier.open(QIODevice::ReadOnly);
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+}
+
+TEST_F(ExportLayersBackendTest, LowSpaceWarningLetsTheUserGoOnOrDrop)
+{
+    ExportLayersBackend backend;
+    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
+    auto o = options(LayerExportType::DATA);
+    o.neededBytes = qint64(1) << 60;
+    backend.startExport({surface}, o);
+    NotificationDataPtr warning = lastNotification(notification::Code::LOW_DISK_SPACE_FOR_LAYER_EXPORT);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->type, notification::Type::WARNING);
+    EXPECT_FALSE(warning->message.contains("%1"));
+    warning->optionCallbacks[notification::CANCEL]();
+    EXPECT_EQ(backend.workflow(), nullptr);
+
+    backend.startExport({surface}, o);
+    lastNotification(notification::Code::LOW_DISK_SPACE_FOR_LAYER_EXPORT)->optionCallbacks[notification::YES]();
+    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.data.tif"));
+}
+
+TEST_F(ExportLayersBackendTest, CancelRemovesEveryFileOfTheRun)
+{
+    ExportLayersBackend backend;
+    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
+    backend.startExport({open->layer, surface, ndvi}, options(LayerExportType::BOTH));
+    ASSERT_NE(backend.workflow(), nullptr);
+    // Cancel once something has been written.
+    ASSERT_TRUE(waitUntil([&] { return !exportedFiles(out + "/Farm").isEmpty() || !finished.isEmpty(); }, 60000));
+    backend.workflow()->cancel();
+    const auto result = waitForEnd(backend, finished);
+    ASSERT_TRUE(result.has_value());
+    if (*result == application::Result::SUCCESS)
+        GTEST_SKIP() << "the export ended before the cancel arrived";
+    EXPECT_EQ(*result, application::Result::CANCELLED);
+    EXPECT_EQ(exportedFiles(out + "/Farm"), QStringList());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ExportLayersBackendTest, UnreadableLayerMakesTheRunIncomplete)
+{
+    // The surface model's file is replaced by bytes that are no GeoTIFF.
+    QFile file(ApplicationPaths::projectsDataPath() + surface->fileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("no tiff");
+    file.close();
+    ExportLayersBackend backend;
+    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
+    backend.startExport({surface, ndvi}, options(LayerExportType::BOTH));
+    ASSERT_EQ(waitForEnd(backend, finished), application::Result::INCOMPLETE);
+    EXPECT_TRUE(hasNotification(notification::Code::EXPORT_INCOMPLETE));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm/NDVI.data.tif"));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ExportLayersBackendTest, FolderThatCannotBeMadeWritesNothing)
+{
+    ExportLayersBackend backend;
+    auto o = options(LayerExportType::DATA);
+    QFile blocker(out + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    o.destination = QUrl::fromLocalFile(out + "/file");
+    backend.startExport({surface}, o);
+    EXPECT_EQ(backend.workflow(), nullptr);
+    EXPECT_TRUE(hasNotification(notification::Code::EXPORT_FAILED));
+}
+
+TEST_F(ExportLayersBackendTest, EmptySelectionSucceedsWithoutFiles)
+{
+    ExportLayersBackend backend;
+    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
+    backend.startExport({}, options(LayerExportType::BOTH));
+    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    EXPECT_EQ(exportedFiles(out + "/Farm"), QStringList());
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "plant_counting/duzuz_uvo/DuzuzUvoDataset.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+#include <atomic>
+#include <memory>
+
+namespace cloud::interfaces {
+class AuthenticationProviderInterface;
+}
+namespace login::services {
+class SessionValidationService;
+}
+
+namespace plant_counting::duzuz_uvo {
+
+class DuzuzUvoTileFileRegistry;
+class DuzuzUvoUploader;
+
+// The queue of shared plant counting datasets: saved in the temporary storage folder, reloaded
+// at start, uploaded one at a time for the signed-in user, retried after a failure, dropped when
+// their upload window closes, deleted with their tiles once uploaded. Runs on a thread of its own.
+class DuzuzUvoManager : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRetryDelayMs = 300000;
+
+    DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
+                    login::services::SessionValidationService* sessionValidation, QObject* parent = nullptr);
+    ~DuzuzUvoManager() override;
+
+    // Loads the unfinished datasets and cleans orphaned tiles, on the manager's own thread
+    // (callable from any thread); runs once.
+    void start();
+    std::shared_ptr<DuzuzUvoTileFileRegistry> tileFileRegistry() const { return registry; }
+    // The delay before a failed upload is tried again (tests shorten it).
+    void setRetryDelay(int milliseconds) { retryDelayMs = milliseconds; }
+    int queuedCount() const;
+
+signals:
+    void updateNeeded();
+    void datasetTimeout(plant_counting::duzuz_uvo::DuzuzUvoDataset dataset);
+
+public slots:
+    void onGenerationFinished(plant_counting::duzuz_uvo::DuzuzUvoDataset dataset);
+    void onDuzuzUvoEnabledChanged();
+
+private slots:
+    void onUploadFinished(QUuid datasetId, bool success);
+    void onRetryTimeout();
+
+private:
+    void loadUnfinished();
+    void requeueOrExpire(const std::shared_ptr<DuzuzUvoDataset>& dataset);
+    void expire(const std::shared_ptr<DuzuzUvoDataset>& dataset);
+    void clearDataset(const DuzuzUvoDataset& dataset);
+    void discardGenerated(const DuzuzUvoDataset& dataset);
+    void cleanOrphanedTiles(const QString& folder);
+    void processQueue();
+    void startNextUpload(const QString& userId);
+    void onExpirationDateReceived(QUuid datasetId, QDateTime expirationDate);
+    void scheduleUpdate();
+    // Only tile files of the storage folder count; anything else a stored file names is left alone.
+    QStringList safeTilePaths(const DuzuzUvoDataset& dataset) const;
+
+    QList<std::shared_ptr<DuzuzUvoDataset>> queue;
+    DuzuzUvoUploader* uploader = nullptr;
+    std::shared_ptr<DuzuzUvoDataset> currentDataset;
+    std::shared_ptr<DuzuzUvoTileFileRegistry> registry;
+    std::atomic_bool uploadInProgress{false};
+    std::atomic_bool retryScheduled{false};
+    std::atomic_bool sessionCheckInProgress{false};
+    QPointer<login::services::SessionValidationService> sessionValidation;
+    mutable QMutex queueMutex;
+    bool started = false;
+    int retryDelayMs = kRetryDelayMs;
+};
+
+} // namespace plant_counting::duzuz_uvo

@@ -1,0 +1,163 @@
+#include "plant_counting/DuzuzUvoCropSelection.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+namespace plant_counting {
+
+namespace {
+
+QString translatedText(const QString& text, const char* context = "duzuzUvoStrings")
+{
+    return QCoreApplication::translate(context, text.toUtf8().constData());
+}
+
+const QMap<QString, QStringList>& cropsByType()
+{
+    static const QMap<QString, QStringList> table{
+        {"Nut & fruit orchards", {"Almonds", "Apples", "Avocados", "Citrus", "Hazelnuts", "Olives", "Stone fruit", "Walnuts"}},
+        {"Row crop", {"Cabbage", "Corn", "Cotton", "Potatoes", "Pumpkins", "Soy", "Sugar beet", "Sugarcane", "Sunflower",
+                      "Tobacco", "Tomatoes"}},
+        {"Small grains", {"Barley", "Oats", "Rice", "Rye", "Wheat"}},
+        {"Vineyards & plantations", {"Christmas Trees", "Coffee", "Grapes", "Oil Palms"}},
+    };
+    return table;
+}
+
+QStringList growthStagesOf(const QString& crop)
+{
+    if (crop == QLatin1String("Corn"))
+        return {"Emergence (VE)", "Early vegetative (V1-V3)", "Mid-Vegetative (V4-V6)",
+                "Late vegetative / canopy closure (V7 to pre-VT)", "Tasseling & Silking (VT-R1)", "Grain fill (R2-R5)",
+                "Maturity / senescence (R6)", "Harvest ready"};
+    return {"Emergence", "Early vegetative", "Mid vegetative", "Pre-flowering", "Flowering", "Fruit / boll / tuber set",
+            "Bulking / fill", "Senescence / pre-harvest"};
+}
+
+} // namespace
+
+DuzuzUvoCropSelection::DuzuzUvoCropSelection(Sink sink_, QObject* parent) : QObject(parent), sink(std::move(sink_))
+{
+    QStringList typeNames = cropsByType().keys();
+    types = new DuzuzUvoCropOptionModel(this);
+    types->setOptions(framed(typeNames, "duzuzUvoCropTypeStrings"));
+    crops = DuzuzUvoCropOptionModel::createSelectOnly(this);
+    stages = DuzuzUvoCropOptionModel::createSelectOnly(this);
+}
+
+QList<DuzuzUvoCropOption> DuzuzUvoCropSelection::framed(const QStringList& english, const char* otherContext) const
+{
+    QList<DuzuzUvoCropOption> options{{kSelect, translatedText("Select...")}};
+    for (const QString& text : english)
+        options.append({text, translatedText(text)});
+    options.append({kOther, translatedText(kOther, otherContext)});
+    options.append({kDontKnow, translatedText(kDontKnow)});
+    return options;
+}
+
+void DuzuzUvoCropSelection::choose(DuzuzUvoCropOptionModel* model, int row, QString& key, QString& english,
+                                   QString& translated)
+{
+    key = model->english(row);
+    english = isValue(key) ? key : QString();
+    translated = isValue(key) ? model->translated(row) : QString();
+}
+
+void DuzuzUvoCropSelection::setCropTypeIndex(int row)
+{
+    if (row < 0 || row >= types->rowCount())
+        return;
+    typeIndex = row;
+    choose(types, row, typeKey, data.cropTypeEnglish, data.cropTypeTranslated);
+    if (typeKey != kOther)
+        data.cropTypeOtherText.clear();
+    // The levels below start again.
+    cropRow = stageIndex = 0;
+    cropKey.clear();
+    stageKey.clear();
+    for (QString* text : {&data.cropEnglish, &data.cropTranslated, &data.cropOtherText, &data.growthStageEnglish,
+                          &data.growthStageTranslated, &data.growthStageOtherText})
+        text->clear();
+    if (isValue(typeKey) || typeKey == kOther)
+        crops->setOptions(framed(cropsByType().value(typeKey), "duzuzUvoCropNameStrings"));
+    else
+        crops->setOptions(QList<DuzuzUvoCropOption>{{kSelect, translatedText("Select...")}});
+    stages->setOptions(QList<DuzuzUvoCropOption>{{kSelect, translatedText("Select...")}});
+    emit cropModelChanged();
+    emit growthStageModelChanged();
+    publish();
+}
+
+void DuzuzUvoCropSelection::setCropIndex(int row)
+{
+    if (row < 0 || row >= crops->rowCount())
+        return;
+    cropRow = row;
+    choose(crops, row, cropKey, data.cropEnglish, data.cropTranslated);
+    if (cropKey != kOther)
+        data.cropOtherText.clear();
+    stageIndex = 0;
+    stageKey.clear();
+    for (QString* text : {&data.growthStageEnglish, &data.growthStageTranslated, &data.growthStageOtherText})
+        text->clear();
+    if (isValue(cropKey) || cropKey == kOther)
+        stages->setOptions(framed(growthStagesOf(cropKey), "duzuzUvoGrowthStageStrings"));
+    else
+        stages->setOptions(QList<DuzuzUvoCropOption>{{kSelect, translatedText("Select...")}});
+    emit growthStageModelChanged();
+    publish();
+}
+
+void DuzuzUvoCropSelection::setGrowthStageIndex(int row)
+{
+    if (row < 0 || row >= stages->rowCount())
+        return;
+    stageIndex = row;
+    choose(stages, row, stageKey, data.growthStageEnglish, data.growthStageTranslated);
+    if (stageKey != kOther)
+        data.growthStageOtherText.clear();
+    publish();
+}
+
+void DuzuzUvoCropSelection::setCropTypeOtherText(const QString& text)
+{
+    data.cropTypeOtherText = text;
+    publish();
+}
+
+void DuzuzUvoCropSelection::setCropOtherText(const QString& text)
+{
+    data.cropOtherText = text;
+    publish();
+}
+
+void DuzuzUvoCropSelection::setGrowthStageOtherText(const QString& text)
+{
+    data.growthStageOtherText = text;
+    publish();
+}
+
+bool DuzuzUvoCropSelection::terminalStateReached() const
+{
+    return typeKey == kDontKnow || cropKey == kDontKnow || stageKey == kDontKnow || isValue(stageKey)
+           || (stageKey == kOther && !data.growthStageOtherText.trimmed().isEmpty());
+}
+
+bool DuzuzUvoCropSelection::isConsistent() const
+{
+    // The texts as the dataset stores them: the user's own words where "Other" was chosen.
+    const QString type = data.cropTypeEnglish.isEmpty() ? data.cropTypeOtherText : data.cropTypeTranslated;
+    const QString crop = data.cropEnglish.isEmpty() ? data.cropOtherText : data.cropTranslated;
+    const QString stage = data.growthStageEnglish.isEmpty() ? data.growthStageOtherText : data.growthStageTranslated;
+    return !(!crop.isEmpty() && type.isEmpty()) && !(!stage.isEmpty() && crop.isEmpty());
+}
+
+void DuzuzUvoCropSelection::publish()
+{
+    emit cropSelectionStateChanged();
+    emit cropFieldsChanged();
+    if (sink)
+        sink(data, terminalStateReached(), isConsistent());
+}
+
+} // namespace plant_counting

@@ -1,0 +1,903 @@
+#include "plant_counting/PlantCountingBackend.h"
+
+#include "common/Version.h"
+#include "common/storage/Layer.h"
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "core/ProgressService.h"
+#include "geometryio/TileTrimmer.h"
+#include "imageio/TiffIo.h"
+#include "imageio/TiffReader.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/project/LayerService.h"
+#include "localization/Language.h"
+#include "localization/LocalizationSettings.h"
+#include "plant_counting/DuzuzUvoCropSelection.h"
+#include "plant_counting/LayerPatch.h"
+#include "plant_counting/PlantCountingCommands.h"
+#include "plant_counting/PlantCountingSettings.h"
+#include "plant_counting/duzuz_uvo/DuzuzUvoTileGenerator.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMetaEnum>
+#include <QThread>
+
+#include <exception>
+#include <limits>
+#include <random>
+#include <unordered_set>
+
+namespace plant_counting {
+
+namespace {
+
+constexpr const char* kLog = "PlantCountingBackend: ";
+
+QString progressText(const char* text) { return QCoreApplication::translate("commonStrings::ProgressBarTexts", text); }
+
+} // namespace
+
+// What the trimming tasks need of the source layer, copied on the GUI thread: the tasks never
+// touch the layer, the project or the back end.
+struct PlantCountingBackend::TrimSource {
+    QString sourcePath;
+    QString displayName;
+    QUuid sourceId;
+    application::ImageLayerType type = application::ImageLayerType::ORTHOMOSAIC;
+    QString indexName;
+    QString indexFormula;
+    ColorMapSettings colors;
+    QJsonObject processingOptions;
+    application::FalseColorCompositeType composite{};
+    QString annotationFile;
+    int annotationDisplayState = 0;
+    std::shared_ptr<ImageManager> images;
+    corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaries;
+    QThread* mainThread = nullptr;
+    QString path;
+    QString fileName;
+};
+
+// What the tasks hand back to the GUI thread: the trim result code and the finished layer.
+struct PlantCountingBackend::TrimOutcome {
+    std::atomic<int> trimCode{2};
+    std::unique_ptr<ImageLayer> layer;
+    QString annotationCopy;
+    std::atomic_bool overviewsFailed{false};
+};
+
+namespace {
+
+// 0 done, 1 the boundaries miss the source, 2 error.
+int trimSourceLayer(const QString& sourcePath, const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& group,
+                    const QString& output, const std::function<bool(float)>& progress)
+{
+    if (sourcePath.isEmpty()) {
+        CORV_LOG(corv::log::Error) << kLog << "Source layer has no GeoTIFF image";
+        return 2;
+    }
+    try {
+        // The trimmer's window stops before the raster's last row and column; boundaries around
+        // the whole raster mask nothing, so the raster is copied whole.
+        bool coversRaster = false;
+        {
+            corv::imageio::GeoTiffReader reader(sourcePath.toStdString());
+            const corv::geoimage::GeoImageTransform transform = reader.geoImageTransform();
+            std::int64_t minRow = std::numeric_limits<std::int64_t>::max(), minCol = minRow;
+            std::int64_t maxRow = std::numeric_limits<std::int64_t>::min(), maxCol = maxRow;
+            for (const auto& geometry : group)
+                for (const auto& part : geometry.parts)
+                    for (const auto& vertex : part.outer) {
+                        const auto [row, col] = transform.latLngToRowCol(vertex);
+                        minRow = std::min(minRow, row);
+                        maxRow = std::max(maxRow, row);
+                        minCol = std::min(minCol, col);
+                        maxCol = std::max(maxCol, col);
+                    }
+            coversRaster = minRow <= 0 && minCol <= 0 && maxRow >= reader.height() && maxCol >= reader.width();
+        }
+        if (coversRaster)
+            return corv::imageio::copyImageTiff(output.toStdString(), sourcePath.toStdString(), progress, 1.0,
+                                                corv::imageio::OverviewsMode::NoOverviews)
+                       ? 0
+                       : 2;
+        return corv::geometryio::trimToGeometry(output.toStdString(), sourcePath.toStdString(), group, progress, false)
+                   ? 0
+                   : 1;
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to trim layer: " << error.what();
+        return 2;
+    }
+}
+
+ImageLayer* createWorkingLayer(const PlantCountingBackend* owner, const QString& fileName, const QString& annotationCopy,
+                               const std::shared_ptr<ImageManager>& images, const QString& displayName,
+                               application::ImageLayerType type, const QString& indexName, const QString& formula,
+                               const ColorMapSettings& colors, const QJsonObject& options, const QUuid& sourceId)
+{
+    Q_UNUSED(owner);
+    Q_UNUSED(annotationCopy);
+    auto& service = LayerService::instance();
+    switch (type) {
+    case application::ImageLayerType::ORTHOMOSAIC:
+        return service.createOrthomosaicLayer(displayName, images, options, sourceId);
+    case application::ImageLayerType::INDEX:
+        return service.createIndexLayer(displayName, images, indexName, formula, colors, options, sourceId);
+    case application::ImageLayerType::DSM:
+        return service.createDsmLayer(displayName, images, colors, options, sourceId);
+    default:
+        Q_UNUSED(fileName);
+        return nullptr;
+    }
+}
+
+} // namespace
+
+PlantCountingBackend::PlantCountingBackend(QObject* parent) : MultiStateBackend(parent)
+{
+    if (Project* open = project()) {
+        connect(open, &Project::projectAboutToBeClosed, this, &PlantCountingBackend::cleanUp);
+        if (MapOverlayController* overlay = open->mapOverlayController()) {
+            overlay->setBoundariesVisible(true);
+            overlay->setBoundariesClickEnabled(true);
+        }
+        createSourceLayersModel(LayersListFilterModel::IMAGE_LAYERS);
+        if (BoundaryLayer* boundaries = open->boundaryLayer())
+            connect(boundaries, &QObject::destroyed, this, &PlantCountingBackend::boundaryChoicesChanged);
+    }
+    connect(this, &PlantCountingBackend::toggleIsLeftChanged, this, &PlantCountingBackend::labelToPlaceIsPositiveChanged);
+    connect(this, &PlantCountingBackend::shiftKeyIsHeldChanged, this, &PlantCountingBackend::labelToPlaceIsPositiveChanged);
+    connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &PlantCountingBackend::canUndoChanged);
+    connect(&m_undoStack, &QUndoStack::canRedoChanged, this, &PlantCountingBackend::canRedoChanged);
+    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, &PlantCountingBackend::undoTextChanged);
+    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, &PlantCountingBackend::redoTextChanged);
+    connect(this, &PlantCountingBackend::circleLabelsChanged, this, &StateControllerBase::canGoToNextStateChanged);
+    m_cropSelection = new DuzuzUvoCropSelection(
+        [this](const DuzuzUvoCropData& data, bool complete, bool consistent) { setCropData(data, complete, consistent); }, this);
+}
+
+PlantCountingBackend::~PlantCountingBackend()
+{
+    cleanUp();
+    CORV_LOG(corv::log::Debug) << kLog << "Destroyed";
+}
+
+void PlantCountingBackend::setFlag(bool& member, bool value, void (PlantCountingBackend::*signal)())
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(this->*signal)();
+}
+
+void PlantCountingBackend::setForceZeroOverlayOpacity(bool value)
+{
+    if (m_forceZeroOverlayOpacity == value)
+        return;
+    m_forceZeroOverlayOpacity = value;
+    emit forceZeroOverlayOpacityChanged();
+    emit overlayOpacityChanged();
+}
+
+void PlantCountingBackend::setShiftKeyIsHeld(bool value)
+{
+    setFlag(m_shiftKeyIsHeld, value, &PlantCountingBackend::shiftKeyIsHeldChanged);
+}
+
+void PlantCountingBackend::setToggleIsLeft(bool value)
+{
+    setFlag(m_toggleIsLeft, value, &PlantCountingBackend::toggleIsLeftChanged);
+}
+
+void PlantCountingBackend::setCircleCreationInProgress(bool value)
+{
+    setFlag(m_circleCreationInProgress, value, &PlantCountingBackend::circleCreationInProgressChanged);
+}
+
+void PlantCountingBackend::setUserConsentVisible(bool visible)
+{
+    setFlag(m_userConsentVisible, visible, &PlantCountingBackend::userConsentVisibleChanged);
+}
+
+// ---- lists for QML ----
+
+namespace {
+QVariantList toQml(const auto& circles, double gsd, bool forcePositive)
+{
+    QVariantList list;
+    for (const CircleLabel& label : circles) {
+        QmlCircleLabel qml;
+        qml.centerCoordinate = label.center;
+        qml.radiusInMeters = (label.radiusPixels + 0.5) * gsd;
+        qml.isPositive = forcePositive || label.isPositive;
+        list.append(QVariant::fromValue(qml));
+    }
+    return list;
+}
+} // namespace
+
+QVariantList PlantCountingBackend::circleLabels() const
+{
+    std::vector<CircleLabel> labels;
+    labels.reserve(m_labels.size());
+    for (const auto& [pixel, label] : m_labels)
+        labels.push_back(label);
+    return toQml(labels, m_layerGSD, false);
+}
+
+QVariantList PlantCountingBackend::predictionCircles() const { return toQml(m_predictions, m_layerGSD, true); }
+
+QVariantList PlantCountingBackend::boundaryChoices() const
+{
+    QVariantList list;
+    Project* open = project();
+    BoundaryLayer* boundaries = open ? open->boundaryLayer() : nullptr;
+    if (!boundaries)
+        return list;
+    for (LayerItem* item : boundaries->boundaryItems())
+        list.append(QVariantMap{{"id", item->id()}, {"name", item->displayName()},
+                                {"selected", m_selectedBoundaries.contains(item->id())}});
+    return list;
+}
+
+QVariantList PlantCountingBackend::selectedBoundaryIds() const
+{
+    QVariantList list;
+    for (const QUuid& id : m_selectedBoundaries)
+        list.append(id);
+    return list;
+}
+
+void PlantCountingBackend::setBoundarySelected(const QUuid& id, bool selected)
+{
+    if (selected == m_selectedBoundaries.contains(id))
+        return;
+    if (selected)
+        m_selectedBoundaries.append(id);
+    else
+        m_selectedBoundaries.removeAll(id);
+    emit boundaryChoicesChanged();
+    emit canGoToNextStateChanged();
+}
+
+void PlantCountingBackend::selectSourceLayer(const QUuid& id)
+{
+    if (Project* open = project())
+        open->setSelectedLayer(id);
+    emit canGoToNextStateChanged();
+}
+
+// ---- working-layer geometry ----
+
+ImageLayer* PlantCountingBackend::trimmedLayer() const
+{
+    Project* open = project();
+    return open && !m_trimmedLayerId.isNull() ? qobject_cast<ImageLayer*>(open->layer(m_trimmedLayerId)) : nullptr;
+}
+
+std::shared_ptr<GeoTiffImage> PlantCountingBackend::trimmedLayerImage() const
+{
+    ImageLayer* layer = trimmedLayer();
+    return layer ? layer->geoTiffImage() : nullptr;
+}
+
+std::optional<LayerPixel> PlantCountingBackend::coordinateToPixel(const QGeoCoordinate& coordinate) const
+{
+    const auto image = trimmedLayerImage();
+    if (!image || !coordinate.isValid())
+        return std::nullopt;
+    Eigen::Vector2d position;
+    try {
+        position = image->geoImageTransform().latLngToPixel({coordinate.latitude(), coordinate.longitude()});
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!(position.x() >= 0 && position.y() >= 0 && position.x() < static_cast<double>(image->width())
+          && position.y() < static_cast<double>(image->height())))
+        return std::nullopt;
+    return LayerPixel{static_cast<std::int64_t>(position.x()), static_cast<std::int64_t>(position.y())};
+}
+
+std::optional<QGeoCoordinate> PlantCountingBackend::pixelCenterCoordinate(const LayerPixel& pixel) const
+{
+    const auto image = trimmedLayerImage();
+    if (!image)
+        return std::nullopt;
+    const auto position = image->geoImageTransform().pixelToLatLng(static_cast<double>(pixel.row) + 0.5,
+                                                                   static_cast<double>(pixel.column) + 0.5);
+    return QGeoCoordinate(position.latitude, position.longitude);
+}
+
+QGeoCoordinate PlantCountingBackend::snappedToLayerPixelCenter(const QGeoCoordinate& coordinate) const
+{
+    const auto pixel = coordinateToPixel(coordinate);
+    if (!pixel)
+        return {};
+    return pixelCenterCoordinate(*pixel).value_or(QGeoCoordinate());
+}
+
+bool PlantCountingBackend::isCoordinateOnVisiblePixel(const QGeoCoordinate& coordinate) const
+{
+    if (!coordinate.isValid()) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot check pixel visibility for invalid coordinate";
+        return false;
+    }
+    const auto pixel = coordinateToPixel(coordinate);
+    ImageLayer* layer = trimmedLayer();
+    const auto image = layer ? layer->geoTiffImage() : nullptr;
+    if (!pixel || !image)
+        return false;
+    try {
+        corv::imageio::GeoTiffReader reader(image->sourcePath().toStdString());
+        const auto window = reader.readGeolocated(pixel->row, pixel->column, 1, 1, 1.0);
+        if (!window || !window->image())
+            return false;
+        const QImage rendered = renderLayerPatch(*window->image(), *layer);
+        return !rendered.isNull() && qAlpha(rendered.pixel(0, 0)) != 0;
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot read pixel visibility: " << error.what();
+        return false;
+    }
+}
+
+// ---- labels ----
+
+void PlantCountingBackend::addCircleLabel(const QGeoCoordinate& centerCoordinate, bool isPositive, int radiusPixels)
+{
+    if (!centerCoordinate.isValid()) {
+        CORV_LOG(corv::log::Warning) << kLog << "addCircleLabel - Invalid center coordinate";
+        return;
+    }
+    const auto pixel = coordinateToPixel(centerCoordinate);
+    if (!pixel || m_labels.count(*pixel) || !isCoordinateOnVisiblePixel(centerCoordinate))
+        return;
+    const auto center = pixelCenterCoordinate(*pixel);
+    if (!center)
+        return;
+    m_undoStack.push(new AddLabelsCommand(this, {CircleLabel{*pixel, *center, radiusPixels, isPositive}}));
+}
+
+void PlantCountingBackend::addLabels(const std::vector<CircleLabel>& labels)
+{
+    if (labels.empty())
+        return;
+    for (const CircleLabel& label : labels) {
+        if (!m_labels.emplace(label.pixel, label).second)
+            continue;
+        ++(label.isPositive ? m_positiveLabels : m_negativeLabels);
+    }
+    emit circleLabelsChanged();
+}
+
+void PlantCountingBackend::removeLabels(const std::vector<CircleLabel>& labels)
+{
+    if (labels.empty())
+        return;
+    for (const CircleLabel& label : labels) {
+        const auto found = m_labels.find(label.pixel);
+        if (found == m_labels.end())
+            continue;
+        --(found->second.isPositive ? m_positiveLabels : m_negativeLabels);
+        m_labels.erase(found);
+    }
+    emit circleLabelsChanged();
+}
+
+void PlantCountingBackend::resetLabels(bool isPositive) { m_undoStack.push(new ClearLabelsCommand(this, isPositive)); }
+
+void PlantCountingBackend::undo()
+{
+    if (!m_undoStack.canUndo())
+        return;
+    m_undoStack.undo();
+    ++m_undoRedoCount;
+    emit undoRedoCountChanged();
+    CORV_LOG(corv::log::Debug) << kLog << "undo - " << m_undoStack.undoText().toStdString();
+}
+
+void PlantCountingBackend::redo()
+{
+    if (!m_undoStack.canRedo())
+        return;
+    m_undoStack.redo();
+    ++m_undoRedoCount;
+    emit undoRedoCountChanged();
+    CORV_LOG(corv::log::Debug) << kLog << "redo - " << m_undoStack.redoText().toStdString();
+}
+
+void PlantCountingBackend::generatePredictionCircles()
+{
+    m_predictions.clear();
+    for (const auto& [pixel, label] : m_labels)
+        if (label.isPositive)
+            m_predictions.push_back(label);
+    CORV_LOG(corv::log::Info) << kLog << "Generated " << m_predictions.size() << " prediction circles from positive labels";
+    emit predictionCirclesChanged();
+}
+
+void PlantCountingBackend::setExportItemTitle(const QString& title)
+{
+    m_exportItemTitle = title;
+    emit canGoToNextStateChanged();
+}
+
+void PlantCountingBackend::setCropData(const DuzuzUvoCropData& data, bool complete, bool consistent)
+{
+    m_cropData = data;
+    m_cropSelectionComplete = complete;
+    m_cropSelectionConsistent = consistent;
+    emit canGoToNextStateChanged();
+}
+
+void PlantCountingBackend::hideBoundaries(bool hide)
+{
+    if (Project* open = project())
+        if (MapOverlayController* overlay = open->mapOverlayController())
+            overlay->setBoundariesVisible(!hide);
+}
+
+// ---- state machine ----
+
+void PlantCountingBackend::setState(PlantCountingState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    CORV_LOG(corv::log::Debug) << kLog << "Switching to state '"
+                               << QMetaEnum::fromType<PlantCountingState>().valueToKey(static_cast<int>(state)) << "'";
+    emit stateChanged();
+}
+
+bool PlantCountingBackend::canGoToNextState() const
+{
+    switch (m_state) {
+    case PlantCountingState::LAYER_SELECTION: return true;
+    case PlantCountingState::CROP_SELECTION: return m_cropSelectionComplete;
+    case PlantCountingState::LABEL_SELECTION: return m_positiveLabels > 2 && m_negativeLabels > 2;
+    case PlantCountingState::SAVE_RESULT: return !m_exportItemTitle.isEmpty() && m_cropSelectionConsistent;
+    case PlantCountingState::CONVERT: return true;
+    case PlantCountingState::EXIT_TOOL: return false;
+    }
+    return false;
+}
+
+void PlantCountingBackend::goToNextState()
+{
+    if (!canGoToNextState())
+        return;
+    Project* open = project();
+    switch (m_state) {
+    case PlantCountingState::LAYER_SELECTION:
+        if (open && open->selectedLayer()) {
+            setSourceLayer(open->selectedLayer()->id());
+            prepareLayerData();
+        }
+        return;
+    case PlantCountingState::CROP_SELECTION:
+        setFlag(m_circleLabelsVisible, true, &PlantCountingBackend::circleLabelsVisibleChanged);
+        setState(PlantCountingState::LABEL_SELECTION);
+        return;
+    case PlantCountingState::LABEL_SELECTION:
+        generatePredictionCircles();
+        setFlag(m_circleLabelsVisible, false, &PlantCountingBackend::circleLabelsVisibleChanged);
+        setFlag(m_predictionsVisible, true, &PlantCountingBackend::predictionsVisibleChanged);
+        setState(PlantCountingState::SAVE_RESULT);
+        checkOptInStatus();
+        return;
+    case PlantCountingState::SAVE_RESULT:
+        if (open && !m_sourceLayerId.isNull())
+            open->selectAndCenterLayer(m_sourceLayerId);
+        setState(PlantCountingState::CONVERT);
+        emit generateResult();
+        return;
+    case PlantCountingState::CONVERT:
+        setState(PlantCountingState::EXIT_TOOL);
+        exitMode();
+        return;
+    case PlantCountingState::EXIT_TOOL:
+        return;
+    }
+}
+
+void PlantCountingBackend::exitMode()
+{
+    emit aboutToExit();
+    cleanUp();
+    if (Project* open = project())
+        open->goToNextProjectState();
+}
+
+bool PlantCountingBackend::exitCurrentState()
+{
+    if (m_circleCreationInProgress) {
+        emit cancelCircleCreationRequested();
+        return true;
+    }
+    QPointer<PlantCountingBackend> self(this);
+    askExitConfirmation([self](bool yes) {
+        if (self && yes)
+            self->exitMode();
+    });
+    return true;
+}
+
+bool PlantCountingBackend::confirmDiscardOnClose(std::function<void(bool)> onDecision)
+{
+    askExitConfirmation(std::move(onDecision));
+    return true;
+}
+
+void PlantCountingBackend::setSourceLayer(const QUuid& id)
+{
+    if (id == m_sourceLayerId)
+        return;
+    m_sourceLayerId = id;
+    m_layerGSD = 0.0;
+    if (Project* open = project())
+        if (auto* layer = qobject_cast<ImageLayer*>(open->layer(id)))
+            if (const auto image = layer->geoTiffImage())
+                m_layerGSD = image->geoImageTransform().pixelSizeInMeters();
+    emit layerGSDChanged();
+}
+
+// ---- working layer ----
+
+bool PlantCountingBackend::isPreparingLayer() const { return m_workflow && m_workflow->isRunning(); }
+
+void PlantCountingBackend::prepareLayerData()
+{
+    Project* open = project();
+    auto* source = open ? qobject_cast<ImageLayer*>(open->selectedLayer()) : nullptr;
+    // A new run replaces the previous one; its unfinished files and layer go with it.
+    m_workflow.reset();
+    if (m_outcome && m_outcome->layer) {
+        if (m_outcome->layer->geoTiffImage() && m_outcome->layer->imageManager())
+            m_outcome->layer->imageManager()->removeGeoTiffImage(m_outcome->layer->id());
+        m_outcome->layer.reset();
+    }
+    if (m_outcome)
+        deleteWorkingFiles(m_workingFile, m_outcome->annotationCopy);
+    m_outcome = std::make_shared<TrimOutcome>();
+
+    m_temporaryFileId = QUuid::createUuid();
+    auto input = std::make_shared<TrimSource>();
+    input->fileName = QStringLiteral("temporary_plant_counting_trimmed_layer%1.tif").arg(m_temporaryFileId.toString());
+    input->path = ApplicationPaths::projectsDataPath() + input->fileName;
+    m_workingFile = input->path;
+    if (source) {
+        const auto image = source->geoTiffImage();
+        input->sourcePath = image ? image->sourcePath() : QString();
+        input->displayName = source->displayName();
+        input->sourceId = source->id();
+        input->type = source->imageLayerType();
+        input->indexName = source->imageIndexName();
+        input->indexFormula = source->imageIndexFormula();
+        if (const ColorMapData* map = source->colorMapData()) {
+            input->colors.mode = map->mode();
+            input->colors.equalizationMode = map->equalizationMode();
+            input->colors.outOfBoundsMode = map->outOfBoundsMode();
+            input->colors.minimum = map->userSetMinValue();
+            input->colors.maximum = map->userSetMaxValue();
+        }
+        input->processingOptions = source->processingOptions();
+        input->composite = source->colorCompositeType();
+        if (LayerItemsController* items = source->layerItemsController())
+            input->annotationFile = items->itemsFileName();
+        if (open->annotationBackend())
+            input->annotationDisplayState = static_cast<int>(open->annotationBackend()->annotationDisplayState());
+        input->images = open->imageManager();
+        for (const QUuid& id : std::as_const(m_selectedBoundaries))
+            if (BoundaryLayer* boundaries = open->boundaryLayer())
+                if (LayerItem* item = boundaries->findBoundaryItem(id))
+                    for (auto& feature : item->toFeatureGroup(false))
+                        input->boundaries.push_back(std::move(feature));
+    }
+    input->mainThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : thread();
+
+    WorkflowSettings settings;
+    settings.progressMessage = progressText("Trimming\u2026");
+    settings.cancelNotificationCode = 0;
+    settings.cancelable = true;
+    settings.busyState = 2;
+    settings.progressMode = 0;
+    settings.weight = 1.0f;
+    m_workflow = std::make_unique<Workflow>(settings);
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &PlantCountingBackend::onTrimmingFinished);
+
+    const std::shared_ptr<TrimOutcome> outcome = m_outcome;
+    const bool haveSource = source != nullptr;
+    auto trimming = m_workflow->addTask(WorkflowTaskOptions{0.5f, true, true}, [input, outcome, haveSource](WorkflowTask& task) {
+        emit ProgressService::instance()->requestSetProgressMessage(progressText("Trimming\u2026"));
+        if (!haveSource)
+            return false;
+        outcome->trimCode = trimSourceLayer(input->sourcePath, input->boundaries, input->path, task.progressCallback());
+        return !task.isCanceled() && outcome->trimCode == 0;
+    });
+    trimming->then(WorkflowTaskOptions{0.5f, true, true}, [input, outcome](WorkflowTask& task) {
+        emit ProgressService::instance()->requestSetProgressMessage(progressText("Creating overviews\u2026"));
+        bool built = false;
+        try {
+            built = corv::imageio::applyOverviewsMode(input->path.toStdString(), task.progressCallback(),
+                                                       corv::imageio::OverviewsMode::ExternalOverviews, false, 0, "");
+        } catch (const std::exception& error) {
+            CORV_LOG(corv::log::Error) << kLog << "Failed to build overviews: " << error.what();
+        }
+        if (task.isCanceled())
+            return false;
+        if (!built) {
+            outcome->overviewsFailed = true;
+            return false;
+        }
+        // The working layer: same kind and look as the source, its own copy of the annotations.
+        std::unique_ptr<ImageLayer> layer(createWorkingLayer(nullptr, input->fileName, {}, input->images, input->displayName,
+                                                             input->type, input->indexName, input->indexFormula,
+                                                             input->colors, input->processingOptions, input->sourceId));
+        if (!layer) {
+            outcome->overviewsFailed = true;
+            return false;
+        }
+        // The record of the working layer: a copy of the new layer's record with the working
+        // file, the source's composite and the annotation copy.
+        data::storage::Layer record;
+        record.copyFrom(layer->record());
+        layer.reset();
+        record.setFileName(input->fileName);
+        record.setColorCompositeType(static_cast<int>(input->composite));
+        record.setAnnotationDisplayState(input->annotationDisplayState);
+        if (!input->annotationFile.isEmpty()) {
+            const QString copy = fileService::newAnnotationFileName();
+            const QString data = ApplicationPaths::projectsDataPath();
+            if (fileService::isSingleSafeComponent(input->annotationFile)
+                && QFile::copy(data + input->annotationFile, data + copy)) {
+                outcome->annotationCopy = copy;
+                record.setAnnotationFileName(copy);
+            } else {
+                CORV_LOG(corv::log::Warning) << kLog << "Failed to copy annotation file for temporary trimmed layer; continuing "
+                                             << "without annotations";
+                record.setAnnotationFileName(QString());
+            }
+        }
+        const LayerCreationResult created =
+            LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), record, input->images);
+        layer.reset(qobject_cast<ImageLayer*>(created.layer));
+        if (created.error != application::LayerServiceErrorCode::NONE || !layer) {
+            if (created.layer && !layer)
+                delete created.layer;
+            CORV_LOG(corv::log::Error) << kLog << "Failed to load temporary trimmed layer";
+            outcome->overviewsFailed = true;
+            return false;
+        }
+        if ((input->type == application::ImageLayerType::INDEX || input->type == application::ImageLayerType::DSM)
+            && layer->colorMapData() && layer->colorMapData()->mode() == application::ColorMode::INVALID)
+            layer->colorMapData()->setDefault(input->type);
+        layer->moveToThread(input->mainThread);
+        outcome->layer = std::move(layer);
+        return true;
+    });
+    m_workflow->start();
+}
+
+void PlantCountingBackend::onTrimmingFinished()
+{
+    if (!m_workflow || !m_outcome)
+        return;
+    const WorkflowReport report = m_workflow->report();
+    const bool cancelled = report.canceled > 0;
+    if (report.result() != application::Result::SUCCESS || !m_outcome->layer) {
+        if (!cancelled) {
+            const int code = m_outcome->trimCode;
+            NotificationService::instance()->notify(notification::Type::ERROR,
+                                                    code == 1 && !m_outcome->overviewsFailed
+                                                        ? notification::Code::TRIM_LAYER_NO_INTERSECT
+                                                        : notification::Code::TRIM_LAYERS_FAILED);
+        }
+        if (m_outcome->layer && m_outcome->layer->imageManager())
+            m_outcome->layer->imageManager()->removeGeoTiffImage(m_outcome->layer->id());
+        m_outcome->layer.reset();
+        deleteWorkingFiles(m_workingFile, m_outcome->annotationCopy);
+        m_outcome->annotationCopy.clear();
+        emit layerPreparationFinished(false);
+        return;
+    }
+    Project* open = project();
+    if (!open) {
+        emit layerPreparationFinished(false);
+        return;
+    }
+    ImageLayer* layer = m_outcome->layer.release();
+    m_trimmedLayerId = layer->id();
+    m_workingAnnotationFile = m_outcome->annotationCopy;
+    open->addLayer(layer);
+    open->setSelectedLayer(m_trimmedLayerId);
+    if (MapOverlayController* overlay = open->mapOverlayController()) {
+        overlay->setOnlyCheckedBoundariesVisible(true);
+        overlay->setBoundariesClickEnabled(false);
+    }
+    setState(PlantCountingState::CROP_SELECTION);
+    emit layerPreparationFinished(true);
+}
+
+void PlantCountingBackend::deleteWorkingFiles(const QString& path, const QString& annotationFile)
+{
+    if (path.isEmpty())
+        return;
+    // Only the tool's own working files in the data folder: the GeoTIFF, its overviews and the
+    // annotation copy.
+    const QString data = ApplicationPaths::projectsDataPath();
+    for (const QString& file : {path, path + QStringLiteral(".ovr"), path + QStringLiteral(".aux.xml")})
+        if (QFile::exists(file))
+            QFile::remove(file);
+    if (!annotationFile.isEmpty() && fileService::isSingleSafeComponent(annotationFile) && QFile::exists(data + annotationFile))
+        QFile::remove(data + annotationFile);
+}
+
+void PlantCountingBackend::cleanUp()
+{
+    // A running trim ends (cancelled) before anything it reads goes.
+    m_workflow.reset();
+    if (m_outcome && m_outcome->layer) {
+        if (m_outcome->layer->imageManager())
+            m_outcome->layer->imageManager()->removeGeoTiffImage(m_outcome->layer->id());
+        m_outcome->layer.reset();
+    }
+    Project* open = project();
+    const QString workingFile = m_workingFile;
+    const QString annotationCopy = m_outcome ? m_outcome->annotationCopy : QString();
+    if (open) {
+        if (!m_sourceLayerId.isNull())
+            open->selectAndCenterLayer(m_sourceLayerId);
+        if (!m_trimmedLayerId.isNull()) {
+            if (AbstractLayer* layer = open->layer(m_trimmedLayerId)) {
+                if (LayerItemsController* items = layer->layerItemsController())
+                    items->clearItems();
+                open->removeLayer(m_trimmedLayerId);
+            }
+            m_trimmedLayerId = QUuid();
+        }
+    }
+    deleteWorkingFiles(workingFile, annotationCopy);
+    m_workingFile.clear();
+    m_outcome.reset();
+    m_undoStack.clear();
+    m_labels.clear();
+    m_predictions.clear();
+    m_positiveLabels = 0;
+    m_negativeLabels = 0;
+    setFlag(m_predictionsVisible, false, &PlantCountingBackend::predictionsVisibleChanged);
+    setFlag(m_circleLabelsVisible, true, &PlantCountingBackend::circleLabelsVisibleChanged);
+    const auto zero = [this](int& counter, void (PlantCountingBackend::*signal)()) {
+        if (counter == 0)
+            return;
+        counter = 0;
+        emit(this->*signal)();
+    };
+    zero(m_positiveLabelsEdit, &PlantCountingBackend::positiveLabelsEditChanged);
+    zero(m_negativeLabelsEdit, &PlantCountingBackend::negativeLabelsEditChanged);
+    zero(m_undoRedoCount, &PlantCountingBackend::undoRedoCountChanged);
+    m_sourceLayerId = QUuid();
+    m_layerGSD = 0.0;
+}
+
+// ---- opt-in ----
+
+bool PlantCountingBackend::duzuzUvoAvailable() const { return PlantCountingSettings::instance()->duzuzUvoAvailable(); }
+
+bool PlantCountingBackend::duzuzUvoEnabled() const { return PlantCountingSettings::instance()->duzuzUvoEnabled(); }
+
+void PlantCountingBackend::storeOptInData(bool enabled)
+{
+    auto* settings = PlantCountingSettings::instance();
+    if (enabled) {
+        settings->setOptInAppVersion(QCoreApplication::applicationVersion());
+        settings->setOptInAppLanguage(localization::languageCode(localization::common::LocalizationSettings::instance()->language()));
+    } else {
+        settings->setOptInAppVersion(QStringLiteral("opted out"));
+        settings->setOptInAppLanguage(QStringLiteral("opted out"));
+    }
+}
+
+void PlantCountingBackend::setDuzuzUvoEnabled(bool enabled)
+{
+    setUserConsentVisible(false);
+    if (enabled == duzuzUvoEnabled())
+        return;
+    PlantCountingSettings::instance()->setDuzuzUvoEnabled(enabled);
+    storeOptInData(enabled);
+    emit duzuzUvoEnabledChanged();
+}
+
+void PlantCountingBackend::updateOptInData()
+{
+    setUserConsentVisible(false);
+    if (duzuzUvoEnabled())
+        storeOptInData(true);
+}
+
+void PlantCountingBackend::checkOptInStatus()
+{
+    if (!duzuzUvoEnabled() || QCoreApplication::applicationVersion().startsWith(QStringLiteral("0.0.0")))
+        return;
+    const common::Version required = common::Version::fromString(QString::fromLatin1(kLastVersionRequiringNewOptIn));
+    const common::Version stored = common::Version::fromString(PlantCountingSettings::instance()->optInAppVersion());
+    setUserConsentVisible(required > stored);
+}
+
+// ---- debug tools ----
+
+void PlantCountingBackend::placeRandomLabelsWip()
+{
+    CORV_LOG(corv::log::Notice) << kLog << "WIP debug: placing random Plant Counting labels for Duzuz Uvo tile-limit testing";
+    const auto image = trimmedLayerImage();
+    if (!image) {
+        CORV_LOG(corv::log::Warning) << kLog << "placeRandomLabelsWip called without a valid trimmed image layer";
+        return;
+    }
+    if (image->width() < 1 || image->height() < 1) {
+        CORV_LOG(corv::log::Warning) << kLog << "placeRandomLabelsWip called with an empty trimmed image layer";
+        return;
+    }
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<std::int64_t> columns(0, image->width() - 1);
+    std::uniform_int_distribution<std::int64_t> rows(0, image->height() - 1);
+    std::uniform_int_distribution<int> radii(4, 160);
+    struct PixelHash {
+        std::size_t operator()(const LayerPixel& p) const { return std::hash<std::int64_t>()(p.column * 1000003 + p.row); }
+    };
+    std::unordered_set<LayerPixel, PixelHash> chosen;
+    std::vector<CircleLabel> placed;
+    placed.reserve(500);
+    for (const bool positive : {true, false}) {
+        int count = 0;
+        for (int attempt = 0; attempt < 25000 && count < 250; ++attempt) {
+            const LayerPixel pixel{columns(random), rows(random)};
+            if (m_labels.count(pixel) || chosen.count(pixel))
+                continue;
+            const auto center = pixelCenterCoordinate(pixel);
+            if (!center || !isCoordinateOnVisiblePixel(*center))
+                continue;
+            chosen.insert(pixel);
+            placed.push_back(CircleLabel{pixel, *center, radii(random), positive});
+            ++count;
+        }
+        CORV_LOG(corv::log::Notice) << kLog << "placeRandomLabelsWip placed " << count << (positive ? " positive" : " negative")
+                                    << " labels";
+    }
+    if (placed.empty()) {
+        CORV_LOG(corv::log::Warning) << kLog << "placeRandomLabelsWip did not find any valid label positions";
+        return;
+    }
+    m_undoStack.push(new AddLabelsCommand(this, std::move(placed)));
+}
+
+void PlantCountingBackend::updateDuzuzUvoUploadTileCountWip()
+{
+    CORV_LOG(corv::log::Notice) << kLog << "WIP debug: counting selected Duzuz Uvo upload tiles";
+    int count = -1;
+    if (m_labels.empty()) {
+        count = 0;
+    } else if (ImageLayer* layer = trimmedLayer(); layer && layer->geoTiffImage()) {
+        duzuz_uvo::DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
+        count = generator.countSelectedUploadTiles(QPointer<ImageLayer>(layer), m_labels).value_or(-1);
+    } else {
+        CORV_LOG(corv::log::Warning) << kLog << "Cannot count Duzuz Uvo upload tiles without a valid trimmed image layer";
+    }
+    if (count != m_tileCountWip) {
+        m_tileCountWip = count;
+        emit duzuzUvoUploadTileCountWipChanged();
+    }
+}
+
+} // namespace plant_counting

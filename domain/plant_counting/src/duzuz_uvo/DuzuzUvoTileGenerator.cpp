@@ -1,0 +1,352 @@
+#include "plant_counting/duzuz_uvo/DuzuzUvoTileGenerator.h"
+
+#include "core/ApplicationPaths.h"
+#include "didar_adar/utils/ImageUtils.h"
+#include "image/BandType.h"
+#include "imageio/Io.h"
+#include "imageio/TiffReader.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/ImageLayer.h"
+#include "plant_counting/duzuz_uvo/DuzuzUvoTileFiles.h"
+#include "utils/Log.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRect>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+namespace plant_counting::duzuz_uvo {
+
+namespace {
+
+constexpr const char* kLog = "DuzuzUvoTileGenerator: ";
+
+qint64 ceilDiv(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+template <class T>
+std::unique_ptr<corv::image::ImageBase> padTyped(const corv::image::ImageBase& base)
+{
+    const auto& crop = corv::image::imageCast<T>(base);
+    auto padded = std::make_unique<corv::image::Image<T>>();
+    padded->resizeFilled(crop.bandCount(), DuzuzUvoTileGenerator::kTileSize, DuzuzUvoTileGenerator::kTileSize, true, T(0));
+    padded->setBandInfos(crop.bandInfos());
+    // A one-band float raster (its Alpha band aside) has no data beyond its edge: NaN there.
+    if constexpr (std::is_same_v<T, float>)
+        if (crop.colorBandCount() == 1)
+            for (auto& band : padded->bands())
+                if (band.type != corv::image::BandType::Alpha)
+                    corv::image::fillPixels(band.pixels, std::numeric_limits<float>::quiet_NaN());
+    const Eigen::Index rows = std::min<Eigen::Index>(crop.rows(), DuzuzUvoTileGenerator::kTileSize);
+    const Eigen::Index cols = std::min<Eigen::Index>(crop.cols(), DuzuzUvoTileGenerator::kTileSize);
+    for (std::size_t b = 0; b < crop.bandCount(); ++b)
+        padded->band(b).pixels.block(0, 0, rows, cols) = crop.band(b).pixels.block(0, 0, rows, cols);
+    return padded;
+}
+
+} // namespace
+
+std::optional<TileSource> TileSource::of(const ImageLayer* layer)
+{
+    if (!layer)
+        return std::nullopt;
+    const auto image = layer->geoTiffImage();
+    if (!image || image->sourcePath().isEmpty())
+        return std::nullopt;
+    return TileSource{image->sourcePath(), image->geoImageTransform(), image->width(), image->height(),
+                      LayerRendering::of(*layer)};
+}
+
+DuzuzUvoTileGenerator::DuzuzUvoTileGenerator(QObject* parent, int tileLimit,
+                                             std::shared_ptr<DuzuzUvoTileFileRegistry> registry)
+    : QObject(parent), tileLimit(tileLimit), registry(std::move(registry))
+{
+}
+
+QList<qint64> DuzuzUvoTileGenerator::tileStartsCovering(qint64 c, qint64 n)
+{
+    QList<qint64> starts;
+    if (n <= 0)
+        return starts;
+    const qint64 last = kStride * std::max<qint64>(0, ceilDiv(n - kTileSize, kStride));
+    const qint64 first = kStride * std::max<qint64>(0, ceilDiv(c - (kTileSize - 1), kStride));
+    for (qint64 s = first; s <= c && s <= last; s += kStride)
+        starts.append(s);
+    return starts;
+}
+
+QList<TileKey> DuzuzUvoTileGenerator::tileOriginsCovering(qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    QList<TileKey> origins;
+    const QList<qint64> xs = tileStartsCovering(x, width);
+    const QList<qint64> ys = tileStartsCovering(y, height);
+    for (qint64 ty : ys)
+        for (qint64 tx : xs)
+            origins.append({tx, ty});
+    return origins;
+}
+
+bool DuzuzUvoTileGenerator::assignCirclesToTiles(const CircleLabelMap& labels, int width, int height)
+{
+    CORV_LOG(corv::log::Debug) << kLog << "assignCirclesToTiles - Starting with " << labels.size() << " labels on layer size "
+                               << width << "x" << height;
+    circlesByTile.clear();
+    int tooSmall = 0, notCovered = 0, uniqueAssigned = 0, assignments = 0;
+    for (const auto& [pixel, label] : labels) {
+        if (label.radiusPixels < kMinimumRadius) {
+            ++tooSmall;
+            continue;
+        }
+        const QUuid id = QUuid::createUuid();
+        const QString type = label.isPositive ? QStringLiteral("pos") : QStringLiteral("neg");
+        const int x = static_cast<int>(pixel.column);
+        const int y = static_cast<int>(pixel.row);
+        const QList<TileKey> tiles = tileOriginsCovering(x, y, width, height);
+        for (const TileKey& tile : tiles) {
+            circlesByTile[tile].append(
+                {id, static_cast<int>(x - tile.x), static_cast<int>(y - tile.y), label.radiusPixels, type});
+            ++assignments;
+        }
+        ++(tiles.isEmpty() ? notCovered : uniqueAssigned);
+    }
+    CORV_LOG(corv::log::Info) << kLog << "assignCirclesToTiles - Summary:";
+    CORV_LOG(corv::log::Info) << kLog << "  Total labels: " << labels.size();
+    CORV_LOG(corv::log::Info) << kLog << "  Too small (<4px): " << tooSmall;
+    CORV_LOG(corv::log::Info) << kLog << "  Center not covered by any tile: " << notCovered;
+    CORV_LOG(corv::log::Info) << kLog << "  Unique circles assigned: " << uniqueAssigned;
+    CORV_LOG(corv::log::Info) << kLog << "  Total tile-circle assignments: " << assignments;
+    CORV_LOG(corv::log::Info) << kLog << "  Tiles with circles: " << circlesByTile.size();
+    return !labels.empty() && uniqueAssigned == static_cast<int>(labels.size());
+}
+
+std::optional<int> DuzuzUvoTileGenerator::countSelectedUploadTiles(const QPointer<ImageLayer>& layer,
+                                                                   const CircleLabelMap& labels)
+{
+    CORV_LOG(corv::log::Info) << kLog << "Counting selected upload tiles for " << labels.size() << " circles";
+    if (labels.empty())
+        return 0;
+    const auto source = TileSource::of(layer.data());
+    if (!source) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot count selected upload tiles for invalid image layer";
+        return std::nullopt;
+    }
+    if (!assignCirclesToTiles(labels, static_cast<int>(source->width), static_cast<int>(source->height))) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot count selected upload tiles because circle assignment failed";
+        return std::nullopt;
+    }
+    return static_cast<int>(circlesByTile.size());
+}
+
+QString DuzuzUvoTileGenerator::tileFootprintGeoJson(const TileKey& tile, const corv::geoimage::GeoImageTransform& transform)
+{
+    const double x = static_cast<double>(tile.x), y = static_cast<double>(tile.y), s = kTileSize;
+    const double corners[5][2] = {{y, x}, {y + s, x}, {y + s, x + s}, {y, x + s}, {y, x}};
+    QJsonArray ring;
+    for (const auto& corner : corners) {
+        const auto position = transform.pixelToLatLng(corner[0], corner[1]);
+        ring.append(QJsonArray{position.longitude, position.latitude});
+    }
+    // Written by hand to keep "coordinates" before "type".
+    return QStringLiteral("{\"coordinates\":%1,\"type\":\"Polygon\"}")
+        .arg(QString::fromUtf8(QJsonDocument(QJsonArray{ring}).toJson(QJsonDocument::Compact)));
+}
+
+QString DuzuzUvoTileGenerator::fileSha256Base64(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot open file for hashing: " << path.toStdString();
+        return {};
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to compute hash for: " << path.toStdString();
+        return {};
+    }
+    return QString::fromLatin1(hash.result().toBase64());
+}
+
+std::unique_ptr<corv::image::ImageBase> DuzuzUvoTileGenerator::padTileImage(const corv::image::ImageBase& crop)
+{
+    switch (crop.pixelType()) {
+    case corv::image::UInt8: return padTyped<std::uint8_t>(crop);
+    case corv::image::UInt16: return padTyped<std::uint16_t>(crop);
+    case corv::image::Float32: return padTyped<float>(crop);
+    case corv::image::Int32: return padTyped<std::int32_t>(crop);
+    default: return nullptr;
+    }
+}
+
+bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QString& outputFolder,
+                                              const QHash<TileKey, QUuid>& tileIds, const WorkflowTask* task)
+{
+    CORV_LOG(corv::log::Info) << kLog << "extractTileImages - Extracting " << circlesByTile.size() << " tiles with circles";
+    if (circlesByTile.isEmpty()) {
+        CORV_LOG(corv::log::Debug) << kLog << "No tiles selected for extraction";
+        return true;
+    }
+    QDir().mkpath(outputFolder);
+    filesByTile.clear();
+    QStringList registered;
+    QStringList written;
+    bool success = false;
+    // Unless the run succeeds, its files go and their registrations with them.
+    const auto cleanUp = [&] {
+        if (success)
+            return;
+        for (const QString& path : std::as_const(written))
+            if (!QFile::remove(path) && QFile::exists(path))
+                CORV_LOG(corv::log::Warning) << kLog << "Failed to remove generated tile file: " << path.toStdString();
+        if (registry)
+            registry->unregisterFiles(registered);
+    };
+    try {
+        corv::imageio::GeoTiffReader reader(source.geoTiffPath.toStdString());
+        const qint64 width = reader.width(), height = reader.height();
+        CORV_LOG(corv::log::Debug) << kLog << "Layer dimensions: " << width << "x" << height;
+        for (auto it = circlesByTile.cbegin(); it != circlesByTile.cend(); ++it) {
+            const TileKey tile = it.key();
+            if (task && task->isCanceled()) {
+                CORV_LOG(corv::log::Debug) << kLog << "Tile extraction canceled after writing " << written.size() << " files";
+                cleanUp();
+                return false;
+            }
+            const QRect rect(static_cast<int>(tile.x), static_cast<int>(tile.y), kTileSize, kTileSize);
+            const QRect crop = rect.intersected(QRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
+            CORV_LOG(corv::log::Debug) << kLog << "Extracting tile (" << tile.x << "," << tile.y << ") footprint (" << rect.x()
+                                       << "," << rect.y() << ") source crop (" << crop.x() << "," << crop.y() << ") size "
+                                       << crop.width() << "x" << crop.height() << " offset (" << crop.x() - rect.x() << ","
+                                       << crop.y() - rect.y() << ")";
+            const auto id = tileIds.constFind(tile);
+            if (id == tileIds.cend()) {
+                CORV_LOG(corv::log::Error) << kLog << "Tile ID not found for tile (" << tile.x << "," << tile.y << ")";
+                cleanUp();
+                return false;
+            }
+            const QString base = outputFolder + QDir::separator() + id->toString(QUuid::WithoutBraces);
+            const TileFiles files{base + QStringLiteral(".tif"), base + QStringLiteral(".png")};
+            if (registry) {
+                registry->registerFile(files.tiffPath);
+                registry->registerFile(files.pngPath);
+                registered << files.tiffPath << files.pngPath;
+            }
+            const auto window = crop.isEmpty() ? nullptr : reader.readGeolocated(crop.y(), crop.x(), crop.height(), crop.width(), 1.0);
+            if (!window || !window->image()) {
+                CORV_LOG(corv::log::Error) << kLog << "Failed to read tile region from GeoTIFF";
+                cleanUp();
+                return false;
+            }
+            CORV_LOG(corv::log::Debug) << kLog << "  Extracted image: " << window->image()->cols() << "x"
+                                       << window->image()->rows() << ", " << window->image()->bandCount() << " bands";
+            std::unique_ptr<corv::image::ImageBase> padded = padTileImage(*window->image());
+            if (!padded) {
+                CORV_LOG(corv::log::Error) << kLog << "Failed to pad upload tile image";
+                cleanUp();
+                return false;
+            }
+            const QImage rendered = renderLayerPatch(*padded, source.rendering);
+            if (padded->hasBand(corv::image::BandType::Alpha))
+                if (const auto noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded))
+                    didar_adar::utils::applyAlphaBandNoData(*padded, *noData);
+            if (rendered.isNull() || !rendered.save(files.pngPath, "PNG")) {
+                CORV_LOG(corv::log::Error) << kLog << "Failed to save PNG: " << files.pngPath.toStdString();
+                cleanUp();
+                return false;
+            }
+            written << files.pngPath;
+            if (!corv::imageio::writeImage(*padded, files.tiffPath.toStdString())) {
+                CORV_LOG(corv::log::Error) << kLog << "Failed to save TIFF: " << files.tiffPath.toStdString();
+                cleanUp();
+                return false;
+            }
+            written << files.tiffPath;
+            filesByTile.insert(tile, files);
+            CORV_LOG(corv::log::Debug) << kLog << "Tile (" << tile.x << "," << tile.y << ") saved: TIFF="
+                                       << files.tiffPath.toStdString() << ", PNG=" << files.pngPath.toStdString();
+        }
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing "
+                                   << written.size() << " files";
+        cleanUp();
+        return false;
+    }
+    CORV_LOG(corv::log::Info) << kLog << "Successfully extracted " << filesByTile.size() << " tiles";
+    success = true;
+    return true;
+}
+
+void DuzuzUvoTileGenerator::generate(const WorkflowTask* task, const std::optional<TileSource>& source,
+                                     const CircleLabelMap& labels, const DuzuzUvoDataset& datasetTemplate,
+                                     const QString& outputFolder)
+{
+    CORV_LOG(corv::log::Info) << kLog << "Starting tile generation for " << labels.size() << " circles";
+    if (datasetTemplate.creator_kwarel_user_id.isEmpty()) {
+        CORV_LOG(corv::log::Error) << kLog << "Skipping DuzuzUvo upload because nobody is logged in";
+        return;
+    }
+    if (!source) {
+        CORV_LOG(corv::log::Error) << kLog << "Invalid image layer";
+        emit generationFailed(QStringLiteral("Invalid image layer"));
+        return;
+    }
+    const double gsd = source->transform.pixelSizeInMeters();
+    const int width = static_cast<int>(source->width), height = static_cast<int>(source->height);
+    CORV_LOG(corv::log::Debug) << kLog << "Layer: " << width << "x" << height << ", GSD: " << gsd;
+    if (!assignCirclesToTiles(labels, width, height)) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to assign circles to tiles";
+        emit generationFailed(QStringLiteral("Failed to assign circles to tiles"));
+        return;
+    }
+    const int tiles = static_cast<int>(circlesByTile.size());
+    CORV_LOG(corv::log::Info) << kLog << "Assigned circles to " << tiles << " tiles";
+    if (tiles == 0) {
+        CORV_LOG(corv::log::Error) << kLog << "No tiles to export after assignment";
+        emit generationFailed(QStringLiteral("Failed to select tiles with circles"));
+        return;
+    }
+    if (tiles > tileLimit) {
+        CORV_LOG(corv::log::Notice) << kLog << "Skipping DuzuzUvo upload because " << tiles << " tiles exceed the "
+                                    << tileLimit << " tile limit";
+        return;
+    }
+    QHash<TileKey, QUuid> ids;
+    for (auto it = circlesByTile.cbegin(); it != circlesByTile.cend(); ++it)
+        ids.insert(it.key(), QUuid::createUuid());
+    const QString folder = outputFolder.isEmpty() ? QDir::cleanPath(ApplicationPaths::tempStoragePath()) : outputFolder;
+    if (!extractTileImages(*source, folder, ids, task)) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to extract tile images";
+        emit generationFailed(QStringLiteral("Failed to extract tile images"));
+        return;
+    }
+    DuzuzUvoDataset dataset = datasetTemplate;
+    dataset.id = QUuid::createUuid();
+    dataset.expiration_date = QDateTime::currentDateTimeUtc().addDays(30);
+    for (auto it = circlesByTile.cbegin(); it != circlesByTile.cend(); ++it) {
+        DuzuzUvoTile tile;
+        tile.id = ids.value(it.key());
+        tile.geo_json = tileFootprintGeoJson(it.key(), source->transform);
+        const TileFiles files = filesByTile.value(it.key());
+        tile.tiff_path = files.tiffPath;
+        tile.png_path = files.pngPath;
+        tile.data_tiff_sha256_base64 = fileSha256Base64(files.tiffPath);
+        tile.rgb_png_sha256_base64 = fileSha256Base64(files.pngPath);
+        for (const CircleInTile& circle : it.value()) {
+            if (!dataset.circles.contains(circle.circleId))
+                dataset.circles.insert(circle.circleId, {circle.radius, circle.type});
+            tile.circle_positions.append({circle.circleId, circle.x, circle.y});
+        }
+        dataset.tiles.insert(tile.id, tile);
+    }
+    CORV_LOG(corv::log::Info) << kLog << "Dataset created with " << dataset.circles.size() << " unique circle definitions and "
+                              << dataset.tiles.size() << " tiles";
+    emit generationFinished(dataset);
+}
+
+} // namespace plant_counting::duzuz_uvo

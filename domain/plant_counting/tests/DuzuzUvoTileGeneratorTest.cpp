@@ -1,0 +1,240 @@
+// Cutting counted circles into tiles: the tile layout, the circle assignment, and a real surface
+// model cut into data TIFFs and PNGs checked with GDAL, gdalinfo, gdaltransform and sha256sum.
+#include "plant_counting/duzuz_uvo/DuzuzUvoTileGenerator.h"
+
+#include "PlantCountingTestSupport.h"
+
+#include "plant_counting/duzuz_uvo/DuzuzUvoTileFiles.h"
+#include "testing/SharedData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <gdal.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace plant_counting;
+using namespace plant_counting::duzuz_uvo;
+using namespace plant_counting_testing;
+
+namespace {
+
+CircleLabelMap labels(std::initializer_list<std::tuple<int, int, int, bool>> circles)
+{
+    CircleLabelMap map;
+    for (auto [x, y, r, positive] : circles)
+        map[{x, y}] = CircleLabel{{x, y}, {}, r, positive};
+    return map;
+}
+
+// Band 1 of a window read with GDAL; samples equal to the band's no-data value read as NaN.
+std::vector<float> readWindow(const QString& path, int x, int y, int w, int h)
+{
+    std::vector<float> values(static_cast<std::size_t>(w) * h, -1.0f);
+    GDALAllRegister();
+    GDALDatasetH ds = GDALOpen(path.toUtf8().constData(), GA_ReadOnly);
+    if (!ds)
+        return {};
+    GDALRasterBandH band = GDALGetRasterBand(ds, 1);
+    GDALRasterIO(band, GF_Read, x, y, w, h, values.data(), w, h, GDT_Float32, 0, 0);
+    int hasNoData = 0;
+    const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
+    if (hasNoData)
+        for (float& v : values)
+            if (v == static_cast<float>(noData))
+                v = std::numeric_limits<float>::quiet_NaN();
+    GDALClose(ds);
+    return values;
+}
+
+class DuzuzUvoTileGeneratorTest : public ProjectTest {};
+
+} // namespace
+
+TEST(DuzuzUvoTileLayout, TileOriginsAlongOneAxis)
+{
+    struct Row {
+        qint64 c, n;
+        QList<qint64> expected;
+    } rows[] = {
+        {0, 1280, {0}},
+        {1279, 1280, {0}},
+        {700, 1920, {0, 640}},
+        {1999, 2000, {1280}},
+        {700, 2000, {0, 640}},
+        {1300, 2000, {640, 1280}},
+        {2100, 2000, {1280}},  // outside the raster, inside the last tile's filled-up part
+        {2560, 2000, {}},      // past the last tile
+        {-1, 2000, {}},
+        {5, 0, {}},
+        {10, 608, {0}},  // narrower than a tile: one tile at 0
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(DuzuzUvoTileGenerator::tileStartsCovering(row.c, row.n), row.expected) << row.c << " in " << row.n;
+    EXPECT_EQ(DuzuzUvoTileGenerator::tileOriginsCovering(700, 700, 2000, 2000).size(), 4);
+}
+
+TEST(DuzuzUvoTileLayout, CircleAssignment)
+{
+    DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
+    ASSERT_TRUE(generator.assignCirclesToTiles(labels({{700, 100, 6, true}, {100, 100, 8, false}}), 2000, 1000));
+    const auto& tiles = generator.tileCircles();
+    ASSERT_EQ(tiles.size(), 2);
+    const auto& first = tiles.value({0, 0});
+    const auto& second = tiles.value({640, 0});
+    ASSERT_EQ(first.size(), 2);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second.first().x, 60);
+    EXPECT_EQ(second.first().type, "pos");
+    // One circle keeps one id in every tile.
+    const QUuid shared = second.first().circleId;
+    EXPECT_EQ(std::count_if(first.begin(), first.end(), [&](const CircleInTile& c) { return c.circleId == shared; }), 1);
+
+    EXPECT_FALSE(generator.assignCirclesToTiles(labels({{700, 100, 6, true}, {10, 10, 3, true}}), 2000, 1000));
+    EXPECT_FALSE(generator.assignCirclesToTiles(labels({{-5, 10, 6, true}}), 2000, 1000));
+    EXPECT_FALSE(generator.assignCirclesToTiles({}, 2000, 1000));
+    EXPECT_EQ(generator.countSelectedUploadTiles(nullptr, {}), std::optional<int>(0));
+    EXPECT_EQ(generator.countSelectedUploadTiles(nullptr, labels({{1, 1, 5, true}})), std::nullopt);
+
+    // The tile limit: 751 tiles end without a signal and without files.
+    CircleLabelMap many;
+    for (int i = 0; i < 751; ++i)
+        many[{i * 640 + 10, 10}] = CircleLabel{{i * 640 + 10, 10}, {}, 5, true};
+    DuzuzUvoTileGenerator limited(nullptr, 750, nullptr);
+    QSignalSpy finished(&limited, &DuzuzUvoTileGenerator::generationFinished);
+    QSignalSpy failed(&limited, &DuzuzUvoTileGenerator::generationFailed);
+    TileSource source;
+    source.width = 751 * 640 + 640;
+    source.height = 100;
+    DuzuzUvoDataset templ;
+    templ.creator_kwarel_user_id = "u";
+    limited.generate(nullptr, source, many, templ, "/nonexistent-folder");
+    EXPECT_EQ(finished.size() + failed.size(), 0);
+    // Nobody signed in: nothing at all.
+    limited.generate(nullptr, source, labels({{10, 10, 5, true}}), DuzuzUvoDataset(), "/nonexistent-folder");
+    EXPECT_EQ(finished.size() + failed.size(), 0);
+    limited.generate(nullptr, std::nullopt, labels({{10, 10, 5, true}}), templ);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.first().first().toString(), "Invalid image layer");
+}
+
+TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    ImageLayer* layer = addImageLayer(dsm, application::ImageLayerType::DSM);
+    const QString raster = layer->geoTiffImage()->sourcePath();
+    const auto source = TileSource::of(layer);
+    ASSERT_TRUE(source);
+    ASSERT_EQ(source->width, 608);
+    ASSERT_EQ(source->height, 2193);
+    // Circles at rows 100 (tile 0), 700 (tiles 0 and 640) and 1500 (tiles 640 and 1280).
+    const CircleLabelMap circles = labels({{300, 100, 6, true}, {200, 700, 9, false}, {400, 1500, 5, true}});
+    auto registry = std::make_shared<DuzuzUvoTileFileRegistry>();
+    DuzuzUvoTileGenerator generator(nullptr, 750, registry);
+    QSignalSpy finished(&generator, &DuzuzUvoTileGenerator::generationFinished);
+    DuzuzUvoDataset templ;
+    templ.creator_kwarel_user_id = "user-1";
+    templ.layer_name = "Surface";
+    const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
+    generator.generate(nullptr, source, circles, templ);
+    ASSERT_EQ(finished.size(), 1);
+    const auto dataset = finished.first().first().value<DuzuzUvoDataset>();
+    EXPECT_EQ(dataset.layer_name, "Surface");
+    EXPECT_FALSE(dataset.id.isNull());
+    EXPECT_NEAR(QDateTime::currentDateTimeUtc().daysTo(dataset.expiration_date), 30, 1);
+    EXPECT_EQ(dataset.circles.size(), 3);
+    ASSERT_EQ(dataset.tiles.size(), 3);
+    EXPECT_TRUE(dataset.isValidForUpload());
+    QList<qint64> origins;
+    for (auto it = generator.tileFiles().cbegin(); it != generator.tileFiles().cend(); ++it)
+        origins.append(it.key().y);
+    std::sort(origins.begin(), origins.end());
+    EXPECT_EQ(origins, (QList<qint64>{0, 640, 1280}));
+
+    for (auto it = generator.tileFiles().cbegin(); it != generator.tileFiles().cend(); ++it) {
+        const TileKey tile = it.key();
+        const TileFiles files = it.value();
+        EXPECT_EQ(tile.x, 0);
+        EXPECT_TRUE(isTileFilePath(folder, files.tiffPath, "tif"));
+        EXPECT_TRUE(isTileFilePath(folder, files.pngPath, "png"));
+        EXPECT_TRUE(registry->contains(files.tiffPath));  // until the manager saves the dataset
+        // The data TIFF equals the working raster's window; NaN beyond column 607 and row 2192.
+        const auto ours = readWindow(files.tiffPath, 0, 0, 1280, 1280);
+        const int rows = static_cast<int>(std::min<qint64>(1280, 2193 - tile.y));
+        const auto theirs = readWindow(raster, 0, static_cast<int>(tile.y), 608, rows);
+        ASSERT_EQ(ours.size(), 1280u * 1280u);
+        int differences = 0, nan = 0;
+        for (int r = 0; r < 1280; ++r)
+            for (int c = 0; c < 1280; ++c) {
+                const float v = ours[static_cast<std::size_t>(r) * 1280 + c];
+                if (c >= 608 || r >= rows) {
+                    nan += std::isnan(v) ? 1 : 0;
+                    continue;
+                }
+                const float w = theirs[static_cast<std::size_t>(r) * 608 + c];
+                differences += !(v == w || (std::isnan(v) && std::isnan(w)));
+            }
+        EXPECT_EQ(differences, 0) << tile.y;
+        EXPECT_EQ(nan, 1280 * 1280 - 608 * rows) << tile.y;
+        // PNG 1280 x 1280.
+        const QString info = run("gdalinfo", {files.pngPath});
+        if (!info.isEmpty())
+            EXPECT_TRUE(info.contains("Size is 1280, 1280")) << info.toStdString();
+        // Hashes equal sha256sum's (hex) in Base64.
+        const QString sum = run("sha256sum", {files.tiffPath});
+        const DuzuzUvoTile& stored = *std::find_if(dataset.tiles.begin(), dataset.tiles.end(),
+                                                   [&](const DuzuzUvoTile& t) { return t.tiff_path == files.tiffPath; });
+        if (!sum.isEmpty())
+            EXPECT_EQ(stored.data_tiff_sha256_base64,
+                      QString::fromLatin1(QByteArray::fromHex(sum.section(' ', 0, 0).toLatin1()).toBase64()));
+        EXPECT_EQ(stored.rgb_png_sha256_base64.size(), 44);
+        // Footprint corners equal gdaltransform of the pixel corners.
+        const QJsonArray ring = QJsonDocument::fromJson(stored.geo_json.toUtf8())["coordinates"].toArray()[0].toArray();
+        ASSERT_EQ(ring.size(), 5);
+        QProcess transform;
+        transform.start(QStandardPaths::findExecutable("gdaltransform"), {"-t_srs", "EPSG:4326", raster});
+        if (transform.waitForStarted()) {
+            transform.write(QString("0 %1\n0 %2\n1280 %2\n1280 %1\n").arg(tile.y).arg(tile.y + 1280).toUtf8());
+            transform.closeWriteChannel();
+            transform.waitForFinished();
+            const QStringList lines = QString::fromUtf8(transform.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            ASSERT_EQ(lines.size(), 4);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(ring[i][0].toDouble(), lines[i].section(' ', 0, 0).toDouble(), 1e-7) << i;
+                EXPECT_NEAR(ring[i][1].toDouble(), lines[i].section(' ', 1, 1).toDouble(), 1e-7) << i;
+            }
+        }
+    }
+}
+
+TEST_F(DuzuzUvoTileGeneratorTest, CancelledExtractionLeavesNothing)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* layer = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
+    const auto source = TileSource::of(layer);
+    ASSERT_TRUE(source);
+    auto registry = std::make_shared<DuzuzUvoTileFileRegistry>();
+    DuzuzUvoTileGenerator generator(nullptr, 750, registry);
+    ASSERT_TRUE(generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212));
+    QHash<TileKey, QUuid> ids{{TileKey{0, 0}, QUuid::createUuid()}};
+    const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
+    ASSERT_TRUE(generator.extractTileImages(*source, folder, ids, nullptr));
+    const TileFiles files = generator.tileFiles().value({0, 0});
+    // An 8-bit RGBA orthophoto: its edge tile is 0 (transparent) beyond the raster.
+    const auto ours = readWindow(files.tiffPath, 0, 0, 1280, 1280);
+    EXPECT_EQ(ours[static_cast<std::size_t>(500) * 1280 + 500], 0.0f);
+    QImage png(files.pngPath);
+    EXPECT_EQ(png.size(), QSize(1280, 1280));
+    EXPECT_EQ(qAlpha(png.pixel(500, 500)), 0);
+    EXPECT_EQ(qAlpha(png.pixel(100, 100)), 255);
+
+    // Missing ids fail the run and take its files and registrations with them.
+    generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212);
+    QFile::remove(files.tiffPath);
+    QFile::remove(files.pngPath);
+    EXPECT_FALSE(generator.extractTileImages(*source, folder, {}, nullptr));
+    EXPECT_TRUE(QDir(folder).entryList({"*.tif", "*.png"}, QDir::Files).isEmpty());
+}

@@ -1,0 +1,156 @@
+// The whole road on the real orthophoto: layer and boundary, trimmed working layer, crop step,
+// marks with undo, prediction circles, the result saved as an annotation (read with ogrinfo) and,
+// with the opt-in, a dataset cut, stored, uploaded to the loopback services and deleted.
+#include "plant_counting/PlantCountingService.h"
+
+#include "LoopbackServices.h"
+#include "PlantCountingTestSupport.h"
+
+#include "cloud/entities/UserInfo.h"
+#include "plant_counting/PlantCountingSettings.h"
+#include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
+#include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
+#include "testing/SharedData.h"
+#include "utils/Log.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+using namespace plant_counting;
+using namespace plant_counting_testing;
+
+namespace {
+
+class PlantCountingRoadTest : public ProjectTest {};
+
+} // namespace
+
+TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Services services;
+    duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl(services.base());
+    duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey(kKeyHex);
+    QCoreApplication::setApplicationVersion("2.14.0");
+    // The signed-in user: datasets are made only for someone.
+    cloud::entities::UserInfo(QJsonObject{{"uuid", kSub}, {"email", "grower@example.org"}}).saveToSettings();
+    auto provider = std::make_shared<TokenProvider>();
+    duzuz_uvo::DuzuzUvoManager manager(provider, nullptr);
+    manager.start();
+
+    ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
+    LayerItem* field = addBoundary(*source, {{-2, -2}, {-2, 214}, {214, 214}, {214, -2}});
+    QString annotation;
+    PlantCountingService::ProjectAccess access;
+    access.projectId = [this] { return project->id(); };
+    access.projectName = [] { return QStringLiteral("Beach park"); };
+    access.dataFolder = [this] { return data; };
+    access.importAnnotation = [&annotation](const QString& path) {
+        annotation = path;
+        return 0;
+    };
+    PlantCountingService service(nullptr, access);
+    service.setDuzuzUvoManager(&manager);
+    project->setProjectState(application::ProjectState::PLANT_COUNTING);
+    service.onProjectStateChanged(application::ProjectState::DEFAULT, application::ProjectState::PLANT_COUNTING);
+    PlantCountingBackend* backend = service.plantCountingBackend();
+    ASSERT_TRUE(backend);
+
+    backend->selectSourceLayer(source->id());
+    backend->setBoundarySelected(field->id(), true);
+    QSignalSpy prepared(backend, &PlantCountingBackend::layerPreparationFinished);
+    backend->goToNextState();
+    ASSERT_TRUE(waitUntil([&] { return prepared.size() > 0; }));
+    ASSERT_TRUE(prepared.first().first().toBool());
+    backend->setCropData({"Row crop", "Row crop", "", "Corn", "Corn", "", "", "", ""}, true, true);
+    backend->goToNextState();
+    ASSERT_EQ(backend->state(), PlantCountingState::LABEL_SELECTION);
+
+    ImageLayer* working = backend->trimmedLayer();
+    const auto& transform = working->geoTiffImage()->geoImageTransform();
+    const auto at = [&](double row, double column) {
+        const auto p = transform.pixelToLatLng(row, column);
+        return QGeoCoordinate(p.latitude, p.longitude);
+    };
+    // Four plants and three spots to ignore, one plant undone and redone.
+    const std::vector<std::pair<int, int>> plants{{60, 50}, {70, 150}, {150, 60}, {160, 160}};
+    for (auto [row, column] : plants)
+        backend->addCircleLabel(at(row + 0.2, column + 0.8), true, 8);
+    for (auto [row, column] : std::vector<std::pair<int, int>>{{100, 100}, {110, 40}, {40, 110}})
+        backend->addCircleLabel(at(row + 0.5, column + 0.5), false, 6);
+    backend->undo();
+    EXPECT_EQ(backend->negativeLabels(), 2);
+    backend->redo();
+    ASSERT_EQ(backend->positiveLabels(), 4);
+    ASSERT_EQ(backend->negativeLabels(), 3);
+    backend->goToNextState();
+    ASSERT_EQ(backend->predictionCircleList().size(), 4u);
+    backend->setExportItemTitle("Plants");
+    backend->setDuzuzUvoEnabled(true);
+    ASSERT_TRUE(PlantCountingSettings::instance()->duzuzUvoEnabled());
+    ASSERT_TRUE(service.datasetTemplate(*backend).has_value());
+    ASSERT_TRUE(backend->canGoToNextState());
+    backend->goToNextState();
+
+    // The annotation: one point per counted plant at the pixel centres gdaltransform gives.
+    ASSERT_TRUE(waitUntil([&] { return !annotation.isEmpty(); }));
+    const QString info = run("ogrinfo", {"-ro", "-al", annotation});
+    if (!info.isEmpty()) {
+        EXPECT_TRUE(info.contains("Feature Count: 1")) << info.toStdString();
+        EXPECT_EQ(info.count("MULTIPOINT"), 1);
+    }
+    QFile file(annotation);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray points = QJsonDocument::fromJson(file.readAll())["features"][0]["geometry"]["coordinates"].toArray();
+    ASSERT_EQ(points.size(), 4);
+    QProcess gdaltransform;
+    gdaltransform.start(QStandardPaths::findExecutable("gdaltransform"), {"-t_srs", "EPSG:4326", q(ortho)});
+    if (gdaltransform.waitForStarted()) {
+        // The working layer is the whole orthophoto: its pixels are the source's.
+        for (auto [row, column] : plants)
+            gdaltransform.write(QString("%1 %2\n").arg(column + 0.5).arg(row + 0.5).toUtf8());
+        gdaltransform.closeWriteChannel();
+        gdaltransform.waitForFinished();
+        const QStringList lines = QString::fromUtf8(gdaltransform.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4);
+        QList<QPointF> expected, ours;
+        for (const QString& line : lines)
+            expected.append({line.section(' ', 0, 0).toDouble(), line.section(' ', 1, 1).toDouble()});
+        for (const QJsonValue& p : points)
+            ours.append({p[0].toDouble(), p[1].toDouble()});
+        for (const QPointF& e : expected)
+            EXPECT_TRUE(std::any_of(ours.begin(), ours.end(), [&](const QPointF& o) {
+                return std::abs(o.x() - e.x()) < 1e-7 && std::abs(o.y() - e.y()) < 1e-7;
+            })) << e.x() << " " << e.y();
+    }
+
+    // The dataset: cut, stored, uploaded (description and both files of every tile) and deleted;
+    // then the tool leaves and the working layer goes.
+    const QString storage = QDir::cleanPath(ApplicationPaths::tempStoragePath());
+    ASSERT_TRUE(waitUntil([&] { return services.server->requests().size() >= 1; }, 60000))
+        << QDir(storage).entryList().join(",").toStdString() << " generating " << service.isGeneratingDataset()
+        << " queued " << manager.queuedCount();
+    ASSERT_TRUE(waitUntil([&] { return services.requests("POST", "/bucket").size() >= 2; }, 60000));
+    ASSERT_TRUE(waitUntil([&] {
+        return QDir(storage).entryList({"*.json", "*.tif", "*.png"}, QDir::Files).isEmpty() && !service.isGeneratingDataset();
+    }, 60000));
+    const auto metadata = services.requests("POST", "/v1/datasets");
+    ASSERT_EQ(metadata.size(), 1u);
+    const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(metadata.front().body)).object();
+    EXPECT_EQ(body["project_name"].toString(), "Beach park");
+    EXPECT_EQ(body["annotation_name"].toString(), "Plants");
+    EXPECT_EQ(body["crop_english"].toString(), "Corn");
+    EXPECT_EQ(body["layer_name"].toString(), "Ortho");
+    EXPECT_EQ(body["circles"].toObject().size(), 7);
+    EXPECT_EQ(body["tiles"].toObject().size(), 1);  // a 212-pixel layer: one tile at (0, 0)
+    EXPECT_NEAR(body["gsd_in_meters_per_pixel"].toDouble(), 0.5002, 1e-3);
+    EXPECT_EQ(services.requests("POST", "/bucket").size(), 2u);
+    ASSERT_TRUE(waitUntil([&] { return service.plantCountingBackend() == nullptr || backend->trimmedLayer() == nullptr; }));
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+
+    duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl({});
+    duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey({});
+    cloud::entities::UserInfo().saveToSettings();
+    QCoreApplication::setApplicationVersion(QString());
+}

@@ -1,0 +1,335 @@
+#include "targeted_operations/entities/BaseLayerHandler.h"
+
+#include "targeted_operations/entities/OperationLayer.h"
+
+#include "imageio/TiffIo.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwmap/MapImageData.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/models/ListModels.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/LayerService.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+constexpr auto logPrefix = "BaseLayerHandler:";
+
+QString imagePathOf(const std::shared_ptr<ImageManager>& images, const QUuid& id)
+{
+    const auto image = images ? images->geoTiffImage(id) : nullptr;
+    return image ? image->sourcePath() : QString();
+}
+} // namespace
+
+BaseLayerListModel::BaseLayerListModel(QAbstractItemModel* source, QObject* parent)
+    : QAbstractListModel(parent), m_source(source)
+{
+    if (!source)
+        return;
+    const auto reset = [this] {
+        beginResetModel();
+        endResetModel();
+    };
+    connect(source, &QAbstractItemModel::rowsInserted, this, reset);
+    connect(source, &QAbstractItemModel::rowsRemoved, this, reset);
+    connect(source, &QAbstractItemModel::modelReset, this, reset);
+    connect(source, &QAbstractItemModel::dataChanged, this, reset);
+}
+
+int BaseLayerListModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return (m_source ? m_source->rowCount() : 0) + fixedRows();
+}
+
+QVariant BaseLayerListModel::data(const QModelIndex& index, int role) const
+{
+    const int row = index.row();
+    if (row == 0 || (row == 1 && m_currentRowVisible)) {
+        if (role != Qt::DisplayRole && role != displayNameRole)
+            return {};
+        return row == 0 ? tr("No base layer") : tr("Current base layer");
+    }
+    if (!m_source)
+        return {};
+    return m_source->data(m_source->index(row - fixedRows(), 0), role);
+}
+
+QHash<int, QByteArray> BaseLayerListModel::roleNames() const
+{
+    if (!m_source)
+        return {{displayNameRole, "displayName"}};
+    return m_source->roleNames();
+}
+
+void BaseLayerListModel::setSelectedIndex(int value)
+{
+    if (m_selectedIndex == value)
+        return;
+    m_selectedIndex = value;
+    emit selectedIndexChanged();
+}
+
+ImageLayer* BaseLayerListModel::layerAt(int row) const
+{
+    if (row < fixedRows() || row >= rowCount())
+        return nullptr;
+    auto* filter = qobject_cast<AbstractListFilterModel*>(m_source.data());
+    return filter ? filter->imageLayerAt(row - fixedRows()) : nullptr;
+}
+
+void BaseLayerListModel::setCurrentBaseLayerRowVisible(bool visible)
+{
+    if (m_currentRowVisible == visible)
+        return;
+    beginResetModel();
+    m_currentRowVisible = visible;
+    endResetModel();
+}
+
+BaseLayerHandler::BaseLayerHandler(OperationLayer* layer, QObject* parent) : QObject(parent), m_layer(layer) {}
+
+BaseLayerHandler::~BaseLayerHandler()
+{
+    if (m_workflow)
+        m_workflow->cancel();
+}
+
+bool BaseLayerHandler::hasBaseLayer() const
+{
+    return m_layer && m_layer->hasImage();
+}
+
+void BaseLayerHandler::setBaseLayerNotInProject(bool value)
+{
+    if (m_baseLayerNotInProject == value)
+        return;
+    m_baseLayerNotInProject = value;
+    emit baseLayerNotInProjectChanged();
+}
+
+BaseLayerListModel* BaseLayerHandler::getBaseLayerList()
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project || !project->layersModel())
+        return nullptr;
+    if (m_listModel) {
+        m_listModel->disconnect();
+        m_listModel->deleteLater();
+    }
+    if (m_filterModel) {
+        m_filterModel->disconnect();
+        m_filterModel->deleteLater();
+    }
+    m_filterModel = new LayersListFilterModel(project->layersModel(), nullptr, LayersListFilterModel::IMAGE_LAYERS, this);
+    m_listModel = new BaseLayerListModel(m_filterModel, this);
+    m_listModel->setSelectedIndex(0);
+
+    const auto images = project->imageManager();
+    const QString ownPath = imagePathOf(images, m_layer->id());
+    if (!ownPath.isEmpty()) {
+        int found = -1;
+        for (int row = 0; row < m_filterModel->rowCount(); ++row) {
+            ImageLayer* candidate = m_filterModel->imageLayerAt(row);
+            if (candidate && imagePathOf(images, candidate->id()) == ownPath) {
+                found = row;
+                break;
+            }
+        }
+        setBaseLayerNotInProject(found < 0);
+        if (found >= 0) {
+            m_listModel->setSelectedIndex(found + 1);
+        } else {
+            m_listModel->setCurrentBaseLayerRowVisible(true);
+            m_listModel->setSelectedIndex(hasBaseLayer() ? 1 : 0);
+        }
+    } else {
+        setBaseLayerNotInProject(false);
+    }
+    return m_listModel;
+}
+
+bool BaseLayerHandler::isSwitchBaseLayerNeeded(int index) const
+{
+    if (!m_listModel || index < 1 || (index == 1 && m_listModel->currentBaseLayerRowVisible()))
+        return false;
+    ImageLayer* layer = m_listModel->layerAt(index);
+    if (!layer)
+        return true;
+    const auto project = ProjectService::instance()->currentProject();
+    const auto images = project ? project->imageManager() : nullptr;
+    const QString own = imagePathOf(images, m_layer->id());
+    const QString other = imagePathOf(images, layer->id());
+    return own.isEmpty() || other.isEmpty() || own != other;
+}
+
+void BaseLayerHandler::changeBaseLayer(int index)
+{
+    if (!m_listModel) {
+        qCritical().noquote() << logPrefix << "Base layer list model is null";
+        return;
+    }
+    if (index < 0)
+        return;
+    if (index == 0) {
+        removeBaseLayer();
+        return;
+    }
+    if (isSwitchBaseLayerNeeded(index))
+        switchToBaseLayer(index);
+}
+
+void BaseLayerHandler::storeGeoTransformIfMissing()
+{
+    if (!m_layer->record().targetedOperationsSettings().geoImageInfo().wkt().isEmpty())
+        return;
+    if (const auto image = m_layer->geoTiffImage())
+        m_layer->setGeoImageInfo(image->geoImageTransform());
+}
+
+void BaseLayerHandler::sendEvent(bool hasBase)
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::TOPS_BASE_LAYER_CHANGED,
+                                     {{MixpanelProperty::TOPS_HAS_BASE_LAYER, hasBase}});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::TOPS_BASE_LAYER_CHANGED);
+}
+
+void BaseLayerHandler::removeBaseLayer()
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project) {
+        qCritical().noquote() << logPrefix << "Cannot access project";
+        return;
+    }
+    const bool hadBase = hasBaseLayer();
+    // The georeference is taken while the image is still there.
+    storeGeoTransformIfMissing();
+    m_layer->record().setImageType(static_cast<int>(application::ImageLayerType::EMPTY));
+    LayerService::instance().saveLayer(m_layer);
+    emit project->setSelectedLayersFinished();
+    if (project->imageManager())
+        project->imageManager()->removeGeoTiffImage(m_layer->id());
+    m_layer->mapImageData()->setVisible(false);
+    setBaseLayerNotInProject(false);
+    if (m_listModel)
+        m_listModel->setCurrentBaseLayerRowVisible(false);
+    emit hasBaseLayerChanged();
+    if (hadBase)
+        sendEvent(false);
+}
+
+void BaseLayerHandler::switchToBaseLayer(int index)
+{
+    QPointer<ImageLayer> base = m_listModel ? m_listModel->layerAt(index) : nullptr;
+    if (!base) {
+        qCritical().noquote() << logPrefix << "Invalid layer index:" << index;
+        return;
+    }
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project) {
+        qCritical().noquote() << logPrefix << "Cannot access project";
+        return;
+    }
+    const auto images = project->imageManager();
+    const QString newPath = imagePathOf(images, base->id());
+    const QString oldPath = imagePathOf(images, m_layer->id());
+
+    WorkflowSettings settings;
+    settings.progressMessage = tr("Changing Base Layer…");
+    settings.cancelable = false;
+    settings.busyState = 2;
+    settings.progressMode = 0;
+    settings.weight = 1.0f;
+    m_workflow = std::make_unique<Workflow>(settings);
+
+    m_layer->mapImageData()->setVisible(false);
+    LayerItemsController* baseItems = base->layerItemsController();
+    const auto rememberedState =
+        baseItems ? baseItems->annotationDisplayState() : application::AnnotationDisplayState::INVISIBLE;
+    if (baseItems)
+        baseItems->setAnnotationDisplayState(application::AnnotationDisplayState::INVISIBLE);
+    project->selectAndCenterLayer(base->id());
+    // The grid keeps its place: its georeference is stored before the old image goes.
+    storeGeoTransformIfMissing();
+
+    const QUuid layerId = m_layer->id();
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this,
+            [this, base, rememberedState, images, oldPath, layerId] {
+                const bool succeeded = m_workflow && m_workflow->report().result() == application::Result::SUCCESS;
+                const auto project = ProjectService::instance()->currentProject();
+                if (base && base->layerItemsController())
+                    base->layerItemsController()->setAnnotationDisplayState(rememberedState);
+                if (!succeeded || !base) {
+                    // Nothing of the layer changed; its old image comes back.
+                    if (images && !oldPath.isEmpty() && imagePathOf(images, layerId) != oldPath)
+                        images->addGeoTiffImage(layerId, oldPath);
+                    m_layer->mapImageData()->setVisible(true);
+                    emit baseLayerSwitchFinished(false);
+                    return;
+                }
+                auto& record = m_layer->record();
+                const data::storage::Layer& from = base->record();
+                const ColorMapData* colors = base->colorMapData();
+                record.setFileName(base->fileName());
+                record.setImageType(from.imageType());
+                record.setColorCompositeType(static_cast<int>(base->colorCompositeType()));
+                record.setColorMap(static_cast<int>(colors->mode()));
+                record.setColorMapEqualizationMode(static_cast<int>(colors->equalizationMode()));
+                record.setColorMapRange(colors->userSetMinValue(), colors->userSetMaxValue());
+                record.setColorMapOutOfBoundsMode(static_cast<int>(colors->outOfBoundsMode()));
+                record.setProcessingOptions(from.processingOptions());
+                record.satelliteOptions().copyFrom(from.satelliteOptions());
+                record.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::VISIBLE));
+                if (auto* own = m_layer->layerItemsController(); own && !own->itemsFileName().isEmpty())
+                    record.setAnnotationFileName(own->itemsFileName());
+                m_layer->setFileName(record.fileName());
+
+                m_layer->resetColorMapData(colors->mode(), colors->equalizationMode(), colors->outOfBoundsMode());
+                const auto image = images ? images->geoTiffImage(layerId) : nullptr;
+                const ColorMapDefaults defaults{colors->mode(), colors->equalizationMode(), colors->outOfBoundsMode(),
+                                                colors->userSetMinValue(), colors->userSetMaxValue()};
+                if (!image || !m_layer->initializeFromImage(*image, defaults))
+                    qCritical().noquote() << logPrefix << "Failed to populate image layer after base layer change";
+                if (LayerService::instance().saveLayer(m_layer) != application::SaveResult::SUCCEEDED)
+                    qCritical().noquote() << logPrefix << "Failed to save layer after base layer change";
+                if (project)
+                    project->selectAndCenterLayer(layerId);
+                QTimer::singleShot(300, this, [this] { m_layer->mapImageData()->setVisible(true); });
+                setBaseLayerNotInProject(false);
+                if (m_listModel)
+                    m_listModel->setCurrentBaseLayerRowVisible(false);
+                emit hasBaseLayerChanged();
+                sendEvent(true);
+                emit baseLayerSwitchFinished(true);
+            });
+
+    // The pool task touches no project or layer object: it registers the image and builds overviews.
+    m_workflow->addTask(WorkflowTaskOptions{1.0f, false, false}, [images, newPath, layerId](WorkflowTask& task) {
+        if (!images || newPath.isEmpty() || !images->addGeoTiffImage(layerId, newPath)) {
+            qCritical().noquote() << logPrefix << "Failed to add GeoTiff image for base layer change";
+            return false;
+        }
+        if (!images->geoTiffImage(layerId)) {
+            qCritical().noquote() << logPrefix << "Failed to get GeoTiff image after adding";
+            return false;
+        }
+        std::string error;
+        const bool ok = corv::imageio::buildOverviews(newPath.toStdString(), task.progressCallback(),
+                                                      corv::imageio::OverviewsMode::ExternalOverviews, false, 0, error);
+        if (!ok)
+            qWarning().noquote() << logPrefix << "Failed to add overviews for base layer";
+        return ok;
+    });
+    m_workflow->start();
+}

@@ -1,0 +1,323 @@
+#include "targeted_operations/entities/export/KmlAndSpotGenerators.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "core/FileService.h"
+#include "core/VectorFiles.h"
+#include "kwimage/GridDefinition.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
+#include "utils/Archive.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QGeoRectangle>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tops::entities {
+namespace {
+
+using Part = corv::geometry::GeometryPart<corv::coordinates::LatLng>;
+
+QString tr(const char* text) { return QCoreApplication::translate("tops::entities::TOpsExportBase", text); }
+
+corv::geometry::Geometry<> polygonOfRing(std::vector<corv::coordinates::LatLng> ring)
+{
+    corv::geometry::Geometry<> g;
+    g.kind = corv::geometry::POLYGON;
+    g.parts.push_back(Part{std::move(ring), {}});
+    return g;
+}
+
+void uniteInto(corv::geometry::Geometry<>& target, const corv::geometry::Geometry<>& other)
+{
+    if (target.parts.empty()) {
+        target = other;
+        target.attributes.clear();
+        return;
+    }
+    auto attributes = target.attributes;
+    core::helpers::uniteGeometries(target, {other});
+    target.attributes = attributes;
+}
+
+bool sameCoordinate(double a, double b)
+{
+    return std::abs(a - b) <= 2.220446049250313e-16 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+} // namespace
+
+// --- Horsch ---
+
+void HorschSpotSprayGenerator::generate(WorkflowTask& task)
+{
+    if (!writeSpots(task)) {
+        task.finish(false);
+        return;
+    }
+    const QString folder = common::prescriptionFolder(paths);
+    const QString zip = common::horschZipPath(paths);
+    const bool zipped = corv::utils::zipDirectory(folder.toStdString(), zip.toStdString());
+    if (zipped)
+        QDir(folder).removeRecursively();
+    else
+        addWriteFailure(task, QFileInfo(zip).fileName());
+    report(task, 1.0f);
+    task.finish(zipped);
+}
+
+// --- Hylio ---
+
+void HylioBoundaryGenerator::appendSinglePolygons(std::vector<Geometry>& features, const Geometry& geometry,
+                                                  bool keepHoles)
+{
+    for (const Part& part : geometry.parts) {
+        Geometry feature;
+        feature.kind = corv::geometry::POLYGON;
+        feature.parts.push_back(Part{part.outer, keepHoles ? part.holes : std::vector<std::vector<corv::coordinates::LatLng>>{}});
+        feature.attributes = geometry.attributes;
+        features.push_back(std::move(feature));
+    }
+}
+
+void HylioBoundaryGenerator::generate(WorkflowTask& task)
+{
+    report(task, 0.0f);
+    extractZeroRateZone();
+    Geometry noSpray = zeroRateZone.geometry;
+    Geometry boundary;
+    boundaryGeometry(boundary);
+    Geometry obstacles = unitedObstacles();
+    boundary.attributes["type"] = corv::geometry::AttributeValue("Area");
+    boundary.attributes["name"] = corv::geometry::AttributeValue(data->projectName.toStdString());
+    obstacles.attributes["type"] = corv::geometry::AttributeValue("Obstacle");
+    noSpray.attributes["type"] = corv::geometry::AttributeValue("NoSprayZone");
+    std::vector<Geometry> features;
+    appendSinglePolygons(features, boundary, true);
+    appendSinglePolygons(features, obstacles, true);
+    appendSinglePolygons(features, noSpray, false);
+    report(task, 1.0f);
+    const QString path = common::hylioGeoJsonPath(paths, {});
+    const bool ok = fileService::writeGeoJson(path, toFileGroup(features), {}) == application::Result::SUCCESS;
+    if (!ok) {
+        qCritical().noquote() << "HylioBoundaryGenerator: Failed to write GeoJSON file " + path;
+        addWriteFailure(task, QFileInfo(path).fileName());
+    }
+    task.finish(ok);
+}
+
+// --- shared KML document ---
+
+void FieldKmlWriter::setTextAttribute(Geometry& feature, const QByteArray& name, const QByteArray& value)
+{
+    feature.attributes[name.toStdString()] = corv::geometry::AttributeValue(value.toStdString());
+}
+
+bool FieldKmlWriter::writeKml(WorkflowTask& task, const QString& path, const std::vector<Geometry>& features,
+                              const QString& className)
+{
+    if (fileService::writeKml(path, toFileGroup(features)) == application::Result::SUCCESS)
+        return true;
+    qCritical().noquote() << className + QStringLiteral(": Failed to write kml file ") + path;
+    task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, path));
+    return false;
+}
+
+void FieldKmlWriter::moveHolesInto(Geometry& geometry, Geometry& target)
+{
+    for (Part& part : geometry.parts) {
+        for (const auto& hole : part.holes)
+            uniteInto(target, polygonOfRing(std::vector<corv::coordinates::LatLng>(hole.rbegin(), hole.rend())));
+        part.holes.clear();
+    }
+}
+
+void FieldKmlWriter::setPlacemark(Geometry& feature, const char* description, const char* visualType,
+                                  const char* type) const
+{
+    setTextAttribute(feature, "name", data->projectName.toUtf8());
+    setTextAttribute(feature, "description", description);
+    setTextAttribute(feature, "visualType", visualType);
+    setTextAttribute(feature, "type", type);
+}
+
+std::vector<FieldKmlWriter::Geometry> FieldKmlWriter::placemarks(WorkflowTask& task, Geometry boundary,
+                                                                Geometry noSpray, Geometry obstacles) const
+{
+    std::vector<Geometry> features;
+    setPlacemark(boundary, "Boundaries", "BOUNDARY", "boundary");
+    features.push_back(std::move(boundary));
+    setPlacemark(noSpray, "No-Spray Areas", "BOUNDARY", "nospray");
+    features.push_back(std::move(noSpray));
+    report(task, 0.925f);
+    setKindFromParts(obstacles);
+    setPlacemark(obstacles, "Obstacles", "OBSTACLE", "obstacle");
+    features.push_back(std::move(obstacles));
+    return features;
+}
+
+void FieldKmlWriter::setKindFromParts(Geometry& geometry)
+{
+    if (!geometry.parts.empty())
+        geometry.kind = geometry.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
+}
+
+// --- EAVision ---
+
+void EAVisionGenerator::generate(WorkflowTask& task)
+{
+    extractZeroRateZone();
+    zones = {zeroRateZone};
+    clipZonesToSprayArea();
+    Geometry noSpray = zones.front().geometry;
+    report(task, 0.1f);
+    Geometry obstacles = unitedObstacles();
+    report(task, 0.3417f);
+    if (data->layer.boundaries.size() != 1) {
+        qCritical().noquote() << "EAVisionGenerator: This export does not suported more than 1 boundary.";
+        task.messages().append(tr("This export needs exactly one field boundary."));
+        task.finish(false);
+        return;
+    }
+    Geometry boundary = data->layer.boundaries.front();
+    boundary.attributes.clear();
+    moveHolesInto(boundary, noSpray);
+    report(task, 0.5833f);
+    report(task, 0.6833f);
+    const std::vector<Geometry> features = placemarks(task, boundary, noSpray, obstacles);
+    const bool ok = writeKml(task, common::boundaryKmlPath(paths), features, QStringLiteral("EAVisionGenerator"));
+    report(task, 1.0f);
+    task.finish(ok);
+}
+
+// --- XAG ---
+
+std::vector<ZoneGeometryRecord> XAGKmlGenerator::zoneGeometries()
+{
+    extractZones();
+    return zones;
+}
+
+void XAGKmlGenerator::generate(WorkflowTask& task)
+{
+    const bool json = data->exportType == common::XAG_JSON;
+    if (data->layer.boundaries.isEmpty()) {
+        qCritical().noquote() << "XAGKmlGenerator: the operation has no boundary";
+        task.messages().append(tr("This export needs a field boundary."));
+        task.finish(false);
+        return;
+    }
+    extractZeroRateZone();
+    zones = {zeroRateZone};
+    Geometry noSpray = json ? Geometry() : zeroRateZone.geometry;
+    report(task, 0.1f);
+    Geometry obstacles = unitedObstacles();
+    report(task, 0.3417f);
+    Geometry boundary;
+    boundaryGeometry(boundary);
+    moveHolesInto(boundary, data->holesAsNoSprayAreas ? noSpray : obstacles);
+    report(task, 0.5833f);
+    report(task, 0.6833f);
+    setKindFromParts(boundary);
+    const std::vector<Geometry> features = placemarks(task, boundary, noSpray, obstacles);
+    bool ok = writeKml(task, common::boundaryKmlPath(paths), features, QStringLiteral("XAGKmlGenerator"));
+    // A JSON export without its grid is no JSON export.
+    if (ok && json)
+        ok = writePrescriptionGrid(task, common::xagJsonPath(paths));
+    report(task, 1.0f);
+    task.finish(ok);
+}
+
+bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& path)
+{
+    auto fail = [&](const QString& log) {
+        qCritical().noquote() << "XAGKmlGenerator: " + log;
+        task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, path));
+        return false;
+    };
+    const QImage* image = data->zonesGridImage.get();
+    if (!data->gridDefinition || !image || image->isNull() || data->layer.boundaries.isEmpty())
+        return fail(QStringLiteral("Failed to write json file ") + path);
+    const bool volume = data->layer.unit == tops::common::PrescriptionUnit::VOLUME;
+    const int n = data->gridDefinition->numberOfCells();
+
+    QGeoRectangle box;
+    for (const Geometry& item : data->layer.boundaries)
+        for (const Part& part : item.parts)
+            for (const auto& p : part.outer)
+                ::helpers::coordinates::extendBoundingRectangle(box, QGeoCoordinate(p.latitude, p.longitude));
+    const auto [colTR, rowTR] =
+        data->gridDefinition->geoCoordinateToPixel({box.topRight().latitude(), box.topRight().longitude()});
+    const auto [colBL, rowBL] =
+        data->gridDefinition->geoCoordinateToPixel({box.bottomLeft().latitude(), box.bottomLeft().longitude()});
+    const int colEnd = std::min(n, static_cast<int>(std::ceil(colTR)));
+    const int rowStart = std::max(0, static_cast<int>(std::floor(rowTR)));
+    const int colStart = std::max(0, static_cast<int>(std::floor(colBL)));
+    const int rowEnd = std::min(n, static_cast<int>(std::ceil(rowBL)));
+    const auto origin = data->gridDefinition->pixelToGeoCoordinate(colStart, rowEnd);
+    const auto originEnd = data->gridDefinition->pixelToGeoCoordinate(colEnd, rowStart);
+
+    QJsonArray levels;
+    for (const PrescriptionRateEntry& entry : data->layer.rates)
+        levels.append(QJsonObject{{"dosage", entry.rate * (volume ? 1000000.0 : 1000.0)}, {"level", entry.index + 1}});
+    QJsonArray weights;
+    const int bytesPerPixel = std::max(1, image->depth() / 8);
+    for (int i = rowStart; i < rowEnd; ++i) {
+        const uchar* line = i < image->height() ? image->constScanLine(i) : nullptr;
+        for (int j = colStart; j < colEnd; ++j) {
+            const int v = line && j < image->width() ? line[j * bytesPerPixel] : 0;
+            weights.append(v <= 7 ? v : 0);
+        }
+    }
+    QJsonObject grid{
+        {"borderWKT", boundaryWkt()},
+        {"cellSize", 5},
+        {"columns", static_cast<double>(std::max(0, colEnd - colStart))},
+        {"dataType", 3},
+        {"dataTypeLevel", levels},
+        {"guid", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+        {"name", data->layer.name},
+        {"originEndLat", originEnd.latitude},
+        {"originEndLng", originEnd.longitude},
+        {"originLat", origin.latitude},
+        {"originLng", origin.longitude},
+        {"rotation", 0},
+        {"rows", static_cast<double>(std::max(0, rowEnd - rowStart))},
+        {"source", "Kwarel"},
+        {"version", 1},
+        {"weightData", weights},
+        {"workType", volume ? 1 : 2},
+    };
+    if (fileService::writeJsonFile(path, QJsonDocument(grid)) != application::Result::SUCCESS)
+        return fail(QStringLiteral("Failed to write json file ") + path);
+    return true;
+}
+
+QString XAGKmlGenerator::boundaryWkt() const
+{
+    Geometry united;
+    if (!data->layer.boundaries.isEmpty())
+        core::helpers::uniteGeometries(united, data->layer.boundaries);
+    if (united.parts.size() != 1) {
+        qCritical().noquote() << "XAGKmlGenerator: Failed to export WKT boundary";
+        return {};
+    }
+    std::vector<corv::coordinates::LatLng> ring = united.parts.front().outer;
+    if (ring.size() >= 2 && !(sameCoordinate(ring.front().latitude, ring.back().latitude) &&
+                              sameCoordinate(ring.front().longitude, ring.back().longitude)))
+        ring.push_back(ring.front());
+    QStringList points;
+    for (const auto& p : ring)
+        points << QString::number(p.longitude, 'g', 13) + QLatin1Char(' ') + QString::number(p.latitude, 'g', 13);
+    return QStringLiteral("POLYGON((") + points.join(QLatin1Char(',')) + QStringLiteral("))");
+}
+
+} // namespace tops::entities

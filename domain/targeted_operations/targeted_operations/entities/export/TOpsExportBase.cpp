@@ -1,0 +1,211 @@
+#include "targeted_operations/entities/export/TOpsExportBase.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "core/FileService.h"
+#include "core/VectorFiles.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
+#include "targeted_operations/helpers/Utils.h"
+
+#include <QDebug>
+#include <QGeoRectangle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tops::entities {
+namespace {
+
+using Part = corv::geometry::GeometryPart<corv::coordinates::LatLng>;
+
+// Latitude/longitude box of a ring; invalid for an empty ring.
+QGeoRectangle ringBox(const std::vector<corv::coordinates::LatLng>& ring)
+{
+    QGeoRectangle box;
+    for (const auto& p : ring)
+        ::helpers::coordinates::extendBoundingRectangle(box, QGeoCoordinate(p.latitude, p.longitude));
+    return box;
+}
+
+bool boxesMeet(const QGeoRectangle& a, const QGeoRectangle& b)
+{
+    if (!a.isValid() || !b.isValid())
+        return false;
+    return a.topLeft().longitude() <= b.bottomRight().longitude() &&
+           b.topLeft().longitude() <= a.bottomRight().longitude() &&
+           a.bottomRight().latitude() <= b.topLeft().latitude() && b.bottomRight().latitude() <= a.topLeft().latitude();
+}
+
+corv::geometry::Geometry<> onePolygon(std::vector<corv::coordinates::LatLng> ring)
+{
+    corv::geometry::Geometry<> g;
+    g.kind = corv::geometry::POLYGON;
+    g.parts.push_back(Part{std::move(ring), {}});
+    return g;
+}
+
+} // namespace
+
+TOpsExportBase::TOpsExportBase(TOpsExportData* data)
+    : data(data), paths{data->exportType, {}, data->projectName, data->layer.name}
+{
+}
+
+TOpsExportBase::~TOpsExportBase() = default;
+
+void TOpsExportBase::extractZones()
+{
+    tops::helpers::ZoneGeometryExtractor extractor(data->zonesGridImage, data->gridDefinition, zoneCount(), false);
+    extractor.extractAll();
+    zones = extractor.records();
+}
+
+void TOpsExportBase::extractZeroRateZone()
+{
+    tops::helpers::ZoneGeometryExtractor extractor(data->zonesGridImage, data->gridDefinition, 0, false);
+    zeroRateZone = extractor.extractDefault();
+}
+
+void TOpsExportBase::computeRates()
+{
+    const auto& entries = data->layer.rates;
+    const int n = static_cast<int>(entries.size());
+    rates.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    const bool metricAlways = data->exportType >= common::DJI_SHAPEFILE && data->exportType <= common::TALOS_GEOTIFF;
+    for (const PrescriptionRateEntry& entry : entries) {
+        // An entry outside the zone list has no grid value to carry it.
+        if (entry.index < 0 || entry.index >= n)
+            continue;
+        const double value = metricAlways ? utils::metricRatePerHectare(data->layer.unit, entry.rate, 2)
+                                          : utils::ratePerArea(data->layer.unit, entry.rate, 2);
+        rates[static_cast<std::size_t>(entry.index) + 1] = value;
+    }
+}
+
+QString TOpsExportBase::rateUnitName() const { return utils::unitPerAreaCode(data->layer.unit); }
+
+void TOpsExportBase::boundaryGeometry(Geometry& out) const
+{
+    QList<Geometry> items;
+    QList<Geometry> holes;
+    for (const Geometry& item : data->layer.boundaries) {
+        Geometry copy = item;
+        copy.attributes.clear();
+        for (const Part& part : copy.parts)
+            for (const auto& hole : part.holes)
+                holes.append(onePolygon(std::vector<corv::coordinates::LatLng>(hole.rbegin(), hole.rend())));
+        items.append(std::move(copy));
+    }
+    out = Geometry();
+    if (items.isEmpty())
+        return;
+    core::helpers::uniteGeometries(out, items);
+    out = core::helpers::subtractGeometries(out, holes);
+}
+
+QList<TOpsExportBase::Geometry> TOpsExportBase::obstaclesNear(const Part& polygon) const
+{
+    QList<Geometry> result;
+    const QGeoRectangle box = ringBox(polygon.outer);
+    for (const Geometry& item : data->layer.obstacles)
+        for (const Part& part : item.parts)
+            if (boxesMeet(ringBox(part.outer), box))
+                result.append(onePolygon(part.outer));
+    return result;
+}
+
+QList<TOpsExportBase::Geometry> TOpsExportBase::sprayAreas() const
+{
+    Geometry boundary;
+    boundaryGeometry(boundary);
+    QList<Geometry> obstacles;
+    for (const Part& part : boundary.parts)
+        obstacles.append(obstaclesNear(part));
+    if (obstacles.isEmpty())
+        return {boundary};
+    return {core::helpers::subtractGeometries(boundary, obstacles)};
+}
+
+TOpsExportBase::Geometry TOpsExportBase::unitedObstacles() const
+{
+    Geometry obstacles;
+    if (!data->layer.obstacles.isEmpty())
+        core::helpers::uniteGeometries(obstacles, data->layer.obstacles);
+    return obstacles;
+}
+
+void TOpsExportBase::clipZonesTo(const QList<Geometry>& areas)
+{
+    Geometry all;
+    for (const Geometry& area : areas)
+        all.parts.insert(all.parts.end(), area.parts.begin(), area.parts.end());
+    all.kind = all.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
+    for (ZoneGeometryRecord& zone : zones) {
+        if (all.parts.empty() || zone.geometry.parts.empty())
+            zone.geometry = Geometry();
+        else
+            zone.geometry = core::helpers::clipGeometry(zone.geometry, all);
+    }
+}
+
+void TOpsExportBase::clipZonesToSprayArea() { clipZonesTo(sprayAreas()); }
+
+bool TOpsExportBase::perimeterInside(const QGeoPolygon& polygon, const QGeoShape& shape)
+{
+    const QList<QGeoCoordinate> perimeter = polygon.perimeter();
+    return std::all_of(perimeter.begin(), perimeter.end(), [&](const QGeoCoordinate& c) { return shape.contains(c); });
+}
+
+void TOpsExportBase::addWriteFailure(WorkflowTask& task, const QString& name)
+{
+    task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, name));
+}
+
+bool TOpsExportBase::writeFeatures(WorkflowTask& task, const QString& folder, const QString& name,
+                                   const std::vector<Geometry>& features, int naming, const QString& className)
+{
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".shp");
+    // The shared writer leaves empty geometries out; as empty polygons they still make the
+    // polygon layer, so a prescription whose zones all lie outside the field is an empty file.
+    std::vector<Geometry> written = features;
+    for (Geometry& feature : written)
+        if (feature.kind == corv::geometry::NONE && naming != 6)
+            feature.kind = corv::geometry::POLYGON;
+    if (fileService::writeShapefile(path, toFileGroup(written), naming, name) == application::Result::SUCCESS)
+        return true;
+    qCritical().noquote() << className + QStringLiteral(": Failed to write shape file ") + name;
+    addWriteFailure(task, name);
+    return false;
+}
+
+core::geometry::GeometryGroup TOpsExportBase::toFileGroup(const std::vector<Geometry>& features)
+{
+    core::geometry::GeometryGroup group;
+    group.reserve(features.size());
+    for (const Geometry& feature : features) {
+        core::geometry::Geometry out;
+        out.kind = static_cast<core::geometry::GeometryKind>(feature.kind);
+        out.point = feature.point;
+        for (const Part& part : feature.parts)
+            out.parts.push_back({part.outer, part.holes});
+        for (const auto& [name, value] : feature.attributes) {
+            core::geometry::AttributeValue a;
+            a.type = static_cast<core::geometry::AttributeValue::Type>(value.type);
+            a.text = value.text;
+            a.number = value.number;
+            a.integer = value.integer;
+            a.textList = value.list;
+            out.attributes.emplace(name, std::move(a));
+        }
+        group.push_back(std::move(out));
+    }
+    return group;
+}
+
+void TOpsExportBase::report(WorkflowTask& task, float progress)
+{
+    if (auto callback = task.progressCallback())
+        callback(std::min(progress, 1.0f));
+}
+
+} // namespace tops::entities

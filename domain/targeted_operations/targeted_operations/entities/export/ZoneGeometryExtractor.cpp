@@ -1,0 +1,75 @@
+#include "targeted_operations/entities/export/ZoneGeometryExtractor.h"
+
+#include "common/helpers/GeometryHelpers.h"
+#include "kwimage/GridDefinition.h"
+#include "spatial/Vectorize.h"
+
+#include <opencv2/core.hpp>
+
+namespace tops::helpers {
+
+ZoneGeometryExtractor::ZoneGeometryExtractor(std::shared_ptr<QImage> zonesGridImage,
+                                             std::shared_ptr<const corv::image::GridDefinition> gridDefinition,
+                                             int zoneCount, bool addEmptyCellsRecord)
+    : m_zonesGridImage(std::move(zonesGridImage)), m_gridDefinition(std::move(gridDefinition)),
+      m_zoneCount(zoneCount), m_addEmptyCellsRecord(addEmptyCellsRecord)
+{
+}
+
+void ZoneGeometryExtractor::extractAll()
+{
+    m_records.clear();
+    for (int value = 1; value <= m_zoneCount; ++value)
+        m_records.emplace_back(value);
+    if (m_addEmptyCellsRecord)
+        m_records.emplace_back(251);
+    for (auto& record : m_records)
+        extractZone(record);
+}
+
+ZoneGeometryRecord ZoneGeometryExtractor::extractDefault()
+{
+    m_defaultRecord = ZoneGeometryRecord(0);
+    extractZone(m_defaultRecord);
+    return m_defaultRecord;
+}
+
+cv::Mat ZoneGeometryExtractor::calculateBinaryOpenCvMat(int zoneValue) const
+{
+    if (!m_zonesGridImage || m_zonesGridImage->isNull())
+        return {};
+    const QImage& image = *m_zonesGridImage;
+    const int bytesPerPixel = std::max(1, image.depth() / 8);
+    cv::Mat mask(image.height(), image.width(), CV_8UC1);
+    mask.forEach<std::uint8_t>([&](std::uint8_t& element, const int* position) {
+        const std::uint8_t p = image.constScanLine(position[0])[position[1] * bytesPerPixel];
+        element = (zoneValue > 0 && p == zoneValue) || (zoneValue == 0 && p > 250) ? 1 : 0;
+    });
+    return mask;
+}
+
+void ZoneGeometryExtractor::extractZone(ZoneGeometryRecord& record) const
+{
+    const cv::Mat mask = calculateBinaryOpenCvMat(record.zoneValue);
+    if (mask.empty() || !m_gridDefinition)
+        return;
+    auto toGeo = [this](const std::vector<cv::Point>& ring) {
+        std::vector<corv::coordinates::LatLng> out;
+        out.reserve(ring.size());
+        for (const cv::Point& p : ring)
+            out.push_back(m_gridDefinition->pixelToGeoCoordinate(p.x, p.y));
+        return out;
+    };
+    auto& geometry = record.geometry;
+    for (const auto& component : ::helpers::maskToPolygons(mask, 2, 0)) {
+        corv::geometry::GeometryPart<corv::coordinates::LatLng> part;
+        part.outer = toGeo(component.exterior);
+        geometry.parts.push_back(std::move(part));
+        geometry.kind = geometry.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
+        for (const auto& hole : component.holes)
+            geometry.parts.back().holes.push_back(toGeo(hole));
+    }
+    ::helpers::geometry::closeRings(geometry);
+}
+
+} // namespace tops::helpers

@@ -1,0 +1,76 @@
+#include "targeted_operations/helpers/MeasurementTOpsHelper.h"
+
+#include "targeted_operations/helpers/Utils.h"
+
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+
+namespace tops::helpers {
+
+namespace {
+QString perArea(const QString& unitText)
+{
+    return unitText + QStringLiteral("/") + MeasurementSystemHelper::instance()->areaUnitText();
+}
+} // namespace
+
+MeasurementTOpsHelper::MeasurementTOpsHelper(QObject* parent) : QObject(parent) {}
+
+QVariantList MeasurementTOpsHelper::supportedPrescriptionUnits() const
+{
+    return {QVariant::fromValue(PrescriptionUnit::VOLUME), QVariant::fromValue(PrescriptionUnit::WEIGHT),
+            QVariant::fromValue(PrescriptionUnit::PIECES)};
+}
+
+QString MeasurementTOpsHelper::prescriptionUnitFullText(PrescriptionUnit unit) const
+{
+    return utils::prescriptionUnitFullText(unit);
+}
+
+QString MeasurementTOpsHelper::prescriptionUnitPerAreaFullText(PrescriptionUnit unit) const
+{
+    return perArea(utils::prescriptionUnitFullText(unit));
+}
+
+QString MeasurementTOpsHelper::prescriptionUnitTextBehindValue(PrescriptionUnit unit) const
+{
+    return utils::prescriptionUnitTextBehindValue(unit);
+}
+
+QString MeasurementTOpsHelper::prescriptionUnitPerAreaTextBehindValue(PrescriptionUnit unit) const
+{
+    return perArea(utils::prescriptionUnitTextBehindValue(unit));
+}
+
+double MeasurementTOpsHelper::ratePerArea(PrescriptionUnit unit, double ratePerSquareMeter, int precision) const
+{
+    return utils::ratePerArea(unit, ratePerSquareMeter, precision);
+}
+
+double MeasurementTOpsHelper::ratePerArea(PrescriptionUnit unit, double ratePerSquareMeter) const
+{
+    return utils::ratePerArea(unit, ratePerSquareMeter, displayPrecision());
+}
+
+QString MeasurementTOpsHelper::ratePerAreaString(PrescriptionUnit unit, double ratePerSquareMeter,
+                                                 bool removeTrailingZeros, int precision) const
+{
+    return utils::ratePerAreaString(unit, ratePerSquareMeter, removeTrailingZeros, precision);
+}
+
+QString MeasurementTOpsHelper::ratePerAreaString(PrescriptionUnit unit, double ratePerSquareMeter,
+                                                 bool removeTrailingZeros) const
+{
+    return utils::ratePerAreaString(unit, ratePerSquareMeter, removeTrailingZeros, displayPrecision());
+}
+
+QString MeasurementTOpsHelper::ratePerAreaString(PrescriptionUnit unit, double ratePerSquareMeter) const
+{
+    return utils::ratePerAreaString(unit, ratePerSquareMeter, false, displayPrecision());
+}
+
+double MeasurementTOpsHelper::ratePerSquareMeter(PrescriptionUnit unit, double ratePerArea) const
+{
+    return utils::ratePerSquareMeter(unit, ratePerArea);
+}
+
+} // namespace tops::helpers

@@ -1,0 +1,169 @@
+#include "targeted_operations/helpers/ZoneAreaCalculator.h"
+
+#include "targeted_operations/TOpsCommon.h"
+#include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
+
+#include <QMutexLocker>
+#include <QTimerEvent>
+
+#include <array>
+#include <cmath>
+
+namespace tops::helpers {
+
+ZoneAreaCalculator::ZoneAreaCalculator(QObject* parent) : QObject(parent)
+{
+    connect(this, &ZoneAreaCalculator::zoneGridManagerChanged, this, &ZoneAreaCalculator::onManagerChanged);
+    connect(this, &ZoneAreaCalculator::indicesOccurenceChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
+    connect(this, &ZoneAreaCalculator::zoneDataModelChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
+    m_handler = std::make_unique<qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<QImage>, Occurrences>>(
+        [](std::shared_ptr<QImage> image) { return image ? countOccurrences(*image) : Occurrences{}; }, true, 1);
+    connect(m_handler.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
+            &ZoneAreaCalculator::onResult, Qt::QueuedConnection);
+}
+
+ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image, double cellSizeInMeters, QObject* parent)
+    : QObject(parent), m_image(std::move(image)), m_cellSizeInMeters(cellSizeInMeters)
+{
+    if (m_image)
+        setIndicesOccurence(countOccurrences(*m_image));
+}
+
+ZoneAreaCalculator::~ZoneAreaCalculator()
+{
+    // The handler goes first: a running count finishes before the members it could reach go.
+    m_handler.reset();
+}
+
+ZoneAreaCalculator::Occurrences ZoneAreaCalculator::countOccurrences(const QImage& image)
+{
+    std::array<std::int64_t, 256> histogram{};
+    if (image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Indexed8) {
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* line = image.constScanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                ++histogram[line[x]];
+        }
+    }
+    Occurrences result;
+    for (int value = 0; value < 256; ++value) {
+        if (value == common::INVALID_AREA || value == common::OBSTACLE || histogram[value] == 0)
+            continue;
+        result.insert(value, static_cast<int>(histogram[value]));
+    }
+    return result;
+}
+
+void ZoneAreaCalculator::setZoneGridManager(services::ZonesGridImageManager* manager)
+{
+    if (m_manager == manager)
+        return;
+    m_manager = manager;
+    emit zoneGridManagerChanged();
+}
+
+void ZoneAreaCalculator::setZoneDataModel(entities::ZoneDataModel* model)
+{
+    if (m_zoneDataModel == model)
+        return;
+    m_zoneDataModel = model;
+    emit zoneDataModelChanged();
+}
+
+void ZoneAreaCalculator::onManagerChanged()
+{
+    if (!m_manager)
+        return;
+    connect(m_manager, &services::ZonesGridImageManager::zoneImageChanged, this, &ZoneAreaCalculator::onZoneImageChanged);
+    connect(m_manager, &services::ZonesGridImageManager::gridDefinitionChanged, this, &ZoneAreaCalculator::updateCellSize);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_image = m_manager->zoneGridImage();
+    }
+    updateCellSize();
+    countIndicesOccurrence();
+}
+
+void ZoneAreaCalculator::onZoneImageChanged()
+{
+    if (m_zoneDataModel)
+        m_zoneDataModel->setAreaReady(false);
+    if (m_timerId != 0) {
+        killTimer(m_timerId);
+        m_timerId = 0;
+    }
+    if (!m_manager)
+        return;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_image = m_manager->zoneGridImage();
+    }
+    m_timerId = startTimer(m_coalescingMs, Qt::CoarseTimer);
+}
+
+void ZoneAreaCalculator::updateCellSize()
+{
+    const auto grid = m_manager ? m_manager->gridDefinition() : nullptr;
+    if (!grid)
+        return;
+    const double size = grid->cellSize();
+    if (std::isnan(size) || std::isnan(m_cellSizeInMeters) || size != m_cellSizeInMeters) {
+        m_cellSizeInMeters = size;
+        emit cellSizeInMetersChanged();
+    }
+}
+
+void ZoneAreaCalculator::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_timerId)
+        return;
+    killTimer(m_timerId);
+    m_timerId = 0;
+    countIndicesOccurrence();
+}
+
+void ZoneAreaCalculator::countIndicesOccurrence()
+{
+    std::shared_ptr<QImage> image;
+    {
+        QMutexLocker locker(&m_mutex);
+        image = m_image;
+    }
+    if (!image)
+        return;
+    if (m_handler)
+        m_handler->push(image);
+    else
+        setIndicesOccurence(countOccurrences(*image));
+}
+
+void ZoneAreaCalculator::onResult()
+{
+    if (!m_handler || m_handler->isStopRequested())
+        return;
+    setIndicesOccurence(m_handler->result());
+    if (m_zoneDataModel)
+        m_zoneDataModel->setAreaReady(true);
+}
+
+void ZoneAreaCalculator::setIndicesOccurence(const Occurrences& occurrences)
+{
+    if (occurrences == m_occurrences)
+        return;
+    m_occurrences = occurrences;
+    emit indicesOccurenceChanged();
+}
+
+void ZoneAreaCalculator::updateZoneDataModelAreas()
+{
+    m_areas.clear();
+    const double cellArea = m_cellSizeInMeters * m_cellSizeInMeters;
+    for (int row = 0; row < entities::ZoneDataModel::maximalNumberOfZones; ++row)
+        m_areas.push_back(m_occurrences.value(row + 1, 0) * cellArea);
+    m_areas.push_back(m_occurrences.value(common::INNER_BOUNDARY, 0) * cellArea);
+    if (m_zoneDataModel)
+        m_zoneDataModel->setAreas(m_areas);
+}
+
+} // namespace tops::helpers

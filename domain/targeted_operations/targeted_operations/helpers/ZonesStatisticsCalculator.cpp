@@ -1,0 +1,260 @@
+#include "targeted_operations/helpers/ZonesStatisticsCalculator.h"
+
+#include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
+
+#include "kwimage/ColorMapData.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/GridDefinition.h"
+
+#include <QDebug>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+constexpr auto serviceLog = "StatisticsService:";
+constexpr auto calculatorLog = "ZonesStatisticsCalculator:";
+} // namespace
+
+StatisticsService::StatisticsService()
+{
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, [this] {
+        adoptFinishedRun();
+        emit statisticsReady();
+    });
+}
+
+void StatisticsService::adoptFinishedRun()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_runOutcome == Outcome::None)
+        return; // adopted already
+    m_outcome = m_runOutcome;
+    if (m_outcome == Outcome::Completed)
+        m_result = std::move(m_runResult);
+    m_runResult.clear();
+    m_runOutcome = Outcome::None;
+    m_canceled = false;
+}
+
+StatisticsService::~StatisticsService()
+{
+    if (isRunning()) {
+        m_canceled = true;
+        m_watcher.waitForFinished();
+    }
+}
+
+void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<const corv::image::GridDefinition> grid,
+                                      std::shared_ptr<const QImage> zoneImage, float minValue, float maxValue,
+                                      std::function<void(float)> progress)
+{
+    m_canceled = false;
+    m_watcher.setFuture(QtConcurrent::run([this, path, grid, zoneImage, minValue, maxValue, progress] {
+        try {
+            auto sums = tops::helpers::computeZoneStatistics(path, *grid, *zoneImage, minValue, maxValue,
+                                                             [this, progress](float fraction) {
+                                                                 if (progress)
+                                                                     progress(fraction);
+                                                                 return !m_canceled.load();
+                                                             });
+            std::lock_guard lock(m_mutex);
+            m_runResult = std::move(sums);
+            m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Completed;
+        } catch (const std::exception& error) {
+            std::lock_guard lock(m_mutex);
+            m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Failed;
+            if (!m_canceled)
+                qWarning().noquote() << serviceLog << "Calculation failed. Message was '" << error.what() << "'";
+        }
+    }));
+}
+
+bool StatisticsService::cancel()
+{
+    if (!isRunning())
+        return false;
+    return m_canceled.exchange(true);
+}
+
+std::map<int, double> StatisticsService::meanIndicesByZone() const
+{
+    std::lock_guard lock(m_mutex);
+    return tops::helpers::meanIndicesByZone(m_result);
+}
+
+namespace tops::helpers {
+
+ZonesStatisticsCalculator::ZonesStatisticsCalculator(services::ZonesGridImageManager* manager, OperationLayer* layer,
+                                                     QObject* parent)
+    : QObject(parent), m_service(new StatisticsService), m_manager(manager), m_layer(layer)
+{
+    m_timer.setInterval(defaultSettlingMs);
+    m_timer.setSingleShot(true);
+    connect(m_service, &StatisticsService::statisticsReady, this, &ZonesStatisticsCalculator::onReady);
+    connect(this, &ZonesStatisticsCalculator::activeChanged, this, [this] {
+        if (!m_active)
+            m_service->cancel();
+        else if (m_needsUpdate)
+            asyncUpdate();
+    });
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_active)
+            asyncUpdate();
+    });
+    if (m_layer)
+        connect(m_layer, &AbstractLayer::layerIsGoingToBeRemoved, this, [this] { m_service->cancel(); });
+    if (m_manager) {
+        connect(m_manager, &services::ZonesGridImageManager::zoneImageChanged, this,
+                &ZonesStatisticsCalculator::onZoneImageChanged);
+        connect(m_manager, &services::ZonesGridImageManager::gridDefinitionChanged, this,
+                [this] { m_grid = m_manager->gridDefinition(); });
+        m_zoneImage = m_manager->zoneGridImage();
+        m_grid = m_manager->gridDefinition();
+    }
+}
+
+ZonesStatisticsCalculator::ZonesStatisticsCalculator(std::shared_ptr<QImage> zoneImage,
+                                                     std::shared_ptr<const corv::image::GridDefinition> grid,
+                                                     OperationLayer* layer, QObject* parent)
+    : QObject(parent), m_service(new StatisticsService), m_layer(layer), m_zoneImage(std::move(zoneImage)),
+      m_grid(std::move(grid))
+{
+    m_timer.setSingleShot(true);
+}
+
+ZonesStatisticsCalculator::~ZonesStatisticsCalculator()
+{
+    delete m_service;
+}
+
+void ZonesStatisticsCalculator::setActive(bool value)
+{
+    if (m_active == value)
+        return;
+    m_active = value;
+    emit activeChanged();
+}
+
+bool ZonesStatisticsCalculator::hasStatistics() const
+{
+    if (!m_layer)
+        return false;
+    const auto type = m_layer->imageLayerType();
+    return type == application::ImageLayerType::INDEX || type == application::ImageLayerType::DSM;
+}
+
+void ZonesStatisticsCalculator::onZoneImageChanged()
+{
+    // Queued from the manager's thread: the image taken here is the newest published one.
+    if (auto image = m_manager ? m_manager->zoneGridImage() : nullptr)
+        m_zoneImage = std::move(image);
+    if (!m_active) {
+        m_needsUpdate = true;
+        return;
+    }
+    if (m_layer && m_layer->zoneDataModel() && hasStatistics()) {
+        m_layer->zoneDataModel()->setStatisticsReady(false);
+        m_layer->zoneDataModel()->clearMeanIndices();
+    }
+    m_timer.start();
+}
+
+std::pair<float, float> ZonesStatisticsCalculator::valueRange() const
+{
+    if (!m_layer || !m_layer->colorMapData())
+        return {-1.0F, 1.0F};
+    return {static_cast<float>(m_layer->colorMapData()->userSetMinValue()),
+            static_cast<float>(m_layer->colorMapData()->userSetMaxValue())};
+}
+
+void ZonesStatisticsCalculator::asyncUpdate()
+{
+    if (!m_layer || !m_zoneImage || !m_grid || !m_service)
+        return;
+    if (!hasStatistics()) {
+        if (m_layer->zoneDataModel())
+            m_layer->zoneDataModel()->clearMeanIndices();
+        return;
+    }
+    if (m_service->isRunning()) {
+        m_restartPending = true;
+        m_service->cancel();
+        return;
+    }
+    startRun();
+}
+
+void ZonesStatisticsCalculator::startRun()
+{
+    const auto image = m_layer ? m_layer->geoTiffImage() : nullptr;
+    if (!m_layer || !m_layer->zoneDataModel() || !image || !m_zoneImage || !m_grid)
+        return;
+    m_layer->zoneDataModel()->setStatisticsReady(false);
+    m_layer->zoneDataModel()->clearMeanIndices();
+    const auto [minValue, maxValue] = valueRange();
+    m_service->runStatistics(image->sourcePath().toStdString(), m_grid, m_zoneImage, minValue, maxValue, {});
+}
+
+void ZonesStatisticsCalculator::onReady()
+{
+    if (m_restartPending.exchange(false)) {
+        startRun();
+        return;
+    }
+    switch (m_service->lastOutcome()) {
+    case StatisticsService::Outcome::Cancelled:
+        // A stale or stopped run says nothing about the zones: keep the list and run again later.
+        m_needsUpdate = true;
+        return;
+    case StatisticsService::Outcome::Failed:
+        qWarning().noquote() << calculatorLog << "zone statistics could not be computed";
+        if (m_layer && m_layer->zoneDataModel()) {
+            m_layer->zoneDataModel()->clearMeanIndices();
+            m_layer->zoneDataModel()->setStatisticsReady(true);
+        }
+        m_needsUpdate = false;
+        return;
+    default:
+        applyMeans();
+        m_needsUpdate = false;
+    }
+}
+
+void ZonesStatisticsCalculator::applyMeans()
+{
+    if (!m_layer || !m_layer->zoneDataModel())
+        return;
+    m_layer->zoneDataModel()->setMeanIndices(meanIndicesByRow(m_service->meanIndicesByZone()));
+    m_layer->zoneDataModel()->setStatisticsReady(true);
+}
+
+void ZonesStatisticsCalculator::calculateSynchronously(const std::function<void(float)>& progress)
+{
+    if (!m_layer || !m_zoneImage || !m_grid || !m_service)
+        return;
+    if (!hasStatistics()) {
+        if (m_layer->zoneDataModel())
+            m_layer->zoneDataModel()->clearMeanIndices();
+        return;
+    }
+    const auto image = m_layer->geoTiffImage();
+    if (image && m_layer->colorMapData()) {
+        if (m_service->isRunning())
+            m_service->waitForFinished();
+        const auto [minValue, maxValue] = valueRange();
+        m_service->runStatistics(image->sourcePath().toStdString(), m_grid, m_zoneImage, minValue, maxValue, progress);
+        m_service->waitForFinished();
+        m_service->adoptFinishedRun();
+    }
+    if (!m_layer->zoneDataModel())
+        return;
+    if (m_service->lastOutcome() == StatisticsService::Outcome::Completed)
+        m_layer->zoneDataModel()->setMeanIndices(meanIndicesByRow(m_service->meanIndicesByZone()));
+    else
+        m_layer->zoneDataModel()->clearMeanIndices();
+    m_layer->zoneDataModel()->updateTotalMeanIndex();
+}
+
+} // namespace tops::helpers

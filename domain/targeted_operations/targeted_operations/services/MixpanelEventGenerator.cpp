@@ -1,0 +1,238 @@
+#include "targeted_operations/services/MixpanelEventGenerator.h"
+
+#include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/services/TOperationBackend.h"
+#include "targeted_operations/services/TOperationToolbarService.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
+
+#include "geometryio/GeometryExtFunctions.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+
+#include <cmath>
+#include <limits>
+
+namespace tops::services {
+
+namespace {
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+template <typename Enum>
+QString keyOf(Enum value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)));
+}
+
+} // namespace
+
+MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend) : m_backend(backend)
+{
+    findLayer();
+    if (auto* toolbar = backend ? backend->toolbarService() : nullptr) {
+        const auto mark = [this](bool Usage::*flag) { return [this, flag] { usage().*flag = true; }; };
+        connect(toolbar, &TOperationToolbarService::brushToolUsed, this, mark(&Usage::brush));
+        connect(toolbar, &TOperationToolbarService::brushEmptyToolUsed, this, mark(&Usage::brushEmpty));
+        connect(toolbar, &TOperationToolbarService::fillToolUsed, this, mark(&Usage::fill));
+        connect(toolbar, &TOperationToolbarService::fillEmptyToolUsed, this, mark(&Usage::fillEmpty));
+        connect(toolbar, &TOperationToolbarService::emptyFillWithUsed, this, mark(&Usage::emptyFillWith));
+        connect(toolbar, &TOperationToolbarService::undoToolUsed, this, mark(&Usage::undo));
+        connect(toolbar, &TOperationToolbarService::clearAllToolUsed, this, mark(&Usage::clearAll));
+        connect(toolbar, &TOperationToolbarService::colorsetChanged, this,
+                [this, toolbar] { usage().colorMode = toolbar->colorset(); });
+    }
+    if (const auto project = ProjectService::instance()->currentProject(); project && project->annotationBackend())
+        connect(project->annotationBackend(), &AnnotationBackend::annotationAboutToBeSaved, this,
+                &MixpanelEventGenerator::onAnnotationAboutToBeSaved);
+}
+
+MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend, const ExportSummary& summary)
+    : m_backend(backend)
+{
+    findLayer();
+    if (!m_layer)
+        return;
+    const QString name = m_layer->displayName();
+    MixpanelEventsHelper::startEvent(
+        MixpanelEventType::ITEMS_EXPORTED,
+        {{MixpanelProperty::LAYER_NAME, name},
+         {MixpanelProperty::LAYER_ID, layerIdText()},
+         {MixpanelProperty::EXPORT_TYPE, QStringLiteral("OPERATIONS")},
+         {MixpanelProperty::EXPORT_FORMAT, keyOf(summary.target) + QStringLiteral(", ") + keyOf(summary.format)},
+         {MixpanelProperty::EXPORT_RESULT, keyOf(summary.result)}});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
+
+    const double stored = m_layer->record().targetedOperationsSettings().gridSettings().cellSize();
+    const double current = cellSize();
+    const bool cellSizeChanged = std::isnan(stored) || std::isnan(current) ||
+                                 std::abs(stored - current) > std::numeric_limits<double>::min();
+    MixpanelEventsHelper::startEvent(
+        MixpanelEventType::TOPS_LAYER_EXPORTED,
+        {{MixpanelProperty::LAYER_NAME, name},
+         {MixpanelProperty::LAYER_ID, layerIdText()},
+         {MixpanelProperty::EXPORT_TYPE, keyOf(summary.target)},
+         {MixpanelProperty::EXPORT_FORMAT, keyOf(summary.format)},
+         {MixpanelProperty::ZERO_RATE_USED, summary.zeroRateUsed},
+         {MixpanelProperty::CELL_SIZE_CHANGED, cellSizeChanged},
+         {MixpanelProperty::CELL_SIZE, current},
+         {MixpanelProperty::BASE_LAYER_TYPE, baseLayerType()},
+         {MixpanelProperty::BASE_LAYER_GSD, m_layer->hasImage() ? baseLayerPixelSize() : 0.0},
+         {MixpanelProperty::PRESCRIPTION_UNIT, keyOf(summary.unit)},
+         {MixpanelProperty::PRESCRIPTION_ZONES, summary.zones},
+         {MixpanelProperty::PRESCRIPTION_AREA, summary.area / 10000.0},
+         {MixpanelProperty::GRID_COLORS, keyOf(summary.gridColors)},
+         {MixpanelProperty::BOUNDARY_AREA, boundaryAreaHectares()},
+         {MixpanelProperty::OBSTACLES, obstaclesPresent()},
+         {MixpanelProperty::TOTAL_AMOUNT, reportedTotalAmount(summary.unit, summary.totalAmount)},
+         {MixpanelProperty::AVERAGE_RATE, reportedAverageRate(summary.unit, summary.meanRate)}});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::TOPS_LAYER_EXPORTED);
+}
+
+MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend, const CreationSummary& summary)
+    : m_backend(backend)
+{
+    findLayer();
+    if (!m_layer)
+        return;
+    const auto unit = m_layer->zoneDataModel() ? m_layer->zoneDataModel()->prescriptionUnit()
+                                               : tops::common::PrescriptionUnit::VOLUME;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::TOPS_LAYER_CREATED,
+                                     {{MixpanelProperty::BASE_LAYER_TYPE, baseLayerType()},
+                                      {MixpanelProperty::BOUNDARY_AREA, boundaryAreaHectares()},
+                                      {MixpanelProperty::BASE_LAYER_GSD, baseLayerPixelSize()},
+                                      {MixpanelProperty::OBSTACLES_SELECTED, obstaclesPresent()},
+                                      {MixpanelProperty::LAYER_OPERATE_OPTION, keyOf(summary.fillingType)},
+                                      {MixpanelProperty::PRESCRIPTION_UNIT, keyOf(unit)},
+                                      {MixpanelProperty::NUMBER_OF_SELECTED_ANNOTATIONS, summary.checkedAnnotations},
+                                      {MixpanelProperty::GRID_CREATION_TIME, summary.gridSetupSeconds},
+                                      {MixpanelProperty::CELL_SIZE, cellSize()},
+                                      {MixpanelProperty::LAYER_NAME, m_layer->displayName()}});
+    if (summary.fillingType == tops::common::OperationFillingType::ZONATION) {
+        MixpanelEventsHelper::updateEventProperties(
+            MixpanelEventType::TOPS_LAYER_CREATED,
+            {{MixpanelProperty::NUMBER_OF_ZONES, summary.numberOfZones},
+             {MixpanelProperty::ZONE_CREATION, summary.zoneCreation},
+             {MixpanelProperty::VISIBLE_PIXELS_SETTINGS, summary.visiblePixels},
+             {MixpanelProperty::INDEX_VALUE_OF_CELL, summary.indexValueOfCell},
+             {MixpanelProperty::ZONE_DETAIL, summary.zoneDetail}});
+    }
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::TOPS_LAYER_CREATED);
+}
+
+MixpanelEventGenerator::~MixpanelEventGenerator()
+{
+    if (m_usage && !m_layerId.isNull()) {
+        const Usage& u = *m_usage;
+        MixpanelEventsHelper::startEvent(MixpanelEventType::TOPS_LAYER_EDITED,
+                                         {{MixpanelProperty::LAYER_ID, layerIdText()},
+                                          {MixpanelProperty::TOPS_BRUSH_USED, u.brush},
+                                          {MixpanelProperty::TOPS_BRUSH_EMPTY_USED, u.brushEmpty},
+                                          {MixpanelProperty::TOPS_FILL_USED, u.fill},
+                                          {MixpanelProperty::TOPS_FILL_EMPTY_USED, u.fillEmpty},
+                                          {MixpanelProperty::TOPS_EMPTY_FILL_WITH_USED, u.emptyFillWith},
+                                          {MixpanelProperty::TOPS_UNDO_USED, u.undo},
+                                          {MixpanelProperty::TOPS_CLEAR_ALL_USED, u.clearAll},
+                                          {MixpanelProperty::TOPS_SELECTED_COLOR_MODE, QVariant::fromValue(u.colorMode)},
+                                          {MixpanelProperty::TOPS_BOUNDARIES_MODIFIED, u.boundariesModified},
+                                          {MixpanelProperty::TOPS_OBSTACLES_MODIFIED, u.obstaclesModified}});
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::TOPS_LAYER_EDITED);
+    }
+}
+
+void MixpanelEventGenerator::findLayer()
+{
+    const auto project = ProjectService::instance()->currentProject();
+    AbstractLayer* selected = project ? project->selectedLayer() : nullptr;
+    if (selected && selected->layerType() == application::LayerType::TARGETED_OPERATION) {
+        m_layer = qobject_cast<OperationLayer*>(selected);
+        m_layerId = m_layer ? m_layer->id() : QUuid();
+        if (m_layer)
+            return;
+    }
+    qCritical().noquote() << "MixpanelEventGenerator: Could not find a selected layer or selected layer type is not "
+                             "targeted operation layer.";
+}
+
+MixpanelEventGenerator::Usage& MixpanelEventGenerator::usage()
+{
+    if (!m_usage)
+        m_usage = std::make_unique<Usage>();
+    return *m_usage;
+}
+
+void MixpanelEventGenerator::onAnnotationAboutToBeSaved()
+{
+    const auto project = ProjectService::instance()->currentProject();
+    AnnotationBackend* annotations = project ? project->annotationBackend() : nullptr;
+    if (!annotations || !annotations->editingAnnotation() || !annotations->editableAnnotation())
+        return;
+    const GeometryItem* geometry = annotations->editableAnnotation()->geometry();
+    if (!geometry)
+        return;
+    if (geometry->visualType() == geometry::VisualGeometryType::BOUNDARY_TOPS)
+        usage().boundariesModified = true;
+    else if (geometry->visualType() == geometry::VisualGeometryType::OBSTACLE_TOPS)
+        usage().obstaclesModified = true;
+}
+
+double MixpanelEventGenerator::cellSize() const
+{
+    const auto grid = m_backend ? m_backend->gridDefinition() : nullptr;
+    return grid ? grid->cellSize() : 0.0;
+}
+
+double MixpanelEventGenerator::boundaryAreaHectares() const
+{
+    if (!m_layer)
+        return 0.0;
+    corv::geometry::GeometryGroup<> group;
+    for (GeometryItem* item : m_layer->topsBoundaries())
+        group.push_back(item->toGeometry(false, true));
+    return corv::geometryio::totalUnionArea(group) / 10000.0;
+}
+
+bool MixpanelEventGenerator::obstaclesPresent() const
+{
+    return m_layer && !m_layer->topsObstacles().isEmpty();
+}
+
+QString MixpanelEventGenerator::baseLayerType() const
+{
+    return m_layer ? keyOf(m_layer->imageLayerType()) : QString();
+}
+
+double MixpanelEventGenerator::baseLayerPixelSize() const
+{
+    const auto project = ProjectService::instance()->currentProject();
+    return project && m_layer ? project->gatherImageInformationForLayer(m_layer->id()).gsd : 0.0;
+}
+
+QString MixpanelEventGenerator::layerIdText() const
+{
+    return m_layerId.isNull() ? QString() : m_layerId.toString(QUuid::WithoutBraces);
+}
+
+double MixpanelEventGenerator::reportedAverageRate(tops::common::PrescriptionUnit unit, double meanRate)
+{
+    double r = meanRate * 10000.0;
+    if (unit == tops::common::PrescriptionUnit::VOLUME)
+        r *= 1000.0;
+    return std::round(r * 100.0) / 100.0;
+}
+
+double MixpanelEventGenerator::reportedTotalAmount(tops::common::PrescriptionUnit unit, double totalAmount)
+{
+    return unit == tops::common::PrescriptionUnit::VOLUME ? totalAmount * 1000.0 : totalAmount;
+}
+
+} // namespace tops::services

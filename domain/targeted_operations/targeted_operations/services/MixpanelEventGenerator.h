@@ -1,0 +1,91 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "targeted_operations/TOpsCommon.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+
+class OperationLayer;
+
+namespace tops::services {
+
+class TOperationBackend;
+
+// What the creation of an operation layer reports.
+struct CreationSummary {
+    tops::common::OperationFillingType fillingType = tops::common::OperationFillingType::MANUAL;
+    int checkedAnnotations = 0;
+    double gridSetupSeconds = 0.0;
+    // The zonation's parameters; read for the zonation filling only.
+    unsigned numberOfZones = 0;
+    QString zoneCreation;    // "LINEAR", "QUANTILE" or "MANUAL"
+    unsigned visiblePixels = 0;
+    QString indexValueOfCell; // "MEAN", "MIN" or "MAX"
+    unsigned zoneDetail = 0;
+};
+
+// What an export of a prescription reports.
+struct ExportSummary {
+    tops::common::ExportTarget target = tops::common::ExportTarget::GENERIC;
+    tops::common::ExportFormat format = tops::common::ExportFormat::SHAPEFILE;
+    bool zeroRateUsed = false;
+    tops::common::PrescriptionUnit unit = tops::common::PrescriptionUnit::VOLUME;
+    int zones = 0;
+    double area = 0.0;        // square metres
+    double totalAmount = 0.0; // base quantity
+    double meanRate = 0.0;    // per square metre
+    application::ColorMode gridColors = application::ColorMode::INVALID;
+    application::Result result = application::Result::SUCCESS;
+};
+
+// Usage events of targeted operations for one operation layer: the editing generator records
+// which tools were used and reports that when it goes; the creation and export generators report
+// at once. Without a selected operation layer nothing is reported.
+class MixpanelEventGenerator : public QObject {
+    Q_OBJECT
+public:
+    explicit MixpanelEventGenerator(TOperationBackend* backend);
+    MixpanelEventGenerator(TOperationBackend* backend, const ExportSummary& summary);
+    MixpanelEventGenerator(TOperationBackend* backend, const CreationSummary& summary);
+    ~MixpanelEventGenerator() override;
+
+    // The averaged rate as reported: per hectare (litres for volumes), two decimals.
+    static double reportedAverageRate(tops::common::PrescriptionUnit unit, double meanRatePerSquareMeter);
+    static double reportedTotalAmount(tops::common::PrescriptionUnit unit, double totalAmount);
+
+private:
+    struct Usage {
+        bool brush = false;
+        bool brushEmpty = false;
+        bool fill = false;
+        bool fillEmpty = false;
+        bool emptyFillWith = false;
+        bool undo = false;
+        bool clearAll = false;
+        bool boundariesModified = false;
+        bool obstaclesModified = false;
+        application::ColorMode colorMode = application::ColorMode::INVALID;
+    };
+
+    void findLayer();
+    Usage& usage();
+    void onAnnotationAboutToBeSaved();
+    double cellSize() const;
+    double boundaryAreaHectares() const;
+    bool obstaclesPresent() const;
+    QString baseLayerType() const;
+    double baseLayerPixelSize() const;
+    QString layerIdText() const;
+
+    QPointer<TOperationBackend> m_backend;
+    QPointer<OperationLayer> m_layer;
+    QUuid m_layerId;
+    std::unique_ptr<Usage> m_usage;
+};
+
+} // namespace tops::services

@@ -1,0 +1,165 @@
+#include "targeted_operations/services/TOperationService.h"
+
+#include "targeted_operations/services/TOperationBackend.h"
+
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AbstractLayer.h"
+
+#include <QMutex>
+
+namespace tops::services {
+
+namespace {
+QMutex factoryMutex;
+TOperationService::CreationBackendFactory& creationFactory()
+{
+    static TOperationService::CreationBackendFactory factory;
+    return factory;
+}
+
+void dispose(TOperationBackend* backend)
+{
+    if (!backend)
+        return;
+    backend->disconnect();
+    backend->deleteLater();
+}
+} // namespace
+
+void TOperationService::setCreationBackendFactory(CreationBackendFactory factory)
+{
+    QMutexLocker locker(&factoryMutex);
+    creationFactory() = std::move(factory);
+}
+
+TOperationService::TOperationService(corv::image::ShaderTextureImageProvider& provider, std::shared_ptr<Project> project)
+    : m_provider(provider), m_project(project)
+{
+    if (project) {
+        connect(project.get(), &Project::projectStateChanged, this, &TOperationService::onProjectStateChanged);
+        connect(project.get(), &Project::selectedLayerChanged, this, &TOperationService::onSelectedLayerChanged);
+        connect(project.get(), &Project::rightMapSelectedLayerChanged, this,
+                &TOperationService::onRightMapSelectedLayerChanged);
+    }
+    connect(this, &TOperationService::backendChanged, this, &TOperationService::handBackendToCreation);
+}
+
+TOperationService::~TOperationService()
+{
+    delete m_createOperationBackend;
+}
+
+TOperationBackend* TOperationService::backend() const
+{
+    return m_backend.data();
+}
+
+TOperationBackend* TOperationService::comparisonModeBackend() const
+{
+    return m_comparisonModeBackend.data();
+}
+
+void TOperationService::setComparisonModeBackend(TOperationBackend* value)
+{
+    if (m_comparisonModeBackend == value)
+        return;
+    m_comparisonModeBackend = value;
+    emit comparisonModeBackendChanged();
+}
+
+void TOperationService::handBackendToCreation()
+{
+    if (m_createOperationBackend &&
+        m_createOperationBackend->metaObject()->indexOfMethod("setOperationBackend(tops::services::TOperationBackend*)") >= 0)
+        QMetaObject::invokeMethod(m_createOperationBackend, "setOperationBackend",
+                                  Q_ARG(tops::services::TOperationBackend*, m_backend.data()));
+}
+
+void TOperationService::onProjectStateChanged(application::ProjectState, application::ProjectState newState)
+{
+    QObject* previous = m_createOperationBackend;
+    m_createOperationBackend = nullptr;
+    if (newState == application::ProjectState::TARGETED_OPERATION) {
+        CreationBackendFactory factory;
+        {
+            QMutexLocker locker(&factoryMutex);
+            factory = creationFactory();
+        }
+        if (factory)
+            m_createOperationBackend = factory(m_project.lock());
+    }
+    delete previous;
+    handBackendToCreation();
+    emit createOperationBackendChanged();
+}
+
+TOperationBackend* TOperationService::makeBackend(AbstractLayer* layer)
+{
+    auto* backend = new TOperationBackend(m_project, layer, m_provider, this);
+    backend->initialize();
+    return backend;
+}
+
+void TOperationService::dropBackend()
+{
+    if (!m_backend)
+        return;
+    TOperationBackend* old = m_backend;
+    m_backend = nullptr;
+    // The right map showed the same layer through this back end: it must not keep a deleted object.
+    if (m_comparisonModeBackend == old) {
+        m_comparisonModeBackend = nullptr;
+        emit comparisonModeBackendChanged();
+    }
+    dispose(old);
+    emit backendChanged();
+}
+
+void TOperationService::onSelectedLayerChanged(AbstractLayer* layer)
+{
+    if (!layer || layer->layerType() != application::LayerType::TARGETED_OPERATION) {
+        dropBackend();
+        return;
+    }
+    connect(layer, &AbstractLayer::layerIsGoingToBeRemoved, this, &TOperationService::dropBackend,
+            Qt::UniqueConnection);
+    dropBackend();
+    const auto project = m_project.lock();
+    auto* created = makeBackend(project ? project->selectedLayer() : layer);
+    if (created != m_backend) {
+        m_backend = created;
+        emit backendChanged();
+    }
+}
+
+void TOperationService::replaceComparisonModeBackend(TOperationBackend* value)
+{
+    if (value == m_comparisonModeBackend)
+        return;
+    if (m_comparisonModeBackend && m_comparisonModeBackend != m_backend)
+        dispose(m_comparisonModeBackend);
+    m_comparisonModeBackend = value;
+    emit comparisonModeBackendChanged();
+}
+
+void TOperationService::onRightMapSelectedLayerChanged(AbstractLayer* layer)
+{
+    if (!layer || layer->layerType() != application::LayerType::TARGETED_OPERATION) {
+        if (m_comparisonModeBackend) {
+            if (m_comparisonModeBackend != m_backend)
+                dispose(m_comparisonModeBackend);
+            m_comparisonModeBackend = nullptr;
+            emit comparisonModeBackendChanged();
+        }
+        return;
+    }
+    const auto project = m_project.lock();
+    AbstractLayer* left = project ? project->selectedLayer() : nullptr;
+    if (!left || layer->id() == left->id()) {
+        replaceComparisonModeBackend(m_backend);
+        return;
+    }
+    replaceComparisonModeBackend(makeBackend(project->rightMapSelectedLayer()));
+}
+
+} // namespace tops::services

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "targeted_operations/entities/export/TOpsExportBase.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tops::services {
+
+// Runs one prescription export of an operation layer: the writers of the export type write into
+// a private temporary folder on the thread pool, and the finished folder is copied into the
+// user's destination only when every writer succeeded.
+class TOpsExportService : public QObject {
+    Q_OBJECT
+public:
+    // The input is complete, copied from the layer on the GUI thread.
+    explicit TOpsExportService(std::unique_ptr<entities::TOpsExportData> data, QObject* parent = nullptr);
+    ~TOpsExportService() override;
+
+    // Starts the export and returns at once; exportFinished follows once per call. A second call
+    // is allowed only after the first has finished.
+    void exportOperation();
+    // Questions asked before an export; each asks a writer made for the call and writes nothing.
+    bool checkDjiExportOption() const;
+    bool checkAmazonePointLimit() const;
+    bool checkXagAreaEmpty() const;
+    void calculateXagZones(std::vector<ZoneGeometryRecord>& zones) const;
+    // Whether the service has the writers of the export type.
+    static bool supportsExportType(int exportType);
+
+    const entities::TOpsExportData& exportData() const { return *data; }
+    QString temporaryFolderPath() const { return temporaryFolder.isValid() ? temporaryFolder.path() : QString(); }
+    Workflow* currentWorkflow() const { return workflow.get(); }
+
+signals:
+    void exportFinished(const WorkflowReport& report);
+
+private:
+    void prepareWriters();
+    bool copyResultToDestination(WorkflowTask& task);
+    void finishAtOnce(const QString& message);
+
+    std::unique_ptr<entities::TOpsExportData> data;
+    QHash<int, QList<std::shared_ptr<entities::TOpsExportBase>>> writers;
+    QHash<int, QList<float>> weights;
+    QTemporaryDir temporaryFolder;
+    std::unique_ptr<Workflow> workflow;
+};
+
+} // namespace tops::services

@@ -1,0 +1,490 @@
+#include "targeted_operations/services/ZonesGridImageManager.h"
+
+#include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/helpers/ZoneGridOperations.h"
+#include "targeted_operations/services/ZoneGridFile.h"
+#include "targeted_operations/services/ZonesGridImageHistory.h"
+
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/services/AnnotationBackend.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace tops::services {
+
+namespace {
+
+constexpr auto logPrefix = "ZonesGridImageManager:";
+
+QPointF toCell(const QGeoCoordinate& coordinate, const corv::image::GridDefinition& grid)
+{
+    const auto [x, y] = grid.geoCoordinateToPixel({coordinate.latitude(), coordinate.longitude()});
+    return {x, y};
+}
+
+std::vector<QPointF> toCells(const QList<QGeoCoordinate>& path, const corv::image::GridDefinition& grid)
+{
+    std::vector<QPointF> cells;
+    cells.reserve(static_cast<std::size_t>(path.size()));
+    for (const auto& coordinate : path)
+        cells.push_back(toCell(coordinate, grid));
+    return cells;
+}
+
+void appendPolygons(std::vector<helpers::GridPolygon>& target, const GeometryItem* item,
+                    const corv::image::GridDefinition& grid)
+{
+    if (!item)
+        return;
+    for (const auto& polygon : item->geoPolygons())
+        target.push_back(toGridPolygon(polygon, grid));
+}
+
+} // namespace
+
+helpers::GridPolygon toGridPolygon(const QGeoPolygon& polygon, const corv::image::GridDefinition& grid)
+{
+    helpers::GridPolygon result;
+    result.outer = toCells(polygon.perimeter(), grid);
+    for (int i = 0; i < polygon.holesCount(); ++i)
+        result.holes.push_back(toCells(polygon.holePath(i), grid));
+    return result;
+}
+
+ZonesGridImageManager::ZonesGridImageManager(AnnotationBackend* annotationBackend, OperationLayer* layer,
+                                             GridDefinitionPtr gridDefinition,
+                                             corv::image::ShaderTextureImageProvider& provider, QObject* parent)
+    : QObject(parent)
+    , m_annotationBackend(annotationBackend)
+    , m_gridDefinition(std::move(gridDefinition))
+    , m_provider(provider)
+    , m_layer(layer)
+{
+    qRegisterMetaType<std::shared_ptr<QImage>>("std::shared_ptr<QImage>");
+    m_geometriesUpdateHandler = new GeometriesUpdateHandler(this, annotationBackend);
+    if (m_layer) {
+        bindZoneModel();
+        connect(m_layer, &OperationLayer::newZoneDataModelChanged, this, &ZonesGridImageManager::bindZoneModel);
+        connect(m_layer, &AbstractLayer::layerIsGoingToBeRemoved, this, [this] { stop(true); });
+    }
+    connect(this, &ZonesGridImageManager::updateZoneImage, this, &ZonesGridImageManager::endOfApply);
+    connect(this, &ZonesGridImageManager::editableModeChanged, this, [this] { m_cancelling = false; });
+    m_saveQueue = std::make_unique<SaveQueue>(
+        [this](std::shared_ptr<QImage> image) { return saveZoneGridImage(image); }, false, 1);
+}
+
+ZonesGridImageManager::~ZonesGridImageManager()
+{
+    stop(false);
+}
+
+void ZonesGridImageManager::bindZoneModel()
+{
+    auto* model = m_layer ? m_layer->zoneDataModel() : nullptr;
+    if (!model)
+        return;
+    updateColorMap();
+    connect(model, &entities::ZoneDataModel::colorsUpdated, this, &ZonesGridImageManager::updateColorMap,
+            Qt::UniqueConnection);
+    connect(model, &entities::ZoneDataModel::zoneDeleted, this, &ZonesGridImageManager::removeZone,
+            Qt::UniqueConnection);
+}
+
+void ZonesGridImageManager::ensureZoneGridFile()
+{
+    auto& settings = m_layer->record().targetedOperationsSettings();
+    const QString stored = settings.zonesGridFileName();
+    if (stored.isEmpty() || stored != m_layer->storedZoneGridFileName()) {
+        qWarning().noquote() << logPrefix << "layer data does not have zone grid file name. Generating a new one.";
+        settings.setZonesGridFileName(zoneGridFileName(m_layer->id()));
+        m_layer->touchModificationDate();
+    }
+}
+
+void ZonesGridImageManager::updateZoneImageSource()
+{
+    if (!m_layer) {
+        qCritical().noquote() << logPrefix << "no operation layer";
+        return;
+    }
+    ensureZoneGridFile();
+    const QString path = zoneGridFilePath(m_layer);
+    const int cells = m_gridDefinition ? m_gridDefinition->numberOfCells() : 0;
+    auto opened = zonegridfile::openOrCreate(path, cells);
+    m_setAsidePath = opened.setAsidePath;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_savePath = path;
+        // A file that could neither be read nor kept aside is never overwritten.
+        m_savingBlocked = opened.status == zonegridfile::LoadStatus::Unreadable && opened.setAsidePath.isEmpty();
+        m_currentImage = opened.image ? opened.image : std::make_shared<QImage>();
+        m_zoneImageSource = std::make_shared<corv::image::ShaderTextureImageSource>(&m_provider, m_currentImage);
+    }
+    if (!m_setAsidePath.isEmpty())
+        emit zoneGridFileUnreadable(m_setAsidePath);
+    delete m_history;
+    m_history = new ZonesGridImageHistory(*this);
+    m_operationQueue = std::make_unique<OperationQueue>(
+        [this](Operation operation) { return processOperation(operation); }, false, 0);
+    apply(Operation{}, allGeometries);
+    updateColorMap();
+    emit zoneImageSourceChanged();
+}
+
+helpers::GeometryPassInput ZonesGridImageManager::gatherGeometries(ZonesGridOperationFilters filter) const
+{
+    helpers::GeometryPassInput input;
+    if (!m_layer || !m_gridDefinition || !m_gridDefinition->isValid())
+        return input;
+    const auto& grid = *m_gridDefinition;
+
+    QSet<QUuid> excluded;
+    EditableAnnotationItem* edited = m_annotationBackend ? m_annotationBackend->editableAnnotation() : nullptr;
+    if (filter.testFlag(WithoutEditedAnnotation) && edited)
+        excluded.insert(edited->id());
+
+    const bool withZoneGeometries =
+        filter.testFlag(ZoneGeometries) && filter.testFlag(Boundaries) && filter.testFlag(Obstacles);
+    if (withZoneGeometries) {
+        for (const auto& [item, zone] : m_layer->zoneGeometries()) {
+            if (!item)
+                continue;
+            for (const auto& polygon : item->geoPolygons())
+                input.zoneGeometries.emplace_back(toGridPolygon(polygon, grid), zone);
+        }
+    }
+    if (filter.testFlag(Boundaries))
+        for (const auto* item : m_layer->topsBoundaries(excluded))
+            appendPolygons(input.boundaries, item, grid);
+    if (filter.testFlag(Obstacles))
+        for (const auto* item : m_layer->topsObstacles(excluded))
+            appendPolygons(input.obstacles, item, grid);
+    if (filter.testFlag(SprayAreas)) {
+        for (const auto* item : m_layer->sprayAreas(excluded)) {
+            const auto points = item->geoPoints();
+            if (item->type() == application::GeometryType::POINT && !points.isEmpty())
+                input.sprayPoints.push_back(toCell(points.first(), grid));
+            if (item->type() == application::GeometryType::MULTIPOINT) {
+                for (const auto& point : points)
+                    input.sprayPoints.push_back(toCell(point, grid));
+                continue;
+            }
+            appendPolygons(input.sprayAreas, item, grid);
+        }
+    }
+    if (filter.testFlag(EditedAnnotation) && edited) {
+        const GeometryItem* live = edited->geometry();
+        if (live && live->visualType() == geometry::VisualGeometryType::BOUNDARY_TOPS)
+            appendPolygons(input.boundaries, live, grid);
+        else if (live && live->visualType() == geometry::VisualGeometryType::OBSTACLE_TOPS)
+            appendPolygons(input.obstacles, live, grid);
+    }
+    return input;
+}
+
+void ZonesGridImageManager::apply(Operation operation, ZonesGridOperationFilters filter)
+{
+    if (!m_operationQueue)
+        return;
+    if (filter.testFlag(OperationOnly)) {
+        m_operationQueue->push(std::move(operation));
+        return;
+    }
+    // The geometries are copied here, on the thread that owns them; the worker reads only the copies.
+    const int cells = m_gridDefinition && m_gridDefinition->isValid() ? m_gridDefinition->numberOfCells() : 0;
+    m_operationQueue->push([operation = std::move(operation), input = gatherGeometries(filter), cells](QImage& image) {
+        if (operation)
+            operation(image);
+        if (cells > 0)
+            helpers::paintGeometries(image, cells, input);
+    });
+}
+
+bool ZonesGridImageManager::processOperation(const Operation& operation)
+{
+    QImage work;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_editableMode && m_backupImage)
+            work = m_backupImage->copy();
+        else if (m_currentImage)
+            work = m_currentImage->copy();
+    }
+    if (operation)
+        operation(work);
+    auto published = std::make_shared<QImage>(work);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_currentImage = published;
+        if (auto* source = m_zoneImageSource.get())
+            QMetaObject::invokeMethod(source, [source, published] { source->setImage(published); },
+                                      Qt::QueuedConnection);
+    }
+    emit zoneImageChanged();
+    emit updateZoneImage();
+    if (!m_editableMode && !published->isNull() && published->format() != QImage::Format_Invalid) {
+        if (m_history)
+            m_history->store(published);
+        if (m_saveQueue)
+            m_saveQueue->push(published);
+    }
+    return true;
+}
+
+bool ZonesGridImageManager::saveZoneGridImage(const std::shared_ptr<QImage>& image)
+{
+    QString path;
+    bool blocked = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        path = m_savePath;
+        blocked = m_savingBlocked;
+    }
+    if (blocked)
+        qCritical().noquote() << logPrefix << "not saving over the unreadable zone grid file" << path;
+    else if (image && !path.isEmpty())
+        zonegridfile::save(*image, path); // logs its own failure
+    if (m_finishPending.exchange(false))
+        emit editingFinished();
+    return true;
+}
+
+void ZonesGridImageManager::endOfApply()
+{
+    if (m_applying.exchange(false)) {
+        emit gridDefinitionChanged();
+        emit applyingNewGridDefinitionFinished();
+    }
+}
+
+void ZonesGridImageManager::setGridDefinition(GridDefinitionPtr gridDefinition)
+{
+    if (gridDefinition == m_gridDefinition) {
+        qDebug().noquote() << logPrefix << "grid definition update has been ignored since it has not been changed!";
+        return;
+    }
+    m_gridDefinition = std::move(gridDefinition);
+    m_applying = true;
+    emit applyingNewGridDefinitionStarted();
+    const int cells = m_gridDefinition ? m_gridDefinition->numberOfCells() : 0;
+    apply([cells](QImage& image) { image = helpers::newZoneGrid(cells); }, OperationOnly);
+}
+
+void ZonesGridImageManager::resampleZoneImage(GridDefinitionPtr gridDefinition)
+{
+    if (gridDefinition == m_gridDefinition) {
+        qDebug().noquote() << logPrefix << "grid definition update has been ignored since it has not been changed!";
+        return;
+    }
+    // Outside editable mode the image still belongs to the previous grid: resample from that one.
+    GridDefinitionPtr from = m_savedGridDefinition ? m_savedGridDefinition : m_gridDefinition;
+    m_gridDefinition = std::move(gridDefinition);
+    m_applying = true;
+    GridDefinitionPtr to = m_gridDefinition;
+    apply(
+        [from, to](QImage& image) {
+            if (!from || !to || !from->isValid() || !to->isValid() || image.isNull())
+                return;
+            image = helpers::resample(image, from->cellSize(), from->numberOfCells(), to->cellSize(),
+                                      to->numberOfCells());
+        },
+        allGeometries);
+}
+
+void ZonesGridImageManager::applyZoneGeometries(
+    const std::vector<std::pair<int, corv::geometry::Geometry<>>>& zoneGeometries, GridDefinitionPtr gridDefinition)
+{
+    m_gridDefinition = std::move(gridDefinition);
+    m_applying = true;
+    emit applyingNewGridDefinitionStarted();
+    OperationLayer::ZoneGeometries pairs;
+    for (const auto& [zone, geometry] : zoneGeometries)
+        if (auto* item = GeometryItem::fromGeometry(geometry))
+            pairs.append({item, zone});
+    if (m_layer)
+        m_layer->setZoneGeometries(pairs);
+    apply(Operation{}, fromZoneGeometries);
+}
+
+void ZonesGridImageManager::removeZone(int index)
+{
+    const int removed = index + 1;
+    apply([removed](QImage& image) { helpers::removeZone(image, removed - 1); }, allGeometries);
+}
+
+void ZonesGridImageManager::updateColorMap()
+{
+    auto image = zonesColorMapImage(m_layer);
+    if (!image) {
+        qCritical().noquote() << logPrefix << " Not possible to create color map image";
+        return;
+    }
+    m_colorMapSource = std::make_shared<corv::image::ShaderTextureImageSource>(&m_provider, image);
+    emit colorMapSourceChanged();
+}
+
+std::shared_ptr<corv::image::ShaderTextureImageSource> ZonesGridImageManager::zoneImageSource() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_zoneImageSource;
+}
+
+OperationLayer* ZonesGridImageManager::layer() const
+{
+    return m_layer.data();
+}
+
+std::shared_ptr<QImage> ZonesGridImageManager::zoneGridImage() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_currentImage;
+}
+
+bool ZonesGridImageManager::isApplying() const
+{
+    return m_operationQueue && (m_operationQueue->isRunning() || m_operationQueue->pendingCount() > 0);
+}
+
+void ZonesGridImageManager::clearPendingOperations()
+{
+    if (m_operationQueue)
+        m_operationQueue->dropPending(0);
+}
+
+void ZonesGridImageManager::dropPendingOperationsButNewest()
+{
+    if (m_operationQueue)
+        m_operationQueue->dropPending(1);
+}
+
+void ZonesGridImageManager::waitForIdle() const
+{
+    if (m_operationQueue)
+        m_operationQueue->waitForIdle();
+    if (m_saveQueue)
+        m_saveQueue->waitForIdle();
+}
+
+void ZonesGridImageManager::startEditing()
+{
+    if (m_editableMode)
+        return;
+    m_savedGridDefinition = m_gridDefinition;
+    m_editableMode = true;
+    emit editableModeChanged();
+    {
+        QMutexLocker locker(&m_mutex);
+        m_backupImage = m_currentImage ? std::make_shared<QImage>(m_currentImage->copy()) : std::make_shared<QImage>();
+    }
+    apply(Operation{}, OperationOnly);
+}
+
+void ZonesGridImageManager::finishEditing()
+{
+    if (!m_editableMode) {
+        emit editingFinished();
+        return;
+    }
+    m_savedGridDefinition.reset();
+    m_finishPending = true;
+    m_editableMode = false;
+    emit editableModeChanged();
+    apply(Operation{}, allGeometries);
+}
+
+void ZonesGridImageManager::cancelEditing()
+{
+    if (!m_editableMode || m_cancelling)
+        return;
+    m_cancelling = true;
+    m_gridDefinition = m_savedGridDefinition;
+    emit gridDefinitionChanged();
+    m_savedGridDefinition.reset();
+    apply(
+        [this](QImage& image) {
+            {
+                QMutexLocker locker(&m_mutex);
+                image = m_backupImage ? m_backupImage->copy() : QImage();
+            }
+            m_editableMode = false;
+            emit editableModeChanged();
+        },
+        OperationOnly);
+}
+
+void ZonesGridImageManager::stop(bool dropWaiting)
+{
+    // Dropping is for a removed layer; otherwise waiting operations and the newest waiting image
+    // still reach the file: they hold the user's latest edits.
+    const auto finish = [dropWaiting](auto& queue) {
+        if (!queue)
+            return;
+        if (dropWaiting)
+            queue->dropPending(0);
+        while (queue->isRunning() || queue->pendingCount() > 0)
+            queue->waitForIdle();
+        queue.reset();
+    };
+    finish(m_operationQueue);
+    finish(m_saveQueue);
+}
+
+GeometriesUpdateHandler::GeometriesUpdateHandler(ZonesGridImageManager* manager, AnnotationBackend* annotationBackend)
+    : QObject(manager), m_manager(manager), m_annotationBackend(annotationBackend)
+{
+    if (!annotationBackend)
+        return;
+    connect(annotationBackend, &AnnotationBackend::editingAboutToStart, manager,
+            &ZonesGridImageManager::startEditing);
+    const auto cancel = [this] {
+        m_manager->clearPendingOperations();
+        m_manager->cancelEditing();
+        m_geometryChanged = false;
+    };
+    connect(annotationBackend, &AnnotationBackend::editGeometryCanceled, this, cancel);
+    connect(annotationBackend, &AnnotationBackend::editAnnotationCanceled, this, cancel);
+    connect(annotationBackend, &AnnotationBackend::editableAnnotationChanged, this,
+            &GeometriesUpdateHandler::bindEditableAnnotation);
+    connect(annotationBackend, &AnnotationBackend::editAnnotationFinished, this, [this] {
+        m_manager->dropPendingOperationsButNewest();
+        m_manager->finishEditing();
+        if (m_geometryChanged) {
+            m_geometryChanged = false;
+            emit geometriesUpdated();
+        }
+    });
+    connect(annotationBackend, &AnnotationBackend::annotationModelChanged, this,
+            &GeometriesUpdateHandler::bindAnnotationModel);
+    bindAnnotationModel();
+}
+
+void GeometriesUpdateHandler::bindEditableAnnotation()
+{
+    disconnect(m_pointsConnection);
+    EditableAnnotationItem* edited = m_annotationBackend ? m_annotationBackend->editableAnnotation() : nullptr;
+    GeometryItem* geometry = edited ? edited->geometry() : nullptr;
+    if (!geometry)
+        return;
+    m_pointsConnection = connect(geometry, &GeometryItem::pointsChanged, this, [this] {
+        m_geometryChanged = true;
+        m_manager->apply(ZonesGridImageManager::Operation{}, ZonesGridImageManager::whileEditingGeometry);
+    });
+}
+
+void GeometriesUpdateHandler::bindAnnotationModel()
+{
+    disconnect(m_rowCountConnection);
+    AnnotationModel* model = m_annotationBackend ? m_annotationBackend->annotationModel() : nullptr;
+    if (!model)
+        return;
+    m_rowCountConnection = connect(model, &AnnotationModel::rowCountChanged, this, [this] {
+        m_manager->apply(ZonesGridImageManager::Operation{}, ZonesGridImageManager::boundariesAndObstacles);
+        emit geometriesUpdated();
+    });
+}
+
+} // namespace tops::services

@@ -1,0 +1,70 @@
+#pragma once
+
+// Guided matching of a calibrated block: every keypoint is assigned to the tracks whose
+// projections surround it (a Delaunay triangulation of the observed track pixels per image), and
+// the keypoints assigned to one track are matched between every pair of its images. Re-matching
+// gains new correspondences from it at a small cost.
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "kwarel_calibration_features/DescriptorMatchers.h"
+#include "kwarel_calibration_features/FeatureSet.h"
+#include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+// The key of the image pair (a, b), a < b, among n images: b + n * a, in 64 bits (32 bits mix
+// pairs beyond 65,536 images).
+inline uint64_t imagePairKey(uint64_t a, uint64_t b, uint64_t n) { return b + n * a; }
+inline std::pair<int32_t, int32_t> imagePairOfKey(uint64_t key, uint64_t n) {
+  return {static_cast<int32_t>(key / n), static_cast<int32_t>(key % n)};
+}
+
+// The jittered frame of points 10 pixels outside a width x height image: rows at -10 and
+// height + 10, columns at -10 and width + 10, every (size + 20) / 100 pixels (at least 1), each
+// coordinate moved by a standard normal draw of the generator.
+std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std::mt19937& generator);
+
+class ReMatchProcessing {
+ public:
+  struct Resources {
+    uint64_t maxCPUs = 1;
+    bool useGPU = false;
+  };
+  struct Settings {
+    bool doMatchesCrossCheck = false;
+  };
+  // Per track, per image: the keypoints near the track's projections there.
+  using NearTrackTable = std::vector<std::map<uint32_t, std::vector<int32_t>>>;
+
+  ReMatchProcessing(const CameraImageVector& cameras, const PointTrackVector& tracks, Settings settings,
+                    Resources resources, std::function<bool()> cancel, std::function<void(int)> progress,
+                    const LoggerCallbacks& loggers);
+
+  // Throws AbortProcessing when cancelled.
+  bool computeMatchesNearTrack(const FeatureSet& features, NearTrackTable& table);
+  // The matches of every image pair that two tracks' keypoints gave, pairs ascending; the matches
+  // of one pair in track order.
+  bool newMatches(const FeatureSet& features, std::vector<std::vector<DescriptorMatch>>& matches,
+                  std::vector<std::pair<int32_t, int32_t>>& pairs);
+
+ private:
+  const CameraImageVector& cameras_;
+  const PointTrackVector& tracks_;
+  Settings settings_;
+  Resources resources_;
+  std::function<bool()> cancel_;
+  std::function<void(int)> progress_;
+  const LoggerCallbacks& loggers_;
+};
+
+}  // namespace kwarel::calibration

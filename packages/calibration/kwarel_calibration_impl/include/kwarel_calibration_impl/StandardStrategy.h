@@ -1,0 +1,129 @@
+#pragma once
+
+// The standard calibration strategy: the scene is calibrated as a sequence of clusters. Each
+// cluster starts from the best initial image pair among the images still free (relative pose
+// from an essential matrix), grows one image at a time by robust pose estimation with local and
+// global bundle adjustments, gets a final bundle and its filters, and is written to its cluster
+// record file when it is kept; the tracks that its images do not use go on to the next cluster.
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kwarel_calibration_features/FeatureSet.h"
+#include "kwarel_calibration_features/MatchSet.h"
+#include "kwarel_calibration_impl/PairGenerator.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/isc/InitialPair.h"
+#include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+class CalibrateProcessingEssMatrix {
+ public:
+  struct Settings {
+    PairGenerator::Settings pairGeneratorSettings;
+    int32_t optimizerType = 0;
+    std::map<uint64_t, OptimIntType> internalsOptimType;
+    std::map<uint64_t, RigSecondaryProcType> rigOptimization;
+    uint64_t minimalRequiredMatchesCount = 20;
+    std::string clustersResultsBasePath;
+    bool doMatchesCrossCheck = false;
+  };
+
+  enum CalibrateSeqStatus : int32_t { Failed = 0, Continue = 1, Done = 2 };
+  enum CamTryStatus : int32_t { NotTried = 0, Tried = 1, ClusterDiscarded = 2, TriedAfterRelax = 3, Relaxed = -1 };
+
+  // One initial pair candidate; the poses are (omega, phi, kappa, x, y, z) of the cameras.
+  struct InitFrame {
+    int32_t first = 0;
+    int32_t second = 0;
+    uint32_t nrMatches = 0;
+    double medianRelBaseline = 0.0;
+    double pose1[6] = {0, 0, 0, 0, 0, 0};
+    double pose2[6] = {0, 0, 0, 0, 0, 0};
+  };
+
+  CalibrateProcessingEssMatrix(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
+                               const Settings& settings, Resources resources, CameraImageVector& cameras,
+                               PointTrackControlVector& controls, PointTrackStructVector& tracks,
+                               const FeatureSet* features, const MatchSet* matches, std::function<bool()> cancel,
+                               const LoggerCallbacks& logger);
+
+  // The whole run; false only when cancelled.
+  bool calibrate();
+
+  // Calibrated tracks of the run's single kept cluster (empty after a second kept cluster).
+  const PointTrackVector& calibratedTracks() const { return calibratedTracks_; }
+  double featureScale() const { return featureScale_; }
+  const Settings& settings() const { return settings_; }
+
+  // Per image, the weight of every other image: each track of n observations adds n per pair of
+  // its observations in two different images.
+  static MatchCountMatrix computeTrackMatches(const PointTrackStructVector& tracks, std::size_t imageCount);
+
+  // The relative pose of the pair from the bearings of the tracks seen in both, with one
+  // two-observation calibrated track per inlier (its id names its track). Returns the inlier
+  // count, 0 on failure (then nothing is written).
+  std::size_t computeEssentialMatrix(std::size_t first, std::size_t second, isc::RelativeMotion& motion,
+                                     PointTrackVector& calibrated, std::size_t minPoints, double maxPixelError);
+
+  // The candidate list of one attempt: the best-weighted pairs of eligible images (at most five).
+  std::vector<InitFrame> collectInitialPairs(const std::vector<int32_t>& camTry, const MatchCountMatrix& trackMatches,
+                                             bool allRigsStandard) const;
+  CalibrateSeqStatus calInitialPair(InitFrame& frame, std::size_t minMatches, double maxError,
+                                    PointTrackVector& calibrated);
+
+  // One cluster attempt.
+  CalibrateSeqStatus calibrateSeq(bool updateInternals, const MatchCountMatrix& trackMatches,
+                                  std::vector<int32_t>& camTry, PointTrackStructVector& remainingTracks,
+                                  const std::string& clusterFile, std::size_t minMatches, double maxPoseVariance,
+                                  double maxError);
+
+  // Tracks grown from the struct tracks into the images: new tracks from the newImages'
+  // observations, extensions of calibrated tracks into calibrated cluster images. Clears newImages.
+  void addPointsToTracks(PointTrackVector& calibrated, std::vector<bool>& newImages,
+                         const std::vector<bool>& clusterImages, double maxError);
+
+ private:
+  struct Cluster;
+
+  bool cancelled() const { return common_.stop && common_.stop(); }
+  const LoggerCallbacks& log() const { return *common_.callbacks; }
+  bool bundle(const std::vector<uint64_t>& images, const std::map<uint64_t, OptimIntType>& internals,
+              const ICalibrationBundle::AdjustmentParameters& parameters, int32_t rigMode, int32_t trackDivision,
+              PointTrackVector& tracks);
+  std::vector<uint64_t> imageList(const std::vector<bool>* only) const;
+  std::map<uint64_t, OptimIntType> noInternals() const;
+  bool findMoreTracks(Cluster& cluster, int32_t filter, double error, bool updateInternals);
+  void globalBundle(Cluster& cluster, bool updateInternals, int32_t filter, double error);
+  std::size_t estimatePoseFromTracks(std::size_t candidate, std::size_t reference, const PointTrackVector& calibrated,
+                                     std::size_t minMatches, double& variance, double& inlierRatio);
+  bool acceptCandidate(Cluster& cluster, std::size_t candidate, std::size_t minMatches,
+                       std::vector<int32_t>& addedCount);
+  void growCluster(Cluster& cluster, const MatchCountMatrix& trackMatches, std::size_t minMatches,
+                   double maxPoseVariance, double maxError, bool updateInternals);
+  CalibrateSeqStatus completeCluster(Cluster& cluster, bool updateInternals, std::vector<int32_t>& camTry,
+                                     PointTrackStructVector& remainingTracks, const std::string& clusterFile,
+                                     double maxError);
+
+  CalibrateProcessingCommon common_;
+  PointTrackControlVector& controls_;
+  PointTrackVector calibratedTracks_;
+  Settings settings_;
+  double pointDistanceLimit_ = 16.0;
+  double featureScale_ = 0.0;
+  uint32_t initialPairCount_ = 5;
+  std::mt19937 randomEngine_;
+  const FeatureSet* features_;
+  const MatchSet* matches_;
+};
+
+}  // namespace kwarel::calibration

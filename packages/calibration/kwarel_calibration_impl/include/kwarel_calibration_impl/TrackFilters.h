@@ -1,0 +1,51 @@
+#pragma once
+
+// Filters of calibrated tie-point tracks used by the calibration strategies: by the size of the
+// point's error ellipse, by its uncertainty against the spacing of the cameras, by length, and
+// of the cameras by the number of tracks that tie them.
+
+#include <cstdint>
+#include <vector>
+
+#include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+// Erases the tracks whose flag is set, keeping the order of the others.
+void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& tracks);
+
+// Median of the values: the element at n / 2 in ascending order (the upper middle one for an
+// even count). Throws std::logic_error "empty container" for an empty list.
+double upperMedian(std::vector<double> values);
+
+// Removes the tracks whose error-ellipse size |sigma| exceeds factor times the median over the
+// tracks with a computable uncertainty (others count as 0 and stay). Without any computable
+// uncertainty nothing changes. Logs "Remove error ellipse n -> m" at info; returns the fraction
+// removed.
+double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cameras, double factor,
+                          const LoggerCallbacks& logger);
+
+// Keeps the tracks whose |sigma|^2 is at most the sum, over their observations, of the squared
+// distance from the observing camera to its nearest other camera (outside its rig capture). When
+// fewer than a quarter would stay, warns and changes nothing. Returns the fraction removed.
+double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& tracks, const LoggerCallbacks& logger);
+
+// Keeps the tracks with more than `minimum` observations; logs "Remove tracks size: " when some go.
+void removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger);
+// Drops the tracks with at most one observation.
+inline void removeShortTracks(PointTrackVector& tracks, const LoggerCallbacks& logger) {
+  removeTracksBySize(tracks, 1, logger);
+}
+
+// Takes the calibration from every calibrated image of the mask (empty: all) seen by at most
+// minTracks tracks, and with rig handling from rig secondaries whose reference lost its
+// calibration; then removes the observations in uncalibrated images and the tracks left with
+// fewer than two. counts gives the tracks per image (empty: counted here). Returns the number of
+// images uncalibrated.
+std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
+                               bool allRigsStandard, const LoggerCallbacks& logger,
+                               const std::vector<bool>& mask = {}, std::vector<int32_t> counts = {});
+
+}  // namespace kwarel::calibration

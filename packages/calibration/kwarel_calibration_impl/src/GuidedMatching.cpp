@@ -1,0 +1,186 @@
+#include "kwarel_calibration_impl/GuidedMatching.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <sstream>
+
+#include "kwarel_calibration_processing/MatcherSelection.h"
+#include "kwarel_calibration_types/Triangulation2d.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+// Each OpenMP thread's generator, seeded with its thread number when it first needs one.
+std::mt19937& threadGenerator() {
+  thread_local std::optional<std::mt19937> generator;
+  if (!generator) generator.emplace(static_cast<std::mt19937::result_type>(omp_get_thread_num()));
+  return *generator;
+}
+
+}  // namespace
+
+std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std::mt19937& generator) {
+  std::normal_distribution<double> n(0.0, 1.0);
+  const int32_t stepX = std::max(1, (width + 20) / 100), stepY = std::max(1, (height + 20) / 100);
+  std::vector<Eigen::Vector2d> points;
+  for (int32_t u = -10; u <= width + 10; u += stepX) {
+    const double x1 = u + n(generator), y1 = -10 + n(generator);
+    const double x2 = u + n(generator), y2 = height + 10 + n(generator);
+    points.emplace_back(x1, y1);
+    points.emplace_back(x2, y2);
+  }
+  for (int32_t v = -10; v <= height + 10; v += stepY) {
+    const double x1 = -10 + n(generator), y1 = v + n(generator);
+    const double x2 = width + 10 + n(generator), y2 = v + n(generator);
+    points.emplace_back(x1, y1);
+    points.emplace_back(x2, y2);
+  }
+  return points;
+}
+
+ReMatchProcessing::ReMatchProcessing(const CameraImageVector& cameras, const PointTrackVector& tracks,
+                                     Settings settings, Resources resources, std::function<bool()> cancel,
+                                     std::function<void(int)> progress, const LoggerCallbacks& loggers)
+    : cameras_(cameras), tracks_(tracks), settings_(settings), resources_(resources), cancel_(std::move(cancel)),
+      progress_(std::move(progress)), loggers_(loggers) {}
+
+bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, NearTrackTable& table) {
+  loggers_.log(20, "Compute matches near track");
+  table.assign(tracks_.size(), {});
+  loggers_.log(15, "Rematch init.");
+  const auto n = static_cast<int64_t>(cameras_.size());
+  std::atomic<bool> cancelled{false};
+  std::exception_ptr failure;
+  const int threads = static_cast<int>(std::max<uint64_t>(resources_.maxCPUs, 1));
+#pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
+  for (int64_t image = 0; image < n; ++image) {
+    if (cancelled.load()) continue;
+    try {
+      if (cancel_ && cancel_()) {
+        cancelled = true;
+        continue;
+      }
+      const auto b = static_cast<std::size_t>(image);
+      const CameraImage& camera = cameras_[b];
+      if (camera.status != Enabled || camera.excludedFromPairing) continue;
+      if (b >= features.imageCount()) continue;
+      std::vector<Eigen::Vector2d> points;
+      std::vector<int64_t> tags;
+      PointTrackObservation found;
+      for (std::size_t t = 0; t < tracks_.size(); ++t) {
+        if (!tracks_[t].findObservation(static_cast<int32_t>(b), found)) continue;
+        points.push_back(found.pixel);
+        tags.push_back(static_cast<int64_t>(t));
+      }
+      if (points.size() < 3) continue;
+      const AbstractCamera& model = camera.camera->internals();
+      for (const Eigen::Vector2d& p : imageFramePoints(static_cast<int32_t>(model.width()),
+                                                       static_cast<int32_t>(model.height()), threadGenerator())) {
+        points.push_back(p);
+        tags.push_back(-1);
+      }
+      Triangulation2d triangulation;
+      triangulation.insertPoints(points);
+      {
+        std::ostringstream line;
+        line << "Add pairs triangle points " << triangulation.numberOfVertices() << " triangles "
+             << triangulation.numberOfFaces() << " for: " << camera.path;
+        loggers_.log(20, line.str());
+      }
+      const auto& keypoints = features.keypoints()[b];
+      const auto count = static_cast<int32_t>(points.size());
+      for (std::size_t i = 0; i < keypoints.size(); ++i) {
+        int32_t corner[3];
+        if (!triangulation.locateTriangle(keypoints[i].x, keypoints[i].y, corner)) continue;
+        if (std::any_of(corner, corner + 3, [count](int32_t c) { return c < 0 || c >= count; })) continue;
+        for (const int32_t c : corner) {
+          const int64_t track = tags[static_cast<std::size_t>(c)];
+          if (track < 0) continue;
+#pragma omp critical(guided_matching_table)
+          table[static_cast<std::size_t>(track)][static_cast<uint32_t>(b)].push_back(static_cast<int32_t>(i));
+        }
+      }
+    } catch (...) {
+#pragma omp critical(guided_matching_failure)
+      if (!failure) failure = std::current_exception();
+      cancelled = true;
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+  if (cancelled) throw AbortProcessing();
+  return true;
+}
+
+bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::vector<DescriptorMatch>>& matches,
+                                   std::vector<std::pair<int32_t, int32_t>>& pairs) {
+  loggers_.log(10, "ReMatchProcessing::newMatches()");
+  matches.clear();
+  pairs.clear();
+  NearTrackTable table;
+  if (!computeMatchesNearTrack(features, table)) return false;
+  loggers_.log(15, "Rematch images.");
+  double progress = 5.0;
+  if (progress_) progress_(5);
+  const uint64_t n = cameras_.size();
+  const auto t = static_cast<int64_t>(table.size());
+  // Per track its pair matches, merged in track order after the loop so that the result does not
+  // depend on which thread finished first.
+  std::vector<std::vector<std::pair<uint64_t, std::vector<DescriptorMatch>>>> found(table.size());
+  std::exception_ptr failure;
+  const int threads = static_cast<int>(std::max<uint64_t>(resources_.maxCPUs, 1));
+#pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
+  for (int64_t k = 0; k < t; ++k) {
+    try {
+      const auto& perImage = table[static_cast<std::size_t>(k)];
+      std::unique_ptr<IDescriptorMatcher> matcher;
+      for (auto first = perImage.begin(); first != perImage.end(); ++first) {
+        for (auto second = std::next(first); second != perImage.end(); ++second) {
+          const uint32_t a = first->first, b = second->first;
+          if (a >= n) loggers_.log(10, "error iter1->first " + std::to_string(a) + " " + std::to_string(n));
+          if (b >= n) loggers_.log(10, "error iter2->first " + std::to_string(b) + " " + std::to_string(n));
+          if (a >= n || b >= n || second->second.size() < 2) continue;
+          if (!matcher)
+            matcher = createDescriptorMatcher(features.hasFloatDescriptors(), settings_.doMatchesCrossCheck,
+                                              resources_.useGPU, loggers_);
+          const std::vector<uint32_t> rowsA(first->second.begin(), first->second.end());
+          const std::vector<uint32_t> rowsB(second->second.begin(), second->second.end());
+          std::vector<DescriptorMatch> result =
+              matcher->matchSubsets(features.descriptors()[a], features.descriptors()[b], rowsA, rowsB);
+          if (result.empty()) continue;
+          for (DescriptorMatch& m : result) {
+            m.first = rowsA[m.first];
+            m.second = rowsB[m.second];
+          }
+          found[static_cast<std::size_t>(k)].emplace_back(imagePairKey(a, b, n), std::move(result));
+        }
+      }
+#pragma omp critical(guided_matching_progress)
+      {
+        progress += 95.0 / static_cast<double>(t);
+        if (progress_) progress_(static_cast<int>(progress));
+      }
+    } catch (...) {
+#pragma omp critical(guided_matching_failure)
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+  std::map<uint64_t, std::vector<DescriptorMatch>> byPair;
+  for (auto& perTrack : found)
+    for (auto& [key, list] : perTrack) {
+      auto& target = byPair[key];
+      target.insert(target.end(), list.begin(), list.end());
+    }
+  for (auto& [key, list] : byPair) {
+    pairs.push_back(imagePairOfKey(key, n));
+    matches.push_back(std::move(list));
+  }
+  return true;
+}
+
+}  // namespace kwarel::calibration

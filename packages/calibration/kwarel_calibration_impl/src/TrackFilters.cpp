@@ -1,0 +1,154 @@
+#include "kwarel_calibration_impl/TrackFilters.h"
+
+#include <Eigen/Core>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+#include "kwarel_calibration_processing/TrackConditioning.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+bool usable(const CameraImage& image) { return image.status == Enabled && image.calibrated; }
+
+}  // namespace
+
+void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& tracks) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    if (i < flagged.size() && flagged[i]) continue;
+    if (kept != i) tracks[kept] = std::move(tracks[i]);
+    ++kept;
+  }
+  tracks.erase(tracks.begin() + static_cast<std::ptrdiff_t>(kept), tracks.end());
+}
+
+double upperMedian(std::vector<double> values) {
+  if (values.empty()) throw std::logic_error("empty container");
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cameras, double factor,
+                          const LoggerCallbacks& logger) {
+  if (tracks.empty()) return 0.0;
+  const std::size_t before = tracks.size();
+  std::vector<double> size(before, 0.0), computed;
+  for (std::size_t i = 0; i < before; ++i) {
+    Eigen::Vector3d sigma;
+    double variance = 0.0;
+    if (!trackUncertainty(cameras, tracks[i], sigma, variance)) continue;
+    size[i] = sigma.norm();
+    computed.push_back(size[i]);
+  }
+  // No computable uncertainty at all: nothing to compare with, the tracks stay.
+  if (!computed.empty()) {
+    const double limit = factor * upperMedian(std::move(computed));
+    std::vector<bool> flagged(before);
+    for (std::size_t i = 0; i < before; ++i) flagged[i] = size[i] > limit;
+    eraseFlaggedTracks(flagged, tracks);
+  }
+  logger.log(20, "Remove error ellipse " + std::to_string(before) + " -> " + std::to_string(tracks.size()));
+  return static_cast<double>(before - tracks.size()) / static_cast<double>(before);
+}
+
+double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& tracks, const LoggerCallbacks& logger) {
+  const std::size_t n = cameras.size();
+  std::vector<double> spacing(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!usable(cameras[i])) continue;
+    double best = 1e256;
+    const Eigen::Vector3d ci = cameras[i].cameraPosition();
+    for (std::size_t k = 0; k < n; ++k) {
+      if (k == i || !usable(cameras[k]) || cameras.sameRigCapture(i, k)) continue;
+      best = std::min(best, (cameras[k].cameraPosition() - ci).squaredNorm());
+    }
+    spacing[i] = best;
+  }
+  const std::size_t total = tracks.size();
+  std::vector<bool> flagged(total, false);
+  std::size_t kept = 0;
+  for (std::size_t t = 0; t < total; ++t) {
+    Eigen::Vector3d sigma;
+    double variance = 0.0;
+    trackUncertainty(cameras, tracks[t], sigma, variance);
+    double s = 0.0;
+    for (const PointTrackObservation& o : tracks[t].observations)
+      if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < n) s += spacing[static_cast<std::size_t>(o.imageIndex)];
+    flagged[t] = !(sigma.squaredNorm() <= s);
+    kept += !flagged[t];
+  }
+  if (kept < total / 4) {
+    logger.log(30, "Remove tracks variance would remove too many tracks");
+    return 0.0;
+  }
+  const std::size_t removed = total - kept;
+  if (removed == 0) return 0.0;
+  logger.log(20, "Remove tracks variance " + std::to_string(removed) + " removed from " + std::to_string(total));
+  eraseFlaggedTracks(flagged, tracks);
+  return static_cast<double>(removed) / static_cast<double>(total);
+}
+
+void removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger) {
+  const std::size_t before = tracks.size();
+  std::vector<bool> flagged(before);
+  for (std::size_t i = 0; i < before; ++i) flagged[i] = tracks[i].observations.size() <= minimum;
+  eraseFlaggedTracks(flagged, tracks);
+  if (tracks.size() != before)
+    logger.log(20, "Remove tracks size: " + std::to_string(before - tracks.size()) + " removed from " +
+                       std::to_string(before));
+}
+
+std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
+                               bool allRigsStandard, const LoggerCallbacks& logger, const std::vector<bool>& mask,
+                               std::vector<int32_t> counts) {
+  const std::size_t n = cameras.size();
+  if (counts.empty()) {
+    counts.assign(n, 0);
+    tracks.countObservationsPerImage(counts);
+  }
+  counts.resize(n, 0);
+  std::size_t dropped = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!cameras[i].calibrated || (!mask.empty() && (i >= mask.size() || !mask[i]))) continue;
+    if (static_cast<std::size_t>(std::max(counts[i], 0)) > minTracks) continue;
+    cameras[i].calibrated = false;
+    ++dropped;
+    logger.log(20, cameras[i].fileName() + " uncalibrated: only " + std::to_string(counts[i]) + " tracks");
+  }
+  if (allRigsStandard) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const int64_t reference = cameras[i].rigReferenceImage;
+      if (!cameras[i].calibrated || !cameras[i].isRigSecondary() || reference < 0 ||
+          static_cast<std::size_t>(reference) >= n || cameras[static_cast<std::size_t>(reference)].calibrated)
+        continue;
+      cameras[i].calibrated = false;
+      ++dropped;
+      logger.log(20, cameras[i].fileName() + " uncalibrated: its rig reference is not calibrated");
+    }
+  }
+  const std::size_t before = tracks.size();
+  for (PointTrack& track : tracks) {
+    auto& obs = track.observations;
+    obs.erase(std::remove_if(obs.begin(), obs.end(),
+                             [&](const PointTrackObservation& o) {
+                               return o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= n ||
+                                      !cameras[static_cast<std::size_t>(o.imageIndex)].calibrated;
+                             }),
+              obs.end());
+  }
+  std::vector<bool> flagged(before);
+  for (std::size_t i = 0; i < before; ++i) flagged[i] = tracks[i].observations.size() < 2;
+  eraseFlaggedTracks(flagged, tracks);
+  logger.log(20, "Filter camera tracks: " + std::to_string(dropped) + " cameras uncalibrated, " +
+                     std::to_string(before - tracks.size()) + " tracks removed from " + std::to_string(before));
+  return dropped;
+}
+
+}  // namespace kwarel::calibration

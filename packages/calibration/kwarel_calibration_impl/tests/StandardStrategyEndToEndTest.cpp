@@ -1,0 +1,192 @@
+// The standard strategy on the 18 brighton_beach photos after the keypoint, pair, matching and
+// track steps: one cluster record with every photo calibrated, COLMAP-like reprojection error
+// and camera centres on the photos' GPS positions after a similarity fit, in two runs.
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <cstdlib>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "BrightonPhotos.h"
+#include "PhotoPositions.h"
+#include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/PairGenerator.h"
+#include "kwarel_calibration_impl/StandardStrategy.h"
+#include "kwarel_calibration_impl/TrackGenerator.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
+#include "testing/SharedData.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Log {
+  std::vector<std::string> lines;
+  LoggerCallbacks logger;
+  Log() {
+    logger.info = [this](const std::string& t) { lines.push_back(t); };
+    logger.warning = [this](const std::string& t) { lines.push_back("W " + t); };
+    logger.error = [this](const std::string& t) { lines.push_back("E " + t); };
+  }
+  void dump(const fs::path& path) const {
+    std::ofstream out(path);
+    for (const auto& line : lines) out << line << "\n";
+  }
+};
+
+struct StrategyRun {
+  bool result = false;
+  double seconds = 0.0;
+  std::vector<std::string> records;
+};
+
+StrategyRun runStandard(CameraImageVector cameras, PointTrackStructVector tracks, const FeatureSet& features,
+                        const MatchSet& matches, const fs::path& clusters, uint64_t threads, const fs::path& logPath) {
+  fs::create_directories(clusters);
+  CalibrateProcessingEssMatrix::Settings settings;
+  settings.clustersResultsBasePath = (clusters / "cluster").string();
+  settings.internalsOptimType = {{1, OptimIntType::All}};
+  const SensorModels models{cameras[0].camera->internalsHandle()};
+  const GeoCorrectionMap corrections;
+  PointTrackControlVector controls;
+  Log log;
+  StrategyRun run;
+  const auto start = std::chrono::steady_clock::now();
+  CalibrateProcessingEssMatrix strategy(models, corrections, settings, Resources{threads, 0}, cameras, controls,
+                                        tracks, &features, &matches, [] { return false; }, log.logger);
+  run.result = strategy.calibrate();
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.records = listClusterRecords(clusters.string());
+  std::sort(run.records.begin(), run.records.end());
+  log.dump(logPath);
+  return run;
+}
+
+struct RecordFigures {
+  std::size_t calibrated = 0;
+  uint64_t tracks = 0;
+  double meanError = 0.0;
+  double gpsRms = 0.0;
+};
+
+// Reads a record and checks it against the marks: every photo calibrated, COLMAP's measure of
+// the reprojection error (the mean over tracks of each track's mean residual) at most 1 px, and
+// the centres within 1 m RMS of the GPS positions after a similarity fit.
+RecordFigures checkRecord(const std::string& path, const std::vector<Eigen::Vector3d>& gps) {
+  RecordFigures figures;
+  ClusterSummary header;
+  CameraImageVector cameras;
+  PointTrackVector calibrated;
+  PointTrackControlVector controls;
+  Log readLog;
+  EXPECT_TRUE(readCameraTracks(path, header, cameras, calibrated, controls, readLog.logger));
+  EXPECT_EQ(header.imageCount, 18u) << path;
+  EXPECT_EQ(header.trackCount, calibrated.size());
+  figures.tracks = header.trackCount;
+  double sum = 0.0;
+  for (PointTrack& track : calibrated) {
+    updateTrackMeanReprojectionError(cameras, track);
+    sum += track.error;
+  }
+  figures.meanError = calibrated.empty() ? 0.0 : sum / static_cast<double>(calibrated.size());
+  EXPECT_LE(figures.meanError, 1.0);
+  std::vector<std::size_t> placed;
+  for (std::size_t i = 0; i < cameras.size(); ++i)
+    if (cameras[i].calibrated) placed.push_back(i);
+  figures.calibrated = placed.size();
+  if (placed.size() < 3) {
+    ADD_FAILURE() << "fewer than three cameras in " << path;
+    return figures;
+  }
+  Eigen::Matrix3Xd source(3, placed.size()), target(3, placed.size());
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    source.col(static_cast<Eigen::Index>(k)) = cameras[placed[k]].cameraPosition();
+    target.col(static_cast<Eigen::Index>(k)) = gps[placed[k]] - gps.front();
+  }
+  const Eigen::Matrix4d similarity = Eigen::umeyama(source, target, true);
+  double squared = 0.0;
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    const Eigen::Vector3d moved = (similarity * source.col(static_cast<Eigen::Index>(k)).homogeneous()).head<3>();
+    squared += (moved - target.col(static_cast<Eigen::Index>(k))).squaredNorm();
+  }
+  figures.gpsRms = std::sqrt(squared / static_cast<double>(placed.size()));
+  EXPECT_LT(figures.gpsRms, 1.0);
+  return figures;
+}
+
+}  // namespace
+
+TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  testphotos::Photos photos = testphotos::loadPhotos(folder);
+  ASSERT_EQ(photos.cameras.size(), 18u);
+  const fs::path work = fs::temp_directory_path() / ("standard_strategy_" + std::to_string(::getpid()));
+  fs::create_directories(work);
+
+  // The steps before the calibration, with the run's defaults.
+  InitialProcessingSettings settings;
+  settings.featuresImageScale = 0.5;
+  settings.maxCPUs = 4;
+  settings.maxRamMB = 8000;
+  settings.featuresPath = (work / "features.bin").string();
+  settings.initTracksPath = (work / "tracks_initial.kwb").string();
+  settings.initCameraImageVectorPath = (work / "cameras_initial.kwb").string();
+  settings.originalMatchesPath = (work / "originalMatches.bin").string();
+  settings.matchesPath = (work / "matches.bin").string();
+  settings.imageRelationPath = (work / "image_relations.kwb").string();
+  InitialProcessingCallbacks callbacks;
+  auto stepLogger = std::make_unique<LoggerCallbacks>();
+  auto [features, processed] =
+      modules::extractFeatures(settings, photos.infos, photos.ranges, photos.cameras, stepLogger, callbacks, {});
+  HeightMap heights;
+  std::vector<Eigen::Vector3d> gps;
+  for (std::size_t i = 0; i < 18; ++i) {
+    heights[i] = 0.0;
+    const auto position = testphotos::utmPosition(photos.cameras[i].path);
+    ASSERT_TRUE(position) << photos.cameras[i].path;
+    gps.push_back(*position);
+    const Eigen::Vector3d relative = *position - gps.front() + Eigen::Vector3d(1000, 1000, 0);
+    photos.cameras[i].setGeolocation(relative.x(), relative.y(), position->z());
+  }
+  const SelectedPairs selected = selectImagePairs(makePairGeneratorSettings(settings), features.get(), photos.cameras,
+                                                  heights, PointTrackControlVector(), stepLogger, callbacks);
+  auto [matches, relations] = modules::matchFeatures(settings, selected.pairs, processed, photos.cameras, *features,
+                                                     false, stepLogger, callbacks);
+  const PointTrackStructVector tracks =
+      buildTracks(settings, *features, matches, *stepLogger, callbacks, photos.cameras);
+  ASSERT_GT(tracks.size(), 1000u);
+
+  const StrategyRun first = runStandard(photos.cameras, tracks, *features, matches, work / "clusters", 4,
+                                        work / "first.log");
+  ASSERT_TRUE(first.result);
+  ASSERT_EQ(first.records.size(), 1u) << "see " << (work / "first.log");
+  EXPECT_EQ(fs::path(first.records[0]).filename(), "cluster_000.kwdrec");
+
+  const RecordFigures figures = checkRecord(first.records[0], gps);
+  std::cout << "Tillora standard strategy: " << figures.calibrated << "/18 calibrated, " << figures.tracks
+            << " tracks, mean reprojection error " << figures.meanError << " px, centres " << figures.gpsRms
+            << " m RMS from GPS after a similarity fit, " << first.seconds << " s\n";
+
+  // A second run, on one thread, meets the same marks. (Its record is not the same to the last
+  // bit: the adjustment's elimination order follows the addresses of its parameter blocks and,
+  // with several threads, its sums follow thread timing; the last digits then decide a few
+  // track and camera checks differently, and the blocks differ by a few decimetres.)
+  const StrategyRun second = runStandard(photos.cameras, tracks, *features, matches, work / "again", 1,
+                                         work / "second.log");
+  ASSERT_EQ(second.records.size(), 1u);
+  const RecordFigures again = checkRecord(second.records[0], gps);
+  std::cout << "second run: " << again.calibrated << "/18 calibrated, " << again.tracks << " tracks, "
+            << again.meanError << " px, " << again.gpsRms << " m RMS from GPS\n";
+  if (!HasFailure()) fs::remove_all(work);
+}

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core/eigen.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include <unistd.h>
+
+#include "SyntheticBlock.h"
+#include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/StandardStrategy.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Lines {
+  std::vector<std::string> debug, info, warning, error;
+  LoggerCallbacks logger;
+  Lines() {
+    logger.debug = [this](const std::string& t) { debug.push_back(t); };
+    logger.info = [this](const std::string& t) { info.push_back(t); };
+    logger.warning = [this](const std::string& t) { warning.push_back(t); };
+    logger.error = [this](const std::string& t) { error.push_back(t); };
+  }
+  static bool has(const std::vector<std::string>& lines, const std::string& prefix) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  }
+};
+
+// A strategy over a block; the block's cameras and tracks are used in place.
+struct Fixture {
+  explicit Fixture(synthetic::Block& block, const std::string& clusters = "/nonexistent/cluster")
+      : block(block), models{block.cameras[0].camera->internalsHandle()} {
+    settings.clustersResultsBasePath = clusters;
+    strategy = std::make_unique<CalibrateProcessingEssMatrix>(models, corrections, settings, Resources{2, 0},
+                                                              block.cameras, controls, block.tracks, nullptr, nullptr,
+                                                              [] { return false; }, lines.logger);
+  }
+  synthetic::Block& block;
+  SensorModels models;
+  GeoCorrectionMap corrections;
+  PointTrackControlVector controls;
+  CalibrateProcessingEssMatrix::Settings settings;
+  Lines lines;
+  std::unique_ptr<CalibrateProcessingEssMatrix> strategy;
+};
+
+double angleBetween(const Eigen::Matrix3d& a, const Eigen::Matrix3d& b) {
+  return Eigen::AngleAxisd(a.transpose() * b).angle();
+}
+
+}  // namespace
+
+TEST(StandardStrategy, TrackMatchesWeighPairsByTrackLength) {
+  const auto track = [](std::vector<int32_t> images) {
+    PointTrackStruct t;
+    for (int32_t i : images) {
+      PointTrackObservationBase o;
+      o.imageIndex = i;
+      t.observations.push_back(o);
+    }
+    return t;
+  };
+  const PointTrackStructVector tracks{track({0, 1}), track({0, 1, 2}), track({2, 2}), track({3, 5})};
+  const MatchCountMatrix m = CalibrateProcessingEssMatrix::computeTrackMatches(tracks, 4);
+  ASSERT_EQ(m.size(), 6u);  // grows to the largest image index
+  const struct {
+    int32_t a, b, weight;
+  } cases[] = {{0, 1, 2 + 3}, {1, 0, 5}, {0, 2, 3}, {1, 2, 3}, {3, 5, 2}, {5, 3, 2}};
+  for (const auto& c : cases) EXPECT_EQ(m[c.a].at(c.b), c.weight) << c.a << "," << c.b;
+  EXPECT_EQ(m[2].count(2), 0u);  // two observations in one image make no pair
+}
+
+TEST(StandardStrategy, EssentialMatrixAgreesWithOpenCv) {
+  synthetic::Block block = synthetic::makeBlock(3, 1, 600, 0.0);
+  Fixture f(block);
+  isc::RelativeMotion motion;
+  PointTrackVector calibrated;
+  const std::size_t inliers = f.strategy->computeEssentialMatrix(0, 1, motion, calibrated, 20, 20.0);
+  ASSERT_GT(inliers, 100u);
+  EXPECT_EQ(calibrated.size(), inliers);
+  // OpenCV on the same bearings, as normalised points.
+  std::vector<cv::Point2d> p1, p2;
+  for (const PointTrackStruct& t : block.tracks) {
+    const PointTrackObservationBase *a = nullptr, *b = nullptr;
+    for (const auto& o : t.observations) {
+      if (o.imageIndex == 0) a = &o;
+      if (o.imageIndex == 1) b = &o;
+    }
+    if (!a || !b || !t.filter) continue;
+    p1.emplace_back(a->ray.x() / a->ray.z(), a->ray.y() / a->ray.z());
+    p2.emplace_back(b->ray.x() / b->ray.z(), b->ray.y() / b->ray.z());
+  }
+  ASSERT_EQ(p1.size(), inliers);  // noise-free: every correspondence is an inlier
+  cv::Mat mask;
+  const cv::Mat E = cv::findEssentialMat(p1, p2, 1.0, cv::Point2d(0, 0), cv::RANSAC, 0.999, 0.5 / synthetic::kFocal, mask);
+  cv::Mat R, t;
+  cv::recoverPose(E, p1, p2, R, t, 1.0, cv::Point2d(0, 0), mask);
+  Eigen::Matrix3d rotation;
+  Eigen::Vector3d translation;
+  cv::cv2eigen(R, rotation);
+  cv::cv2eigen(t, translation);
+  EXPECT_LT(angleBetween(rotation, motion.rotation) * 180.0 / M_PI, 0.05);
+  // Up to scale and sign (OpenCV puts the points along +z, the rays may point along -z).
+  EXPECT_GT(std::abs(translation.normalized().dot(motion.translation.normalized())), std::cos(0.2 * M_PI / 180.0));
+  // The true relative motion of the two nadir cameras: a turn of 0.02 rad about the optical axis.
+  EXPECT_NEAR(Eigen::AngleAxisd(motion.rotation).angle(), 0.02, 1e-3);
+  // Each calibrated track names its track and holds the two observations.
+  for (const PointTrack& track : calibrated) {
+    ASSERT_GE(track.id, 0);
+    ASSERT_EQ(track.observations.size(), 2u);
+    EXPECT_EQ(track.observations[0].imageIndex, 0);
+    EXPECT_EQ(track.observations[1].imageIndex, 1);
+  }
+}
+
+TEST(StandardStrategy, EssentialMatrixNeedsMinPointsAndSkipsBadBearingsAndRepeats) {
+  synthetic::Block block = synthetic::makeBlock(3, 1, 400);
+  Fixture f(block);
+  isc::RelativeMotion first, again;
+  PointTrackVector calibrated, repeated;
+  const std::size_t inliers = f.strategy->computeEssentialMatrix(0, 1, first, calibrated, 20, 20.0);
+  ASSERT_GT(inliers, 0u);
+  // The count of usable correspondences, from the log.
+  std::size_t n = 0;
+  for (const std::string& line : f.lines.debug)
+    if (line.rfind("Compute essential matrix with ", 0) == 0) n = std::stoul(line.substr(29));
+  ASSERT_GT(n, 20u);
+  // One fewer than needed: nothing runs and nothing is written.
+  isc::RelativeMotion untouched;
+  untouched.translation = Eigen::Vector3d(9, 9, 9);
+  PointTrackVector none{PointTrack()};
+  EXPECT_EQ(f.strategy->computeEssentialMatrix(0, 1, untouched, none, n + 1, 20.0), 0u);
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(untouched.translation, Eigen::Vector3d(9, 9, 9));
+  EXPECT_TRUE(Lines::has(f.lines.debug, "Compute essential matrix not enough points: " + std::to_string(n) +
+                                            " min: " + std::to_string(n + 1)));
+  EXPECT_GT(f.strategy->computeEssentialMatrix(0, 1, again, repeated, n, 20.0), 0u);
+  // Repeatable: the same inliers, rotation and translation.
+  ASSERT_EQ(repeated.size(), calibrated.size());
+  EXPECT_EQ(again.rotation, first.rotation);
+  EXPECT_EQ(again.translation, first.translation);
+  // A bearing with a NaN component is not used: its track gives no calibrated track.
+  const int32_t spoiled = calibrated.front().id;
+  for (auto& o : block.tracks[static_cast<std::size_t>(spoiled)].observations)
+    if (o.imageIndex == 1) o.ray.y() = std::numeric_limits<double>::quiet_NaN();
+  PointTrackVector fewer;
+  isc::RelativeMotion third;
+  f.strategy->computeEssentialMatrix(0, 1, third, fewer, 20, 20.0);
+  EXPECT_TRUE(std::none_of(fewer.begin(), fewer.end(), [&](const PointTrack& t) { return t.id == spoiled; }));
+}
+
+TEST(StandardStrategy, InitialPairCandidatesByWeight) {
+  synthetic::Block block = synthetic::makeBlock(4, 2, 50);
+  Fixture f(block);
+  MatchCountMatrix matches(8);
+  const auto link = [&](int32_t a, int32_t b, int32_t w) {
+    matches[a][b] = w;
+    matches[b][a] = w;
+  };
+  link(0, 1, 100);
+  link(1, 2, 300);
+  link(2, 3, 300);
+  link(3, 4, 50);
+  link(4, 5, 200);
+  link(5, 6, 10);
+  link(6, 7, 400);
+  std::vector<int32_t> camTry(8, CalibrateProcessingEssMatrix::NotTried);
+  auto list = f.strategy->collectInitialPairs(camTry, matches, true);
+  ASSERT_EQ(list.size(), 5u);
+  const std::vector<std::pair<int32_t, int32_t>> expected{{6, 7}, {2, 3}, {1, 2}, {4, 5}, {0, 1}};
+  for (std::size_t k = 0; k < 5; ++k)
+    EXPECT_EQ(std::make_pair(list[k].first, list[k].second), expected[k]) << k;
+  // Images already tried leave the list; relaxed ones come back; calibrated ones never.
+  camTry[6] = CalibrateProcessingEssMatrix::Tried;
+  camTry[2] = CalibrateProcessingEssMatrix::Relaxed;
+  camTry[4] = CalibrateProcessingEssMatrix::TriedAfterRelax;
+  block.cameras[0].calibrated = true;
+  list = f.strategy->collectInitialPairs(camTry, matches, true);
+  const std::vector<std::pair<int32_t, int32_t>> remaining{{2, 3}, {1, 2}};
+  ASSERT_EQ(list.size(), remaining.size());
+  for (std::size_t k = 0; k < remaining.size(); ++k)
+    EXPECT_EQ(std::make_pair(list[k].first, list[k].second), remaining[k]) << k;
+}
+
+TEST(StandardStrategy, PairAtTheMatchLimitIsNotCalibrated) {
+  synthetic::Block block = synthetic::makeBlock(3, 1, 300);
+  Fixture f(block);
+  CalibrateProcessingEssMatrix::InitFrame frame;
+  frame.first = 0;
+  frame.second = 1;
+  frame.nrMatches = 20;
+  PointTrackVector calibrated;
+  EXPECT_EQ(f.strategy->calInitialPair(frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Failed);
+  EXPECT_TRUE(f.lines.info.empty() || !Lines::has(f.lines.info, "Init frame: "));
+  frame.nrMatches = 21;
+  EXPECT_EQ(f.strategy->calInitialPair(frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Done);
+  EXPECT_FALSE(block.cameras[0].calibrated);  // left uncalibrated for the caller
+  EXPECT_FALSE(block.cameras[1].calibrated);
+  EXPECT_GT(calibrated.size(), 50u);
+  EXPECT_NEAR((Eigen::Map<const Eigen::Vector3d>(frame.pose1 + 3) - Eigen::Map<const Eigen::Vector3d>(frame.pose2 + 3))
+                  .norm(),
+              1.0, 1e-9);  // unit baseline
+  EXPECT_GT(frame.medianRelBaseline, 0.0);
+}
+
+TEST(StandardStrategy, CalibratesASyntheticBlockIntoOneRecord) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_unit_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "cluster_007.kwdrec") << "stale";
+  std::ofstream(folder / "notes.txt") << "kept";
+  synthetic::Block block = synthetic::makeBlock(6, 2, 1500);
+  Fixture f(block, (folder / "cluster").string());
+  std::vector<int> progress;
+  f.lines.logger.progress = [&progress](int p) { progress.push_back(p); };
+  ASSERT_TRUE(f.strategy->calibrate());
+  EXPECT_FALSE(fs::exists(folder / "cluster_007.kwdrec"));
+  EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+  ASSERT_EQ(listClusterRecords(folder.string()), std::vector<std::string>{(folder / "cluster_000.kwdrec").string()});
+  EXPECT_TRUE(Lines::has(f.lines.info, "RESULT for time Calibrate processing "));
+  EXPECT_TRUE(Lines::has(f.lines.info, "12/12 images in this cluster"));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_FALSE(f.strategy->calibratedTracks().empty());  // the single kept cluster's tracks
+
+  ClusterSummary header;
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  ASSERT_TRUE(readCameraTracks((folder / "cluster_000.kwdrec").string(), header, cameras, tracks, controls,
+                               f.lines.logger));
+  EXPECT_EQ(header.imageCount, 12u);
+  Eigen::Matrix3Xd source(3, 12), target(3, 12);
+  for (Eigen::Index i = 0; i < 12; ++i) {
+    ASSERT_TRUE(cameras[static_cast<std::size_t>(i)].calibrated) << i;
+    source.col(i) = cameras[static_cast<std::size_t>(i)].cameraPosition();
+    target.col(i) = block.centres[static_cast<std::size_t>(i)];
+  }
+  const Eigen::Matrix4d similarity = Eigen::umeyama(source, target, true);
+  double squared = 0;
+  for (Eigen::Index i = 0; i < 12; ++i)
+    squared += ((similarity * source.col(i).homogeneous()).head<3>() - target.col(i)).squaredNorm();
+  EXPECT_LT(std::sqrt(squared / 12), 0.05);  // metres, with 0.3 px noise
+  fs::remove_all(folder);
+}
+
+TEST(StandardStrategy, DisconnectedGroupsBecomeTwoClusterRecords) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_two_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  // Two blocks of 6 photos over two fields 1 km apart: no track links them.
+  synthetic::Block first = synthetic::makeBlock(6, 1, 700, 0.3, 7);
+  synthetic::Block second = synthetic::makeBlock(6, 1, 700, 0.3, 8);
+  synthetic::Block both = first;
+  for (std::size_t i = 0; i < second.cameras.size(); ++i) {
+    both.cameras.images.push_back(synthetic::makeImage(6 + i));
+    both.centres.push_back(second.centres[i] + Eigen::Vector3d(1000, 0, 0));
+  }
+  for (PointTrackStruct track : second.tracks) {
+    for (auto& o : track.observations) o.imageIndex += 6;
+    both.tracks.push_back(track);
+  }
+  Fixture f(both, (folder / "cluster").string());
+  ASSERT_TRUE(f.strategy->calibrate());
+  const auto records = listClusterRecords(folder.string());
+  ASSERT_EQ(records.size(), 2u);
+  // Each record holds one group calibrated and the other written uncalibrated.
+  std::vector<std::size_t> counts;
+  for (const std::string& path : {(folder / "cluster_000.kwdrec").string(), (folder / "cluster_001.kwdrec").string()}) {
+    ClusterSummary header;
+    CameraImageVector cameras;
+    PointTrackVector tracks;
+    PointTrackControlVector controls;
+    ASSERT_TRUE(readCameraTracks(path, header, cameras, tracks, controls, f.lines.logger)) << path;
+    EXPECT_EQ(header.imageCount, 6u) << path;
+    std::size_t inFirst = 0;
+    for (std::size_t i = 0; i < 6; ++i) inFirst += cameras[i].calibrated;
+    counts.push_back(inFirst);
+    for (const PointTrack& track : tracks)
+      for (const PointTrackObservation& o : track.observations)
+        EXPECT_TRUE(cameras[static_cast<std::size_t>(o.imageIndex)].calibrated);
+  }
+  EXPECT_EQ(counts[0] + counts[1], 6u);
+  EXPECT_TRUE(counts[0] == 0 || counts[0] == 6);
+  for (const CameraImage& image : both.cameras.images) EXPECT_TRUE(image.calibrated);
+  // With a second kept cluster the single-cluster fallback tracks are emptied.
+  EXPECT_TRUE(f.strategy->calibratedTracks().empty());
+  fs::remove_all(folder);
+}
+
+TEST(StandardStrategy, CancelledRunWritesNothing) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_cancel_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  synthetic::Block block = synthetic::makeBlock(4, 1, 400);
+  SensorModels models{block.cameras[0].camera->internalsHandle()};
+  GeoCorrectionMap corrections;
+  PointTrackControlVector controls;
+  CalibrateProcessingEssMatrix::Settings settings;
+  settings.clustersResultsBasePath = (folder / "cluster").string();
+  Lines lines;
+  CalibrateProcessingEssMatrix strategy(models, corrections, settings, Resources{1, 0}, block.cameras, controls,
+                                        block.tracks, nullptr, nullptr, [] { return true; }, lines.logger);
+  EXPECT_FALSE(strategy.calibrate());
+  EXPECT_TRUE(listClusterRecords(folder.string()).empty());
+  for (const CameraImage& image : block.cameras.images) EXPECT_FALSE(image.calibrated);
+  fs::remove_all(folder);
+}

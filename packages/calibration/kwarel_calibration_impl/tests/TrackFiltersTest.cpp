@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "SyntheticBlock.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+
+namespace {
+
+struct Lines {
+  std::vector<std::string> info, warning;
+  LoggerCallbacks logger;
+  Lines() {
+    logger.info = [this](const std::string& t) { info.push_back(t); };
+    logger.warning = [this](const std::string& t) { warning.push_back(t); };
+  }
+};
+
+synthetic::Block calibratedBlock() {
+  synthetic::Block block = synthetic::makeBlock(3, 1, 0);
+  synthetic::placeAtTruth(block);
+  return block;
+}
+
+}  // namespace
+
+TEST(TrackFilters, UpperMedian) {
+  const struct {
+    std::vector<double> values;
+    double median;
+  } cases[] = {{{1, 2, 3}, 2}, {{1, 2, 3, 200}, 3}, {{200, 3, 1, 2}, 3}, {{5}, 5}, {{4, 4}, 4}};
+  for (const auto& c : cases) EXPECT_EQ(upperMedian(c.values), c.median);
+  try {
+    upperMedian({});
+    FAIL() << "no exception";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "empty container");
+  }
+}
+
+TEST(TrackFilters, ErrorEllipseRemovesThePoorlyDeterminedPoints) {
+  synthetic::Block block = calibratedBlock();
+  PointTrackVector tracks;
+  for (int k = 0; k < 9; ++k) tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10 + k, 3 - k, 0.5), {0, 1}));
+  // Far above the ground the two rays are nearly parallel: its ellipse is thousands of times larger.
+  tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(7, 0, -3000), {0, 1}));
+  Lines lines;
+  EXPECT_NEAR(removeErrorEllipse(tracks, block.cameras, 50.0, lines.logger), 0.1, 1e-12);
+  EXPECT_EQ(tracks.size(), 9u);
+  EXPECT_EQ(lines.info, std::vector<std::string>{"Remove error ellipse 10 -> 9"});
+}
+
+TEST(TrackFilters, ErrorEllipseWithoutAnyUncertaintyKeepsTheTracks) {
+  synthetic::Block block = calibratedBlock();
+  PointTrackVector tracks;
+  for (int k = 0; k < 3; ++k) tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10 + k, 0, 0), {0, 1}));
+  for (CameraImage& image : block.cameras.images) image.calibrated = false;
+  Lines lines;
+  EXPECT_EQ(removeErrorEllipse(tracks, block.cameras, 50.0, lines.logger), 0.0);
+  EXPECT_EQ(tracks.size(), 3u);
+  EXPECT_EQ(lines.info, std::vector<std::string>{"Remove error ellipse 3 -> 3"});
+  PointTrackVector empty;
+  Lines quiet;
+  EXPECT_EQ(removeErrorEllipse(empty, block.cameras, 50.0, quiet.logger), 0.0);
+  EXPECT_TRUE(quiet.info.empty());
+}
+
+TEST(TrackFilters, VarianceAgainstCameraSpacing) {
+  synthetic::Block block = calibratedBlock();
+  // Ground points are determined to centimetres, far below the 13.6 m spacing: all stay.
+  PointTrackVector tracks;
+  for (int k = 0; k < 8; ++k) tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(5 + k, 1, 0), {0, 1, 2}));
+  Lines lines;
+  EXPECT_EQ(removeTracksVariance(block.cameras, tracks, lines.logger), 0.0);
+  EXPECT_TRUE(lines.info.empty());
+  // Points kilometres up: most would go, and removing more than three quarters is refused.
+  PointTrackVector poor = tracks;
+  for (int k = 0; k < 40; ++k) poor.push_back(synthetic::trackOf(block, Eigen::Vector3d(13, k, -5000), {0, 1}));
+  Lines refused;
+  EXPECT_EQ(removeTracksVariance(block.cameras, poor, refused.logger), 0.0);
+  EXPECT_EQ(poor.size(), 48u);
+  EXPECT_EQ(refused.warning, std::vector<std::string>{"Remove tracks variance would remove too many tracks"});
+  // With a quarter good, the rest goes.
+  PointTrackVector quarter(tracks.begin(), tracks.end());
+  for (int k = 0; k < 24; ++k) quarter.push_back(synthetic::trackOf(block, Eigen::Vector3d(13, k, -5000), {0, 1}));
+  Lines removed;
+  EXPECT_NEAR(removeTracksVariance(block.cameras, quarter, removed.logger), 0.75, 1e-12);
+  EXPECT_EQ(quarter.size(), 8u);
+  EXPECT_EQ(removed.info, std::vector<std::string>{"Remove tracks variance 24 removed from 32"});
+}
+
+TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {
+  synthetic::Block block = calibratedBlock();
+  PointTrackVector tracks;
+  for (int k = 0; k < 25; ++k) tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(8 + 0.2 * k, 1, 0), {0, 1}));
+  tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(14, 1, 0), {0, 1, 2}));
+  tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(20, 1, 0), {1, 2}));
+  // Outside the mask image 2 keeps its calibration.
+  PointTrackVector copy = tracks;
+  Lines masked;
+  EXPECT_EQ(filterCameraTracks(block.cameras, copy, 20, true, masked.logger, {true, true, false}), 0u);
+  EXPECT_TRUE(block.cameras[2].calibrated);
+  EXPECT_EQ(copy.size(), tracks.size());
+  Lines lines;
+  EXPECT_EQ(filterCameraTracks(block.cameras, tracks, 20, true, lines.logger), 1u);
+  EXPECT_FALSE(block.cameras[2].calibrated);
+  EXPECT_EQ(lines.info.front(), block.cameras[2].fileName() + " uncalibrated: only 2 tracks");
+  EXPECT_EQ(tracks.size(), 26u);  // the {1, 2} track is left with one observation and goes
+  for (const PointTrack& track : tracks) EXPECT_FALSE(track.hasObservationInImage(2));
+  // Length filter.
+  tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(9, 1, 0), {0}));
+  removeShortTracks(tracks, lines.logger);
+  EXPECT_EQ(tracks.size(), 26u);
+  EXPECT_EQ(lines.info.back(), "Remove tracks size: 1 removed from 27");
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "export/ExportEnums.h"
+#include "export/pdf/AbstractPdfReportGenerator.h"
+
+#include <QFutureWatcher>
+#include <QMetaObject>
+#include <QObject>
+#include <QPageSize>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <memory>
+
+class AbstractLayer;
+class MapService;
+
+namespace commonUI::utils {
+class LayerSelector;
+}
+
+namespace exportUI::controllers {
+
+// What a PDF report export needs besides the report itself: title and description, the include
+// options, the paper, the layers (through the layer selector it extends in QML), the terms check
+// and the background run with progress, busy state, cancellation, notifications and analytics.
+class AbstractPdfController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ANONYMOUS
+    Q_MOC_INCLUDE("kwmap/MapService.h")
+    Q_PROPERTY(MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged)
+    Q_PROPERTY(QObject* localizationService READ localizationService WRITE setLocalizationService NOTIFY
+                   localizationServiceChanged)
+    Q_PROPERTY(QString reportTitle READ reportTitle WRITE setReportTitle NOTIFY reportTitleChanged)
+    Q_PROPERTY(QString reportDescription READ reportDescription WRITE setReportDescription NOTIFY
+                   reportDescriptionChanged)
+    Q_PROPERTY(bool includeAnnotations READ includeAnnotations NOTIFY includeAnnotationsChanged)
+    Q_PROPERTY(bool includeVadudOravurov READ includeVadudOravurov WRITE setIncludeVadudOravurov NOTIFY
+                   includeVadudOravurovChanged)
+    Q_PROPERTY(bool canExportVadudOravurov READ canExportVadudOravurov NOTIFY canExportVadudOravurovChanged)
+    Q_PROPERTY(bool includeBasemap READ includeBasemap NOTIFY includeBasemapChanged)
+    Q_PROPERTY(bool controlAnnotationDisplayState READ controlAnnotationDisplayState WRITE
+                   setControlAnnotationDisplayState NOTIFY controlAnnotationDisplayStateChanged)
+public:
+    explicit AbstractPdfController(QObject* parent = nullptr);
+    ~AbstractPdfController() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
+
+    MapService* mapService() const { return maps; }
+    void setMapService(MapService* value);
+    QObject* localizationService() const { return localization; }
+    void setLocalizationService(QObject* value);
+    QString reportTitle() const { return title; }
+    void setReportTitle(const QString& value);
+    QString reportDescription() const { return description; }
+    void setReportDescription(const QString& value);
+    bool includeAnnotations() const { return annotations; }
+    bool includeVadudOravurov() const { return vadudOravurov; }
+    void setIncludeVadudOravurov(bool value);
+    bool canExportVadudOravurov() const { return canVadudOravurov; }
+    bool includeBasemap() const { return basemap; }
+    bool controlAnnotationDisplayState() const { return controlDisplayState; }
+    void setControlAnnotationDisplayState(bool value);
+
+    Q_INVOKABLE void setIncludeBasemap(bool includeBasemap);
+    Q_INVOKABLE void calculateAnnotationsByColor();
+    Q_INVOKABLE void checkHasVadudOravurov();
+    Q_INVOKABLE void setIncludeAnnotations(bool includeAnnotations);
+    Q_INVOKABLE void setPaperSize(application::exports::PaperSize paperSize) { paper = paperSize; }
+    Q_INVOKABLE void setUseCustomizedContactDetails(bool value) { useCustomizedContactDetails = value; }
+    Q_INVOKABLE void showTermsAndExport(const QUrl& fileUrl);
+    Q_INVOKABLE virtual void doExport(const QUrl& fileUrl);
+
+    // The selector whose checked layers are reported (the QML extension object, or set by C++).
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
+    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
+    AbstractPdfReportGenerator* reportGenerator() const { return generator.get(); }
+    application::exports::PaperSize paperSize() const { return paper; }
+    bool exportRunning() const { return running; }
+
+signals:
+    void mapServiceChanged();
+    void localizationServiceChanged();
+    void includeAnnotationsChanged();
+    void includeBasemapChanged();
+    void controlAnnotationDisplayStateChanged();
+    void reportTitleChanged();
+    void reportDescriptionChanged();
+    void includeVadudOravurovChanged();
+    void canExportVadudOravurovChanged();
+    // After the result of an export was handled (tests and screens wait for it).
+    void exportFinished(application::Result result);
+
+protected:
+    // Builds `generator` for the next export; false starts nothing.
+    virtual bool createReportGenerator() = 0;
+    virtual void initLayerSelector() {}
+    virtual bool hasSelectedAnnotationColors() const { return annotations; }
+    void setGenerator(std::unique_ptr<AbstractPdfReportGenerator> value) { generator = std::move(value); }
+    QList<AbstractLayer*> checkedLayers(bool sorted) const;
+    void setCanExportVadudOravurov(bool value);
+
+    bool useCustomizedContactDetails = false;
+
+private slots:
+    void connectToAnnotationDisplayState();
+    void prepareLayerSelector();
+
+private:
+    void doExportImpl(const QUrl& fileUrl);
+    void handleResult(QFutureWatcher<ExportResult>* watcher, const QUrl& folder);
+    void handleExportFailure(const QString& message);
+    void endProgress();
+    void onCancelled();
+    void completeAnalytics(const ExportResult& result);
+
+    MapService* maps = nullptr;
+    bool annotations = true;
+    QString title;
+    QString description;
+    std::unique_ptr<AbstractPdfReportGenerator> generator;
+    commonUI::utils::LayerSelector* selector = nullptr;
+    QObject* localization = nullptr;
+    bool controlDisplayState = false;
+    bool basemap = true;
+    bool vadudOravurov = false;
+    bool canVadudOravurov = false;
+    application::exports::PaperSize paper = application::exports::PaperSize::A4;
+    std::atomic<bool> exportCancelled{false};
+    QMetaObject::Connection progressCancelledConnection;
+    QMetaObject::Connection displayStateConnection;
+    bool running = false;
+};
+
+} // namespace exportUI::controllers

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "LayerSelector.h"
+#include "export/layers/ExportLayersBackend.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class ExportLayersBackend;
+class FileSizeEstimator;
+
+namespace exportUI::utils {
+class ExportLayersExtraOptions;
+}
+
+namespace tellan::controllers {
+
+// The layer export screen's controller: keeps an approximate total size of the checked image
+// layers for the chosen options, asks for the satellite usage terms when needed and hands the
+// export to a new back end.
+class ExportLayersController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_EXTENDED(commonUI::utils::LayerSelector)
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("ExportLayersExtraOptions.h")
+    Q_PROPERTY(qint64 estimatedFileSize READ estimatedFileSize NOTIFY estimatedFileSizeChanged)
+    Q_PROPERTY(exportUI::utils::ExportLayersExtraOptions* options READ options WRITE setOptions NOTIFY optionsChanged)
+public:
+    explicit ExportLayersController(QObject* parent = nullptr);
+    ~ExportLayersController() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
+
+    qint64 estimatedFileSize() const { return estimate; }
+    exportUI::utils::ExportLayersExtraOptions* options() const { return extraOptions; }
+    void setOptions(exportUI::utils::ExportLayersExtraOptions* value);
+
+    Q_INVOKABLE void showTermsAndExport(const QUrl& destinationPath);
+
+    // The shown estimate of a byte sum: at least 1 MiB, whole 10 MiB below 100 MiB, else whole
+    // 100 MiB.
+    static qint64 roundedEstimate(qint64 sum);
+
+    // For tests and the screen's set-up without QML.
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
+    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
+    FileSizeEstimator* fileSizeEstimator() const { return estimator; }
+    ExportLayersBackend* backend() const { return exportBackend; }
+
+public slots:
+    void updateEstimatedFileSize();
+
+signals:
+    void estimatedFileSizeChanged();
+    void optionsChanged();
+
+private:
+    void startExport(const QUrl& destinationPath);
+
+    QPointer<commonUI::utils::LayerSelector> selector;
+    qint64 estimate = 0;
+    exportUI::utils::ExportLayersExtraOptions* extraOptions = nullptr;
+    exportUI::utils::ExportLayersExtraOptions* ownOptions = nullptr;
+    FileSizeEstimator* estimator = nullptr;
+    QPointer<ExportLayersBackend> exportBackend;
+};
+
+} // namespace tellan::controllers

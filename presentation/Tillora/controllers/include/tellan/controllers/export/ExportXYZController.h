@@ -1,0 +1,80 @@
+#pragma once
+
+#include "LayerSelector.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class XYZGenerator;
+
+// The XYZ export screen's controller: one checked surface model, projected or geographic
+// coordinates, a grid spacing in the user's length unit, the estimated points, size and
+// coordinate system of the output, and the export into a chosen folder.
+class ExportXYZController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_EXTENDED(commonUI::utils::LayerSelector)
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(CRS selectedCRS READ selectedCRS WRITE setSelectedCRS NOTIFY selectedCRSChanged)
+    Q_PROPERTY(double gsd READ gsd WRITE setGsd NOTIFY gsdChanged)
+    Q_PROPERTY(double maxGSD READ maxGSD CONSTANT)
+    Q_PROPERTY(double minGSD READ minGSD CONSTANT)
+    Q_PROPERTY(QString estimatedNumberOfPoints READ estimatedNumberOfPoints NOTIFY estimatedOutputChanged)
+    Q_PROPERTY(QString estimatedFileSize READ estimatedFileSize NOTIFY estimatedOutputChanged)
+    Q_PROPERTY(QString outputCRSName READ outputCRSName NOTIFY estimatedOutputChanged)
+    Q_PROPERTY(QString outputCRSCode READ outputCRSCode NOTIFY estimatedOutputChanged)
+public:
+    enum class CRS : int { Projected = 0, Geographic = 1 };
+    Q_ENUM(CRS)
+
+    explicit ExportXYZController(QObject* parent = nullptr);
+    ~ExportXYZController() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
+
+    CRS selectedCRS() const { return crs; }
+    void setSelectedCRS(CRS value);
+    double gsd() const { return gsdValue; }
+    void setGsd(double value);
+    double maxGSD() const;
+    double minGSD() const;
+    QString estimatedNumberOfPoints() const;
+    QString estimatedFileSize() const;
+    QString outputCRSName() const { return crsName; }
+    QString outputCRSCode() const { return QStringLiteral("EPSG:%1").arg(crsCode); }
+
+    Q_INVOKABLE void doExport(const QUrl& fileUrl);
+
+    // For tests and the screen's set-up without QML.
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
+    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
+    XYZGenerator* generator() const { return xyz.get(); }
+
+public slots:
+    void updateEstimate();
+
+signals:
+    void selectedCRSChanged();
+    void gsdChanged();
+    void estimatedOutputChanged();
+    void exportFinished(bool success);
+
+private:
+    // Metres from the user's length unit.
+    double gsdInMetres() const;
+
+    CRS crs = CRS::Projected;
+    double gsdValue = 2.0;
+    std::unique_ptr<XYZGenerator> xyz;
+    QPointer<commonUI::utils::LayerSelector> selector;
+    qint64 points = 0;
+    double bytes = 0.0;
+    QString crsName;
+    QString crsCode;
+};

@@ -1,0 +1,469 @@
+#include "tellan/controllers/export/ExportTrimbleController.h"
+
+#include "core/FileExtensionHelper.h"
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "core/VectorFeatures.h"
+#include "core/VectorFiles.h"
+#include "export/ExportEnums.h"
+#include "export/trimble/TrimbleMultiPlaneConverter.h"
+#include "export/utils/ExportHelpers.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/NaturalSort.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/GlobalAnnotationModel.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "tellan/controllers/BoundariesObstaclesController.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+namespace tellan::controllers {
+
+namespace {
+
+const QString kOverlayPath = QStringLiteral("qrc:/MapOverlays/ExportTrimbleMapOverlay.qml");
+const QString kBoundariesProperty = QStringLiteral("trimbleBoundaries");
+const QString kAnnotationsProperty = QStringLiteral("trimbleAnnotations");
+
+void logError(const char* message)
+{
+    CORV_LOG(corv::log::Error) << "ExportTrimbleController: " << message;
+}
+
+} // namespace
+
+ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(parent)
+{
+    boundaryFile = exportHelpers::buildExportFilePath(temporaryDir.path(), QStringLiteral("TrimbleBoundary"),
+                                                      FileExtensionHelper::Extension::GEOJSON);
+    benchmarkFile = exportHelpers::buildExportFilePath(temporaryDir.path(), QStringLiteral("TrimbleBenchmark"),
+                                                       FileExtensionHelper::Extension::GEOJSON);
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project)
+        return;
+    if (AbstractLayer* selected = project->selectedLayer())
+        previousSelectedLayerId = selected->id();
+    if (MapOverlayController* overlay = project->mapOverlayController()) {
+        savedOverlaySettings = overlay->overlaySettings();
+        hasSavedOverlay = true;
+        overlay->setOverlayPath(kOverlayPath);
+        overlay->setBoundariesVisible(false);
+        overlay->setHighlightSelectedBoundary(false);
+        overlay->setAnnotationsVisible(false);
+    } else {
+        logError("No mapOverlayController available");
+    }
+}
+
+ExportTrimbleController::~ExportTrimbleController()
+{
+    // A running workflow goes first: its steps read what follows.
+    currentWorkflow.reset();
+    currentConverter.reset();
+    if (const auto project = ProjectService::instance()->currentProject()) {
+        if (boundariesController) {
+            boundariesController->disconnect();
+            boundariesController->clearSelection();
+        }
+        if (MapOverlayController* overlay = project->mapOverlayController(); overlay && hasSavedOverlay)
+            overlay->applyOverlaySettings(savedOverlaySettings);
+        else
+            logError("No mapOverlayController available");
+        project->removeCustomProperty(kBoundariesProperty);
+        project->removeCustomProperty(kAnnotationsProperty);
+        project->selectAndCenterLayer(previousSelectedLayerId);
+    } else {
+        logError("Project not available");
+    }
+    delete annotations;
+}
+
+void ExportTrimbleController::classBegin()
+{
+    setLayerSelector(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this)));
+}
+
+void ExportTrimbleController::setLayerSelector(commonUI::utils::LayerSelector* value)
+{
+    selector = value;
+    if (!selector)
+        return;
+    selector->setLayerFilter([](const AbstractLayer* layer) {
+        const auto* image = qobject_cast<const ImageLayer*>(layer);
+        return image && image->layerType() == application::LayerType::IMAGE &&
+               image->imageLayerType() == application::ImageLayerType::DSM;
+    });
+    selector->connectToProject();
+    connect(selector->layersCheckableModel(), &CheckableItemModel::itemCheckedChanged, this,
+            &ExportTrimbleController::onLayerItemCheckedChanged);
+}
+
+void ExportTrimbleController::onLayerItemCheckedChanged(const QVariant& sourceObject, bool checked)
+{
+    QObject* layer = sourceObject.value<QObject*>();
+    if (checked && layer)
+        selectDsmLayer(layer);
+}
+
+bool ExportTrimbleController::hasIntersections(const QUuid& layerId) const
+{
+    return intersectingBoundaries.contains(layerId) && intersectingAnnotations.contains(layerId);
+}
+
+std::unique_ptr<Workflow> ExportTrimbleController::makeWorkflow(const QString& progressMessage)
+{
+    return std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings(progressMessage));
+}
+
+void ExportTrimbleController::selectDsmLayer(QObject* object)
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project)
+        return;
+    auto* layer = qobject_cast<ImageLayer*>(object);
+    if (!layer) {
+        logError("Selected layer is not an image layer");
+        return;
+    }
+    const QUuid layerId = layer->id();
+    if (hasIntersections(layerId)) {
+        updateBoundaryModel(layer);
+        updateAnnotationModel(layer);
+        return;
+    }
+    // What the steps test, taken here on the GUI thread: the surface model's file and value range,
+    // the boundaries' outlines and the point annotations' locations.
+    const auto tiff = project->imageManager() ? project->imageManager()->geoTiffImage(layerId) : nullptr;
+    if (!tiff) {
+        CORV_LOG(corv::log::Error) << "ExportTrimbleController: Failed to get DSM image '"
+                                   << layerId.toString().toStdString() << "'";
+        return;
+    }
+    const QString path = tiff->sourcePath();
+    float minimum = NAN, maximum = NAN;
+    if (ColorMapData* colorMap = layer->colorMapData()) {
+        minimum = static_cast<float>(colorMap->imageMinValue());
+        maximum = static_cast<float>(colorMap->imageMaxValue());
+    }
+    auto outlines = std::make_shared<QHash<QUuid, corv::geometryio::BoostMultiPolygon>>();
+    const bool withBoundaries = project->boundaryLayer() && project->boundaryLayer()->layerItemsModel();
+    if (withBoundaries)
+        if (auto* items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel()))
+            for (LayerItem* item : items->layerItems())
+                if (item && item->geometry() && item->geometry()->visualType() == geometry::VisualGeometryType::BOUNDARY) {
+                    corv::geometryio::BoostMultiPolygon shape;
+                    if (core::helpers::convertToBoostGeometry(item->geometry()->geoPolygons(), shape))
+                        outlines->insert(item->id(), shape);
+                }
+    auto points = std::make_shared<QHash<QUuid, corv::geometryio::BoostPoint>>();
+    LayersListModel* layers = project->layersModel();
+    for (int row = 0; layers && row < layers->layerCount(); ++row) {
+        AbstractLayer* candidate = layers->itemAt(row);
+        auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
+                          ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
+                          : nullptr;
+        for (int i = 0; model && i < model->rowCount(); ++i)
+            if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i));
+                annotation && annotation->geometry() && annotation->geometry()->type() == application::GeometryType::POINT) {
+                const QGeoCoordinate c = annotation->location();
+                points->insert(annotation->id(), corv::geometryio::BoostPoint(c.longitude(), c.latitude()));
+            }
+    }
+
+    struct Found {
+        std::optional<QSet<QUuid>> boundaries;
+        std::optional<QSet<QUuid>> annotations;
+    };
+    auto found = std::make_shared<Found>();
+    currentWorkflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
+                                                               "Getting intersecting items…"));
+    Workflow* workflow = currentWorkflow.get();
+    QPointer<QObject> guardedLayer(layer);
+    connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow, found, layerId, guardedLayer] {
+        if (found->boundaries && !intersectingBoundaries.contains(layerId))
+            intersectingBoundaries.insert(layerId, *found->boundaries);
+        if (found->annotations && !intersectingAnnotations.contains(layerId))
+            intersectingAnnotations.insert(layerId, *found->annotations);
+        onIntersectionWorkflowFinished(workflow->report(), layerId, guardedLayer);
+    });
+    const bool knownBoundaries = intersectingBoundaries.contains(layerId) || !withBoundaries;
+    const bool knownAnnotations = intersectingAnnotations.contains(layerId);
+    auto footprintStep = workflow->addTask({0.5f, false, true}, [path, minimum, maximum](WorkflowTask& task) {
+        const auto footprint = exportTrimble::dsmFootprint(path, minimum, maximum);
+        if (!footprint) {
+            logError("Failed to read dsm image");
+            return false;
+        }
+        task.setResult(*footprint);
+        return true;
+    });
+    auto boundaryStep = footprintStep->then({0.25f, false, true}, [found, outlines, knownBoundaries](WorkflowTask& task) {
+        if (knownBoundaries)
+            return true;
+        const auto* footprint = task.previousTask() ? task.previousTask()->resultPointer<exportTrimble::Footprint>() : nullptr;
+        if (!footprint)
+            return false;
+        QSet<QUuid> inside;
+        for (auto it = outlines->cbegin(); it != outlines->cend(); ++it)
+            if (exportTrimble::boundaryInsideFootprint(*footprint, it.value()))
+                inside.insert(it.key());
+        found->boundaries = inside;
+        task.setResult(*footprint);
+        return true;
+    });
+    boundaryStep->then({0.25f, false, true}, [found, points, knownAnnotations, footprintStep](WorkflowTask&) {
+        if (knownAnnotations)
+            return true;
+        const auto* footprint = footprintStep->resultPointer<exportTrimble::Footprint>();
+        if (!footprint)
+            return false;
+        QSet<QUuid> inside;
+        for (auto it = points->cbegin(); it != points->cend(); ++it)
+            if (exportTrimble::pointInsideFootprint(*footprint, it.value()))
+                inside.insert(it.key());
+        found->annotations = inside;
+        return true;
+    });
+    workflow->start();
+}
+
+void ExportTrimbleController::onIntersectionWorkflowFinished(const WorkflowReport& report, const QUuid&,
+                                                             QPointer<QObject> layer)
+{
+    switch (report.result()) {
+    case application::Result::SUCCESS:
+        updateBoundaryModel(qobject_cast<ImageLayer*>(layer.data()));
+        updateAnnotationModel(qobject_cast<ImageLayer*>(layer.data()));
+        break;
+    case application::Result::FAILED:
+        logError("Failed to generate overlapping boundaries");
+        break;
+    default:
+        break;
+    }
+}
+
+void ExportTrimbleController::updateBoundaryModel(const ImageLayer* layer)
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project || !project->boundaryLayer())
+        return;
+    auto* items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel());
+    if (!items)
+        return;
+    if (!layer) {
+        logError("Failed to access selected Layer");
+        return;
+    }
+    const QUuid layerId = layer->id();
+    const auto accepts = [this, layerId](LayerItem* item) {
+        return item && intersectingBoundaries.value(layerId).contains(item->id());
+    };
+    if (boundariesController) {
+        boundariesController->disconnect();
+        boundariesController->clearSelection();
+    }
+    boundariesController =
+        std::make_shared<BoundariesObstaclesController>(items, project->mapService(), nullptr, accepts, nullptr);
+    boundariesController->setZoomRegion(layer->bounds());
+    // The map overlay draws the qualifying boundaries; the project owns the model from now on.
+    auto* filter = new BoundaryFilterModel(items);
+    filter->addVisualGeometryType(geometry::VisualGeometryType::BOUNDARY);
+    filter->addFilter(accepts);
+    project->removeCustomProperty(kBoundariesProperty);
+    project->setCustomProperty(kBoundariesProperty, QVariant::fromValue(static_cast<QObject*>(filter)));
+    emit boundariesModelChanged();
+}
+
+void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project)
+        return;
+    if (!layer) {
+        logError("Failed to access selected Layer");
+        return;
+    }
+    const QSet<QUuid> accepted = intersectingAnnotations.value(layer->id());
+    QList<AnnotationItem*> candidates;
+    LayersListModel* layers = project->layersModel();
+    for (int row = 0; layers && row < layers->layerCount(); ++row) {
+        AbstractLayer* candidate = layers->itemAt(row);
+        auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
+                          ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
+                          : nullptr;
+        for (int i = 0; model && i < model->rowCount(); ++i)
+            if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i)); annotation && accepted.contains(annotation->id()))
+                candidates << annotation;
+    }
+    candidates = sortByDisplayNameWithParent(candidates);
+    QList<CheckableItem> entries;
+    for (AnnotationItem* item : candidates)
+        entries << CheckableItem(displayNameWithParent(item), true, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
+    auto* model = new CheckableItemModel();
+    model->setItems(entries);
+    delete annotations;
+    annotations = model;
+    connect(annotations, &CheckableItemModel::itemCheckedChanged, this, [](const QVariant& source, bool checked) {
+        AnnotationItem* item = source.value<QPointer<AnnotationItem>>().data();
+        if (!checked || !item)
+            return;
+        if (auto* owner = qobject_cast<LayerItemsModel*>(item->parent()))
+            owner->selectItemById(item->id());
+    });
+    emit checkableAnnotationsChanged();
+}
+
+void ExportTrimbleController::doExport(const QUrl& fileUrl)
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project) {
+        reportFailure("Couldn't access project");
+        return;
+    }
+    // Both files are written now, on the GUI thread (they are small); the workflow only carries
+    // the progress display and the cancel.
+    currentWorkflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
+                                                               "Prepare selected items…"));
+    Workflow* workflow = currentWorkflow.get();
+    connect(workflow, &Workflow::uiProcessFinished, this,
+            [this, workflow, fileUrl] { onPrepareWorkflowFinished(workflow->report(), fileUrl); });
+    const bool benchmarkSaved = saveBenchmark();
+    const bool boundarySaved = saveBoundary();
+    auto first = workflow->addTask({0.5f, false, true}, [benchmarkSaved](WorkflowTask&) { return benchmarkSaved; });
+    first->then({0.5f, false, true}, [boundarySaved](WorkflowTask&) { return boundarySaved; });
+    workflow->start();
+}
+
+bool ExportTrimbleController::saveBenchmark()
+{
+    const QVariantList checked = annotations ? annotations->checkedItemReferences() : QVariantList{};
+    if (checked.size() > 1) {
+        reportFailure("More then one annotation selected");
+        return false;
+    }
+    AnnotationItem* item = checked.isEmpty() ? nullptr : checked.first().value<QPointer<AnnotationItem>>().data();
+    if (item && item->geometry() && saveGeometryAsGeoJson(benchmarkFile, item->geometry()))
+        return true;
+    reportFailure("Couldn't save benchmark for trimble export");
+    return false;
+}
+
+bool ExportTrimbleController::saveBoundary()
+{
+    const QList<LayerItem*> selected =
+        boundariesController ? boundariesController->selectedItems(QStringLiteral("ExportTrimbleController: "))
+                             : QList<LayerItem*>{};
+    if (selected.size() > 1) {
+        reportFailure("More then one boundary selected");
+        return false;
+    }
+    if (!selected.isEmpty() && selected.first()->geometry() &&
+        saveGeometryAsGeoJson(boundaryFile, selected.first()->geometry()))
+        return true;
+    reportFailure("Couldn't save boundary for trimble export");
+    return false;
+}
+
+bool ExportTrimbleController::saveGeometryAsGeoJson(const QString& path, GeometryItem* geometry)
+{
+    const core::geometry::GeometryGroup shape = fileService::fromLibraryFeatures({geometry->toGeometry(false, true)});
+    if (shape.empty() || shape.front().kind == core::geometry::GeometryKind::NONE)
+        return false;
+    return fileService::writeGeoJson(path, shape) == application::Result::SUCCESS;
+}
+
+void ExportTrimbleController::onPrepareWorkflowFinished(const WorkflowReport& report, const QUrl& fileUrl)
+{
+    switch (report.result()) {
+    case application::Result::SUCCESS:
+        startConversion(fileUrl);
+        break;
+    case application::Result::FAILED:
+        reportFailure("Failed to prepare selected items");
+        break;
+    default:
+        break;
+    }
+}
+
+void ExportTrimbleController::startConversion(const QUrl& fileUrl)
+{
+    AbstractLayer* layer = selector ? selector->checkedLayer() : nullptr;
+    if (!layer) {
+        reportFailure("Failed to access selected Layer");
+        return;
+    }
+    const auto project = ProjectService::instance()->currentProject();
+    const QString folder = project ? exportHelpers::prepareExportFolder(fileUrl.toLocalFile(), project->name()) : QString();
+    if (folder.isEmpty()) {
+        reportFailure("Failed to create export destination path ");
+        return;
+    }
+    const QString outputFile =
+        exportHelpers::buildExportFilePath(folder, layer->displayName(), FileExtensionHelper::Extension::TXT);
+    const auto tiff = project->imageManager() ? project->imageManager()->geoTiffImage(layer->id()) : nullptr;
+    if (!tiff) {
+        reportFailure("Failed to access geoTiffImage");
+        return;
+    }
+    currentConverter = std::make_unique<application::exports::TrimbleMultiPlaneConverter>(
+        benchmarkFile, boundaryFile, tiff->sourcePath(), outputFile);
+    connect(currentConverter.get(), &application::exports::TrimbleMultiPlaneConverter::generationFinished, this,
+            [this, outputFile](bool result) { onGenerationFinished(result, outputFile); });
+    currentConverter->generate();
+}
+
+void ExportTrimbleController::onGenerationFinished(bool result, const QString& outputFile)
+{
+    if (!result) {
+        reportFailure("Trimble export failed");
+        emit exportFinished(false);
+        return;
+    }
+    fileService::openInFileBrowser(QFileInfo(outputFile).absolutePath());
+    if (const auto project = ProjectService::instance()->currentProject())
+        project->goToNextProjectState();
+    sendExportAnalytics(application::Result::SUCCESS);
+    emit exportFinished(true);
+}
+
+void ExportTrimbleController::reportFailure(const char* message)
+{
+    logError(message);
+    NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+    sendExportAnalytics(application::Result::FAILED);
+}
+
+void ExportTrimbleController::sendExportAnalytics(application::Result result)
+{
+    MixpanelEventsHelper::startEvent(MixpanelEventType::TRIMBLE_MULTIPLANE_EXPORTED,
+                                     {{MixpanelProperty::EXPORT_RESULT, application::exports::keyOf(result)}});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::TRIMBLE_MULTIPLANE_EXPORTED);
+}
+
+} // namespace tellan::controllers

@@ -1,0 +1,592 @@
+// The file export screens' controllers over an open project holding the real orthophoto and
+// surface model: the layer export's options and size estimate and its hand-over to the back end.
+#include "tellan/controllers/export/ExportLayersController.h"
+#include "tellan/controllers/export/ExportXYZController.h"
+#include "tellan/controllers/export/ExportTrimbleController.h"
+#include "tellan/controllers/BoundariesObstaclesController.h"
+#include "tellan/controllers/export/ExportBoundariesController.h"
+
+#include "ExportFileChecks.h"
+#include "ExportAnnotationsController.h"
+#include "ExportLayersExtraOptions.h"
+#include "ProjectFixture.h"
+#include "RenderTestSupport.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "core/ProgressService.h"
+#include "export/trimble/TrimbleMultiPlaneConverter.h"
+#include "export/layers/ExportLayersBackend.h"
+#include "export/xyz/XyzGenerator.h"
+#include "localization/LocalizationSettings.h"
+#include "testing/Command.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwimage/ColorMapData.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/MapOverlayController.h"
+#include <QQmlPropertyMap>
+#include "kwproject/helpers/FileSizeEstimator.h"
+#include "kwproject/models/ImageLayer.h"
+
+#include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QDir>
+#include <QImage>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using application::exports::ImageScale;
+using application::exports::LayerExportType;
+using application::exports::OverviewsType;
+using exportUI::utils::ExportLayersExtraOptions;
+using tellan::controllers::ExportLayersController;
+
+using exportChecks::waitUntil;
+
+namespace {
+
+QString g_root;
+QString rootProvider() { return g_root; }
+
+
+constexpr qint64 MiB = 1048576;
+
+} // namespace
+
+TEST(ExportLayersEstimate, RoundsUpToWholeSteps)
+{
+    const struct {
+        qint64 sum;
+        qint64 shown;
+    } cases[] = {
+        {0, MiB},
+        {MiB - 1, MiB},
+        {7 * MiB / 2, 10 * MiB},
+        {static_cast<qint64>(99.9 * MiB), 100 * MiB},
+        {100 * MiB, 100 * MiB},
+        {250 * MiB, 300 * MiB},
+        {qint64(5) * 1024 * MiB + 1, qint64(52) * 100 * MiB}, // 5 GiB and a byte: 5,200 MiB
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportLayersController::roundedEstimate(c.sum), c.shown) << c.sum;
+}
+
+TEST(ExportLayersExtraOptions, EachChangeSignalsOnceAndEqualValuesNothing)
+{
+    ExportLayersExtraOptions options;
+    QSignalSpy changed(&options, &ExportLayersExtraOptions::changed);
+    QSignalSpy type(&options, &ExportLayersExtraOptions::exportTypeChanged);
+    QSignalSpy overviews(&options, &ExportLayersExtraOptions::overviewsTypeChanged);
+    QSignalSpy scale(&options, &ExportLayersExtraOptions::scaleTypeChanged);
+    options.setExportType(LayerExportType::DATA);
+    options.setExportType(LayerExportType::DATA);
+    options.setOverviewsType(OverviewsType::EMBEDDED);
+    options.setScaleType(ImageScale::SCALE_50);
+    options.setScaleType(ImageScale::SCALE_50);
+    EXPECT_EQ(type.count(), 1);
+    EXPECT_EQ(overviews.count(), 1);
+    EXPECT_EQ(scale.count(), 1);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+class ExportControllersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tillora::testing::guiApplication();
+        ortho = rendertest::orthophoto();
+        dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+        if (!ortho || !dsm)
+            GTEST_SKIP() << "shared data (orthophoto, EX_DSM1) is not present";
+        g_root = QString::fromStdString((dir.path() / "AppData").string());
+        ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+        fileService::setUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        open = std::make_unique<rendertest::OpenProject>(*ortho);
+        surface = open->addImageLayer(*dsm, "Surface", application::ImageLayerType::DSM);
+        ASSERT_NE(surface, nullptr);
+        out = QString::fromStdString((dir.path() / "out").string());
+        QDir().mkpath(out);
+    }
+    void TearDown() override
+    {
+        open.reset();
+        fileService::setUrlOpener({});
+        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    }
+
+    std::optional<std::filesystem::path> ortho, dsm;
+    tillora::testing::TempDir dir;
+    std::unique_ptr<rendertest::OpenProject> open;
+    ImageLayer* surface = nullptr;
+    QString out;
+    QList<QUrl> opened;
+};
+
+TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportLayersController {}", QUrl("qrc:/layers.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    auto* controller = qobject_cast<ExportLayersController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->layerSelector(), nullptr);
+    EXPECT_EQ(controller->layerSelector()->layersCheckableModel()->rowCount(), 2) << "the orthophoto and the surface model";
+    // The defaults the screen opens with.
+    EXPECT_EQ(controller->options()->exportType(), LayerExportType::BOTH);
+    EXPECT_EQ(controller->options()->overviewsType(), OverviewsType::EMBEDDED);
+    EXPECT_EQ(controller->options()->scaleType(), ImageScale::SCALE_100);
+
+    // Sizes are estimated for layers whose overviews exist.
+    for (ImageLayer* layer : {open->layer, surface})
+        open->project->imageManager()->geoTiffImage(layer->id())->setHasOverviews(true);
+    CheckableItemModel* model = controller->layerSelector()->layersCheckableModel();
+    model->uncheckAll();
+    controller->fileSizeEstimator()->waitForMeasurements();
+    ASSERT_TRUE(waitUntil([&] { return controller->fileSizeEstimator()->isReady(); }, 10000));
+    controller->updateEstimatedFileSize();
+    EXPECT_EQ(controller->estimatedFileSize(), MiB) << "nothing checked still shows 1 MiB";
+
+    // The surface model's data file alone: its file size plus overviews, rounded.
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->itemObjectAt(row) == surface)
+            model->setItemChecked(row, true);
+    controller->options()->setExportType(LayerExportType::DATA);
+    controller->fileSizeEstimator()->waitForMeasurements();
+    ASSERT_TRUE(waitUntil([&] { return controller->fileSizeEstimator()->isReady(); }, 10000));
+    controller->updateEstimatedFileSize();
+    const double bytes = double(QFileInfo(ApplicationPaths::projectsDataPath() + surface->fileName()).size()) * 1.333;
+    EXPECT_EQ(controller->estimatedFileSize(), ExportLayersController::roundedEstimate(qint64(bytes)));
+    const qint64 withOverviews = controller->estimatedFileSize();
+    controller->options()->setScaleType(ImageScale::SCALE_25);
+    EXPECT_LE(controller->estimatedFileSize(), withOverviews);
+
+    // The export goes to a back end owned by the project and writes the data file.
+    controller->showTermsAndExport(QUrl::fromLocalFile(out));
+    ExportLayersBackend* backend = controller->backend();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->parent(), open->project.get());
+    QSignalSpy finished(backend, &ExportLayersBackend::exportFinished);
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.data.tif"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Surface.rgb.tif"));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.legend.png"));
+}
+
+namespace {
+
+// The measurement system for one test, restored afterwards.
+struct MeasurementSystemScope {
+    application::MeasurementSystem saved;
+    explicit MeasurementSystemScope(application::MeasurementSystem system)
+        : saved(localization::common::LocalizationSettings::instance()->defaultMeasurementSystem())
+    {
+        localization::common::LocalizationSettings::instance()->setDefaultMeasurementSystem(system);
+    }
+    ~MeasurementSystemScope() { localization::common::LocalizationSettings::instance()->setDefaultMeasurementSystem(saved); }
+};
+
+std::unique_ptr<ExportXYZController> makeXyzController(QQmlEngine& engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportXYZController {}", QUrl("qrc:/xyz.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+    return std::unique_ptr<ExportXYZController>(qobject_cast<ExportXYZController*>(object.release()));
+}
+
+} // namespace
+
+TEST_F(ExportControllersTest, XyzControllerUnitsAndGsdChanges)
+{
+    {
+        MeasurementSystemScope feet(application::MeasurementSystem::IMPERIAL);
+        ExportXYZController controller;
+        EXPECT_NEAR(controller.minGSD(), 1.6404, 5e-5);
+        EXPECT_NEAR(controller.maxGSD(), 32.8084, 5e-5);
+        EXPECT_NEAR(controller.gsd(), 6.5617, 5e-5);
+    }
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    ExportXYZController controller;
+    EXPECT_DOUBLE_EQ(controller.minGSD(), 0.5);
+    EXPECT_DOUBLE_EQ(controller.maxGSD(), 10.0);
+    EXPECT_DOUBLE_EQ(controller.gsd(), 2.0);
+    QSignalSpy gsd(&controller, &ExportXYZController::gsdChanged);
+    QSignalSpy crs(&controller, &ExportXYZController::selectedCRSChanged);
+    controller.setGsd(2.0 + 1e-15);
+    EXPECT_EQ(gsd.count(), 0) << "equal by fuzzy comparison";
+    controller.setGsd(0.5);
+    controller.setSelectedCRS(ExportXYZController::CRS::Geographic);
+    controller.setSelectedCRS(ExportXYZController::CRS::Geographic);
+    EXPECT_EQ(gsd.count(), 1);
+    EXPECT_EQ(crs.count(), 1);
+    // Before a layer is checked: no points, the smallest size text, no system.
+    EXPECT_EQ(controller.outputCRSCode(), QString("EPSG:"));
+}
+
+TEST_F(ExportControllersTest, XyzControllerEstimatesAndExportsTheCheckedSurfaceModel)
+{
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    QQmlEngine engine;
+    auto controller = makeXyzController(engine);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->layerSelector(), nullptr);
+    CheckableItemModel* model = controller->layerSelector()->layersCheckableModel();
+    ASSERT_EQ(model->rowCount(), 1) << "surface models only";
+    QSignalSpy ready(controller->generator(), &XYZGenerator::ready);
+    controller->generator()->waitForScan();
+    ready.wait(2000);
+    QSignalSpy estimated(controller.get(), &ExportXYZController::estimatedOutputChanged);
+    model->setItemExclusivelyChecked(0);
+    controller->layerSelector()->setSelectedLayerIndex(0);
+    controller->setGsd(0.5);
+    ASSERT_GE(estimated.count(), 1);
+    const auto expected = controller->generator()->estimateOutput(ApplicationPaths::projectsDataPath() + surface->fileName(), 0.5);
+    EXPECT_EQ(controller->estimatedNumberOfPoints(), "about " + QLocale().toString(expected.points));
+    EXPECT_TRUE(controller->estimatedFileSize().startsWith("about "));
+    // The system as GDAL names it.
+    EXPECT_EQ(controller->outputCRSCode(), QString("EPSG:32616"));
+    const std::string gdal = tillora::testing::runCommand("gdalsrsinfo -o wkt1 " + dsm->string());
+    EXPECT_NE(gdal.find("PROJCS[\"" + controller->outputCRSName().toStdString() + "\""), std::string::npos)
+        << controller->outputCRSName().toStdString();
+
+    QSignalSpy finished(controller.get(), &ExportXYZController::exportFinished);
+    ASSERT_EQ(open->project->selectedLayer(), surface);
+    controller->doExport(QUrl::fromLocalFile(out));
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm.xyz.txt"));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm.wkt"));
+}
+
+namespace {
+
+// A boundary of the project's boundary layer over pixels of EX_DSM1 (row, column corners).
+LayerItem* addBoundary(Project& project, const QString& name, const std::vector<std::pair<double, double>>& pixels)
+{
+    auto* model = qobject_cast<LayerItemsModel*>(project.boundaryLayer()->layerItemsModel());
+    auto* item = new LayerItem;
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    QList<QGeoCoordinate> ring;
+    for (const auto& [row, col] : pixels) {
+        const auto p = exportChecks::dsmLatLngOfPixel(row, col);
+        ring << QGeoCoordinate(p.latitude, p.longitude);
+    }
+    shape->setGeoPolygonsSilently({QGeoPolygon(ring)});
+    shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+    item->setGeometry(shape);
+    item->setDisplayName(name);
+    model->addItem(item);
+    return item;
+}
+
+AnnotationItem* addPoint(ImageLayer& layer, const QString& name, double row, double col)
+{
+    auto* model = qobject_cast<AnnotationModel*>(layer.annotationModel());
+    auto* point = new AnnotationItem(&layer);
+    auto* spot = new GeometryItem(application::GeometryType::POINT);
+    const auto p = exportChecks::dsmLatLngOfPixel(row, col);
+    spot->setGeoPolygonsSilently({QGeoPolygon(QList<QGeoCoordinate>{QGeoCoordinate(p.latitude, p.longitude)})});
+    point->setGeometry(spot);
+    point->setDisplayName(name);
+    model->addItem(point);
+    return point;
+}
+
+} // namespace
+
+TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndExports)
+{
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs missing";
+    surface->setDisplayName("Field DSM");
+    if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
+        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
+    LayerItem* inside = addBoundary(*open->project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    addBoundary(*open->project, "Across the edge", {{900, 500}, {900, 700}, {1100, 700}, {1100, 500}, {900, 500}});
+    surface->ownLayerItemsController()->loadItemsModel();
+    AnnotationItem* benchmark = addPoint(*surface, "Benchmark", 1000, 300);
+    addPoint(*surface, "Off the model", -100, 300);
+    MapOverlayController* overlay = open->project->mapOverlayController();
+    const MapOverlaySettings before = overlay->overlaySettings();
+    const QUuid selectedBefore = open->project->selectedLayer()->id();
+
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+        auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+        ASSERT_NE(controller, nullptr);
+        CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+        ASSERT_EQ(layers->rowCount(), 1) << "surface models only";
+        EXPECT_EQ(overlay->overlaySettings().overlayPath, QString("qrc:/MapOverlays/ExportTrimbleMapOverlay.qml"));
+
+        QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
+        layers->uncheckAll();
+        layers->setItemExclusivelyChecked(0);
+        controller->layerSelector()->setSelectedLayerIndex(0);
+        ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
+        ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
+        CheckableItemModel* boundaries = controller->boundariesObstaclesController()->boundariesModel();
+        ASSERT_EQ(boundaries->rowCount(), 1);
+        EXPECT_EQ(boundaries->itemObjectAt(0), inside);
+        EXPECT_EQ(boundaries->numberOfCheckedItems(), 1) << "the only boundary starts checked";
+        ASSERT_EQ(controller->annotationModel()->rowCount(), 1);
+        EXPECT_EQ(controller->annotationModel()->numberOfCheckedItems(), 1);
+        EXPECT_TRUE(open->project->customProperties()->contains("trimbleBoundaries"));
+
+        // Checking the layer again uses the cached results: no new workflow.
+        Workflow* first = controller->workflow();
+        controller->selectDsmLayer(surface);
+        EXPECT_EQ(controller->workflow(), first);
+
+        QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
+        controller->doExport(QUrl::fromLocalFile(out));
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(finished.first().first().toBool());
+        const std::string text = tillora::testing::readFile((out + "/Farm/Field DSM.txt").toStdString());
+        EXPECT_EQ(text.rfind("0001\t0.000\t0.000\t", 0), 0u);
+        EXPECT_NE(text.find("\tB\n"), std::string::npos);
+        EXPECT_TRUE(QFileInfo::exists(controller->benchmarkFilePath()));
+        Q_UNUSED(benchmark);
+    }
+    // Closing the screen gives the map back its settings and selection.
+    EXPECT_EQ(overlay->overlaySettings().overlayPath, before.overlayPath);
+    EXPECT_EQ(open->project->customProperties()->value("trimbleBoundaries").value<QObject*>(), nullptr);
+    EXPECT_EQ(open->project->selectedLayer()->id(), selectedBefore);
+}
+
+TEST_F(ExportControllersTest, BoundariesExportRegularAndJohnDeereReadBackByOgr)
+{
+    if (!tillora::testing::hasCommand("cs2cs") || !tillora::testing::hasCommand("ogrinfo"))
+        GTEST_SKIP() << "cs2cs or ogrinfo missing";
+    // The fixture's own boundary has no role; these two do.
+    addBoundary(*open->project, "North field", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    LayerItem* obstacle = addBoundary(*open->project, "Pond", {{950, 250}, {950, 300}, {1000, 300}, {1000, 250}, {950, 250}});
+    obstacle->geometry()->setVisualType(geometry::VisualGeometryType::OBSTACLE);
+    auto controller = std::make_unique<tellan::controllers::ExportBoundariesController>();
+    ASSERT_NE(controller->boundariesModel(), nullptr);
+    ASSERT_EQ(controller->boundariesModel()->rowCount(), 1);
+    EXPECT_EQ(controller->boundariesModel()->numberOfCheckedItems(), 1);
+    ASSERT_EQ(controller->obstaclesModel()->rowCount(), 1);
+    EXPECT_TRUE(open->project->mapOverlayController()->highlightSelectedBoundary());
+    controller->obstaclesModel()->setItemChecked(0, true);
+
+    // GeoJSON, even with the John Deere flavour still selected: the regular features.
+    controller->doExport(QUrl::fromLocalFile(out + "/fields"), application::exports::GeometryFormat::GEOJSON,
+                         application::exports::ShapefileFormat::JOHNDEERE_COMPATIBLE);
+    const std::string regular = tillora::testing::runCommand("ogrinfo -al " + (out + "/fields.geojson").toStdString());
+    EXPECT_NE(regular.find("Feature Count: 2"), std::string::npos) << regular.substr(0, 400);
+    EXPECT_NE(regular.find("name (String) = North field"), std::string::npos);
+    EXPECT_NE(regular.find("visualType (String) = OBSTACLE"), std::string::npos);
+
+    // John Deere: one field with the pond as a hole and the four attributes, zipped.
+    controller->doExport(QUrl::fromLocalFile(out + "/jd"), application::exports::GeometryFormat::SHAPEFILE,
+                         application::exports::ShapefileFormat::JOHNDEERE_COMPATIBLE);
+    ASSERT_TRUE(QFileInfo::exists(out + "/jd.zip"));
+    const std::string jd = tillora::testing::runCommand("ogrinfo -al /vsizip/" + (out + "/jd.zip").toStdString());
+    EXPECT_NE(jd.find("Feature Count: 1"), std::string::npos) << jd.substr(0, 400);
+    EXPECT_NE(jd.find("FIELD_NAME (String) = Farm"), std::string::npos);
+    EXPECT_NE(jd.find("POLYGONTYP (String) = 0"), std::string::npos);
+    EXPECT_NE(jd.find("CLIENT_NAM (String)"), std::string::npos);
+    EXPECT_NE(jd.find("),("), std::string::npos) << "the pond is an interior ring";
+
+    // No boundary checked: no John Deere file.
+    controller->boundariesModel()->uncheckAll();
+    controller->doExport(QUrl::fromLocalFile(out + "/none"), application::exports::GeometryFormat::SHAPEFILE,
+                         application::exports::ShapefileFormat::JOHNDEERE_COMPATIBLE);
+    EXPECT_FALSE(QFileInfo::exists(out + "/none.zip"));
+
+    controller.reset();
+    EXPECT_FALSE(open->project->mapOverlayController()->highlightSelectedBoundary());
+}
+
+TEST_F(ExportControllersTest, AnnotationsExportOfTheChosenLayerReadBackByOgr)
+{
+    if (!tillora::testing::hasCommand("ogrinfo"))
+        GTEST_SKIP() << "ogrinfo missing";
+    exportUI::controllers::ExportAnnotationsController controller;
+    CheckableItemModel* layers = controller.layers();
+    ASSERT_GE(layers->rowCount(), 1);
+    const int row = layers->indexOfFirstCheckedItem();
+    ASSERT_GE(row, 0) << "the project's selected layer is checked";
+    EXPECT_EQ(controller.checkedLayer(), open->layer);
+    controller.setSelectedLayer(row);
+    CheckableItemModel* annotations = controller.annotationsModel();
+    ASSERT_EQ(annotations->rowCount(), 2);
+    EXPECT_EQ(annotations->numberOfCheckedItems(), 2) << "every annotation starts checked";
+
+    controller.doExport(QUrl::fromLocalFile(out + "/notes"), application::exports::GeometryFormat::GEOJSON);
+    const std::string both = tillora::testing::runCommand("ogrinfo -al " + (out + "/notes.geojson").toStdString());
+    EXPECT_NE(both.find("Feature Count: 2"), std::string::npos) << both.substr(0, 400);
+    EXPECT_NE(both.find("name (String) = Wet patch"), std::string::npos);
+    EXPECT_NE(both.find("name (String) = Soil sample"), std::string::npos);
+
+    // Only the area, as a zipped shapefile whose layer is "areas".
+    for (int i = 0; i < annotations->rowCount(); ++i)
+        if (annotations->data(annotations->index(i), CheckableItemModel::Name).toString() == "Soil sample")
+            annotations->setItemChecked(i, false);
+    controller.doExport(QUrl::fromLocalFile(out + "/area"), application::exports::GeometryFormat::SHAPEFILE);
+    ASSERT_TRUE(QFileInfo::exists(out + "/area.zip"));
+    const std::string area = tillora::testing::runCommand("ogrinfo -al /vsizip/" + (out + "/area.zip").toStdString());
+    EXPECT_NE(area.find("Layer name: areas"), std::string::npos) << area.substr(0, 400);
+    EXPECT_NE(area.find("Feature Count: 1"), std::string::npos);
+    EXPECT_EQ(area.find("Soil sample"), std::string::npos);
+}
+
+namespace {
+
+std::string checksumsOf(const std::string& path)
+{
+    const std::string info = tillora::testing::runCommand("gdalinfo -checksum '" + path + "' 2>/dev/null");
+    std::string sums;
+    for (size_t at = info.find("Checksum="); at != std::string::npos; at = info.find("Checksum=", at + 1))
+        sums += info.substr(at, info.find('\n', at) - at) + ";";
+    return sums;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// One project holding the real orthophoto and surface model: every kind of file the export
+// screens write, each read back by the outside tools, and one cancelled run of each workflow
+// kind that leaves no file behind.
+TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
+{
+    for (const char* tool : {"cs2cs", "ogrinfo", "gdalinfo", "gdalsrsinfo"})
+        if (!tillora::testing::hasCommand(tool))
+            GTEST_SKIP() << tool << " missing";
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->setDisplayName("Field DSM");
+    if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
+        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
+    addBoundary(*open->project, "North field", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    for (ImageLayer* layer : {open->layer, surface})
+        open->project->imageManager()->geoTiffImage(layer->id())->setHasOverviews(true);
+    QQmlEngine engine;
+    const auto create = [&engine](const char* type) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQml\nimport com.kwarel.Tellan\n") + type + " {}", QUrl("qrc:/e2e.qml"));
+        return std::unique_ptr<QObject>(component.create());
+    };
+
+    // Layers: data files equal the sources, colour files and the legend.
+    {
+        auto object = create("ExportLayersController");
+        auto* controller = qobject_cast<ExportLayersController*>(object.get());
+        ASSERT_NE(controller, nullptr);
+        controller->layerSelector()->layersCheckableModel()->checkAll();
+        controller->showTermsAndExport(QUrl::fromLocalFile(out + "/layers"));
+        QSignalSpy finished(controller->backend(), &ExportLayersBackend::exportFinished);
+        ASSERT_TRUE(finished.wait(120000));
+        const QString folder = out + "/layers/Farm";
+        EXPECT_EQ(filesIn(folder), QStringList({"Field 1.data.tif", "Field 1.rgb.tif", "Field DSM.data.tif",
+                                                "Field DSM.legend.png", "Field DSM.rgb.tif"}));
+        EXPECT_EQ(checksumsOf((folder + "/Field DSM.data.tif").toStdString()), checksumsOf(dsm->string()));
+        EXPECT_EQ(checksumsOf((folder + "/Field 1.data.tif").toStdString()), checksumsOf(ortho->string()));
+        EXPECT_EQ(QImage(folder + "/Field DSM.legend.png").width(), 1000);
+        // A cancelled run removes what it wrote.
+        controller->showTermsAndExport(QUrl::fromLocalFile(out + "/layers-cancelled"));
+        QSignalSpy cancelled(controller->backend(), &ExportLayersBackend::exportFinished);
+        emit ProgressService::instance()->progressCancelled();
+        ASSERT_TRUE(cancelled.wait(120000));
+        EXPECT_EQ(cancelled.first().first().value<application::Result>(), application::Result::CANCELLED);
+        EXPECT_EQ(filesIn(out + "/layers-cancelled/Farm"), QStringList());
+    }
+    // Boundaries in the three formats and the annotations, read by OGR.
+    {
+        tellan::controllers::ExportBoundariesController boundaries;
+        using application::exports::GeometryFormat;
+        boundaries.doExport(QUrl::fromLocalFile(out + "/fields"), GeometryFormat::GEOJSON);
+        boundaries.doExport(QUrl::fromLocalFile(out + "/fields"), GeometryFormat::KML);
+        boundaries.doExport(QUrl::fromLocalFile(out + "/fields"), GeometryFormat::SHAPEFILE);
+        for (const QString& file : {out + "/fields.geojson", out + "/fields.kml", "/vsizip/" + out + "/fields.zip"}) {
+            const std::string info = tillora::testing::runCommand("ogrinfo -al -so '" + file.toStdString() + "'");
+            EXPECT_NE(info.find("Feature Count: 1"), std::string::npos) << file.toStdString() << info.substr(0, 300);
+            EXPECT_NE(info.find("WGS 84"), std::string::npos) << file.toStdString();
+        }
+        exportUI::controllers::ExportAnnotationsController annotations;
+        annotations.setSelectedLayer(annotations.layers()->indexOfFirstCheckedItem());
+        annotations.doExport(QUrl::fromLocalFile(out + "/notes"), GeometryFormat::GEOJSON);
+        const std::string notes = tillora::testing::runCommand("ogrinfo -al -so '" + (out + "/notes.geojson").toStdString() + "'");
+        EXPECT_NE(notes.find("Feature Count: 2"), std::string::npos) << notes.substr(0, 300);
+    }
+    // XYZ points with the layer's own system, and a cancelled run without files.
+    {
+        auto object = create("ExportXYZController");
+        auto* controller = qobject_cast<ExportXYZController*>(object.get());
+        ASSERT_NE(controller, nullptr);
+        controller->generator()->waitForScan();
+        controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
+        controller->layerSelector()->setSelectedLayerIndex(0);
+        controller->setGsd(0.5);
+        QDir().mkpath(out + "/xyz");
+        QSignalSpy finished(controller, &ExportXYZController::exportFinished);
+        controller->doExport(QUrl::fromLocalFile(out + "/xyz"));
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(finished.takeFirst().first().toBool());
+        QFile wkt(out + "/xyz/Farm.wkt");
+        ASSERT_TRUE(wkt.open(QIODevice::ReadOnly));
+        const QByteArray crs = wkt.readAll();
+        EXPECT_TRUE(crs.contains("UTM zone 16N")) << crs.left(120).toStdString();
+        QDir().mkpath(out + "/xyz-cancelled");
+        controller->setGsd(0.04);
+        controller->doExport(QUrl::fromLocalFile(out + "/xyz-cancelled"));
+        emit ProgressService::instance()->progressCancelled();
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_FALSE(finished.takeFirst().first().toBool());
+        EXPECT_EQ(filesIn(out + "/xyz-cancelled"), QStringList());
+    }
+    // Trimble multi-plane file, and a cancelled export without one.
+    {
+        auto object = create("ExportTrimbleController");
+        auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+        ASSERT_NE(controller, nullptr);
+        QSignalSpy ready(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
+        controller->layerSelector()->layersCheckableModel()->uncheckAll();
+        controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
+        ASSERT_TRUE(ready.count() > 0 || ready.wait(30000));
+        QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
+        controller->doExport(QUrl::fromLocalFile(out + "/trimble"));
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(finished.takeFirst().first().toBool());
+        const std::string text = tillora::testing::readFile((out + "/trimble/Farm/Field DSM.txt").toStdString());
+        EXPECT_EQ(text.rfind("0001\t", 0), 0u);
+        controller->doExport(QUrl::fromLocalFile(out + "/trimble-cancelled"));
+        emit ProgressService::instance()->progressCancelled();
+        QTest::qWait(500);
+        if (controller->converter() && controller->converter()->isRunning())
+            emit ProgressService::instance()->progressCancelled();
+        finished.wait(5000);
+        EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));
+    }
+}

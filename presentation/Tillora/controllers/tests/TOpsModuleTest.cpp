@@ -1,0 +1,70 @@
+// The targeted-operation types of "com.kwarel.Tellan" as the workspace pages see them: the
+// enumerations written with their enumeration name, the area calculator QML creates, the unit
+// helper singleton, and the back ends QML may only hold.
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QObject> make(QQmlEngine& engine, const QString& body, QString* errors = nullptr)
+{
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQml\nimport com.kwarel.Tellan\n") + body.toUtf8(), QUrl("qrc:/tops.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    if (errors)
+        *errors = component.errorString();
+    return object;
+}
+
+TEST(TOpsModule, EnumerationsAndTheUnitHelper)
+{
+    QQmlEngine engine;
+    QString errors;
+    const auto object = make(engine,
+                             "QtObject {\n"
+                             "  property int empty: TOpsEnums.INNER_BOUNDARY\n"
+                             "  property int brush: TOpsEnums.ToolbarAction.BRUSH\n"
+                             "  property int target: TOpsEnums.ExportTarget.JOHNDEERE\n"
+                             "  property int precision: MeasurementTOpsHelper.displayPrecision()\n"
+                             "  property int units: MeasurementTOpsHelper.supportedPrescriptionUnits().length\n"
+                             "}",
+                             &errors);
+    ASSERT_NE(object, nullptr) << errors.toStdString();
+    EXPECT_EQ(object->property("empty").toInt(), 251);
+    EXPECT_EQ(object->property("brush").toInt(), 1);
+    EXPECT_EQ(object->property("target").toInt(), 12);
+    EXPECT_EQ(object->property("precision").toInt(), 2);
+    EXPECT_EQ(object->property("units").toInt(), 3);
+}
+
+TEST(TOpsModule, AreaCalculatorIsCreatableWithItsRequiredProperties)
+{
+    QQmlEngine engine;
+    QString errors;
+    EXPECT_EQ(make(engine, "ZoneAreaCalculator {}"), nullptr);
+    EXPECT_NE(make(engine, "ZoneAreaCalculator { zoneGridManager: null; zoneDataModel: null }", &errors), nullptr)
+        << errors.toStdString();
+}
+
+TEST(TOpsModule, BackEndsAreRefusedWithTheirReason)
+{
+    QQmlEngine engine;
+    for (const char* type : {"TOperationBackend", "TOperationService", "OperationLayer", "BaseLayerHandler",
+                             "ZoneDataModel", "TopsGridRenderBackend"}) {
+        QString errors;
+        EXPECT_EQ(make(engine, QString("QtObject { property var x: %1 {} }").arg(type), &errors), nullptr) << type;
+        EXPECT_TRUE(errors.contains("Only creatable in c++")) << type << ": " << errors.toStdString();
+    }
+    for (const char* type : {"ZonesGridImageManager", "TOperationToolbarService"}) {
+        QString errors;
+        EXPECT_EQ(make(engine, QString("QtObject { property var x: %1 {} }").arg(type), &errors), nullptr) << type;
+        EXPECT_TRUE(errors.contains("Only usable in c++")) << type << ": " << errors.toStdString();
+    }
+}
+
+} // namespace
