@@ -5,6 +5,15 @@
 #include "AnnotationsPdfPages.h"
 #include "PdfReportGenerator.h"
 #include "VadudOravurovPdfPages.h"
+#include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/export/TOpsMapRenderer.h"
+#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/services/ZoneGridFile.h"
+#include "kwimage/GridDefinition.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "PdfTools.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
@@ -560,4 +569,141 @@ TEST_F(PdfReportExport, IndexLayerPageShowsTheIndexStatistics)
     const auto match = QRegularExpression(QStringLiteral("Mean index:\\s+([-0-9.]+)")).match(page);
     ASSERT_TRUE(match.hasMatch()) << page.toStdString();
     EXPECT_NEAR(match.captured(1).toDouble(), expected, 1e-4);
+}
+
+TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
+{
+    // An operation layer over the surface model: 1 m cells in four quadrant zones with rows of
+    // empty cells, rates 10 to 40 per square metre.
+    const QString base = ApplicationPaths::projectsDataPath() + QStringLiteral("operation_base.tif");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(dsmPath.string()), base));
+    QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    record.setDisplayName(QStringLiteral("Spray plan"));
+    record.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
+    record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
+    record.setFileName(QStringLiteral("operation_base.tif"));
+    record.targetedOperationsSettings().setPrescriptionRates({{0, 10.0}, {1, 20.0}, {2, 30.0}, {3, 40.0}});
+    record.targetedOperationsSettings().setGridColorset(static_cast<int>(application::ColorMode::RED_GREEN));
+    record.targetedOperationsSettings().gridSettings().setCellSize(1.0);
+    auto* operation = new OperationLayer(record, fixture->project->imageManager());
+    ASSERT_TRUE(fixture->project->imageManager()->addGeoTiffImage(operation->id(), base));
+    const auto grid = TOpsMapRenderer::gridDefinitionOf(operation);
+    ASSERT_TRUE(grid && grid->numberOfCells() > 0);
+    const int n = grid->numberOfCells();
+    QImage zones(n, n, QImage::Format_Grayscale8);
+    qint64 counted = 0;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int v = r % 7 == 3 ? 251 : 1 + (c >= n / 2 ? 1 : 0) + (r >= n / 2 ? 2 : 0);
+            zones.scanLine(r)[c] = static_cast<uchar>(v);
+            ++counted;
+        }
+    }
+    ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(operation)));
+    // A field boundary inside the grid and an obstacle.
+    if (!operation->annotationModel()) {
+        operation->layerItemsController()->createEmptyModel();
+    }
+    auto* items = qobject_cast<LayerItemsModel*>(operation->annotationModel());
+    ASSERT_NE(items, nullptr);
+    const QGeoCoordinate centre = TOpsMapRenderer(MapRenderer(nullptr), operation).operationExtent().center();
+    const auto addShape = [&](const QString& name, geometry::VisualGeometryType type, double radius) {
+        auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+        shape->setGeoPolygonsSilently({QGeoPolygon({centre.atDistanceAndAzimuth(radius, 315), centre.atDistanceAndAzimuth(radius, 45),
+                                                    centre.atDistanceAndAzimuth(radius, 135), centre.atDistanceAndAzimuth(radius, 225)})});
+        shape->setVisualType(type);
+        auto* item = new LayerItem;
+        item->setGeometry(shape);
+        item->setDisplayName(name);
+        items->addItem(item);
+    };
+    addShape(QStringLiteral("Field edge"), geometry::VisualGeometryType::BOUNDARY_TOPS, 15);
+    addShape(QStringLiteral("Pond"), geometry::VisualGeometryType::OBSTACLE_TOPS, 3);
+    fixture->project->addLayer(operation);
+
+    auto pdf = controller(application::exports::PaperSize::A4);
+    const QString file = QString::fromStdString((out.path() / "operation.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    // Summary, surface model, orthophoto, the operation, its boundaries map and table, one page
+    // of close-ups.
+    EXPECT_EQ(info->pages, 7);
+    const QString summary = pdftest::text(file, 1);
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Spray plan.*\\s4-7\\s*\\n")))) << summary.toStdString();
+    const QString rest = pdftest::text(file, 5) + pdftest::text(file, 6) + pdftest::text(file, 7);
+    for (const char* text : {"Boundaries and obstacles", "with 1 boundary(s)", "Field edge", "Pond", "Boundary", "Obstacle"}) {
+        EXPECT_TRUE(rest.contains(QString::fromLatin1(text))) << text << "\n" << rest.toStdString();
+    }
+    QString page;
+    for (int p = 2; p <= info->pages; ++p) {
+        const QString text = pdftest::text(file, p);
+        pdftest::renderPage(file, p, 50, artefact(QStringLiteral("operation-%1.png").arg(p)));
+        if (page.isEmpty() && text.contains(QStringLiteral("Spray plan"))) {
+            page = text;
+        }
+    }
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains(QStringLiteral("Targeted operation and prescription")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Prescription table")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Cell size")));
+    EXPECT_TRUE(page.contains(QStringLiteral("1.000 m")));
+    // Every counted cell is 1 m²: the total area in hectares as the zone model keeps it.
+    auto* model = operation->zoneDataModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_NEAR(model->totalArea(), double(counted), 0.5);
+    const QString total = MeasurementSystemHelper::instance()->areaToLocalUnitsString(model->totalArea(), 3);
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Total:\\s+") + QRegularExpression::escape(total))))
+        << page.toStdString();
+    // Each zone's rate per hectare as the prescription helpers convert it, with its amount.
+    for (int zone = 0; zone < 4; ++zone) {
+        const double rate = 10.0 * (zone + 1);
+        EXPECT_TRUE(page.contains(utils::ratePerAreaString(tops::common::PrescriptionUnit::VOLUME, rate, false, 2)))
+            << zone << "\n" << page.toStdString();
+        const double area = model->areas().at(std::size_t(zone));
+        EXPECT_TRUE(page.contains(utils::displayAmountString(tops::common::PrescriptionUnit::VOLUME, area * rate, false, 2)));
+    }
+    EXPECT_TRUE(page.contains(QStringLiteral("Applied area")));
+}
+
+namespace {
+
+// A controller whose report generator cannot be made.
+class NoGeneratorController : public exportUI::controllers::AbstractPdfController {
+protected:
+    bool createReportGenerator() override { return false; }
+};
+
+} // namespace
+
+TEST_F(PdfReportExport, ExportWithoutGeneratorEndsAsFailedAndCanRunAgain)
+{
+    NoGeneratorController pdf;
+    pdf.setLayerSelector(new commonUI::utils::LayerSelector(&pdf));
+    QSignalSpy finished(&pdf, &exportUI::controllers::AbstractPdfController::exportFinished);
+    QSignalSpy completed(ProgressService::instance(), &ProgressService::requestCompleteProgress);
+    const QString file = QString::fromStdString((out.path() / "none.pdf").string());
+    pdf.doExport(QUrl::fromLocalFile(file));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().first().value<Result>(), Result::FAILED);
+    EXPECT_EQ(completed.count(), 1); // the progress does not stay open
+    EXPECT_FALSE(pdf.exportRunning());
+    EXPECT_FALSE(QFile::exists(file));
+    pdf.doExport(QUrl::fromLocalFile(file));
+    EXPECT_EQ(finished.count(), 2);
+}
+
+TEST_F(PdfReportExport, EmptyLayerListSucceedsWithoutPages)
+{
+    PdfReportGenerator generator(fixture->project->mapService());
+    const QString file = QString::fromStdString((out.path() / "empty.pdf").string());
+    const ExportResult result = generator.generate({}, QPageSize(QPageSize::Letter), file, nullptr);
+    EXPECT_EQ(result.result, Result::SUCCESS);
+    EXPECT_EQ(result.pageCount, 0);
+    EXPECT_EQ(result.files, QList<QString>{file});
+    // The largest orthomosaic of the project is the reference layer.
+    EXPECT_TRUE(generator.selectReferenceLayer({dsm}));
+    EXPECT_EQ(generator.selectedReferenceLayer(), fixture->layer);
 }

@@ -21,7 +21,10 @@
 #include <QUrl>
 
 #include "testing/SharedData.h"
+#include "imageio/TiffReader.h"
+#include "imageio/TiffWriter.h"
 
+#include <gdal.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -911,6 +914,53 @@ print(int(both.sum()), '%.3g' % diff, int((va & ~vb).sum()), int((vb & ~va).sum(
 
 } // namespace
 
+// The index probe's run over a stored project whose orthomosaic layer is the raster at `ortho`:
+// its record lines keyed by their first field, and all of them as one text for messages.
+struct IndexRun {
+    QHash<QString, QStringList> steps;
+    std::string all;
+};
+void runIndexProbe(const std::filesystem::path& ortho, const QString& shotsName, const QHash<QString, QString>& settings,
+                   IndexRun& result)
+{
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/" + shotsName;
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("indices.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        sandbox.extra.insert(it.key(), it.value());
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::indices"}, sandbox, true);
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    result.all = lines.join('\n').toStdString();
+    ASSERT_EQ(walked.code, 0) << result.all << walked.err.toStdString();
+    for (const QString& line : lines)
+        result.steps.insert(line.section('|', 0, 0), line.split('|').mid(1));
+    // The layers' files outlive the sandbox for the comparisons: copied beside the screenshots.
+    for (const char* step : {"generated", "saved"}) {
+        QStringList fields = result.steps.value(step);
+        if (fields.size() != 3)
+            continue;
+        QStringList kept;
+        for (const QString& entry : fields[2].split(';', Qt::SkipEmptyParts)) {
+            const QString name = entry.section('=', 0, 0);
+            const QString copy = shots + "/" + name + ".tif";
+            QFile::remove(copy);
+            QFile::copy(entry.section('=', 1), copy);
+            kept << name + "=" + copy;
+        }
+        fields[2] = kept.join(';');
+        result.steps.insert(step, fields);
+    }
+}
+
 // The index screens on a real orthomosaic, driven from the sidebars as a user does: the
 // generator's offer and preset for an RGB layer, two built-in indices generated, the calculator's
 // message for a wrong formula, a previewed and saved formula; every new layer's values agree with
@@ -920,25 +970,14 @@ TEST(Window, IndicesFromTheSidebarsAgreeWithGdalCalc)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
-    Sandbox sandbox;
-    storeFixtureProject(sandbox, ortho);
+    IndexRun probe;
+    runIndexProbe(ortho, "indices", {{"TILLORA_PROBE_TICK", "TGI"}, {"TILLORA_PROBE_FORMULA", "(green - red) / (green + red)"},
+                                     {"TILLORA_PROBE_FORMULA_NAME", "GRVI"}}, probe);
     if (HasFatalFailure())
         return;
+    const auto& steps = probe.steps;
+    const std::string& all = probe.all;
     const QString shots = QDir::currentPath() + "/screenshots/indices";
-    QDir(shots).removeRecursively();
-    QDir().mkpath(shots);
-    const QString record = sandbox.path("indices.txt");
-    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
-    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
-    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::indices"}, sandbox, true);
-    QFile file(record);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    const std::string all = lines.join('\n').toStdString();
-    ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
-    QHash<QString, QStringList> steps;
-    for (const QString& line : lines)
-        steps.insert(line.section('|', 0, 0), line.split('|').mid(1));
 
     // An RGB layer offers the visible-band indices, VARI ticked at first.
     EXPECT_EQ(steps.value("generator"), QStringList({"INDEX", "TGI,VARI", "VARI", "Orthomosaic"})) << all;
@@ -994,7 +1033,7 @@ TEST(Window, IndicesFromTheSidebarsAgreeWithGdalCalc)
     EXPECT_GT(coloured, inside / 3) << "red-to-green preview pixels " << coloured << " of " << inside;
 
     // Each layer against gdal_calc.py on the source (alpha 0: no value).
-    const QString work = sandbox.path("");
+    const QString work = shots;
     const QString variCalc =
         "where(D == 0, -10000, clip((float32(B) - float32(A)) / where(abs(float32(B) + float32(A) - float32(C)) < 1e-5, "
         "where(float32(B) + float32(A) - float32(C) < 0, -1e-5, 1e-5), float32(B) + float32(A) - float32(C)), -1, 1))";
@@ -1017,5 +1056,82 @@ TEST(Window, IndicesFromTheSidebarsAgreeWithGdalCalc)
         EXPECT_LE(figures[1].toDouble(), 1e-6) << check.name << ": " << result.toStdString();
         EXPECT_EQ(figures[2], "0") << check.name;
         EXPECT_EQ(figures[3], "0") << check.name;
+    }
+}
+
+namespace {
+
+// The Landsat 7 sample with its six bands typed (Blue, Green, Red, NIR, SWIR 1648 nm and 2206 nm),
+// written by the program's own GeoTIFF writer as a processed multispectral map would be.
+void writeTypedLandsat(const std::filesystem::path& source, const std::string& target)
+{
+    using corv::image::BandInfo;
+    using corv::image::BandType;
+    const std::vector<BandInfo> bands{BandInfo(BandType::Blue, 485), BandInfo(BandType::Green, 560),
+                                      BandInfo(BandType::Red, 660),  BandInfo(BandType::Nir, 835),
+                                      BandInfo(BandType::Swir, 1648), BandInfo(BandType::Swir, 2206)};
+    GDALAllRegister();
+    corv::imageio::GeoTiffReader reader(source.string());
+    auto read = reader.readGeolocated();
+    ASSERT_TRUE(read && read->image());
+    auto* bytes = dynamic_cast<corv::image::Image<std::uint8_t>*>(read->image());
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_EQ(bytes->bandCount(), bands.size());
+    ASSERT_TRUE(bytes->setBandInfos(bands));
+    corv::imageio::GeoTiffWriter writer(target, read->transform(), bands, static_cast<int>(bytes->pixelType()), {});
+    ASSERT_TRUE(writer.write(*bytes, 0, 0));
+}
+
+} // namespace
+
+// NDVI of a multispectral map from the generator's preset and the same formula typed into the
+// calculator: both layers agree with gdal_calc.py's NDVI of the map's NIR and Red bands.
+TEST(Window, NdviOfAMultispectralMapFromTheSidebarsAgreesWithGdalCalc)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(landsat, "satellite/L7_ETMs.tif");
+    QTemporaryDir typedDir;
+    const std::string typed = typedDir.filePath("landsat_typed.tif").toStdString();
+    writeTypedLandsat(landsat, typed);
+    if (HasFatalFailure())
+        return;
+    IndexRun probe;
+    runIndexProbe(typed, "ndvi", {{"TILLORA_PROBE_FORMULA", "(nir - red) / (nir + red)"}, {"TILLORA_PROBE_FORMULA_NAME", "My NDVI"}},
+                  probe);
+    if (HasFatalFailure())
+        return;
+    const auto& steps = probe.steps;
+    const std::string& all = probe.all;
+    const QStringList generator = steps.value("generator");
+    ASSERT_EQ(generator.size(), 4) << all;
+    EXPECT_TRUE(generator[1].split(',').contains("NDVI")) << all;
+    EXPECT_TRUE(generator[1].split(',').contains("NDMI")) << all; // a SWIR band at 1648 nm
+    EXPECT_EQ(generator[2], "NDVI") << "the preset";
+    EXPECT_EQ(steps.value("generate"), QStringList({"Generate"})) << all;
+    const QStringList variables = steps.value("invalid").value(0).split(',');
+    EXPECT_EQ(variables.size(), 6) << all;
+    EXPECT_EQ(variables.mid(0, 4), QStringList({"blue", "green", "red", "nir"})) << all;
+    EXPECT_EQ(steps.value("saved").value(1), "My NDVI") << all;
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+
+    const QString ndvi = layerPath(steps.value("generated").value(2), "NDVI");
+    const QString custom = layerPath(steps.value("saved").value(2), "My NDVI");
+    ASSERT_FALSE(ndvi.isEmpty()) << all;
+    ASSERT_FALSE(custom.isEmpty()) << all;
+    if (!QFileInfo::exists("/usr/bin/gdal_calc.py"))
+        GTEST_SKIP() << "gdal_calc.py is not installed";
+    const QString shots = QDir::currentPath() + "/screenshots/ndvi";
+    // Bands A to D of the map are Blue, Green, Red and NIR.
+    const QString ndviCalc = "(float32(D) - float32(C)) / (float32(D) + float32(C))";
+    for (const QString& path : {ndvi, custom}) {
+        const QString result = compareWithGdalCalc(path, QString::fromStdString(typed), ndviCalc, shots);
+        const QStringList figures = result.split(' ');
+        ASSERT_EQ(figures.size(), 4) << path.toStdString() << ": " << result.toStdString();
+        RecordProperty(QFileInfo(path).baseName().toStdString() + "_vs_gdal_calc", result.toStdString());
+        EXPECT_GT(figures[0].toInt(), 349 * 352 * 9 / 10) << result.toStdString();
+        EXPECT_LE(figures[1].toDouble(), 1e-6) << result.toStdString();
+        EXPECT_EQ(figures[2], "0");
+        EXPECT_EQ(figures[3], "0");
     }
 }

@@ -220,8 +220,9 @@ public:
     // Five minutes; a real processing run may take an hour.
     const int tickLimit = qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE") ? 36000 : 3000;
 
-    // The index screens driven as a user does: the Indices button, ticks and Generate on the
-    // generator page; then the calculator with a wrong and a right formula, its preview and save.
+    // The index screens driven as a user does: the Indices button, ticks (TILLORA_PROBE_TICK) and
+    // Generate on the generator page; then the calculator with a wrong formula and the formula
+    // TILLORA_PROBE_FORMULA named TILLORA_PROBE_FORMULA_NAME, its preview and save.
     QObject* indexes() const
     {
         Project* p = project();
@@ -252,6 +253,35 @@ public:
         return QMetaObject::invokeMethod(button, "clicked");
     }
     int layerCount() const { return project() ? project()->layersModel()->rowCount() : 0; }
+
+    // Records the project's state, selected layer and layer files under `key` (and a screenshot),
+    // then opens the calculator from the generator page as its button does.
+    void recordLayersThenOpenCalculator(const QString& key)
+    {
+        steps << [this, key] {
+            Project* p = project();
+            appendRecord(key + QStringLiteral("|%1|%2|%3")
+                                   .arg(stateKey(p->projectState()),
+                                        p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none"),
+                                        layerFiles()));
+            grab(QStringLiteral("index_") + key);
+            p->setProjectState(ProjectState::INDEX);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("openIndexCalculatorButton")) && backend("indexGeneratorBackend"); },
+                         100, QStringLiteral("no generator page to open the calculator from"));
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            if (!press(QStringLiteral("openIndexCalculatorButton"))) {
+                appendRecord(QStringLiteral("failed|the calculator could not be opened"));
+                finish(5);
+                return false;
+            }
+            return true;
+        };
+    }
 
     void buildIndexScript()
     {
@@ -288,17 +318,19 @@ public:
                                   ticked.join(QLatin1Char(',')),
                                   sources ? sources->property("displayText").toString() : QString()));
             grab(QStringLiteral("index_generator"));
-            // TGI ticked beside the preset as a tick on its box does.
-            QQuickItem* tgi = item(QStringLiteral("indexCheck_TGI"));
-            if (tgi) {
-                tgi->setProperty("checked", true);
-                QMetaObject::invokeMethod(tgi, "toggled");
-            }
+            // The indices named by TILLORA_PROBE_TICK ticked beside the preset, as a tick on a box does.
+            for (const QString& name : env("TILLORA_PROBE_TICK").split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (QQuickItem* box = item(QStringLiteral("indexCheck_") + name)) {
+                    box->setProperty("checked", true);
+                    QMetaObject::invokeMethod(box, "toggled");
+                }
             return true;
         };
         steps << [this] { return ++waited > 3; };
         steps << [this] {
             baseLayers = layerCount();
+            QObject* available = backend("indexGeneratorBackend")->property("availableIndicesModel").value<QObject*>();
+            ticked = available ? available->property("numberOfCheckedItems").toInt() : 0;
             grab(QStringLiteral("index_generator_ticked"));
             appendRecord(QStringLiteral("generate|%1").arg(item(QStringLiteral("generateIndicesButton"))
                                                               ? item(QStringLiteral("generateIndicesButton"))->property("text").toString()
@@ -312,34 +344,12 @@ public:
         };
         steps << [this] {
             return until([this] {
-                return layerCount() == baseLayers + 2 && project()->projectState() == ProjectState::DEFAULT
+                return layerCount() == baseLayers + ticked && project()->projectState() == ProjectState::DEFAULT
                        && !backend("indexGeneratorBackend");
             }, 1200, QStringLiteral("the generator made no layers"));
         };
         steps << [this] { return ++waited > 15; };
-        steps << [this] {
-            Project* p = project();
-            appendRecord(QStringLiteral("generated|%1|%2|%3")
-                             .arg(stateKey(p->projectState()),
-                                  p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none"), layerFiles()));
-            grab(QStringLiteral("index_generated"));
-            // The calculator opens from the generator page.
-            p->setProjectState(ProjectState::INDEX);
-            return true;
-        };
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("openIndexCalculatorButton")) && backend("indexGeneratorBackend"); },
-                         100, QStringLiteral("no generator page the second time"));
-        };
-        steps << [this] { return ++waited > 3; };
-        steps << [this] {
-            if (!press(QStringLiteral("openIndexCalculatorButton"))) {
-                appendRecord(QStringLiteral("failed|the calculator could not be opened"));
-                finish(5);
-                return false;
-            }
-            return true;
-        };
+        recordLayersThenOpenCalculator(QStringLiteral("generated"));
         steps << [this] {
             return until([this] { return item(QStringLiteral("indexCalculatorPage")) && backend("indexCalculatorBackend"); }, 100,
                          QStringLiteral("no index calculator page"));
@@ -379,9 +389,9 @@ public:
                              .arg(preview && preview->isEnabled())
                              .arg(calculator->property("formula").toString()));
             grab(QStringLiteral("index_calculator_invalid"));
-            item(QStringLiteral("indexFormulaArea"))->setProperty("text", QStringLiteral("(green - red) / (green + red)"));
+            item(QStringLiteral("indexFormulaArea"))->setProperty("text", env("TILLORA_PROBE_FORMULA"));
             QQuickItem* name = item(QStringLiteral("indexNameField"));
-            name->setProperty("text", QStringLiteral("GRVI"));
+            name->setProperty("text", env("TILLORA_PROBE_FORMULA_NAME"));
             QMetaObject::invokeMethod(name, "textEdited");
             return true;
         };
@@ -429,31 +439,14 @@ public:
                          QStringLiteral("the custom index was not saved"));
         };
         steps << [this] { return ++waited > 15; };
+        // The calculator again: the saved formula is stored and loads with a click.
+        recordLayersThenOpenCalculator(QStringLiteral("saved"));
         steps << [this] {
-            Project* p = project();
-            appendRecord(QStringLiteral("saved|%1|%2|%3")
-                             .arg(stateKey(p->projectState()),
-                                  p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none"), layerFiles()));
-            grab(QStringLiteral("index_saved"));
-            // The calculator again: the saved formula is stored and loads with a click.
-            p->setProjectState(ProjectState::INDEX);
-            return true;
-        };
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("openIndexCalculatorButton")) && backend("indexGeneratorBackend"); },
-                         100, QStringLiteral("no generator page the third time"));
-        };
-        steps << [this] { return ++waited > 3; };
-        steps << [this] {
-            press(QStringLiteral("openIndexCalculatorButton"));
-            return true;
-        };
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("storedFormula_GRVI")) != nullptr; }, 100,
+            return until([this] { return item(QStringLiteral("storedFormula_") + env("TILLORA_PROBE_FORMULA_NAME")) != nullptr; }, 100,
                          QStringLiteral("the saved formula is not offered"));
         };
         steps << [this] {
-            press(QStringLiteral("storedFormula_GRVI"));
+            press(QStringLiteral("storedFormula_") + env("TILLORA_PROBE_FORMULA_NAME"));
             return true;
         };
         steps << [this] { return ++waited > 3; };
@@ -481,6 +474,7 @@ public:
         };
     }
     int baseLayers = 0;
+    int ticked = 0;
 
     void buildScript()
     {

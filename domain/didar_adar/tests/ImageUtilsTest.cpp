@@ -5,7 +5,18 @@
 #include "image/BandType.h"
 #include "testing/TempDir.h"
 
+#include "common/helpers/SettingsBase.h"
+#include "core/ApplicationSettings.h"
+#include "kwimage/GridDefinition.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gdal.h>
 
@@ -191,4 +202,111 @@ TEST_F(ImageUtilsTest, AreaOfSomethingThatIsNoImageLayerIsZero)
     QObject plain;
     EXPECT_EQ(layerArea(&plain), 0.0);
     EXPECT_EQ(layerArea(nullptr), 0.0);
+}
+
+namespace {
+
+class PredictionsGeoJsonTest : public tillora::testing::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationSettings::instance()->setProjectsLocation(QString::fromStdString(tempDir.path().string()) + "/projects");
+        Eigen::Matrix3d m = Eigen::Matrix3d::Identity();
+        m(0, 0) = 0.05;
+        m(1, 1) = -0.05;
+        m(0, 2) = 500000.0;
+        m(1, 2) = 5000000.0;
+        grid = std::make_unique<corv::image::GridDefinition>(corv::geoimage::GeoImageTransformUnits("EPSG:32632", m, 400, 400), 1.0);
+    }
+    QJsonObject read(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        return document.object();
+    }
+    std::unique_ptr<corv::image::GridDefinition> grid;
+};
+
+} // namespace
+
+TEST_F(PredictionsGeoJsonTest, SquaresRegionsAndAnEscapedName)
+{
+    // A ring of 8 cells around an unset one, and a cell touching it only at a corner.
+    QImage image = predictions(8, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 4}});
+    const QString squares = writePredictionsGeoJson(image, true, *grid, "project-1", "Weeds \"A\" \\ B");
+    ASSERT_FALSE(squares.isEmpty());
+    EXPECT_TRUE(squares.endsWith(".geo.json"));
+    EXPECT_TRUE(squares.contains("/Temp/project-1/"));
+    const QJsonObject feature = read(squares);
+    EXPECT_EQ(feature["properties"].toObject()["name"].toString(), "Weeds \"A\" \\ B");
+    const QJsonArray cells = feature["geometry"].toObject()["coordinates"].toArray();
+    ASSERT_EQ(cells.size(), 9);
+    const QJsonArray ring = cells[0].toArray()[0].toArray();
+    ASSERT_EQ(ring.size(), 5);
+    EXPECT_EQ(ring[0], ring[4]);
+    const auto corner = grid->pixelToGeoCoordinate(1, 1);
+    EXPECT_NEAR(ring[0].toArray()[0].toDouble(), corner.longitude, 1e-12);
+    EXPECT_NEAR(ring[0].toArray()[1].toDouble(), corner.latitude, 1e-12);
+
+    const QString merged = writePredictionsGeoJson(image, false, *grid, "project-1", "Weeds");
+    const QJsonArray polygons = read(merged)["geometry"].toObject()["coordinates"].toArray();
+    ASSERT_EQ(polygons.size(), 2);  // the ring (with its hole) and the corner cell
+    const QJsonArray withHole = polygons[0].toArray().size() == 2 ? polygons[0].toArray() : polygons[1].toArray();
+    ASSERT_EQ(withHole.size(), 2);
+    for (const QJsonValue& r : withHole)
+        EXPECT_EQ(r.toArray().first(), r.toArray().last());  // every ring closed
+
+    // Nothing set: a Feature with an empty MultiPolygon; GDAL reads every file.
+    const QString empty = writePredictionsGeoJson(predictions(4, {}), false, *grid, "project-1", "None");
+    EXPECT_TRUE(read(empty)["geometry"].toObject()["coordinates"].toArray().isEmpty());
+    const QString ogrinfo = QStandardPaths::findExecutable("ogrinfo");
+    if (!ogrinfo.isEmpty())
+        for (const QString& path : {squares, merged}) {
+            QProcess process;
+            process.start(ogrinfo, {"-ro", "-al", "-so", path});
+            ASSERT_TRUE(process.waitForFinished(30000));
+            const QString out = QString::fromUtf8(process.readAllStandardOutput());
+            EXPECT_TRUE(out.contains("Multi Polygon") && out.contains("Feature Count: 1")) << out.toStdString();
+        }
+}
+
+TEST_F(ImageUtilsTest, FeatureCsvFilesAndTheDeveloperScript)
+{
+    Eigen::MatrixXd features(2, 3);
+    features << 1.5, 2, 3, 4, 5, 6.25;
+    CellIndex cells{{{2, 5}, 0}, {{4, 6}, 1}};
+    const QString folder = QString::fromStdString(tempDir.path().string());
+    const QStringList files = writeFeatureCsvFiles(features, cells, folder);
+    ASSERT_EQ(files.size(), 3);
+    QFile first(files[0]);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), QByteArray("1.5, 0, 0\n0, 0, 4"));  // no final line feed
+    EXPECT_TRUE(writeFeatureCsvFiles(features, {}, folder).isEmpty());
+
+    // Without configured interpreter and script nothing runs; with them, the script gets the files.
+    common::helpers::SettingsBase settings;
+    settings.setValue("Development", "VisualizationInterpreter", QString());
+    EXPECT_EQ(visualizeFeatures(features, cells), -1);
+    const QString sh = QStandardPaths::findExecutable("sh");
+    if (sh.isEmpty())
+        GTEST_SKIP() << "no sh";
+    const QString record = folder + "/arguments.txt";
+    QFile script(folder + "/show.sh");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("for a in \"$@\"; do echo \"$a\" >> '" + record + "'; done\n").toUtf8());
+    script.close();
+    settings.setValue("Development", "VisualizationInterpreter", sh);
+    settings.setValue("Development", "FeatureVisualizationScript", script.fileName());
+    EXPECT_EQ(visualizeFeatures(features, cells), 0);
+    QFile out(record);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QStringList arguments = QString::fromUtf8(out.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(arguments.size(), 3);
+    EXPECT_TRUE(arguments[0].endsWith("/feature_0.csv"));
+    EXPECT_FALSE(arguments[0].startsWith(QDir::currentPath() + "/feature"));  // not the working folder
+    settings.setValue("Development", "VisualizationInterpreter", QString());
+    settings.setValue("Development", "FeatureVisualizationScript", QString());
 }

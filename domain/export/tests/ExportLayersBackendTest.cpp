@@ -311,3 +311,15 @@ TEST_F(ExportLayersBackendTest, EmptySelectionSucceedsWithoutFiles)
     ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
     EXPECT_EQ(exportedFiles(out + "/Farm"), QStringList());
 }
+
+TEST_F(ExportLayersBackendTest, LayersOfTheSameNameWriteDistinctFiles)
+{
+    ndvi->setDisplayName("Surface");
+    ExportLayersBackend backend;
+    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
+    backend.startExport({surface, ndvi}, options(LayerExportType::DATA));
+    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    EXPECT_EQ(exportedFiles(out + "/Farm"), QStringList({"Surface (2).data.tif", "Surface (2).legend.png",
+                                                         "Surface.data.tif", "Surface.legend.png"}));
+    EXPECT_EQ(checksums((out + "/Farm/Surface (2).data.tif").toStdString()), checksums(ndviPath.string()));
+}

@@ -607,14 +607,8 @@ void PlantCountingBackend::prepareLayerData()
     }
     input->mainThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : thread();
 
-    WorkflowSettings settings;
-    settings.progressMessage = progressText("Trimming\u2026");
-    settings.cancelNotificationCode = 0;
-    settings.cancelable = true;
-    settings.busyState = 2;
-    settings.progressMode = 0;
-    settings.weight = 1.0f;
-    m_workflow = std::make_unique<Workflow>(settings);
+    // Its own progress display, cancellable, the project blocked while it runs.
+    m_workflow = std::make_unique<Workflow>(WorkflowSettings{progressText("Trimming\u2026"), 0, true, QString(), 2, 0, 1.0f});
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &PlantCountingBackend::onTrimmingFinished);
 
     const std::shared_ptr<TrimOutcome> outcome = m_outcome;

@@ -210,7 +210,7 @@ TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
     }
 }
 
-TEST_F(DuzuzUvoTileGeneratorTest, CancelledExtractionLeavesNothing)
+TEST_F(DuzuzUvoTileGeneratorTest, EdgeTilesAndAFailedExtractionLeavesNothing)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     ImageLayer* layer = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);

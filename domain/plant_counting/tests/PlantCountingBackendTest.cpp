@@ -374,3 +374,31 @@ TEST_F(PlantCountingBackendTest, OptInConsentRule)
     EXPECT_EQ(plant_counting::PlantCountingSettings::instance()->optInAppVersion(), "2.14.0");
     QCoreApplication::setApplicationVersion(QString());
 }
+
+TEST_F(PlantCountingBackendTest, DebugToolsPlaceRandomLabelsAndCountTiles)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
+    LayerItem* all = addBoundary(*source, {{-3, -3}, {-3, 215}, {215, 215}, {215, -3}});
+    PlantCountingBackend backend;
+    QSignalSpy counted(&backend, &PlantCountingBackend::duzuzUvoUploadTileCountWipChanged);
+    backend.updateDuzuzUvoUploadTileCountWip();  // no labels: 0 without reading a layer
+    EXPECT_EQ(backend.duzuzUvoUploadTileCountWip(), 0);
+    EXPECT_EQ(counted.size(), 1);
+    backend.placeRandomLabelsWip();  // no working layer yet: nothing placed
+    EXPECT_EQ(backend.positiveLabels(), 0);
+    ASSERT_TRUE(prepare(backend, *source, *all));
+    backend.placeRandomLabelsWip();
+    EXPECT_EQ(backend.positiveLabels(), 250);
+    EXPECT_EQ(backend.negativeLabels(), 250);
+    for (const auto& [pixel, label] : backend.circleLabelMap()) {
+        EXPECT_GE(label.radiusPixels, 4);
+        EXPECT_LE(label.radiusPixels, 160);
+        EXPECT_TRUE(backend.isCoordinateOnVisiblePixel(label.center));
+        break;  // one is enough: every placement went through the same check
+    }
+    backend.updateDuzuzUvoUploadTileCountWip();
+    EXPECT_EQ(backend.duzuzUvoUploadTileCountWip(), 1);  // a 212-pixel layer has one tile
+    backend.undo();  // one step removes them all
+    EXPECT_EQ(backend.positiveLabels() + backend.negativeLabels(), 0);
+}

@@ -39,3 +39,22 @@ TEST(PlantCountingModule, SwitchIsForThisRunOnly)
     EXPECT_TRUE(ApplicationSettings::instance()->plantCountingEnabled);
     ApplicationSettings::instance()->plantCountingEnabled = false;
 }
+
+// A start with "-p" and "-o x": the switch and the shared model option both reach their handlers.
+TEST(PlantCountingModule, SwitchAndModelTogether)
+{
+    ApplicationSettings::instance()->plantCountingEnabled = false;
+    plant_counting::PlantCountingModule::setCommandLineModelPath({});
+    QCommandLineParser parser;
+    auto options = didar_adar::DiruvoVodaModule().commandLineOptions();
+    options += plant_counting::PlantCountingModule().commandLineOptions();
+    for (const auto& [option, handler] : options)
+        parser.addOption(option);
+    ASSERT_TRUE(parser.parse({"Tillora", "-p", "-o", "x"})) << parser.errorText().toStdString();
+    for (const auto& [option, handler] : options)
+        if (parser.isSet(option.names().first()))
+            handler(parser.values(option.names().first()));
+    EXPECT_TRUE(ApplicationSettings::instance()->plantCountingEnabled);
+    EXPECT_EQ(plant_counting::PlantCountingModule::commandLineModelPath(), "x");
+    ApplicationSettings::instance()->plantCountingEnabled = false;
+}

@@ -164,6 +164,7 @@ TEST(ZonationComputationTest, UnreadableRasterOrEmptyGridThrows)
     GDALAllRegister();
     tillora::testing::TempDir dir;
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    GDALAllRegister(); // ctest runs this test alone: nothing else has registered the drivers
     corv::imageio::GeoTiffReader reader(dsm.string());
     const corv::image::GridDefinition grid(reader.geoImageTransform(), 1.0);
     ZonationSettings settings;

@@ -105,11 +105,13 @@ std::shared_ptr<AnnotationsBaseData> AnnotationsPdfPages::createData(const Annot
         }
         if (const auto index = model->annotationsByColor()) {
             for (const QColor& color : filter.colors) {
-                data->items.append(index->itemsOfColor(color));
+                for (AnnotationItem* item : index->itemsOfColor(color)) {
+                    data->items.append(item);
+                }
             }
             data->totalArea = index->measureWithColors(filter.colors, true);
         }
-        std::stable_sort(data->items.begin(), data->items.end(), [](const AnnotationItem* a, const AnnotationItem* b) {
+        std::stable_sort(data->items.begin(), data->items.end(), [](const LayerItem* a, const LayerItem* b) {
             return helpers::naturalLessThan(a->displayName(), b->displayName());
         });
     }
@@ -163,7 +165,10 @@ void AnnotationsPdfPages::pageHook(PdfReportDocument& document, std::shared_ptr<
                          QCoreApplication::translate("AnnotationsPdfPages", "Attachm."),
                          QCoreApplication::translate("AnnotationsPdfPages", "Color")});
         for (int i = q * perPage; i < std::min((q + 1) * perPage, n); ++i) {
-            AnnotationItem* item = data->items.at(i);
+            auto* item = qobject_cast<AnnotationItem*>(data->items.at(i));
+            if (!item) {
+                continue;
+            }
             main->addRow(summaryRow(item));
             if (isArea(item) && !areaColors.contains(item->color())) {
                 areaColors.append(QColor(item->color().name(QColor::HexRgb)));

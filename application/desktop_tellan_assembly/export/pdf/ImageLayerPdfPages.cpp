@@ -282,9 +282,7 @@ bool ImageLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageIn
         visualizationSettings, statistics, details, visualizationTable(image));
     page->computeImageSize(document);
     const QSize imageSize = page->imageSize();
-    const double factor = settings.resolutionScale / 2.0;
-    const QSize renderSize(static_cast<int>(std::lround(imageSize.width() * factor)),
-                           static_cast<int>(std::lround(imageSize.height() * factor)));
+    const QSize renderSize = pdf::reportRenderSize(imageSize, settings.resolutionScale);
     settings.size = renderSize;
     settings.geoRectangle = image->bounds();
     settings.showBasemap = info.basemap;
@@ -292,8 +290,7 @@ bool ImageLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageIn
     QImage map = renderer.render(settings, 0.5f * share, [] { return ProgressService::instance()->isCancelled(); });
     if (map.isNull()) {
         CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as map failed to render to image";
-        map = QImage(renderSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        map.fill(Qt::gray);
+        map = pdf::mapPlaceholder(renderSize);
     }
     page->setImage(map);
     document.addSection(page, image->idString());

@@ -4,6 +4,7 @@
 #include "ImageLayerPdfPages.h"
 #include "ProjectSummaryPdfPage.h"
 #include "VadudOravurovPdfPages.h"
+#include "targeted_operations/export/pdf/TOpsLayerPdfPages.h"
 
 #include "core/BusyStateController.h"
 #include "core/ProgressService.h"
@@ -27,6 +28,8 @@ std::shared_ptr<LayerPdfPages> LayerPdfPagesFactory::create(AbstractLayer* layer
     case application::LayerType::IMAGE:
         return std::make_shared<ImageLayerPdfPages>(layer, new AnnotationsPdfPages(layer),
                                                     new VadudOravurovPdfPages(layer));
+    case application::LayerType::TARGETED_OPERATION:
+        return std::make_shared<TOpsLayerPdfPages>(layer);
     default:
         return {};
     }

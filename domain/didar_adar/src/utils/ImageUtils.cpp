@@ -10,9 +10,25 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "kwimage/GridDefinition.h"
+#include "spatial/Vectorize.h"
 #include "utils/Log.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QObject>
+#include <QTextStream>
+#include <QUuid>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "common/helpers/SettingsBase.h"
 
 #include <gdal.h>
 
@@ -182,6 +198,103 @@ void shrinkPredictions(QImage& predictions)
     writeMaskToImage(mask, predictions);
 }
 
+namespace {
+
+void writeVertex(QTextStream& out, const corv::image::GridDefinition& grid, double x, double y)
+{
+    const auto position = grid.pixelToGeoCoordinate(x, y);
+    out << "[" << position.longitude << ", " << position.latitude << "]";
+}
+
+void writeRing(QTextStream& out, const corv::image::GridDefinition& grid, const std::vector<cv::Point>& ring)
+{
+    out << "            [ ";
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        writeVertex(out, grid, ring[i].x, ring[i].y);
+        out << ", ";
+    }
+    writeVertex(out, grid, ring.front().x, ring.front().y);
+    out << " ]";
+}
+
+} // namespace
+
+void writeGeoJsonFeatureHeader(QTextStream& out, const QString& featureName)
+{
+    out.setRealNumberPrecision(15);
+    out.setRealNumberNotation(QTextStream::SmartNotation);
+    // The name as a JSON string, escaped as JSON requires.
+    const QByteArray quoted = QJsonDocument(QJsonArray{featureName}).toJson(QJsonDocument::Compact);
+    out << "{\n    \"type\": \"Feature\",\n    \"properties\": {\n        \"name\": "
+        << QString::fromUtf8(quoted.mid(1, quoted.size() - 2))
+        << "\n    },\n    \"geometry\": {\n        \"type\": \"MultiPolygon\",\n        \"coordinates\": [\n";
+}
+
+void writeCellSquares(QTextStream& out, const QImage& predictions, const corv::image::GridDefinition& grid)
+{
+    bool first = true;
+    for (int y = 0; y < predictions.height(); ++y)
+        for (int x = 0; x < predictions.width(); ++x) {
+            const QRgb pixel = predictions.pixel(x, y);
+            if ((qRed(pixel) | qGreen(pixel) | qBlue(pixel)) == 0)
+                continue;
+            if (!first)
+                out << ",\n";
+            first = false;
+            out << "        [[ ";
+            writeVertex(out, grid, x, y);
+            out << ", ";
+            writeVertex(out, grid, x, y + 1);
+            out << ", ";
+            writeVertex(out, grid, x + 1, y + 1);
+            out << ", ";
+            writeVertex(out, grid, x + 1, y);
+            out << ", ";
+            writeVertex(out, grid, x, y);
+            out << " ]]";
+        }
+}
+
+void writeMergedPolygons(QTextStream& out, const QImage& predictions, const corv::image::GridDefinition& grid)
+{
+    const auto polygons = helpers::maskToPolygons(convertToBinaryOpenCvMat(predictions), 2, 1);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (i > 0)
+            out << ",\n";
+        out << "        [\n";
+        writeRing(out, grid, polygons[i].exterior);
+        for (const auto& hole : polygons[i].holes) {
+            out << ",\n";
+            writeRing(out, grid, hole);
+        }
+        out << "\n        ]";
+    }
+}
+
+QString writePredictionsGeoJson(const QImage& predictions, bool onePolygonPerGridCell,
+                                const corv::image::GridDefinition& grid, const QString& folderName,
+                                const QString& featureName)
+{
+    const QString folder = ApplicationPaths::tempSubfolder(folderName);
+    if (!fileService::makePath(folder))
+        return {};
+    const QString path =
+        QDir(folder).absoluteFilePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".geo.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        return {};
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    writeGeoJsonFeatureHeader(out, featureName);
+    if (onePolygonPerGridCell)
+        writeCellSquares(out, predictions, grid);
+    else
+        writeMergedPolygons(out, predictions, grid);
+    out << "\n        ]\n    }\n}\n";
+    out.flush();
+    return path;
+}
+
 std::optional<IndexColorMapData> indexColorMapData(const ImageLayer& layer, bool adjust)
 {
     if (layer.imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
@@ -269,6 +382,53 @@ void writeMatrixCsv(const std::string& path, const Eigen::MatrixXd& matrix)
         return;
     const Eigen::IOFormat format(Eigen::FullPrecision, Eigen::DontAlignCols, ", ", "\n");
     out << matrix.format(format);
+}
+
+} // namespace didar_adar::utils
+
+namespace didar_adar::utils {
+
+QStringList writeFeatureCsvFiles(const Eigen::MatrixXd& features, const CellIndex& cells, const QString& folder)
+{
+    QStringList paths;
+    if (cells.empty())
+        return paths;
+    std::int64_t xMin = std::numeric_limits<std::int64_t>::max(), yMin = xMin;
+    std::int64_t xMax = std::numeric_limits<std::int64_t>::min(), yMax = xMax;
+    for (const auto& [cell, row] : cells) {
+        xMin = std::min(xMin, cell.first);
+        xMax = std::max(xMax, cell.first);
+        yMin = std::min(yMin, cell.second);
+        yMax = std::max(yMax, cell.second);
+    }
+    const Eigen::Index width = xMax - xMin + 1, height = yMax - yMin + 1;
+    for (Eigen::Index k = 0; k < features.cols(); ++k) {
+        Eigen::MatrixXd grid = Eigen::MatrixXd::Zero(height, width);
+        for (const auto& [cell, row] : cells)
+            grid(cell.second - yMin, cell.first - xMin) = features(row, k);
+        const QString path = QDir(folder).absoluteFilePath(QStringLiteral("feature_%1.csv").arg(k));
+        CORV_LOG(corv::log::Info) << "writeFeatureCsvFiles : Writing file: '" << path.toStdString() << "'";
+        writeMatrixCsv(path.toStdString(), grid);
+        paths << path;
+    }
+    return paths;
+}
+
+int visualizeFeatures(const Eigen::MatrixXd& features, const CellIndex& cells)
+{
+    const common::helpers::SettingsBase settings;
+    const QString interpreter = settings.value(QStringLiteral("Development"), QStringLiteral("VisualizationInterpreter")).toString();
+    const QString script = settings.value(QStringLiteral("Development"), QStringLiteral("FeatureVisualizationScript")).toString();
+    if (interpreter.isEmpty() || script.isEmpty() || !QFileInfo(interpreter).isAbsolute() || !QFileInfo(script).isAbsolute()) {
+        CORV_LOG(corv::log::Warning) << "visualizeFeatures : no visualisation interpreter and script are configured";
+        return -1;
+    }
+    // A fresh folder of its own, kept for the script to read after it ends.
+    QTemporaryDir folder(QDir::temp().absoluteFilePath(QStringLiteral("tillora-features-XXXXXX")));
+    folder.setAutoRemove(false);
+    if (!folder.isValid())
+        return -1;
+    return QProcess::execute(interpreter, QStringList{script} + writeFeatureCsvFiles(features, cells, folder.path()));
 }
 
 } // namespace didar_adar::utils

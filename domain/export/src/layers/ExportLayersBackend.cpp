@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <exception>
@@ -116,13 +117,28 @@ void ExportLayersBackend::startExportAfterOverwriteCheck()
     exportHelpers::runAfterOverwriteConfirmed(outputFilePaths(), this, [this] { exportLayers(); });
 }
 
+QStringList ExportLayersBackend::fileBaseNames() const
+{
+    // Layers of the same name would write the same files at the same time: later ones get
+    // " (2)", " (3)", ... (compared as the file system may, ignoring case).
+    QStringList names;
+    QSet<QString> used;
+    for (const QPointer<QObject>& layer : layers) {
+        const auto* image = qobject_cast<ImageLayer*>(layer.data());
+        if (!image)
+            continue;
+        QString name = image->displayName();
+        for (int n = 2; used.contains(exportHelpers::safeFileComponent(name).toLower()); ++n)
+            name = image->displayName() + QStringLiteral(" (%1)").arg(n);
+        used.insert(exportHelpers::safeFileComponent(name).toLower());
+        names << name;
+    }
+    return names;
+}
+
 QStringList ExportLayersBackend::outputFilePaths() const
 {
-    QStringList names;
-    for (const QPointer<QObject>& layer : layers)
-        if (auto* image = qobject_cast<ImageLayer*>(layer.data()))
-            names << image->displayName();
-    return exportLayers::outputFilePaths(destinationUrl.toLocalFile(), names, dataFileSuffix);
+    return exportLayers::outputFilePaths(destinationUrl.toLocalFile(), fileBaseNames(), dataFileSuffix);
 }
 
 void ExportLayersBackend::collectJobs()
@@ -130,17 +146,20 @@ void ExportLayersBackend::collectJobs()
     layerJobs.clear();
     const auto project = ProjectService::instance()->currentProject();
     const QString folder = destinationUrl.toLocalFile();
+    const QStringList names = fileBaseNames();
+    qsizetype next = 0;
     for (const QPointer<QObject>& entry : layers) {
         ImageLayer* image = exportHelpers::toImageLayer(entry.data());
         if (!image)
             continue;
+        const QString fileBase = names.value(next++);
         LayerJob job;
         job.layer = image;
         job.id = image->id();
         job.displayName = image->displayName();
         job.type = image->imageLayerType();
         job.source = ApplicationPaths::projectsDataPath() + image->fileName();
-        job.paths = exportLayers::layerFilePaths(folder, job.displayName, dataFileSuffix);
+        job.paths = exportLayers::layerFilePaths(folder, fileBase, dataFileSuffix);
         const std::shared_ptr<GeoTiffImage> tiff =
             project && project->imageManager() ? project->imageManager()->geoTiffImage(job.id) : nullptr;
         if (job.type == application::ImageLayerType::ORTHOMOSAIC) {

@@ -45,24 +45,22 @@ std::string layerId(const AbstractLayer* layer)
     return layer ? layer->idString().toStdString() : std::string();
 }
 
-QSize halvedRenderSize(const QSize& imageSize, double scale)
-{
-    const auto half = [scale](int value) {
-        return static_cast<int>(std::lround(std::lround(value * scale) / 2.0));
-    };
-    return {half(imageSize.width()), half(imageSize.height())};
-}
-
-QImage placeholder(const QSize& size)
-{
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    return image;
-}
-
 bool isZero(double value)
 {
     return std::abs(value) <= std::numeric_limits<double>::min();
+}
+
+// Annotations are drawn as annotations, other items (boundaries, obstacles) as outlines.
+void setItems(MapRenderer::Settings& settings, const QList<LayerItem*>& items)
+{
+    settings.annotations.clear();
+    for (LayerItem* item : items) {
+        if (auto* annotation = qobject_cast<AnnotationItem*>(item)) {
+            settings.annotations.append(annotation);
+        } else if (item && item->geometry()) {
+            settings.boundaries.append(item->geometry());
+        }
+    }
 }
 
 } // namespace
@@ -92,10 +90,10 @@ bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfRepor
         document.pageSettingsPointer(), data->title, data->subtitle, QString(), data->statisticsTable);
     section->computeImageSize(document);
     MapRenderer::Settings settings = pdf::reportMapSettings();
-    const QSize renderSize = halvedRenderSize(section->imageSize(), settings.resolutionScale);
+    const QSize renderSize = pdf::reportRenderSize(section->imageSize(), settings.resolutionScale);
     settings.size = renderSize;
     settings.layer = qobject_cast<AbstractLayerWithImage*>(source);
-    settings.annotations = data->items;
+    setItems(settings, data->items);
     settings.geoRectangle = data->extent;
     settings.showBasemap = data->includeBasemap;
     settings.fitToAnnotations = data->fitViewToOverlays;
@@ -106,7 +104,7 @@ bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfRepor
     QImage map = renderer.render(settings, weight / 2, [] { return cancelled(); });
     if (map.isNull()) {
         CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as map failed to render to image";
-        map = placeholder(renderSize);
+        map = pdf::mapPlaceholder(renderSize);
     }
     section->setImage(map);
     document.addSection(section, QString());
@@ -116,7 +114,7 @@ bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfRepor
     return true;
 }
 
-QGeoRectangle AbstractAnnotationsPdfPages::closeUpRectangle(const AnnotationItem* item, const AnnotationsBaseData& data,
+QGeoRectangle AbstractAnnotationsPdfPages::closeUpRectangle(const LayerItem* item, const AnnotationsBaseData& data,
                                                             const QSize& size)
 {
     const GeometryItem* geometry = item ? item->geometry() : nullptr;
@@ -173,9 +171,10 @@ QGeoRectangle AbstractAnnotationsPdfPages::closeUpRectangle(const AnnotationItem
     return view;
 }
 
-QString AbstractAnnotationsPdfPages::statisticsText(AnnotationItem* item) const
+QString AbstractAnnotationsPdfPages::statisticsText(LayerItem* layerItem) const
 {
     auto* image = qobject_cast<ImageLayer*>(layer);
+    auto* item = qobject_cast<AnnotationItem*>(layerItem);
     if (!image || !item) {
         return {};
     }
@@ -231,7 +230,7 @@ QString AbstractAnnotationsPdfPages::statisticsText(AnnotationItem* item) const
     return text;
 }
 
-QString AbstractAnnotationsPdfPages::caption(AnnotationItem* item) const
+QString AbstractAnnotationsPdfPages::caption(LayerItem* item) const
 {
     QString text;
     const QString name = item->displayName();
@@ -248,8 +247,9 @@ QString AbstractAnnotationsPdfPages::caption(AnnotationItem* item) const
         }
     }
     text += statisticsText(item);
-    if (!item->description().isEmpty()) {
-        text += QStringLiteral("\n\n") + item->description();
+    const auto* annotation = qobject_cast<const AnnotationItem*>(item);
+    if (annotation && !annotation->description().isEmpty()) {
+        text += QStringLiteral("\n\n") + annotation->description();
     }
     return text;
 }
@@ -297,7 +297,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
         return false;
     }
     CORV_LOG(corv::log::Notice) << "Export: Start export annotations: " << layerId(source);
-    const QList<AnnotationItem*> items = data->items;
+    const QList<LayerItem*> items = data->items;
     if (items.isEmpty()) {
         return true;
     }
@@ -308,31 +308,33 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
     settings.layer = qobject_cast<AbstractLayerWithImage*>(source);
     corv::reporting::ReportAnnotationsSection probe(document.pageSettingsPointer(), data->layerName, data->sectionName);
     probe.computeImageSize(document);
-    const QSize renderSize = halvedRenderSize(probe.imageSize(), settings.resolutionScale);
+    const QSize renderSize = pdf::reportRenderSize(probe.imageSize(), settings.resolutionScale);
 
     QList<ImageWithCaption> entries;
     bool previousHadAttachments = false;
-    for (AnnotationItem* item : items) {
+    for (LayerItem* item : items) {
         if (cancelled()) {
             return true;
         }
-        const int attachments = item->numberOfAttachments();
+        auto* annotation = qobject_cast<AnnotationItem*>(item);
+        const int attachments = annotation ? annotation->numberOfAttachments() : 0;
         if ((!entries.isEmpty() && attachments > 0) || (attachments == 0 && previousHadAttachments)) {
             entries.append(ImageWithCaption{});
         }
         MapRenderer::Settings view = settings;
         view.size = renderSize;
         view.geoRectangle = closeUpRectangle(item, *data, renderSize);
-        view.annotations = {item};
+        view.boundaries.clear();
+        setItems(view, {item});
         QImage map = renderer.render(view, weight / static_cast<float>(items.size()), [] { return cancelled(); });
         if (map.isNull()) {
             CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as failed to render to image for annotation "
                                        << item->displayName().toStdString();
-            map = placeholder(renderSize);
+            map = pdf::mapPlaceholder(renderSize);
         }
         entries.append(ImageWithCaption{map, TextTableItem{caption(item), Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap}});
         for (int i = 0; i < attachments; ++i) {
-            AttachmentModel* model = item->attachmentModel();
+            AttachmentModel* model = annotation->attachmentModel();
             const QString path = QUrl::fromUserInput(model->filePath(i)).toLocalFile();
             QImageReader reader(path);
             reader.setAutoTransform(true);
@@ -344,7 +346,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
                                  QCoreApplication::translate("exportLayersPdf", "Attachment to %1").arg(item->displayName());
             entries.append(ImageWithCaption{picture, TextTableItem{text, Qt::AlignHCenter | Qt::AlignTop, Qt::TextWordWrap}});
         }
-        previousHadAttachments = item->numberOfAttachments() > 0;
+        previousHadAttachments = annotation && annotation->numberOfAttachments() > 0;
     }
     while (!entries.isEmpty()) {
         auto section = QSharedPointer<corv::reporting::ReportAnnotationsSection>::create(

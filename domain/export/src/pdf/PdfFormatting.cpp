@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QPainter>
 
+#include <cmath>
+
 namespace pdf {
 
 QString Formatter::lengthText(double metres) const
@@ -89,6 +91,19 @@ MapRenderer::Settings reportMapSettings()
     settings.borderScale = 2.3f;
     settings.symbolScale = 2.0f;
     return settings;
+}
+
+QSize reportRenderSize(const QSize& imageSize, double scale)
+{
+    const auto half = [scale](int value) { return static_cast<int>(std::lround(std::lround(value * scale) / 2.0)); };
+    return {half(imageSize.width()), half(imageSize.height())};
+}
+
+QImage mapPlaceholder(const QSize& size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    return image;
 }
 
 HistogramLegendPainter makeReportLegendPainter()

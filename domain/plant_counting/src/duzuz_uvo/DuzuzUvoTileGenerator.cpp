@@ -16,7 +16,13 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QRect>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 #include <cmath>
 #include <exception>
@@ -28,6 +34,14 @@ namespace plant_counting::duzuz_uvo {
 namespace {
 
 constexpr const char* kLog = "DuzuzUvoTileGenerator: ";
+
+// Workers of the tile cutting: a pool of its own, so that a generation running in a task of the
+// global pool never waits for threads that this very task holds.
+QThreadPool& extractionPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
 
 qint64 ceilDiv(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
@@ -194,91 +208,130 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
     }
     QDir().mkpath(outputFolder);
     filesByTile.clear();
+    QMutex listMutex;
     QStringList registered;
     QStringList written;
-    bool success = false;
+    std::atomic_bool failed{false};
     // Unless the run succeeds, its files go and their registrations with them.
     const auto cleanUp = [&] {
-        if (success)
-            return;
         for (const QString& path : std::as_const(written))
             if (!QFile::remove(path) && QFile::exists(path))
                 CORV_LOG(corv::log::Warning) << kLog << "Failed to remove generated tile file: " << path.toStdString();
         if (registry)
             registry->unregisterFiles(registered);
     };
+    const auto fail = [&failed](const std::string& message) {
+        if (!message.empty())
+            CORV_LOG(corv::log::Error) << kLog << message;
+        failed = true;
+    };
+    qint64 width = 0, height = 0;
     try {
         corv::imageio::GeoTiffReader reader(source.geoTiffPath.toStdString());
-        const qint64 width = reader.width(), height = reader.height();
-        CORV_LOG(corv::log::Debug) << kLog << "Layer dimensions: " << width << "x" << height;
-        for (auto it = circlesByTile.cbegin(); it != circlesByTile.cend(); ++it) {
-            const TileKey tile = it.key();
-            if (task && task->isCanceled()) {
-                CORV_LOG(corv::log::Debug) << kLog << "Tile extraction canceled after writing " << written.size() << " files";
-                cleanUp();
-                return false;
-            }
-            const QRect rect(static_cast<int>(tile.x), static_cast<int>(tile.y), kTileSize, kTileSize);
-            const QRect crop = rect.intersected(QRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
-            CORV_LOG(corv::log::Debug) << kLog << "Extracting tile (" << tile.x << "," << tile.y << ") footprint (" << rect.x()
-                                       << "," << rect.y() << ") source crop (" << crop.x() << "," << crop.y() << ") size "
-                                       << crop.width() << "x" << crop.height() << " offset (" << crop.x() - rect.x() << ","
-                                       << crop.y() - rect.y() << ")";
-            const auto id = tileIds.constFind(tile);
-            if (id == tileIds.cend()) {
-                CORV_LOG(corv::log::Error) << kLog << "Tile ID not found for tile (" << tile.x << "," << tile.y << ")";
-                cleanUp();
-                return false;
-            }
-            const QString base = outputFolder + QDir::separator() + id->toString(QUuid::WithoutBraces);
-            const TileFiles files{base + QStringLiteral(".tif"), base + QStringLiteral(".png")};
-            if (registry) {
-                registry->registerFile(files.tiffPath);
-                registry->registerFile(files.pngPath);
-                registered << files.tiffPath << files.pngPath;
-            }
-            const auto window = crop.isEmpty() ? nullptr : reader.readGeolocated(crop.y(), crop.x(), crop.height(), crop.width(), 1.0);
-            if (!window || !window->image()) {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to read tile region from GeoTIFF";
-                cleanUp();
-                return false;
-            }
-            CORV_LOG(corv::log::Debug) << kLog << "  Extracted image: " << window->image()->cols() << "x"
-                                       << window->image()->rows() << ", " << window->image()->bandCount() << " bands";
-            std::unique_ptr<corv::image::ImageBase> padded = padTileImage(*window->image());
-            if (!padded) {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to pad upload tile image";
-                cleanUp();
-                return false;
-            }
-            const QImage rendered = renderLayerPatch(*padded, source.rendering);
-            if (padded->hasBand(corv::image::BandType::Alpha))
-                if (const auto noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded))
-                    didar_adar::utils::applyAlphaBandNoData(*padded, *noData);
-            if (rendered.isNull() || !rendered.save(files.pngPath, "PNG")) {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to save PNG: " << files.pngPath.toStdString();
-                cleanUp();
-                return false;
-            }
-            written << files.pngPath;
-            if (!corv::imageio::writeImage(*padded, files.tiffPath.toStdString())) {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to save TIFF: " << files.tiffPath.toStdString();
-                cleanUp();
-                return false;
-            }
-            written << files.tiffPath;
-            filesByTile.insert(tile, files);
-            CORV_LOG(corv::log::Debug) << kLog << "Tile (" << tile.x << "," << tile.y << ") saved: TIFF="
-                                       << files.tiffPath.toStdString() << ", PNG=" << files.pngPath.toStdString();
-        }
+        width = reader.width();
+        height = reader.height();
     } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing "
-                                   << written.size() << " files";
+        CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing 0 files";
+        return false;
+    }
+    CORV_LOG(corv::log::Debug) << kLog << "Layer dimensions: " << width << "x" << height;
+    const QList<TileKey> tiles = circlesByTile.keys();
+    // Tiles are cut side by side, a window at a time: each worker reads with a reader of its own.
+    const int workers = std::max(1, std::min<int>(QThread::idealThreadCount(), static_cast<int>(tiles.size())));
+    std::atomic<int> next{0};
+    QHash<TileKey, TileFiles> done;
+    const auto work = [&] {
+        std::unique_ptr<corv::imageio::GeoTiffReader> reader;
+        try {
+            reader = std::make_unique<corv::imageio::GeoTiffReader>(source.geoTiffPath.toStdString());
+        } catch (const std::exception& error) {
+            fail(std::string("Exception in extractTileImages: ") + error.what());
+            return;
+        }
+        for (int i = next++; i < tiles.size() && !failed; i = next++) {
+            const TileKey tile = tiles.at(i);
+            if (task && task->isCanceled()) {
+                QMutexLocker lock(&listMutex);
+                CORV_LOG(corv::log::Debug) << kLog << "Tile extraction canceled after writing " << written.size() << " files";
+                fail({});
+                return;
+            }
+            try {
+                const QRect rect(static_cast<int>(tile.x), static_cast<int>(tile.y), kTileSize, kTileSize);
+                const QRect crop = rect.intersected(QRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
+                CORV_LOG(corv::log::Debug) << kLog << "Extracting tile (" << tile.x << "," << tile.y << ") footprint ("
+                                           << rect.x() << "," << rect.y() << ") source crop (" << crop.x() << "," << crop.y()
+                                           << ") size " << crop.width() << "x" << crop.height() << " offset ("
+                                           << crop.x() - rect.x() << "," << crop.y() - rect.y() << ")";
+                const auto id = tileIds.constFind(tile);
+                if (id == tileIds.cend()) {
+                    fail("Tile ID not found for tile (" + std::to_string(tile.x) + "," + std::to_string(tile.y) + ")");
+                    return;
+                }
+                const QString base = outputFolder + QDir::separator() + id->toString(QUuid::WithoutBraces);
+                const TileFiles files{base + QStringLiteral(".tif"), base + QStringLiteral(".png")};
+                if (registry) {
+                    registry->registerFile(files.tiffPath);
+                    registry->registerFile(files.pngPath);
+                    QMutexLocker lock(&listMutex);
+                    registered << files.tiffPath << files.pngPath;
+                }
+                const auto window =
+                    crop.isEmpty() ? nullptr : reader->readGeolocated(crop.y(), crop.x(), crop.height(), crop.width(), 1.0);
+                if (!window || !window->image()) {
+                    fail("Failed to read tile region from GeoTIFF");
+                    return;
+                }
+                CORV_LOG(corv::log::Debug) << kLog << "  Extracted image: " << window->image()->cols() << "x"
+                                           << window->image()->rows() << ", " << window->image()->bandCount() << " bands";
+                std::unique_ptr<corv::image::ImageBase> padded = padTileImage(*window->image());
+                if (!padded) {
+                    fail("Failed to pad upload tile image");
+                    return;
+                }
+                const QImage rendered = renderLayerPatch(*padded, source.rendering);
+                if (padded->hasBand(corv::image::BandType::Alpha))
+                    if (const auto noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded))
+                        didar_adar::utils::applyAlphaBandNoData(*padded, *noData);
+                if (rendered.isNull() || !rendered.save(files.pngPath, "PNG")) {
+                    fail("Failed to save PNG: " + files.pngPath.toStdString());
+                    return;
+                }
+                {
+                    QMutexLocker lock(&listMutex);
+                    written << files.pngPath;
+                }
+                if (!corv::imageio::writeImage(*padded, files.tiffPath.toStdString())) {
+                    fail("Failed to save TIFF: " + files.tiffPath.toStdString());
+                    return;
+                }
+                QMutexLocker lock(&listMutex);
+                written << files.tiffPath;
+                done.insert(tile, files);
+                CORV_LOG(corv::log::Debug) << kLog << "Tile (" << tile.x << "," << tile.y << ") saved: TIFF="
+                                           << files.tiffPath.toStdString() << ", PNG=" << files.pngPath.toStdString();
+            } catch (const std::exception& error) {
+                QMutexLocker lock(&listMutex);
+                CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing "
+                                           << written.size() << " files";
+                failed = true;
+                return;
+            }
+        }
+    };
+    QList<QFuture<void>> running;
+    for (int w = 1; w < workers; ++w)
+        running.append(QtConcurrent::run(&extractionPool(), work));
+    work();
+    for (QFuture<void>& future : running)
+        future.waitForFinished();
+    // The tiles done so far stay listed, also after a failure.
+    filesByTile = done;
+    if (failed) {
         cleanUp();
         return false;
     }
     CORV_LOG(corv::log::Info) << kLog << "Successfully extracted " << filesByTile.size() << " tiles";
-    success = true;
     return true;
 }
 

@@ -5,6 +5,11 @@
 #include "targeted_operations/entities/export/GenericShapefileGenerator.h"
 #include "targeted_operations/entities/export/IsoxmlGenerator.h"
 #include "targeted_operations/entities/export/KmlAndSpotGenerators.h"
+#include "targeted_operations/entities/export/LayerSnapshot.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/entities/ProjectData.h"
+#include "kwproject/helpers/ProjectGroups.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "targeted_operations/entities/export/TOpsGeotiffGenerator.h"
 
 #include <QCoreApplication>
@@ -40,6 +45,58 @@ bool moveTree(const QString& from, const QString& to)
 }
 
 } // namespace
+
+namespace {
+
+// The open project's name and the names of its client, farm, crop type and crop variety (empty
+// when not assigned or without an open project).
+struct ProjectNames {
+    QString project, client, farm, cropType, cropVariety;
+};
+
+ProjectNames currentProjectNames()
+{
+    ProjectNames names;
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project)
+        return names;
+    names.project = project->name();
+    if (const ProjectData* data = project->projectData()) {
+        using application::ProjectGroupType;
+        const auto& record = data->record();
+        names.client = ::helpers::projectGroups::projectGroupName(record, ProjectGroupType::CLIENT);
+        names.farm = ::helpers::projectGroups::projectGroupName(record, ProjectGroupType::FARM);
+        names.cropType = ::helpers::projectGroups::projectGroupName(record, ProjectGroupType::CROP_TYPE);
+        names.cropVariety = ::helpers::projectGroups::projectGroupName(record, ProjectGroupType::CROP_VARIETY);
+    }
+    return names;
+}
+
+std::unique_ptr<entities::TOpsExportData> layerExportData(OperationLayer* layer, entities::ZoneDataModel* zoneData,
+                                                          std::shared_ptr<QImage> zonesGridImage,
+                                                          std::shared_ptr<const corv::image::GridDefinition> grid,
+                                                          int exportType, QString destinationPath,
+                                                          entities::ExportOptions options, double cellSize)
+{
+    const ProjectNames names = currentProjectNames();
+    return std::make_unique<entities::TOpsExportData>(
+        names.project, layer, zoneData, std::move(zonesGridImage), std::move(grid), exportType,
+        std::move(destinationPath), options, cellSize, names.client, names.farm, names.cropType, names.cropVariety,
+        entities::snapshotOfLayer(layer, zoneData));
+}
+
+} // namespace
+
+TOpsExportService::TOpsExportService(OperationLayer* layer, entities::ZoneDataModel* zoneData,
+                                     std::shared_ptr<QImage> zonesGridImage,
+                                     std::shared_ptr<const corv::image::GridDefinition> gridDefinition, int exportType,
+                                     QString destinationPath, entities::ExportOptions options, double cellSize,
+                                     QObject* parent)
+    : TOpsExportService(layerExportData(layer, zoneData, std::move(zonesGridImage), std::move(gridDefinition),
+                                        exportType, std::move(destinationPath), options, cellSize),
+                        parent)
+{
+}
 
 TOpsExportService::TOpsExportService(std::unique_ptr<entities::TOpsExportData> input, QObject* parent)
     : QObject(parent), data(std::move(input)),

@@ -18,6 +18,13 @@ namespace tops::services {
 class TOpsExportService : public QObject {
     Q_OBJECT
 public:
+    // The export of an operation layer: its boundaries, obstacles, rates (of `zoneData` when given,
+    // else of the layer), flight parameters and names are copied here, on the GUI thread, so the
+    // writers never read the layer while the user edits it.
+    TOpsExportService(OperationLayer* layer, entities::ZoneDataModel* zoneData, std::shared_ptr<QImage> zonesGridImage,
+                      std::shared_ptr<const corv::image::GridDefinition> gridDefinition, int exportType,
+                      QString destinationPath, entities::ExportOptions options, double cellSize,
+                      QObject* parent = nullptr);
     // The input is complete, copied from the layer on the GUI thread.
     explicit TOpsExportService(std::unique_ptr<entities::TOpsExportData> data, QObject* parent = nullptr);
     ~TOpsExportService() override;

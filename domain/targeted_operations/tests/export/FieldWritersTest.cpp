@@ -365,3 +365,19 @@ TEST(HorschSpotSprayGenerator, UnwritableArchiveKeepsTheFolder)
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(QFile::exists(prescriptionFolder(writer.exportPaths()) + "/HorschSpotSpray.shp"));
 }
+
+// A JSON export whose grid cannot be written is a failed export, not a KML-only success.
+TEST(XAGKmlGenerator, FailedGridFailsTheJsonExport)
+{
+    tops_test::ExportField field;
+    QTemporaryDir dir;
+    auto data = field.data(XAG_JSON);
+    XAGKmlGenerator writer(data.get());
+    writer.setOutputFolder(dir.path());
+    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(QDir().mkpath(xagJsonPath(writer.exportPaths()) + "/occupied"));
+    QStringList messages;
+    EXPECT_FALSE(tops_test::runWriter(writer, &messages));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(QFile::exists(boundaryKmlPath(writer.exportPaths())));
+}

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <set>
 
 using namespace tops::entities;
 using namespace tops::common;
@@ -312,4 +313,53 @@ TEST(IsoxmlRealData, TaskDataOfARealField)
     const LayoutCheck check = checkLayout(w.xml, readGrid(w.grid, 1), 254, 1.0);
     EXPECT_GT(check.agree, 10000);
     EXPECT_EQ(check.disagree, 0) << check.agree << " agree, " << check.nearBoundary << " near the boundary";
+}
+
+// The elements and attribute letters we write are those that real exports of other programs use.
+TEST(IsoxmlRealData, ElementsAndAttributeLettersAsInRealFiles)
+{
+    TILLORA_REQUIRE_SHARED_DATA(farmdok, "iso11783/farmdok_v4_treatment_zones/TASKDATA.XML");
+    TILLORA_REQUIRE_SHARED_DATA(onesoil, "iso11783/onesoil_v3_grid_type2/TASKDATA.XML");
+    auto lettersOf = [](const std::vector<tops_test::Element>& xml) {
+        std::map<QString, std::set<QString>> letters;
+        for (const auto& e : xml)
+            for (const auto& [key, value] : e.attributes)
+                letters[e.name].insert(key);
+        return letters;
+    };
+    auto parentOf = [](const std::vector<tops_test::Element>& xml, const char* name) {
+        for (std::size_t i = 0; i < xml.size(); ++i)
+            if (xml[i].name == QLatin1String(name))
+                for (std::size_t j = i; j-- > 0;)
+                    if (xml[j].depth == xml[i].depth - 1)
+                        return xml[j].name;
+        return QString();
+    };
+    auto read = [](const std::filesystem::path& path) {
+        QFile file(QString::fromStdString(path.string()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return tops_test::parse(file.readAll());
+    };
+    const auto farmdokXml = read(farmdok);
+    const auto onesoilXml = read(onesoil);
+    const auto theirs = lettersOf(farmdokXml);
+    const auto gridTheirs = lettersOf(onesoilXml);
+
+    GDALAllRegister();
+    tops_test::ExportField field;
+    Written w;
+    writeTaskData(Field{field.grid, field.zones, field.layer()}, 2.0, w);
+    const auto ours = lettersOf(w.xml);
+    for (const char* name : {"PLN", "LSG", "PNT", "TSK", "TZN", "PDV", "VPN"}) {
+        ASSERT_TRUE(ours.count(name)) << name;
+        for (const QString& letter : ours.at(name))
+            EXPECT_TRUE(theirs.at(name).count(letter)) << name << " " << letter.toStdString();
+    }
+    for (const QString& letter : ours.at("GRD"))
+        EXPECT_TRUE(gridTheirs.at("GRD").count(letter) || letter == "H") << "GRD " << letter.toStdString()
+                                                                        << " (H: file length of a type-1 grid)";
+    EXPECT_EQ(parentOf(w.xml, "GRD"), "TSK");
+    EXPECT_EQ(parentOf(onesoilXml, "GRD"), "TSK");
+    EXPECT_EQ(parentOf(w.xml, "PLN"), "PFD");
+    EXPECT_EQ(parentOf(farmdokXml, "PLN"), "PFD");
 }

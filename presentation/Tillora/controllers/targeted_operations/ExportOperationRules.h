@@ -14,17 +14,8 @@ namespace tops::controllers::exportpage {
 using tops::common::ExportFormat;
 using tops::common::ExportTarget;
 
-enum class HoleExportMode : int { OBSTACLES = 0, NO_SPRAY_AREA = 1 };
-
-enum class ExportPageState : int {
-    LAYER_SELECTION = 0,
-    FLIGHT_PARAMS = 1,
-    ZERO_RATE_SETUP = 2,
-    PRESCRIPTION_RATE = 3,
-    XAG_HOLE_SETUP = 4,
-    ISOXML_SETUP = 5,
-    PRESCRIPTION_RATE_ABZ = 6,
-};
+using tops::common::ExportPageState;
+using tops::common::HoleExportMode;
 
 inline constexpr double minFlightHeight = 1.5;
 inline constexpr double maxFlightHeight = 15.0;

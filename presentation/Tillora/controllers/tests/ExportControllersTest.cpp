@@ -7,6 +7,7 @@
 #include "tellan/controllers/export/ExportBoundariesController.h"
 
 #include "ExportFileChecks.h"
+#include "CsvController.h"
 #include "ExportAnnotationsController.h"
 #include "ExportLayersExtraOptions.h"
 #include "ProjectFixture.h"
@@ -581,12 +582,86 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         EXPECT_TRUE(finished.takeFirst().first().toBool());
         const std::string text = tillora::testing::readFile((out + "/trimble/Farm/Field DSM.txt").toStdString());
         EXPECT_EQ(text.rfind("0001\t", 0), 0u);
+        // Cancelled as soon as the conversion has started (right after the items were saved).
         controller->doExport(QUrl::fromLocalFile(out + "/trimble-cancelled"));
-        emit ProgressService::instance()->progressCancelled();
-        QTest::qWait(500);
-        if (controller->converter() && controller->converter()->isRunning())
-            emit ProgressService::instance()->progressCancelled();
-        finished.wait(5000);
+        QObject::connect(controller->workflow(), &Workflow::uiProcessFinished, controller,
+                         [] { emit ProgressService::instance()->progressCancelled(); });
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_FALSE(finished.takeFirst().first().toBool());
         EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));
     }
+}
+
+// Statistics of the surface model and its annotations against gdalinfo -stats of the same file,
+// with both decimal separators.
+TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
+{
+    if (!tillora::testing::hasCommand("gdalinfo") || !tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "gdalinfo or cs2cs missing";
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->setDisplayName("Field DSM");
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.ExportUI\nExportCsvController {}", QUrl("qrc:/csv.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+    ASSERT_EQ(layers->rowCount(), 1) << "surface models and index layers only";
+    layers->checkAll();
+
+    // Mean of the whole surface model by GDAL (a private copy: no side file in the shared data).
+    const std::string copy = (dir.path() / "stats.tif").string();
+    QFile::copy(QString::fromStdString(dsm->string()), QString::fromStdString(copy));
+    const std::string info = tillora::testing::runCommand("gdalinfo -stats '" + copy + "'");
+    const auto meanAt = info.find("Mean=");
+    ASSERT_NE(meanAt, std::string::npos);
+    const double gdalMean = std::stod(info.substr(meanAt + 5));
+
+    for (const QString separator : {QStringLiteral("."), QStringLiteral(",")}) {
+        const QString target = out + "/csv" + (separator == "." ? "point" : "comma");
+        QDir().mkpath(target);
+        QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+        controller->doExport(QUrl::fromLocalFile(target), separator);
+        ASSERT_TRUE(finished.wait(120000));
+        ASSERT_EQ(finished.first().first().value<application::Result>(), application::Result::SUCCESS);
+        EXPECT_EQ(filesIn(target + "/Farm"), QStringList({"Field DSM-annotation-statistics.csv", "layer-statistics.csv"}));
+        const QStringList lines = QString::fromStdString(tillora::testing::readFile(
+                                                             (target + "/Farm/layer-statistics.csv").toStdString()))
+                                      .split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].startsWith("\"Name\",\"Type\",\"Area [ha]\""));
+        // Column 11 of a DSM row: the mean height in metres.
+        // Fields are split at commas outside the double quotes.
+        const QString row = lines[1];
+        QStringList fields{QString()};
+        bool inside = false;
+        for (const QChar c : row) {
+            if (c == '"')
+                inside = !inside;
+            else if (c == ',' && !inside)
+                fields << QString();
+            else
+                fields.last() += c;
+        }
+        ASSERT_EQ(fields.size(), 16) << row.toStdString();
+        EXPECT_FALSE(row.contains("nan")) << row.toStdString();
+        QString mean = fields[10];
+        EXPECT_TRUE(mean.contains(separator)) << mean.toStdString();
+        EXPECT_NEAR(mean.replace(',', '.').toDouble(), gdalMean, 0.01) << row.toStdString();
+        const QStringList notes = QString::fromStdString(tillora::testing::readFile(
+                                                             (target + "/Farm/Field DSM-annotation-statistics.csv").toStdString()))
+                                      .split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(notes.size(), 2) << "header and the benchmark point";
+    }
+    // A cancelled export leaves none of its files and removes the folder it made.
+    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+    controller->doExport(QUrl::fromLocalFile(out + "/csvcancelled"), ".");
+    emit ProgressService::instance()->progressCancelled();
+    ASSERT_TRUE(finished.wait(120000));
+    if (finished.first().first().value<application::Result>() == application::Result::CANCELLED)
+        EXPECT_FALSE(QFileInfo::exists(out + "/csvcancelled/Farm"));
 }

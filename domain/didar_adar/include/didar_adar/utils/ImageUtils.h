@@ -21,6 +21,11 @@
 
 class ImageLayer;
 class QObject;
+class QTextStream;
+
+namespace corv::image {
+class GridDefinition;
+}
 
 namespace didar_adar::utils {
 
@@ -50,6 +55,16 @@ void writeMaskToImage(const cv::Mat& mask, QImage& image);
 void expandPredictions(QImage& predictions);
 void shrinkPredictions(QImage& predictions);
 
+// The set cells as one GeoJSON Feature with a MultiPolygon, written to a new "<uuid>.geo.json" in
+// the temporary sub-folder of that name: one square per cell, or merged 4-connected regions with
+// their holes. The absolute path, empty when the folder or the file cannot be made.
+QString writePredictionsGeoJson(const QImage& predictions, bool onePolygonPerGridCell,
+                                const corv::image::GridDefinition& grid, const QString& folderName,
+                                const QString& featureName);
+void writeGeoJsonFeatureHeader(QTextStream& out, const QString& featureName);
+void writeCellSquares(QTextStream& out, const QImage& predictions, const corv::image::GridDefinition& grid);
+void writeMergedPolygons(QTextStream& out, const QImage& predictions, const corv::image::GridDefinition& grid);
+
 // The colour map of an index or surface layer; empty for orthomosaics and layers without one.
 std::optional<IndexColorMapData> indexColorMapData(const ImageLayer& layer, bool adjust);
 // An 8-bit colour patch of the image as the map shows it: multi-band images through the
@@ -65,5 +80,23 @@ double layerArea(QObject* layer);
 
 // Writes the matrix as comma-separated text at full precision; nothing when the file cannot open.
 void writeMatrixCsv(const std::string& path, const Eigen::MatrixXd& matrix);
+
+// Grid cell (x = column, y = row) to its row of the feature matrix.
+struct CellHash {
+    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& cell) const
+    {
+        return std::hash<std::int64_t>()(cell.first * 1000003 + cell.second);
+    }
+};
+using CellIndex = std::unordered_map<std::pair<std::int64_t, std::int64_t>, Eigen::Index, CellHash>;
+
+// One "feature_<k>.csv" per feature column in the folder, the cells laid out on their bounding
+// box (0 where no cell is); the absolute paths, none for an empty index.
+QStringList writeFeatureCsvFiles(const Eigen::MatrixXd& features, const CellIndex& cells, const QString& folder);
+// The developer view of the features: the CSV files in a fresh temporary folder, handed to the
+// script of the Development settings "VisualizationInterpreter" and "FeatureVisualizationScript"
+// (absolute paths; empty by default, and then nothing runs). The arguments go as a list, no shell.
+// The program's exit code, or -1 when nothing ran.
+int visualizeFeatures(const Eigen::MatrixXd& features, const CellIndex& cells);
 
 } // namespace didar_adar::utils

@@ -85,6 +85,8 @@ protected:
 
 private:
     void collectJobs();
+    // The file base name of every image layer in order: its display name, made distinct.
+    QStringList fileBaseNames() const;
 
     application::exports::LayerExportType exportType = application::exports::LayerExportType::BOTH;
     application::exports::OverviewsType overviewsType = application::exports::OverviewsType::EMBEDDED;

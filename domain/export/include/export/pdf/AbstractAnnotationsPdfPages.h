@@ -14,6 +14,7 @@
 
 class AbstractLayer;
 class AnnotationItem;
+class LayerItem;
 class MapRenderer;
 class PdfReportDocument;
 
@@ -33,7 +34,8 @@ struct AnnotationsBaseData {
     QString title;
     QString subtitle;
     QSharedPointer<corv::reporting::ReportTableModel> statisticsTable;
-    QList<AnnotationItem*> items;
+    // Annotations, or the plain items of boundaries and obstacles.
+    QList<LayerItem*> items;
     bool includeBasemap = true;
     bool fitViewToOverlays = true;
     bool onlyItemsInView = false;
@@ -53,7 +55,7 @@ public:
     virtual ~AbstractAnnotationsPdfPages() = default;
 
     // Statistics lines appended to a close-up caption.
-    virtual QString statisticsText(AnnotationItem* item) const;
+    virtual QString statisticsText(LayerItem* item) const;
     virtual void pageHook(PdfReportDocument& document, std::shared_ptr<AnnotationsBaseData> data);
     virtual std::shared_ptr<AnnotationsBaseData> createData(const AnnotationFilter& filter) = 0;
 
@@ -64,9 +66,9 @@ public:
                          const std::shared_ptr<AnnotationsBaseData>& data, float weight);
 
     // The area a close-up of the item shows for a render of `size` pixels.
-    static QGeoRectangle closeUpRectangle(const AnnotationItem* item, const AnnotationsBaseData& data,
+    static QGeoRectangle closeUpRectangle(const LayerItem* item, const AnnotationsBaseData& data,
                                           const QSize& size);
-    QString caption(AnnotationItem* item) const;
+    QString caption(LayerItem* item) const;
     // Longer texts become their first limit - 1 characters and "…"; shorter ones are padded with
     // blanks on request.
     static QString cutToLength(const QString& text, int limit, bool fill);

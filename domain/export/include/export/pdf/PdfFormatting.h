@@ -49,6 +49,11 @@ QString currentDateTimeText();
 MapRenderer::Settings reportMapSettings();
 // The scale factor of report maps (the render size is the page's image size times half of it).
 constexpr double kReportMapScale = 2.0;
+// The size a report map is rendered in for an image area of `imageSize` pixels: times the
+// settings' scale, then halved, each step rounded half away from zero.
+QSize reportRenderSize(const QSize& imageSize, double scale);
+// The grey picture that stands in for a map that could not be rendered.
+QImage mapPlaceholder(const QSize& size);
 
 // The legend painter with report values: no background, inner margin 10, 35-pixel regular font.
 HistogramLegendPainter makeReportLegendPainter();

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "targeted_operations/TOpsCommon.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include "targeted_operations/TOpsCommon.h"
-
-// Export types of a prescription export and the folder and file layout shared by the export
-// service, the export page, every writer and the John Deere upload.
+// Export types of a prescription export (a target and a format of TOpsCommon.h) and the folder and
+// file layout shared by the export service, the export page, every writer and the John Deere upload.
 namespace tops::common {
-
-// ExportFormat and ExportTarget are declared with the module's other enumerations (TOpsCommon.h).
 
 // Stored as a plain int in the export input and the paths record.
 enum ExportType : int {

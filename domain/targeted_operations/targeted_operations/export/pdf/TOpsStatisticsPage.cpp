@@ -1,0 +1,94 @@
+#include "targeted_operations/export/pdf/TOpsStatisticsPage.h"
+
+#include "export/pdf/PdfReportDocument.h"
+
+#include "qtgenerics/qthelpers/Units.h"
+
+#include <cmath>
+
+namespace exportLayersPdf {
+
+using corv::qthelpers::PaintedItem;
+using corv::reporting::ReportTableModel;
+
+namespace {
+
+int heightInPoints(const PaintedItem& item, int dpi)
+{
+    if (item.isEmpty() || !item.size().isValid()) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(item.size().height() * 72.0 / dpi));
+}
+
+} // namespace
+
+TOpsStatisticsPage::TOpsStatisticsPage(const corv::reporting::ReportPageSettings* settings, const QString& titleText,
+                                       const QString& subtitleText, const QSharedPointer<ReportTableModel>& main,
+                                       const QList<QSharedPointer<ReportTableModel>>& extraTables)
+    : ReportImageTableSection(settings), mainTable(main)
+{
+    setTitle(titleText);
+    setSubtitle(subtitleText);
+    setTableModel(main);
+    for (const auto& model : extraTables) {
+        auto view = makeTableView(model);
+        view->setMaxLines(2);
+        addItem(view);
+        extraTableViews.append(view);
+    }
+}
+
+void TOpsStatisticsPage::computeImageSize(PdfReportDocument& document)
+{
+    corv::reporting::ReportImageSingleTableSection probe(pageSettings);
+    probe.setTableModel(mainTable);
+    imagePixels = probe.availableImageSize(PdfReportDocument::kResolution, document.painter());
+}
+
+void TOpsStatisticsPage::updateItemSizes(int dpi, QPainter* painter)
+{
+    table->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+    // The extra tables share the content width in one row, 20 points apart (each as wide as the
+    // content would overflow the page).
+    const int count = static_cast<int>(extraTableViews.size());
+    const int width = count > 0 ? (content.width() - 20 * (count - 1)) / count : 0;
+    for (const auto& view : extraTableViews) {
+        view->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), QSize(width, content.height()));
+    }
+    ReportSection::updateItemSizes(dpi, painter);
+}
+
+int TOpsStatisticsPage::layoutItems(const QRect& window, int dpi, QPainter* painter)
+{
+    const int result = ReportSection::layoutItems(window, dpi, painter);
+    image->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+    const int firstExtra = extraTableViews.isEmpty() ? 0 : heightInPoints(*extraTableViews.first(), dpi);
+    image->setBoxSize(QSize(content.width(), content.height() - heightInPoints(*table, dpi) - firstExtra - 20));
+    image->updateSize(painter, dpi);
+    const int imageBottom = image->offsetY() + heightInPoints(*image, dpi);
+    if (!table->isEmpty()) {
+        table->setOffsetY(imageBottom + 20);
+    }
+    const int tableBottom = table->offsetY() + heightInPoints(*table, dpi);
+    for (const auto& view : extraTableViews) {
+        if (!view->isEmpty()) {
+            view->setOffsetY(tableBottom + 20);
+            view->updateSize(painter, dpi);
+        }
+    }
+    // The extra tables stand in one row, 20 points apart.
+    QSharedPointer<corv::reporting::ReportTableView> placed = extraTableViews.isEmpty() ? nullptr : extraTableViews.first();
+    for (int i = 1; i < extraTableViews.size(); ++i) {
+        const auto& view = extraTableViews[i];
+        if (view->isEmpty()) {
+            continue;
+        }
+        view->setOffsetX(placed->offsetX() + placed->boxSize().width() + 20);
+        view->updateSize(painter, dpi);
+        placed = view;
+    }
+    return result;
+}
+
+} // namespace exportLayersPdf

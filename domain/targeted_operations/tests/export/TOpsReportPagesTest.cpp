@@ -1,0 +1,157 @@
+// The operation layer's report parts: the grid and extent of the map renderer, the prescription
+// table, and the boundaries-and-obstacles data and table rows.
+#include "../OperationLayerFixture.h"
+
+#include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/export/TOpsMapRenderer.h"
+#include "targeted_operations/export/pdf/TOpsBoundariesObstaclesPdfPages.h"
+#include "targeted_operations/export/pdf/TOpsLayerPdfPages.h"
+#include "targeted_operations/services/ZoneGridFile.h"
+
+#include "export/pdf/ReportTablePrinter.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwmap/MapService.h"
+#include "testing/QmlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace tops_test;
+
+namespace {
+
+class TOpsReportPages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // An earlier test may leave TMPDIR set to an empty text; the temporary folders need a real one.
+        const QString folder = qEnvironmentVariable("TMPDIR");
+        if (qEnvironmentVariableIsSet("TMPDIR") && (folder.isEmpty() || !QDir(folder).exists())) {
+            qunsetenv("TMPDIR");
+        }
+    }
+    void SetUp() override { tillora::testing::guiApplication(); }
+    ProjectsLocation location;
+    MapService service;
+    MapRenderer base{&service};
+};
+
+QGeoRectangle gridSquare(const corv::image::GridDefinition& grid)
+{
+    const double n = grid.numberOfCells();
+    QGeoRectangle square;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {n, 0.0}, {n, n}, {0.0, n}}) {
+        const auto p = grid.pixelToGeoCoordinate(x, y);
+        const QGeoCoordinate c(p.latitude, p.longitude);
+        square = square.isValid() ? (square.extendRectangle(c), square) : QGeoRectangle(c, c);
+    }
+    return square;
+}
+
+} // namespace
+
+TEST_F(TOpsReportPages, GridFollowsTheStoredSettingsAndTheExtentTheBoundaries)
+{
+    auto record = operationRecord(20);
+    OperationLayer layer(*record, nullptr);
+    // No stored cell size: the default grid of the georeference.
+    const auto defaults = TOpsMapRenderer::gridDefinitionOf(&layer);
+    ASSERT_TRUE(defaults && defaults->isValid());
+    layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
+    const auto grid = TOpsMapRenderer::gridDefinitionOf(&layer);
+    ASSERT_TRUE(grid);
+    EXPECT_DOUBLE_EQ(grid->cellSize(), 2.0);
+    EXPECT_GT(grid->numberOfCells(), 0);
+
+    TOpsMapRenderer renderer(base, &layer);
+    const QGeoRectangle square = gridSquare(*grid);
+    const QGeoRectangle whole = renderer.operationExtent();
+    EXPECT_NEAR(whole.topLeft().distanceTo(square.topLeft()), 0.0, 0.01);
+    EXPECT_NEAR(whole.bottomRight().distanceTo(square.bottomRight()), 0.0, 0.01);
+
+    // A boundary inside the grid square becomes the extent; one reaching beyond it does not.
+    addItem(layer, gridPolygonItem(*grid, rectangle(2, 2, 6, 6), geometry::VisualGeometryType::BOUNDARY_TOPS));
+    const QGeoRectangle inner = TOpsMapRenderer(base, &layer).operationExtent();
+    EXPECT_LT(inner.width(), whole.width());
+    addItem(layer, gridPolygonItem(*grid, rectangle(-5, -5, 6, 6), geometry::VisualGeometryType::BOUNDARY_TOPS));
+    const QGeoRectangle beyond = TOpsMapRenderer(base, &layer).operationExtent();
+    EXPECT_NEAR(beyond.width(), whole.width(), 1e-9);
+
+    EXPECT_FALSE(TOpsMapRenderer(base, nullptr).operationExtent().isValid());
+    EXPECT_EQ(TOpsMapRenderer(base, nullptr).gridDefinition(), nullptr);
+}
+
+TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
+{
+    auto record = operationRecord(20);
+    OperationLayer layer(*record, nullptr);
+    layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
+    EXPECT_EQ(exportLayersPdf::TOpsLayerPdfPages::prescriptionTable(nullptr), nullptr);
+
+    // Zones 1 to 3 in columns, one row of empty cells: areas by counting cells of 4 m².
+    TOpsMapRenderer renderer(base, &layer);
+    ASSERT_EQ(renderer.zoneImage(), nullptr); // no zone file yet
+    const int n = TOpsMapRenderer::gridDefinitionOf(&layer)->numberOfCells();
+    ASSERT_GE(n, 4);
+    QImage zones(n, n, QImage::Format_Grayscale8);
+    qint64 counts[4] = {0, 0, 0, 0};
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const int v = r == n - 1 ? 251 : 1 + std::min(2, 3 * c / n);
+            zones.scanLine(r)[c] = static_cast<uchar>(v);
+            ++counts[v == 251 ? 3 : v - 1];
+        }
+    ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(&layer)));
+    TOpsMapRenderer withZones(base, &layer);
+    ASSERT_NE(withZones.zoneImage(), nullptr);
+    auto* model = exportLayersPdf::TOpsLayerPdfPages::updatedZoneDataModel(layer, withZones, 0.1f);
+    ASSERT_EQ(model, layer.zoneDataModel());
+    ASSERT_GE(model->areas().size(), 8u);
+    EXPECT_DOUBLE_EQ(model->areas()[0], counts[0] * 4.0);
+    EXPECT_DOUBLE_EQ(model->areas()[2], counts[2] * 4.0);
+    EXPECT_DOUBLE_EQ(model->areas()[7], counts[3] * 4.0);
+    EXPECT_DOUBLE_EQ(model->totalArea(), double(n) * n * 4.0);
+
+    const auto table = exportLayersPdf::TOpsLayerPdfPages::prescriptionTable(model);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->header().size(), 7);
+    ASSERT_EQ(table->rowCount(), 3 + 2);
+    EXPECT_EQ(table->data(table->index(0, 0)).value<QColor>(), model->colors().value(0));
+    EXPECT_EQ(table->data(table->index(3, 2)).toString(), QStringLiteral("-"));
+    EXPECT_EQ(table->data(table->index(4, 0)).toString(), QStringLiteral("Total:"));
+    EXPECT_EQ(table->data(table->index(4, 6)).toString(), QStringLiteral("-"));
+    EXPECT_EQ(exportLayersPdf::TOpsLayerPdfPages::cellSizeText(withZones),
+              MeasurementSystemHelper::instance()->lengthToString(2.0, 3, true));
+}
+
+TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
+{
+    auto record = operationRecord(20);
+    OperationLayer layer(*record, nullptr);
+    const auto grid = smallGrid();
+    const auto add = [&](const QString& name, geometry::VisualGeometryType type, double x) {
+        LayerItem* item = addItem(layer, gridPolygonItem(*grid, rectangle(x, 0, x + 2, 2), type));
+        item->setDisplayName(name);
+    };
+    add(QStringLiteral("North 10"), geometry::VisualGeometryType::BOUNDARY_TOPS, 0);
+    add(QStringLiteral("Pond"), geometry::VisualGeometryType::OBSTACLE_TOPS, 3);
+    add(QStringLiteral("North 2"), geometry::VisualGeometryType::BOUNDARY_TOPS, 6);
+    add(QStringLiteral("Mast"), geometry::VisualGeometryType::OBSTACLE_TOPS, 9);
+    add(QStringLiteral("Note"), geometry::VisualGeometryType::ANNOTATION, 12);
+    exportLayersPdf::TOpsBoundariesObstaclesPdfPages pages(&layer);
+    const auto data = pages.createData({});
+    ASSERT_TRUE(data);
+    QStringList names;
+    for (const LayerItem* item : data->items)
+        names << item->displayName();
+    EXPECT_EQ(names, (QStringList{"North 2", "North 10", "Mast", "Pond"}));
+    EXPECT_EQ(data->subtitle, QStringLiteral("with 2 boundary(s)"));
+    EXPECT_TRUE(data->onlyItemsInView);
+    EXPECT_EQ(data->statisticsTable->rowCount(), 0);
+    ASSERT_EQ(data->items.size(), 4);
+    EXPECT_TRUE(pages.statisticsText(data->items.first()).isEmpty());
+    const auto row = exportLayersPdf::TOpsBoundariesObstaclesPdfPages::tableRow(data->items.first());
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row[0].toString(), QStringLiteral("North 2"));
+    EXPECT_EQ(row[1].value<corv::reporting::ReportTablePrinter::ImageWithText>().text, QStringLiteral("Boundary"));
+    EXPECT_FALSE(row[2].toString().isEmpty());
+}

@@ -1,0 +1,262 @@
+#include "CsvController.h"
+
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "export/ExportEnums.h"
+#include "export/csv/CsvStatistics.h"
+#include "export/utils/ExportHelpers.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/HistogramLegendData.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "localization/LocalizationService.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "utils/Log.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <QQmlEngine>
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+namespace exportUI::controllers {
+
+namespace {
+
+using exportCsv::Value;
+
+Value meanOf(const AbstractAsyncStatistics* statistics)
+{
+    return statistics ? statistics->result().mean : std::nullopt;
+}
+Value deviationOf(const AbstractAsyncStatistics* statistics)
+{
+    return statistics ? statistics->result().stddev : std::nullopt;
+}
+Value areaOf(const AbstractAsyncStatistics* statistics)
+{
+    return statistics ? statistics->result().area : std::nullopt;
+}
+
+QString layerTypeText(application::ImageLayerType type)
+{
+    switch (type) {
+    case application::ImageLayerType::ORTHOMOSAIC:
+        return QStringLiteral("Orthomosaic");
+    case application::ImageLayerType::INDEX:
+        return QStringLiteral("Index");
+    case application::ImageLayerType::DSM:
+        return QStringLiteral("DSM");
+    default:
+        return QStringLiteral("Empty");
+    }
+}
+
+exportCsv::LayerRow layerRow(const ImageLayer& layer)
+{
+    exportCsv::LayerRow row;
+    row.name = layer.displayName();
+    row.type = layerTypeText(layer.imageLayerType());
+    row.dsm = layer.imageLayerType() == application::ImageLayerType::DSM;
+    row.area = areaOf(layer.layerAsyncStatistics());
+    row.areaVisible = areaOf(layer.layerAsyncStatisticsVisible());
+    if (const HistogramLegendData* legend = layer.histogramLegendData(); legend && legend->hasHistogram()) {
+        row.min = legend->histogram().min;
+        row.max = legend->histogram().max;
+    }
+    if (const ColorMapData* colorMap = layer.colorMapData()) {
+        // A range not known yet (NaN) is an empty field, not the text "nan".
+        if (!std::isnan(colorMap->userSetMinValue()))
+            row.userMin = colorMap->userSetMinValue();
+        if (!std::isnan(colorMap->userSetMaxValue()))
+            row.userMax = colorMap->userSetMaxValue();
+    }
+    row.mean = meanOf(layer.layerAsyncStatistics());
+    row.standardDeviation = deviationOf(layer.layerAsyncStatistics());
+    row.meanVisible = meanOf(layer.layerAsyncStatisticsVisible());
+    row.standardDeviationVisible = deviationOf(layer.layerAsyncStatisticsVisible());
+    return row;
+}
+
+// Nothing for lines, which the files leave out.
+std::optional<exportCsv::AnnotationRow> annotationRow(const AnnotationItem& item)
+{
+    const application::GeometryType type = item.geometry() ? item.geometry()->type() : application::GeometryType::INVALID;
+    if (type == application::GeometryType::LINE)
+        return std::nullopt;
+    exportCsv::AnnotationRow row;
+    row.name = item.displayName();
+    row.type = type == application::GeometryType::POINT        ? QStringLiteral("Point")
+               : type == application::GeometryType::MULTIPOINT ? QStringLiteral("Points")
+                                                                 : QStringLiteral("Area");
+    row.mean = meanOf(item.annotationAsyncStatistics());
+    row.standardDeviation = deviationOf(item.annotationAsyncStatistics());
+    row.meanVisible = meanOf(item.annotationAsyncStatisticsVisible());
+    row.standardDeviationVisible = deviationOf(item.annotationAsyncStatisticsVisible());
+    if (row.type == QStringLiteral("Area"))
+        row.area = item.sizeInMetric();
+    return row;
+}
+
+} // namespace
+
+CsvController::CsvController(QObject* parent) : QObject(parent) {}
+
+CsvController::~CsvController() = default; // the workflow's destructor stops and waits for its task
+
+void CsvController::classBegin()
+{
+    setLayerSelector(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this)));
+}
+
+void CsvController::setLayerSelector(commonUI::utils::LayerSelector* value)
+{
+    selector = value;
+    if (!selector)
+        return;
+    selector->setLayerFilter([](const AbstractLayer* layer) {
+        const auto* image = qobject_cast<const ImageLayer*>(layer);
+        return image && image->layerType() == application::LayerType::IMAGE &&
+               (image->imageLayerType() == application::ImageLayerType::DSM ||
+                image->imageLayerType() == application::ImageLayerType::INDEX);
+    });
+    selector->connectToProject();
+}
+
+void CsvController::doExport(const QUrl& destinationPath, const QString& decimalSeparator)
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project || !selector)
+        return;
+    const QString folder = exportHelpers::prepareExportFolder(destinationPath.toLocalFile(), project->name());
+    if (folder.isEmpty()) {
+        CORV_LOG(corv::log::Error) << "CSV: Failed to export into destination path "
+                                   << destinationPath.toLocalFile().toStdString();
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+        return;
+    }
+    CORV_LOG(corv::log::Debug) << "CSV: Selected csv decimal point separator: [" << decimalSeparator.toStdString() << "]";
+    QList<QPointer<ImageLayer>> layers;
+    for (AbstractLayer* layer : selector->checkedLayers(false))
+        if (auto* image = exportHelpers::toImageLayer(layer)) {
+            layers << image;
+            // The computations start here, on the layers' own thread; the task waits for them.
+            image->requestStatistics();
+            if (image->hasLayerItems())
+                image->requestAnnotationStatistics();
+        }
+    exportCsv::CsvNumberFormat format;
+    format.decimalSeparator = decimalSeparator;
+    format.imperial = LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
+
+    exportFolder = folder;
+    writtenFiles = std::make_shared<QStringList>();
+    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &CsvController::onExportFinished);
+    exportWorkflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles](WorkflowTask& task) {
+        auto status = application::Result::SUCCESS;
+        QStringList layerTypes;
+        int annotationTotal = 0;
+        const auto progress = task.progressCallback();
+        const float share = layers.isEmpty() ? 1.0f : 1.0f / static_cast<float>(layers.size());
+        float done = 0.0f;
+        for (const QPointer<ImageLayer>& layer : layers) {
+            if (task.isCanceled()) {
+                status = application::Result::CANCELLED;
+                break;
+            }
+            auto* model = layer ? qobject_cast<AnnotationModel*>(layer->annotationModel()) : nullptr;
+            if (!layer || !layer->hasLayerItems() || !model) {
+                progress(done += share / 2);
+                continue;
+            }
+            layer->waitForAnnotationStatistics();
+            const bool dsm = layer->imageLayerType() == application::ImageLayerType::DSM;
+            QStringList lines{exportCsv::annotationStatisticsHeader(dsm, format)};
+            for (AnnotationItem* item : model->annotationItems())
+                if (const auto row = item ? annotationRow(*item) : std::nullopt)
+                    lines << exportCsv::annotationStatisticsLine(*row, dsm, format);
+            const QString path = exportHelpers::buildExportFilePath(
+                folder, layer->displayName() + QStringLiteral("-annotation-statistics.csv"),
+                FileExtensionHelper::Extension::INVALID);
+            if (!exportCsv::writeCsvFile(path, lines)) {
+                status = application::Result::FAILED;
+                break;
+            }
+            *written << path;
+            annotationTotal += model->rowCount();
+            const QString key = application::exports::keyOf(layer->imageLayerType());
+            if (!layerTypes.contains(key))
+                layerTypes << key;
+            progress(done += share / 2);
+        }
+        QStringList rows{exportCsv::layerStatisticsHeader(format)};
+        for (const QPointer<ImageLayer>& layer : layers) {
+            if (task.isCanceled())
+                break;
+            if (!layer)
+                continue;
+            for (LayerAsyncStatistics* statistics : {layer->layerAsyncStatistics(), layer->layerAsyncStatisticsVisible()})
+                if (statistics)
+                    statistics->waitForResult();
+            rows << exportCsv::layerStatisticsLine(layerRow(*layer), format);
+            progress(done += share / 2);
+        }
+        if (task.isCanceled()) {
+            status = application::Result::CANCELLED;
+        } else {
+            const QString path = folder + QStringLiteral("/layer-statistics.csv");
+            if (exportCsv::writeCsvFile(path, rows))
+                *written << path;
+            else {
+                status = application::Result::FAILED;
+                layerTypes.clear();
+            }
+        }
+        MixpanelEventsHelper::startEvent(
+            MixpanelEventType::ITEMS_EXPORTED,
+            {{MixpanelProperty::EXPORT_TYPE, application::exports::keyOf(application::ExportType::STATISTICS)},
+             {MixpanelProperty::EXPORTED_LAYER_TYPES, layerTypes},
+             {MixpanelProperty::EXPORT_ANNOTATION_COUNT, annotationTotal},
+             {MixpanelProperty::EXPORT_RESULT, application::exports::keyOf(status)}});
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
+        return status == application::Result::SUCCESS;
+    });
+    exportWorkflow->start();
+}
+
+void CsvController::onExportFinished()
+{
+    if (!exportWorkflow)
+        return;
+    const application::Result result = exportWorkflow->report().result();
+    if (result == application::Result::CANCELLED) {
+        CORV_LOG(corv::log::Notice) << "CSV: Export cancelled";
+        // Every file of this export goes, whole or partly written, then the folder when empty.
+        if (writtenFiles)
+            for (const QString& path : std::as_const(*writtenFiles))
+                fileService::deleteFile(path);
+        if (!exportFolder.isEmpty() && QDir(exportFolder).isEmpty())
+            QDir().rmdir(exportFolder);
+        // The cancelled waits may have stopped the computations: ask for them again.
+        if (selector)
+            for (AbstractLayer* layer : selector->checkedLayers(false))
+                if (auto* image = qobject_cast<ImageLayer*>(layer))
+                    image->requestStatistics();
+    } else if (result == application::Result::SUCCESS) {
+        fileService::openInFileBrowser(exportFolder);
+        if (const auto project = ProjectService::instance()->currentProject())
+            project->goToNextProjectState();
+    }
+    emit exportFinished(result);
+}
+
+} // namespace exportUI::controllers

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "LayerSelector.h"
+#include "common/enums/ApplicationEnums.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class Workflow;
+
+namespace exportUI::controllers {
+
+// The statistics export screen's controller: for the checked surface-model and index layers, one
+// file of annotation statistics per layer with annotations and "layer-statistics.csv" with a row
+// per layer, in a folder named after the project, written by one cancellable workflow task. A
+// cancelled export removes its files (and the folder when nothing else is left in it).
+class CsvController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ExportCsvController)
+    QML_EXTENDED(commonUI::utils::LayerSelector)
+    Q_INTERFACES(QQmlParserStatus)
+public:
+    explicit CsvController(QObject* parent = nullptr);
+    ~CsvController() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
+
+    Q_INVOKABLE void doExport(const QUrl& destinationPath, const QString& decimalSeparator);
+
+    // For tests and the screen's set-up without QML.
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
+    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
+    Workflow* workflow() const { return exportWorkflow.get(); }
+
+signals:
+    // After the workflow's end, with its result.
+    void exportFinished(application::Result result);
+
+private:
+    void onExportFinished();
+
+    QPointer<commonUI::utils::LayerSelector> selector;
+    std::unique_ptr<Workflow> exportWorkflow;
+    QString exportFolder;
+    // The files the running or last export wrote; read on this thread after its end.
+    std::shared_ptr<QStringList> writtenFiles;
+};
+
+} // namespace exportUI::controllers

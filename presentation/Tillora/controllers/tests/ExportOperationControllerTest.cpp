@@ -1,0 +1,158 @@
+#include "ExportOperationController.h"
+
+#include "core/BusyStateController.h"
+#include "core/FileService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/services/TOpsExportService.h"
+#include "targeted_operations/services/TOperationBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using tellan::controllers::ExportOperationController;
+using tops::common::ExportFormat;
+using tops::common::ExportTarget;
+
+namespace {
+
+std::unique_ptr<data::storage::Layer> operationRecord(const QString& name, QList<data::storage::PrescriptionRate> rates)
+{
+    auto record = std::make_unique<data::storage::Layer>();
+    record->setUuid(QUuid::createUuid());
+    record->setDisplayName(name);
+    record->setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
+    record->setImageType(static_cast<int>(application::ImageLayerType::EMPTY));
+    record->setFileName(QStringLiteral("base.tif"));
+    record->targetedOperationsSettings().setPrescriptionRates(rates);
+    record->targetedOperationsSettings().setGridColorset(static_cast<int>(application::ColorMode::RED_GREEN));
+    return record;
+}
+
+// An open project holding one operation layer, selected.
+struct OpenProject {
+    BusyStateController busy{0};
+    Project* project = nullptr;
+    std::unique_ptr<data::storage::Layer> record;
+
+    explicit OpenProject(const QString& layerName, QList<data::storage::PrescriptionRate> rates = {{0, 1e-5}})
+        : record(operationRecord(layerName, std::move(rates)))
+    {
+        ProjectDependencies dependencies;
+        dependencies.busyStateController = &busy;
+        auto owned = Project::createEmptyProject(QUuid::createUuid(), "Export project", dependencies);
+        owned->finishLoading(application::ProjectState::DEFAULT);
+        project = owned.get();
+        auto* layer = new OperationLayer(*record, nullptr);
+        project->addLayer(layer);
+        project->selectAndCenterLayer(layer->id());
+        ProjectService::instance()->setCurrentProject(std::move(owned));
+    }
+    ~OpenProject() { ProjectService::instance()->setCurrentProject(nullptr); }
+};
+
+} // namespace
+
+TEST(ExportOperationController, WithoutProjectEverythingIsQuiet)
+{
+    ExportOperationController controller;
+    EXPECT_EQ(controller.selectedLayer(), nullptr);
+    EXPECT_EQ(controller.exportZoneData(), nullptr);
+    EXPECT_EQ(controller.exportTarget(), ExportTarget::XAG);
+    EXPECT_TRUE(controller.addZeroRateZone());
+    EXPECT_FALSE(controller.xagTooManyRates());
+    EXPECT_FALSE(controller.eavisionValidExportName());
+    controller.exportOperation(QUrl::fromLocalFile("/nonexistent"));
+    EXPECT_EQ(controller.lastExportService(), nullptr) << "no layer, no export";
+}
+
+TEST(ExportOperationController, SettersNotifyOnlyOnChange)
+{
+    ExportOperationController controller;
+    QSignalSpy target(&controller, &ExportOperationController::exportTargetChanged);
+    QSignalSpy continueVisible(&controller, &ExportOperationController::isContinueButtonVisibleChanged);
+    QSignalSpy cell(&controller, &ExportOperationController::cellSizeChanged);
+    controller.setExportTarget(ExportTarget::XAG);
+    EXPECT_EQ(target.size(), 0);
+    controller.setExportTarget(ExportTarget::HARDI);
+    EXPECT_EQ(target.size(), 1);
+    EXPECT_GE(continueVisible.size(), 1);
+    EXPECT_FALSE(controller.isContinueButtonVisible());
+    EXPECT_TRUE(controller.isExportButtonVisible());
+    controller.setCellSize(2.5);
+    controller.setCellSize(2.5);
+    EXPECT_EQ(cell.size(), 1);
+    EXPECT_FALSE(controller.learnMoreLinkVisible() == false);
+    controller.setExportTarget(ExportTarget::AGRIFAC);
+    EXPECT_FALSE(controller.learnMoreLinkVisible());
+    EXPECT_TRUE(controller.learnMoreLink().isEmpty());
+}
+
+TEST(ExportOperationController, SelectedLayerGivesTheZoneTableAndTheRateLimits)
+{
+    OpenProject open(QStringLiteral("North field"), {{0, 1e-5}, {1, 2e-5}, {2, 3e-5}, {3, 4e-5}});
+    ExportOperationController controller;
+    ASSERT_NE(controller.selectedLayer(), nullptr);
+    ASSERT_NE(controller.exportZoneData(), nullptr);
+    EXPECT_EQ(controller.exportZoneData()->prescriptionRatesCount(), 4);
+    controller.setExportFormat(ExportFormat::JSON);
+    EXPECT_TRUE(controller.xagTooManyRates());
+    EXPECT_FALSE(controller.isContinueButtonEnabled());
+    controller.setExportTarget(ExportTarget::HYLIO);
+    EXPECT_TRUE(controller.hylioTooManyRates());
+    EXPECT_FALSE(controller.isExportButtonEnabled());
+    EXPECT_TRUE(controller.eavisionValidExportName());
+}
+
+TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroRateOption)
+{
+    OpenProject open(QStringLiteral("South"));
+    QList<QUrl> opened;
+    fileService::setUrlOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    ExportOperationController controller;
+    controller.setExportTarget(ExportTarget::JOHNDEERE);
+    QTemporaryDir destination;
+    controller.exportOperation(QUrl::fromLocalFile(destination.path()));
+    EXPECT_FALSE(controller.addZeroRateZone());
+    ASSERT_NE(controller.lastExportService(), nullptr);
+    EXPECT_EQ(controller.lastExportService()->exportData().exportType, tops::common::JOHNDEERE_SHAPEFILE);
+    EXPECT_EQ(controller.lastExportService()->exportData().destinationPath, destination.path());
+    QSignalSpy finished(controller.lastExportService(), &tops::services::TOpsExportService::exportFinished);
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_EQ(controller.lastExportSummary().format, ExportFormat::SHAPEFILE);
+    EXPECT_TRUE(QFile::exists(destination.path() + "/Export project/Rx/South_Rx.shp"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path()));
+    EXPECT_EQ(controller.lastExportSummary().result, application::Result::SUCCESS);
+    fileService::setUrlOpener({});
+}
+
+// The export panel creates the controller from QML with its required back end.
+TEST(ExportOperationController, CreatedFromQmlWithItsBackEnd)
+{
+    QQmlEngine engine;
+    QQmlComponent required(&engine);
+    required.setData("import QtQml\nimport com.kwarel.Tellan\nExportOperationController {}", QUrl("qrc:/export.qml"));
+    std::unique_ptr<QObject> refused(required.create());
+    EXPECT_EQ(refused, nullptr) << "the back end is required";
+
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\n"
+                      "ExportOperationController { backend: null; exportTarget: TOpsEnums.ExportTarget.HARDI }",
+                      QUrl("qrc:/export.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("exportTarget").toInt(), static_cast<int>(ExportTarget::HARDI));
+    EXPECT_TRUE(object->property("isExportButtonVisible").toBool());
+    EXPECT_DOUBLE_EQ(object->property("xagAreaLimit").toDouble(), 330000.0);
+}
