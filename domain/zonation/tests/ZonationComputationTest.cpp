@@ -161,7 +161,6 @@ TEST(ZonationComputationTest, ByteLayerCellsWithoutCountedPixelsAreAbsent)
 
 TEST(ZonationComputationTest, UnreadableRasterOrEmptyGridThrows)
 {
-    GDALAllRegister();
     tillora::testing::TempDir dir;
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     GDALAllRegister(); // ctest runs this test alone: nothing else has registered the drivers
