@@ -5,6 +5,7 @@
 
 #include "testing/QtTestApplication.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -155,7 +156,8 @@ TEST(HistogramLegendItemWithRatesTest, PaintedLinesCrossHistogramAndColourBar)
         EXPECT_GT(magentaRows(withHistogram, x, 50), 12) << v;
     }
     EXPECT_EQ(magentaRows(withHistogram, 60, 50), 0);
-    withHistogram.save(QStringLiteral("histogram_legend_with_rates.png"));
+    // For a look by eye: the legend with three rate lines.
+    withHistogram.save(QDir::temp().filePath(QStringLiteral("histogram_legend_with_rates.png")));
 
     item.setShowHistogram(false);
     const QImage barOnly = draw();
