@@ -28,6 +28,7 @@
 #include "migration/MigrationService.h"
 #include "migration/Migrators.h"
 #include "targeted_operations/entities/TOPSImageFormatMigrator.h"
+#include "zonation/migration/ZonationMigrator.h"
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
 #include "login/SessionValidationService.h"
@@ -129,6 +130,7 @@ std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface
     list.push_back(std::make_shared<migration::services::MultiPolygonGeometryMigrator>());
     list.push_back(std::make_shared<migration::services::VisualGeometryTypeMigrator>());
     list.push_back(std::make_shared<migration::services::BoundaryMigrator>());
+    list.push_back(std::make_shared<zonation::migration::ZonationMigrator>());
     list.push_back(std::make_shared<tops::entities::TOPSImageFormatMigrator>());
     return list;
 }

@@ -284,7 +284,8 @@ TEST(Headless, StorageMigratedAtStartAndArchiveRoundTrip)
         if (!line.isEmpty())
             ids << QString::fromLatin1(line.split('|').first());
     ids.sort();
-    EXPECT_EQ(ids, QStringList({"13", "28", "30", "31"}));  // 28 rewrites zone grid images as 8-bit
+    // 25 turns pre-2.5 zonation layers into operation layers, 28 rewrites zone grid images as 8-bit
+    EXPECT_EQ(ids, QStringList({"13", "25", "28", "30", "31"}));
     QFile log(sandbox.logFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("ApplicationFacade: the user's storage is migrated"));

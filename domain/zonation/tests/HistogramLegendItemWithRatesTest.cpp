@@ -3,8 +3,9 @@
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
 
-#include "testing/QmlTestSupport.h"
+#include "testing/QtTestApplication.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -86,7 +87,6 @@ TEST(HistogramLegendItemWithRatesTest, NoLinesForAnEmptyImageRangeOrHistogram)
 
 TEST(HistogramLegendItemWithRatesTest, SettersAnnounceOnlyChangesExceptTheMode)
 {
-    tillora::testing::guiApplication();
     HistogramLegendItemWithRates item;
     QSignalSpy rates(&item, &HistogramLegendItemWithRates::ratesNumberChanged);
     QSignalSpy lines(&item, &HistogramLegendItemWithRates::customLinesChanged);
@@ -107,7 +107,6 @@ TEST(HistogramLegendItemWithRatesTest, SettersAnnounceOnlyChangesExceptTheMode)
 
 TEST(HistogramLegendItemWithRatesTest, PaintedLinesCrossHistogramAndColourBar)
 {
-    tillora::testing::guiApplication();
     HistogramLegendData histogram;
     corv::image::Histogram<std::uint64_t> h;
     h.min = 0.0;
@@ -157,7 +156,8 @@ TEST(HistogramLegendItemWithRatesTest, PaintedLinesCrossHistogramAndColourBar)
         EXPECT_GT(magentaRows(withHistogram, x, 50), 12) << v;
     }
     EXPECT_EQ(magentaRows(withHistogram, 60, 50), 0);
-    withHistogram.save(QStringLiteral("histogram_legend_with_rates.png"));
+    // For a look by eye: the legend with three rate lines.
+    withHistogram.save(QDir::temp().filePath(QStringLiteral("histogram_legend_with_rates.png")));
 
     item.setShowHistogram(false);
     const QImage barOnly = draw();

@@ -9,7 +9,7 @@
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
 #include "testing/Command.h"
-#include "testing/QmlTestSupport.h"
+#include "testing/QtTestApplication.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -37,7 +37,6 @@ class ZonationMigratorTest : public tillora::testing::TempDirTest {
 protected:
     void SetUp() override
     {
-        tillora::testing::guiApplication();
         GDALAllRegister();
         root = QString::fromStdString(tempDir.path().string());
         ApplicationSettings::instance()->setProjectsLocation(root + "/projects");

@@ -8,7 +8,7 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/GridDefinition.h"
 #include "testing/Command.h"
-#include "testing/QmlTestSupport.h"
+#include "testing/QtTestApplication.h"
 #include "testing/SharedData.h"
 
 #include <QDir>
@@ -31,7 +31,6 @@ class ZonationServiceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tillora::testing::guiApplication();
         GDALAllRegister();
         ASSERT_TRUE(dir.isValid());
         ApplicationSettings::instance()->setProjectsLocation(dir.path() + "/projects");
@@ -270,4 +269,34 @@ TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndTheGridRebuiltOverTheTrimmed
         EXPECT_LE(s.max, 331.5f);
     }
     EXPECT_EQ(zones.width(), rebuilt->numberOfCells());
+}
+
+TEST_F(ZonationServiceTest, FailedCellComputationFailsTheRunInsteadOfAnnouncingAnEmptyZonation)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    auto image = std::make_shared<GeoTiffImage>();
+    ASSERT_TRUE(image->open(QString::fromStdString(dsm.string())));
+    // A grid without cells: the trim works, the cell statistics cannot be computed.
+    auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), -1.0);
+    ZonationService service(image, grid, area(*image, 600, 150, 1600, 450), settings(330.77f, 331.5f, 4));
+    std::optional<NotificationData> shown;
+    QObject context;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &context,
+                     [&](const NotificationDataPtr& n) {
+                         if (n && n->type == notification::Type::ERROR)
+                             shown = *n;
+                     });
+    QImage out;
+    int zoned = 0, failed = 0;
+    ASSERT_TRUE(calculate(service, out, zoned, failed));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zoned, 0);
+    EXPECT_TRUE(out.isNull());
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_NE(shown->code, notification::Code::TRIM_LAYER_NO_INTERSECT);
+    shown->optionCallbacks.value(notification::OK)();
+    EXPECT_EQ(failed, 1);
+    // The trimmed file of the run is gone all the same.
+    EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
+    EXPECT_TRUE(QDir(data).entryList({"temporary_*"}, QDir::Files).isEmpty());
 }

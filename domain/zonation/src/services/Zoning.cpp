@@ -157,6 +157,7 @@ ZoneMap buildZoneMap(const corv::zonation::ZonationRates* rates, ZonationSetting
     ZoneMap map;
     if (!rates)
         return map;
+    map.reserve(rates->cells.size());
     if (cellsOnly) {
         zoneNothing(*rates, settings, map);
         return map;
