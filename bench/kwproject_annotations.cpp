@@ -16,6 +16,7 @@
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/LayerItemsController.h"
+#include "LayerTestSupport.h"
 #include "testing/SharedData.h"
 
 #include <benchmark/benchmark.h>
@@ -79,16 +80,6 @@ void prepareProjectFolder()
     (void)ready;
 }
 
-class PlainLayer : public AbstractLayer {
-public:
-    PlainLayer()
-        : AbstractLayer("bench", QUuid::createUuid(), application::LayerType::IMAGE,
-                        application::LayerCreationType::UNKNOWN, {}, {})
-    {
-        createItemsController(QString(), 1);
-    }
-};
-
 // One image layer with its annotation back end in annotate mode.
 struct AnnotationLayer {
     AnnotationLayer()
@@ -104,7 +95,7 @@ struct AnnotationLayer {
 
     BusyStateController busy{0};
     MapService map;
-    PlainLayer layer;
+    layer_testing::PlainLayer layer{application::LayerType::IMAGE, QString()};
     LayerItemsController* controller = nullptr;
     AnnotationModel* model = nullptr;
     std::unique_ptr<AnnotationBackend> backend;
@@ -135,21 +126,27 @@ void BM_AnnotationImportDanishFields(benchmark::State& state)
 }
 BENCHMARK(BM_AnnotationImportDanishFields)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_AnnotationImportDanishFieldsOgr2ogr(benchmark::State& state)
+// ogr2ogr with the given options from the source into a fresh output file of the work folder.
+void runOgr2ogr(benchmark::State& state, const std::optional<std::string>& source, const std::string& options,
+                const std::string& outputName)
 {
-    const auto source = danishFields();
     if (!source) {
         state.SkipWithError("shared data fiboa_fields/dk_marker_2026 is not present");
         return;
     }
-    const std::string output = work("peer_fields.geojson");
+    const std::string output = work(outputName);
     for (auto _ : state) {
         std::remove(output.c_str());
-        if (run("ogr2ogr -f GeoJSON -t_srs EPSG:4326 '" + output + "' '" + *source + "'") != 0) {
+        if (run("ogr2ogr -f GeoJSON " + options + " '" + output + "' '" + *source + "'") != 0) {
             state.SkipWithError("ogr2ogr failed");
             return;
         }
     }
+}
+
+void BM_AnnotationImportDanishFieldsOgr2ogr(benchmark::State& state)
+{
+    runOgr2ogr(state, danishFields(), "-t_srs EPSG:4326", "peer_fields.geojson");
 }
 BENCHMARK(BM_AnnotationImportDanishFieldsOgr2ogr)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -209,18 +206,8 @@ BENCHMARK(BM_AnnotationExplode100Parts)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_AnnotationExplode100PartsOgr2ogr(benchmark::State& state)
 {
     const auto merged = mergedFieldsFile();
-    if (!merged) {
-        state.SkipWithError("shared data fiboa_fields/dk_marker_2026 is not present");
-        return;
-    }
-    const std::string output = work("peer_exploded.geojson");
-    for (auto _ : state) {
-        std::remove(output.c_str());
-        if (run("ogr2ogr -f GeoJSON -explodecollections '" + output + "' '" + merged->toStdString() + "'") != 0) {
-            state.SkipWithError("ogr2ogr failed");
-            return;
-        }
-    }
+    runOgr2ogr(state, merged ? std::optional<std::string>(merged->toStdString()) : std::nullopt, "-explodecollections",
+               "peer_exploded.geojson");
 }
 BENCHMARK(BM_AnnotationExplode100PartsOgr2ogr)->Unit(benchmark::kMillisecond)->UseRealTime();
 
