@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThread>
 
 using namespace helpers::layerItems;
 using layer_testing::q;
@@ -275,6 +276,69 @@ TEST_F(LayerItemsFilesTest, ImportNamesUnnamedFeaturesFromTheFile)
               IOErrorCodes());
     ASSERT_TRUE(layer_testing::waitUntil([&] { return done.has_value(); }));
     EXPECT_EQ(controller.itemsModel()->rowCount(), 5);
+}
+
+TEST_F(LayerItemsFilesTest, ImportAnnouncesEachItemInTheControllersThreadOnceItIsInTheModel)
+{
+    const std::string point = R"({"type":"Feature","properties":{"name":"p"},"geometry":{"type":"Point","coordinates":[9.5,55.5]}})";
+    const std::string polygon = R"({"type":"Feature","properties":{"name":"q"},"geometry":{"type":"Polygon","coordinates":[[[9.5,55.5],[9.51,55.5],[9.51,55.51],[9.5,55.5]]]}})";
+    const QString file = q(tempDir.writeFile("mixed.geojson", R"({"type":"FeatureCollection","features":[)" + point +
+                                                                  "," + polygon + "," + point + "]}"));
+    const QString missing = q(tempDir.path() / "absent.geojson");
+
+    struct Case {
+        const char* name;
+        QString path;
+        bool background;
+        int expectedItems;
+    };
+    const Case cases[] = {
+        {"at once", file, false, 3},
+        {"on a worker", file, true, 3},
+        {"missing file at once", missing, false, 0},
+        {"missing file on a worker", missing, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlainLayer layer(application::LayerType::IMAGE, {});
+        LayerItemsController& controller = *layer.ownLayerItemsController();
+        LayerItemsModel* model = controller.loadItemsModel();
+        ASSERT_NE(model, nullptr);
+        QThread* const controllerThread = controller.thread();
+
+        QStringList announced;
+        int wrongThread = 0;
+        int notInModel = 0;
+        std::optional<IOErrorCodes> done;
+        int announcedBeforeDone = -1;
+        auto onItem = [&](const LayerItem* item) {
+            if (QThread::currentThread() != controllerThread || item->thread() != controllerThread)
+                ++wrongThread;
+            if (!model->itemById(item->id()))
+                ++notInModel;
+            announced.append(item->displayName());
+        };
+        if (c.background) {
+            controller.importFromFile(QUrl::fromLocalFile(c.path), geometry::VisualGeometryType::ANNOTATION, onItem,
+                                      [&](IOErrorCodes result) {
+                                          announcedBeforeDone = int(announced.size());
+                                          done = result;
+                                      });
+            EXPECT_TRUE(announced.isEmpty()); // nothing is delivered before the worker is done
+            ASSERT_TRUE(layer_testing::waitUntil([&] { return done.has_value(); }));
+            EXPECT_EQ(announcedBeforeDone, c.expectedItems);
+        } else {
+            done = controller.importFromFile(QUrl::fromLocalFile(c.path), geometry::VisualGeometryType::ANNOTATION,
+                                             onItem);
+        }
+        EXPECT_EQ(announced.size(), c.expectedItems);
+        EXPECT_EQ(model->rowCount(), c.expectedItems);
+        EXPECT_EQ(wrongThread, 0);
+        EXPECT_EQ(notInModel, 0);
+        EXPECT_EQ(done->testFlag(FAILED), c.expectedItems == 0);
+        if (c.expectedItems == 3)
+            EXPECT_EQ(announced, (QStringList{"p", "q", "p"})); // file order
+    }
 }
 
 TEST(LayerItemsControllerTest, ThumbnailFollowsVisibility)

@@ -205,8 +205,7 @@ LayerItem* LayerItemsImportManager::createLayerItem(const corv::geometry::Geomet
 }
 
 LayerItemsImportManager::ImportResult LayerItemsImportManager::importFile(const QString& path, ImageLayer* layer,
-                                                                          geometry::VisualGeometryType type,
-                                                                          const ItemCallback& onItem)
+                                                                          geometry::VisualGeometryType type)
 {
     Features features;
     IOErrorCodes flags = type == geometry::VisualGeometryType::UNSET ? importFromFile(path, features)
@@ -226,8 +225,6 @@ LayerItemsImportManager::ImportResult LayerItemsImportManager::importFile(const 
             continue;
         }
         if (!item->geometry() || item->geometry()->hasValidSize()) {
-            if (onItem)
-                onItem(item);
             if (mainThread && item->thread() != mainThread)
                 item->moveToThread(mainThread);
             items.append(item);

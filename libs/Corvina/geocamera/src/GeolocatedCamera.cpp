@@ -160,24 +160,31 @@ CameraPose cameraPose(const GeolocatedCamera& geocamera, const PlacedRigCamera& 
     return pose;
 }
 
-CameraDescription cameraDescription(const GeolocatedCamera& geocamera, size_t index)
+kwarel::camera::CameraParameter toCalibrationCamera(const GeolocatedCamera& geocamera, size_t band)
 {
-    if (index >= geocamera.cameraCount()) throw std::out_of_range("camera index out of range");
-    const auto& camera = geocamera.cameras()[index];
-    const CameraPose pose = cameraPose(geocamera, camera);
-    return {sensorDescription(camera), pose.position, pose.omegaPhiKappa};
+    if (band >= geocamera.cameraCount()) throw std::out_of_range("camera index out of range");
+    const auto& camera = geocamera.cameras()[band];
+    kwarel::camera::CameraParameter record;
+    record.sensor = sensorDescription(camera);
+    record.imageId = geocamera.captureId();
+    if (geocamera.hasPose()) {
+        const CameraPose pose = cameraPose(geocamera, camera);
+        record.position = pose.position;
+        record.orientation = pose.omegaPhiKappa;
+    }
+    return record;
 }
 
-void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras, const std::vector<CameraDescription>& posed,
-                           size_t referenceIndex)
+void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras,
+                           const std::vector<kwarel::camera::CameraParameter>& posed, size_t referenceIndex)
 {
     // Rx(omega) Ry(phi) Rz(kappa).
     const auto matrixOf = [](const Eigen::Vector3d& a) { return kwarel::Rotation::worldToCameraMatrix(a.x(), a.y(), a.z()); };
-    const Eigen::Matrix3d rRef = matrixOf(posed.at(referenceIndex).omegaPhiKappa);
+    const Eigen::Matrix3d rRef = matrixOf(posed.at(referenceIndex).orientation);
     const Eigen::Vector3d cRef = posed.at(referenceIndex).position;
     for (size_t j = 0; j < cameras.size(); ++j) {
         if (j == referenceIndex) continue;
-        const Eigen::Matrix3d rj = matrixOf(posed.at(j).omegaPhiKappa);
+        const Eigen::Matrix3d rj = matrixOf(posed.at(j).orientation);
         cameras[j].rotation = (rRef.transpose() * rj).inverse();
         cameras[j].translation = -(rRef.transpose() * (posed.at(j).position - cRef));
     }

@@ -163,16 +163,52 @@ TEST(GeolocatedCamera, RelativeRotationsAndPoses)
     // Poses to relatives: the reference keeps whatever it had.
     std::vector<PlacedRigCamera> cameras(2);
     cameras[0].rotation = 2 * Eigen::Matrix3d::Identity();
-    std::vector<CameraDescription> posed(2);
-    posed[0].omegaPhiKappa = {0, 0, 0};
+    std::vector<kwarel::camera::CameraParameter> posed(2);
+    posed[0].orientation = {0, 0, 0};
     posed[0].position = {0, 0, 0};
-    posed[1].omegaPhiKappa = {0, 0, 0.5};
+    posed[1].orientation = {0, 0, 0.5};
     posed[1].position = {1, 0, 0};
     setRelativesFromPoses(cameras, posed, 0);
     EXPECT_EQ(cameras[0].rotation, 2 * Eigen::Matrix3d::Identity());
     EXPECT_NEAR((cameras[1].rotation - rigRelativeRotationMatrix(0, 0, 0.5)).norm(), 0.0, 1e-12);
     EXPECT_NEAR(cameras[1].translation.x(), -1.0, 1e-12);
-    EXPECT_THROW(cameraDescription(makeGeocamera(1, 1), 1), std::out_of_range);
+    EXPECT_THROW(toCalibrationCamera(makeGeocamera(1, 1), 1), std::out_of_range);
+}
+
+TEST(GeolocatedCamera, CalibrationCameraOfEachBand)
+{
+    // A two-camera rig: the second camera sits 0.1 m along x, 0.05 m along y, turned by 0.2 rad about z.
+    std::vector<PlacedRigCamera> cameras = placed(2);
+    cameras[1].hash = 7;
+    cameras[1].cols = 640;
+    cameras[1].translation = {0.1, 0.05, 0};
+    cameras[1].rotation = rigRelativeRotationMatrix(0, 0, 0.2);
+    const Eigen::Quaterniond heading(Eigen::AngleAxisd(0.5, Eigen::Vector3d::UnitZ()));
+    GeolocatedCamera g({}, cameras, 1000, 960, 1280, {46, 7, 400}, Eigen::Quaterniond::Identity(),
+                       {"a.tif", "b.tif"}, {}, 1, 0, 42, 0, 0, "", "rig");
+
+    // Not posed yet: sensor and id only.
+    const auto unposed = toCalibrationCamera(g, 1);
+    EXPECT_EQ(unposed.sensor.id, 7u);
+    EXPECT_EQ(unposed.sensor.width, 640);
+    EXPECT_EQ(unposed.sensor.height, 960);
+    EXPECT_EQ(unposed.imageId, 42u);
+    EXPECT_EQ(unposed.position, Eigen::Vector3d::Zero());
+    EXPECT_EQ(unposed.orientation, Eigen::Vector3d::Zero());
+
+    g.setPose(true, {100, 200, 30}, heading);
+    const auto reference = toCalibrationCamera(g, 0);
+    const auto second = toCalibrationCamera(g, 1);
+    EXPECT_EQ(reference.sensor.id, 1u);
+    EXPECT_NEAR((reference.position - Eigen::Vector3d(100, 200, 30)).norm(), 0.0, 1e-12);
+    EXPECT_NEAR((second.position - (Eigen::Vector3d(100, 200, 30) - heading * Eigen::Vector3d(0.1, 0.05, 0))).norm(),
+                0.0, 1e-12);
+    // Each band looks the way its own camera does: the capture's heading, then the rig rotation undone.
+    EXPECT_NEAR((reference.orientation - omegaPhiKappaFromOrientation(heading)).norm(), 0.0, 1e-12);
+    const Eigen::Quaterniond turned(cameras[1].rotation);
+    EXPECT_NEAR((second.orientation - omegaPhiKappaFromOrientation(heading * turned.inverse())).norm(), 0.0, 1e-12);
+    EXPECT_GT((second.orientation - reference.orientation).norm(), 0.1);
+    EXPECT_THROW(toCalibrationCamera(g, 2), std::out_of_range);
 }
 
 TEST(Rig, CamerasBandsAndIdentity)

@@ -40,7 +40,6 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
 // Reads vector files into features and turns them into layer items. Stateless.
 class LayerItemsImportManager {
 public:
-    using ItemCallback = std::function<void(const LayerItem*)>;
     using ImportResult = GenericResult<QList<LayerItem*>, helpers::layerItems::IOErrorCodes>;
     // Builds the item of one feature (an annotation kind for annotation roles); null on failure.
     using ItemFactory = std::function<LayerItem*(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
@@ -52,8 +51,7 @@ public:
     static helpers::layerItems::IOErrorCodes importFromFile(const QString& path, geometry::VisualGeometryType type,
                                                             helpers::layerItems::Features& features);
     // The items (no parent, in the application's thread) and the flags; the caller owns the items.
-    static ImportResult importFile(const QString& path, ImageLayer* layer, geometry::VisualGeometryType type,
-                                   const ItemCallback& onItem = {});
+    static ImportResult importFile(const QString& path, ImageLayer* layer, geometry::VisualGeometryType type);
 
     // One point annotation per geotagged photo (the photo attached); photos without a position are
     // left out (DATA_INCOMPLETE), none at all is FAILED. The caller owns the items.

@@ -41,6 +41,10 @@ public:
     void removePreviousItemsFiles();
     QStringList previousItemsFiles() const { return previousFiles; }
     void clearItems();
+    // Imports a vector file's features as items. Without onDone it reads at once and returns the
+    // flags; with it the file is read on a worker and the call answers with empty flags. Either
+    // way onItem (once per item added to the model, in order) and then onDone run in this
+    // controller's thread.
     helpers::layerItems::IOErrorCodes importFromFile(const QUrl& fileUrl, geometry::VisualGeometryType visualType,
                                                      ItemCallback onItem = {}, DoneCallback onDone = {});
 
@@ -81,6 +85,8 @@ private:
     QString newItemsFileName() const;
     helpers::layerItems::IOErrorCodes completeImport(QList<LayerItem*> items, helpers::layerItems::IOErrorCodes flags,
                                                      const QString& localPath);
+    void announceImportedItems(const QList<LayerItem*>& items, helpers::layerItems::IOErrorCodes flags,
+                               const ItemCallback& onItem) const;
     void applyThumbnailRule(application::AnnotationDisplayState oldState);
     bool isBoundaryLayer() const;
     ImageLayer* imageLayer() const;

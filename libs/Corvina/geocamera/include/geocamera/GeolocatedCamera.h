@@ -3,6 +3,7 @@
 #include "geocamera/RigCamera.h"
 #include "image/FuzzyMaskRows.h"
 #include "image/Image.h"
+#include "kwarel_calibration_types/CameraParameter.h"
 #include "kwarel_calibration_types/SensorParameters.h"
 
 #include <Eigen/Geometry>
@@ -188,15 +189,15 @@ struct CameraPose {
 };
 CameraPose cameraPose(const GeolocatedCamera& geocamera, const PlacedRigCamera& camera);
 
-struct CameraDescription {
-    kwarel::SensorDescription sensor;
-    Eigen::Vector3d position;
-    Eigen::Vector3d omegaPhiKappa;
-};
-// std::out_of_range for an index that is not a camera.
-CameraDescription cameraDescription(const GeolocatedCamera& geocamera, size_t index);
-void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras, const std::vector<CameraDescription>& posed,
-                           size_t referenceIndex);
+// The calibration package's record of the rig camera that holds the band: its sensor (name and
+// model) and, once the capture is posed, that camera's centre and omega, phi, kappa; an unposed
+// capture leaves both at zero. The image id is the capture id. std::out_of_range for an index
+// that is not a camera of the rig.
+kwarel::camera::CameraParameter toCalibrationCamera(const GeolocatedCamera& geocamera, size_t band);
+// Sets each non-reference camera's rig relatives from the posed records (position and
+// orientation read; the reference keeps what it had).
+void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras,
+                           const std::vector<kwarel::camera::CameraParameter>& posed, size_t referenceIndex);
 void assignFromSensorDescription(PlacedRigCamera& camera, const kwarel::SensorDescription& description);
 // (Rx(omega) Ry(phi) Rz(kappa)) transposed.
 Eigen::Matrix3d rigRelativeRotationMatrix(double omega, double phi, double kappa);

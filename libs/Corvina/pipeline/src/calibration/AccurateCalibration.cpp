@@ -298,14 +298,15 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         }
         if (collected.size() != sensors.size()) throw std::logic_error("Inconsistent results");
         // An image the package left out keeps its sensor as it was.
-        std::vector<geocamera::CameraDescription> posed(sensors.size());
+        std::vector<kwarel::camera::CameraParameter> posed(sensors.size());
         for (uint64_t i = 0; i < sensors.size(); ++i)
         {
             if (!collected[i]) continue;
             geocamera::assignFromSensorDescription(sensors[i], collected[i]->sensor);
             sensors[i].calibrated = true;
-            posed[i] = {collected[i]->sensor, collected[i]->position,
-                        Eigen::Vector3d(collected[i]->omega, collected[i]->phi, collected[i]->kappa)};
+            posed[i].sensor = collected[i]->sensor;
+            posed[i].position = collected[i]->position;
+            posed[i].orientation = Eigen::Vector3d(collected[i]->omega, collected[i]->phi, collected[i]->kappa);
         }
         std::vector<geocamera::PlacedRigCamera> relatives = sensors;
         geocamera::setRelativesFromPoses(relatives, posed, reference);

@@ -147,11 +147,7 @@ std::vector<kwarel::camera::CameraParameter> densifyCameras(const CameraMap& cam
         const auto& entry = checkedAt(cameras, id);
         if (!entry) throw std::out_of_range("invalid map<K, T> key");
         const geocamera::GeolocatedCamera& camera = *entry;
-        const geocamera::CameraDescription d = geocamera::cameraDescription(camera, camera.referenceCameraIndex());
-        kwarel::camera::CameraParameter p;
-        p.sensor = d.sensor;
-        p.position = d.position;
-        p.orientation = d.omegaPhiKappa;
+        kwarel::camera::CameraParameter p = geocamera::toCalibrationCamera(camera, camera.referenceCameraIndex());
         p.imageId = id;
         out.push_back(std::move(p));
     }
