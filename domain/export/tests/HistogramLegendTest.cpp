@@ -84,6 +84,8 @@ TEST(HistogramLegend, BarsFollowGdalHistogramOfARealSurfaceModel)
     tillora::testing::guiApplication();
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     GDALAllRegister();
+    // Statistics and histograms would otherwise be kept in a side file beside the shared data.
+    CPLSetThreadLocalConfigOption("GDAL_PAM_ENABLED", "NO");
     std::unique_ptr<GDALDataset> ds(GDALDataset::Open(dsm.string().c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
     ASSERT_TRUE(ds);
     GDALRasterBand* band = ds->GetRasterBand(1);
@@ -94,6 +96,8 @@ TEST(HistogramLegend, BarsFollowGdalHistogramOfARealSurfaceModel)
     hi = stats[1];
     std::vector<GUIntBig> counts(128);
     ASSERT_EQ(band->GetHistogram(lo, hi, 128, counts.data(), false, false, nullptr, nullptr), CE_None);
+    ds.reset();
+    CPLSetThreadLocalConfigOption("GDAL_PAM_ENABLED", nullptr);
 
     corv::image::Histogram<std::uint64_t> h;
     h.min = lo;

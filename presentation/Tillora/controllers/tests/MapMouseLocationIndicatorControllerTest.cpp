@@ -10,7 +10,9 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "testing/SharedData.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gdal.h>
 #include <QSignalSpy>
@@ -54,7 +56,15 @@ protected:
         record.setLayerType(0);
         record.setImageType(static_cast<int>(type));
         auto* layer = new ImageLayer(record, project->imageManager());
-        if (!project->imageManager()->addGeoTiffImage(layer->id(), QString::fromStdString(file.string()))) {
+        // Opening a layer caches overviews and histograms beside its file: work on a private copy,
+        // never on the shared data in place.
+        const QString copy = copies.filePath(record.uuid().toString(QUuid::WithoutBraces) + ".tif");
+        if (!QFile::copy(QString::fromStdString(file.string()), copy)) {
+            ADD_FAILURE() << "cannot copy " << file;
+            delete layer;
+            return nullptr;
+        }
+        if (!project->imageManager()->addGeoTiffImage(layer->id(), copy)) {
             ADD_FAILURE() << "cannot open " << file;
             delete layer;
             return nullptr;
@@ -71,6 +81,7 @@ protected:
     }
 
     Project* project = nullptr;
+    QTemporaryDir copies;
 };
 
 } // namespace
