@@ -17,10 +17,23 @@ for n in $(seq 90 120); do
   fi
 done
 
+SHARED_DATA="${TILLORA_SHARED_DATA:-$(cd "$(dirname "$0")" && pwd)/../shared/data}"
 cd "$BUILD_DIR"
 # Tests run side by side on every core: OpenMP threads that spin while they wait would take the
 # cores from the other test programs.
 export OMP_WAIT_POLICY=${OMP_WAIT_POLICY:-passive}
+# Tests read the shared real data in place and must never write beside it: any file they leave
+# there is named afterwards (a warning; the data folder is not ours to fail on).
+SHARED_MARK="$(mktemp)"
+status=0
 # A test that fails is run once more: a GL or timing test can lose a frame on a loaded machine;
 # one that fails twice fails the run.
-ctest --output-on-failure --timeout 600 -j "$(nproc)" --repeat until-pass:2 "$@"
+ctest --output-on-failure --timeout 600 -j "$(nproc)" --repeat until-pass:2 "$@" || status=$?
+if [ -d "$SHARED_DATA" ]; then
+  written="$(find "$SHARED_DATA" -newer "$SHARED_MARK" -type f 2>/dev/null || true)"
+  if [ -n "$written" ]; then
+    printf 'WARNING: tests wrote into the shared data:\n%s\n' "$written"
+  fi
+fi
+rm -f "$SHARED_MARK"
+exit "$status"
