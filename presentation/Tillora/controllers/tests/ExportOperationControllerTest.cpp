@@ -162,9 +162,11 @@ TEST(ExportOperationController, CreatedFromQmlWithItsBackEnd)
 }
 
 // The background checks of a DJI shapefile export run through the controller's queues: the open
-// project is busy (never blocked) while they run and free afterwards, and the answers land in the
-// panel's properties. A prescription without zones covers no cell and has no holes.
-TEST(ExportOperationController, BackgroundChecksMarkTheProjectBusyAndSetTheirProperties)
+// project is never blocked by them and is free afterwards, and the answers land in the panel's
+// properties. A prescription without zones covers no cell and has no holes. (Checks this fast end
+// inside the busy-state debounce, so the busy mark itself is watched in the export library's
+// tests of the same jobs with slow requests.)
+TEST(ExportOperationController, BackgroundChecksLeaveTheProjectFreeAndSetTheirProperties)
 {
     OpenProject open(QStringLiteral("East"));
     corv::image::ShaderTextureImageProvider provider(QStringLiteral("export_checks_test"));
@@ -191,6 +193,5 @@ TEST(ExportOperationController, BackgroundChecksMarkTheProjectBusyAndSetTheirPro
         EXPECT_FALSE(controller.isAppliedAreaEmpty());
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !open.busy.isBusy(); }, 5000)) << "the checks leave the project free";
-    EXPECT_TRUE(std::any_of(states.begin(), states.end(), [](const auto& s) { return s.first && !s.second; }));
     EXPECT_TRUE(std::none_of(states.begin(), states.end(), [](const auto& s) { return s.second; }));
 }
