@@ -23,6 +23,7 @@
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
+#include "PdfQmlRegistration.h"
 #include "plant_counting/PlantCountingModule.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "services/ApplicationPageService.h"
@@ -400,6 +401,7 @@ void ApplicationInitializationService::loadFonts()
 
 void ApplicationInitializationService::initQmlEngine()
 {
+    application::exports::registerPdfQmlTypes();
     auto* engine = new QQmlApplicationEngine();
     m_application->setQmlEngine(engine);
     engine->addImportPath(QStringLiteral(":/"));

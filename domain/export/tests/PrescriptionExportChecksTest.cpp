@@ -43,9 +43,9 @@ struct FakeRequest {
     int waitMs = 0;
     bool throws = false;
     BusyStateController* busy = nullptr;
-    std::atomic<int> busyDuringCheck{-1};
+    mutable std::atomic<int> busyDuringCheck{-1};
 
-    bool run()
+    bool run() const
     {
         if (busy)
             busyDuringCheck = busy->isBusy() ? (busy->isBlocked() ? 2 : 1) : 0;
@@ -55,12 +55,27 @@ struct FakeRequest {
             throw std::runtime_error("broken zone data");
         return answer;
     }
-    bool checkShapefileExportDisabled() { return run(); }
-    bool checkAppliedAreaEmpty() { return run(); }
-    bool checkPointsExceeded() { return run(); }
+    bool checkShapefileExportDisabled() const { return run(); }
+    bool checkAppliedAreaEmpty() const { return run(); }
+    bool checkPointsExceeded() const { return run(); }
 };
 
 using Queue = qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<FakeRequest>, bool>;
+using Job = prescriptionChecks::CheckJob<FakeExportController, FakeRequest>;
+
+// The three jobs as the export controller binds them: probe and result signal.
+Job exportOptionDisabledJob(FakeExportController* c)
+{
+    return {c, &FakeRequest::checkShapefileExportDisabled, &FakeExportController::exportOptionDisabled};
+}
+Job areaEmptyJob(FakeExportController* c)
+{
+    return {c, &FakeRequest::checkAppliedAreaEmpty, &FakeExportController::isAreaEmpty};
+}
+Job pointsExceededJob(FakeExportController* c)
+{
+    return {c, &FakeRequest::checkPointsExceeded, &FakeExportController::pointsExceeded};
+}
 
 
 } // namespace
@@ -99,7 +114,7 @@ TEST_F(PrescriptionChecksTest, EveryWaitingRequestRunsInOrderWhileTheProjectIsBu
     std::vector<std::pair<bool, bool>> states;
     QObject::connect(busy, &BusyStateController::isBusyChanged, busy,
                      [&] { states.emplace_back(busy->isBusy(), busy->isBlocked()); });
-    Queue queue(prescriptionChecks::PointsExceededJob<FakeExportController, FakeRequest>{&controller}, false, -1);
+    Queue queue(pointsExceededJob(&controller), false, -1);
     const auto slow = request(true, 300);
     queue.enqueue(slow);
     const std::vector<bool> answers{false, true, false};
@@ -129,9 +144,9 @@ TEST_F(PrescriptionChecksTest, QueuesRunSideBySideAndAFailingCheckReleasesThePro
     FakeExportController controller;
     QSignalSpy shapefile(&controller, &FakeExportController::exportOptionDisabled);
     QSignalSpy area(&controller, &FakeExportController::isAreaEmpty);
-    Queue shapefileQueue(prescriptionChecks::ExportOptionDisabledJob<FakeExportController, FakeRequest>{&controller},
+    Queue shapefileQueue(exportOptionDisabledJob(&controller),
                          false, -1);
-    Queue areaQueue(prescriptionChecks::AreaEmptyJob<FakeExportController, FakeRequest>{&controller}, false, -1);
+    Queue areaQueue(areaEmptyJob(&controller), false, -1);
     // A long shapefile check does not hold up the area check.
     shapefileQueue.enqueue(request(true, 1500));
     areaQueue.enqueue(request(true));
@@ -155,7 +170,7 @@ TEST_F(PrescriptionChecksTest, NothingIsCheckedOnceTheProjectHasClosed)
     const auto r = request(true);
     ProjectService::instance()->unloadCurrentProject();
     ASSERT_EQ(ProjectService::instance()->currentProject(), nullptr);
-    EXPECT_FALSE((prescriptionChecks::AreaEmptyJob<FakeExportController, FakeRequest>{&controller}(r)));
+    EXPECT_FALSE((areaEmptyJob(&controller)(r)));
     EXPECT_EQ(r->busyDuringCheck.load(), -1) << "the check did not run";
     EXPECT_EQ(announced.count(), 0);
 }

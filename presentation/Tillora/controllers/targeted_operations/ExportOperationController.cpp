@@ -7,6 +7,7 @@
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
+#include "export/checks/PrescriptionExportChecks.h"
 #include "export/utils/ExportHelpers.h"
 #include "kwimage/GridSetupHandler.h"
 #include "kwproject/entities/Project.h"
@@ -34,28 +35,7 @@ namespace rules = tops::controllers::exportpage;
 using tops::common::ExportFormat;
 using tops::common::ExportTarget;
 
-// Holds a busy state of the open project while a check runs.
-std::shared_ptr<BusyStateHandle> busyHandle()
-{
-    const auto project = ProjectService::instance()->currentProject();
-    if (!project)
-        return {};
-    auto* controller = qobject_cast<BusyStateController*>(project->busyStateController());
-    if (!controller)
-        return {};
-    auto handle = controller->createHandle();
-    handle->setBusyState(BusyStateController::BUSY);
-    return handle;
-}
-
-struct BusyScope {
-    std::shared_ptr<BusyStateHandle> handle;
-    ~BusyScope()
-    {
-        if (handle)
-            QMetaObject::invokeMethod(handle.get(), [h = handle] { h->setBusyState(BusyStateController::IDLE); });
-    }
-};
+using CheckJob = prescriptionChecks::CheckJob<ExportOperationController, tops::services::TOpsExportService>;
 
 } // namespace
 
@@ -79,50 +59,40 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
         });
     }
 
-    auto job = [](auto question) {
-        return [question](Probe service) {
-            BusyScope busy{busyHandle()};
-            return service ? question(*service) : false;
-        };
-    };
+    // The background checks: one queue each, every request in turn, the project busy meanwhile.
+    using tops::services::TOpsExportService;
     m_exportOptionCheckQueue = std::make_unique<ProbeQueue>(
-        job([this](tops::services::TOpsExportService& s) {
-            const bool answer = s.checkDjiExportOption();
-            emit exportOptionDisabled(answer);
-            return answer;
-        }),
-        false, 0);
+        CheckJob{this, &TOpsExportService::checkDjiExportOption, &ExportOperationController::exportOptionDisabled},
+        false, -1);
     m_appliedAreaCheckQueue = std::make_unique<ProbeQueue>(
-        job([this](tops::services::TOpsExportService& s) {
-            const bool answer = s.checkXagAreaEmpty();
-            emit isAreaEmpty(answer);
-            return answer;
-        }),
-        false, 0);
+        CheckJob{this, &TOpsExportService::checkXagAreaEmpty, &ExportOperationController::isAreaEmpty}, false, -1);
     m_pointLimitCheckQueue = std::make_unique<ProbeQueue>(
-        job([this](tops::services::TOpsExportService& s) {
-            const bool answer = s.checkAmazonePointLimit();
-            emit pointsExceeded(answer);
-            return answer;
-        }),
-        false, 0);
+        CheckJob{this, &TOpsExportService::checkAmazonePointLimit, &ExportOperationController::pointsExceeded},
+        false, -1);
     m_xagZonesQueue = std::make_unique<ProbeQueue>(
-        job([this](tops::services::TOpsExportService& s) {
+        [this](const Probe& service) {
+            if (!service)
+                return false;
+            prescriptionChecks::ProjectBusyMark busy;
+            busy.setBusy(true);
             std::vector<ZoneGeometryRecord> zones;
-            s.calculateXagZones(zones);
+            service->calculateXagZones(zones);
             emit geometriesCalculated(std::move(zones));
+            busy.setBusy(false);
             return true;
-        }),
+        },
         false, 0);
     m_boundaryCheckQueue = std::make_unique<
         qtgenerics::helpers::ObjectsQueueAsyncHandler<std::vector<corv::geometry::Geometry<>>, bool>>(
         [this](std::vector<corv::geometry::Geometry<>> boundaries) {
-            BusyScope busy{busyHandle()};
+            prescriptionChecks::ProjectBusyMark busy;
+            busy.setBusy(true);
             corv::geometry::Geometry<> united;
             if (!boundaries.empty())
                 core::helpers::uniteGeometries(united, QList<corv::geometry::Geometry<>>(boundaries.begin(), boundaries.end()));
             const bool multipolygon = united.parts.size() > 1;
             emit boundaryCalculated(multipolygon);
+            busy.setBusy(false);
             return multipolygon;
         },
         false, 0);
@@ -463,11 +433,11 @@ void ExportOperationController::preview()
     // The manager ignores a definition it already holds and then sends no signal: nothing to wait for.
     if (!definition || manager->gridDefinition() == definition)
         return;
-    auto handle = busyHandle();
+    auto busy = std::make_shared<prescriptionChecks::ProjectBusyMark>();
+    busy->setBusy(true);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(manager, &tops::services::ZonesGridImageManager::zoneImageChanged, this, [handle, connection] {
-        if (handle)
-            handle->setBusyState(BusyStateController::IDLE);
+    *connection = connect(manager, &tops::services::ZonesGridImageManager::zoneImageChanged, this, [busy, connection] {
+        busy->setBusy(false);
         QObject::disconnect(*connection);
     });
     manager->setGridDefinition(definition);

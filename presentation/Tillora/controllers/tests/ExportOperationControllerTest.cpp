@@ -1,6 +1,7 @@
 #include "ExportOperationController.h"
 
 #include "core/BusyStateController.h"
+#include "kwimage/ShaderTextureImageProvider.h"
 #include "core/FileService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -16,6 +17,9 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
 
 using tellan::controllers::ExportOperationController;
 using tops::common::ExportFormat;
@@ -155,4 +159,39 @@ TEST(ExportOperationController, CreatedFromQmlWithItsBackEnd)
     EXPECT_EQ(object->property("exportTarget").toInt(), static_cast<int>(ExportTarget::HARDI));
     EXPECT_TRUE(object->property("isExportButtonVisible").toBool());
     EXPECT_DOUBLE_EQ(object->property("xagAreaLimit").toDouble(), 330000.0);
+}
+
+// The background checks of a DJI shapefile export run through the controller's queues: the open
+// project is never blocked by them and is free afterwards, and the answers land in the panel's
+// properties. A prescription without zones covers no cell and has no holes. (Checks this fast end
+// inside the busy-state debounce, so the busy mark itself is watched in the export library's
+// tests of the same jobs with slow requests.)
+TEST(ExportOperationController, BackgroundChecksLeaveTheProjectFreeAndSetTheirProperties)
+{
+    OpenProject open(QStringLiteral("East"));
+    corv::image::ShaderTextureImageProvider provider(QStringLiteral("export_checks_test"));
+    tops::services::TOperationBackend backend(ProjectService::instance()->currentProject(),
+                                              open.project->selectedLayer(), provider);
+    std::vector<std::pair<bool, bool>> states; // busy, blocked, as the project took them in
+    QObject::connect(&open.busy, &BusyStateController::isBusyChanged, &open.busy,
+                     [&] { states.emplace_back(open.busy.isBusy(), open.busy.isBlocked()); });
+    {
+        ExportOperationController controller;
+        QSignalSpy shapefile(&controller, &ExportOperationController::exportOptionDisabled);
+        QSignalSpy area(&controller, &ExportOperationController::isAreaEmpty);
+        controller.setBackend(&backend);
+        controller.setExportTarget(ExportTarget::DJI_T_SERIES);
+        controller.setExportFormat(ExportFormat::SHAPEFILE);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shapefile.size() >= 1 && area.size() >= 1; }, 20000));
+        EXPECT_FALSE(shapefile.last().first().toBool()) << "no zone, no hole";
+        EXPECT_TRUE(area.last().first().toBool()) << "no zone covers a cell";
+        QTest::qWait(20); // the queued answers reach the properties
+        EXPECT_FALSE(controller.shapefileExportDisabled());
+        EXPECT_TRUE(controller.isAppliedAreaEmpty());
+        // A target the checks do not concern clears the property without asking.
+        controller.setExportTarget(ExportTarget::HARDI);
+        EXPECT_FALSE(controller.isAppliedAreaEmpty());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !open.busy.isBusy(); }, 5000)) << "the checks leave the project free";
+    EXPECT_TRUE(std::none_of(states.begin(), states.end(), [](const auto& s) { return s.second; }));
 }

@@ -49,45 +49,25 @@ bool runCheck(const std::shared_ptr<Request>& request, Check&& check, Announce&&
     return result;
 }
 
-// The three jobs, each bound to the controller whose signal receives its result.
+// One job bound to the controller: `check` is the export service's probe run on the request and
+// `announce` the controller's signal that receives its result. The controller holds one queue per
+// check, each with its own job; a controller already gone receives nothing.
 template <typename Controller, typename Request>
-struct ExportOptionDisabledJob {
-    QPointer<Controller> controller;
-    bool operator()(const std::shared_ptr<Request>& request) const
-    {
-        return runCheck(
-            request, [](Request& r) { return r.checkShapefileExportDisabled(); },
-            [c = controller](bool result) {
-                if (c)
-                    emit c->exportOptionDisabled(result);
-            });
-    }
-};
+struct CheckJob {
+    using Check = bool (Request::*)() const;
+    using Announce = void (Controller::*)(bool);
 
-template <typename Controller, typename Request>
-struct AreaEmptyJob {
     QPointer<Controller> controller;
-    bool operator()(const std::shared_ptr<Request>& request) const
-    {
-        return runCheck(
-            request, [](Request& r) { return r.checkAppliedAreaEmpty(); },
-            [c = controller](bool result) {
-                if (c)
-                    emit c->isAreaEmpty(result);
-            });
-    }
-};
+    Check check = nullptr;
+    Announce announce = nullptr;
 
-template <typename Controller, typename Request>
-struct PointsExceededJob {
-    QPointer<Controller> controller;
     bool operator()(const std::shared_ptr<Request>& request) const
     {
         return runCheck(
-            request, [](Request& r) { return r.checkPointsExceeded(); },
-            [c = controller](bool result) {
+            request, [check = check](const Request& r) { return (r.*check)(); },
+            [c = controller, announce = announce](bool result) {
                 if (c)
-                    emit c->pointsExceeded(result);
+                    emit(c.data()->*announce)(result);
             });
     }
 };

@@ -1,0 +1,63 @@
+// The project report's export controller as the PDF page creates it: from QML, in the workspace
+// module beside that module's own controllers, with the layer selector's members on it.
+#include "PdfController.h"
+#include "PdfQmlRegistration.h"
+
+#include "LayerSelector.h"
+#include "testing/QmlTestSupport.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+
+namespace {
+
+struct Made {
+    std::unique_ptr<QObject> object;
+    QString errors;
+};
+
+Made make(QQmlEngine& engine, const QByteArray& body, const char* import)
+{
+    Made made;
+    made.object = tillora::testing::createQml(engine, QByteArray("import QtQml\n") + import + "\n" + body, &made.errors,
+                                              QUrl("qrc:/pdf.qml"));
+    return made;
+}
+
+} // namespace
+
+TEST(PdfQmlRegistration, QmlCreatesTheReportControllerInTheWorkspaceModule)
+{
+    tillora::testing::guiApplication();
+    application::exports::registerPdfQmlTypes();
+    application::exports::registerPdfQmlTypes(); // a second call changes nothing
+    QQmlEngine engine;
+    for (const char* import : {"import com.kwarel.Tellan 1.0", "import com.kwarel.Tellan"}) {
+        const Made made = make(engine, "ExportPdfController { reportTitle: \"Field 7\" }", import);
+        ASSERT_NE(made.object, nullptr) << import << ": " << made.errors.toStdString();
+        auto* controller = qobject_cast<application::exports::PdfController*>(made.object.get());
+        ASSERT_NE(controller, nullptr) << "the element is the project report's controller";
+        EXPECT_EQ(controller->reportTitle(), "Field 7");
+        EXPECT_EQ(controller->paperSize(), application::exports::PaperSize::A4);
+        EXPECT_TRUE(controller->annotationColors().isEmpty());
+        // The layer selector extends the controller: its members answer on the QML object.
+        EXPECT_NE(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(controller)), nullptr);
+        EXPECT_TRUE(made.object->property("completed").isValid());
+    }
+    // The module's own controllers stay creatable next to it.
+    const Made dashboard = make(engine, "DashboardController {}", "import com.kwarel.Tellan");
+    EXPECT_NE(dashboard.object, nullptr) << dashboard.errors.toStdString();
+    // A page that reads the layer list through the extension.
+    const Made page = make(engine,
+                           "QtObject { property var pdf: ExportPdfController {}\n"
+                           "  property int initial: pdf.initialSelectedLayerIndex() }",
+                           "import com.kwarel.Tellan");
+    ASSERT_NE(page.object, nullptr) << page.errors.toStdString();
+    EXPECT_TRUE(page.object->property("initial").isValid());
+}
