@@ -1,0 +1,241 @@
+// The wizard that creates an operation layer: its steps per filling type, the layer it creates
+// over a real surface model with a chosen boundary, and leaving it before the end.
+#include "OperationLayerFixture.h"
+#include "targeted_operations/services/CreateOperationBackend.h"
+#include "targeted_operations/services/OperationModule.h"
+#include "targeted_operations/services/TOperationBackend.h"
+#include "targeted_operations/services/TOperationService.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
+
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/project/LayerService.h"
+#include "testing/SharedData.h"
+
+#include <gdal.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tops_test;
+using tops::common::CreateOperationPageState;
+using tops::common::OperationFillingType;
+using tops::services::CreateOperationBackend;
+using tops::services::TOperationService;
+
+namespace {
+
+TEST(CreateOperationStepsTest, StepCountsAndIndicesFollowTheFillingType)
+{
+    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::MANUAL), 4);
+    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::ANNOTATIONS), 5);
+    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::ZONATION), 7);
+    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::DIDARADAR), 5);
+    EXPECT_EQ(CreateOperationBackend::stepCount(static_cast<OperationFillingType>(42)), 0);
+}
+
+class CreateOperationBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+        if (!dsm)
+            GTEST_SKIP() << "shared data not available";
+        GDALAllRegister();
+        AnnotationModel::install();
+        data = ApplicationPaths::projectsDataPath();
+        // A copy: the shared file is never opened in place.
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(QStringLiteral("Surface"));
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
+        record.setFileName(QStringLiteral("EX_DSM1.tif"));
+        record.setColorMapRange(330.0, 332.0);
+        const auto created = LayerService::instance().createLayer(data, record, project->imageManager());
+        base = qobject_cast<ImageLayer*>(created.layer);
+        ASSERT_NE(base, nullptr);
+        project->addLayer(base);
+        project->setSelectedLayer(base->id());
+        const auto image = project->imageManager()->geoTiffImage(base->id());
+        ASSERT_NE(image, nullptr);
+        transform = image->geoImageTransform();
+    }
+
+    void TearDown() override { TOperationService::setCreationBackendFactory({}); }
+
+    // A boundary over the image's pixel rows and columns, as the boundaries step hands it over.
+    LayerItem* boundary(double row0, double col0, double row1, double col1)
+    {
+        QList<QGeoCoordinate> path;
+        for (const auto& [row, col] : {std::pair{row0, col0}, {row0, col1}, {row1, col1}, {row1, col0}}) {
+            const auto latLng = transform.pixelToLatLng(row, col);
+            path.append(QGeoCoordinate(latLng.latitude, latLng.longitude));
+        }
+        auto* geometry = new GeometryItem(application::GeometryType::POLYGON);
+        geometry->setGeoPolygonsSilently({QGeoPolygon(path)});
+        geometry->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+        auto* item = new LayerItem();
+        item->setGeometry(geometry);
+        item->setDisplayName(QStringLiteral("Field"));
+        items.emplace_back(item);
+        polygon = QGeoPolygon(path);
+        return item;
+    }
+
+    CreateOperationBackend* startWizard(TOperationService& service)
+    {
+        project->setProjectState(application::ProjectState::TARGETED_OPERATION);
+        return qobject_cast<CreateOperationBackend*>(service.createOperationBackend());
+    }
+
+    // Walks through the first page and the base-layer page and waits for the creation.
+    OperationLayer* create(CreateOperationBackend& wizard, OperationFillingType type)
+    {
+        wizard.setFillingType(type);
+        wizard.goToNextState();
+        EXPECT_EQ(wizard.currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
+        wizard.setBoundaryItems({boundary(100, 300, 500, 1800)});
+        QSignalSpy finished(&wizard, &CreateOperationBackend::workflowFinished);
+        wizard.goToNextState();
+        EXPECT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+        return wizard.createdLayer();
+    }
+
+    ProjectsLocation location;
+    OpenProject open{location};
+    std::shared_ptr<Project>& project = open.project;
+    operation::OperationModule module;
+    tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_image_provider")};
+    std::optional<std::filesystem::path> dsm;
+    QString data;
+    ImageLayer* base = nullptr;
+    corv::geoimage::GeoImageTransform transform;
+    QGeoPolygon polygon;
+    std::vector<std::unique_ptr<LayerItem>> items;
+};
+
+TEST_F(CreateOperationBackendTest, ManualCreationMakesTheLayerWithItsBoundaryAndGrid)
+{
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->totalStates(), 4);
+    OperationLayer* layer = create(*wizard, OperationFillingType::MANUAL);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::PRESCRIPTION_UNIT_SELECTION));
+    EXPECT_EQ(wizard->stateIndex(), 2);
+    // The layer is in the project, selected, over the base layer's file.
+    ASSERT_NE(project->layer(layer->id()), nullptr);
+    EXPECT_EQ(project->selectedLayer(), layer);
+    EXPECT_EQ(layer->fileName(), base->fileName());
+    EXPECT_NE(layer->id(), base->id());
+    // The chosen boundary became the operation's boundary.
+    ASSERT_EQ(layer->topsBoundaries().size(), 1);
+    EXPECT_EQ(wizard->capturedGeometries().size(), 1);
+
+    // The zone grid: empty cells inside the boundary, nothing outside.
+    auto* backend = service.backend();
+    ASSERT_NE(backend, nullptr);
+    auto* manager = backend->zonesGridImageManager();
+    ASSERT_NE(manager, nullptr);
+    manager->waitForIdle();
+    QCoreApplication::processEvents();
+    const auto image = manager->zoneGridImage();
+    ASSERT_NE(image, nullptr);
+    const auto grid = manager->gridDefinition();
+    ASSERT_EQ(image->width(), grid->numberOfCells());
+    int inside = 0, expectedInside = 0, wrongAwayFromEdge = 0;
+    const double edge = grid->cellSize() / transform.pixelSizeInMeters(); // one cell in image pixels
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const auto centre = grid->pixelToGeoCoordinate(x + 0.5, y + 0.5);
+            const bool within = polygon.contains(QGeoCoordinate(centre.latitude, centre.longitude));
+            const int value = pixel(*image, x, y);
+            inside += value == 251;
+            expectedInside += within;
+            if ((value == 251) != within) {
+                const auto [row, col] = transform.latLngToRowCol(centre);
+                const bool nearEdge = std::abs(row - 100) < edge || std::abs(row - 500) < edge ||
+                                      std::abs(col - 300) < edge || std::abs(col - 1800) < edge;
+                wrongAwayFromEdge += !nearEdge;
+            }
+        }
+    EXPECT_GT(expectedInside, 100);
+    EXPECT_EQ(wrongAwayFromEdge, 0);
+    // Cells the outline crosses may count as inside; no more than one ring of them.
+    const int ring = static_cast<int>(std::ceil(2.0 * (400 + 1500) / edge)) + 4;
+    EXPECT_GE(inside, expectedInside);
+    EXPECT_LE(inside, expectedInside + ring);
+    // The grid was stored with the layer.
+    const QString gridFile = layer->record().targetedOperationsSettings().zonesGridFileName();
+    ASSERT_FALSE(gridFile.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(data + gridFile); }));
+}
+
+TEST_F(CreateOperationBackendTest, LeavingBeforeTheEndRemovesTheCreatedLayer)
+{
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    OperationLayer* layer = create(*wizard, OperationFillingType::ANNOTATIONS);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::ANNOTATIONS_SELECTION));
+    const QUuid id = layer->id();
+    const int before = project->layersModel()->availableLayers().size();
+    wizard->exitMode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(project->layer(id), nullptr);
+    EXPECT_EQ(project->layersModel()->availableLayers().size(), before - 1);
+    EXPECT_NE(project->layer(base->id()), nullptr);
+}
+
+TEST_F(CreateOperationBackendTest, CancelledCreationLeavesNothing)
+{
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    const int before = project->layersModel()->availableLayers().size();
+    wizard->setFillingType(OperationFillingType::MANUAL);
+    wizard->goToNextState();
+    wizard->setBoundaryItems({boundary(100, 300, 500, 1800)});
+    QPointer<CreateOperationBackend> alive(wizard);
+    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    wizard->cancelWork();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    // The wizard was left: no operation layer stays behind, the base layer does.
+    EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
+    EXPECT_NE(project->layer(base->id()), nullptr);
+    for (AbstractLayer* layer : project->layersModel()->availableLayers())
+        EXPECT_EQ(qobject_cast<OperationLayer*>(layer), nullptr);
+}
+
+TEST_F(CreateOperationBackendTest, NoImageBaseLayerEndsTheCreationWithoutALayer)
+{
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    const int before = project->layersModel()->availableLayers().size();
+    wizard->goToNextState();
+    project->setSelectedLayer(QUuid());
+    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    EXPECT_EQ(wizard->createdLayer(), nullptr);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
+    EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
+}
+
+} // namespace
