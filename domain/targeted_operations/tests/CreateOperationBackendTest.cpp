@@ -1,6 +1,7 @@
 // The wizard that creates an operation layer: its steps per filling type, the layer it creates
 // over a real surface model with a chosen boundary, and leaving it before the end.
 #include "OperationLayerFixture.h"
+#include "targeted_operations/TOpsSettings.h"
 #include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationBackend.h"
@@ -51,6 +52,9 @@ protected:
             GTEST_SKIP() << "shared data not available";
         GDALAllRegister();
         AnnotationModel::install();
+        // New grids take the remembered cell size: 1 m here, whatever other tests left.
+        previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
+        tops::common::TOpsSettings::instance()->setCellSize(1.0);
         data = ApplicationPaths::projectsDataPath();
         // A copy: the shared file is never opened in place.
         ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
@@ -71,7 +75,12 @@ protected:
         transform = image->geoImageTransform();
     }
 
-    void TearDown() override { TOperationService::setCreationBackendFactory({}); }
+    void TearDown() override
+    {
+        TOperationService::setCreationBackendFactory({});
+        if (dsm)
+            tops::common::TOpsSettings::instance()->setCellSize(previousCellSize);
+    }
 
     // A boundary over the image's pixel rows and columns, as the boundaries step hands it over.
     LayerItem* boundary(double row0, double col0, double row1, double col1)
@@ -117,6 +126,7 @@ protected:
     operation::OperationModule module;
     tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_image_provider")};
     std::optional<std::filesystem::path> dsm;
+    double previousCellSize = 0.0;
     QString data;
     ImageLayer* base = nullptr;
     corv::geoimage::GeoImageTransform transform;
@@ -236,6 +246,77 @@ TEST_F(CreateOperationBackendTest, NoImageBaseLayerEndsTheCreationWithoutALayer)
     EXPECT_EQ(wizard->createdLayer(), nullptr);
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
     EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
+}
+
+TEST_F(CreateOperationBackendTest, ManualWizardToTheEndKeepsTheLayerAndLeavesTheState)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    OperationLayer* layer = create(*wizard, OperationFillingType::MANUAL);
+    ASSERT_NE(layer, nullptr);
+    const QUuid id = layer->id();
+    // Unit and name.
+    wizard->setLayerName(QString());
+    EXPECT_FALSE(wizard->canGoToNextState());
+    wizard->setLayerName(QStringLiteral("Spring spraying"));
+    EXPECT_TRUE(wizard->canGoToNextState());
+    wizard->setPrescriptionUnit(static_cast<int>(tops::common::PrescriptionUnit::WEIGHT));
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::GRID_SETUP));
+    EXPECT_EQ(wizard->stateIndex(), 3);
+    EXPECT_TRUE(wizard->gridVisible());
+    // The grid step ends the wizard: the layer is kept and the project leaves the wizard's state;
+    // the wizard goes only after the completion handler that changed the state has returned.
+    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wizard.isNull());
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    ASSERT_NE(project->layer(id), nullptr);
+    EXPECT_EQ(layer->prescriptionUnit(), tops::common::PrescriptionUnit::WEIGHT);
+    EXPECT_EQ(layer->topsBoundaries().size(), 1);
+}
+
+TEST_F(CreateOperationBackendTest, AnnotationFillingKeepsOnlyTheBoundariesAtTheEnd)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    EXPECT_EQ(wizard->totalStates(), 4);
+    OperationLayer* layer = create(*wizard, OperationFillingType::ANNOTATIONS);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(wizard->totalStates(), 5);
+    EXPECT_EQ(wizard->stateIndex(), 2);
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::PRESCRIPTION_UNIT_SELECTION));
+    EXPECT_EQ(wizard->stateIndex(), 3);
+    wizard->setLayerName(QStringLiteral("Weeds"));
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->stateIndex(), 4);
+    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    EXPECT_EQ(layer->topsBoundaries().size(), 1);
+    EXPECT_TRUE(layer->sprayAreas().isEmpty());
+}
+
+TEST_F(CreateOperationBackendTest, MagicToolFillingSwitchesToTheMagicTool)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    wizard->setFillingType(OperationFillingType::DIDARADAR);
+    EXPECT_EQ(wizard->totalStates(), 5);
+    wizard->goToNextState();
+    EXPECT_EQ(project->projectState(), application::ProjectState::MAGIC_TOOL);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(wizard.isNull());
+    EXPECT_EQ(service.createOperationBackend(), nullptr);
 }
 
 } // namespace

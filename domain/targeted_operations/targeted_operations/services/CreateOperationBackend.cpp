@@ -3,6 +3,8 @@
 #include "targeted_operations/TOpsSettings.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/services/TOperationBackend.h"
+#include "targeted_operations/services/MixpanelEventGenerator.h"
+#include "targeted_operations/services/ZonesGridImageHistory.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
 #include "common/storage/Layer.h"
@@ -450,7 +452,11 @@ void CreateOperationBackend::addLayerAndExit()
             m_operationBackend->startEditing();
         startWorkflow(tr("Creating operation layer\u2026"),
                       [this](WorkflowTask&) {
-                          onGuiThread(this, [this] { setBoundariesAndObstaclesVisible(true); });
+                          onGuiThread(this, [this] {
+                              setBoundariesAndObstaclesVisible(true);
+                              if (m_fillingType == FillingType::ANNOTATIONS)
+                                  restoreTopsGeometries();
+                          });
                           return true;
                       },
                       &CreateOperationBackend::onAddLayerFinished);
@@ -475,9 +481,42 @@ void CreateOperationBackend::addLayerAndExit()
             Qt::SingleShotConnection);
 }
 
+void CreateOperationBackend::restoreTopsGeometries()
+{
+    // The spray areas moved in from annotations were only there to pre-fill the grid: the layer
+    // keeps its own boundaries and obstacles.
+    auto* layer = createdLayer();
+    LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
+    LayerItemsModel* model = controller ? controller->itemsModel() : nullptr;
+    if (!model)
+        return;
+    model->clear();
+    for (const auto& feature : std::as_const(m_capturedGeometries))
+        if (LayerItem* item = VisualGeometryFactory::createLayerItem(feature, layer, geometry::VisualGeometryType::UNSET))
+            model->addItem(item);
+}
+
 void CreateOperationBackend::onAddLayerFinished()
 {
     const auto result = m_workflow ? m_workflow->report().result() : application::Result::FAILED;
+    {
+        CreationSummary summary;
+        summary.fillingType = m_fillingType;
+        summary.gridSetupSeconds = m_gridSetupSeconds;
+        if (m_fillingType == FillingType::ZONATION) {
+            static const char* const creations[] = {"LINEAR", "QUANTILE", "MANUAL"};
+            static const char* const values[] = {"MEAN", "MIN", "MAX"};
+            const auto& zonation = m_zonationParameters;
+            summary.numberOfZones = static_cast<unsigned>(std::max(0, zonation.numberOfZones));
+            if (zonation.binGenerationMode >= 0 && zonation.binGenerationMode < 3)
+                summary.zoneCreation = QString::fromLatin1(creations[zonation.binGenerationMode]);
+            if (zonation.indexCellMode >= 0 && zonation.indexCellMode < 3)
+                summary.indexValueOfCell = QString::fromLatin1(values[zonation.indexCellMode]);
+            summary.visiblePixels = static_cast<unsigned>(std::max(0, zonation.exclusionPercentage));
+            summary.zoneDetail = static_cast<unsigned>(std::max(0, zonation.mergeCells));
+        }
+        m_analytics = std::make_unique<MixpanelEventGenerator>(m_operationBackend.data(), summary);
+    }
     if (result == application::Result::CANCELLED) {
         exitMode();
         return;
@@ -487,6 +526,8 @@ void CreateOperationBackend::onAddLayerFinished()
     if (m_operationBackend) {
         if (auto* grid = m_operationBackend->gridSetupHandler())
             tops::common::TOpsSettings::instance()->setCellSize(grid->cellSize());
+        if (auto* manager = m_operationBackend->zonesGridImageManager(); manager && manager->history())
+            manager->history()->reset();
     }
     m_layerKept = true;
     if (m_operationBackend)

@@ -19,6 +19,7 @@ class WorkflowTask;
 namespace tops::services {
 
 class TOperationBackend;
+class MixpanelEventGenerator;
 
 // What the zonation settings controller reports of a finished zonation.
 struct ZonationParameters {
@@ -128,6 +129,7 @@ private:
     void addLayerAndExit();
     void onAddLayerFinished();
     void cleanUp();
+    void restoreTopsGeometries();
 
     QPointer<TOperationBackend> m_operationBackend;
     ZonationParameters m_zonationParameters;
@@ -146,6 +148,7 @@ private:
     bool m_sprayAreaVisible = true;
     bool m_boundariesAndObstaclesVisible = true;
     std::unique_ptr<Workflow> m_workflow;
+    std::unique_ptr<MixpanelEventGenerator> m_analytics;
 };
 
 } // namespace tops::services
