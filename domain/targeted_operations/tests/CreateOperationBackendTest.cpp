@@ -319,4 +319,82 @@ TEST_F(CreateOperationBackendTest, MagicToolFillingSwitchesToTheMagicTool)
     EXPECT_EQ(service.createOperationBackend(), nullptr);
 }
 
+// The zonation steps, with the zonation settings controller's answers given by hand.
+TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    OperationLayer* layer = create(*wizard, OperationFillingType::ZONATION);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(wizard->totalStates(), 7);
+    const QUuid id = layer->id();
+    wizard->setLayerName(QStringLiteral("Zones"));
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::GRID_SETUP));
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::HISTOGRAM_SETUP));
+    EXPECT_EQ(wizard->stateIndex(), 4);
+
+    // The histogram step asks for a pre-calculation and moves on when it succeeded.
+    QSignalSpy precalculate(wizard.data(), &CreateOperationBackend::precalculateZonationTriggered);
+    wizard->goToNextState();
+    EXPECT_EQ(precalculate.count(), 1);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::HISTOGRAM_SETUP));
+    emit wizard->calculationSucceeded();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::EXCLUSION_SETUP));
+    EXPECT_EQ(wizard->stateIndex(), 5);
+
+    // The exclusion step shows the settings and waits for the next calculation.
+    wizard->goToNextState();
+    EXPECT_TRUE(wizard->zonationSettingsVisible());
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::EXCLUSION_SETUP));
+    emit wizard->calculationSucceeded();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::ZONATION_SETUP));
+    EXPECT_EQ(wizard->stateIndex(), 6);
+
+    // A finished zonation sets the zones of the layer.
+    tops::services::ZonationParameters parameters;
+    parameters.numberOfZones = 3;
+    wizard->setZonationParameters(parameters);
+    EXPECT_EQ(layer->prescriptionRates().size(), 3);
+    EXPECT_TRUE(wizard->slideOutBoxActive());
+    EXPECT_FALSE(wizard->slideOutBoxCollapsed());
+    wizard->resetSlideOutBox();
+    EXPECT_FALSE(wizard->slideOutBoxActive());
+    EXPECT_TRUE(wizard->slideOutBoxCollapsed());
+
+    // The last step waits for the final calculation before the layer is added.
+    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    EXPECT_FALSE(wizard->zonationSettingsVisible());
+    spin(50);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(project->projectState(), application::ProjectState::TARGETED_OPERATION);
+    emit wizard->calculationSucceeded();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    EXPECT_NE(project->layer(id), nullptr);
+}
+
+TEST_F(CreateOperationBackendTest, FailedZonationLeavesTheWizardWithoutTheLayer)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    OperationLayer* layer = create(*wizard, OperationFillingType::ZONATION);
+    ASSERT_NE(layer, nullptr);
+    const QUuid id = layer->id();
+    wizard->setLayerName(QStringLiteral("Zones"));
+    wizard->goToNextState();
+    wizard->goToNextState();
+    wizard->goToNextState(); // the histogram step starts the pre-calculation
+    emit wizard->creationFailed();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(project->layer(id), nullptr);
+    EXPECT_NE(project->layer(base->id()), nullptr);
+}
+
 } // namespace
