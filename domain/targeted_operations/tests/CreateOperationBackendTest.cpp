@@ -13,6 +13,8 @@
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "testing/SharedData.h"
 
@@ -152,6 +154,13 @@ TEST_F(CreateOperationBackendTest, ManualCreationMakesTheLayerWithItsBoundaryAnd
     // The chosen boundary became the operation's boundary.
     ASSERT_EQ(layer->topsBoundaries().size(), 1);
     EXPECT_EQ(wizard->capturedGeometries().size(), 1);
+    // Made on a worker thread, everything of the layer now lives on the GUI thread.
+    EXPECT_EQ(layer->thread(), QCoreApplication::instance()->thread());
+    ASSERT_NE(layer->layerItemsController(), nullptr);
+    EXPECT_EQ(layer->layerItemsController()->thread(), QCoreApplication::instance()->thread());
+    ASSERT_NE(layer->layerItemsController()->itemsModel(), nullptr);
+    EXPECT_EQ(layer->layerItemsController()->itemsModel()->thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(layer->topsBoundaries().first()->thread(), QCoreApplication::instance()->thread());
 
     // The zone grid: empty cells inside the boundary, nothing outside.
     auto* backend = service.backend();
