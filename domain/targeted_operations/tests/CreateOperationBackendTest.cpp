@@ -406,4 +406,24 @@ TEST_F(CreateOperationBackendTest, FailedZonationLeavesTheWizardWithoutTheLayer)
     EXPECT_NE(project->layer(base->id()), nullptr);
 }
 
+TEST_F(CreateOperationBackendTest, BaseLayerWithoutImageEndsTheCreationWithoutALayer)
+{
+    // An operation layer without base image as the chosen base: nothing can be built over it.
+    auto record = operationRecord(200);
+    auto* empty = new OperationLayer(*record, project->imageManager());
+    project->addLayer(empty);
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    wizard->goToNextState();
+    project->setSelectedLayer(empty->id());
+    const int before = project->layersModel()->availableLayers().size();
+    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    EXPECT_EQ(wizard->createdLayer(), nullptr);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
+    EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
+}
+
 } // namespace
