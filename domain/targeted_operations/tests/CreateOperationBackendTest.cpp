@@ -122,6 +122,17 @@ protected:
         return wizard.createdLayer();
     }
 
+    // Takes the last step and waits until the wizard has ended and gone.
+    static bool finishWizard(QPointer<CreateOperationBackend>& wizard)
+    {
+        QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+        wizard->goToNextState();
+        const bool ended = waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return ended;
+    }
+
     ProjectsLocation location;
     OpenProject open{location};
     std::shared_ptr<Project>& project = open.project;
@@ -277,11 +288,7 @@ TEST_F(CreateOperationBackendTest, ManualWizardToTheEndKeepsTheLayerAndLeavesThe
     EXPECT_TRUE(wizard->gridVisible());
     // The grid step ends the wizard: the layer is kept and the project leaves the wizard's state;
     // the wizard goes only after the completion handler that changed the state has returned.
-    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
-    wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(finishWizard(wizard));
     EXPECT_TRUE(wizard.isNull());
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     ASSERT_NE(project->layer(id), nullptr);
@@ -305,10 +312,7 @@ TEST_F(CreateOperationBackendTest, AnnotationFillingKeepsOnlyTheBoundariesAtTheE
     wizard->setLayerName(QStringLiteral("Weeds"));
     wizard->goToNextState();
     EXPECT_EQ(wizard->stateIndex(), 4);
-    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
-    wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(finishWizard(wizard));
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     EXPECT_EQ(layer->topsBoundaries().size(), 1);
     EXPECT_TRUE(layer->sprayAreas().isEmpty());
