@@ -389,6 +389,11 @@ TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     EXPECT_NE(project->layer(id), nullptr);
+    // The stored record has the zones and the grid file.
+    const auto stored = open.storage->layer(id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->targetedOperationsSettings().prescriptionRates().size(), 3);
+    EXPECT_FALSE(stored->targetedOperationsSettings().zonesGridFileName().isEmpty());
 }
 
 TEST_F(CreateOperationBackendTest, FailedZonationLeavesTheWizardWithoutTheLayer)
