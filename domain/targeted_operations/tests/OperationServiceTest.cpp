@@ -200,7 +200,9 @@ TEST_F(OperationServiceTest, CreationBackEndExistsOnlyInTheOperationState)
     QPointer<QObject> first = service.createOperationBackend();
     ASSERT_FALSE(first.isNull());
     project->setProjectState(application::ProjectState::DEFAULT);
-    EXPECT_TRUE(first.isNull()); // deleted at once
+    EXPECT_FALSE(first.isNull()); // it may be delivering the signal that changed the state
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
     EXPECT_EQ(service.createOperationBackend(), nullptr);
     project->setProjectState(application::ProjectState::TARGETED_OPERATION);
     EXPECT_NE(service.createOperationBackend(), nullptr);

@@ -1,5 +1,6 @@
 #include "targeted_operations/services/TOperationService.h"
 
+#include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/TOperationBackend.h"
 
 #include "kwproject/entities/Project.h"
@@ -87,8 +88,13 @@ void TOperationService::onProjectStateChanged(application::ProjectState, applica
         }
         if (factory)
             m_createOperationBackend = factory(m_project.lock());
+        else if (m_project.lock())
+            m_createOperationBackend = new CreateOperationBackend();
     }
-    delete previous;
+    // The old back end may be the sender of the signal that changed the state (its workflow's
+    // completion handler): it goes once that delivery is over.
+    if (previous)
+        previous->deleteLater();
     handBackendToCreation();
     emit createOperationBackendChanged();
 }

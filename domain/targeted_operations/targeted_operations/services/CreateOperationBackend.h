@@ -1,0 +1,154 @@
+#pragma once
+
+#include "kwproject/services/MultiStateBackend.h"
+#include "targeted_operations/TOpsCommon.h"
+
+#include "kwproject/models/VisualGeometryFactory.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class AbstractLayer;
+class OperationLayer;
+class Workflow;
+class WorkflowTask;
+
+namespace tops::services {
+
+class TOperationBackend;
+class MixpanelEventGenerator;
+
+// What the zonation settings controller reports of a finished zonation.
+struct ZonationParameters {
+    int numberOfZones = 0;
+    int binGenerationMode = 0;
+    int indexCellMode = 0;
+    int mergeCells = 0;
+    int exclusionPercentage = 0;
+};
+
+// The back end of the wizard that creates an operation layer: the filling type, the steps for
+// each (base layer and boundaries, annotations, unit and name, grid, and for a zonation the
+// histogram, exclusion and zonation steps), the creation of the layer right after the base layer
+// was chosen, and its removal when the wizard is left before the end.
+class CreateOperationBackend : public MultiStateBackend {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Only creatable in c++")
+    Q_MOC_INCLUDE("targeted_operations/services/TOperationBackend.h")
+    Q_MOC_INCLUDE("kwproject/entities/Project.h")
+    Q_PROPERTY(bool zonationSettingsVisible READ zonationSettingsVisible NOTIFY zonationSettingsVisibleChanged)
+    Q_PROPERTY(bool slideOutBoxCollapsed MEMBER m_slideOutBoxCollapsed NOTIFY slideOutBoxCollapsedChanged)
+    Q_PROPERTY(bool slideOutBoxActive MEMBER m_slideOutBoxActive NOTIFY slideOutBoxActiveChanged)
+    Q_PROPERTY(bool gridVisible READ gridVisible NOTIFY gridVisibleChanged)
+    Q_PROPERTY(bool sprayAreaVisible READ sprayAreaVisible WRITE setSpayAreaVisible NOTIFY sprayAreaVisibleChanged)
+    Q_PROPERTY(bool boundariesAndObstaclesVisible READ boundariesAndObstaclesVisible WRITE
+                   setBoundariesAndObstaclesVisible NOTIFY boundariesAndObstaclesVisibleChanged)
+public:
+    using PageState = tops::common::CreateOperationPageState;
+    using FillingType = tops::common::OperationFillingType;
+
+    explicit CreateOperationBackend(QObject* parent = nullptr);
+    ~CreateOperationBackend() override;
+
+    bool zonationSettingsVisible() const { return m_zonationSettingsVisible; }
+    bool gridVisible() const { return m_gridVisible; }
+    bool sprayAreaVisible() const { return m_sprayAreaVisible; }
+    bool boundariesAndObstaclesVisible() const { return m_boundariesAndObstaclesVisible; }
+    bool slideOutBoxCollapsed() const { return m_slideOutBoxCollapsed; }
+    bool slideOutBoxActive() const { return m_slideOutBoxActive; }
+
+    Q_INVOKABLE void setOperationBackend(tops::services::TOperationBackend* backend);
+    TOperationBackend* operationBackend() const { return m_operationBackend; }
+    void setFillingType(FillingType type);
+    FillingType fillingType() const { return m_fillingType; }
+    OperationLayer* createdLayer() const;
+    bool layerKept() const { return m_layerKept; }
+    void setNumberOfZones(int count);
+    void setZonationParameters(const ZonationParameters& parameters);
+    const ZonationParameters& zonationParameters() const { return m_zonationParameters; }
+    void resetSlideOutBox();
+    // The features of the boundaries and obstacles copied into the new layer.
+    const QList<corv::geometry::Geometry<>>& capturedGeometries() const { return m_capturedGeometries; }
+
+    Q_INVOKABLE void setSpayAreaVisible(bool visible);
+    Q_INVOKABLE void setBoundariesAndObstaclesVisible(bool visible);
+    Q_INVOKABLE void setPrescriptionUnit(int unit);
+    Q_INVOKABLE void showFullGrid();
+    Q_INVOKABLE void showFinalGrid();
+
+    // Cancels the running creation or add-layer work (the progress display's cancel button).
+    void cancelWork();
+
+    // The step sequence's length for a filling type (0 for an unknown one).
+    static int stepCount(FillingType type);
+
+signals:
+    void backendChanged();
+    void annotationsModelChanged();
+    void sprayAreaVisibleChanged();
+    void boundariesAndObstaclesVisibleChanged();
+    void gridVisibleChanged();
+    void zonationSettingsVisibleChanged();
+    void precalculateZonationTriggered();
+    void isPreviewNeededChanged();
+    void slideOutBoxCollapsedChanged();
+    void slideOutBoxActiveChanged();
+    void goToNextStateChanged();
+    void calculationSucceeded();
+    void creationFailed();
+    // The creation or add-layer workflow has ended (after its completion handler).
+    void workflowFinished();
+
+public slots:
+    int stateIndex() const override;
+    int currentState() const override { return static_cast<int>(m_state); }
+    int totalStates() const override { return stepCount(m_fillingType); }
+    void goToNextState() override;
+    bool canGoToNextState() const override;
+    void exitMode() override;
+
+private:
+    void setState(PageState state);
+    void setGridVisible(bool visible);
+    void setZonationSettingsVisible(bool visible);
+    void setSlideOutBox(bool collapsed, bool active);
+    void startWorkflow(const QString& message, std::function<bool(WorkflowTask&)> body,
+                       void (CreateOperationBackend::*finished)());
+    // One chosen boundary or obstacle, read on the GUI thread before the creation task runs.
+    struct ItemCopy {
+        corv::geometry::Geometry<> geometry;
+        geometry::VisualGeometryType visualType;
+        QString name;
+    };
+    bool createOperationLayer(AbstractLayer* base, const QList<ItemCopy>& items, bool zonation, WorkflowTask& task);
+    void onCreationFinished();
+    void addLayerAndExit();
+    void onAddLayerFinished();
+    void cleanUp();
+    void restoreTopsGeometries();
+
+    QPointer<TOperationBackend> m_operationBackend;
+    ZonationParameters m_zonationParameters;
+    QList<corv::geometry::Geometry<>> m_capturedGeometries;
+    QPointer<AbstractLayer> m_createdLayer;
+    AbstractLayer* m_createdLayerRaw = nullptr; // handed over by the creation task
+    bool m_gridVisible = true;
+    bool m_zonationSettingsVisible = false;
+    bool m_slideOutBoxCollapsed = true;
+    bool m_slideOutBoxActive = false;
+    bool m_layerKept = false;
+    PageState m_state = PageState::OPERATE_OPTION_SELECTION;
+    FillingType m_fillingType = FillingType::MANUAL;
+    QElapsedTimer m_gridSetupTimer;
+    double m_gridSetupSeconds = 0.0;
+    bool m_sprayAreaVisible = true;
+    bool m_boundariesAndObstaclesVisible = true;
+    std::unique_ptr<Workflow> m_workflow;
+    std::unique_ptr<MixpanelEventGenerator> m_analytics;
+};
+
+} // namespace tops::services

@@ -1,0 +1,438 @@
+// The wizard that creates an operation layer: its steps per filling type, the layer it creates
+// over a real surface model with a chosen boundary, and leaving it before the end.
+#include "OperationLayerFixture.h"
+#include "targeted_operations/TOpsSettings.h"
+#include "targeted_operations/services/CreateOperationBackend.h"
+#include "targeted_operations/services/OperationModule.h"
+#include "targeted_operations/services/TOperationBackend.h"
+#include "targeted_operations/services/TOperationService.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
+
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/LayerItemsController.h"
+#include "kwproject/services/project/LayerService.h"
+#include "testing/SharedData.h"
+
+#include <gdal.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tops_test;
+using tops::common::CreateOperationPageState;
+using tops::common::OperationFillingType;
+using tops::services::CreateOperationBackend;
+using tops::services::TOperationService;
+
+namespace {
+
+TEST(CreateOperationStepsTest, StepCountsAndIndicesFollowTheFillingType)
+{
+    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::MANUAL), 4);
+    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::ANNOTATIONS), 5);
+    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::ZONATION), 7);
+    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::DIDARADAR), 5);
+    EXPECT_EQ(CreateOperationBackend::stepCount(static_cast<OperationFillingType>(42)), 0);
+}
+
+class CreateOperationBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+        if (!dsm)
+            GTEST_SKIP() << "shared data not available";
+        GDALAllRegister();
+        AnnotationModel::install();
+        // New grids take the remembered cell size: 1 m here, whatever other tests left.
+        previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
+        tops::common::TOpsSettings::instance()->setCellSize(1.0);
+        data = ApplicationPaths::projectsDataPath();
+        // A copy: the shared file is never opened in place.
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(QStringLiteral("Surface"));
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
+        record.setFileName(QStringLiteral("EX_DSM1.tif"));
+        record.setColorMapRange(330.0, 332.0);
+        const auto created = LayerService::instance().createLayer(data, record, project->imageManager());
+        base = qobject_cast<ImageLayer*>(created.layer);
+        ASSERT_NE(base, nullptr);
+        project->addLayer(base);
+        project->setSelectedLayer(base->id());
+        const auto image = project->imageManager()->geoTiffImage(base->id());
+        ASSERT_NE(image, nullptr);
+        transform = image->geoImageTransform();
+    }
+
+    void TearDown() override
+    {
+        TOperationService::setCreationBackendFactory({});
+        if (dsm)
+            tops::common::TOpsSettings::instance()->setCellSize(previousCellSize);
+    }
+
+    // A boundary over the image's pixel rows and columns, as the boundaries step hands it over.
+    LayerItem* boundary(double row0, double col0, double row1, double col1)
+    {
+        QList<QGeoCoordinate> path;
+        for (const auto& [row, col] : {std::pair{row0, col0}, {row0, col1}, {row1, col1}, {row1, col0}}) {
+            const auto latLng = transform.pixelToLatLng(row, col);
+            path.append(QGeoCoordinate(latLng.latitude, latLng.longitude));
+        }
+        auto* geometry = new GeometryItem(application::GeometryType::POLYGON);
+        geometry->setGeoPolygonsSilently({QGeoPolygon(path)});
+        geometry->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+        auto* item = new LayerItem();
+        item->setGeometry(geometry);
+        item->setDisplayName(QStringLiteral("Field"));
+        items.emplace_back(item);
+        polygon = QGeoPolygon(path);
+        return item;
+    }
+
+    CreateOperationBackend* startWizard(TOperationService& service)
+    {
+        project->setProjectState(application::ProjectState::TARGETED_OPERATION);
+        return qobject_cast<CreateOperationBackend*>(service.createOperationBackend());
+    }
+
+    // Walks through the first page and the base-layer page and waits for the creation.
+    OperationLayer* create(CreateOperationBackend& wizard, OperationFillingType type)
+    {
+        wizard.setFillingType(type);
+        wizard.goToNextState();
+        EXPECT_EQ(wizard.currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
+        wizard.setBoundaryItems({boundary(100, 300, 500, 1800)});
+        QSignalSpy finished(&wizard, &CreateOperationBackend::workflowFinished);
+        wizard.goToNextState();
+        EXPECT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+        return wizard.createdLayer();
+    }
+
+    // Takes the last step and waits until the wizard has ended and gone.
+    static bool finishWizard(QPointer<CreateOperationBackend>& wizard)
+    {
+        QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+        wizard->goToNextState();
+        const bool ended = waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return ended;
+    }
+
+    ProjectsLocation location;
+    OpenProject open{location};
+    std::shared_ptr<Project>& project = open.project;
+    operation::OperationModule module;
+    tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_image_provider")};
+    std::optional<std::filesystem::path> dsm;
+    double previousCellSize = 0.0;
+    QString data;
+    ImageLayer* base = nullptr;
+    corv::geoimage::GeoImageTransform transform;
+    QGeoPolygon polygon;
+    std::vector<std::unique_ptr<LayerItem>> items;
+};
+
+TEST_F(CreateOperationBackendTest, ManualCreationMakesTheLayerWithItsBoundaryAndGrid)
+{
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->totalStates(), 4);
+    OperationLayer* layer = create(*wizard, OperationFillingType::MANUAL);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::PRESCRIPTION_UNIT_SELECTION));
+    EXPECT_EQ(wizard->stateIndex(), 2);
+    // The layer is in the project, selected, over the base layer's file.
+    ASSERT_NE(project->layer(layer->id()), nullptr);
+    EXPECT_EQ(project->selectedLayer(), layer);
+    EXPECT_EQ(layer->fileName(), base->fileName());
+    EXPECT_NE(layer->id(), base->id());
+    // The chosen boundary became the operation's boundary.
+    ASSERT_EQ(layer->topsBoundaries().size(), 1);
+    EXPECT_EQ(wizard->capturedGeometries().size(), 1);
+    // Made on a worker thread, everything of the layer now lives on the GUI thread.
+    EXPECT_EQ(layer->thread(), QCoreApplication::instance()->thread());
+    ASSERT_NE(layer->layerItemsController(), nullptr);
+    EXPECT_EQ(layer->layerItemsController()->thread(), QCoreApplication::instance()->thread());
+    ASSERT_NE(layer->layerItemsController()->itemsModel(), nullptr);
+    EXPECT_EQ(layer->layerItemsController()->itemsModel()->thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(layer->topsBoundaries().first()->thread(), QCoreApplication::instance()->thread());
+
+    // The zone grid: empty cells inside the boundary, nothing outside.
+    auto* backend = service.backend();
+    ASSERT_NE(backend, nullptr);
+    auto* manager = backend->zonesGridImageManager();
+    ASSERT_NE(manager, nullptr);
+    manager->waitForIdle();
+    QCoreApplication::processEvents();
+    const auto image = manager->zoneGridImage();
+    ASSERT_NE(image, nullptr);
+    const auto grid = manager->gridDefinition();
+    ASSERT_EQ(image->width(), grid->numberOfCells());
+    int inside = 0, expectedInside = 0, wrongAwayFromEdge = 0;
+    const double edge = grid->cellSize() / transform.pixelSizeInMeters(); // one cell in image pixels
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const auto centre = grid->pixelToGeoCoordinate(x + 0.5, y + 0.5);
+            const bool within = polygon.contains(QGeoCoordinate(centre.latitude, centre.longitude));
+            const int value = pixel(*image, x, y);
+            inside += value == 251;
+            expectedInside += within;
+            if ((value == 251) != within) {
+                const auto [row, col] = transform.latLngToRowCol(centre);
+                const bool nearEdge = std::abs(row - 100) < edge || std::abs(row - 500) < edge ||
+                                      std::abs(col - 300) < edge || std::abs(col - 1800) < edge;
+                wrongAwayFromEdge += !nearEdge;
+            }
+        }
+    EXPECT_GT(expectedInside, 100);
+    EXPECT_EQ(wrongAwayFromEdge, 0);
+    // Cells the outline crosses may count as inside; no more than one ring of them.
+    const int ring = static_cast<int>(std::ceil(2.0 * (400 + 1500) / edge)) + 4;
+    EXPECT_GE(inside, expectedInside);
+    EXPECT_LE(inside, expectedInside + ring);
+    // The grid was stored with the layer.
+    const QString gridFile = layer->record().targetedOperationsSettings().zonesGridFileName();
+    ASSERT_FALSE(gridFile.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(data + gridFile); }));
+}
+
+TEST_F(CreateOperationBackendTest, LeavingBeforeTheEndRemovesTheCreatedLayer)
+{
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    OperationLayer* layer = create(*wizard, OperationFillingType::ANNOTATIONS);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::ANNOTATIONS_SELECTION));
+    const QUuid id = layer->id();
+    const int before = project->layersModel()->availableLayers().size();
+    wizard->exitMode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(project->layer(id), nullptr);
+    EXPECT_EQ(project->layersModel()->availableLayers().size(), before - 1);
+    EXPECT_NE(project->layer(base->id()), nullptr);
+}
+
+TEST_F(CreateOperationBackendTest, CancelledCreationLeavesNothing)
+{
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    const int before = project->layersModel()->availableLayers().size();
+    wizard->setFillingType(OperationFillingType::MANUAL);
+    wizard->goToNextState();
+    wizard->setBoundaryItems({boundary(100, 300, 500, 1800)});
+    QPointer<CreateOperationBackend> alive(wizard);
+    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    wizard->cancelWork();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    // The wizard was left: no operation layer stays behind, the base layer does.
+    EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
+    EXPECT_NE(project->layer(base->id()), nullptr);
+    for (AbstractLayer* layer : project->layersModel()->availableLayers())
+        EXPECT_EQ(qobject_cast<OperationLayer*>(layer), nullptr);
+}
+
+TEST_F(CreateOperationBackendTest, NoImageBaseLayerEndsTheCreationWithoutALayer)
+{
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    const int before = project->layersModel()->availableLayers().size();
+    wizard->goToNextState();
+    project->setSelectedLayer(QUuid());
+    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    EXPECT_EQ(wizard->createdLayer(), nullptr);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
+    EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
+}
+
+TEST_F(CreateOperationBackendTest, ManualWizardToTheEndKeepsTheLayerAndLeavesTheState)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    OperationLayer* layer = create(*wizard, OperationFillingType::MANUAL);
+    ASSERT_NE(layer, nullptr);
+    const QUuid id = layer->id();
+    // Unit and name.
+    wizard->setLayerName(QString());
+    EXPECT_FALSE(wizard->canGoToNextState());
+    wizard->setLayerName(QStringLiteral("Spring spraying"));
+    EXPECT_TRUE(wizard->canGoToNextState());
+    wizard->setPrescriptionUnit(static_cast<int>(tops::common::PrescriptionUnit::WEIGHT));
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::GRID_SETUP));
+    EXPECT_EQ(wizard->stateIndex(), 3);
+    EXPECT_TRUE(wizard->gridVisible());
+    // The grid step ends the wizard: the layer is kept and the project leaves the wizard's state;
+    // the wizard goes only after the completion handler that changed the state has returned.
+    ASSERT_TRUE(finishWizard(wizard));
+    EXPECT_TRUE(wizard.isNull());
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    ASSERT_NE(project->layer(id), nullptr);
+    EXPECT_EQ(layer->prescriptionUnit(), tops::common::PrescriptionUnit::WEIGHT);
+    EXPECT_EQ(layer->topsBoundaries().size(), 1);
+}
+
+TEST_F(CreateOperationBackendTest, AnnotationFillingKeepsOnlyTheBoundariesAtTheEnd)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    EXPECT_EQ(wizard->totalStates(), 4);
+    OperationLayer* layer = create(*wizard, OperationFillingType::ANNOTATIONS);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(wizard->totalStates(), 5);
+    EXPECT_EQ(wizard->stateIndex(), 2);
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::PRESCRIPTION_UNIT_SELECTION));
+    EXPECT_EQ(wizard->stateIndex(), 3);
+    wizard->setLayerName(QStringLiteral("Weeds"));
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->stateIndex(), 4);
+    ASSERT_TRUE(finishWizard(wizard));
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    EXPECT_EQ(layer->topsBoundaries().size(), 1);
+    EXPECT_TRUE(layer->sprayAreas().isEmpty());
+}
+
+TEST_F(CreateOperationBackendTest, MagicToolFillingSwitchesToTheMagicTool)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    wizard->setFillingType(OperationFillingType::DIDARADAR);
+    EXPECT_EQ(wizard->totalStates(), 5);
+    wizard->goToNextState();
+    EXPECT_EQ(project->projectState(), application::ProjectState::MAGIC_TOOL);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(wizard.isNull());
+    EXPECT_EQ(service.createOperationBackend(), nullptr);
+}
+
+// The zonation steps, with the zonation settings controller's answers given by hand.
+TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    OperationLayer* layer = create(*wizard, OperationFillingType::ZONATION);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(wizard->totalStates(), 7);
+    const QUuid id = layer->id();
+    wizard->setLayerName(QStringLiteral("Zones"));
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::GRID_SETUP));
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::HISTOGRAM_SETUP));
+    EXPECT_EQ(wizard->stateIndex(), 4);
+
+    // The histogram step asks for a pre-calculation and moves on when it succeeded.
+    QSignalSpy precalculate(wizard.data(), &CreateOperationBackend::precalculateZonationTriggered);
+    wizard->goToNextState();
+    EXPECT_EQ(precalculate.count(), 1);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::HISTOGRAM_SETUP));
+    emit wizard->calculationSucceeded();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::EXCLUSION_SETUP));
+    EXPECT_EQ(wizard->stateIndex(), 5);
+
+    // The exclusion step shows the settings and waits for the next calculation.
+    wizard->goToNextState();
+    EXPECT_TRUE(wizard->zonationSettingsVisible());
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::EXCLUSION_SETUP));
+    emit wizard->calculationSucceeded();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::ZONATION_SETUP));
+    EXPECT_EQ(wizard->stateIndex(), 6);
+
+    // A finished zonation sets the zones of the layer.
+    tops::services::ZonationParameters parameters;
+    parameters.numberOfZones = 3;
+    wizard->setZonationParameters(parameters);
+    EXPECT_EQ(layer->prescriptionRates().size(), 3);
+    EXPECT_TRUE(wizard->slideOutBoxActive());
+    EXPECT_FALSE(wizard->slideOutBoxCollapsed());
+    wizard->resetSlideOutBox();
+    EXPECT_FALSE(wizard->slideOutBoxActive());
+    EXPECT_TRUE(wizard->slideOutBoxCollapsed());
+
+    // The last step waits for the final calculation before the layer is added.
+    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    EXPECT_FALSE(wizard->zonationSettingsVisible());
+    spin(50);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(project->projectState(), application::ProjectState::TARGETED_OPERATION);
+    emit wizard->calculationSucceeded();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    EXPECT_NE(project->layer(id), nullptr);
+    // The stored record has the zones and the grid file.
+    const auto stored = open.storage->layer(id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->targetedOperationsSettings().prescriptionRates().size(), 3);
+    EXPECT_FALSE(stored->targetedOperationsSettings().zonesGridFileName().isEmpty());
+}
+
+TEST_F(CreateOperationBackendTest, FailedZonationLeavesTheWizardWithoutTheLayer)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    OperationLayer* layer = create(*wizard, OperationFillingType::ZONATION);
+    ASSERT_NE(layer, nullptr);
+    const QUuid id = layer->id();
+    wizard->setLayerName(QStringLiteral("Zones"));
+    wizard->goToNextState();
+    wizard->goToNextState();
+    wizard->goToNextState(); // the histogram step starts the pre-calculation
+    emit wizard->creationFailed();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(project->layer(id), nullptr);
+    EXPECT_NE(project->layer(base->id()), nullptr);
+}
+
+TEST_F(CreateOperationBackendTest, BaseLayerWithoutImageEndsTheCreationWithoutALayer)
+{
+    // An operation layer without base image as the chosen base: nothing can be built over it.
+    auto record = operationRecord(200);
+    auto* empty = new OperationLayer(*record, project->imageManager());
+    project->addLayer(empty);
+    TOperationService service(provider, project);
+    auto* wizard = startWizard(service);
+    ASSERT_NE(wizard, nullptr);
+    wizard->goToNextState();
+    project->setSelectedLayer(empty->id());
+    const int before = project->layersModel()->availableLayers().size();
+    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    EXPECT_EQ(wizard->createdLayer(), nullptr);
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
+    EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
+}
+
+} // namespace
