@@ -215,8 +215,10 @@ TEST(GeoTiffImage, MapReadMatchesGdal)
 TEST(GeoTiffImage, DsmThroughAColourMap)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    tillora::testing::TempDir dir;
+    const auto copy = display_testing::copyFixture(dsm, dir.path());
     GeoTiffImage image;
-    ASSERT_TRUE(image.open(QString::fromStdString(dsm.string())));
+    ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
     QSignalSpy done(&image, &GeoTiffImage::readImageDone);
     auto request = requestFor(image, 21);
     request.colorMode = application::ColorMode::GRAYSCALE;

@@ -6,6 +6,7 @@
 
 #include "imageio/TiffReader.h"
 #include "testing/SharedData.h"
+#include "testing/TempDir.h"
 
 #include <QSignalSpy>
 
@@ -231,7 +232,8 @@ protected:
 TEST(TileStatistics, CellMeansOfARealDsmMatchGdal)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
-    imageio::GeoTiffReader reader(dsm.string());
+    tillora::testing::TempDir dir; // the reader caches its histogram beside the file: a private copy
+    imageio::GeoTiffReader reader(display_testing::copyFixture(dsm, dir.path()).string());
     const auto transform = reader.geoImageTransform();
     const image::GridDefinition grid(transform, 2.0); // 2 m cells of 0.034 m pixels
     const double cellPx = 2.0 / transform.pixelSizeInMeters();

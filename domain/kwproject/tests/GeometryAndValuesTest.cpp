@@ -98,7 +98,10 @@ protected:
         record.setLayerType(0);
         manager = std::make_shared<ImageManager>();
         auto layer = std::make_unique<ImageLayer>(record, manager);
-        EXPECT_TRUE(manager->addGeoTiffImage(layer->id(), layer_testing::q(file)));
+        // A private copy: opening a raster caches overviews and histograms beside it.
+        const QString name = record.uuid().toString(QUuid::WithoutBraces) + ".tif";
+        EXPECT_TRUE(copyIn(file, name));
+        EXPECT_TRUE(manager->addGeoTiffImage(layer->id(), data + name));
         return layer;
     }
     std::shared_ptr<ImageManager> manager;
