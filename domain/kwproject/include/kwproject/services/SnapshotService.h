@@ -5,6 +5,7 @@
 #include "core/ProgressUpdater.h"
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -24,7 +25,7 @@ public:
     ~SnapshotService() override;
 
     // The last rendering (tests wait on it).
-    QFuture<void> lastRendering() const { return future; }
+    QFuture<void> lastRendering() const { return renderings.isEmpty() ? QFuture<void>() : renderings.last(); }
 
     struct Task {
         std::shared_ptr<GeoTiffImage> image;
@@ -43,6 +44,7 @@ private:
     void generateAndSaveSnapshot(const QUuid& layerId, const QString& path);
     QString snapshotPath() const;
 
-    QFuture<void> future;
+    // Every rendering not known to have finished: changes in a row start several.
+    QList<QFuture<void>> renderings;
     Project* project;
 };
