@@ -12,6 +12,9 @@
 #include <QAbstractItemModelTester>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
 
 using namespace helpers::layerItems;
 using layer_testing::q;
@@ -275,6 +278,32 @@ TEST_F(LayerItemsFilesTest, ImportNamesUnnamedFeaturesFromTheFile)
               IOErrorCodes());
     ASSERT_TRUE(layer_testing::waitUntil([&] { return done.has_value(); }));
     EXPECT_EQ(controller.itemsModel()->rowCount(), 5);
+}
+
+TEST_F(LayerItemsFilesTest, ControllerGoesOnlyAfterEveryImportItStarted)
+{
+    const std::string polygon = R"({"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":[[[9.5,55.5],[9.51,55.5],[9.51,55.51],[9.5,55.5]]]}})";
+    std::string many = R"({"type":"FeatureCollection","features":[)" + polygon;
+    for (int i = 1; i < 10; ++i)
+        many += "," + polygon;
+    const QString slow = q(tempDir.writeFile("slow.geojson", many + "]}"));
+    const QString quick = q(tempDir.writeFile("quick.geojson", R"({"type":"FeatureCollection","features":[)" + polygon + "]}"));
+    std::atomic_int seen{0};
+    std::atomic_bool inside{false};
+    const auto item = [&](const LayerItem*) {
+        inside = true;
+        QThread::msleep(40);
+        ++seen;
+        inside = false;
+    };
+    auto layer = std::make_unique<PlainLayer>(application::LayerType::IMAGE, QString());
+    LayerItemsController& controller = *layer->ownLayerItemsController();
+    // A long import and a short one after it: the controller's end waits for both, not only the last.
+    controller.importFromFile(QUrl::fromLocalFile(slow), geometry::VisualGeometryType::ANNOTATION, item, [](IOErrorCodes) {});
+    controller.importFromFile(QUrl::fromLocalFile(quick), geometry::VisualGeometryType::ANNOTATION, item, [](IOErrorCodes) {});
+    layer.reset();
+    EXPECT_FALSE(inside.load());
+    EXPECT_EQ(seen.load(), 11);
 }
 
 TEST(LayerItemsControllerTest, ThumbnailFollowsVisibility)

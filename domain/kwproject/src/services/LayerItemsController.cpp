@@ -47,7 +47,9 @@ LayerItemsController::LayerItemsController(const QString& itemsFileName, int ann
 
 LayerItemsController::~LayerItemsController()
 {
-    pendingImport.waitForFinished();
+    // An import reads the layer: none may outlive it.
+    for (QFuture<void>& import : pendingImports)
+        import.waitForFinished();
 }
 
 void LayerItemsController::setAnnotationModelFactory(ModelFactory factory)
@@ -306,7 +308,8 @@ IOErrorCodes LayerItemsController::importFromFile(const QUrl& fileUrl, geometry:
     };
     QFuture<LayerItemsImportManager::ImportResult> future =
         qtgenerics::services::BackgroundService::instance()->runInThread(this, std::move(task), std::move(completion));
-    pendingImport = QFuture<void>(future);
+    pendingImports.removeIf([](const QFuture<void>& import) { return import.isFinished(); });
+    pendingImports.append(QFuture<void>(future));
     return {};
 }
 

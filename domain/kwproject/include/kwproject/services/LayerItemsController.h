@@ -91,6 +91,7 @@ private:
     QPointer<LayerItemsModel> model;
     QString fileName;
     bool fileMissing = false;
-    QFuture<void> pendingImport;
+    // Every import not known to have finished: the controller waits for all of them when it goes.
+    QList<QFuture<void>> pendingImports;
     QStringList previousFiles;
 };
