@@ -48,8 +48,7 @@ LayerItemsController::LayerItemsController(const QString& itemsFileName, int ann
 LayerItemsController::~LayerItemsController()
 {
     // An import reads the layer: none may outlive it.
-    for (QFuture<void>& import : pendingImports)
-        import.waitForFinished();
+    pendingImports.waitForAll();
 }
 
 void LayerItemsController::setAnnotationModelFactory(ModelFactory factory)
@@ -308,8 +307,7 @@ IOErrorCodes LayerItemsController::importFromFile(const QUrl& fileUrl, geometry:
     };
     QFuture<LayerItemsImportManager::ImportResult> future =
         qtgenerics::services::BackgroundService::instance()->runInThread(this, std::move(task), std::move(completion));
-    pendingImports.removeIf([](const QFuture<void>& import) { return import.isFinished(); });
-    pendingImports.append(QFuture<void>(future));
+    pendingImports.add(future);
     return {};
 }
 

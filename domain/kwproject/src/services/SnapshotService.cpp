@@ -41,8 +41,7 @@ SnapshotService::SnapshotService(QObject* parent, Project* owner) : QObject(pare
 SnapshotService::~SnapshotService()
 {
     // A rendering reads the project's image: none may outlive the project (or the application).
-    for (QFuture<void>& rendering : renderings)
-        rendering.waitForFinished();
+    renderings.waitForAll();
 }
 
 QString SnapshotService::snapshotPath() const
@@ -139,8 +138,7 @@ void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QStrin
     // The completion holds the image and the busy handle: the busy state ends with it. The task lets
     // go of its own reference before it finishes, so the image (an object of this thread) is never
     // destroyed in the pool's thread.
-    renderings.removeIf([](const QFuture<void>& rendering) { return rendering.isFinished(); });
-    renderings.append(qtgenerics::services::BackgroundService::instance()->runInThread(
+    renderings.add(qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
         [task]() mutable {
             renderSnapshot(task);

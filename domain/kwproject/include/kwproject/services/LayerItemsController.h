@@ -2,10 +2,10 @@
 
 #include "common/enums/ApplicationEnums.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "qtgenerics/helpers/PendingFutures.h"
 
 #include <QColor>
 #include <QFuture>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -92,6 +92,6 @@ private:
     QString fileName;
     bool fileMissing = false;
     // Every import not known to have finished: the controller waits for all of them when it goes.
-    QList<QFuture<void>> pendingImports;
+    qtgenerics::helpers::PendingFutures pendingImports;
     QStringList previousFiles;
 };

@@ -3,9 +3,9 @@
 #include "agIndex/FalseColorComposite.h"
 #include "common/enums/ApplicationEnums.h"
 #include "core/ProgressUpdater.h"
+#include "qtgenerics/helpers/PendingFutures.h"
 
 #include <QFuture>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -25,7 +25,7 @@ public:
     ~SnapshotService() override;
 
     // The last rendering (tests wait on it).
-    QFuture<void> lastRendering() const { return renderings.isEmpty() ? QFuture<void>() : renderings.last(); }
+    QFuture<void> lastRendering() const { return renderings.last(); }
 
     struct Task {
         std::shared_ptr<GeoTiffImage> image;
@@ -45,6 +45,6 @@ private:
     QString snapshotPath() const;
 
     // Every rendering not known to have finished: changes in a row start several.
-    QList<QFuture<void>> renderings;
+    qtgenerics::helpers::PendingFutures renderings;
     Project* project;
 };
