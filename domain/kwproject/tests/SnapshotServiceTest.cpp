@@ -108,3 +108,22 @@ TEST_F(SnapshotServiceTest, NothingDrawnWhileProcessingOrWithoutLayers)
     project->setProcessing(false);  // the end of processing draws it
     EXPECT_FALSE(waitForSnapshot().isNull());
 }
+
+TEST_F(SnapshotServiceTest, ClosingTheProjectWaitsForEveryRendering)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    add(ortho, false, QDateTime::currentDateTimeUtc());
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return project->snapshotService()->lastRendering().isValid(); }, 60000));
+    const QFuture<void> first = project->snapshotService()->lastRendering();
+    // Changes in a row start renderings one after the other (the overviews exist now, so each starts
+    // at once), each before the last has ended.
+    QList<QFuture<void>> started{first};
+    for (int i = 0; i < 3; ++i) {
+        project->statistics()->update();
+        started.append(project->snapshotService()->lastRendering());
+    }
+    project.reset();
+    // None of them reads the closed project's image any more.
+    for (const QFuture<void>& rendering : started)
+        EXPECT_TRUE(rendering.isFinished());
+}

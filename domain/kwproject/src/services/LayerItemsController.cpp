@@ -47,7 +47,8 @@ LayerItemsController::LayerItemsController(const QString& itemsFileName, int ann
 
 LayerItemsController::~LayerItemsController()
 {
-    pendingImport.waitForFinished();
+    // An import reads the layer: none may outlive it.
+    pendingImports.waitForAll();
 }
 
 void LayerItemsController::setAnnotationModelFactory(ModelFactory factory)
@@ -311,7 +312,7 @@ IOErrorCodes LayerItemsController::importFromFile(const QUrl& fileUrl, geometry:
     };
     QFuture<LayerItemsImportManager::ImportResult> future =
         qtgenerics::services::BackgroundService::instance()->runInThread(this, std::move(task), std::move(completion));
-    pendingImport = QFuture<void>(future);
+    pendingImports.add(future);
     return {};
 }
 

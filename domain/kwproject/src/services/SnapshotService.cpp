@@ -40,7 +40,8 @@ SnapshotService::SnapshotService(QObject* parent, Project* owner) : QObject(pare
 
 SnapshotService::~SnapshotService()
 {
-    future.waitForFinished();
+    // A rendering reads the project's image: none may outlive the project (or the application).
+    renderings.waitForAll();
 }
 
 QString SnapshotService::snapshotPath() const
@@ -134,11 +135,18 @@ void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QStrin
     CORV_LOG(corv::log::Debug) << kLog << "Starting snapshot generation for layer " << plain(layerId);
     if (handle)
         handle->setBusyState(BusyStateController::BUSY);
-    // The completion holds the image and the busy handle: the busy state ends with it.
-    future = qtgenerics::services::BackgroundService::instance()->runInThread(
-        this, [task] { renderSnapshot(task); }, [layerId, image = task.image, handle](auto&&...) {
+    // The completion holds the image and the busy handle: the busy state ends with it. The task lets
+    // go of its own reference before it finishes, so the image (an object of this thread) is never
+    // destroyed in the pool's thread.
+    renderings.add(qtgenerics::services::BackgroundService::instance()->runInThread(
+        this,
+        [task]() mutable {
+            renderSnapshot(task);
+            task.image.reset();
+        },
+        [layerId, image = task.image, handle](auto&&...) {
             CORV_LOG(corv::log::Debug) << kLog << "Generated snapshot for layerId " << plain(layerId);
-        });
+        }));
 }
 
 bool SnapshotService::renderSnapshot(const Task& task)

@@ -47,8 +47,10 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QDeadlineTimer>
+#include <QThreadPool>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,42 @@ QString rootProvider() { return g_root; }
 
 
 constexpr qint64 MiB = 1048576;
+
+// Holds every thread of Qt's global pool (where workflows run their steps) from the moment the
+// work already there has ended until `open`: work started meanwhile waits, so a cancel sent before
+// opening reaches it before any of its steps can run, however loaded the machine is.
+class GlobalPoolGate {
+public:
+    GlobalPoolGate() : pool(QThreadPool::globalInstance())
+    {
+        pool->waitForDone();
+        held = pool->maxThreadCount();
+        for (int i = 0; i < held; ++i)
+            pool->start([this] {
+                started.release();
+                gate.acquire();
+            });
+        started.acquire(held);
+    }
+    ~GlobalPoolGate()
+    {
+        open();
+        pool->waitForDone();
+    }
+    GlobalPoolGate(const GlobalPoolGate&) = delete;
+    GlobalPoolGate& operator=(const GlobalPoolGate&) = delete;
+    void open()
+    {
+        gate.release(held);
+        held = 0;
+    }
+
+private:
+    QThreadPool* pool;
+    QSemaphore started;
+    QSemaphore gate;
+    int held = 0;
+};
 
 } // namespace
 
@@ -582,10 +620,15 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         EXPECT_TRUE(finished.takeFirst().first().toBool());
         const std::string text = tillora::testing::readFile((out + "/trimble/Farm/Field DSM.txt").toStdString());
         EXPECT_EQ(text.rfind("0001\t", 0), 0u);
-        // Cancelled as soon as the conversion has started (right after the items were saved).
+        // Cancelled as soon as the conversion has started (right after the items were saved), before
+        // any of its steps runs: the pool is held from when the saving steps have ended until the
+        // cancel has been sent.
         controller->doExport(QUrl::fromLocalFile(out + "/trimble-cancelled"));
-        QObject::connect(controller->workflow(), &Workflow::uiProcessFinished, controller,
-                         [] { emit ProgressService::instance()->progressCancelled(); });
+        GlobalPoolGate gate;
+        QObject::connect(controller->workflow(), &Workflow::uiProcessFinished, controller, [&gate] {
+            emit ProgressService::instance()->progressCancelled();
+            gate.open();
+        });
         ASSERT_TRUE(finished.wait(60000));
         EXPECT_FALSE(finished.takeFirst().first().toBool());
         EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));

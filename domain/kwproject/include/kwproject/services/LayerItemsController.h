@@ -2,10 +2,10 @@
 
 #include "common/enums/ApplicationEnums.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "qtgenerics/helpers/PendingFutures.h"
 
 #include <QColor>
 #include <QFuture>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -97,6 +97,7 @@ private:
     QPointer<LayerItemsModel> model;
     QString fileName;
     bool fileMissing = false;
-    QFuture<void> pendingImport;
+    // Every import not known to have finished: the controller waits for all of them when it goes.
+    qtgenerics::helpers::PendingFutures pendingImports;
     QStringList previousFiles;
 };

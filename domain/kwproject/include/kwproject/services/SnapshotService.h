@@ -3,6 +3,7 @@
 #include "agIndex/FalseColorComposite.h"
 #include "common/enums/ApplicationEnums.h"
 #include "core/ProgressUpdater.h"
+#include "qtgenerics/helpers/PendingFutures.h"
 
 #include <QFuture>
 #include <QObject>
@@ -24,7 +25,7 @@ public:
     ~SnapshotService() override;
 
     // The last rendering (tests wait on it).
-    QFuture<void> lastRendering() const { return future; }
+    QFuture<void> lastRendering() const { return renderings.last(); }
 
     struct Task {
         std::shared_ptr<GeoTiffImage> image;
@@ -43,6 +44,7 @@ private:
     void generateAndSaveSnapshot(const QUuid& layerId, const QString& path);
     QString snapshotPath() const;
 
-    QFuture<void> future;
+    // Every rendering not known to have finished: changes in a row start several.
+    qtgenerics::helpers::PendingFutures renderings;
     Project* project;
 };
