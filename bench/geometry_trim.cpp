@@ -5,6 +5,8 @@
 #include "coordinates/Coordinates.h"
 #include "geometryio/TileTrimmer.h"
 
+#include "BenchRasters.h"
+
 #include <benchmark/benchmark.h>
 #include <cpl_string.h>
 #include <gdal.h>
@@ -42,29 +44,7 @@ std::string largeRaster()
         return path;
     // A small block cache, so that making the source does not count in the trim's peak memory.
     GDALSetCacheMax64(64 << 20);
-    char** options = nullptr;
-    options = CSLSetNameValue(options, "TILED", "YES");
-    options = CSLSetNameValue(options, "COMPRESS", "DEFLATE");
-    options = CSLSetNameValue(options, "PHOTOMETRIC", "RGB");
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), Size, Size, 3, GDT_Byte, options);
-    CSLDestroy(options);
-    double gt[6] = {OriginX, 0.05, 0.0, OriginY, 0.0, -0.05};
-    GDALSetGeoTransform(ds, gt);
-    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    OSRImportFromEPSG(srs, 32632);
-    char* wkt = nullptr;
-    OSRExportToWkt(srs, &wkt);
-    GDALSetProjection(ds, wkt);
-    CPLFree(wkt);
-    OSRDestroySpatialReference(srs);
-    std::vector<std::uint8_t> row(Size);
-    for (int b = 1; b <= 3; ++b)
-        for (int r = 0; r < Size; ++r) {
-            for (int c = 0; c < Size; ++c)
-                row[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((r * 3 + c * 5 + b * 40 + ((r ^ c) & 15)) & 255);
-            GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, Size, 1, row.data(), Size, 1, GDT_Byte, 0, 0);
-        }
-    GDALClose(ds);
+    tillora::bench::writeSyntheticRgbGeoTiff(path, Size, OriginX, OriginY, 0.05, true);
     return path;
 }
 

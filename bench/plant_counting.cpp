@@ -10,6 +10,8 @@
 #include "plant_counting/LayerPatch.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileGenerator.h"
 
+#include "BenchRasters.h"
+
 #include <benchmark/benchmark.h>
 #include <cpl_string.h>
 #include <gdal.h>
@@ -43,27 +45,7 @@ std::string largeRaster()
     GDALAllRegister();
     if (std::filesystem::exists(path))
         return path;
-    char** options = CSLSetNameValue(nullptr, "TILED", "YES");
-    options = CSLSetNameValue(options, "PHOTOMETRIC", "RGB");
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), Size, Size, 3, GDT_Byte, options);
-    CSLDestroy(options);
-    double gt[6] = {500000.0, 0.02, 0.0, 5000000.0, 0.0, -0.02};
-    GDALSetGeoTransform(ds, gt);
-    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    OSRImportFromEPSG(srs, 32632);
-    char* wkt = nullptr;
-    OSRExportToWkt(srs, &wkt);
-    GDALSetProjection(ds, wkt);
-    CPLFree(wkt);
-    OSRDestroySpatialReference(srs);
-    std::vector<std::uint8_t> row(Size);
-    for (int b = 1; b <= 3; ++b)
-        for (int r = 0; r < Size; ++r) {
-            for (int c = 0; c < Size; ++c)
-                row[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((r * 3 + c * 5 + b * 40 + ((r ^ c) & 15)) & 255);
-            GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, Size, 1, row.data(), Size, 1, GDT_Byte, 0, 0);
-        }
-    GDALClose(ds);
+    tillora::bench::writeSyntheticRgbGeoTiff(path, Size, 500000.0, 5000000.0, 0.02, false);
     return path;
 }
 
