@@ -784,7 +784,8 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         {"BOUNDARY", "qrc:/Sidebar/LeftSidebar/Layers.qml", "qrc:/Sidebar/RightSidebar/Boundaries/BoundariesSettings.qml", ""},
         {"SATELLITE_IMPORT", "", "", nullptr},
         {"TARGETED_OPERATION", "qrc:/Sidebar/LeftSidebar/TargetedOperations/CreateOperationLayer.qml",
-         "qrc:/Sidebar/RightSidebar/TargetedOperations/TOpsZonationSettings.qml", ""},
+         "qrc:/Sidebar/RightSidebar/TargetedOperations/TOpsZonationSettings.qml",
+         "qrc:/MapOverlays/CreateOperationMapOverlay.qml"},
         {"PLANT_COUNTING", "qrc:/Components/PlantCounting/Sidebar.qml", "", ""},
         {"BASEMAP_LAYER", "qrc:/Components/BasemapLayer/Sidebar.qml", "", ""},
     };
