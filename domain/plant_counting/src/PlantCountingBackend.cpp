@@ -95,19 +95,9 @@ int trimSourceLayer(const QString& sourcePath, const corv::geometry::GeometryGro
         bool coversRaster = false;
         {
             corv::imageio::GeoTiffReader reader(sourcePath.toStdString());
-            const corv::geoimage::GeoImageTransform transform = reader.geoImageTransform();
-            std::int64_t minRow = std::numeric_limits<std::int64_t>::max(), minCol = minRow;
-            std::int64_t maxRow = std::numeric_limits<std::int64_t>::min(), maxCol = maxRow;
-            for (const auto& geometry : group)
-                for (const auto& part : geometry.parts)
-                    for (const auto& vertex : part.outer) {
-                        const auto [row, col] = transform.latLngToRowCol(vertex);
-                        minRow = std::min(minRow, row);
-                        maxRow = std::max(maxRow, row);
-                        minCol = std::min(minCol, col);
-                        maxCol = std::max(maxCol, col);
-                    }
-            coversRaster = minRow <= 0 && minCol <= 0 && maxRow >= reader.height() && maxCol >= reader.width();
+            const auto extent = corv::geometryio::polygonsPixelExtent(group, reader.geoImageTransform());
+            coversRaster = extent.row0 <= 0 && extent.col0 <= 0 && extent.row1 >= reader.height() &&
+                           extent.col1 >= reader.width();
         }
         if (coversRaster)
             return corv::imageio::copyImageTiff(output.toStdString(), sourcePath.toStdString(), progress, 1.0,

@@ -30,24 +30,12 @@ bool onlyPolygons(const LatLngGroup& group)
 std::optional<TrimWindow> windowOf(const LatLngGroup& group, const geoimage::GeoImageTransform& transform,
                                    std::int64_t height, std::int64_t width)
 {
-    std::int64_t minRow = std::numeric_limits<std::int64_t>::max();
-    std::int64_t minCol = std::numeric_limits<std::int64_t>::max();
-    std::int64_t maxRow = std::numeric_limits<std::int64_t>::min();
-    std::int64_t maxCol = std::numeric_limits<std::int64_t>::min();
-    for (const auto& geometry : group)
-        for (const auto& part : geometry.parts)
-            for (const auto& vertex : part.outer) {
-                const auto [row, col] = transform.latLngToRowCol(vertex);
-                minRow = std::min(minRow, row);
-                maxRow = std::max(maxRow, row);
-                minCol = std::min(minCol, col);
-                maxCol = std::max(maxCol, col);
-            }
+    const TrimWindow extent = polygonsPixelExtent(group, transform);
     TrimWindow window;
-    window.row0 = std::max<std::int64_t>(minRow, 0);
-    window.col0 = std::max<std::int64_t>(minCol, 0);
-    window.row1 = std::min<std::int64_t>(maxRow, height - 1);
-    window.col1 = std::min<std::int64_t>(maxCol, width - 1);
+    window.row0 = std::max<std::int64_t>(extent.row0, 0);
+    window.col0 = std::max<std::int64_t>(extent.col0, 0);
+    window.row1 = std::min<std::int64_t>(extent.row1, height - 1);
+    window.col1 = std::min<std::int64_t>(extent.col1, width - 1);
     // Differences in a wider type: the empty box holds the extreme values.
     if (static_cast<long double>(window.row1) - window.row0 < 1 || static_cast<long double>(window.col1) - window.col0 < 1) {
         CORV_LOG(corv::log::Warning) << "Image not trimmed because there is no intersection!";
@@ -57,6 +45,22 @@ std::optional<TrimWindow> windowOf(const LatLngGroup& group, const geoimage::Geo
 }
 
 } // namespace
+
+TrimWindow polygonsPixelExtent(const LatLngGroup& group, const geoimage::GeoImageTransform& transform)
+{
+    TrimWindow extent{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
+                      std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+    for (const auto& geometry : group)
+        for (const auto& part : geometry.parts)
+            for (const auto& vertex : part.outer) {
+                const auto [row, col] = transform.latLngToRowCol(vertex);
+                extent.row0 = std::min(extent.row0, row);
+                extent.row1 = std::max(extent.row1, row);
+                extent.col0 = std::min(extent.col0, col);
+                extent.col1 = std::max(extent.col1, col);
+            }
+    return extent;
+}
 
 TileTrimmer::TileTrimmer(LatLngGroup geometries, const TrimWindow& window, bool keepFullExtent)
     : geometries_(std::move(geometries)), window_(window), keepFullExtent_(keepFullExtent)

@@ -24,6 +24,11 @@ struct TrimWindow {
     std::int64_t col1 = 0;
 };
 
+// The pixel window of the polygons' outer vertices, not clipped to any raster (an empty group
+// gives the extreme values, first above last).
+TrimWindow polygonsPixelExtent(const geometry::GeometryGroup<coordinates::LatLng>& group,
+                               const geoimage::GeoImageTransform& transform);
+
 // The processor of the raster tiler that masks every tile to the polygons: pixels outside become
 // transparent (zero with Alpha zero) or, for one-band float rasters, not-a-number. Tiles that do
 // not touch the polygons travel on without image and are not written.
