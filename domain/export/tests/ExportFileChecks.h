@@ -2,6 +2,7 @@
 
 #include "coordinates/LatLng.h"
 #include "testing/Command.h"
+#include "testing/SharedData.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -20,13 +21,7 @@ inline std::string shellQuoted(const std::string& text)
 }
 
 // A private copy of a shared data file, so no side file ever lands in the shared data.
-inline std::string privateCopy(const std::filesystem::path& shared, const std::filesystem::path& folder,
-                               const std::string& name)
-{
-    const std::filesystem::path copy = folder / name;
-    std::filesystem::copy_file(shared, copy, std::filesystem::copy_options::overwrite_existing);
-    return copy.string();
-}
+using ::tillora::testing::privateCopy;
 
 // EX_DSM1's georeference (gdalinfo): origin and pixel size in EPSG:32616.
 constexpr double kDsmX0 = 296605.637969999981578, kDsmY0 = 4888250.940200001001358;

@@ -76,6 +76,12 @@ protected:
         return finished.wait(120000);
     }
 
+    // Opening a layer caches its histograms beside the file: the tests open a private copy.
+    QString privateDsm(const std::filesystem::path& shared) const
+    {
+        return QString::fromStdString(tillora::testing::privateCopy(shared, dir.path().toStdString(), "dsm.tif"));
+    }
+
     QTemporaryDir dir;
     QString data;
 };
@@ -86,7 +92,7 @@ TEST_F(ZonationServiceTest, EmptyRangeOrNoZonesOnlyWarns)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     auto image = std::make_shared<GeoTiffImage>();
-    ASSERT_TRUE(image->open(QString::fromStdString(dsm.string())));
+    ASSERT_TRUE(image->open(privateDsm(dsm)));
     auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
     for (const auto& s : {settings(331.0f, 331.0f, 3), settings(330.0f, 332.0f, 0),
                           settings(std::nanf(""), std::nanf(""), 0)}) {
@@ -110,7 +116,7 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     auto image = std::make_shared<GeoTiffImage>();
-    ASSERT_TRUE(image->open(QString::fromStdString(dsm.string())));
+    ASSERT_TRUE(image->open(privateDsm(dsm)));
     auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
     const int n = grid->numberOfCells();
     // A boundary drawn inside the field: about 9 m by 31 m.
@@ -205,7 +211,7 @@ TEST_F(ZonationServiceTest, SprayAreaOutsideTheLayerFailsWithTheTrimNotification
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     auto image = std::make_shared<GeoTiffImage>();
-    ASSERT_TRUE(image->open(QString::fromStdString(dsm.string())));
+    ASSERT_TRUE(image->open(privateDsm(dsm)));
     auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
     ZonationService service(image, grid, area(*image, -5000, -5000, -4000, -4000), settings(330.77f, 331.5f, 3));
     std::optional<NotificationData> shown;
@@ -275,7 +281,7 @@ TEST_F(ZonationServiceTest, FailedCellComputationFailsTheRunInsteadOfAnnouncingA
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     auto image = std::make_shared<GeoTiffImage>();
-    ASSERT_TRUE(image->open(QString::fromStdString(dsm.string())));
+    ASSERT_TRUE(image->open(privateDsm(dsm)));
     // A grid without cells: the trim works, the cell statistics cannot be computed.
     auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), -1.0);
     ZonationService service(image, grid, area(*image, 600, 150, 1600, 450), settings(330.77f, 331.5f, 4));

@@ -22,6 +22,17 @@ std::vector<std::string> sharedDataFiles(const std::string& relativeFolder, cons
 // The same for any folder.
 std::vector<std::string> filesWithExtension(const std::filesystem::path& folder, const std::string& extension);
 
+// A private copy of a shared data file in `folder`, named `name`. Opening a raster in place
+// caches overviews and histograms beside it: tests that open layers work on such a copy, so no
+// side file ever lands in the shared data.
+inline std::string privateCopy(const std::filesystem::path& shared, const std::filesystem::path& folder,
+                               const std::string& name)
+{
+    const std::filesystem::path copy = folder / name;
+    std::filesystem::copy_file(shared, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy.string();
+}
+
 } // namespace tillora::testing
 
 // Binds `var` to the shared data entry, or skips the current test cleanly when it is absent.

@@ -1,5 +1,8 @@
 #include "qtgenerics/helpers/PendingFutures.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPromise>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -61,4 +64,57 @@ TEST(PendingFuturesTest, FinishedPiecesAreDroppedAndTheKeeperWaitsWhenItGoes)
     }
     // The keeper's end waited for the last piece.
     EXPECT_EQ(ended.load(), 51);
+}
+
+namespace {
+
+void runPostedEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+TEST(PendingFuturesTest, ObjectTheWorkReadsGoesOnlyAfterEveryRunningPiece)
+{
+    QPromise<void> first;
+    QPromise<int> second;
+    first.start();
+    second.start();
+    PendingFutures pending;
+    pending.add(first.future());
+    pending.add(second.future());
+
+    QPointer<QObject> read = new QObject();
+    pending.deleteWhenDone(read.data());
+    runPostedEvents();
+    EXPECT_FALSE(read.isNull());
+
+    // The first piece ends: the second, started later, still reads the object.
+    first.finish();
+    runPostedEvents();
+    EXPECT_FALSE(read.isNull());
+
+    second.addResult(3);
+    second.finish();
+    runPostedEvents();
+    EXPECT_TRUE(read.isNull());
+}
+
+TEST(PendingFuturesTest, ObjectGoesAtOnceWhenNothingRuns)
+{
+    PendingFutures pending;
+    QPromise<void> done;
+    done.start();
+    pending.add(done.future());
+    done.finish();
+
+    QPointer<QObject> read = new QObject();
+    pending.deleteWhenDone(read.data());
+    runPostedEvents();
+    EXPECT_TRUE(read.isNull());
+    pending.deleteWhenDone(nullptr);  // nothing to do
 }

@@ -75,7 +75,7 @@ IndexService::IndexService()
 
 IndexService::~IndexService()
 {
-    preview.waitForFinished();
+    calculatorWork.waitForAll();
     generation.waitForFinished();
     saving.waitForFinished();
 }
@@ -106,7 +106,7 @@ qint64 IndexService::sourceFileSize(const ImageLayer* layer) const
 void IndexService::waitForWork()
 {
     for (int i = 0; i < 3; ++i) {
-        preview.waitForFinished();
+        calculatorWork.waitForAll();
         generation.waitForFinished();
         saving.waitForFinished();
         QCoreApplication::processEvents();
@@ -131,12 +131,11 @@ void IndexService::setIndexCalculatorBackend(IndexCalculatorBackend* backend)
 {
     if (backend == calculator)
         return;
-    QObject* old = calculator.data();
-    // The preview and the save both read the calculator.
-    if (old && saving.isValid() && !saving.isFinished())
-        retire(old, saving);
-    else
-        retire(old, preview);
+    // Every preview still running and the save read the calculator: it goes after them.
+    if (QObject* old = calculator.data()) {
+        QObject::disconnect(old, nullptr, nullptr, nullptr);
+        calculatorWork.deleteWhenDone(old);
+    }
     calculator = backend;
     if (calculator) {
         const auto current = project();
@@ -287,9 +286,9 @@ void IndexService::previewCustomIndex()
     auto handle = busyHandle(project(), BusyStateController::BUSY);
     QPointer<IndexCalculatorBackend> backend = calculator;
     QThread* target = thread();
-    preview = qtgenerics::services::BackgroundService::instance()->runInThread(
+    calculatorWork.add(qtgenerics::services::BackgroundService::instance()->runInThread(
         this, [backend, target] { return backend && backend->computePreview(target); },
-        [this, handle](bool succeeded) { onPreviewComputed(succeeded); });
+        [this, handle](bool succeeded) { onPreviewComputed(succeeded); }));
 }
 
 void IndexService::onPreviewComputed(bool succeeded)
@@ -327,6 +326,7 @@ void IndexService::applyCustomIndexImpl()
             return backend->saveCustomIndex(names, target);
         },
         [this, handle](LayerResult result) { onCustomIndexSaved(std::move(result)); });
+    calculatorWork.add(saving);
 }
 
 void IndexService::onCustomIndexSaved(LayerResult result)

@@ -6,6 +6,7 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/services/indexes/IndexCalculatorBackend.h"
 #include "kwproject/services/indexes/IndexGeneratorBackend.h"
+#include "qtgenerics/helpers/PendingFutures.h"
 
 #include <QFuture>
 #include <QList>
@@ -76,7 +77,8 @@ private:
 
     QPointer<IndexGeneratorBackend> generator;
     QPointer<IndexCalculatorBackend> calculator;
-    QFuture<bool> preview;
+    // The calculator's previews and saves: several previews may run at once.
+    qtgenerics::helpers::PendingFutures calculatorWork;
     QFuture<LayersResult> generation;
     QFuture<LayerResult> saving;
 };

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
 
 namespace qtgenerics::helpers {
 
@@ -41,6 +46,33 @@ public:
         for (qsizetype i = 0; i < futures.size(); ++i) {
             QFuture<void> pending = futures.at(i);
             pending.waitForFinished();
+        }
+    }
+
+    // Deletes `object` (deleteLater, in its own thread) once every piece running now has finished;
+    // at once when none runs. For an object the pieces read that its owner lets go of early.
+    void deleteWhenDone(QObject* object) const
+    {
+        if (!object)
+            return;
+        QList<QFuture<void>> running;
+        for (const QFuture<void>& pending : futures)
+            if (!pending.isFinished())
+                running.append(pending);
+        if (running.isEmpty()) {
+            object->deleteLater();
+            return;
+        }
+        auto remaining = std::make_shared<qsizetype>(running.size());
+        const QPointer<QObject> guarded(object);
+        for (const QFuture<void>& pending : running) {
+            auto* watcher = new QFutureWatcher<void>();
+            QObject::connect(watcher, &QFutureWatcher<void>::finished, watcher, [watcher, guarded, remaining] {
+                if (--*remaining == 0 && guarded)
+                    guarded->deleteLater();
+                watcher->deleteLater();
+            });
+            watcher->setFuture(pending);
         }
     }
 
