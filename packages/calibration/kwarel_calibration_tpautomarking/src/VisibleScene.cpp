@@ -1,5 +1,7 @@
 #include "kwarel_calibration_tpautomarking/VisibleScene.h"
 
+#include <algorithm>
+
 namespace kwarel::tpautomarking {
 
 void VisibleScene::clear() {
@@ -41,9 +43,15 @@ void loadVisibleScene(int64_t windowSize, int64_t pyramidLevel, const Eigen::Vec
   if (!preloaded.empty()) {
     const auto found = preloaded.find(point);
     if (found != preloaded.end()) {
-      for (const auto& [cameraIndex, window] : found->second) {
+      // Ascending camera index, as for windows loaded here: the slot order then does not depend
+      // on which preloading thread stored a window first.
+      std::vector<uint64_t> order;
+      order.reserve(found->second.size());
+      for (const auto& entry : found->second) order.push_back(entry.first);
+      std::sort(order.begin(), order.end());
+      for (uint64_t cameraIndex : order) {
         scene.cameras.emplace_back(cameras.at(cameraIndex));
-        scene.views.push_back(viewOf(window));
+        scene.views.push_back(viewOf(found->second.at(cameraIndex)));
         scene.cameraIndices.push_back(cameraIndex);
       }
     }
