@@ -71,3 +71,46 @@ TEST(ImageHalving, RejectsBadKernels) {
   EXPECT_THROW(halveImage(KernelAnchor::Centered, src.data(), dst.data(), 3, 3, {1, -2, 1}, 1), std::invalid_argument);
   EXPECT_EQ(dst, std::vector<uint8_t>(4, 9));
 }
+
+namespace {
+
+// The halving written out directly: every output value from its K x K taps.
+std::vector<uint8_t> directHalving(KernelAnchor anchor, const std::vector<uint8_t>& src, int rows, int cols,
+                                   const std::vector<int32_t>& w) {
+  const int k = static_cast<int>(w.size());
+  const int offset = anchor == KernelAnchor::Centered ? -k / 2 : -k / 2 + 1;
+  const auto [hr, hc] = halfSize(rows, cols);
+  int32_t ksum = 0;
+  for (int32_t v : w) ksum += v;
+  std::vector<uint8_t> out;
+  for (int n = 0; n < hr; ++n) {
+    for (int m = 0; m < hc; ++m) {
+      int32_t v = 0;
+      for (int t = 0; t < k; ++t)
+        for (int u = 0; u < k; ++u)
+          v += w[t] * w[u] * src[std::clamp(2 * n + offset + t, 0, rows - 1) * cols + std::clamp(2 * m + offset + u, 0, cols - 1)];
+      out.push_back(static_cast<uint8_t>(static_cast<int>(std::roundf(static_cast<float>(v) / static_cast<float>(ksum * ksum)))));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(ImageHalving, EveryKernelPathEqualsTheDirectSum) {
+  cv::RNG rng(11);
+  const std::vector<std::pair<KernelAnchor, std::vector<int32_t>>> kernels{
+      {KernelAnchor::Centered, {1, 2, 1}}, {KernelAnchor::Centered, {1, 3, 1}}, {KernelAnchor::Centered, {1, 4, 6, 4, 1}},
+      {KernelAnchor::Centered, {2}},       {KernelAnchor::TopLeft, {1, 1}},     {KernelAnchor::TopLeft, {1, 3, 3, 1}},
+      {KernelAnchor::Centered, {3, 5, 3}}};
+  for (const auto& [rows, cols] : std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 3}, {5, 4}, {9, 16}, {33, 31}}) {
+    std::vector<uint8_t> src(static_cast<std::size_t>(rows) * cols);
+    for (auto& v : src) v = static_cast<uint8_t>(rng.uniform(0, 256));
+    for (const auto& [anchor, kernel] : kernels) {
+      for (int threads : {1, 4}) {
+        EXPECT_EQ(halve(anchor, src, rows, cols, kernel, threads), directHalving(anchor, src, rows, cols, kernel))
+            << rows << "x" << cols << " kernel size " << kernel.size() << " first " << kernel[0];
+      }
+    }
+  }
+}
