@@ -154,9 +154,7 @@ const AlignmentCase& alignmentCase() {
     AlignmentCase a{makeScene(2), {}, {}, {}, {}, {}, {}, {}};
     for (std::size_t k = 0; k < 2; ++k) {
       a.cameras.emplace_back(a.scene.cameras[k]);
-      PixelImage whole;
-      a.scene.provider()(k, std::nullopt, whole);
-      a.views.push_back(makeImageLevelView(1, {0, 0}, std::move(whole), 1));
+      a.views.push_back(a.scene.wholeView(k, 1));
     }
     cv::Mat grey;
     cv::cvtColor(a.scene.images[1], grey, cv::COLOR_BGR2GRAY);
@@ -232,9 +230,7 @@ void BM_OptimizePatch(benchmark::State& state) {
   if (cameras.empty()) {
     for (std::size_t c = 0; c < 3; ++c) {
       cameras.emplace_back(scene.cameras[c]);
-      PixelImage whole;
-      scene.provider()(c, std::nullopt, whole);
-      views.push_back(makeImageLevelView(1, {0, 0}, std::move(whole), 1));
+      views.push_back(scene.wholeView(c, 1));
     }
   }
   const Eigen::Vector3d point(2, 1, 0);

@@ -85,21 +85,7 @@ std::optional<EarlyExitState> runWorkers(const RunData& run, const TiePoints& ti
     results[index] = std::move(taken);
   };
 
-  const int teamSize = std::max(threads, 1);
-#pragma omp parallel num_threads(teamSize)
-  {
-    const auto [begin, end] = threadBlock(order.size(), omp_get_thread_num(), omp_get_num_threads());
-    for (std::size_t i = begin; i < end; ++i) {
-      try {
-        handle(*order[i]);
-      } catch (...) {
-        EarlyExitState caught = captureCurrentException();
-        std::lock_guard<std::mutex> lock(resultsLock);
-        if (!error) error = std::move(caught);
-        break;
-      }
-    }
-  }
+  runInBlocks(order.size(), threads, [&](std::size_t i) { handle(*order[i]); }, resultsLock, error);
   return error;
 }
 

@@ -19,6 +19,28 @@ std::pair<std::size_t, std::size_t> threadBlock(std::size_t count, int thread, i
   return {begin, end};
 }
 
+void runInBlocks(std::size_t count, int threads, const std::function<void(std::size_t)>& handle, std::mutex& errorLock,
+                 std::optional<EarlyExitState>& error) {
+#pragma omp parallel num_threads(std::max(threads, 1))
+  {
+    const auto [begin, end] = threadBlock(count, omp_get_thread_num(), omp_get_num_threads());
+    for (std::size_t i = begin; i < end; ++i) {
+      try {
+        handle(i);
+      } catch (...) {
+        try {
+          EarlyExitState caught = captureCurrentException();
+          std::lock_guard<std::mutex> lock(errorLock);
+          error = std::move(caught);
+        } catch (...) {
+          // Memory exhausted while keeping the error: the block stops all the same.
+        }
+        break;
+      }
+    }
+  }
+}
+
 SceneSurvey surveyTiePoints(const Settings& settings, const TiePoints& tiePoints, const Cameras& cameras,
                             const JunctionMap& junctions) {
   SceneSurvey survey;
@@ -108,22 +130,7 @@ std::optional<EarlyExitState> preloadVisibleScenes(const Settings& settings, con
     pollCancellation(loggers, context.cancelRequested);
   };
 
-  const int teamSize = std::max(threads, 1);
-#pragma omp parallel num_threads(teamSize)
-  {
-    // The team may be smaller than asked (nested regions, thread limits): split by its real size.
-    const auto [begin, end] = threadBlock(lists.size(), omp_get_thread_num(), omp_get_num_threads());
-    for (std::size_t i = begin; i < end; ++i) {
-      try {
-        handleCamera(*lists[i]);
-      } catch (...) {
-        EarlyExitState caught = captureCurrentException();
-        std::lock_guard<std::mutex> lock(progressLock);
-        error = std::move(caught);
-        break;
-      }
-    }
-  }
+  runInBlocks(lists.size(), threads, [&](std::size_t i) { handleCamera(*lists[i]); }, progressLock, error);
   return error;
 }
 

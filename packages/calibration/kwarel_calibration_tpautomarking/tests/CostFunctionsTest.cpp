@@ -161,9 +161,7 @@ TEST(PlanarPatch, DepthYawPitchCostIsSmallestAtTheTruePlane) {
   std::vector<ImageLevelView> views;
   for (std::size_t c = 0; c < 3; ++c) {
     cameras.emplace_back(scene.cameras[c]);
-    PixelImage whole;
-    scene.provider()(c, std::nullopt, whole);
-    views.push_back(makeImageLevelView(1, {0, 0}, std::move(whole), 1));
+    views.push_back(scene.wholeView(c, 1));
   }
   const Eigen::Vector3d point(2, 1, 0);
   const Eigen::Vector2d pixel = scene.project(0, point);

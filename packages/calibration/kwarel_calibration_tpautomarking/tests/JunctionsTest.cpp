@@ -39,7 +39,9 @@ TEST(Junctions, QualifyingJunctionsAndTheirMarks) {
                       std::find(junctions.at(7).begin(), junctions.at(7).end(), Eigen::Vector2d(50, 50)) !=
                           junctions.at(7).end();
     EXPECT_EQ(used, c.used) << c.scores[0] << "," << c.scores[1];
-    if (c.used) EXPECT_EQ(marks.at(Mark{7, {50, 50}}), c.ends);
+    if (c.used) {
+      EXPECT_EQ(marks.at(Mark{7, {50, 50}}), c.ends);
+    }
   }
 }
 

@@ -18,10 +18,11 @@ VisibleScene sceneOf(const SyntheticScene& synthetic, const std::vector<uint64_t
   for (std::size_t slot = 0; slot < cameraIndices.size(); ++slot) {
     const uint64_t c = cameraIndices[slot];
     scene.cameras.emplace_back(synthetic.cameras[c]);
-    PixelImage whole;
-    synthetic.provider()(c, std::nullopt, whole);
-    if (blank.count(slot) != 0) whole.setConstant(0x808080U);
-    scene.views.push_back(makeImageLevelView(1, {0, 0}, std::move(whole), 1));
+    if (blank.count(slot) != 0) {
+      scene.views.push_back(makeImageLevelView(1, {0, 0}, PixelImage::Constant(480, 640, 0x808080U), 1));
+    } else {
+      scene.views.push_back(synthetic.wholeView(c, 1));
+    }
     scene.cameraIndices.push_back(c);
     scene.slotOfCamera.emplace(c, slot);
   }

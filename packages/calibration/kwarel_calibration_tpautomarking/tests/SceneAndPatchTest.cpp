@@ -27,7 +27,9 @@ TEST(VisibleScene, GroupingKeepsPointsTogetherWithTheirNormal) {
         expected += (synthetic.cameras[observation.cameraIndex].position - point).normalized();
     }
     EXPECT_LT((seed.normal - expected.normalized()).norm(), 1e-12);
-    if (seed.cameraIndex == 0) EXPECT_EQ(seed.segments.size(), 1u);
+    if (seed.cameraIndex == 0) {
+      EXPECT_EQ(seed.segments.size(), 1u);
+    }
   }
 }
 
@@ -141,7 +143,9 @@ TEST(TiePointMatch, SeedsThatCannotBeUsedOnlySkip) {
     std::map<uint64_t, int> perCamera;
     for (const auto& [score, observation] : result.value()) {
       ++perCamera[observation.cameraIndex];
-      if (observation.cameraIndex == 1) EXPECT_EQ(observation.pixel, firstInCamera1);
+      if (observation.cameraIndex == 1) {
+        EXPECT_EQ(observation.pixel, firstInCamera1);
+      }
     }
     for (const auto& [camera, count] : perCamera) EXPECT_EQ(count, 1);
     EXPECT_GE(perCamera.size(), 4u);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "testing/SharedData.h"
-#include "kwarel_calibration_tpautomarking/Types.h"
+#include "kwarel_calibration_tpautomarking/PatchImages.h"
 
 namespace kwarel::tpautomarking::testing {
 
@@ -83,6 +83,13 @@ struct SyntheticScene {
                           cv::INTER_LINEAR, cv::BORDER_REFLECT);
       images.push_back(image);
     }
+  }
+
+  // The whole photo of a camera as a view at a pyramid level.
+  ImageLevelView wholeView(std::size_t camera, uint64_t level) const {
+    PixelImage whole;
+    provider()(camera, std::nullopt, whole);
+    return makeImageLevelView(level, {0, 0}, std::move(whole), 1);
   }
 
   ImageProvider provider() const {

@@ -10,10 +10,13 @@ namespace kwarel::tpautomarking {
 
 namespace detail {
 
-// residual[k] = 1 - s_k of the image sampled at the moved points.
-template <typename T>
-void alignmentResiduals(const PointListT<T>& moved, const Patch& reference, const ImageLevelView& view, double beta,
-                        T* residuals) {
+// Moves every sample point with `move(x, y, qx, qy)` and sets residual[k] = 1 - s_k of the
+// image sampled at the moved points.
+template <typename T, typename Move>
+void alignmentResiduals(const PointList& points, const Move& move, const Patch& reference, const ImageLevelView& view,
+                        double beta, T* residuals) {
+  PointListT<T> moved(points.rows(), 2);
+  for (Eigen::Index i = 0; i < points.rows(); ++i) move(points(i, 0), points(i, 1), moved(i, 0), moved(i, 1));
   const PatchT<T> sampled = samplePatch<T>(moved, view);
   const auto s = nccSimilarity(patchCorrelation<T>(reference, sampled), beta);
   for (int k = 0; k < 3; ++k) residuals[k] = T(1.0) - s[k];
@@ -30,12 +33,11 @@ struct TransCostFunction {
 
   template <typename T>
   bool operator()(const T* parameters, T* residuals) const {
-    PointListT<T> moved(points->rows(), 2);
-    for (Eigen::Index i = 0; i < points->rows(); ++i) {
-      moved(i, 0) = (*points)(i, 0) + parameters[0];
-      moved(i, 1) = (*points)(i, 1) + parameters[1];
-    }
-    detail::alignmentResiduals<T>(moved, *reference, *view, nccRegularization, residuals);
+    const auto move = [&](double x, double y, T& qx, T& qy) {
+      qx = x + parameters[0];
+      qy = y + parameters[1];
+    };
+    detail::alignmentResiduals<T>(*points, move, *reference, *view, nccRegularization, residuals);
     return true;
   }
 };
@@ -52,16 +54,15 @@ struct TransRotCostFunction {
   bool operator()(const T* parameters, T* residuals) const {
     using std::cos;
     using std::sin;
-    PointListT<T> moved(points->rows(), 2);
-    for (Eigen::Index i = 0; i < points->rows(); ++i) {
-      const T c = cos(parameters[2]);
-      const T s = sin(parameters[2]);
-      const double dx = (*points)(i, 0) - center.x();
-      const double dy = (*points)(i, 1) - center.y();
-      moved(i, 0) = c * dx - s * dy + center.x() + parameters[0];
-      moved(i, 1) = s * dx + c * dy + center.y() + parameters[1];
-    }
-    detail::alignmentResiduals<T>(moved, *reference, *view, nccRegularization, residuals);
+    const T c = cos(parameters[2]);
+    const T s = sin(parameters[2]);
+    const auto move = [&](double x, double y, T& qx, T& qy) {
+      const double dx = x - center.x();
+      const double dy = y - center.y();
+      qx = c * dx - s * dy + center.x() + parameters[0];
+      qy = s * dx + c * dy + center.y() + parameters[1];
+    };
+    detail::alignmentResiduals<T>(*points, move, *reference, *view, nccRegularization, residuals);
     return true;
   }
 };
@@ -78,16 +79,15 @@ struct TransRotScaleCostFunction {
   bool operator()(const T* parameters, T* residuals) const {
     using std::cos;
     using std::sin;
-    PointListT<T> moved(points->rows(), 2);
-    for (Eigen::Index i = 0; i < points->rows(); ++i) {
-      const T c = cos(parameters[2]);
-      const T s = sin(parameters[2]);
-      const double dx = (*points)(i, 0) - center.x();
-      const double dy = (*points)(i, 1) - center.y();
-      moved(i, 0) = parameters[3] * (c * dx - s * dy + parameters[0]) + center.x();
-      moved(i, 1) = parameters[3] * (s * dx + c * dy + parameters[1]) + center.y();
-    }
-    detail::alignmentResiduals<T>(moved, *reference, *view, nccRegularization, residuals);
+    const T c = cos(parameters[2]);
+    const T s = sin(parameters[2]);
+    const auto move = [&](double x, double y, T& qx, T& qy) {
+      const double dx = x - center.x();
+      const double dy = y - center.y();
+      qx = parameters[3] * (c * dx - s * dy + parameters[0]) + center.x();
+      qy = parameters[3] * (s * dx + c * dy + parameters[1]) + center.y();
+    };
+    detail::alignmentResiduals<T>(*points, move, *reference, *view, nccRegularization, residuals);
     return true;
   }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -34,5 +35,12 @@ std::optional<EarlyExitState> preloadVisibleScenes(const Settings& settings, con
 
 // The block [begin, end) of a thread among `threads` over `count` items; the last takes the rest.
 std::pair<std::size_t, std::size_t> threadBlock(std::size_t count, int thread, int threads);
+
+// Runs handle(i) for every i below count on a team of `threads`, split into consecutive blocks by
+// the team's real size (a region may run fewer threads than asked). A thread that meets an
+// exception stores it in the error slot under the lock, replacing an earlier one, and stops its
+// block; nothing leaves the region.
+void runInBlocks(std::size_t count, int threads, const std::function<void(std::size_t)>& handle, std::mutex& errorLock,
+                 std::optional<EarlyExitState>& error);
 
 }  // namespace kwarel::tpautomarking
