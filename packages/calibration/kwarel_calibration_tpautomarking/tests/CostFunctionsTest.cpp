@@ -206,3 +206,72 @@ TEST(PlanarPatch, DepthYawPitchCostIsSmallestAtTheTruePlane) {
                                std::vector<ImageLevelView>(views.begin(), views.begin() + 1), 0)
                    .valid);
 }
+
+namespace {
+
+// Largest difference between the automatic Jacobian and central differences.
+double jacobianError(const ceres::CostFunction& cost, std::vector<double> parameters, double step) {
+  const int residuals = cost.num_residuals();
+  const int n = static_cast<int>(parameters.size());
+  std::vector<double> r(residuals);
+  std::vector<double> jacobian(static_cast<std::size_t>(residuals) * n);
+  double* jacobians[1] = {jacobian.data()};
+  const double* blocks[1] = {parameters.data()};
+  EXPECT_TRUE(cost.Evaluate(blocks, r.data(), jacobians));
+  double worst = 0.0;
+  for (int a = 0; a < n; ++a) {
+    std::vector<double> plus = parameters;
+    std::vector<double> minus = parameters;
+    plus[a] += step;
+    minus[a] -= step;
+    std::vector<double> up(residuals);
+    std::vector<double> down(residuals);
+    const double* pb[1] = {plus.data()};
+    const double* mb[1] = {minus.data()};
+    cost.Evaluate(pb, up.data(), nullptr);
+    cost.Evaluate(mb, down.data(), nullptr);
+    for (int i = 0; i < residuals; ++i)
+      worst = std::max(worst, std::abs(jacobian[i * n + a] - (up[i] - down[i]) / (2 * step)));
+  }
+  return worst;
+}
+
+}  // namespace
+
+TEST(CostFunctions, AutomaticJacobiansMatchCentralDifferences) {
+  const auto scene = makeScene(3);
+  std::vector<kwarel::CalibCamera> cameras;
+  std::vector<ImageLevelView> views;
+  for (std::size_t c = 0; c < 3; ++c) {
+    cameras.emplace_back(scene.cameras[c]);
+    views.push_back(scene.wholeView(c, 1));
+  }
+  const Eigen::Vector3d point(-3, 2, 0);
+  const Eigen::Vector2d pixel = scene.project(0, point);
+  const auto rays = computePatchRays(11, 1, cameras[0], pixel);
+  ASSERT_TRUE(rays);
+  const Patch reference = samplePatch<double>(quadGrid(11, rays->cornerPixels), views[0]);
+  const double depth = (point - rays->centerOrigin).dot(rays->centerDirection);
+  const auto planar = makeDepthYawPitchCostFunction(11, 1.0 / 64, &rays.value(), &reference, {&views[1], &views[2]},
+                                                    {&cameras[1], &cameras[2]}, std::nullopt);
+  EXPECT_LT(jacobianError(*planar, {depth + 0.3, 3.1, 0.05}, 1e-6), 1e-4);
+
+  const PointList points = quadGrid(11, rays->cornerPixels);
+  const auto rotation = makeTransRotCostFunction(1.0 / 64, &reference, &points, pixel, &views[1]);
+  EXPECT_LT(jacobianError(*rotation, {-40.3, 1.2, 0.03}, 1e-6), 1e-4);
+
+  // A camera that cannot project the patch spoils only its own three residuals.
+  auto upward = scene.cameras[2];
+  upward.orientation = Eigen::Vector3d(3.141592653589793, 0, 0);  // looking up, away from the ground
+  const kwarel::CalibCamera blind(upward);
+  const auto mixed = makeDepthYawPitchCostFunction(11, 1.0 / 64, &rays.value(), &reference, {&views[1], &views[2]},
+                                                   {&cameras[1], &blind}, std::nullopt);
+  const double parameters[3] = {depth, 3.14, 0.0};
+  const double* blocks[1] = {parameters};
+  double r[6];
+  ASSERT_TRUE(mixed->Evaluate(blocks, r, nullptr));
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(std::isfinite(r[k]));
+    EXPECT_TRUE(std::isnan(r[3 + k]));
+  }
+}
