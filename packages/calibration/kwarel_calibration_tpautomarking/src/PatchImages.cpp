@@ -179,6 +179,8 @@ void checkCommon(Settings& settings, const Cameras& cameras, const ImageProvider
     if (settings.windowSize > camera.sensor.width || settings.windowSize > camera.sensor.height)
       throw std::invalid_argument("Window size exceed camera image size");
   }
+  // The window side is windowSize << pyramidLevel: a negative or huge level has no meaning.
+  if (settings.pyramidLevel < 0 || settings.pyramidLevel > 16) throw std::invalid_argument("Invalid pyramid level");
 }
 
 void dropForcedJunctions(Settings& settings, bool noJunctions, const ExecutionContext& context) {

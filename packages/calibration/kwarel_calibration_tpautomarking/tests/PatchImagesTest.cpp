@@ -146,6 +146,11 @@ TEST(PatchImages, InputChecksInOrder) {
   EXPECT_EQ(message(wide, observations, provider), "Window size exceed camera image size");
   wide.windowSize = 480;
   EXPECT_EQ(message(wide, observations, provider), "");
+  for (int64_t level : {-1, 17, 64}) {
+    Settings deep;
+    deep.pyramidLevel = level;
+    EXPECT_EQ(message(deep, observations, provider), "Invalid pyramid level");
+  }
 
   std::vector<std::string> warnings;
   ExecutionContext context;
