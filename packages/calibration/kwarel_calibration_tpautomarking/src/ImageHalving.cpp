@@ -60,9 +60,13 @@ void halveThreeTaps(const uint8_t* src, uint8_t* dst, int32_t rows, int32_t cols
       const uint16_t* b = ring[1];
       const uint16_t* c = ring[2];
       uint8_t* out = dst + static_cast<std::size_t>(n) * outCols;
-      for (int32_t m = 0; m < outCols; ++m) {
+      // Locals the byte stores cannot alias, so the loop vectorises.
+      const int32_t width = outCols;
+      const int bits = shift;
+      const uint32_t half = norm;
+      for (int32_t m = 0; m < width; ++m) {
         const uint32_t v = static_cast<uint32_t>(w0 * a[m] + w1 * b[m] + w2 * c[m]);
-        out[m] = static_cast<uint8_t>((2 * v + norm) >> shift);
+        out[m] = static_cast<uint8_t>((2 * v + half) >> bits);
       }
     }
   }
