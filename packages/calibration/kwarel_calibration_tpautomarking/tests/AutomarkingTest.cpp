@@ -375,3 +375,35 @@ TEST(Automarking, SingleTiePointEntries) {
   EXPECT_STREQ(findTiePointMatches(plainSettings(), none, scene.cameras, scene.provider(), {}).error().what(),
                "No input image points");
 }
+
+TEST(Automarking, PreloadingRequestsEachCameraOnce) {
+  for (const auto& [count, threads, expected] :
+       std::vector<std::tuple<std::size_t, int, std::vector<std::pair<std::size_t, std::size_t>>>>{
+           {10, 3, {{0, 3}, {3, 6}, {6, 10}}}, {2, 4, {{0, 0}, {0, 0}, {0, 0}, {0, 2}}}, {5, 1, {{0, 5}}}}) {
+    for (int t = 0; t < threads; ++t) EXPECT_EQ(threadBlock(count, t, threads), expected[t]) << count << "/" << threads;
+  }
+  const SyntheticScene scene = makeScene(5);
+  const ImageProvider inner = scene.provider();
+  std::mutex lock;
+  std::map<uint64_t, std::vector<bool>> requests;  // camera -> with a rectangle?
+  const ImageProvider recording = [&](uint64_t camera, const std::optional<PixelRect>& rect, PixelImage& out) {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      requests[camera].push_back(rect.has_value());
+    }
+    inner(camera, rect, out);
+  };
+  // Several points seen by every camera: one whole image per camera, no rectangles.
+  auto result = findMultipleIntersectionTiePointMatches(plainSettings(), groundTiePoints(scene, kGroundPoints),
+                                                        scene.cameras, recording, {}, 0, 3, {});
+  ASSERT_TRUE(result.hasValue());
+  EXPECT_EQ(requests.size(), 5u);
+  for (const auto& [camera, withRect] : requests) EXPECT_EQ(withRect, std::vector<bool>{false}) << camera;
+  // One point: each camera sees one point and delivers one window.
+  requests.clear();
+  result = findMultipleIntersectionTiePointMatches(plainSettings(), groundTiePoints(scene, {kGroundPoints[0]}),
+                                                   scene.cameras, recording, {}, 0, 8, {});
+  ASSERT_TRUE(result.hasValue());
+  EXPECT_EQ(requests.size(), 5u);
+  for (const auto& [camera, withRect] : requests) EXPECT_EQ(withRect, std::vector<bool>{true}) << camera;
+}
