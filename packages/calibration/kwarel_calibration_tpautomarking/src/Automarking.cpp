@@ -1,11 +1,10 @@
 #include "kwarel_calibration_tpautomarking/Automarking.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <mutex>
 #include <tuple>
 
+#include "kwarel_calibration_tpautomarking/ImageHalving.h"
 #include "kwarel_calibration_tpautomarking/Junctions.h"
 #include "kwarel_calibration_tpautomarking/Preloading.h"
 #include "kwarel_calibration_tpautomarking/TiePointMatching.h"
@@ -103,7 +102,7 @@ MatchResults extendTiePoints(Settings settings, const TiePoints& tiePoints, cons
     std::tie(junctions, marks) = junctionsFromSegmentGraphs(segmentGraphs, settings.strongSegmentScore,
                                                             settings.segmentScore, settings.minJunctionDegree);
   }
-  const int threads = threadCount == 0 ? omp_get_max_threads() : static_cast<int>(threadCount);
+  const int threads = boundedThreadCount(threadCount);
 
   VisibleScenes scenes;
   WorldPointSet withoutCandidate;

@@ -9,6 +9,12 @@
 
 namespace kwarel::tpautomarking {
 
+int boundedThreadCount(uint64_t requested) {
+  if (requested == 0) return omp_get_max_threads();
+  const uint64_t most = 4 * static_cast<uint64_t>(std::max(omp_get_num_procs(), 1));
+  return static_cast<int>(std::min(requested, most));
+}
+
 std::pair<int32_t, int32_t> halfSize(int32_t rows, int32_t cols) { return {(rows + 1) / 2, (cols + 1) / 2}; }
 
 namespace {

@@ -1,7 +1,5 @@
 #include "kwarel_calibration_tpautomarking/PatchImages.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -143,7 +141,7 @@ ImageRectUnNorm makeImageRectUnNorm(uint64_t level, const Eigen::Vector2i& begin
   source.resize(0, 0);
   for (uint64_t step = 0; step < level; ++step) {
     if (threads < 0) throw std::invalid_argument("Invalid threads count");
-    const int teamSize = threads == 0 ? omp_get_max_threads() : static_cast<int>(threads);
+    const int teamSize = boundedThreadCount(static_cast<uint64_t>(threads));
     const auto [halfRows, halfCols] = halfSize(rows, cols);
     for (auto& plane : planes) {
       ByteImage halved(halfRows, halfCols);

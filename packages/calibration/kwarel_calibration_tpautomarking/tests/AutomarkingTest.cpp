@@ -185,7 +185,8 @@ TEST(Automarking, SameResultsWhateverTheThreadCount) {
   const auto reference = run(1, true);
   ASSERT_TRUE(reference.hasValue());
   EXPECT_EQ(reference.value().size(), points.size());
-  for (uint64_t threads : {0, 8, 13}) EXPECT_TRUE(sameResults(reference.value(), run(threads, true).value())) << threads;
+  for (uint64_t threads : {uint64_t{0}, uint64_t{8}, uint64_t{13}, uint64_t{1} << 40})
+    EXPECT_TRUE(sameResults(reference.value(), run(threads, true).value())) << threads;
   EXPECT_TRUE(sameResults(reference.value(), run(3, false).value()));
   // Inside an enclosing parallel region the inner regions get one thread: nothing may be lost.
   std::vector<MatchResults> nested(2);

@@ -3,7 +3,10 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <omp.h>
+
 #include "kwarel_calibration_tpautomarking/ImageHalving.h"
+#include "kwarel_calibration_tpautomarking/PatchImages.h"
 
 using namespace kwarel::tpautomarking;
 
@@ -113,4 +116,12 @@ TEST(ImageHalving, EveryKernelPathEqualsTheDirectSum) {
       }
     }
   }
+}
+
+TEST(ImageHalving, ThreadCountsStayWithinTheMachine) {
+  EXPECT_EQ(boundedThreadCount(0), omp_get_max_threads());
+  EXPECT_EQ(boundedThreadCount(1), 1);
+  EXPECT_EQ(boundedThreadCount(uint64_t{1} << 40), 4 * omp_get_num_procs());
+  PixelImage big = PixelImage::Constant(9, 9, 0x00ffffffU);
+  EXPECT_EQ(makeImageRectUnNorm(1, {0, 0}, std::move(big), int64_t{1} << 40).pixels(0, 0), 255);
 }
