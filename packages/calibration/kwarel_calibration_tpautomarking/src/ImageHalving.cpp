@@ -96,7 +96,7 @@ void halveImage(KernelAnchor anchor, const uint8_t* src, uint8_t* dst, int32_t r
   const int offset = centered ? -k / 2 : -k / 2 + 1;
   const int32_t* w = weights.data();
   const float norm = static_cast<float>(ksum * ksum);
-  const int teamSize = std::max(threads, 1);
+  const int teamSize = boundedThreadCount(static_cast<uint64_t>(std::max(threads, 1)));
   // With non-negative weights and a power-of-two normaliser (the default kernels) the rounding
   // of V / norm, halves away from zero, is (2 V + norm) >> log2(2 norm) exactly: V and the
   // quotient are exact in single precision there.

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_tpautomarking/Preloading.h"
 
+#include "kwarel_calibration_tpautomarking/ImageHalving.h"
+
 #include <omp.h>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ std::pair<std::size_t, std::size_t> threadBlock(std::size_t count, int thread, i
 
 void runInBlocks(std::size_t count, int threads, const std::function<void(std::size_t)>& handle, std::mutex& errorLock,
                  std::optional<EarlyExitState>& error) {
-#pragma omp parallel num_threads(std::max(threads, 1))
+#pragma omp parallel num_threads(boundedThreadCount(static_cast<uint64_t>(std::max(threads, 1))))
   {
     const auto [begin, end] = threadBlock(count, omp_get_thread_num(), omp_get_num_threads());
     for (std::size_t i = begin; i < end; ++i) {
