@@ -1,10 +1,10 @@
 #include "kwarel_calibration_tpautomarking/Preloading.h"
 
-#include "kwarel_calibration_tpautomarking/ImageHalving.h"
-
 #include <omp.h>
 
 #include <algorithm>
+
+#include "kwarel_calibration_tpautomarking/ImageHalving.h"
 
 namespace kwarel::tpautomarking {
 
