@@ -50,7 +50,7 @@ void BM_HalveImage(benchmark::State& state) {
   }
   state.counters["MP/s"] = benchmark::Counter(src.total() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_HalveImage)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HalveImage)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CvPyrDown(benchmark::State& state) {
   cv::setNumThreads(static_cast<int>(state.range(0)));
@@ -63,7 +63,7 @@ void BM_CvPyrDown(benchmark::State& state) {
   state.counters["MP/s"] = benchmark::Counter(src.total() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
   cv::setNumThreads(-1);
 }
-BENCHMARK(BM_CvPyrDown)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CvPyrDown)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Pairs of 11 x 11 x 3 patches with values of image bytes.
 struct PatchPair {
