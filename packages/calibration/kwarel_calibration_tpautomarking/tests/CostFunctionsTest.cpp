@@ -260,6 +260,18 @@ TEST(CostFunctions, AutomaticJacobiansMatchCentralDifferences) {
   const auto rotation = makeTransRotCostFunction(1.0 / 64, &reference, &points, pixel, &views[1]);
   EXPECT_LT(jacobianError(*rotation, {-40.3, 1.2, 0.03}, 1e-6), 1e-4);
 
+  // The reference camera itself sees the corners on its corner pixels whatever the plane: its
+  // residuals stay at (1 - s) / 2 of the reference with itself.
+  const auto self = makeDepthYawPitchCostFunction(11, 1.0 / 64, &rays.value(), &reference, {&views[0]}, {&cameras[0]},
+                                                  std::nullopt);
+  const auto own = nccSimilarity(patchCorrelation<double>(reference, reference), 1.0 / 64);
+  for (const auto& parameters : std::vector<std::array<double, 3>>{{depth, 3.1, 0.0}, {depth * 0.7, 2.5, 0.3}}) {
+    const double* block[1] = {parameters.data()};
+    double r[3];
+    ASSERT_TRUE(self->Evaluate(block, r, nullptr));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(r[k], (1.0 - own[k]) * 0.5, 1e-6);
+  }
+
   // A camera that cannot project the patch spoils only its own three residuals.
   auto upward = scene.cameras[2];
   upward.orientation = Eigen::Vector3d(3.141592653589793, 0, 0);  // looking up, away from the ground
