@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kwarel_calibration_tpautomarking/Types.h"
+
+namespace kwarel::tpautomarking {
+
+// One node of a weighted progress tree. Children are values owned by the caller; they must stay
+// in place while used and the parent must outlive them. All nodes of one tree share one lock,
+// so concurrent advances and finishes lose no increment of a shared ancestor.
+class TaskProgress {
+ public:
+  explicit TaskProgress(std::string name);
+  TaskProgress(std::string name, TaskProgress* parent, double weight);
+
+  void advance(double fraction, const Loggers& loggers, const std::function<bool()>& cancelRequested,
+               const std::function<void(int)>& reportProgress);
+  void advance(double fraction, const ExecutionContext& context) {
+    advance(fraction, Loggers::of(context), context.cancelRequested, context.reportProgress);
+  }
+  void finish(const Loggers& loggers, const std::function<bool()>& cancelRequested,
+              const std::function<void(int)>& reportProgress);
+  void finish(const ExecutionContext& context) {
+    finish(Loggers::of(context), context.cancelRequested, context.reportProgress);
+  }
+
+  // Adds an amount to a node and the weighted amounts to its ancestors; returns the root's done.
+  // Not locked: the caller serialises.
+  static double propagate(TaskProgress& node, double amount);
+
+  std::vector<TaskProgress> createSubtasks(const std::vector<std::pair<double, std::string>>& specs,
+                                           double ownShare);
+  std::vector<TaskProgress> createNumberedSubtasks(const std::string& name, std::size_t count);
+
+  std::string path() const;
+
+  const std::string& name() const { return name_; }
+  double total() const { return total_; }
+  double done() const { return done_; }
+  double scale() const { return scale_; }
+  double weight() const { return weight_; }
+  TaskProgress* parent() const { return parent_; }
+
+  // The whole percentage of an overall progress, limited to 0..100 and truncated.
+  static int percentOf(double overall);
+
+ private:
+  void boundedAdd(double amount);
+  void reportAndPoll(double overall, const Loggers& loggers, const std::function<bool()>& cancelRequested,
+                     const std::function<void(int)>& reportProgress, const std::string* finishedPath);
+
+  std::string name_;
+  TaskProgress* parent_ = nullptr;
+  double total_ = 1.0;
+  double done_ = 0.0;
+  double scale_ = 1.0;
+  double weight_ = 1.0;
+  std::shared_ptr<std::recursive_mutex> treeLock_;
+};
+
+// Guarded cancellation poll: logs "Cancelled by user" and throws UserCanceled on a true answer.
+void pollCancellation(const Loggers& loggers, const std::function<bool()>& cancelRequested);
+
+}  // namespace kwarel::tpautomarking

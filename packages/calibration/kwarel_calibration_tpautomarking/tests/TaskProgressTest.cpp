@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "kwarel_calibration_tpautomarking/TaskProgress.h"
+
+using namespace kwarel::tpautomarking;
+
+namespace {
+
+struct Recorder {
+  std::vector<int> percents;
+  std::vector<std::string> debug;
+  std::vector<std::string> errors;
+  int polls = 0;
+  bool cancel = false;
+
+  ExecutionContext context() {
+    ExecutionContext c;
+    c.reportProgress = [this](int p) { percents.push_back(p); };
+    c.logDebug = [this](const std::string& t) { debug.push_back(t); };
+    c.logError = [this](const std::string& t) { errors.push_back(t); };
+    c.cancelRequested = [this] {
+      ++polls;
+      return cancel;
+    };
+    return c;
+  }
+};
+
+}  // namespace
+
+TEST(TaskProgress, RootAdvanceAndFinish) {
+  Recorder r;
+  TaskProgress root("root");
+  root.advance(0.0, r.context());
+  EXPECT_EQ(r.percents, std::vector<int>{0});
+  EXPECT_EQ(r.polls, 1);
+  root.finish(r.context());
+  root.finish(r.context());
+  EXPECT_EQ(r.percents, (std::vector<int>{0, 100, 100}));
+  EXPECT_EQ(r.debug, (std::vector<std::string>{"Task: [root] finished.", "Task: [root] finished."}));
+}
+
+TEST(TaskProgress, WeightsFlowToTheRootAndPercentagesTruncate) {
+  Recorder r;
+  TaskProgress root("Multiple intersection tie points match finder");
+  auto parts = root.createSubtasks({{0.4, "load visible scenes"}, {0.6, "find matches"}}, 0.0);
+  parts[0].finish(r.context());
+  EXPECT_EQ(r.percents.back(), 40);
+  auto children = parts[1].createNumberedSubtasks("tie point match finder", 4);
+  children[3].finish(r.context());
+  EXPECT_EQ(r.debug.back(),
+            "Task: [Multiple intersection tie points match finder]/[find matches]/[tie point match finder_3] finished.");
+  EXPECT_EQ(r.percents.back(), 55);
+  root.advance(0.5, r.context());  // own share 0: adds nothing
+  EXPECT_EQ(r.percents.back(), 55);
+  EXPECT_EQ(TaskProgress::percentOf(0.999), 99);
+  EXPECT_EQ(TaskProgress::percentOf(-0.2), 0);
+  EXPECT_EQ(TaskProgress::percentOf(7.0), 100);
+  TaskProgress leaf("leaf");
+  leaf.advance(3.0, r.context());
+  EXPECT_EQ(leaf.done(), leaf.total());
+  EXPECT_EQ(TaskProgress::propagate(leaf, std::nan("")), 1.0);
+}
+
+TEST(TaskProgress, EmptyNumberedSplitKeepsScaleAndUnnamedPath) {
+  Recorder r;
+  TaskProgress root("root");
+  auto none = root.createNumberedSubtasks("x", 0);
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(root.scale(), 1.0);
+  root.advance(0.25, r.context());
+  EXPECT_EQ(r.percents.back(), 25);
+  auto parts = root.createSubtasks({{0.0, ""}, {1.0, "find matches"}}, 0.0);
+  EXPECT_EQ(parts[0].path(), "[root]/[]");
+  EXPECT_EQ(parts[0].weight(), 0.0);
+}
+
+TEST(TaskProgress, CancellationLogsAndThrows) {
+  Recorder r;
+  r.cancel = true;
+  TaskProgress root("root");
+  EXPECT_THROW(root.advance(0.1, r.context()), UserCanceled);
+  EXPECT_EQ(r.errors, std::vector<std::string>{"Cancelled by user"});
+  ExecutionContext broken = r.context();
+  broken.reportProgress = nullptr;
+  EXPECT_THROW(root.advance(0.1, broken), ExceptionInCallback);
+}
+
+TEST(TaskProgress, ConcurrentFinishesLoseNoIncrement) {
+  ExecutionContext quiet;
+  TaskProgress root("root");
+  auto children = root.createNumberedSubtasks("c", 400);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = t; i < 400; i += 4) children[i].finish(quiet);
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_NEAR(root.done(), 1.0, 1e-9);
+}
