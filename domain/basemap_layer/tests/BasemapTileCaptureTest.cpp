@@ -1,0 +1,404 @@
+#include "BasemapTestSupport.h"
+
+#include "basemap_layer/services/BasemapTileCaptureService.h"
+#include "basemap_layer/services/BasemapTileGridHelper.h"
+#include "export/MapRenderer.h"
+
+#include "testing/QtTestApplication.h"
+#include "testing/TempDir.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+using basemap_layer::services::BasemapTileCaptureService;
+using basemap_layer::services::BasemapTileGridHelper;
+using basemap_layer::services::CaptureSource;
+using basemap_layer::services::TileGrid;
+using basemap_test::box;
+using basemap_test::LogCapture;
+using basemap_test::SyntheticTileServer;
+using basemap_test::tileColour;
+using Group = corv::geometry::GeometryGroup<corv::coordinates::LatLng>;
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QGuiApplication>());
+// The application registers the raster drivers at start; this program does it here.
+[[maybe_unused]] const bool drivers = [] {
+    GDALAllRegister();
+    return true;
+}();
+
+constexpr double kHalfWorld = 20037508.342789244;
+
+// A field of about 300 m near Lausanne.
+Group field()
+{
+    return Group{box(46.5250, 6.5650, 46.5225, 6.5690)};
+}
+
+BasemapTileSource sourceFor(const QString& urlTemplate, const QString& cacheFolder = {})
+{
+    BasemapTileSource source;
+    source.setTemplate(BasemapTileSource::Style::SatelliteMapDay, urlTemplate);
+    source.setCacheDirectory(cacheFolder);
+    return source;
+}
+
+TileGrid gridOf(const Group& group, application::MapType type = application::MapType::SATELLITE)
+{
+    return BasemapTileGridHelper::computeTileGrid(BasemapTileCaptureService::boundingRectangle(group), group, type);
+}
+
+struct Cell {
+    int column;
+    int row;
+    QColor colour;
+};
+
+} // namespace
+
+TEST(BasemapTileGrid, NoGridWithoutGeometryMapOrExtent)
+{
+    EXPECT_FALSE(gridOf(Group{}).isUsable());
+    EXPECT_FALSE(gridOf(field(), application::MapType::NONE).isUsable());
+    EXPECT_FALSE(BasemapTileGridHelper::computeTileGrid(QGeoRectangle(), field(), application::MapType::STREET).isUsable());
+    const TileGrid empty = gridOf(Group{});
+    EXPECT_EQ(empty.zoom, 0);
+    EXPECT_EQ(empty.columns, 0);
+    EXPECT_TRUE(empty.tiles.isEmpty());
+}
+
+TEST(BasemapTileGrid, SmallFieldTakesTheHighestZoomAndTheTilesItCovers)
+{
+    const TileGrid grid = gridOf(field());
+    ASSERT_TRUE(grid.isUsable());
+    EXPECT_EQ(grid.zoom, 19);
+    const QPoint topLeft = MapRenderer::tileAt(QGeoCoordinate(46.5250, 6.5650), 19);
+    const QPoint bottomRight = MapRenderer::tileAt(QGeoCoordinate(46.5225, 6.5690), 19);
+    EXPECT_EQ(grid.minX, topLeft.x());
+    EXPECT_EQ(grid.minY, topLeft.y());
+    EXPECT_EQ(grid.columns, bottomRight.x() - topLeft.x() + 1);
+    EXPECT_EQ(grid.rows, bottomRight.y() - topLeft.y() + 1);
+    // A rectangle covers every tile of its range.
+    EXPECT_EQ(grid.tiles.size(), grid.columns * grid.rows);
+    // Bounds: the outer edges of the corner tiles.
+    const QGeoRectangle first = MapRenderer::tileGeoRectangle(topLeft, 19);
+    const QGeoRectangle last = MapRenderer::tileGeoRectangle(bottomRight, 19);
+    EXPECT_DOUBLE_EQ(grid.bounds.topLeft().latitude(), first.topLeft().latitude());
+    EXPECT_DOUBLE_EQ(grid.bounds.bottomRight().longitude(), last.bottomRight().longitude());
+}
+
+TEST(BasemapTileGrid, TriangleLeavesOutTheTilesItDoesNotReach)
+{
+    const Group triangle{basemap_test::polygon({{46.5250, 6.5650}, {46.5250, 6.5690}, {46.5225, 6.5690}})};
+    const TileGrid grid = gridOf(triangle);
+    ASSERT_TRUE(grid.isUsable());
+    EXPECT_LT(grid.tiles.size(), grid.columns * grid.rows);
+    // The north-east corner is inside, the south-west one is not.
+    EXPECT_TRUE(grid.tiles.contains({grid.maxX, grid.minY}));
+    EXPECT_FALSE(grid.tiles.contains({grid.minX, grid.maxY}));
+}
+
+TEST(BasemapTileGrid, EdgeOnATileBoundaryBringsInTheNextColumnAndRow)
+{
+    const int zoom = 19;
+    const QPoint tile = MapRenderer::tileAt(QGeoCoordinate(46.5240, 6.5660), zoom);
+    const QGeoRectangle r = MapRenderer::tileGeoRectangle(tile, zoom);
+    // A box from inside the tile to exactly its east and south edges.
+    const double north = r.topLeft().latitude() - 0.0001, west = r.topLeft().longitude() + 0.0001;
+    const Group group{box(north, west, r.bottomRight().latitude(), r.bottomRight().longitude())};
+    const TileGrid grid = gridOf(group);
+    ASSERT_EQ(grid.zoom, zoom);
+    EXPECT_EQ(grid.minX, tile.x());
+    EXPECT_EQ(grid.maxX, tile.x() + 1);
+    EXPECT_EQ(grid.maxY, tile.y() + 1);
+    // Touching counts.
+    EXPECT_TRUE(grid.tiles.contains({tile.x() + 1, tile.y()}));
+    EXPECT_TRUE(grid.tiles.contains({tile.x() + 1, tile.y() + 1}));
+}
+
+TEST(BasemapTileGrid, FarNorthAreaIsRetriedAtLowerZoomUntilTheTileLimit)
+{
+    // Near 78 degrees north, tiles are five times smaller on the ground than the zoom table
+    // assumes, so the start zoom gives far more than 10000 tiles.
+    const Group group{box(78.60, 15.00, 78.10, 17.40)};
+    const QGeoRectangle rectangle = BasemapTileCaptureService::boundingRectangle(group);
+    const int start = MapRenderer::maximumZoomLevel(rectangle);
+    const TileGrid grid = gridOf(group);
+    ASSERT_TRUE(grid.isUsable());
+    EXPECT_LT(grid.zoom, start);
+    EXPECT_LE(grid.tiles.size(), BasemapTileGridHelper::kMaximumTiles);
+    // One zoom higher would exceed the limit: the count roughly quadruples.
+    EXPECT_GT(grid.tiles.size() * 4, BasemapTileGridHelper::kMaximumTiles / 2);
+}
+
+TEST(BasemapTileGrid, TileLabelNamesTheTile)
+{
+    EXPECT_EQ(BasemapTileGridHelper::tileLabel(3, 4, 5, 1), "Basemap Tile 3|4|5|1: ");
+}
+
+TEST(BasemapTileFetch, EveryTileReachesTheWriterInItsCell)
+{
+    SyntheticTileServer server;
+    const TileGrid grid = gridOf(field());
+    std::vector<Cell> cells;
+    std::vector<float> progress;
+    const bool ok = BasemapTileGridHelper::fetchTiles(
+        grid, sourceFor(server.urlTemplate()), application::MapType::SATELLITE,
+        [&](const QImage& image, int column, int row) {
+            EXPECT_EQ(image.size(), QSize(512, 512));
+            cells.push_back({column, row, image.pixelColor(100, 100)});
+            return true;
+        },
+        {}, [&](float value) {
+            progress.push_back(value);
+            return true;
+        });
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(int(cells.size()), int(grid.tiles.size()));
+    for (const Cell& cell : cells)
+        EXPECT_EQ(cell.colour, tileColour(grid.minX + cell.column, grid.minY + cell.row));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(server.requestCount(), int(grid.tiles.size()));
+}
+
+TEST(BasemapTileFetch, DiskCachedTilesAreWrittenWithoutRequest)
+{
+    tillora::testing::TempDir cache;
+    SyntheticTileServer server;
+    const TileGrid grid = gridOf(field());
+    const auto source = sourceFor(server.urlTemplate(), QString::fromStdString(cache.path().string()));
+    const auto accept = [](const QImage&, int, int) { return true; };
+    ASSERT_TRUE(BasemapTileGridHelper::fetchTiles(grid, source, application::MapType::SATELLITE, accept, {}, {}));
+    const int first = server.requestCount();
+    ASSERT_TRUE(BasemapTileGridHelper::fetchTiles(grid, source, application::MapType::SATELLITE, accept, {}, {}));
+    EXPECT_EQ(server.requestCount(), first);
+}
+
+TEST(BasemapTileFetch, SmallerTilesAreScaledTo512)
+{
+    SyntheticTileServer server(256);
+    const TileGrid grid = gridOf(field());
+    int seen = 0;
+    ASSERT_TRUE(BasemapTileGridHelper::fetchTiles(
+        grid, sourceFor(server.urlTemplate()), application::MapType::SATELLITE,
+        [&](const QImage& image, int, int) {
+            ++seen;
+            return image.size() == QSize(512, 512);
+        },
+        {}, {}));
+    EXPECT_EQ(seen, int(grid.tiles.size()));
+}
+
+TEST(BasemapTileFetch, FailedAndUndecodableTilesAreCountedAndTheFetchFails)
+{
+    struct Case {
+        const char* name;
+        bool garble;
+        const char* message;
+    };
+    for (const Case& c : {Case{"missing", false, "Not Found"},
+                          Case{"garbled", true, "Tile image data could not be decoded"}}) {
+        SCOPED_TRACE(c.name);
+        SyntheticTileServer server;
+        const TileGrid grid = gridOf(field());
+        if (c.garble)
+            server.garbleTile(grid.minX, grid.minY);
+        else
+            server.failTile(grid.minX, grid.minY);
+        int written = 0;
+        float last = -1.0f;
+        LogCapture log;
+        const bool ok = BasemapTileGridHelper::fetchTiles(
+            grid, sourceFor(server.urlTemplate()), application::MapType::SATELLITE,
+            [&](const QImage&, int, int) {
+                ++written;
+                return true;
+            },
+            {}, [&](float value) {
+                last = value;
+                return true;
+            });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(written, int(grid.tiles.size()) - 1);
+        EXPECT_FLOAT_EQ(last, float(written) / float(grid.tiles.size()));
+        EXPECT_TRUE(log.contains(BasemapTileGridHelper::tileLabel(grid.minX, grid.minY, grid.zoom, 1)));
+        EXPECT_TRUE(log.contains(c.message)) << log.text();
+    }
+}
+
+TEST(BasemapTileFetch, WriterRefusalStopsTheFetch)
+{
+    SyntheticTileServer server;
+    const TileGrid grid = gridOf(field());
+    int calls = 0;
+    EXPECT_FALSE(BasemapTileGridHelper::fetchTiles(grid, sourceFor(server.urlTemplate()),
+                                                   application::MapType::SATELLITE,
+                                                   [&](const QImage&, int, int) { return ++calls < 2; }, {}, {}));
+    EXPECT_GE(calls, 2);
+}
+
+TEST(BasemapTileFetch, MissingOrRefusedTemplateMakesNoRequest)
+{
+    SyntheticTileServer server;
+    const TileGrid grid = gridOf(field());
+    const auto accept = [](const QImage&, int, int) { return true; };
+    // The street map has no template here.
+    EXPECT_FALSE(BasemapTileGridHelper::fetchTiles(grid, sourceFor(server.urlTemplate()), application::MapType::STREET,
+                                                   accept, {}, {}));
+    BasemapTileSource local;
+    local.setTemplate(BasemapTileSource::Style::CustomMap, QStringLiteral("file:///tmp/{z}/{x}/{y}.png"));
+    EXPECT_FALSE(BasemapTileGridHelper::fetchTiles(grid, local, application::MapType::CUSTOM, accept, {}, {}));
+    EXPECT_FALSE(BasemapTileGridHelper::fetchTiles(grid, sourceFor(server.urlTemplate()), application::MapType::NONE,
+                                                   accept, {}, {}));
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST(BasemapTileFetch, CancelStopsBeforeAnyRequest)
+{
+    SyntheticTileServer server;
+    EXPECT_FALSE(BasemapTileGridHelper::fetchTiles(gridOf(field()), sourceFor(server.urlTemplate()),
+                                                   application::MapType::SATELLITE,
+                                                   [](const QImage&, int, int) { return true; }, [] { return true; },
+                                                   {}));
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST(BasemapTileCapture, MosaicGeoreferenceFollowsTheTileGrid)
+{
+    const TileGrid grid = gridOf(field());
+    const auto [width, height, units] = BasemapTileCaptureService::gridGeoTransform(grid);
+    EXPECT_EQ(width, grid.columns * 512);
+    EXPECT_EQ(height, grid.rows * 512);
+    EXPECT_EQ(units.rows, height);
+    EXPECT_EQ(units.cols, width);
+    // Web Mercator tile edges: x = -H + 2H x / 2^z, y = H - 2H y / 2^z.
+    const double tileMetres = 2 * kHalfWorld / std::exp2(grid.zoom);
+    const Eigen::Matrix3d m = units.matrix();
+    EXPECT_NEAR(m(0, 2), -kHalfWorld + grid.minX * tileMetres, 1e-6);
+    EXPECT_NEAR(m(1, 2), kHalfWorld - grid.minY * tileMetres, 1e-6);
+    EXPECT_NEAR(m(0, 0), tileMetres / 512, 1e-9);
+    EXPECT_NEAR(m(1, 1), -tileMetres / 512, 1e-9);
+    EXPECT_NE(units.crs().find("3857"), std::string::npos);
+}
+
+TEST(BasemapTileCapture, BigTiffFromTheByteThresholdOn)
+{
+    EXPECT_FALSE(BasemapTileCaptureService::needsBigTiff(1907LL * 512, 512));
+    EXPECT_TRUE(BasemapTileCaptureService::needsBigTiff(1908LL * 512, 512));
+    EXPECT_FALSE(BasemapTileCaptureService::needsBigTiff(50000, 10000)); // exactly 2e9 bytes
+}
+
+TEST(BasemapTileCapture, CapturedFieldIsTrimmedGeoreferencedAndPaintedFromItsTiles)
+{
+    tillora::testing::TempDir dir;
+    SyntheticTileServer server;
+    const QString output = QString::fromStdString((dir / "basemap.tif").string());
+    CaptureSource source{sourceFor(server.urlTemplate()), application::MapType::SATELLITE};
+    // A triangle: its trimmed raster has masked pixels.
+    const Group triangle{basemap_test::polygon({{46.5250, 6.5650}, {46.5250, 6.5690}, {46.5225, 6.5690}})};
+    std::vector<float> progress;
+    BasemapTileCaptureService capture;
+    ASSERT_TRUE(capture.captureAndExport(triangle, output, source,
+                                         [&](float value) {
+                                             progress.push_back(value);
+                                             return true;
+                                         },
+                                         {}));
+    EXPECT_TRUE(QFile::exists(output));
+    EXPECT_FALSE(QFile::exists(output + "_bbox.tif"));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+
+    std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(output.toUtf8().constData(), GDAL_OF_RASTER));
+    ASSERT_TRUE(dataset);
+    ASSERT_EQ(dataset->GetRasterCount(), 4);
+    EXPECT_EQ(dataset->GetRasterBand(4)->GetColorInterpretation(), GCI_AlphaBand);
+    const OGRSpatialReference* srs = dataset->GetSpatialRef();
+    ASSERT_TRUE(srs);
+    EXPECT_STREQ(srs->GetAuthorityCode(nullptr), "3857");
+    double gt[6];
+    ASSERT_EQ(dataset->GetGeoTransform(gt), CE_None);
+    const int width = dataset->GetRasterXSize(), height = dataset->GetRasterYSize();
+    const TileGrid grid = gridOf(triangle);
+    const double tileMetres = 2 * kHalfWorld / std::exp2(grid.zoom);
+    const auto pixel = [&](int column, int row) {
+        std::array<unsigned char, 4> value{};
+        for (int band = 0; band < 4; ++band)
+            EXPECT_EQ(dataset->GetRasterBand(band + 1)->RasterIO(GF_Read, column, row, 1, 1, &value[band], 1, 1,
+                                                                 GDT_Byte, 0, 0),
+                      CE_None);
+        return value;
+    };
+    int inside = 0, outside = 0;
+    for (int row = 0; row < height; row += 7) {
+        for (int column = 0; column < width; column += 7) {
+            const auto value = pixel(column, row);
+            if (value[3] == 0) {
+                ++outside;
+                continue;
+            }
+            ++inside;
+            const double x = gt[0] + (column + 0.5) * gt[1], y = gt[3] + (row + 0.5) * gt[5];
+            const int tx = int(std::floor((x + kHalfWorld) / tileMetres));
+            const int ty = int(std::floor((kHalfWorld - y) / tileMetres));
+            const QColor expected = tileColour(tx, ty);
+            ASSERT_EQ(value[0], expected.red()) << column << "," << row;
+            ASSERT_EQ(value[1], expected.green());
+            ASSERT_EQ(value[2], expected.blue());
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_GT(outside, 100);
+    // The south-west corner lies outside the triangle, the north-east one inside.
+    EXPECT_EQ(pixel(0, height - 1)[3], 0);
+    EXPECT_EQ(pixel(width - 1, 0)[3], 255);
+}
+
+TEST(BasemapTileCapture, FailuresLeaveNoFilesBehind)
+{
+    tillora::testing::TempDir dir;
+    SyntheticTileServer server;
+    const QString output = QString::fromStdString((dir / "basemap.tif").string());
+    CaptureSource source{sourceFor(server.urlTemplate()), application::MapType::SATELLITE};
+    BasemapTileCaptureService capture;
+    {
+        LogCapture log;
+        EXPECT_FALSE(capture.captureAndExport(Group{}, output, source, {}, {}));
+        EXPECT_TRUE(log.contains("BasemapTileCaptureService: Invalid geometry extent"));
+    }
+    {
+        LogCapture log;
+        CaptureSource none{sourceFor(server.urlTemplate()), application::MapType::NONE};
+        EXPECT_FALSE(capture.captureAndExport(field(), output, none, {}, {}));
+        EXPECT_TRUE(log.contains("BasemapTileCaptureService: Failed to compute tile grid"));
+    }
+    {
+        LogCapture log;
+        CaptureSource local{BasemapTileSource(), application::MapType::CUSTOM};
+        local.tiles.setTemplate(BasemapTileSource::Style::CustomMap, QStringLiteral("file:///etc/{z}/{x}/{y}"));
+        EXPECT_FALSE(capture.captureAndExport(field(), output, local, {}, {}));
+        EXPECT_TRUE(log.contains("Custom basemap URL refused"));
+    }
+    // A missing tile: the mosaic is discarded.
+    const TileGrid grid = gridOf(field());
+    server.failTile(grid.minX, grid.minY);
+    EXPECT_FALSE(capture.captureAndExport(field(), output, source, {}, {}));
+    // Cancelled at once.
+    EXPECT_FALSE(capture.captureAndExport(field(), output, source, {}, [] { return true; }));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_EQ(server.requestCount(), int(grid.tiles.size()));
+}
