@@ -31,8 +31,6 @@ using Group = corv::geometry::GeometryGroup<corv::coordinates::LatLng>;
 
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QGuiApplication>());
 // The application registers the raster drivers at start; this program does it here.
 [[maybe_unused]] const bool drivers = [] {
     GDALAllRegister();
