@@ -5,6 +5,8 @@
 #include "export/MapRenderer.h"
 
 #include "testing/QtTestApplication.h"
+#include "testing/Command.h"
+#include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
 #include <QFile>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -399,4 +402,125 @@ TEST(BasemapTileCapture, FailuresLeaveNoFilesBehind)
     EXPECT_FALSE(capture.captureAndExport(field(), output, source, {}, [] { return true; }));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_EQ(server.requestCount(), int(grid.tiles.size()));
+}
+
+namespace {
+
+// Tiles that gdal2tiles.py wrote (folder/z/x/y.png) served on 127.0.0.1; 404 for the others.
+class TileFolderServer {
+public:
+    explicit TileFolderServer(std::filesystem::path folder)
+        : root(std::move(folder)), server([this](const tillora::testing::HttpRequest& request) {
+              tillora::testing::HttpResponse response;
+              const std::filesystem::path file = root / request.target.substr(1);
+              if (request.target.find("..") != std::string::npos || !std::filesystem::exists(file)) {
+                  response.status = 404;
+                  response.reason = "Not Found";
+                  return response;
+              }
+              response.headers["Content-Type"] = "image/png";
+              response.body = tillora::testing::readFile(file);
+              return response;
+          })
+    {
+    }
+    QString urlTemplate() const { return QString::fromStdString(server.baseUrl()) + "/{z}/{x}/{y}.png"; }
+    std::string gdalTemplate() const { return server.baseUrl() + "/${z}/${x}/${y}.png"; }
+
+private:
+    std::filesystem::path root;
+    tillora::testing::LoopbackHttpServer server;
+};
+
+} // namespace
+
+// The mosaic against GDAL's WMS driver (TMS mini-driver) reading the same tiles from the same
+// server: pixel for pixel on every tile the geometry reaches, the others left empty, and the
+// same georeference. The tiles are gdal2tiles.py's rendering of a window of a Landsat scene.
+TEST(BasemapTileCapture, MosaicEqualsGdalWmsReadOfTheSameTiles)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    if (!tillora::testing::hasCommand("gdal2tiles.py") || !tillora::testing::hasCommand("gdal_translate"))
+        GTEST_SKIP() << "GDAL's command-line tools are not available";
+    tillora::testing::TempDir dir;
+    const std::string vrt = (dir / "window.vrt").string(), tiles = (dir / "tiles").string();
+    ASSERT_TRUE(tillora::testing::runCommandChecked("gdal_translate -q -b 3 -b 2 -b 1 -srcwin 150 150 12 12 -of VRT '" +
+                                                    scene.string() + "' '" + vrt + "'"));
+    tillora::testing::runCommand("gdal2tiles.py -q --xyz --tilesize=512 -z 19 '" + vrt + "' '" + tiles +
+                                 "' > /dev/null 2>&1");
+    // The tile range gdal2tiles wrote; the geometry: a triangle over its middle.
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(tiles) / "19")) {
+        if (entry.path().extension() != ".png")
+            continue;
+        const int x = std::stoi(entry.path().parent_path().filename().string());
+        const int y = std::stoi(entry.path().stem().string());
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    ASSERT_GE(maxX - minX, 3);
+    ASSERT_GE(maxY - minY, 3);
+    const QGeoRectangle first = MapRenderer::tileGeoRectangle({minX + 1, minY + 1}, 19);
+    const QGeoRectangle last = MapRenderer::tileGeoRectangle({maxX - 1, maxY - 1}, 19);
+    const double north = first.topLeft().latitude() - 1e-5, west = first.topLeft().longitude() + 1e-5;
+    const double south = last.bottomRight().latitude() + 1e-5, east = last.bottomRight().longitude() - 1e-5;
+    const Group triangle{basemap_test::polygon({{north, west}, {north, east}, {south, east}})};
+    const TileGrid grid = gridOf(triangle);
+    ASSERT_EQ(grid.zoom, 19);
+    ASSERT_LT(grid.tiles.size(), grid.columns * grid.rows);
+
+    TileFolderServer server(tiles);
+    const QString mosaicPath = QString::fromStdString((dir / "mosaic.tif").string());
+    CaptureSource source{sourceFor(server.urlTemplate()), application::MapType::SATELLITE};
+    ASSERT_TRUE(BasemapTileCaptureService::writeTilesToBboxGeoTiff(grid, source, mosaicPath, {}, {}));
+
+    const std::string wms =
+        "<GDAL_WMS><Service name=\"TMS\"><ServerUrl>" + server.gdalTemplate() +
+        "</ServerUrl></Service><DataWindow><UpperLeftX>-20037508.342789244</UpperLeftX>"
+        "<UpperLeftY>20037508.342789244</UpperLeftY><LowerRightX>20037508.342789244</LowerRightX>"
+        "<LowerRightY>-20037508.342789244</LowerRightY><TileLevel>19</TileLevel><TileCountX>1</TileCountX>"
+        "<TileCountY>1</TileCountY><YOrigin>top</YOrigin></DataWindow><Projection>EPSG:3857</Projection>"
+        "<BlockSizeX>512</BlockSizeX><BlockSizeY>512</BlockSizeY><BandsCount>4</BandsCount>"
+        "<ZeroBlockHttpCodes>404</ZeroBlockHttpCodes></GDAL_WMS>";
+    std::unique_ptr<GDALDataset> reference(GDALDataset::Open(wms.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(reference);
+    std::unique_ptr<GDALDataset> mosaic(GDALDataset::Open(mosaicPath.toUtf8().constData(), GDAL_OF_RASTER));
+    ASSERT_TRUE(mosaic);
+    const int width = grid.columns * 512, height = grid.rows * 512;
+    ASSERT_EQ(mosaic->GetRasterXSize(), width);
+    ASSERT_EQ(mosaic->GetRasterYSize(), height);
+    double gtMosaic[6], gtReference[6];
+    ASSERT_EQ(mosaic->GetGeoTransform(gtMosaic), CE_None);
+    ASSERT_EQ(reference->GetGeoTransform(gtReference), CE_None);
+    const double xoff = double(grid.minX) * 512, yoff = double(grid.minY) * 512;
+    EXPECT_NEAR(gtMosaic[0], gtReference[0] + xoff * gtReference[1], 1e-6);
+    EXPECT_NEAR(gtMosaic[3], gtReference[3] + yoff * gtReference[5], 1e-6);
+    EXPECT_NEAR(gtMosaic[1], gtReference[1], 1e-9);
+    EXPECT_NEAR(gtMosaic[5], gtReference[5], 1e-9);
+
+    std::vector<unsigned char> ours(std::size_t(width) * height * 4), theirs(ours.size());
+    ASSERT_EQ(mosaic->RasterIO(GF_Read, 0, 0, width, height, ours.data(), width, height, GDT_Byte, 4, nullptr, 4,
+                               4 * width, 1, nullptr),
+              CE_None);
+    ASSERT_EQ(reference->RasterIO(GF_Read, int(xoff), int(yoff), width, height, theirs.data(), width, height, GDT_Byte,
+                                  4, nullptr, 4, 4 * width, 1, nullptr),
+              CE_None);
+    int compared = 0, empty = 0;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const bool reached = grid.tiles.contains({grid.minX + column, grid.minY + row});
+            for (int y = row * 512; y < (row + 1) * 512; ++y) {
+                const std::size_t start = (std::size_t(y) * width + std::size_t(column) * 512) * 4;
+                if (reached) {
+                    ASSERT_TRUE(std::equal(ours.begin() + start, ours.begin() + start + 512 * 4, theirs.begin() + start))
+                        << "tile " << column << "," << row << " line " << y;
+                } else {
+                    for (int x = 0; x < 512; ++x)
+                        ASSERT_EQ(ours[start + std::size_t(x) * 4 + 3], 0);
+                }
+            }
+            reached ? ++compared : ++empty;
+        }
+    }
+    EXPECT_EQ(compared, int(grid.tiles.size()));
+    EXPECT_GT(empty, 0);
 }

@@ -27,10 +27,10 @@ constexpr const char* kWebMercator = "EPSG:3857";
 
 using Geometry = corv::geometry::GeometryGroup<corv::coordinates::LatLng>;
 
-bool writeTilesToBboxGeoTiff(const TileGrid& grid, const CaptureSource& source, const QString& path,
-                             const corv::geoimage::GeoImageTransformUnits& transform, int width, int height,
-                             const BasemapTileCaptureService::Progress& progress,
-                             const BasemapTileCaptureService::CancelCheck& cancelCheck)
+bool writeMosaic(const TileGrid& grid, const CaptureSource& source, const QString& path,
+                 const corv::geoimage::GeoImageTransformUnits& transform, int width, int height,
+                 const BasemapTileCaptureService::Progress& progress,
+                 const BasemapTileCaptureService::CancelCheck& cancelCheck)
 {
     corv::imageio::TiffWriterOptions options;
     options.compression = corv::imageio::TiffCompression::Default;
@@ -85,6 +85,19 @@ bool trimBasemapBboxToFinalGeoTiff(const QString& outputPath, const QString& int
 }
 
 } // namespace
+
+bool BasemapTileCaptureService::writeTilesToBboxGeoTiff(const TileGrid& grid, const CaptureSource& source,
+                                                        const QString& path, const Progress& progress,
+                                                        const CancelCheck& cancelCheck)
+{
+    try {
+        const auto [width, height, transform] = gridGeoTransform(grid);
+        return writeMosaic(grid, source, path, transform, width, height, progress, cancelCheck);
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << kPrefix << "Exception: " << error.what();
+        return false;
+    }
+}
 
 bool BasemapTileCaptureService::acceptsCustomUrl(const QString& url)
 {
@@ -210,7 +223,7 @@ bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const
         }
         const QString intermediatePath = outputPath + QStringLiteral("_bbox.tif");
         const auto [width, height, transform] = gridGeoTransform(grid);
-        if (!writeTilesToBboxGeoTiff(grid, source, intermediatePath, transform, width, height, progress, cancelCheck))
+        if (!writeMosaic(grid, source, intermediatePath, transform, width, height, progress, cancelCheck))
             return false;
         if (cancelCheck && cancelCheck()) {
             QFile::remove(intermediatePath);

@@ -52,6 +52,10 @@ public:
                           const QString& outputPath, const CaptureSource& source, Progress progress,
                           CancelCheck cancelCheck);
 
+    // Writes the grid's tiles into the 4-band Web Mercator mosaic at path (the capture's
+    // intermediate file); a failed fetch discards it. Blocks the calling thread.
+    static bool writeTilesToBboxGeoTiff(const TileGrid& grid, const CaptureSource& source, const QString& path,
+                                        const Progress& progress, const CancelCheck& cancelCheck);
     // (width, height, georeference in EPSG:3857) of the mosaic of a grid.
     static std::tuple<int, int, corv::geoimage::GeoImageTransformUnits> gridGeoTransform(const TileGrid& grid);
     // Whether a mosaic of that size is forced to BigTIFF.
