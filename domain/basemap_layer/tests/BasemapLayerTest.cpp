@@ -20,6 +20,7 @@
 
 #include "testing/QtTestApplication.h"
 #include "testing/SandboxedHome.h"
+#include "testing/Command.h"
 #include "testing/TempDir.h"
 
 #include <QDir>
@@ -28,10 +29,14 @@
 #include <QSignalSpy>
 
 #include <gdal_priv.h>
+#include <ogr_spatialref.h>
+
+#include "geometryio/GeometryExtFunctions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 using basemap_layer::BasemapLayerBackend;
 using basemap_test::box;
@@ -251,4 +256,66 @@ TEST(BasemapLayerBackend, CreatesALayerFromLoopbackTilesOverTwoBoundaries)
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->options(), layer->options());
     EXPECT_EQ(reopened->fileName(), layer->fileName());
+}
+
+// The border of a raster with two fields in its alpha band against gdal_polygonize.py and the
+// geodesic areas of its polygons from ogrinfo; the tolerance formula against Python.
+TEST(BasemapLayer, BorderAgreesWithGdalPolygonize)
+{
+    if (!tillora::testing::hasCommand("gdal_polygonize.py") || !tillora::testing::hasCommand("ogrinfo"))
+        GTEST_SKIP() << "GDAL's command-line tools are not available";
+    GDALAllRegister();
+    tillora::testing::TempDir dir;
+    const std::string raster = (dir / "basemap.tif").string();
+    {
+        const char* options[] = {"ALPHA=YES", nullptr};
+        std::unique_ptr<GDALDataset> dataset(GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+            raster.c_str(), 800, 600, 4, GDT_Byte, const_cast<char**>(options)));
+        double transform[6] = {730000, 1, 0, 5860000, 0, -1};
+        dataset->SetGeoTransform(transform);
+        OGRSpatialReference mercator;
+        mercator.importFromEPSG(3857);
+        dataset->SetSpatialRef(&mercator);
+        std::vector<unsigned char> pixels(800 * 600);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const bool disc = (x - 250) * (x - 250) + (y - 300) * (y - 300) < 200 * 200;
+                const bool block = std::abs(x - 620) < 120 && std::abs(y - 250) < 180;
+                pixels[std::size_t(y) * 800 + x] = (disc || block) ? 255 : 0;
+            }
+        for (int band = 1; band <= 4; ++band)
+            ASSERT_EQ(dataset->GetRasterBand(band)->RasterIO(GF_Write, 0, 0, 800, 600, pixels.data(), 800, 600,
+                                                             GDT_Byte, 0, 0),
+                      CE_None);
+    }
+    std::unique_ptr<GeometryItem> border(BasemapLayer::buildBoundaryFromOrthomosaic(QString::fromStdString(raster), nullptr));
+    ASSERT_TRUE(border);
+    const auto geometry = border->toGeometry(false, true);
+    const double ours = corv::geometryio::totalUnionArea(corv::geometry::GeometryGroup<>{geometry});
+
+    const std::string gpkg = (dir / "border.gpkg").string();
+    tillora::testing::runCommand("gdal_polygonize.py -q -b 4 '" + raster + "' -f GPKG '" + gpkg + "' out DN > /dev/null 2>&1");
+    const std::string info = tillora::testing::runCommand(
+        "ogrinfo -q -dialect SQLite -sql \"SELECT COUNT(*) AS n, SUM(ST_Area(ST_Transform(geom,4326),1)) AS area "
+        "FROM out WHERE DN=255\" '" + gpkg + "' 2>/dev/null");
+    const auto number = [&](const std::string& key) {
+        const auto at = info.find(key + " (");
+        return at == std::string::npos ? -1.0 : std::stod(info.substr(info.find("= ", at) + 2));
+    };
+    ASSERT_GT(number("area"), 0) << info;
+    EXPECT_EQ(int(number("n")), 2);
+    EXPECT_EQ(geometry.parts.size(), 2u);
+    // The simplification (about 1e-5 degrees here) moves the outline by less than a metre.
+    EXPECT_NEAR(ours, number("area"), 0.01 * number("area"));
+
+    const auto out = tillora::testing::runCommandChecked(
+        "/usr/bin/python3 -c \"import math\nfor a in (0,1e4,3e7,1e9):\n  print('%.10e' % (5e-6+1.15e-4*(1-math.exp(-a/3e7)) if a>0 else 5e-6))\"");
+    if (!out)
+        GTEST_SKIP() << "python3 not available";
+    std::istringstream lines(*out);
+    for (const double area : {0.0, 1e4, 3e7, 1e9}) {
+        double expected = 0;
+        lines >> expected;
+        EXPECT_NEAR(BasemapLayer::simplifyTolerance(area), expected, 1e-15) << area;
+    }
 }

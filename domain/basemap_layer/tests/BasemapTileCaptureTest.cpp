@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -523,4 +524,69 @@ TEST(BasemapTileCapture, MosaicEqualsGdalWmsReadOfTheSameTiles)
     }
     EXPECT_EQ(compared, int(grid.tiles.size()));
     EXPECT_GT(empty, 0);
+    mosaic.reset();
+    reference.reset();
+
+    // The capture's output against gdalwarp -cutline of that mosaic with the same triangle: the
+    // same pixel size, the same extent within two pixels (the trim keeps every pixel the outline
+    // touches, gdalwarp only those it covers), the same pixels inside, masked outside.
+    if (!tillora::testing::hasCommand("gdalwarp"))
+        GTEST_SKIP() << "gdalwarp not available";
+    const QString output = QString::fromStdString((dir / "basemap.tif").string());
+    BasemapTileCaptureService capture;
+    ASSERT_TRUE(capture.captureAndExport(triangle, output, source, {}, {}));
+    const std::string cutline = (dir / "triangle.geojson").string();
+    {
+        std::ofstream file(cutline);
+        file.precision(17);
+        file << "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{},"
+             << "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[" << west << "," << north << "],[" << east
+             << "," << north << "],[" << east << "," << south << "],[" << west << "," << north << "]]]}}]}";
+    }
+    const std::string peer = (dir / "peer.tif").string();
+    ASSERT_TRUE(tillora::testing::runCommandChecked("gdalwarp -q -cutline '" + cutline + "' -crop_to_cutline '" +
+                                                    mosaicPath.toStdString() + "' '" + peer + "'"));
+    std::unique_ptr<GDALDataset> ours2(GDALDataset::Open(output.toUtf8().constData(), GDAL_OF_RASTER));
+    std::unique_ptr<GDALDataset> warped(GDALDataset::Open(peer.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(ours2 && warped);
+    double gtOurs[6], gtPeer[6];
+    ours2->GetGeoTransform(gtOurs);
+    warped->GetGeoTransform(gtPeer);
+    EXPECT_NEAR(gtOurs[1], gtPeer[1], 1e-6);
+    EXPECT_NEAR(gtOurs[5], gtPeer[5], 1e-6);
+    EXPECT_NEAR(gtOurs[0], gtPeer[0], 2 * std::abs(gtPeer[1]));
+    EXPECT_NEAR(gtOurs[3], gtPeer[3], 2 * std::abs(gtPeer[5]));
+    EXPECT_NEAR(ours2->GetRasterXSize(), warped->GetRasterXSize(), 2);
+    EXPECT_NEAR(ours2->GetRasterYSize(), warped->GetRasterYSize(), 2);
+    const int w = ours2->GetRasterXSize(), h = ours2->GetRasterYSize();
+    const int dx = int(std::lround((gtOurs[0] - gtPeer[0]) / gtPeer[1]));
+    const int dy = int(std::lround((gtOurs[3] - gtPeer[3]) / gtPeer[5]));
+    std::vector<unsigned char> a(std::size_t(w) * h * 4), b(std::size_t(warped->GetRasterXSize()) * warped->GetRasterYSize() * 4);
+    ASSERT_EQ(ours2->RasterIO(GF_Read, 0, 0, w, h, a.data(), w, h, GDT_Byte, 4, nullptr, 4, 4 * w, 1, nullptr), CE_None);
+    const int pw = warped->GetRasterXSize(), ph = warped->GetRasterYSize();
+    ASSERT_EQ(warped->RasterIO(GF_Read, 0, 0, pw, ph, b.data(), pw, ph, GDT_Byte, 4, nullptr, 4, 4 * pw, 1, nullptr), CE_None);
+    int inside = 0, masked = 0, disagree = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int px = x + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= pw || py >= ph)
+                continue;
+            const unsigned char* p = &a[(std::size_t(y) * w + x) * 4];
+            const unsigned char* q = &b[(std::size_t(py) * pw + px) * 4];
+            const bool oursIn = p[3] == 255, peerIn = q[3] == 255;
+            if (oursIn && peerIn) {
+                ++inside;
+                if (!std::equal(p, p + 4, q))
+                    ++disagree;
+            } else if (!oursIn && !peerIn) {
+                ++masked;
+            } else {
+                ++disagree; // the two cut the triangle's edge differently
+            }
+        }
+    }
+    EXPECT_GT(inside, 100000);
+    EXPECT_GT(masked, 100000);
+    // Only pixels along the cut edges may differ.
+    EXPECT_LT(double(disagree), 0.01 * double(inside + masked)) << disagree;
 }
