@@ -1,6 +1,15 @@
 // The field report dialog's body with its weather table, drawn under a display from a stored
-// report and saved as a screenshot.
+// report, and a basemap layer made from loopback tiles drawn on the map with its border; saved
+// as screenshots.
+#include "BasemapTestSupport.h"
 #include "VadudOravurovTestSupport.h"
+
+#include "BasemapMapRenderer.h"
+#include "basemap_layer/BasemapLayerBackend.h"
+#include "basemap_layer/BasemapLayerModule.h"
+#include "basemap_layer/models/BasemapLayer.h"
+#include "kwmap/MapService.h"
+#include "kwmap/MapSettings.h"
 
 #include "vadud_oravurov/models/VadudOravurovItem.h"
 #include "vadud_oravurov/services/VadudOravurovStorageService.h"
@@ -13,6 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -136,4 +146,53 @@ TEST(FieldReportScreens, ReportDialogWithWeatherTable)
         }
         EXPECT_TRUE(plain);
     }
+}
+
+// A basemap layer made from loopback tiles over two fields, drawn on the map with its border by
+// the basemap layer's renderer; the plain renderer draws no border.
+TEST(FieldReportScreens, BasemapLayerOnTheMapWithItsBorder)
+{
+    vadud_test::OpenProject open;
+    static basemap_layer::BasemapLayerModule module;
+    basemap_test::SyntheticTileServer server;
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", server.urlTemplate());
+    open.project->mapService()->setMapType(application::MapType::SATELLITE);
+    open.project->setProjectState(application::ProjectState::BASEMAP_LAYER);
+
+    basemap_layer::BasemapLayerBackend backend;
+    QSignalSpy finished(&backend, &basemap_layer::BasemapLayerBackend::layerCreationFinished);
+    const corv::geometry::GeometryGroup<> fields{basemap_test::box(46.5250, 6.5650, 46.5236, 6.5667),
+                                                 basemap_test::polygon({{46.5233, 6.5670}, {46.5233, 6.5690},
+                                                                        {46.5221, 6.5690}})};
+    backend.createLayer(fields, "Field basemap", "Satellite", false);
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_TRUE(finished.first().first().toBool());
+    auto* layer = qobject_cast<BasemapLayer*>(open.project->selectedLayer());
+    ASSERT_TRUE(layer);
+
+    MapRenderer plain(open.project->mapService());
+    BasemapMapRenderer withBorder(plain, layer);
+    MapRenderer::Settings settings;
+    settings.size = QSize(900, 700);
+    settings.layer = layer;
+    settings.geoRectangle = QGeoRectangle(QGeoCoordinate(46.5254, 6.5644), QGeoCoordinate(46.5217, 6.5696));
+    settings.showCompass = false;
+    settings.backgroundColor = QColor("#202428");
+    const QImage drawn = withBorder.render(settings, 1.0f, {});
+    const QImage bare = plain.render(settings, 1.0f, {});
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
+    ASSERT_FALSE(drawn.isNull());
+    ASSERT_FALSE(bare.isNull());
+    drawn.save(screenshotFolder() + "/basemap_layer_on_map.png");
+    EXPECT_GT(distinctPixels(drawn), 200);
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); y += 2)
+        for (int x = 0; x < drawn.width(); x += 2)
+            differing += drawn.pixel(x, y) != bare.pixel(x, y);
+    EXPECT_GT(differing, 100) << "the border is drawn";
+
+    // A hidden border: the same image as the plain renderer.
+    layer->setBorderVisible(false);
+    const QImage hidden = withBorder.render(settings, 1.0f, {});
+    EXPECT_EQ(hidden, bare);
 }
