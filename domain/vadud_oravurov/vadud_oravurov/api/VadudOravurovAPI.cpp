@@ -80,41 +80,32 @@ QJsonObject VadudOravurovAPI::reportBody(const data::storage::RequestData& reque
     return body;
 }
 
-void VadudOravurovAPI::getSupportedCrops(QObject* context, ListCallback callback)
+void VadudOravurovAPI::getList(const QString& path, const QString& member, QObject* context, ListCallback callback)
 {
     if (!isConfigured()) {
         callback(GenericStatus::OTHER_ERROR, {});
         return;
     }
     auto request = std::make_shared<CloudRequest>(
-        [callback](const CloudRequest&, GenericStatus status, const QByteArray& body) {
+        [callback, member](const CloudRequest&, GenericStatus status, const QByteArray& body) {
             const auto [result, object] = successObject(status, body);
-            callback(result, result == GenericStatus::SUCCESS ? stringList(object.value("supported_crops")) : QStringList());
+            callback(result, result == GenericStatus::SUCCESS ? stringList(object.value(member)) : QStringList());
         },
         context);
     request->method = CloudRequest::Method::GET;
-    request->url = QUrl(baseUrl() + QStringLiteral("crops"));
+    request->url = QUrl(baseUrl() + path);
     request->transferTimeout = kTransferTimeoutMs;
     m_channel->send(request);
 }
 
+void VadudOravurovAPI::getSupportedCrops(QObject* context, ListCallback callback)
+{
+    getList(QStringLiteral("crops"), QStringLiteral("supported_crops"), context, std::move(callback));
+}
+
 void VadudOravurovAPI::getSupportedLocales(QObject* context, ListCallback callback)
 {
-    if (!isConfigured()) {
-        callback(GenericStatus::OTHER_ERROR, {});
-        return;
-    }
-    auto request = std::make_shared<CloudRequest>(
-        [callback](const CloudRequest&, GenericStatus status, const QByteArray& body) {
-            const auto [result, object] = successObject(status, body);
-            callback(result,
-                     result == GenericStatus::SUCCESS ? stringList(object.value("supported_locales")) : QStringList());
-        },
-        context);
-    request->method = CloudRequest::Method::GET;
-    request->url = QUrl(baseUrl() + QStringLiteral("locales"));
-    request->transferTimeout = kTransferTimeoutMs;
-    m_channel->send(request);
+    getList(QStringLiteral("locales"), QStringLiteral("supported_locales"), context, std::move(callback));
 }
 
 void VadudOravurovAPI::getReport(QObject* context, const QUuid& layerId, const data::storage::RequestData& data,

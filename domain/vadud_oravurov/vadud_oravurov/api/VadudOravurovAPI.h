@@ -47,6 +47,9 @@ public:
     static QJsonObject reportBody(const data::storage::RequestData& request);
 
 private:
+    // A GET of path whose reply lists strings under member.
+    void getList(const QString& path, const QString& member, QObject* context, ListCallback callback);
+
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
 };
 

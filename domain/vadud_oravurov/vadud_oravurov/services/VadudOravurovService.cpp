@@ -155,39 +155,35 @@ void VadudOravurovService::requestSupportedCrops()
 
 void VadudOravurovService::getSupportedLocales(WorkflowTask& task)
 {
-    if (!m_api) {
-        task.finish(false);
-        return;
-    }
-    task.progressCallback()(0.5f);
-    if (task.isCanceled()) {
-        task.finish(false);
-        return;
-    }
-    m_api->getSupportedLocales(task.contextObject(), [this, &task](cloud::GenericStatus status, QStringList list) {
-        if (status == cloud::GenericStatus::SUCCESS) {
-            QMutexLocker lock(&m_mutex);
-            m_locales = list;
-        } else {
-            CORV_LOG(corv::log::Error) << kPrefix << "Error getting the locales list";
+    if (m_api) {
+        task.progressCallback()(0.5f);
+        if (task.isCanceled()) {
+            task.finish(false);
+            return;
         }
-        task.finish(status == cloud::GenericStatus::SUCCESS);
-    });
+    }
+    fetchList(task, &api::VadudOravurovAPI::getSupportedLocales, m_locales, "Error getting the locales list");
 }
 
 void VadudOravurovService::getSupportedCrops(WorkflowTask& task)
+{
+    if (m_api)
+        task.progressCallback()(0.5f);
+    fetchList(task, &api::VadudOravurovAPI::getSupportedCrops, m_crops, "Error getting the supported crops");
+}
+
+void VadudOravurovService::fetchList(WorkflowTask& task, ListCall call, QStringList& target, const char* failure)
 {
     if (!m_api) {
         task.finish(false);
         return;
     }
-    task.progressCallback()(0.5f);
-    m_api->getSupportedCrops(task.contextObject(), [this, &task](cloud::GenericStatus status, QStringList list) {
+    (m_api->*call)(task.contextObject(), [this, &task, &target, failure](cloud::GenericStatus status, QStringList list) {
         if (status == cloud::GenericStatus::SUCCESS) {
             QMutexLocker lock(&m_mutex);
-            m_crops = list;
+            target = list;
         } else {
-            CORV_LOG(corv::log::Error) << kPrefix << "Error getting the supported crops";
+            CORV_LOG(corv::log::Error) << kPrefix << failure;
         }
         task.finish(status == cloud::GenericStatus::SUCCESS);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/GenericStatus.h"
 #include "common/enums/ApplicationEnums.h"
 #include "common/storage/VadudOravurov.h"
 #include "image/Histogram.h"
@@ -13,6 +14,7 @@
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -104,6 +106,9 @@ private:
     void replaceWorkflow(Workflow* workflow);
     void getSupportedLocales(WorkflowTask& task);
     void getSupportedCrops(WorkflowTask& task);
+    using ListCall = void (api::VadudOravurovAPI::*)(QObject*, std::function<void(cloud::GenericStatus, QStringList)>);
+    // Runs one list call in a task and keeps its answer in target.
+    void fetchList(WorkflowTask& task, ListCall call, QStringList& target, const char* failure);
     void getReport(WorkflowTask& task, const LayerSnapshot& layer, const QString& crop, const QDate& plantingDate,
                    const QDate& acquisitionDate, bool irrigated, const QStringList& locales,
                    application::MeasurementSystem system, const QUuid& userId);
