@@ -273,6 +273,13 @@ TEST(VadudOravurovService, ReportOfAnNdviLayerIsRequestedStoredShownAndRemoved)
         }
     }
 
+    // A service made later (the project opened again) marks the layer from the stored report.
+    layer->setHasVadudOravurov(false);
+    {
+        const VadudOravurovService reopened(open.project);
+        EXPECT_TRUE(layer->hasVadudOravurov());
+    }
+
     // Removal for another layer does nothing; for the selected one it removes the report.
     QSignalSpy removed(&service, &VadudOravurovService::reportRemoved);
     service.removeReport(QUuid::createUuid());

@@ -13,6 +13,7 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/OverlayController.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -76,12 +77,25 @@ VadudOravurovService::VadudOravurovService(std::weak_ptr<Project> project, QObje
         m_api = new api::VadudOravurovAPI(m_provider);
     connect(this, &VadudOravurovService::cropsAvailable, this, [this] { showSettingsDialog(); });
     connect(this, &VadudOravurovService::reportAvailable, this, [this] { showReportDialog(); });
-    if (alive)
+    if (alive) {
         connect(alive.get(), &Project::onLayerRemovedFromStorage, this,
                 [](std::shared_ptr<data::storage::Layer> record) {
                     if (record)
                         VadudOravurovStorageService::instance().removeReportForLayer(record->uuid());
                 });
+        // Whether each layer has a stored report: for the layers now and for each one selected.
+        if (LayersListModel* layers = alive->layersModel())
+            for (int row = 0; row < layers->rowCount(); ++row)
+                markStoredReport(layers->itemAt(row));
+        connect(alive.get(), &Project::selectedLayerChanged, this, [](AbstractLayer* layer) { markStoredReport(layer); });
+    }
+}
+
+void VadudOravurovService::markStoredReport(AbstractLayer* layer)
+{
+    if (layer)
+        layer->setHasVadudOravurov(VadudOravurovStorageService::instance().findReportIdForLayer(layer->id()).second ==
+                                   application::Result::SUCCESS);
 }
 
 VadudOravurovService::~VadudOravurovService()
@@ -461,11 +475,10 @@ void VadudOravurovService::onReportWorkflowFinished()
 void VadudOravurovService::setLayerHasReport(const QUuid& layerId, bool value)
 {
     const auto project = lockProject();
-    if (!project)
-        return;
-    AbstractLayer* selected = project->selectedLayer();
-    if (selected && selected->id() == layerId)
-        selected->setHasVadudOravurov(value);
+    LayersListModel* layers = project ? project->layersModel() : nullptr;
+    for (int row = 0; layers && row < layers->rowCount(); ++row)
+        if (AbstractLayer* layer = layers->itemAt(row); layer && layer->id() == layerId)
+            layer->setHasVadudOravurov(value);
 }
 
 void VadudOravurovService::removeReport(const QUuid& layerId)

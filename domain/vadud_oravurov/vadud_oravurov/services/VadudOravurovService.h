@@ -41,6 +41,9 @@ class VadudOravurovService : public QObject {
     QML_NAMED_ELEMENT(VadudOravurovService)
     QML_UNCREATABLE("Only creatable in c++")
 public:
+    // Sets the layer's report flag from whether a report of it is stored.
+    static void markStoredReport(AbstractLayer* layer);
+
     // The histogram part of a request: at most ten buckets with their midpoints and colours.
     struct HistogramSummary {
         double minimum = 0.0;
