@@ -10,6 +10,8 @@
 #include "testing/TempDir.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QGuiApplication>
 
 #include <gdal_priv.h>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <fstream>
 #include <cmath>
@@ -589,4 +592,63 @@ TEST(BasemapTileCapture, MosaicEqualsGdalWmsReadOfTheSameTiles)
     EXPECT_GT(masked, 100000);
     // Only pixels along the cut edges may differ.
     EXPECT_LT(double(disagree), 0.01 * double(inside + masked)) << disagree;
+}
+
+// The grid of rectangles at several places and sizes against Python implementing the same
+// formulas (haversine sizes, the zoom table, the tile numbering, the 10000-tile retry).
+TEST(BasemapTileGrid, AgreesWithPythonOnTheFormulas)
+{
+    const std::vector<std::array<double, 4>> boxes = {
+        {46.5250, 6.5650, 46.5225, 6.5690},   {-8.01, -34.87, -8.03, -34.84}, {52.10, 4.10, 51.90, 4.50},
+        {78.60, 15.00, 78.10, 17.40},         {10.0, -70.0, 9.0, -69.0},      {-33.80, 151.10, -33.95, 151.30},
+        {64.20, -21.90, 64.10, -21.70},
+    };
+    std::string json = "[";
+    for (const auto& b : boxes)
+        json += (json.size() > 1 ? "," : "") + QStringLiteral("[%1,%2,%3,%4]").arg(b[0], 0, 'g', 17).arg(b[1], 0, 'g', 17)
+                                                    .arg(b[2], 0, 'g', 17).arg(b[3], 0, 'g', 17).toStdString();
+    json += "]";
+    const std::string script =
+        "import json,math,sys\n"
+        "R=6371007.2\n"
+        "T=[78271.484,39135.742,19567.871,9783.936,4891.968,2445.984,1222.992,611.496,305.748,152.874,76.437,38.218,"
+        "19.109,9.555,4.777,2.389,1.194,0.597,0.299,0.149,0.075,0.037,0.019]\n"
+        "def dist(a,b):\n"
+        "  p1,p2=math.radians(a[0]),math.radians(b[0]); dp=p2-p1; dl=math.radians(b[1]-a[1])\n"
+        "  h=math.sin(dp/2)**2+math.cos(p1)*math.cos(p2)*math.sin(dl/2)**2\n"
+        "  return 2*R*math.asin(math.sqrt(h))\n"
+        "def zoom(n,w,s,e):\n"
+        "  d=max(dist((n,w),(n,e)),dist((n,w),(s,w)))/32000\n"
+        "  for i in range(22):\n"
+        "    if d>T[i+1]: return min(i,19)\n"
+        "  return 19\n"
+        "def tile(lat,lon,z):\n"
+        "  n=2**z; f=math.radians(lat)\n"
+        "  return int(math.floor((lon+180)/360*n)), int(math.floor((1-math.log(math.tan(f)+1/math.cos(f))/math.pi)/2*n))\n"
+        "out=[]\n"
+        "for n,w,s,e in json.loads(sys.argv[1]):\n"
+        "  z=zoom(n,w,s,e)\n"
+        "  while True:\n"
+        "    x0,y0=tile(n,w,z); x1,y1=tile(s,e,z)\n"
+        "    if (x1-x0+1)*(y1-y0+1)>10000 and z>10: z-=1; continue\n"
+        "    break\n"
+        "  out.append([z,x0,y0,x1,y1])\n"
+        "print(json.dumps(out))\n";
+    const auto out = tillora::testing::runCommandChecked("/usr/bin/python3 -c '" + script + "' '" + json + "'");
+    if (!out)
+        GTEST_SKIP() << "python3 not available";
+    const QJsonArray expected = QJsonDocument::fromJson(QByteArray::fromStdString(*out)).array();
+    ASSERT_EQ(expected.size(), int(boxes.size()));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto& b = boxes[i];
+        const TileGrid grid = gridOf(Group{box(b[0], b[1], b[2], b[3])});
+        const QJsonArray e = expected[int(i)].toArray();
+        EXPECT_EQ(grid.zoom, e[0].toInt()) << i;
+        EXPECT_EQ(grid.minX, e[1].toInt()) << i;
+        EXPECT_EQ(grid.minY, e[2].toInt()) << i;
+        EXPECT_EQ(grid.maxX, e[3].toInt()) << i;
+        EXPECT_EQ(grid.maxY, e[4].toInt()) << i;
+        // A rectangle reaches every tile of its range.
+        EXPECT_EQ(grid.tiles.size(), grid.columns * grid.rows) << i;
+    }
 }
