@@ -319,3 +319,47 @@ TEST(BasemapLayer, BorderAgreesWithGdalPolygonize)
         EXPECT_NEAR(BasemapLayer::simplifyTolerance(area), expected, 1e-15) << area;
     }
 }
+
+// With the custom basemap shown, the capture takes its tiles from the user's custom URL and
+// leaves the map settings and the map's type as they are: nothing is written to them, not even
+// for a moment.
+TEST(BasemapLayerBackend, CustomBasemapCaptureLeavesTheMapSettingsAlone)
+{
+    OpenProject open;
+    SyntheticTileServer custom;
+    MapSettings* settings = MapSettings::instance();
+    settings->setCustomBasemapUrl(custom.urlTemplate());
+    MapService* maps = open.project->mapService();
+    maps->setMapType(application::MapType::CUSTOM);
+    open.project->setProjectState(application::ProjectState::BASEMAP_LAYER);
+    QSignalSpy urlChanged(settings, &MapSettings::customBasemapUrlChanged);
+    QSignalSpy typeChanged(maps, &MapService::mapTypeChanged);
+
+    BasemapLayerBackend backend;
+    QSignalSpy finished(&backend, &BasemapLayerBackend::layerCreationFinished);
+    backend.createLayer(Group{box(46.5250, 6.5650, 46.5238, 6.5666)}, "", "Custom", false);
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_GT(custom.requestCount(), 0);
+    EXPECT_EQ(urlChanged.count(), 0);
+    EXPECT_EQ(typeChanged.count(), 0);
+    EXPECT_EQ(settings->customBasemapUrl(), custom.urlTemplate());
+    EXPECT_EQ(maps->mapType(), application::MapType::CUSTOM);
+    auto* layer = qobject_cast<BasemapLayer*>(open.project->selectedLayer());
+    ASSERT_TRUE(layer);
+    // No name given: the translated default.
+    EXPECT_EQ(layer->displayName(), "Basemap layer");
+    EXPECT_EQ(layer->source(), "Custom");
+
+    // A custom URL that is not an http or https template: refused before any request.
+    settings->setCustomBasemapUrl(QStringLiteral("file:///etc/{z}/{x}/{y}"));
+    open.project->setProjectState(application::ProjectState::BASEMAP_LAYER);
+    const int before = custom.requestCount();
+    QSignalSpy second(&backend, &BasemapLayerBackend::layerCreationFinished);
+    LogCapture log;
+    backend.createLayer(Group{box(46.5250, 6.5650, 46.5238, 6.5666)}, "", "Custom", false);
+    ASSERT_TRUE(second.wait(60000));
+    EXPECT_FALSE(second.first().first().toBool());
+    EXPECT_EQ(custom.requestCount(), before);
+    settings->setCustomBasemapUrl(QString());
+}

@@ -243,3 +243,31 @@ TEST(VadudOravurovAuthentication, KeyIsStoredEncipheredAndRefreshGivesTheSameKey
     VadudOravurovAuthenticationProvider::setApiKey(QString());
     EXPECT_TRUE(VadudOravurovAuthenticationProvider::apiKey().isEmpty());
 }
+
+// A redirect off the configured origin does not carry the key along.
+TEST(VadudOravurovAPISettings, RedirectElsewhereDropsTheKey)
+{
+    LoopbackHttpServer elsewhere([](const HttpRequest&) {
+        HttpResponse response;
+        response.headers["Content-Type"] = "application/json";
+        response.body = R"({"status":"success","supported_crops":["Wheat"]})";
+        return response;
+    });
+    const std::string target = elsewhere.baseUrl() + "/crops";
+    LoopbackHttpServer configured([target](const HttpRequest&) {
+        HttpResponse response;
+        response.status = 302;
+        response.reason = "Found";
+        response.headers["Location"] = target;
+        return response;
+    });
+    configure(QString::fromStdString(configured.baseUrl()), kKey);
+    VadudOravurovAuthenticationProvider provider;
+    VadudOravurovAPI api(&provider);
+    waitForList([&](QObject* c, auto cb) { api.getSupportedCrops(c, cb); });
+    configure(QString(), QString());
+    ASSERT_EQ(configured.requests().size(), 1u);
+    EXPECT_EQ(configured.requests()[0].headers.at("authorization"), std::string("Bearer ") + kKey);
+    for (const auto& request : elsewhere.requests())
+        EXPECT_EQ(request.headers.count("authorization"), 0u);
+}
