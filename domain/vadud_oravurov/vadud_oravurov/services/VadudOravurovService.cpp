@@ -49,17 +49,6 @@ WorkflowSettings workflowSettings(const QString& message)
     return settings;
 }
 
-// Runs f on the application's thread and waits for it.
-template <typename F>
-void onGuiThread(F&& f)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        f();
-    else
-        QMetaObject::invokeMethod(app, std::forward<F>(f), Qt::BlockingQueuedConnection);
-}
-
 void notifyFailure()
 {
     NotificationService::instance()->notify(notification::Type::ERROR,
@@ -344,6 +333,41 @@ void VadudOravurovService::generateReport(const QString& crop, const QDate& plan
     std::optional<LayerSnapshot> snapshot;
     if (AbstractLayer* layer = project->selectedLayer())
         snapshot = snapshotOf(layer);
+    if (snapshot && snapshot->statistics) {
+        // Asked for here; the task only waits for the answer.
+        auto wait = std::make_shared<StatisticsWait>();
+        LayerAsyncStatistics* statistics = snapshot->statistics;
+        const auto store = [wait, statistics] {
+            QMutexLocker lock(&wait->mutex);
+            wait->ready = true;
+            if (statistics->areaValid())
+                wait->area = statistics->area();
+        };
+        if (statistics->ready()) {
+            store();
+        } else {
+            connect(statistics, &AbstractAsyncStatistics::readyChanged, this, [statistics, store] {
+                if (statistics->ready())
+                    store();
+            });
+            // A statistics object that goes away unanswered ends the wait without an area.
+            connect(statistics, &QObject::destroyed, this, [wait] {
+                QMutexLocker lock(&wait->mutex);
+                wait->ready = true;
+            });
+            statistics->requestStatistics([wait](float p) {
+                std::function<bool(float)> forward;
+                {
+                    QMutexLocker lock(&wait->mutex);
+                    if (wait->waiting)
+                        forward = wait->progress;
+                }
+                if (forward)
+                    forward(0.2f + 0.3f * p);
+            });
+        }
+        snapshot->statisticsWait = std::move(wait);
+    }
     const QStringList locales = supportedLocales();
     const auto system = LocalizationService::measurementSystem();
     const QUuid userId = QUuid::fromString(cloud::entities::UserInfo::fromSettings().uuid());
@@ -387,31 +411,31 @@ void VadudOravurovService::getReport(WorkflowTask& task, const LayerSnapshot& la
     }
     progress(0.2f);
 
-    if (layer.imageLayer && layer.statistics) {
-        // The statistics object belongs to the GUI thread: asked and read there, waited for here.
-        const QPointer<LayerAsyncStatistics> statistics = layer.statistics;
-        onGuiThread([statistics, progress] {
-            if (statistics && !statistics->ready())
-                statistics->requestStatistics([progress](float p) { progress(0.2f + 0.3f * p); });
-        });
-        std::optional<double> area;
-        bool ready = false;
-        while (!ready) {
-            if (task.isCanceled()) {
-                onGuiThread([statistics] {
-                    if (statistics)
-                        statistics->cancel();
-                });
-                task.finish(false);
-                return;
+    if (const auto wait = layer.statisticsWait) {
+        {
+            QMutexLocker lock(&wait->mutex);
+            wait->progress = progress;
+        }
+        for (;;) {
+            {
+                QMutexLocker lock(&wait->mutex);
+                if (wait->ready) {
+                    wait->waiting = false;
+                    break;
+                }
+                if (task.isCanceled()) {
+                    wait->waiting = false;
+                    lock.unlock();
+                    task.finish(false);
+                    return;
+                }
             }
-            onGuiThread([&] {
-                ready = !statistics || statistics->ready();
-                if (statistics && statistics->ready() && statistics->areaValid())
-                    area = statistics->area();
-            });
-            if (!ready)
-                QThread::msleep(kStatisticsPollMs);
+            QThread::msleep(kStatisticsPollMs);
+        }
+        std::optional<double> area;
+        {
+            QMutexLocker lock(&wait->mutex);
+            area = wait->area;
         }
         if (area)
             request.setLocationSize(QString::number(*area / 10000.0, 'f', 6) + QLatin1Char(' ') +

@@ -52,6 +52,17 @@ public:
         QList<data::storage::HistogramBucket> buckets;
     };
 
+    // The layer statistics' answer as the report task waits for it: filled on the GUI thread,
+    // read by the task, which never calls into the GUI thread (that thread may be waiting for the
+    // task while it replaces the workflow).
+    struct StatisticsWait {
+        QMutex mutex;
+        bool ready = false;
+        std::optional<double> area;
+        bool waiting = true;
+        std::function<bool(float)> progress;
+    };
+
     // What a report request takes of the selected layer, read on the GUI thread.
     struct LayerSnapshot {
         QUuid id;
@@ -62,6 +73,7 @@ public:
         QString colorScheme;
         HistogramSummary histogram;
         QPointer<LayerAsyncStatistics> statistics;
+        std::shared_ptr<StatisticsWait> statisticsWait;
     };
 
     explicit VadudOravurovService(std::weak_ptr<Project> project, QObject* parent = nullptr);
