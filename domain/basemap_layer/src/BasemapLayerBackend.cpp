@@ -149,12 +149,18 @@ void BasemapLayerBackend::createLayer(const corv::geometry::GeometryGroup<corv::
             return;
         }
         const auto progress = task.progressCallback();
+        // A cancelled import ends at once: the GUI thread may be waiting for this task.
+        connect(&task, &WorkflowTask::canceled, &task, [&task] { task.finish(false); }, Qt::DirectConnection);
+        const QPointer<WorkflowTask> guard(&task);
         // The importer lives on the GUI thread; it is made and started there.
         const bool queued = QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, params, path = *path, &task, progress] {
+            [self, params, path = *path, guard, progress] {
                 const auto project = ProjectService::instance()->currentProject();
-                if (!self || !project || task.isCanceled()) {
+                if (!guard || guard->isCanceled())
+                    return;
+                WorkflowTask& task = *guard;
+                if (!self || !project) {
                     CORV_LOG(corv::log::Debug) << kPrefix << "Project no longer valid";
                     task.finish(false);
                     return;
@@ -168,7 +174,7 @@ void BasemapLayerBackend::createLayer(const corv::geometry::GeometryGroup<corv::
                         [progress](float fraction) { progress(fraction); });
                 connect(
                     importer, &ImportGeoTiffBackend::finished, self.data(),
-                    [self, params, &task, progress](ImportGeoTiffBackend::ImportGeoTiffResult result) {
+                    [self, params, guard, progress](ImportGeoTiffBackend::ImportGeoTiffResult result) {
                         const bool success = result.code == ImportGeoTiffBackend::ResultCode::SUCCESS;
                         if (success && result.layer) {
                             progress(0.9f);
@@ -190,7 +196,8 @@ void BasemapLayerBackend::createLayer(const corv::geometry::GeometryGroup<corv::
                             self->m_importer->deleteLater();
                             self->m_importer = nullptr;
                         }
-                        task.finish(success);
+                        if (guard && !guard->isCanceled())
+                            guard->finish(success);
                     },
                     Qt::SingleShotConnection);
                 importer->importGeoTiff(path, project->layerNames(), int(application::ImageLayerType::ORTHOMOSAIC),

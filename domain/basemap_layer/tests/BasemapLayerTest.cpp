@@ -26,7 +26,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
@@ -362,4 +364,26 @@ TEST(BasemapLayerBackend, CustomBasemapCaptureLeavesTheMapSettingsAlone)
     EXPECT_FALSE(second.first().first().toBool());
     EXPECT_EQ(custom.requestCount(), before);
     settings->setCustomBasemapUrl(QString());
+}
+
+// The back end goes (the workspace leaves the mode) while a creation runs: the workflow is
+// cancelled and ends without waiting for the rest of the tiles, and no layer is added.
+TEST(BasemapLayerBackend, LeavingTheModeDuringACreationCancelsIt)
+{
+    OpenProject open;
+    SyntheticTileServer server;
+    server.setDelay(200);
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", server.urlTemplate());
+    open.project->mapService()->setMapType(application::MapType::SATELLITE);
+    open.project->setProjectState(application::ProjectState::BASEMAP_LAYER);
+    auto backend = std::make_unique<BasemapLayerBackend>();
+    backend->createLayer(Group{box(46.5260, 6.5640, 46.5220, 6.5700)}, "Slow", "Satellite", false);
+    ASSERT_TRUE(backend->isCreating());
+    QTest::qWait(600);
+    QElapsedTimer timer;
+    timer.start();
+    backend.reset();
+    EXPECT_LT(timer.elapsed(), 5000);
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
+    EXPECT_EQ(qobject_cast<BasemapLayer*>(open.project->selectedLayer()), nullptr);
 }

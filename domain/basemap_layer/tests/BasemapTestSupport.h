@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -82,6 +84,8 @@ public:
         garbled.insert({x, y});
     }
     int requestCount() const { return int(server.requests().size()); }
+    // Every answer waits this long first (a slow tile service).
+    void setDelay(int milliseconds) { delayMs = milliseconds; }
 
 private:
     tillora::testing::HttpResponse answer(const tillora::testing::HttpRequest& request)
@@ -95,6 +99,8 @@ private:
             return response;
         }
         const int x = match.captured(2).toInt(), y = match.captured(3).toInt();
+        if (delayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(int(delayMs)));
         std::lock_guard lock(mutex);
         if (failing.count({x, y})) {
             response.status = 404;
@@ -114,6 +120,7 @@ private:
     }
 
     int size;
+    std::atomic<int> delayMs{0};
     std::mutex mutex;
     std::set<std::pair<int, int>> failing;
     std::set<std::pair<int, int>> garbled;

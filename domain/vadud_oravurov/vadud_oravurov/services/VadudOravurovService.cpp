@@ -49,6 +49,13 @@ WorkflowSettings workflowSettings(const QString& message)
     return settings;
 }
 
+// A cancelled task ends at once: the answer it waits for may never come (its reply goes with the
+// task's context), and whoever cancels it may be waiting for it to end.
+void finishOnCancel(WorkflowTask& task)
+{
+    QObject::connect(&task, &WorkflowTask::canceled, &task, [&task] { task.finish(false); }, Qt::DirectConnection);
+}
+
 void notifyFailure()
 {
     NotificationService::instance()->notify(notification::Type::ERROR,
@@ -181,6 +188,7 @@ void VadudOravurovService::fetchList(WorkflowTask& task, ListCall call, QStringL
         task.finish(false);
         return;
     }
+    finishOnCancel(task);
     (m_api->*call)(task.contextObject(), [this, &task, &target, failure](cloud::GenericStatus status, QStringList list) {
         if (status == cloud::GenericStatus::SUCCESS) {
             QMutexLocker lock(&m_mutex);
@@ -458,6 +466,7 @@ void VadudOravurovService::getReport(WorkflowTask& task, const LayerSnapshot& la
          {MixpanelProperty::ACQUISITION_DATE, acquisitionDate.toString(Qt::ISODate)},
          {MixpanelProperty::WATERING, irrigated},
          {MixpanelProperty::STATUS, QStringLiteral("SUCCESS")}});
+    finishOnCancel(task);
     m_api->getReport(task.contextObject(), layer.id, request,
                      [this, &task](cloud::GenericStatus status, std::shared_ptr<data::storage::VadudOravurov> report) {
                          if (status == cloud::GenericStatus::SUCCESS && report) {
