@@ -12,10 +12,12 @@
 #include "kwmap/MapSettings.h"
 
 #include "vadud_oravurov/models/VadudOravurovItem.h"
+#include "vadud_oravurov/services/VadudOravurovService.h"
 #include "vadud_oravurov/services/VadudOravurovStorageService.h"
 
 #include "testing/QtTestApplication.h"
 #include "testing/QuickTestSupport.h"
+#include "testing/SharedData.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -195,4 +197,40 @@ TEST(FieldReportScreens, BasemapLayerOnTheMapWithItsBorder)
     layer->setBorderVisible(false);
     const QImage hidden = withBorder.render(settings, 1.0f, {});
     EXPECT_EQ(hidden, bare);
+}
+
+// A field report of an NDVI layer of a Landsat scene requested from the loopback service, stored,
+// shown in the report dialog's body (saved as a screenshot), then deleted.
+TEST(FieldReportScreens, NdviLayerReportIsRequestedShownAndDeleted)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    if (!tillora::testing::hasCommand("gdal_calc.py"))
+        GTEST_SKIP() << "gdal_calc.py not available";
+    vadud_test::OpenProject open;
+    vadud_test::FieldReportService reports;
+    ImageLayer* layer = vadud_test::addNdviLayer(*open.project, scene);
+    ASSERT_TRUE(layer);
+    vadud_oravurov::services::VadudOravurovService service(open.project);
+    QSignalSpy available(&service, &vadud_oravurov::services::VadudOravurovService::reportAvailable);
+    service.generateReport("Wheat", QDate(2024, 3, 10), QDate(2024, 6, 1), true);
+    ASSERT_TRUE(available.wait(60000));
+    ASSERT_TRUE(vadud_oravurov::services::VadudOravurovStorageService::instance().load(layer->id()));
+
+    vadud_oravurov::models::VadudOravurovItem item(layer->id());
+    QQuickView view;
+    view.setColor(QColor("#1f2326"));
+    view.setResizeMode(QQuickView::SizeViewToRootObject);
+    view.setInitialProperties({{"reportItem", QVariant::fromValue<QObject*>(&item)}, {"width", 560}});
+    view.setSource(QUrl::fromLocalFile(TILLORA_APP_QML "/Components/VadudOravurov/ReportDataContent.qml"));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    const QImage image = tillora::testing::grabAfterFrames(view, *view.rootObject(), 3);
+    image.save(screenshotFolder() + "/field_report_ndvi.png");
+    EXPECT_GT(distinctPixels(image), 200);
+    EXPECT_EQ(named(view.rootObject(), "weatherRow").size(), 2);
+
+    QSignalSpy removed(&service, &vadud_oravurov::services::VadudOravurovService::reportRemoved);
+    service.removeReport(layer->id());
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_FALSE(vadud_oravurov::services::VadudOravurovStorageService::instance().load(layer->id()));
 }

@@ -34,65 +34,6 @@ using vadud_oravurov::services::VadudOravurovStorageService;
 
 namespace {
 
-constexpr const char* kKey = "6f1c3b1e-7f3c-4a54-9d55-0c1f1b1a2b3c-tester";
-
-const char* kReportReply = R"({"status":"success","uuid":"9b2d0f0e-1d2c-4c3b-8a7f-6e5d4c3b2a10",
-  "layer_id":"","request_user":"",
-  "request_data":{"locale_string":"en","crop_type":"Wheat","date_planting":"2024-03-10",
-                  "date_acquisition":"2024-06-01","ui_layer_name":"NDVI Olinda",
-                  "location_lat":-8.0,"location_lng":-34.85},
-  "report":{"calculated_data":{"nearest_city":"Olinda","gdd":812.5,"bbch_most_likely":31,"bbch_next_most_likely":32},
-            "insights":{"crop_health":"Current crop health and growth phase:\nThe canopy is dense.",
-                        "crop_development":"Crop development and upcoming growth phase\n\nHeading in two weeks.",
-                        "soil_analysis":"Sandy loam with good drainage.",
-                        "conclusion":"Conclusion: keep irrigating.\nNo action needed."},
-            "reference_data":{"area_soil_composition":{"sand":61.2,"clay":14.0},
-                              "weather_data":[{"date":"2024-03","temperature_2m_mean":27.1,"temperature_2m_min":23.4,
-                                               "temperature_2m_max":31.9,"precipitation_sum":88.4,
-                                               "sunshine_duration":30240,"shortwave_radiation_sum":612.3},
-                                              {"date":"2024-04","temperature_2m_mean":26.5,"temperature_2m_min":22.8,
-                                               "temperature_2m_max":30.7,"precipitation_sum":190.2,
-                                               "sunshine_duration":25200,"shortwave_radiation_sum":540.0}]}}})";
-
-// The field-report service's three calls on 127.0.0.1.
-class FieldReportService {
-public:
-    FieldReportService()
-        : server([](const tillora::testing::HttpRequest& request) {
-              tillora::testing::HttpResponse response;
-              response.headers["Content-Type"] = "application/json";
-              if (request.target == "/api/v1/private/crops")
-                  response.body = R"({"status":"success","supported_crops":["Wheat","Maize","Soybean"]})";
-              else if (request.target == "/api/v1/private/locales")
-                  response.body = R"({"status":"success","supported_locales":["en","en-us"]})";
-              else if (request.target == "/api/v1/private/report/generate" && request.method == "POST")
-                  response.body = kReportReply;
-              else {
-                  response.status = 404;
-                  response.reason = "Not Found";
-              }
-              return response;
-          })
-    {
-        ::common::helpers::CommonSettings::instance()->setValue("Deployment", "FieldReportHost",
-                                                                QString::fromStdString(server.baseUrl()));
-        vadud_oravurov::VadudOravurovAuthenticationProvider::setApiKey(kKey);
-    }
-    ~FieldReportService()
-    {
-        ::common::helpers::CommonSettings::instance()->setValue("Deployment", "FieldReportHost", QString());
-        vadud_oravurov::VadudOravurovAuthenticationProvider::setApiKey(QString());
-    }
-    std::optional<tillora::testing::HttpRequest> reportRequest() const
-    {
-        for (const auto& request : server.requests())
-            if (request.target == "/api/v1/private/report/generate")
-                return request;
-        return std::nullopt;
-    }
-    tillora::testing::LoopbackHttpServer server;
-};
-
 } // namespace
 
 TEST(VadudOravurovService, BinsMergeIntoTenBuckets)
@@ -163,30 +104,12 @@ TEST(VadudOravurovService, ReportOfAnNdviLayerIsRequestedStoredShownAndRemoved)
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;
     vadud_test::OpenProject open(dependencies);
-    FieldReportService service_;
+    vadud_test::FieldReportService service_;
 
     // NDVI = (NIR - red) / (NIR + red) with bands 4 and 3, written by gdal_calc.py.
+    ImageLayer* layer = vadud_test::addNdviLayer(*open.project, scene);
+    ASSERT_TRUE(layer);
     const QString ndvi = ApplicationPaths::projectsDataPath() + "ndvi.tif";
-    const std::string command = "gdal_calc.py --quiet -A '" + scene.string() + "' --A_band=4 -B '" + scene.string() +
-                                "' --B_band=3 --type=Float32 --NoDataValue=-10000 --outfile='" + ndvi.toStdString() +
-                                "' --calc='(A.astype(float)-B)/(A.astype(float)+B+1e-9)'";
-    ASSERT_TRUE(tillora::testing::runCommandChecked(command).has_value());
-    data::storage::Layer record;
-    record.setUuid(QUuid::createUuid());
-    record.setDisplayName("NDVI Olinda");
-    record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
-    record.setImageType(static_cast<int>(application::ImageLayerType::INDEX));
-    record.setImageIndexName("NDVI");
-    record.setFileName("ndvi.tif");
-    auto* layer = new ImageLayer(record, open.project->imageManager());
-    ASSERT_TRUE(open.project->imageManager()->addGeoTiffImage(layer->id(), ndvi));
-    ColorMapDefaults defaults;
-    defaults.mode = application::ColorMode::RED_GREEN;
-    defaults.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
-    defaults.outOfBoundsMode = application::ColorMapOutOfBoundsMode::SOLID;
-    ASSERT_TRUE(layer->initializeFromImage(*layer->geoTiffImage(), defaults));
-    open.project->addLayer(layer);
-    open.project->setSelectedLayer(layer->id());
     ASSERT_TRUE(layer->histogramLegendData() && layer->histogramLegendData()->hasHistogram());
 
     VadudOravurovService service(open.project);
