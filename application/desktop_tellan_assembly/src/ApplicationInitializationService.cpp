@@ -10,6 +10,7 @@
 
 #include "common/Product.h"
 #include "common/storage/Project.h"
+#include "basemap_layer/BasemapLayerModule.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/CrashReporter.h"
@@ -233,6 +234,7 @@ void ApplicationInitializationService::registerDomainModules()
     // The product's modules in their order; the domains without options or operations of their own
     // (basemap capture, zonation, targeted operations, outside farm services, satellite imagery)
     // join here when they exist.
+    m_modules.push_back(std::make_shared<basemap_layer::BasemapLayerModule>());
     m_modules.push_back(std::make_shared<application::imports::ImportModule>());
     m_modules.push_back(std::make_shared<didar_adar::DiruvoVodaModule>());
     m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());

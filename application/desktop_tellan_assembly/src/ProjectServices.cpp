@@ -19,6 +19,7 @@
 #include "plant_counting/PlantCountingService.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationService.h"
+#include "vadud_oravurov/services/VadudOravurovService.h"
 
 #include "utils/Log.h"
 
@@ -165,7 +166,7 @@ QStringList projectServiceNames()
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
             QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("indexes"),
             QStringLiteral("toolbarController"), QStringLiteral("geoCodingService"),
-            QStringLiteral("tOperationService")};
+            QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService")};
 }
 
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
@@ -215,6 +216,10 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     auto* operations = new tops::services::TOperationService(
         tops::services::ShaderTextureImageProvider::mainOrDetachedProvider(), project);
     raw->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(operations));
+
+    // Field reports of the project's layers.
+    auto* fieldReports = new vadud_oravurov::services::VadudOravurovService(project);
+    raw->setCustomProperty(QStringLiteral("vadudOravurovService"), QVariant::fromValue<QObject*>(fieldReports));
     CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "ProjectServices.h"
 
 #include "basemap_layer/BasemapLayerService.h"
+#include "vadud_oravurov/services/VadudOravurovService.h"
 #include "desktop_common/controllers/ProjectToolbarController.h"
 #include "didar_adar/DidarAdarService.h"
 #include "common/Product.h"
@@ -72,6 +73,7 @@ TEST_F(FacadeFixture, EveryOpenedProjectGetsItsOwnServicesBeforeQmlHears)
     EXPECT_TRUE(qobject_cast<didar_adar::DidarAdarService*>(service(*first, "didarAdarService")));
     EXPECT_TRUE(qobject_cast<plant_counting::PlantCountingService*>(service(*first, "plantCountingService")));
     EXPECT_TRUE(qobject_cast<basemap_layer::BasemapLayerService*>(service(*first, "basemapLayerService")));
+    EXPECT_TRUE(qobject_cast<vadud_oravurov::services::VadudOravurovService*>(service(*first, "vadudOravurovService")));
     EXPECT_TRUE(qobject_cast<application::controllers::ProjectToolbarController*>(service(*first, "toolbarController")));
     EXPECT_TRUE(qobject_cast<IndexService*>(service(*first, "indexes")));
     QPointer<QObject> firstToolbar = service(*first, "toolbarController");

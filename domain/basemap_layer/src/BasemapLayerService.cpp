@@ -49,7 +49,7 @@ void BasemapLayerService::onProjectStateChanged(ProjectState oldState, ProjectSt
     }
     if (newState == ProjectState::BOUNDARY && oldState == ProjectState::BASEMAP_LAYER) {
         if (m_backend)
-            m_backend->setBasemapBufferPreview({}, false);
+            m_backend->setBasemapBufferPreview(nullptr, false);
         const QVariant pending = m_project.pendingVisualType ? m_project.pendingVisualType() : QVariant();
         if (pending.isValid() && pending.toInt() == kObstacleVisualType)
             return;

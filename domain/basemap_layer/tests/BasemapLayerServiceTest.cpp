@@ -1,6 +1,7 @@
 #include "basemap_layer/BasemapLayerService.h"
 
 #include "core/StatusMessageService.h"
+#include "kwproject/models/GeometryItem.h"
 
 #include "testing/QtTestApplication.h"
 
@@ -16,9 +17,7 @@ using basemap_layer::BasemapLayerService;
 
 namespace {
 
-// One application object for the test program.
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QCoreApplication>());
+// The program's one application object is made in BasemapTestMain.cpp.
 
 // A project that records what the service does to it.
 struct Project {
@@ -65,7 +64,9 @@ TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
     EXPECT_EQ(service.savedOverlaySettings().toString(), "overlay A");
 
     // Out to draw a boundary and back: the same back end; the saved overlay is not overwritten.
-    backend->setBasemapBufferPreview(QVariant("polygon"), true);
+    GeometryItem preview(application::GeometryType::POLYGON);
+    backend->setBasemapBufferPreview(&preview, true);
+    EXPECT_TRUE(backend->bufferPreviewShown());
     backend->startBoundaryCreation();
     project.overlay = "overlay while drawing";
     change(service, ProjectState::BASEMAP_LAYER, ProjectState::BOUNDARY);

@@ -16,6 +16,8 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
+#include "BasemapMapRenderer.h"
+#include "basemap_layer/models/BasemapLayer.h"
 
 namespace exportLayersPdf {
 
@@ -132,7 +134,12 @@ ExportResult PdfReportGenerator::generate(const QList<AbstractLayer*>& layers, c
         if (producer) {
             const exportLayersPdf::LayerPdfPagesOptions options{includeBasemap, annotationColors, includeAnnotations,
                                                                 includeVadudOravurov};
-            layerOutcome = static_cast<application::Result>(producer->generatePages(*document, *renderer, options, step));
+            // A basemap layer's maps outline its border: a renderer of its own for its pages.
+            std::unique_ptr<BasemapMapRenderer> basemapRenderer;
+            if (auto* basemap = qobject_cast<BasemapLayer*>(layer))
+                basemapRenderer = std::make_unique<BasemapMapRenderer>(*renderer, basemap);
+            MapRenderer& layerRenderer = basemapRenderer ? *basemapRenderer : *renderer;
+            layerOutcome = static_cast<application::Result>(producer->generatePages(*document, layerRenderer, options, step));
         } else {
             CORV_LOG(corv::log::Error) << "Export: Cannot export layer of type:" << static_cast<int>(layer->layerType());
             layerOutcome = application::Result::INCOMPLETE;

@@ -1,51 +1,83 @@
 #pragma once
 
+#include "geometryio/Geometry.h"
+#include "kwproject/models/GeometryItem.h"
+
 #include <QObject>
-#include <QVariant>
+#include <QPointer>
+#include <QString>
 
 #include <functional>
+#include <memory>
+
+class ImportGeoTiffBackend;
+class QTemporaryDir;
+class Workflow;
 
 namespace basemap_layer {
 
-// The basemap capture tool's back end while the workspace is in its mode. The capture itself
-// (tiles, import as an image layer) comes with the tool.
+// What the import step of a layer creation needs besides the captured file.
+struct BasemapImportTaskParams {
+    corv::geometry::GeometryGroup<corv::coordinates::LatLng> geometry;
+    QString layerName;
+    QString source;
+    bool customBasemap = false;
+    bool obstaclesSelected = false;
+};
+
+// The basemap capture tool's back end while the workspace is in its mode: makes a new image layer
+// of the current project from the basemap under a geometry (capture, then GeoTIFF import, in one
+// background workflow), holds the buffer preview shown while the region is chosen and switches
+// to boundary drawing for new boundaries or obstacles.
 class BasemapLayerBackend : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool bufferPreviewShown READ bufferPreviewShown NOTIFY bufferPreviewChanged)
+    Q_PROPERTY(GeometryItem* basemapBufferPreview READ basemapBufferPreview NOTIFY basemapBufferPreviewChanged)
+    Q_PROPERTY(bool basemapAddBuffer READ basemapAddBuffer NOTIFY basemapAddBufferChanged)
+    Q_PROPERTY(bool bufferPreviewShown READ bufferPreviewShown NOTIFY basemapAddBufferChanged)
+    Q_PROPERTY(bool creating READ isCreating NOTIFY creatingChanged)
 public:
-    // setPendingVisualType: sets the project's "basemapPendingVisualType" before a drawing starts.
-    explicit BasemapLayerBackend(std::function<void(int)> setPendingVisualType = {}, QObject* parent = nullptr)
-        : QObject(parent), m_setPendingVisualType(std::move(setPendingVisualType))
-    {
-    }
+    // setPendingVisualType: sets the project's "basemapPendingVisualType" before a drawing starts;
+    // empty: the current project's custom property is set.
+    explicit BasemapLayerBackend(std::function<void(int)> setPendingVisualType = {}, QObject* parent = nullptr);
+    ~BasemapLayerBackend() override;
 
-    // The buffer drawn around a geometry while the capture region is chosen; an invalid
-    // geometry hides it.
-    void setBasemapBufferPreview(const QVariant& geometry, bool addBuffer)
-    {
-        m_bufferPreview = geometry.isValid() && addBuffer;
-        emit bufferPreviewChanged();
-    }
-    bool bufferPreviewShown() const { return m_bufferPreview; }
+    // Starts the capture and import of a new layer. Refused (logged) while a creation runs.
+    void createLayer(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& geometry,
+                     const QString& layerName, const QString& source, bool obstaclesSelected);
+    bool isCreating() const { return m_workflow != nullptr; }
 
-    Q_INVOKABLE void startBoundaryCreation() { setPending(2); }
-    Q_INVOKABLE void startObstacleCreation() { setPending(4); }
-    // The user ends the tool.
+    void setBasemapBufferPreview(GeometryItem* preview, bool addBuffer);
+    GeometryItem* basemapBufferPreview() const { return m_bufferPreview; }
+    bool basemapAddBuffer() const { return m_addBuffer; }
+    bool bufferPreviewShown() const { return m_bufferPreview && m_addBuffer; }
+
+    Q_INVOKABLE void exitMode();
+    Q_INVOKABLE void startBoundaryCreation();
+    Q_INVOKABLE void startObstacleCreation();
+    // The user ends the tool without a project to act on.
     Q_INVOKABLE void exit() { emit aboutToExit(); }
+
+    // The analytics location: rounded to one decimal.
+    static double roundedToTenth(double value);
 
 signals:
     void aboutToExit();
-    void bufferPreviewChanged();
+    void basemapBufferPreviewChanged();
+    void basemapAddBufferChanged();
+    void creatingChanged();
+    // The end of a creation: true when a layer was added.
+    void layerCreationFinished(bool success);
 
 private:
-    void setPending(int visualType)
-    {
-        if (m_setPendingVisualType)
-            m_setPendingVisualType(visualType);
-    }
+    void startDrawing(int visualType);
+    void onWorkflowFinished();
 
+    ImportGeoTiffBackend* m_importer = nullptr;
+    std::unique_ptr<QTemporaryDir> m_temporaryFolder;
+    QPointer<GeometryItem> m_bufferPreview;
+    bool m_addBuffer = false;
+    Workflow* m_workflow = nullptr;
     std::function<void(int)> m_setPendingVisualType;
-    bool m_bufferPreview = false;
 };
 
 } // namespace basemap_layer

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "basemap_layer/models/BasemapLayer.h"
+#include "export/MapRenderer.h"
+
+#include <QPointer>
+
+
+// The map renderer of a basemap layer's pages: outlines the layer's own border (the outline of
+// its valid pixels) when the layer shows it; otherwise renders exactly as the renderer it was
+// made from. Any thread may render.
+class BasemapMapRenderer : public MapRenderer {
+    Q_OBJECT
+public:
+    BasemapMapRenderer(const MapRenderer& source, BasemapLayer* layer, QObject* parent = nullptr);
+    ~BasemapMapRenderer() override;
+
+    QImage render(Settings settings, float progressScale, std::function<bool()> isCancelled) override;
+
+    BasemapLayer* basemapLayer() const { return layer; }
+
+private:
+    QPointer<BasemapLayer> layer;
+};

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
+import com.kwarel.Tellan
+
+// The field report of the selected layer, with its weather table and sections; exports the PDF
+// report or closes.
+ReportDialog {
+    id: root
+    objectName: "vadudOravurovReportDialog"
+
+    VadudOravurovReportController { id: controller }
+
+    contentItem: ScrollView {
+        id: scroll
+        clip: true
+        contentWidth: availableWidth
+        implicitHeight: content.implicitHeight
+        ReportDataContent {
+            id: content
+            width: scroll.availableWidth
+            reportItem: controller.reportItem
+        }
+    }
+    footer: DialogButtonBox {
+        Button {
+            text: qsTr("Export PDF report")
+            onClicked: {
+                controller.goToPdfExport()
+                root.close()
+            }
+        }
+        Button {
+            text: qsTr("Close")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+}

@@ -1,0 +1,236 @@
+// The field report dialog's body with its weather table, drawn under a display from a stored
+// report, and a basemap layer made from loopback tiles drawn on the map with its border; saved
+// as screenshots.
+#include "BasemapTestSupport.h"
+#include "VadudOravurovTestSupport.h"
+
+#include "BasemapMapRenderer.h"
+#include "basemap_layer/BasemapLayerBackend.h"
+#include "basemap_layer/BasemapLayerModule.h"
+#include "basemap_layer/models/BasemapLayer.h"
+#include "kwmap/MapService.h"
+#include "kwmap/MapSettings.h"
+
+#include "vadud_oravurov/models/VadudOravurovItem.h"
+#include "vadud_oravurov/services/VadudOravurovService.h"
+#include "vadud_oravurov/services/VadudOravurovStorageService.h"
+
+#include "testing/QtTestApplication.h"
+#include "testing/QuickTestSupport.h"
+#include "testing/SharedData.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(ThemePlugin)
+
+namespace {
+
+const bool noDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QGuiApplication>());
+
+QString screenshotFolder()
+{
+    const QString folder = QDir::currentPath() + "/screenshots";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+int distinctPixels(const QImage& image)
+{
+    int count = 0;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            count += image.pixel(x, y) != first;
+    return count;
+}
+
+// Every item of the visual tree below the root (delegates have no object parent to search).
+void collect(QQuickItem* item, QList<QQuickItem*>& out)
+{
+    out.append(item);
+    for (QQuickItem* child : item->childItems())
+        collect(child, out);
+}
+
+QList<QQuickItem*> named(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> all, found;
+    collect(root, all);
+    for (QQuickItem* item : all)
+        if (item->objectName() == name)
+            found.append(item);
+    return found;
+}
+
+std::shared_ptr<data::storage::VadudOravurov> storedReport(const QUuid& layer, bool withWeather)
+{
+    auto report = std::make_shared<data::storage::VadudOravurov>();
+    report->setLayerId(layer);
+    auto& request = report->requestData();
+    request.setLocaleString("en");
+    request.setUiLayerName("NDVI Olinda");
+    request.setLocationLat(-8.0103);
+    request.setLocationLng(-34.8547);
+    request.setDatePlanting(QDate(2024, 3, 10));
+    request.setDateAcquisition(QDate(2024, 6, 1));
+    report->report().nearestCity = "Olinda";
+    report->report().cropHealth = "Current crop health and growth phase:\nThe canopy is dense and even; <b>no</b> stress.";
+    report->report().cropDevelopment = "Heading is expected within two weeks.";
+    report->report().soilAnalysis = "Sandy loam with good drainage.";
+    report->report().conclusion = "Keep the current irrigation.";
+    if (withWeather) {
+        for (int month = 3; month <= 6; ++month) {
+            data::storage::WeatherRecord record;
+            record.date = QDate(2024, month, 1);
+            record.temperature2mMean = 26.0 + month * 0.3;
+            record.temperature2mMin = 22.0 + month * 0.2;
+            record.temperature2mMax = 31.0 + month * 0.25;
+            record.precipitationSum = 40.0 * month;
+            record.sunshineDuration = 3600.0 * (200 - month * 10);
+            record.shortwaveRadiationSum = 600.0 - month * 12.5;
+            report->report().weatherData.append(record);
+        }
+    }
+    return report;
+}
+
+} // namespace
+
+TEST(FieldReportScreens, ReportDialogWithWeatherTable)
+{
+    for (const bool withWeather : {true, false}) {
+        vadud_test::Database db;
+        const QUuid layer = QUuid::createUuid();
+        ASSERT_EQ(vadud_oravurov::services::VadudOravurovStorageService::instance().saveReport(
+                      storedReport(layer, withWeather)),
+                  application::Result::SUCCESS);
+        vadud_oravurov::models::VadudOravurovItem item(layer);
+        ASSERT_TRUE(item.hasReport());
+
+        QQuickView view;
+        view.setColor(QColor("#1f2326"));
+        view.setResizeMode(QQuickView::SizeViewToRootObject);
+        view.setInitialProperties({{"reportItem", QVariant::fromValue<QObject*>(&item)}, {"width", 560}});
+        view.setSource(QUrl::fromLocalFile(TILLORA_APP_QML "/Components/VadudOravurov/ReportDataContent.qml"));
+        ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+        view.show();
+        QQuickItem* root = view.rootObject();
+        ASSERT_TRUE(root);
+        const QImage image = tillora::testing::grabAfterFrames(view, *root, 3);
+        const QString name = withWeather ? "field_report_dialog" : "field_report_dialog_no_weather";
+        image.save(screenshotFolder() + "/" + name + ".png");
+        EXPECT_GT(distinctPixels(image), 200);
+
+        const auto rows = named(root, "weatherRow");
+        const auto sections = named(root, "reportSection");
+        ASSERT_EQ(named(root, "weatherNoData").size(), 1);
+        QObject* noData = named(root, "weatherNoData").first();
+        EXPECT_EQ(rows.size(), withWeather ? 4 : 0);
+        EXPECT_EQ(noData->property("visible").toBool(), !withWeather);
+        EXPECT_EQ(sections.size(), 4);
+        // Report texts are shown as plain text: the markup stays visible as characters.
+        bool plain = false;
+        QList<QQuickItem*> all;
+        collect(root, all);
+        for (QQuickItem* text : all) {
+            if (text->property("text").toString() == "The canopy is dense and even; <b>no</b> stress.")
+                plain = text->property("textFormat").toInt() == 0 /* Text.PlainText */;
+        }
+        EXPECT_TRUE(plain);
+    }
+}
+
+// A basemap layer made from loopback tiles over two fields, drawn on the map with its border by
+// the basemap layer's renderer; the plain renderer draws no border.
+TEST(FieldReportScreens, BasemapLayerOnTheMapWithItsBorder)
+{
+    vadud_test::OpenProject open;
+    static basemap_layer::BasemapLayerModule module;
+    basemap_test::SyntheticTileServer server;
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", server.urlTemplate());
+    open.project->mapService()->setMapType(application::MapType::SATELLITE);
+    open.project->setProjectState(application::ProjectState::BASEMAP_LAYER);
+
+    basemap_layer::BasemapLayerBackend backend;
+    QSignalSpy finished(&backend, &basemap_layer::BasemapLayerBackend::layerCreationFinished);
+    const corv::geometry::GeometryGroup<> fields{basemap_test::box(46.5250, 6.5650, 46.5236, 6.5667),
+                                                 basemap_test::polygon({{46.5233, 6.5670}, {46.5233, 6.5690},
+                                                                        {46.5221, 6.5690}})};
+    backend.createLayer(fields, "Field basemap", "Satellite", false);
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_TRUE(finished.first().first().toBool());
+    auto* layer = qobject_cast<BasemapLayer*>(open.project->selectedLayer());
+    ASSERT_TRUE(layer);
+
+    MapRenderer plain(open.project->mapService());
+    BasemapMapRenderer withBorder(plain, layer);
+    MapRenderer::Settings settings;
+    settings.size = QSize(900, 700);
+    settings.layer = layer;
+    settings.geoRectangle = QGeoRectangle(QGeoCoordinate(46.5254, 6.5644), QGeoCoordinate(46.5217, 6.5696));
+    settings.showCompass = false;
+    settings.backgroundColor = QColor("#202428");
+    const QImage drawn = withBorder.render(settings, 1.0f, {});
+    const QImage bare = plain.render(settings, 1.0f, {});
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
+    ASSERT_FALSE(drawn.isNull());
+    ASSERT_FALSE(bare.isNull());
+    drawn.save(screenshotFolder() + "/basemap_layer_on_map.png");
+    EXPECT_GT(distinctPixels(drawn), 200);
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); y += 2)
+        for (int x = 0; x < drawn.width(); x += 2)
+            differing += drawn.pixel(x, y) != bare.pixel(x, y);
+    EXPECT_GT(differing, 100) << "the border is drawn";
+
+    // A hidden border: the same image as the plain renderer.
+    layer->setBorderVisible(false);
+    const QImage hidden = withBorder.render(settings, 1.0f, {});
+    EXPECT_EQ(hidden, bare);
+}
+
+// A field report of an NDVI layer of a Landsat scene requested from the loopback service, stored,
+// shown in the report dialog's body (saved as a screenshot), then deleted.
+TEST(FieldReportScreens, NdviLayerReportIsRequestedShownAndDeleted)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    if (!tillora::testing::hasCommand("gdal_calc.py"))
+        GTEST_SKIP() << "gdal_calc.py not available";
+    vadud_test::OpenProject open;
+    vadud_test::FieldReportService reports;
+    ImageLayer* layer = vadud_test::addNdviLayer(*open.project, scene);
+    ASSERT_TRUE(layer);
+    vadud_oravurov::services::VadudOravurovService service(open.project);
+    QSignalSpy available(&service, &vadud_oravurov::services::VadudOravurovService::reportAvailable);
+    service.generateReport("Wheat", QDate(2024, 3, 10), QDate(2024, 6, 1), true);
+    ASSERT_TRUE(available.wait(60000));
+    ASSERT_TRUE(vadud_oravurov::services::VadudOravurovStorageService::instance().load(layer->id()));
+
+    vadud_oravurov::models::VadudOravurovItem item(layer->id());
+    QQuickView view;
+    view.setColor(QColor("#1f2326"));
+    view.setResizeMode(QQuickView::SizeViewToRootObject);
+    view.setInitialProperties({{"reportItem", QVariant::fromValue<QObject*>(&item)}, {"width", 560}});
+    view.setSource(QUrl::fromLocalFile(TILLORA_APP_QML "/Components/VadudOravurov/ReportDataContent.qml"));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    const QImage image = tillora::testing::grabAfterFrames(view, *view.rootObject(), 3);
+    image.save(screenshotFolder() + "/field_report_ndvi.png");
+    EXPECT_GT(distinctPixels(image), 200);
+    EXPECT_EQ(named(view.rootObject(), "weatherRow").size(), 2);
+
+    QSignalSpy removed(&service, &vadud_oravurov::services::VadudOravurovService::reportRemoved);
+    service.removeReport(layer->id());
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_FALSE(vadud_oravurov::services::VadudOravurovStorageService::instance().load(layer->id()));
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "geometryio/Geometry.h"
+#include "testing/LoopbackHttpServer.h"
+#include "utils/Log.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace basemap_test {
+
+// Collects the log lines written while it lives.
+class LogCapture {
+public:
+    LogCapture() : previous(corv::utils::logLevel())
+    {
+        corv::utils::setLogLevel(4);
+        corv::utils::logToConsole();
+        corv::utils::setLogConsoleStream(&stream);
+    }
+    ~LogCapture()
+    {
+        corv::utils::setLogConsoleStream(nullptr);
+        corv::utils::setLogLevel(previous);
+    }
+    std::string text() const { return stream.str(); }
+    bool contains(const std::string& needle) const { return text().find(needle) != std::string::npos; }
+
+private:
+    int previous;
+    std::ostringstream stream;
+};
+
+// The colour a synthetic tile server paints tile (x, y) with.
+inline QColor tileColour(int x, int y)
+{
+    return QColor((x * 37) % 256, (y * 59) % 256, ((x + y) * 11) % 256, 255);
+}
+
+inline QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// An XYZ tile server on 127.0.0.1 answering "/tiles/z/x/y.png" with a plain tile of
+// tileColour(x, y); tiles can be made to fail (404), to answer with garbage, or to come in
+// another size.
+class SyntheticTileServer {
+public:
+    explicit SyntheticTileServer(int tileSize = 512)
+        : size(tileSize), server([this](const tillora::testing::HttpRequest& request) { return answer(request); })
+    {
+    }
+    QString urlTemplate() const
+    {
+        return QString::fromStdString(server.baseUrl()) + QStringLiteral("/tiles/{z}/{x}/{y}.png");
+    }
+    void failTile(int x, int y)
+    {
+        std::lock_guard lock(mutex);
+        failing.insert({x, y});
+    }
+    void garbleTile(int x, int y)
+    {
+        std::lock_guard lock(mutex);
+        garbled.insert({x, y});
+    }
+    int requestCount() const { return int(server.requests().size()); }
+    // Every answer waits this long first (a slow tile service).
+    void setDelay(int milliseconds) { delayMs = milliseconds; }
+
+private:
+    tillora::testing::HttpResponse answer(const tillora::testing::HttpRequest& request)
+    {
+        static const QRegularExpression path(QStringLiteral("^/tiles/(\\d+)/(\\d+)/(\\d+)\\.png$"));
+        const auto match = path.match(QString::fromStdString(request.target));
+        tillora::testing::HttpResponse response;
+        if (!match.hasMatch()) {
+            response.status = 404;
+            response.reason = "Not Found";
+            return response;
+        }
+        const int x = match.captured(2).toInt(), y = match.captured(3).toInt();
+        if (delayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(int(delayMs)));
+        std::lock_guard lock(mutex);
+        if (failing.count({x, y})) {
+            response.status = 404;
+            response.reason = "Not Found";
+            return response;
+        }
+        response.headers["Content-Type"] = "image/png";
+        if (garbled.count({x, y})) {
+            response.body = "not an image";
+            return response;
+        }
+        QImage tile(size, size, QImage::Format_RGBA8888);
+        tile.fill(tileColour(x, y));
+        const QByteArray png = pngOf(tile);
+        response.body.assign(png.constData(), std::size_t(png.size()));
+        return response;
+    }
+
+    int size;
+    std::atomic<int> delayMs{0};
+    std::mutex mutex;
+    std::set<std::pair<int, int>> failing;
+    std::set<std::pair<int, int>> garbled;
+    tillora::testing::LoopbackHttpServer server;
+};
+
+// A closed polygon of the given corners (latitude, longitude).
+inline corv::geometry::Geometry<> polygon(std::vector<corv::coordinates::LatLng> ring)
+{
+    if (!(ring.front() == ring.back()))
+        ring.push_back(ring.front());
+    corv::geometry::Geometry<> geometry;
+    geometry.kind = corv::geometry::POLYGON;
+    geometry.parts.push_back({ring, {}});
+    return geometry;
+}
+
+inline corv::geometry::Geometry<> box(double north, double west, double south, double east)
+{
+    return polygon({{north, west}, {north, east}, {south, east}, {south, west}});
+}
+
+} // namespace basemap_test

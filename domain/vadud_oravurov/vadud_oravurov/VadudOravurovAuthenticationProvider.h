@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cloud/interfaces/AuthenticationProviderInterface.h"
+
+#include <QString>
+
+namespace vadud_oravurov {
+
+// The field-report service's credential: the installation's API key, handed out as the access
+// token. The key is a setting (group "FieldReport", key "ApiKey") kept enciphered, empty by
+// default; it is read at every request and never logged.
+class VadudOravurovAuthenticationProvider : public cloud::interfaces::AuthenticationProviderInterface {
+    Q_OBJECT
+public:
+    using AuthenticationProviderInterface::AuthenticationProviderInterface;
+
+    void requestAccessToken(QObject* context, TokenCallback callback) override;
+
+    // The stored key, deciphered; empty when none (or an unreadable one) is stored.
+    static QString apiKey();
+    // Stores the key enciphered; an empty text removes it.
+    static void setApiKey(const QString& key);
+};
+
+} // namespace vadud_oravurov

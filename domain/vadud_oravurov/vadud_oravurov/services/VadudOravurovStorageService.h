@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+#include "common/storage/VadudOravurov.h"
+
+#include <QUuid>
+
+#include <memory>
+#include <utility>
+
+namespace vadud_oravurov::services {
+
+// The field reports of the local database, one looked up per image layer by the layer's id.
+// Stateless; any thread may call.
+class VadudOravurovStorageService {
+public:
+    static VadudOravurovStorageService& instance();
+
+    // The id of the first stored report of the layer (SUCCESS), or a null id (FAILED).
+    std::pair<QUuid, application::Result> findReportIdForLayer(const QUuid& layerId) const;
+    std::shared_ptr<data::storage::VadudOravurov> loadReport(const QUuid& reportId) const;
+    // Gives the report a new id and stores it.
+    application::Result saveReport(const std::shared_ptr<data::storage::VadudOravurov>& report) const;
+    application::Result removeReportForLayer(const QUuid& layerId) const;
+
+    // The stored report of a layer, or null: findReportIdForLayer, then loadReport.
+    std::shared_ptr<data::storage::VadudOravurov> load(const QUuid& layerId) const;
+
+private:
+    VadudOravurovStorageService() = default;
+};
+
+} // namespace vadud_oravurov::services
