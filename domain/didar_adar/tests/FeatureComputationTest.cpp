@@ -29,7 +29,7 @@ const std::string kDevelopmentKey = "000102030405060708090a0b0c0d0e0f10111213141
 
 struct ScopedModelKey {
     ScopedModelKey() { kwarel::infer::setModelKey(kDevelopmentKey); }
-    ~ScopedModelKey() { kwarel::infer::clearModelKey(); }
+    ~ScopedModelKey() { kwarel::infer::setModelKey(kDevelopmentKey); }
 };
 
 // An RGB GeoTIFF of width x height pixels of 10 cm with random colours; returns the pixels
