@@ -1,6 +1,7 @@
 #include "didar_adar/DidarAdarService.h"
 
 #include "core/BusyStateController.h"
+#include "didar_adar/utils/ImageUtils.h"
 
 #include "utils/Log.h"
 
@@ -48,6 +49,16 @@ void DidarAdarService::onProjectStateChanged(ProjectState oldState, ProjectState
     }
 }
 
+QString DidarAdarService::writeResult(const DidarAdarBackend& backend)
+{
+    const auto grid = backend.gridDefinition();
+    const auto* predictions = backend.predictionsImageSource();
+    if (!grid || !predictions || !predictions->image())
+        return {};
+    return utils::writePredictionsGeoJson(*predictions->image(), backend.onePolygonPerGridCell(), *grid,
+                                          QStringLiteral("didar_adar"), backend.exportItemTitle());
+}
+
 void DidarAdarService::generateResult()
 {
     if (!m_backend)
@@ -62,7 +73,7 @@ void DidarAdarService::generateResult()
     m_exportBusy = m_busy ? m_busy->createHandle() : nullptr;
     if (m_exportBusy)
         m_exportBusy->setBusyState(BusyStateController::BLOCKED);
-    const QString path = m_project.writeResult ? m_project.writeResult(*m_backend) : QString();
+    const QString path = m_project.writeResult ? m_project.writeResult(*m_backend) : writeResult(*m_backend);
     const MagicToolExportType type = m_backend->exportType();
     // The import runs after the event loop turns, as the boundary import must run on this thread.
     QTimer::singleShot(0, this, [this, path, type, exportNumber] {

@@ -14,14 +14,6 @@ using didar_adar::DidarAdarBackend;
 using didar_adar::DidarAdarService;
 using didar_adar::enums::MagicToolExportType;
 
-namespace {
-
-// One application object for the test program.
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new tillora::testing::QtApplicationEnvironment<QCoreApplication>());
-
-} // namespace
-
 TEST(DidarAdarService, BackEndExistsExactlyInTheMagicToolMode)
 {
     QObject provider;
@@ -91,7 +83,10 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
         backend->requestExport();
         ASSERT_TRUE(finished.count() == 1 || finished.wait(2000)) << test.name;
         EXPECT_EQ(finished.first().first().toBool(), test.success) << test.name;
-        EXPECT_EQ(backend->step(), test.success ? 1 : 0) << test.name;
+        // Only a successful export moves the back end on (from its first step here).
+        EXPECT_EQ(backend->currentState(), static_cast<int>(test.success ? didar_adar::enums::MagicToolState::GRID_SETUP
+                                                                         : didar_adar::enums::MagicToolState::LAYER_SELECTION))
+            << test.name;
         EXPECT_EQ(askedVisualType, test.visualType) << test.name;
         EXPECT_FALSE(service.isExporting()) << test.name;
         EXPECT_EQ(busy.handleCount(), 0) << test.name << ": the busy state is released";

@@ -25,6 +25,7 @@ public:
     // The project's side of an export; the open project provides it.
     struct ProjectAccess {
         // Writes the back end's result as a GeoJSON file; its path, empty when nothing was written.
+        // Unset: the service's own writer (writeResult).
         std::function<QString(const DidarAdarBackend&)> writeResult;
         // Imports the file as area annotations; true when an annotation was added.
         std::function<bool(const QString& path)> importAnnotations;
@@ -38,6 +39,10 @@ public:
     ~DidarAdarService() override;
 
     DidarAdarBackend* didarAdarBackend() const { return m_backend; }
+    // The back end's prediction as one GeoJSON feature (squares per cell or merged regions) named
+    // after the result, in the temporary "didar_adar" folder; its path, empty when nothing was
+    // written. Used when the project gives no writer of its own.
+    static QString writeResult(const DidarAdarBackend& backend);
     bool isExporting() const { return m_exportBusy != nullptr; }
 
 public slots:

@@ -1,0 +1,6 @@
+# The magic tool: live classification of every cell, the merged-polygon result and the network
+# features of a layer.
+if(TARGET domain_didar_adar)
+  tillora_add_benchmark(didar_adar_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/didar_adar.cpp
+                        LIBS domain_didar_adar kwimage imageio ioimage infer Qt6::Gui GDAL::GDAL)
+endif()

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "didar_adar/utils/ImageUtils.h"
+
+#include <QHash>
+#include <QPoint>
+
+#include <Eigen/Core>
+
+#include <memory>
+#include <vector>
+
+struct svm_model;
+struct svm_node;
+struct svm_problem;
+
+namespace didar_adar::utils {
+
+// One trained support-vector model and everything it points into: the problem, the node rows
+// of the training matrix (the model keeps pointers to them as its support vectors) and the labels.
+class SvmModel {
+public:
+    // Takes the training rows and labels and lays out the problem over them; the model comes later.
+    SvmModel(std::vector<std::vector<svm_node>> rows, std::vector<double> labels);
+    ~SvmModel();
+    SvmModel(const SvmModel&) = delete;
+    SvmModel& operator=(const SvmModel&) = delete;
+
+    svm_problem* problem() const { return m_problem.get(); }
+    void setModel(svm_model* model) { m_model = model; }
+    const svm_model* model() const { return m_model; }
+
+private:
+    svm_model* m_model = nullptr;
+    std::unique_ptr<svm_problem> m_problem;
+    std::vector<std::vector<svm_node>> m_rows;
+    std::vector<double> m_labels;
+    std::vector<svm_node*> m_rowPointers;
+};
+
+// The kernel width the classifier uses for a training matrix: 1 / (columns x variance of all
+// entries), 1.0 when the entries do not vary.
+double svmGamma(const Eigen::MatrixXd& x);
+// Trains a radial-basis C-classifier on the rows of x with labels y (one per row) and installs it
+// in `holder`, replacing (and freeing) the previous model. An empty training set installs nothing
+// and leaves the holder empty.
+void trainSvm(std::unique_ptr<SvmModel>& holder, const Eigen::MatrixXd& x, const Eigen::VectorXd& y);
+// The model's label for every row of x, in row order; empty without a model.
+std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& holder, const Eigen::MatrixXd& x);
+
+// The live classification: trains on the feature rows of the marked cells (true = wanted, +1.0;
+// false = not wanted, -1.0) and predicts every row of the features. The cells are (column, row)
+// and are found through `cells`; a marked cell without a row throws std::out_of_range. Empty
+// features or no marked cell give an empty vector.
+Eigen::VectorXd trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
+                                const CellIndex& cells);
+
+// Sends the classifier library's progress lines into the program log instead of standard output.
+void routeSvmOutputToLog();
+
+} // namespace didar_adar::utils

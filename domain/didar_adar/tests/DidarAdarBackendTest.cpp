@@ -1,0 +1,418 @@
+// The magic tool's back end in a real project: the layer is trimmed, every cell gets the stand-in
+// network's features, marked cells train the classifier, the brush and the buffer edit the result,
+// and leaving the tool removes the temporary layer and its files.
+#include "didar_adar/DidarAdarBackend.h"
+
+#include "PlantCountingTestSupport.h"
+
+#include "didar_adar/DidarAdarService.h"
+#include "didar_adar/DidarAdarSettings.h"
+#include "didar_adar/onnx/FeatureComputation.h"
+#include "kwproject/models/LayersListModel.h"
+#include "testing/SharedData.h"
+
+#include <QSignalSpy>
+
+#include <gdal.h>
+#include <ogr_srs_api.h>
+
+#include <random>
+
+using didar_adar::DidarAdarBackend;
+using didar_adar::enums::MagicToolExportType;
+using didar_adar::enums::MagicToolState;
+using namespace plant_counting_testing;
+
+namespace {
+
+// 320 x 320 pixels of 10 cm: a reddish left half and a greenish right half, with noise.
+QString writeTwoHalves(const QString& folder)
+{
+    const QString path = folder + "/halves.tif";
+    GDALAllRegister();
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 320, 320, 3, GDT_Byte, nullptr);
+    double transform[6] = {500000.0, 0.1, 0.0, 4000000.0, 0.0, -0.1};
+    GDALSetGeoTransform(ds, transform);
+    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    OSRImportFromEPSG(srs, 32616);
+    GDALSetSpatialRef(ds, srs);
+    OSRDestroySpatialReference(srs);
+    std::mt19937 rng(4);
+    std::uniform_int_distribution<int> noise(-20, 20);
+    const GDALColorInterp colours[] = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand};
+    for (int b = 0; b < 3; ++b) {
+        std::vector<unsigned char> pixels(320 * 320);
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const bool left = x < 160;
+                const int base = b == 0 ? (left ? 180 : 60) : b == 1 ? (left ? 60 : 170) : 70;
+                pixels[static_cast<std::size_t>(y) * 320 + x] = static_cast<unsigned char>(std::clamp(base + noise(rng), 0, 255));
+            }
+        GDALRasterBandH band = GDALGetRasterBand(ds, b + 1);
+        GDALSetRasterColorInterpretation(band, colours[b]);
+        EXPECT_EQ(GDALRasterIO(band, GF_Write, 0, 0, 320, 320, pixels.data(), 320, 320, GDT_Byte, 0, 0), CE_None);
+    }
+    GDALClose(ds);
+    return path;
+}
+
+int setPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (qRed(image.pixel(x, y)) | qGreen(image.pixel(x, y)) | qBlue(image.pixel(x, y))) != 0;
+    return n;
+}
+
+class DidarAdarBackendTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        source = addImageLayer(writeTwoHalves(root).toStdString(), application::ImageLayerType::ORTHOMOSAIC);
+        boundary = addBoundary(*source, {{-5, -5}, {-5, 325}, {325, 325}, {325, -5}});
+    }
+
+    // Chooses the layer and the boundary, sets the cell size and runs the preparation; true when
+    // the tool reached the search-term step.
+    bool prepare(DidarAdarBackend& backend, double cellSize = 3.2)
+    {
+        backend.selectSourceLayer(source->id());
+        backend.setBoundarySelected(boundary->id(), true);
+        backend.goToNextState();
+        if (backend.state() != MagicToolState::GRID_SETUP || !backend.gridSetupHandler())
+            return false;
+        backend.gridSetupHandler()->setCellSize(cellSize);
+        QSignalSpy finished(&backend, &DidarAdarBackend::preparationFinished);
+        backend.goToNextState();
+        if (!waitUntil([&] { return finished.size() > 0; }))
+            return false;
+        return finished.first().first().toBool();
+    }
+
+    // The cells whose centre lies in the left (reddish) half of the raster.
+    bool isLeft(const DidarAdarBackend& backend, const QPoint& cell) const
+    {
+        const Eigen::Vector3d centre = backend.gridDefinition()->gridToPixelMatrix() *
+                                       Eigen::Vector3d(cell.x() + 0.5, cell.y() + 0.5, 1.0);
+        return centre.x() < 160.0;
+    }
+
+    // Wanted cells from the left half and unwanted ones from the right, away from the middle.
+    std::pair<QList<QPoint>, QList<QPoint>> sides(const DidarAdarBackend& backend) const
+    {
+        QList<QPoint> left, right;
+        for (const auto& [x, y] : backend.features()->cells) {
+            const QPoint cell(static_cast<int>(x), static_cast<int>(y));
+            const Eigen::Vector3d centre = backend.gridDefinition()->gridToPixelMatrix() *
+                                           Eigen::Vector3d(x + 0.5, y + 0.5, 1.0);
+            if (centre.x() < 100.0 && centre.x() > 20 && centre.y() > 20 && centre.y() < 300)
+                left.append(cell);
+            else if (centre.x() > 220.0 && centre.x() < 300 && centre.y() > 20 && centre.y() < 300)
+                right.append(cell);
+        }
+        return {left, right};
+    }
+
+    ImageLayer* source = nullptr;
+    LayerItem* boundary = nullptr;
+};
+
+} // namespace
+
+TEST_F(DidarAdarBackendTest, StepsCountAndOrderFollowTheExportType)
+{
+    DidarAdarBackend backend(nullptr);
+    EXPECT_EQ(backend.state(), MagicToolState::LAYER_SELECTION);
+    struct Row {
+        MagicToolExportType type;
+        int total;
+        bool onePolygon;
+    } rows[] = {{MagicToolExportType::AREA_ANNOTATION, 6, true},
+                {MagicToolExportType::BOUNDARY, 6, false},
+                {MagicToolExportType::OBSTACLE, 6, false},
+                {MagicToolExportType::OPERATION, 7, false}};
+    backend.setOnePolygonPerGridCell(true);
+    for (const Row& row : rows) {
+        QSignalSpy total(&backend, &DidarAdarBackend::totalStatesChanged);
+        backend.setExportType(row.type);
+        EXPECT_EQ(total.size(), 1);
+        EXPECT_EQ(backend.totalStates(), row.total);
+        EXPECT_EQ(backend.onePolygonPerGridCell(), row.onePolygon);
+        EXPECT_EQ(backend.exportAsOperation(), row.type == MagicToolExportType::OPERATION);
+    }
+}
+
+TEST_F(DidarAdarBackendTest, OverlayOpacityAndTheLeftClickPolarity)
+{
+    DidarAdarBackend backend(nullptr);
+    QSignalSpy opacity(&backend, &DidarAdarBackend::overlayOpacityChanged);
+    QSignalSpy polarity(&backend, &DidarAdarBackend::leftClickIsPositiveChanged);
+    backend.setOverlayOpacity(0.4);
+    backend.setOverlayOpacity(0.4 + 1e-14); // within the fuzzy tolerance: no signal
+    EXPECT_EQ(opacity.size(), 1);
+    backend.setForceZeroOverlayOpacity(true); // Space held
+    EXPECT_EQ(backend.overlayOpacity(), 0.0);
+    backend.setForceZeroOverlayOpacity(false);
+    EXPECT_NEAR(backend.overlayOpacity(), 0.4, 1e-13);
+    EXPECT_TRUE(backend.leftClickIsPositive());
+    backend.setShiftKeyIsHeld(true);
+    EXPECT_FALSE(backend.leftClickIsPositive());
+    backend.setToggleIsLeft(false);
+    EXPECT_TRUE(backend.leftClickIsPositive());
+    EXPECT_EQ(polarity.size(), 2);
+}
+
+TEST_F(DidarAdarBackendTest, TheWholeRoadFromLayerToResult)
+{
+    QCoreApplication::setApplicationVersion("2.14.0");
+    const int layersBefore = project->layersModel()->rowCount();
+    auto backend = std::make_unique<DidarAdarBackend>(nullptr);
+    ASSERT_TRUE(prepare(*backend));
+    EXPECT_EQ(backend->state(), MagicToolState::SEARCH_TERM);
+    EXPECT_EQ(project->layersModel()->rowCount(), layersBefore + 1);
+    EXPECT_EQ(project->selectedLayer()->id(), backend->temporaryLayerId());
+    const QString trimmed = backend->trimmedFilePath();
+    EXPECT_TRUE(QFileInfo(trimmed).fileName().startsWith("temporary_trimmed_layer{"));
+    EXPECT_TRUE(QFile::exists(trimmed));
+    // Every cell inside the raster got features, and only those are valid.
+    const int n = backend->gridDefinition()->numberOfCells();
+    EXPECT_GE(backend->cellsWithFeatures(), 100);
+    EXPECT_EQ(setPixels(*backend->availableGridCellsImageSource()->image()), backend->cellsWithFeatures());
+    EXPECT_EQ(backend->predictionsImageSource()->image()->size(), QSize(n, n));
+    EXPECT_TRUE(backend->predictionsVisible());
+
+    backend->setSearchTerm("red half");
+    backend->goToNextState();
+    ASSERT_EQ(backend->state(), MagicToolState::LABEL_SELECTION);
+    EXPECT_TRUE(backend->gridLabelsVisible());
+
+    const auto [left, right] = sides(*backend);
+    ASSERT_GE(left.size(), 3);
+    ASSERT_GE(right.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        backend->setOrResetLabel(left[i], true);
+    backend->setOrResetLabel(right[0], false);
+    backend->setOrResetLabel(right[1], false);
+    // Three wanted and two unwanted: nothing classified yet and the step cannot be left.
+    EXPECT_FALSE(backend->canGoToNextState());
+    EXPECT_EQ(setPixels(*backend->predictionsImageSource()->image()), 0);
+    QSignalSpy labels(backend.get(), &DidarAdarBackend::gridLabelsChanged);
+    backend->setOrResetLabel(right[2], false);
+    EXPECT_EQ(labels.size(), 1);
+    EXPECT_TRUE(backend->canGoToNextState());
+    EXPECT_EQ(backend->gridLabels().size(), 6);
+
+    // The classifier puts the left half's cells in and the right half's out.
+    const QImage predicted = *backend->predictionsImageSource()->image();
+    int agree = 0, total = 0;
+    for (const auto& [x, y] : backend->features()->cells) {
+        const QPoint cell(static_cast<int>(x), static_cast<int>(y));
+        agree += (qRed(predicted.pixel(cell)) != 0) == isLeft(*backend, cell);
+        ++total;
+    }
+    EXPECT_GE(agree, total * 95 / 100) << agree << " of " << total;
+
+    // Marks: the same polarity again removes, the other one flips; a cell without features is ignored.
+    backend->setOrResetLabel(right[2], false);
+    EXPECT_EQ(backend->negativeLabels(), 2);
+    backend->setOrResetLabel(left[0], false);
+    EXPECT_EQ(backend->positiveLabels(), 2);
+    EXPECT_EQ(backend->negativeLabels(), 3);
+    backend->setOrResetLabel(QPointF(-1, -1), true);
+    backend->setOrResetLabel(QPointF(n + 3, 0), true);
+    EXPECT_EQ(backend->positiveLabels(), 2);
+    backend->resetLabels(true);
+    EXPECT_EQ(backend->positiveLabels(), 0);
+    EXPECT_EQ(backend->negativeLabels(), 3);
+    for (int i = 0; i < 3; ++i)
+        backend->setOrResetLabel(left[i], true); // left[0] flips back from unwanted
+    EXPECT_FALSE(backend->canGoToNextState());
+    backend->setOrResetLabel(right[2], false);
+    ASSERT_TRUE(backend->canGoToNextState());
+
+    backend->goToNextState();
+    ASSERT_EQ(backend->state(), MagicToolState::CLEAN_UP);
+    EXPECT_TRUE(backend->cleanUpOverlayVisible());
+    EXPECT_FALSE(backend->gridLabelsVisible());
+    QImage& image = *backend->predictionsImageSource()->image();
+    const QImage atStart = image.copy();
+    // Brush 1 changes exactly one cell, brush 5 a 5 x 5 square without its corners.
+    image.fill(Qt::black);
+    backend->setPredictionsBrushSize(1);
+    backend->setOrResetPrediction(QPointF(4, 4), true);
+    EXPECT_EQ(setPixels(image), 1);
+    image.fill(Qt::black);
+    backend->setPredictionsBrushSize(5);
+    backend->setOrResetPrediction(QPointF(5, 5), true);
+    EXPECT_EQ(setPixels(image), 21);
+    EXPECT_EQ(qRed(image.pixel(3, 3)), 0);
+    EXPECT_NE(qRed(image.pixel(3, 4)), 0);
+    EXPECT_TRUE(backend->predictionsWereEdited());
+    backend->expandPredictions();
+    EXPECT_GT(setPixels(image), 21);
+    backend->resetPredictionsToStartOfCleanupState();
+    EXPECT_EQ(*backend->predictionsImageSource()->image(), atStart);
+    EXPECT_FALSE(backend->predictionsWereEdited());
+    EXPECT_EQ(backend->positiveEditCount(), 3);
+    backend->shrinkPredictions();
+    EXPECT_EQ(backend->negativeEditCount(), 1);
+    backend->resetPredictionsToStartOfCleanupState();
+
+    backend->goToNextState();
+    ASSERT_EQ(backend->state(), MagicToolState::SAVE_RESULT);
+    EXPECT_FALSE(backend->canGoToNextState()); // no name yet
+    backend->setExportItemTitle("Red half");
+    QSignalSpy generate(backend.get(), &DidarAdarBackend::generateResult);
+    backend->goToNextState();
+    EXPECT_EQ(backend->state(), MagicToolState::CONVERT);
+    EXPECT_EQ(generate.size(), 1);
+    // The predicted area: set cells x cell size^2.
+    EXPECT_NEAR(backend->predictedArea(), setPixels(atStart) * 3.2 * 3.2, 1e-6);
+    // The result as the owner writes it, read back by ogrinfo: one MultiPolygon feature whose
+    // area is the predicted area (one square per cell and merged regions alike).
+    for (bool onePerCell : {true, false}) {
+        backend->setOnePolygonPerGridCell(onePerCell);
+        const QString geojson = didar_adar::DidarAdarService::writeResult(*backend);
+        ASSERT_FALSE(geojson.isEmpty());
+        const QString info = run("ogrinfo", {"-ro", "-al", "-so", geojson});
+        if (info.isEmpty())
+            continue; // gdal-bin not installed
+        EXPECT_TRUE(info.contains("Feature Count: 1")) << info.toStdString();
+        EXPECT_TRUE(info.contains("Multi Polygon")) << info.toStdString();
+        // The area in UTM 16N by python-gdal, which is no code of ours.
+        const QString area = run("python3", {"-c",
+                                             "import sys\n"
+                                             "from osgeo import ogr, osr\n"
+                                             "l = ogr.Open(sys.argv[1]).GetLayer(0)\n"
+                                             "g = l.GetNextFeature().GetGeometryRef().Clone()\n"
+                                             "t = osr.SpatialReference(); t.ImportFromEPSG(32616)\n"
+                                             "t.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)\n"
+                                             "s = osr.SpatialReference(); s.ImportFromEPSG(4326)\n"
+                                             "s.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)\n"
+                                             "g.Transform(osr.CoordinateTransformation(s, t))\n"
+                                             "print(repr(g.GetArea()))\n",
+                                             geojson});
+        if (!area.trimmed().isEmpty())
+            EXPECT_NEAR(area.toDouble(), backend->predictedArea(), backend->predictedArea() * 1e-6) << onePerCell;
+    }
+
+    // Leaving removes the temporary layer and its files and selects the source again.
+    backend.reset();
+    EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
+    EXPECT_FALSE(QFile::exists(trimmed));
+    EXPECT_EQ(project->selectedLayer()->id(), source->id());
+    QCoreApplication::setApplicationVersion(QString());
+}
+
+TEST_F(DidarAdarBackendTest, AFailingFeatureComputationEndsTheRunInTheGridStep)
+{
+    DidarAdarBackend backend(nullptr);
+    // Cells of 30 pixels are below the network's minimum of 32: the computation throws.
+    EXPECT_FALSE(prepare(backend, 3.0));
+    EXPECT_EQ(backend.state(), MagicToolState::GRID_SETUP);
+    EXPECT_FALSE(backend.isPreparing());
+    EXPECT_TRUE(backend.trimmedFilePath().isEmpty());
+    EXPECT_TRUE(QDir(data).entryList({"temporary_trimmed_layer*"}).isEmpty());
+    // Continue may be pressed again with a usable cell size.
+    backend.gridSetupHandler()->setCellSize(3.2);
+    QSignalSpy finished(&backend, &DidarAdarBackend::preparationFinished);
+    backend.goToNextState();
+    ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }));
+    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_EQ(backend.state(), MagicToolState::SEARCH_TERM);
+}
+
+TEST_F(DidarAdarBackendTest, LeavingDuringThePreparationWaitsAndCleansUp)
+{
+    const int layersBefore = project->layersModel()->rowCount();
+    auto backend = std::make_unique<DidarAdarBackend>(nullptr);
+    backend->selectSourceLayer(source->id());
+    backend->setBoundarySelected(boundary->id(), true);
+    backend->goToNextState();
+    backend->gridSetupHandler()->setCellSize(3.2);
+    backend->goToNextState();
+    EXPECT_TRUE(backend->isPreparing());
+    backend.reset(); // the running tasks are cancelled and waited for before the back end goes
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
+    EXPECT_TRUE(QDir(data).entryList({"temporary_trimmed_layer*"}).isEmpty());
+}
+
+TEST_F(DidarAdarBackendTest, OperationResultsGoThroughTheUnitStep)
+{
+    DidarAdarBackend backend(nullptr);
+    ASSERT_TRUE(prepare(backend));
+    backend.goToNextState();
+    const auto [left, right] = sides(backend);
+    for (int i = 0; i < 3; ++i) {
+        backend.setOrResetLabel(left[i], true);
+        backend.setOrResetLabel(right[i], false);
+    }
+    backend.goToNextState();
+    backend.goToNextState();
+    ASSERT_EQ(backend.state(), MagicToolState::SAVE_RESULT);
+    EXPECT_EQ(backend.stateIndex(), 5);
+    backend.setExportType(MagicToolExportType::OPERATION);
+    backend.setExportItemTitle("Spray");
+    QSignalSpy generate(&backend, &DidarAdarBackend::generateResult);
+    backend.goToNextState();
+    EXPECT_EQ(backend.state(), MagicToolState::UNIT_SELECTION);
+    EXPECT_EQ(backend.stateIndex(), 6);
+    EXPECT_TRUE(generate.isEmpty());
+    backend.setPrescriptionUnit(2);
+    backend.goToNextState();
+    EXPECT_EQ(backend.state(), MagicToolState::CONVERT);
+    EXPECT_EQ(generate.size(), 1);
+    const auto data = backend.operationData();
+    EXPECT_EQ(data.sourceLayerId, source->id());
+    EXPECT_EQ(data.exportItemTitle, "Spray");
+    EXPECT_EQ(data.prescriptionUnit, 2);
+    ASSERT_NE(data.predictions, nullptr);
+    EXPECT_GT(setPixels(*data.predictions), 0);
+    EXPECT_DOUBLE_EQ(data.gridSettings->cellSize(), 3.2);
+}
+
+TEST(DidarAdarConsent, AskedAgainForOlderOptIns)
+{
+    struct Row {
+        const char* name;
+        bool enabled;
+        const char* appVersion;
+        const char* stored;
+        bool expectVisible;
+    } rows[] = {
+        {"disabled never asks", false, "2.14.0", "2.12.0", false},
+        {"older consent asks again", true, "2.14.0", "2.12.9", true},
+        {"opted out counts as 0.0.0", true, "2.14.0", "opted out", true},
+        {"empty counts as 0.0.0", true, "2.14.0", "", true},
+        {"consent of 2.13.0", true, "2.14.0", "2.13.0", false},
+        {"later consent", true, "2.14.0", "3.0.1", false},
+        {"development build never asks", true, "0.0.0-dev", "2.12.0", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(DidarAdarBackend::consentDialogRequired(row.enabled, row.appVersion, row.stored), row.expectVisible)
+            << row.name;
+}
+
+TEST_F(DidarAdarBackendTest, OptInIsStoredWithVersionAndWithdrawnAsOptedOut)
+{
+    QCoreApplication::setApplicationVersion("2.14.0");
+    DidarAdarBackend backend(nullptr);
+    ASSERT_TRUE(backend.vadiDuraAvailable());
+    auto* settings = didar_adar::DidarAdarSettings::instance();
+    settings->setVadiDuraEnabled(false);
+    QSignalSpy enabled(&backend, &DidarAdarBackend::vadiDuraEnabledChanged);
+    backend.setVadiDuraEnabled(true);
+    EXPECT_TRUE(backend.vadiDuraEnabled());
+    EXPECT_EQ(settings->optInAppVersion(), "2.14.0");
+    EXPECT_FALSE(settings->optInAppLanguage().isEmpty());
+    backend.setVadiDuraEnabled(true); // same value: no signal
+    EXPECT_EQ(enabled.size(), 1);
+    backend.setVadiDuraEnabled(false);
+    EXPECT_EQ(settings->optInAppVersion(), "opted out");
+    EXPECT_EQ(settings->optInAppLanguage(), "opted out");
+    EXPECT_EQ(enabled.size(), 2);
+    QCoreApplication::setApplicationVersion(QString());
+}

@@ -1,0 +1,269 @@
+// Per-cell network features over a raster: the cell order conversion, the feature store's merge
+// and normalisation, the batch rule, cutting single cells beside a GDAL window read, and the
+// whole computation with the shipped stand-in network beside a per-cell mean of the same patch.
+#include "didar_adar/onnx/FeatureComputation.h"
+
+#include "didar_adar/DiruvoVodaModule.h"
+#include "imageio/TiffReader.h"
+#include "kwarel_infer/ModelFile.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <QFile>
+
+#include <gdal.h>
+#include <ogr_srs_api.h>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <random>
+
+using namespace corv::didaradar;
+using corv::image::statistics::CellData;
+
+namespace {
+
+// The key the stand-in network is enciphered with (bytes 0..31).
+const std::string kDevelopmentKey = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
+
+struct ScopedModelKey {
+    ScopedModelKey() { kwarel::infer::setModelKey(kDevelopmentKey); }
+    ~ScopedModelKey() { kwarel::infer::setModelKey(kDevelopmentKey); }
+};
+
+// An RGB GeoTIFF of width x height pixels of 10 cm with random colours; returns the pixels
+// band-major.
+std::vector<unsigned char> writeRgb(const std::string& path, int width, int height, unsigned seed)
+{
+    GDALAllRegister();
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), width, height, 3, GDT_Byte, nullptr);
+    double transform[6] = {500000.0, 0.1, 0.0, 4000000.0, 0.0, -0.1};
+    GDALSetGeoTransform(ds, transform);
+    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    OSRImportFromEPSG(srs, 32616);
+    GDALSetSpatialRef(ds, srs);
+    OSRDestroySpatialReference(srs);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+    std::mt19937 rng(seed);
+    for (auto& p : pixels)
+        p = static_cast<unsigned char>(rng() % 256);
+    const GDALColorInterp colours[] = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand};
+    for (int b = 0; b < 3; ++b) {
+        GDALRasterBandH band = GDALGetRasterBand(ds, b + 1);
+        GDALSetRasterColorInterpretation(band, colours[b]);
+        EXPECT_EQ(GDALRasterIO(band, GF_Write, 0, 0, width, height,
+                               pixels.data() + static_cast<std::size_t>(b) * width * height, width, height, GDT_Byte, 0,
+                               0),
+                  CE_None);
+    }
+    GDALClose(ds);
+    return pixels;
+}
+
+// Band b's window of a GeoTIFF through GDAL (what gdal_translate -srcwin cuts).
+std::vector<double> gdalWindow(const std::string& path, int band, int x, int y, int w, int h)
+{
+    std::vector<double> out(static_cast<std::size_t>(w) * h);
+    GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+    EXPECT_NE(ds, nullptr);
+    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, band), GF_Read, x, y, w, h, out.data(), w, h, GDT_Float64, 0, 0),
+              CE_None);
+    GDALClose(ds);
+    return out;
+}
+
+Eigen::Matrix3d squareGrid(double cellPixels)
+{
+    Eigen::Matrix3d m = Eigen::Matrix3d::Identity();
+    m(0, 0) = m(1, 1) = cellPixels;
+    return m;
+}
+
+DidarAdarFeatures store(std::initializer_list<std::pair<CellKey, std::vector<float>>> rows)
+{
+    DidarAdarFeatures s;
+    for (const auto& [cell, values] : rows)
+        s.append(cell, values.data(), static_cast<std::int64_t>(values.size()), 1);
+    return s;
+}
+
+} // namespace
+
+TEST(CellOrder, ColumnRowAndRowColumnConvertBothWays)
+{
+    // A grid of 5 columns and 3 rows: the computation gets (3, 5); cell (column 4, row 2) is (2, 4) there.
+    EXPECT_EQ(swapCellOrder({5, 3}), (std::pair<std::int64_t, std::int64_t>(3, 5)));
+    EXPECT_EQ(swapCellOrder(swapCellOrder({4, 2})), (std::pair<std::int64_t, std::int64_t>(4, 2)));
+    Eigen::Matrix3d m = Eigen::Matrix3d::Identity();
+    m(0, 0) = 10.0; // column step 10 px
+    m(1, 1) = 20.0; // row step 20 px
+    const auto [er, ec] = gridExtent(m, swapCellOrder({5, 3}));
+    EXPECT_DOUBLE_EQ(er, 60.0);
+    EXPECT_DOUBLE_EQ(ec, 50.0);
+}
+
+TEST(FeatureStore, MergeKeepsTheFirstRowOfACellAndNormalisesColumns)
+{
+    DidarAdarFeatures all;
+    all.merge(DidarAdarFeatures{}); // an empty tile adds nothing
+    EXPECT_EQ(all.features.size(), 0);
+    all.merge(store({{{0, 0}, {1.0f, 5.0f}}, {{1, 0}, {3.0f, 5.0f}}}));
+    all.merge(store({{{1, 0}, {9.0f, 5.0f}}, {{2, 1}, {7.0f, 5.0f}}}));
+    ASSERT_EQ(all.features.rows(), 4);
+    ASSERT_EQ(all.cells.size(), 4u);
+    EXPECT_EQ(all.cellIndex.at({1, 0}), 1); // the later report of (1, 0) stays in the matrix only
+    EXPECT_EQ(all.cellIndex.at({2, 1}), 3);
+    EXPECT_EQ(all.cells[2], CellKey(1, 0));
+    EXPECT_THROW(all.merge(store({{{3, 3}, {1.0f}}})), std::logic_error);
+
+    all.normalise();
+    const Eigen::VectorXd first = all.features.col(0);
+    EXPECT_NEAR(first.mean(), 0.0, 1e-12);
+    EXPECT_NEAR(first.maxCoeff() - first.minCoeff(), 1.0, 1e-12);
+    EXPECT_TRUE((all.features.col(1).array() == 0.0).all()); // constant column: centred, divided by 1
+
+    DidarAdarFeatures none;
+    none.normalise(); // nothing to do, nothing thrown
+    EXPECT_EQ(none.features.size(), 0);
+}
+
+TEST(FeatureStore, ResultIsHandedOverOnce)
+{
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 64, 64, 3);
+    corv::imageio::GeoTiffReader reader(path);
+    TileComputer computer(reader.geoImageTransformUnits(), squareGrid(32), {2, 2}, {64, 64}, 0, {-FLT_MAX, FLT_MAX});
+    auto result = std::dynamic_pointer_cast<DidarAdarFeatures>(computer.result());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->size(), 0u);
+    EXPECT_EQ(computer.result(), nullptr);
+}
+
+TEST(FeatureBatches, AFifthOfTheFreeMemoryAtTheCellCost)
+{
+    const std::uint64_t gib = 1ull << 30;
+    // 1 GiB x 0.8 x 0.25 / (75 x 32^2 + 131072) = 1033.07.
+    EXPECT_EQ(NNFeatureComputer::batchSize(32, gib), 1033u);
+    EXPECT_EQ(NNFeatureComputer::batchSize(1000, gib), 2u);
+    EXPECT_EQ(NNFeatureComputer::batchSize(32, 0), std::numeric_limits<std::size_t>::max());
+}
+
+TEST(GridCell, WritingACellEqualsTheSourceWindow)
+{
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 96, 64, 3);
+    corv::imageio::GeoTiffReader reader(path);
+    // 3 columns, 2 rows of 32 px cells.
+    const std::string out = (dir.path() / "cell.tif").string();
+    const auto infos = writeGridCell(reader, {3, 2}, squareGrid(32), {2, 1}, out, 0);
+    // The rotated read adds an Alpha band of the covered pixels: all set inside the raster.
+    ASSERT_EQ(infos.size(), 4u);
+    GDALDatasetH written = GDALOpen(out.c_str(), GA_ReadOnly);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(GDALGetRasterXSize(written), 32);
+    EXPECT_EQ(GDALGetRasterYSize(written), 32);
+    double transform[6] = {};
+    EXPECT_NE(GDALGetGeoTransform(written, transform), CE_None); // no georeference
+    GDALClose(written);
+    for (int band = 1; band <= 3; ++band)
+        EXPECT_EQ(gdalWindow(out, band, 0, 0, 32, 32), gdalWindow(path, band, 64, 32, 32, 32)) << "band " << band;
+    EXPECT_EQ(gdalWindow(out, 4, 0, 0, 32, 32), std::vector<double>(32 * 32, 255.0));
+}
+
+TEST(GridCell, CellsOutsideTheGridAreRefused)
+{
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 96, 64, 3);
+    corv::imageio::GeoTiffReader reader(path);
+    const std::string out = (dir.path() / "cell.tif").string();
+    struct Case {
+        std::pair<std::int64_t, std::int64_t> counts, cell;
+    };
+    for (const Case& c : {Case{{3, 2}, {3, 0}}, Case{{3, 2}, {0, 2}}, Case{{3, 2}, {-1, 0}}, Case{{3, 2}, {0, -1}},
+                          Case{{0, 2}, {0, 0}}}) {
+        try {
+            writeGridCell(reader, c.counts, squareGrid(32), c.cell, out, 0);
+            ADD_FAILURE() << "no error for cell " << c.cell.first << ", " << c.cell.second;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("cell coordinate outside of allowed range\ncell coord:  [", 0), 0u);
+        }
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(out)));
+    }
+}
+
+TEST(Features, TooSmallCellsFailBeforeAnyTileIsRead)
+{
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 96, 64, 3);
+    corv::imageio::GeoTiffReader reader(path);
+    bool made = false;
+    const TileComputerFactory factory = [&](auto&&...) -> std::shared_ptr<TileComputer> {
+        made = true;
+        return nullptr;
+    };
+    try {
+        computeFeatures(reader, {3, 2}, squareGrid(31), 0, {-FLT_MAX, FLT_MAX}, {}, {4000, 4000}, 32, {}, factory);
+        ADD_FAILURE() << "no error";
+    } catch (const std::domain_error& e) {
+        EXPECT_STREQ(e.what(), "cell size must not be smaller than 32px but was (31\n31)");
+    }
+    EXPECT_FALSE(made);
+}
+
+// The stand-in network's features are the per-cell mean colours of the rendered patch, scaled to
+// [0, 1]; after normalisation each column is centred and divided by its range.
+TEST(Features, StandInNetworkGivesNormalisedMeanColoursOfEveryCell)
+{
+    ScopedModelKey key;
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 160, 96, 9);
+    const auto features =
+        computeFeatures(path, {5, 3}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32);
+    ASSERT_TRUE(features);
+    ASSERT_EQ(features->features.rows(), 15);
+    ASSERT_EQ(features->features.cols(), 3);
+
+    // Reference: the same patch rendering of the whole image, means per cell, normalised here.
+    corv::imageio::GeoTiffReader reader(path);
+    auto image = reader.read();
+    const auto patch = didar_adar::utils::generateImagePatch(*image, std::nullopt, {});
+    Eigen::MatrixXd expected(15, 3);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column) {
+            const Eigen::Index k = features->cellIndex.at({column, row});
+            for (int c = 0; c < 3; ++c)
+                expected(k, c) = patch.band(static_cast<std::size_t>(c))
+                                     .pixels.block(row * 32, column * 32, 32, 32)
+                                     .cast<double>()
+                                     .mean()
+                                 / 255.0;
+        }
+    DidarAdarFeatures reference;
+    reference.features = expected;
+    reference.normalise();
+    // The network sums in single precision; the normalisation divides by small ranges.
+    EXPECT_LT((features->features - reference.features).cwiseAbs().maxCoeff(), 1e-4);
+}
+
+TEST(Features, AModelThatCannotLoadFailsBeforeAnyTile)
+{
+    ScopedModelKey key;
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 64, 64, 1);
+    const std::string bogus = (dir.path() / "bogus.eonnx").string();
+    QFile file(QString::fromStdString(bogus));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a model");
+    file.close();
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath(QString::fromStdString(bogus));
+    EXPECT_ANY_THROW(
+        computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32));
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+}
