@@ -15,6 +15,8 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
 
+#include <boost/geometry.hpp>
+
 #include <algorithm>
 
 namespace tellan::controllers {
@@ -208,21 +210,36 @@ corv::geometry::GeometryGroup<> BoundariesObstaclesController::checkedObstacleGe
 
 corv::geometry::GeometryGroup<> BoundariesObstaclesController::checkedAreaGeometries() const
 {
-    QList<corv::geometry::Geometry<>> fields, holes;
-    for (LayerItem* item : checkedItems(kLogPrefix)) {
-        const auto type = item->geometry()->visualType();
-        if (type == geometry::VisualGeometryType::BOUNDARY)
-            fields << item->geometry()->toGeometry(true, true);
-        else if (type == geometry::VisualGeometryType::OBSTACLE)
-            holes << item->geometry()->toGeometry(true, true);
+    // One pass in boost geometry: the union of the fields, then each obstacle taken out. Going back
+    // to a vector geometry between the two steps can make parts that touch at one point invalid
+    // for the difference, which then returned nothing.
+    namespace bg = boost::geometry;
+    core::helpers::BoostMultiPolygon running;
+    const auto convert = [](LayerItem* item, core::helpers::BoostMultiPolygon& polygons) {
+        if (core::helpers::convertToBoostGeometry(item->geometry()->toGeometry(true, true), polygons))
+            return true;
+        CORV_LOG(corv::log::Error) << (kLogPrefix + ": Invalid geometry left out of the area: ").toStdString()
+                                   << item->displayName().toStdString();
+        return false;
+    };
+    const QList<LayerItem*> items = checkedItems(kLogPrefix);
+    for (LayerItem* item : items) {
+        core::helpers::BoostMultiPolygon polygons, united;
+        if (item->geometry()->visualType() != geometry::VisualGeometryType::BOUNDARY || !convert(item, polygons))
+            continue;
+        bg::union_(running, polygons, united);
+        running = std::move(united);
     }
-    corv::geometry::Geometry<> area;
-    if (!fields.isEmpty())
-        core::helpers::uniteGeometries(area, fields);
-    if (!holes.isEmpty() && !area.parts.empty())
-        area = core::helpers::subtractGeometries(area, holes);
+    for (LayerItem* item : items) {
+        core::helpers::BoostMultiPolygon polygons, difference;
+        if (running.empty() || item->geometry()->visualType() != geometry::VisualGeometryType::OBSTACLE ||
+            !convert(item, polygons))
+            continue;
+        bg::difference(running, polygons, difference);
+        running = std::move(difference);
+    }
     corv::geometry::GeometryGroup<> result;
-    result.push_back(std::move(area));
+    result.push_back(running.empty() ? corv::geometry::Geometry<>() : core::helpers::fromBoostGeometry(running));
     return result;
 }
 

@@ -20,11 +20,17 @@
 #include "plant_counting/PlantCountingBackend.h"
 #include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/TOperationBackend.h"
+#include "core/VectorFiles.h"
+#include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
 
 #include <boost/geometry.hpp>
 
 #include <QSignalSpy>
+
+#include <sstream>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -344,4 +350,167 @@ TEST_F(WorkspaceToolControllersTest, PlantCountingGetsAFreshCropSelectionPerBack
     // The crop texts reach the back end at once.
     controller.cropSelection()->setProperty("cropTypeIndex", 1);
     EXPECT_FALSE(second.cropData().cropTypeEnglish.isEmpty());
+}
+
+namespace {
+
+// The fields of the Danish register chosen by the check script, in WGS 84, as boundary-layer items.
+int importFeatures(LayerItemsModel* items, const std::string& path, VisualGeometryType type)
+{
+    core::geometry::GeometryGroup group;
+    if (fileService::readShapefile(QString::fromStdString(path), group, true).result != application::Result::SUCCESS)
+        return -1;
+    int count = 0;
+    for (const core::geometry::Geometry& feature : group) {
+        corv::geometry::Geometry<> record;
+        record.kind = feature.parts.size() > 1 ? corv::geometry::MULTIPOLYGON : corv::geometry::POLYGON;
+        for (const core::geometry::GeometryPart& part : feature.parts)
+            record.parts.push_back({part.outer, part.holes});
+        GeometryItem* shape = GeometryItem::fromGeometry(record);
+        if (!shape)
+            continue;
+        shape->setVisualType(type);
+        auto* item = new LayerItem;
+        item->setGeometry(shape);
+        const auto name = feature.attributes.find("Marknr");
+        item->setDisplayName(name != feature.attributes.end() ? QString::fromStdString(name->second.text)
+                                                               : QStringLiteral("Obstacle %1").arg(count));
+        items->addItem(item);
+        ++count;
+    }
+    return count;
+}
+
+std::string wkt(const corv::geometry::Geometry<>& geometry)
+{
+    std::ostringstream out;
+    out.precision(15);
+    const auto ring = [&out](const std::vector<corv::coordinates::LatLng>& points) {
+        out << "(";
+        for (std::size_t i = 0; i < points.size(); ++i)
+            out << (i ? "," : "") << points[i].longitude << " " << points[i].latitude;
+        out << ")";
+    };
+    out << "MULTIPOLYGON(";
+    for (std::size_t p = 0; p < geometry.parts.size(); ++p) {
+        out << (p ? "," : "") << "(";
+        ring(geometry.parts[p].outer);
+        for (const auto& hole : geometry.parts[p].holes) {
+            out << ",";
+            ring(hole);
+        }
+        out << ")";
+    }
+    out << ")";
+    return out.str();
+}
+
+} // namespace
+
+// The union of ticked register fields (those with holes and ten more) minus ticked obstacles,
+// against the same union and difference by SpatiaLite SQL in ETRS89 / UTM 32N.
+TEST_F(WorkspaceToolControllersTest, AreaOfRegisterFieldsMatchesSpatialiteUnionAndDifference)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fields, "fiboa_fields/dk_marker_2026/Marker_2026.shp");
+    if (!tillora::testing::hasCommand("ogrinfo") ||
+        tillora::testing::runCommand("/usr/bin/python3 -c 'import osgeo.ogr; print(1)' 2>/dev/null") != "1\n")
+        GTEST_SKIP() << "GDAL tools or python3-gdal missing";
+    tillora::testing::TempDir dir;
+    const std::string prepare = dir.writeFile("prepare.py", R"(
+import sys
+from osgeo import ogr, osr
+ogr.UseExceptions()
+src = ogr.Open(sys.argv[1]); out = sys.argv[2]
+layer = src.GetLayer(0)
+utm = osr.SpatialReference(); utm.ImportFromEPSG(25832); utm.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+wgs = osr.SpatialReference(); wgs.ImportFromEPSG(4326); wgs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+chosen = []
+holes = 0
+for f in layer:
+    g = f.GetGeometryRef()
+    inner = g.GetGeometryCount() - 1
+    if inner > 0 or f.GetFID() < 10:
+        chosen.append(f.GetFID()); holes += max(inner, 0)
+# Obstacles: a 40 m square on the centroid of three chosen fields and one across the edge of a fourth.
+obstacles = []
+for fid in chosen[:3]:
+    feature = layer.GetFeature(fid)
+    c = feature.GetGeometryRef().Centroid()
+    obstacles.append((c.GetX(), c.GetY()))
+edge = layer.GetFeature(chosen[3])
+ring = edge.GetGeometryRef().GetGeometryRef(0)
+obstacles.append((ring.GetX(0), ring.GetY(0)))
+def square(x, y, h=20.0):
+    r = ogr.Geometry(ogr.wkbLinearRing)
+    for px, py in ((x-h, y-h), (x-h, y+h), (x+h, y+h), (x+h, y-h), (x-h, y-h)):
+        r.AddPoint_2D(px, py)
+    p = ogr.Geometry(ogr.wkbPolygon); p.AddGeometry(r); return p
+ref = ogr.GetDriverByName('GPKG').CreateDataSource(out + '/ref.gpkg')
+fl = ref.CreateLayer('fields', utm, ogr.wkbPolygon)
+ol = ref.CreateLayer('obstacles', utm, ogr.wkbPolygon)
+shp = ogr.GetDriverByName('ESRI Shapefile')
+fds = shp.CreateDataSource(out + '/fields_wgs.shp')
+fw = fds.CreateLayer('fields_wgs', wgs, ogr.wkbPolygon)
+fw.CreateField(ogr.FieldDefn('Marknr', ogr.OFTString))
+ods = shp.CreateDataSource(out + '/obstacles_wgs.shp')
+ow = ods.CreateLayer('obstacles_wgs', wgs, ogr.wkbPolygon)
+to_wgs = osr.CoordinateTransformation(utm, wgs)
+for fid in chosen:
+    src_f = layer.GetFeature(fid)
+    g = src_f.GetGeometryRef().Clone(); g.AssignSpatialReference(utm)
+    f = ogr.Feature(fl.GetLayerDefn()); f.SetGeometry(g); fl.CreateFeature(f)
+    w = g.Clone(); w.Transform(to_wgs)
+    f = ogr.Feature(fw.GetLayerDefn()); f.SetGeometry(w); f.SetField('Marknr', src_f.GetField('Marknr')); fw.CreateFeature(f)
+for x, y in obstacles:
+    g = square(x, y)
+    f = ogr.Feature(ol.GetLayerDefn()); f.SetGeometry(g); ol.CreateFeature(f)
+    w = g.Clone(); w.AssignSpatialReference(utm); w.Transform(to_wgs)
+    f = ogr.Feature(ow.GetLayerDefn()); f.SetGeometry(w); ow.CreateFeature(f)
+ref = None; fds = None; ods = None
+print(len(chosen), holes)
+)");
+    const std::string out = dir.path().string();
+    std::istringstream prepared(tillora::testing::runCommand("/usr/bin/python3 " + prepare + " " + fields.string() +
+                                                             " " + out + " 2>&1"));
+    int chosen = 0, holes = 0;
+    prepared >> chosen >> holes;
+    ASSERT_GT(chosen, 10);
+    EXPECT_EQ(holes, 8) << "the register's 8 interior rings are all among the chosen fields";
+
+    ASSERT_EQ(importFeatures(items, out + "/fields_wgs.shp", VisualGeometryType::BOUNDARY), chosen);
+    ASSERT_EQ(importFeatures(items, out + "/obstacles_wgs.shp", VisualGeometryType::OBSTACLE), 4);
+    auto controller = make();
+    controller->boundariesModel()->checkAll();
+    // Touching fields unite: fewer parts than fields.
+    const auto fieldsOnly = controller->checkedAreaGeometries();
+    EXPECT_LT(int(fieldsOnly.front().parts.size()), chosen);
+    controller->obstaclesModel()->checkAll();
+    const auto area = controller->checkedAreaGeometries();
+    ASSERT_EQ(area.size(), 1u);
+    ASSERT_FALSE(area.front().parts.empty());
+    int ourHoles = 0;
+    for (const auto& part : area.front().parts)
+        ourHoles += int(part.holes.size());
+    EXPECT_GE(ourHoles, 8 + 3) << "field holes and the three obstacles inside fields";
+
+    // The reference: SpatiaLite's union and difference, areas by ogrinfo, all in EPSG:25832.
+    const std::string reference = tillora::testing::runCommand(
+        "ogrinfo -ro -q " + out + "/ref.gpkg -dialect SQLite -sql "
+        "\"SELECT ST_Area(ST_Difference(ST_Union(f.geom), (SELECT ST_Union(geom) FROM obstacles))) AS a FROM fields f\""
+        " 2>&1 | sed -n 's/.*a (Real) = //p'");
+    const double expected = std::stod(reference.empty() ? "nan" : reference);
+    ASSERT_GT(expected, 1e5) << reference;
+    const std::string measure = dir.writeFile("measure.py", R"(
+import sys
+from osgeo import ogr, osr
+ogr.UseExceptions()
+g = ogr.CreateGeometryFromWkt(open(sys.argv[1]).read())
+wgs = osr.SpatialReference(); wgs.ImportFromEPSG(4326); wgs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+utm = osr.SpatialReference(); utm.ImportFromEPSG(25832); utm.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+g.AssignSpatialReference(wgs); g.Transform(osr.CoordinateTransformation(wgs, utm))
+print('%.6f' % g.GetArea())
+)");
+    const std::string ours = dir.writeFile("ours.wkt", wkt(area.front()));
+    const double measured = std::stod(tillora::testing::runCommand("/usr/bin/python3 " + measure + " " + ours));
+    EXPECT_NEAR(measured / expected, 1.0, 1e-6) << measured << " vs " << expected;
 }
