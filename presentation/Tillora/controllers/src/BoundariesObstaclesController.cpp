@@ -210,7 +210,7 @@ corv::geometry::GeometryGroup<> BoundariesObstaclesController::checkedObstacleGe
 
 corv::geometry::GeometryGroup<> BoundariesObstaclesController::checkedAreaGeometries() const
 {
-    // One pass in boost geometry: the union of the fields, then each obstacle taken out. Going back
+    // One pass in boost geometry: the union of the fields, then the obstacles taken out. Going back
     // to a vector geometry between the two steps can make parts that touch at one point invalid
     // for the difference, which then returned nothing.
     namespace bg = boost::geometry;
@@ -223,19 +223,35 @@ corv::geometry::GeometryGroup<> BoundariesObstaclesController::checkedAreaGeomet
         return false;
     };
     const QList<LayerItem*> items = checkedItems(kLogPrefix);
+    // Fields united pairwise, level by level: each union stays small.
+    std::vector<core::helpers::BoostMultiPolygon> level;
+    for (LayerItem* item : items) {
+        core::helpers::BoostMultiPolygon polygons;
+        if (item->geometry()->visualType() == geometry::VisualGeometryType::BOUNDARY && convert(item, polygons))
+            level.push_back(std::move(polygons));
+    }
+    while (level.size() > 1) {
+        std::vector<core::helpers::BoostMultiPolygon> next((level.size() + 1) / 2);
+        for (std::size_t i = 0; i + 1 < level.size(); i += 2)
+            bg::union_(level[i], level[i + 1], next[i / 2]);
+        if (level.size() % 2)
+            next.back() = std::move(level.back());
+        level = std::move(next);
+    }
+    if (!level.empty())
+        running = std::move(level.front());
+    core::helpers::BoostMultiPolygon holes;
     for (LayerItem* item : items) {
         core::helpers::BoostMultiPolygon polygons, united;
-        if (item->geometry()->visualType() != geometry::VisualGeometryType::BOUNDARY || !convert(item, polygons))
-            continue;
-        bg::union_(running, polygons, united);
-        running = std::move(united);
-    }
-    for (LayerItem* item : items) {
-        core::helpers::BoostMultiPolygon polygons, difference;
         if (running.empty() || item->geometry()->visualType() != geometry::VisualGeometryType::OBSTACLE ||
             !convert(item, polygons))
             continue;
-        bg::difference(running, polygons, difference);
+        bg::union_(holes, polygons, united);
+        holes = std::move(united);
+    }
+    if (!holes.empty()) {
+        core::helpers::BoostMultiPolygon difference;
+        bg::difference(running, holes, difference);
         running = std::move(difference);
     }
     corv::geometry::GeometryGroup<> result;

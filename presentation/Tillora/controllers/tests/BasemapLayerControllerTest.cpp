@@ -3,6 +3,7 @@
 #include "tellan/controllers/BasemapLayerController.h"
 #include "tellan/controllers/BoundariesController.h"
 
+#include "BoundaryItemsFixture.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
 
@@ -50,32 +51,10 @@ protected:
     }
     void TearDown() override { open.reset(); }
 
-    // A square of `side` metres centred `metres` from the layer's centre towards `azimuth`, with an
-    // optional square hole of `hole` metres in its middle.
     LayerItem* add(const QString& name, VisualGeometryType type, double metres, double azimuth, double side,
                    double hole = 0)
     {
-        const QGeoCoordinate c = centre.atDistanceAndAzimuth(metres, azimuth);
-        const auto square = [&c](double s) {
-            const QGeoCoordinate north = c.atDistanceAndAzimuth(s / 2, 0), south = c.atDistanceAndAzimuth(s / 2, 180);
-            const QGeoCoordinate east = c.atDistanceAndAzimuth(s / 2, 90), west = c.atDistanceAndAzimuth(s / 2, 270);
-            return QList<QGeoCoordinate>{{north.latitude(), west.longitude()},
-                                         {north.latitude(), east.longitude()},
-                                         {south.latitude(), east.longitude()},
-                                         {south.latitude(), west.longitude()}};
-        };
-        QGeoPolygon polygon(square(side));
-        if (hole > 0)
-            polygon.addHole(square(hole));
-        auto* item = new LayerItem;
-        auto* shape = new GeometryItem(application::GeometryType::POLYGON);
-        shape->setGeoPolygonsSilently({polygon});
-        shape->setVisualType(type);
-        item->setGeometry(shape);
-        item->setDisplayName(name);
-        shape->updateSizeInMetric();
-        items->addItem(item);
-        return item;
+        return boundarytest::addSquare(items, centre, name, type, metres, azimuth, side, hole);
     }
     void start(BasemapLayerController& controller)
     {

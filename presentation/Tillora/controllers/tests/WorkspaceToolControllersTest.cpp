@@ -3,6 +3,7 @@
 #include "tellan/controllers/BoundariesObstaclesController.h"
 #include "tellan/controllers/MultiStateControllers.h"
 
+#include "BoundaryItemsFixture.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
 
@@ -61,22 +62,9 @@ protected:
 
     // A square item of the boundary layer, `half` metres either side of the point `metres` from the
     // layer's centre towards `azimuth`.
-    LayerItem* addItem(const QString& name, VisualGeometryType type, double metres, double azimuth, double half,
-                       bool insert = true)
+    LayerItem* addItem(const QString& name, VisualGeometryType type, double metres, double azimuth, double half)
     {
-        const QGeoCoordinate c = centre.atDistanceAndAzimuth(metres, azimuth);
-        const QGeoCoordinate nw = c.atDistanceAndAzimuth(half * M_SQRT2, 315);
-        const QGeoCoordinate se = c.atDistanceAndAzimuth(half * M_SQRT2, 135);
-        auto* item = new LayerItem;
-        auto* shape = new GeometryItem(application::GeometryType::POLYGON);
-        shape->setGeoPolygonsSilently({QGeoPolygon({nw, QGeoCoordinate(nw.latitude(), se.longitude()), se,
-                                                    QGeoCoordinate(se.latitude(), nw.longitude())})});
-        shape->setVisualType(type);
-        item->setGeometry(shape);
-        item->setDisplayName(name);
-        if (insert)
-            items->addItem(item);
-        return item;
+        return boundarytest::addSquare(items, centre, name, type, metres, azimuth, 2 * half);
     }
     std::unique_ptr<BoundariesObstaclesController> make(BoundariesObstaclesController::BoundaryFilter filter = {})
     {
