@@ -223,23 +223,26 @@ corv::geometry::GeometryGroup<> BoundariesObstaclesController::checkedAreaGeomet
         return false;
     };
     const QList<LayerItem*> items = checkedItems(kLogPrefix);
-    // Fields united pairwise, level by level: each union stays small.
-    std::vector<core::helpers::BoostMultiPolygon> level;
+    // Each field united only with the parts whose bounding boxes meet its own: fields rarely
+    // touch, so most are added as they are and every union stays small.
     for (LayerItem* item : items) {
         core::helpers::BoostMultiPolygon polygons;
-        if (item->geometry()->visualType() == geometry::VisualGeometryType::BOUNDARY && convert(item, polygons))
-            level.push_back(std::move(polygons));
+        if (item->geometry()->visualType() != geometry::VisualGeometryType::BOUNDARY || !convert(item, polygons))
+            continue;
+        const auto box = bg::return_envelope<bg::model::box<core::helpers::BoostPoint>>(polygons);
+        core::helpers::BoostMultiPolygon near, rest;
+        for (auto& part : running)
+            (bg::intersects(bg::return_envelope<bg::model::box<core::helpers::BoostPoint>>(part), box) ? near : rest)
+                .push_back(std::move(part));
+        if (near.empty()) {
+            rest.insert(rest.end(), polygons.begin(), polygons.end());
+        } else {
+            core::helpers::BoostMultiPolygon united;
+            bg::union_(near, polygons, united);
+            rest.insert(rest.end(), united.begin(), united.end());
+        }
+        running = std::move(rest);
     }
-    while (level.size() > 1) {
-        std::vector<core::helpers::BoostMultiPolygon> next((level.size() + 1) / 2);
-        for (std::size_t i = 0; i + 1 < level.size(); i += 2)
-            bg::union_(level[i], level[i + 1], next[i / 2]);
-        if (level.size() % 2)
-            next.back() = std::move(level.back());
-        level = std::move(next);
-    }
-    if (!level.empty())
-        running = std::move(level.front());
     core::helpers::BoostMultiPolygon holes;
     for (LayerItem* item : items) {
         core::helpers::BoostMultiPolygon polygons, united;
