@@ -16,7 +16,12 @@ ProjectViewSidebarContent {
     readonly property var project: AppManager.currentProject
     readonly property var service: project && project.customProperties ? project.customProperties.tOperationService : null
     readonly property var backend: service && service.createOperationBackend ? service.createOperationBackend : null
-    readonly property int step: backend ? backend.currentState : 0
+    // The back end's step values are slots as well as properties: read them by name and follow
+    // their change signals.
+    property int step: 0
+    property int stepIndex: 0
+    property int stepCount: 0
+    property bool canGoNext: false
     readonly property var ticks: controller.boundariesObstaclesController
     readonly property var selectedLayer: project ? project.selectedLayer : null
 
@@ -27,6 +32,26 @@ ProjectViewSidebarContent {
             controller.exitMode()
         else if (root.project)
             root.project.goToNextProjectState()
+    }
+
+    function read(name) {
+        const value = root.backend ? root.backend[name] : undefined
+        return typeof value === "function" ? value.call(root.backend) : value
+    }
+    function refresh() {
+        root.step = root.backend ? root.read("currentState") : 0
+        root.stepIndex = root.backend ? root.read("stateIndex") : 0
+        root.stepCount = root.backend ? root.read("totalStates") : 0
+        root.canGoNext = root.backend ? !!root.read("canGoToNextState") : false
+    }
+    onBackendChanged: refresh()
+    Component.onCompleted: refresh()
+    Connections {
+        target: root.backend
+        ignoreUnknownSignals: true
+        function onStateChanged() { root.refresh() }
+        function onCanGoToNextStateChanged() { root.refresh() }
+        function onTotalStatesChanged() { root.refresh() }
     }
 
     CreateOperationController {
@@ -86,7 +111,7 @@ ProjectViewSidebarContent {
             Layout.leftMargin: 16
             Layout.topMargin: 12
             visible: root.backend !== null
-            text: root.backend ? qsTr("Step %1 of %2").arg(root.backend.stateIndex + 1).arg(root.backend.totalStates) : ""
+            text: root.backend ? qsTr("Step %1 of %2").arg(root.stepIndex + 1).arg(root.stepCount) : ""
             font: Theme.normal11
             color: Theme.inactiveColor
         }
@@ -291,7 +316,7 @@ ProjectViewSidebarContent {
             Layout.rightMargin: 16
             visible: root.backend !== null
             text: qsTr("Next")
-            enabled: root.backend !== null && root.backend.canGoToNextState
+            enabled: root.backend !== null && root.canGoNext
                      && (root.step !== 1 || (root.ticks !== null && root.ticks.isSelectionValid))
                      && (root.step !== 7 || zonation.canCreateLayer)
             onClicked: root.backend.goToNextState()
