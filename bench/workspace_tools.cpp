@@ -2,7 +2,21 @@
 // 20 ticked obstacles, beside the same union and difference through python-gdal's ExecuteSQL with
 // the SQLite dialect, timed inside the Python process (the counter "peer_ms", one run each).
 // Needs the shared data, ogr2ogr and python3-gdal; run with --benchmark_min_time=0.5.
+// Also a brush stroke of 1,000 cells by mouse events over the zone grid's mouse area, each event
+// reaching a real toolbar service (time per cell).
 #include "tellan/controllers/BoundariesObstaclesController.h"
+#include "tellan/controllers/TopsMouseArea.h"
+
+#include "OperationLayerFixture.h"
+#include "kwimage/GridRenderBackend.h"
+#include "targeted_operations/services/OperationModule.h"
+#include "targeted_operations/services/TOperationToolbarService.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "core/VectorFiles.h"
 #include "kwproject/models/GeometryItem.h"
@@ -17,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -135,6 +150,65 @@ void BM_CheckedAreaGeometries(benchmark::State& state)
     state.counters["peer_ms"] = f.peerMilliseconds;
 }
 BENCHMARK(BM_CheckedAreaGeometries)->Unit(benchmark::kMillisecond);
+
+void BM_BrushStrokeOf1000Cells(benchmark::State& state)
+{
+    using namespace tops_test;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    ProjectsLocation location;
+    tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_bench_provider")};
+    auto record = operationRecord(80);
+    OperationLayer layer(*record, nullptr);
+    const auto grid = smallGrid(2.0, 80);
+    auto manager = std::make_shared<tops::services::ZonesGridImageManager>(nullptr, &layer, grid, provider);
+    manager->updateZoneImageSource();
+    manager->waitForIdle();
+    tops::services::TOperationToolbarService toolbar(&layer, manager, nullptr);
+    toolbar.setAction(tops::common::ToolbarAction::BRUSH);
+    toolbar.setBrushSize(1);
+    const int cells = int(grid->numberOfCells());
+    if (cells < 32) {
+        state.SkipWithError("grid too small");
+        return;
+    }
+    const auto a = grid->pixelToGeoCoordinate(0, 0), b = grid->pixelToGeoCoordinate(cells, cells);
+    corv::image::GridRenderBackend render(grid, QGeoRectangle(QGeoCoordinate(a.latitude, a.longitude),
+                                                              QGeoCoordinate(b.latitude, b.longitude)),
+                                          QGeoCoordinate(a.latitude, a.longitude), 20.0);
+    const QSizeF cell = render.cellSizeInPixels();
+    QQuickWindow window;
+    window.resize(int(cell.width() * 32) + 4, int(cell.height() * 32) + 4);
+    auto* area = new tellan::entities::TopsMouseArea(window.contentItem());
+    area->setSize(window.size());
+    area->setGridRenderBackend(&render);
+    area->setToolbarService(&toolbar);
+    area->setHotkeysEnabled(true);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window, 200);
+    QSignalSpy painted(&toolbar, &tops::services::TOperationToolbarService::brushToolUsed);
+    const auto at = [&cell](int column, int row) {
+        return QPoint(int((column + 0.5) * cell.width()), int((row + 0.5) * cell.height()));
+    };
+    double paintingMs = 0;
+    for (auto _ : state) {
+        painted.clear();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at(0, 0));
+        // A serpentine over 1,000 distinct cells of the 32 x 32 corner.
+        for (int i = 1; i < 1000; ++i) {
+            const int row = i / 32, column = row % 2 ? 31 - i % 32 : i % 32;
+            QTest::mouseMove(&window, at(column, row), 0);
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at(8, 31));
+        paintingMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        manager->waitForIdle();
+        state.ResumeTiming();
+    }
+    state.counters["cells_painted"] = double(painted.count());
+    state.counters["ms_per_cell"] = paintingMs / (1000.0 * double(state.iterations()));
+}
+BENCHMARK(BM_BrushStrokeOf1000Cells)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
