@@ -429,14 +429,17 @@ void ZonationSettingsController::requestZonationUpdate(const Changes& changes)
         if (m_binGenerationMode == zonation::BinGenerationMode::MANUAL)
             settings.ranges.clear();
     }
-    m_queue->enqueue(UpdateSettings{changes, std::move(settings)});
+    ZonationService::ZoneImageSink sink = sinkFor(m_creationBackend);
+    if (!sink)
+        return;
+    m_queue->enqueue(UpdateSettings{changes, std::move(settings), std::move(sink)});
 }
 
 bool ZonationSettingsController::runUpdate(UpdateSettings update)
 {
     // On a pool thread: the service re-zones its cached cells and hands the zone image on.
     ++m_updatesRun;
-    if (!m_creationBackend || !m_creationBackend->operationBackend() || !m_service)
+    if (!m_service || !update.sink)
         return true;
     PreviewSettings preview;
     preview.keepZoneMap = update.changes.mergeCellsChanged;
@@ -448,7 +451,7 @@ bool ZonationSettingsController::runUpdate(UpdateSettings update)
     const Changes changes = update.changes;
     const ZonationSettings settings = update.settings;
     m_service->updateTopsZonation(
-        update.settings, preview, sinkFor(m_creationBackend),
+        update.settings, preview, update.sink,
         [self, changes, settings](const ZonationService::Histogram& histogram, const std::vector<double>& ranges) {
             QMetaObject::invokeMethod(
                 self, [self, changes, settings, histogram, ranges] {

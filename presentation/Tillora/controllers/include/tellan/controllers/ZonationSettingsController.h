@@ -6,6 +6,7 @@
 #include "targeted_operations/services/CreateOperationBackend.h"
 #include "zonation/ZonationTypes.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class ColorMapData;
@@ -181,9 +183,12 @@ public:
     void requestZonationUpdate(const Changes& changes);
 
 private:
+    // One queued update: what changed, the settings, and where the zone image goes (taken on the
+    // GUI thread, so that the job touches no GUI object).
     struct UpdateSettings {
         Changes changes;
         ZonationSettings settings;
+        std::function<void(std::function<void(QImage&)>)> sink;
     };
     using UpdateQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<UpdateSettings, bool>;
 
