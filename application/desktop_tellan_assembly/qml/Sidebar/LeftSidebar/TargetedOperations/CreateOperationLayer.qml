@@ -142,6 +142,7 @@ ProjectViewSidebarContent {
                         qsTr("Zonation (pre-fill grid with an index layer)"),
                         qsTr("Use Magic Tool (pre-fill grid by marking example cells on an orthomosaic)")]
                 RadioButton {
+                    id: option
                     required property int index
                     required property string modelData
                     Layout.fillWidth: true
@@ -149,6 +150,15 @@ ProjectViewSidebarContent {
                     font: Theme.normal11
                     checked: index === 0
                     onClicked: controller.setFillingType(index)
+                    // The long option texts wrap instead of being cut.
+                    contentItem: Text {
+                        text: option.text
+                        font: option.font
+                        color: Theme.foregroundColor
+                        wrapMode: Text.WordWrap
+                        verticalAlignment: Text.AlignVCenter
+                        leftPadding: option.indicator.width + option.spacing
+                    }
                 }
             }
         }
