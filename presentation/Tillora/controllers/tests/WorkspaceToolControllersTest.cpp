@@ -502,3 +502,56 @@ print('%.6f' % g.GetArea())
     const double measured = std::stod(tillora::testing::runCommand("/usr/bin/python3 " + measure + " " + ours));
     EXPECT_NEAR(measured / expected, 1.0, 1e-6) << measured << " vs " << expected;
 }
+
+// Boundaries drawn over, across and beside two real rasters (the orthophoto and a Landsat scene),
+// placed from the rasters' extents as gdalinfo reports them in WGS 84.
+TEST_F(WorkspaceToolControllersTest, OverlapFollowsTheRastersGdalExtents)
+{
+    const auto landsat = tillora::testing::sharedData("satellite/L7_ETMs.tif");
+    const auto ortho = rendertest::orthophoto();
+    if (!landsat || !ortho || !tillora::testing::hasCommand("gdalinfo"))
+        GTEST_SKIP() << "shared data or gdalinfo missing";
+    ImageLayer* scene = open->addImageLayer(*landsat, "Landsat", application::ImageLayerType::ORTHOMOSAIC);
+    ASSERT_NE(scene, nullptr);
+    struct Raster {
+        std::string path;
+        ImageLayer* layer;
+    };
+    for (const Raster& raster : {Raster{ortho->string(), open->layer}, Raster{landsat->string(), scene}}) {
+        // The east edge's midpoint and the extent's centre and size, from gdalinfo.
+        std::istringstream extent(tillora::testing::runCommand(
+            "gdalinfo -json " + raster.path +
+            " | /usr/bin/python3 -c \"import json,sys; c=json.load(sys.stdin)['wgs84Extent']['coordinates'][0][:4];"
+            " xs=[p[0] for p in c]; ys=[p[1] for p in c]; e=sorted(c, key=lambda p: -p[0])[:2];"
+            " print((e[0][0]+e[1][0])/2, (e[0][1]+e[1][1])/2, sum(xs)/4, sum(ys)/4, max(xs)-min(xs), max(ys)-min(ys))\""));
+        double eastLng = 0, eastLat = 0, centreLng = 0, centreLat = 0, width = 0, height = 0;
+        extent >> eastLng >> eastLat >> centreLng >> centreLat >> width >> height;
+        ASSERT_GT(width, 0) << raster.path;
+        open->project->setSelectedLayer(raster.layer->id());
+        const double half = std::min(width, height) / 10;
+        const auto square = [&](const QString& name, double lng, double lat) {
+            auto* item = new LayerItem;
+            auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+            shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(lat + half, lng - half),
+                                                        QGeoCoordinate(lat + half, lng + half),
+                                                        QGeoCoordinate(lat - half, lng + half),
+                                                        QGeoCoordinate(lat - half, lng - half)})});
+            shape->setVisualType(VisualGeometryType::BOUNDARY);
+            item->setGeometry(shape);
+            item->setDisplayName(name);
+            items->addItem(item);
+        };
+        items->clear();
+        square("1 over", centreLng, centreLat);
+        square("2 across", eastLng, eastLat);
+        square("3 beside", eastLng + 3 * half, eastLat);
+        auto controller = make();
+        const bool expected[] = {true, true, false};
+        for (int row = 0; row < 3; ++row) {
+            controller->boundariesModel()->uncheckAll();
+            controller->boundariesModel()->setItemChecked(row, true);
+            EXPECT_EQ(controller->areBoundariesOnLayer(), expected[row]) << raster.path << " row " << row;
+            EXPECT_EQ(controller->isSelectionValid(), expected[row]) << raster.path << " row " << row;
+        }
+    }
+}
