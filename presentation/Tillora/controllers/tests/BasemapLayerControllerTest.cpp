@@ -18,9 +18,15 @@
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/ListModels.h"
 #include "kwproject/models/VisualGeometryTypes.h"
+#include "core/VectorFiles.h"
+#include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
 
 #include <QSignalSpy>
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -249,4 +255,147 @@ TEST_F(BasemapLayerControllerTest, BoundariesPageListsSortedKindsAndFollowsTheSt
     EXPECT_GE(active.count(), 1);
     EXPECT_TRUE(controller.isBoundaryMenuActive());
     controller.notifyItemMissingData();
+}
+
+namespace {
+
+int importShapefile(LayerItemsModel* items, const std::string& path, VisualGeometryType type)
+{
+    core::geometry::GeometryGroup group;
+    if (fileService::readShapefile(QString::fromStdString(path), group, true).result != application::Result::SUCCESS)
+        return -1;
+    for (const auto& feature : group) {
+        corv::geometry::Geometry<> record;
+        record.kind = corv::geometry::POLYGON;
+        for (const auto& part : feature.parts)
+            record.parts.push_back({part.outer, part.holes});
+        GeometryItem* shape = GeometryItem::fromGeometry(record);
+        shape->setVisualType(type);
+        auto* item = new LayerItem;
+        item->setGeometry(shape);
+        item->setDisplayName(QStringLiteral("Field"));
+        items->addItem(item);
+    }
+    return int(group.size());
+}
+
+std::string multipolygonWkt(const corv::geometry::Geometry<>& geometry)
+{
+    std::ostringstream out;
+    out.precision(15);
+    out << "MULTIPOLYGON(";
+    for (std::size_t p = 0; p < geometry.parts.size(); ++p) {
+        out << (p ? "," : "") << "(";
+        std::vector<std::vector<corv::coordinates::LatLng>> rings{geometry.parts[p].outer};
+        rings.insert(rings.end(), geometry.parts[p].holes.begin(), geometry.parts[p].holes.end());
+        for (std::size_t r = 0; r < rings.size(); ++r) {
+            out << (r ? "," : "") << "(";
+            for (std::size_t i = 0; i < rings[r].size(); ++i)
+                out << (i ? "," : "") << rings[r][i].longitude << " " << rings[r][i].latitude;
+            out << ")";
+        }
+        out << ")";
+    }
+    out << ")";
+    return out.str();
+}
+
+} // namespace
+
+// Three neighbouring register fields (two with holes, and a gap they enclose) and an obstacle: the
+// capture outline with and without the 10 m Web Mercator buffer against the same hull, buffer and
+// differences in SpatiaLite SQL (the union's inner rings taken by GEOS), areas in ETRS89 / UTM 32N.
+TEST_F(BasemapLayerControllerTest, CaptureMatchesSpatialiteHullBufferAndDifferences)
+{
+    TILLORA_REQUIRE_SHARED_DATA(fields, "fiboa_fields/dk_marker_2026/Marker_2026.shp");
+    if (!tillora::testing::hasCommand("ogrinfo") ||
+        tillora::testing::runCommand("/usr/bin/python3 -c 'import osgeo.ogr; print(1)' 2>/dev/null") != "1\n")
+        GTEST_SKIP() << "GDAL tools or python3-gdal missing";
+    tillora::testing::TempDir dir;
+    const std::string prepare = dir.writeFile("prepare.py", R"(
+import sys
+from osgeo import ogr, osr
+ogr.UseExceptions()
+src = ogr.Open(sys.argv[1]); out = sys.argv[2]
+layer = src.GetLayer(0)
+utm = osr.SpatialReference(); utm.ImportFromEPSG(25832); utm.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+wgs = osr.SpatialReference(); wgs.ImportFromEPSG(4326); wgs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+to_wgs = osr.CoordinateTransformation(utm, wgs)
+ref = ogr.GetDriverByName('GPKG').CreateDataSource(out + '/ref.gpkg')
+fl = ref.CreateLayer('fields', utm, ogr.wkbPolygon); ol = ref.CreateLayer('obstacles', utm, ogr.wkbPolygon)
+shp = ogr.GetDriverByName('ESRI Shapefile')
+fds = shp.CreateDataSource(out + '/fields.shp'); fw = fds.CreateLayer('fields', wgs, ogr.wkbPolygon)
+ods = shp.CreateDataSource(out + '/obstacles.shp'); ow = ods.CreateLayer('obstacles', wgs, ogr.wkbPolygon)
+def add(target, geometry, to):
+    g = geometry.Clone()
+    if to: g.AssignSpatialReference(utm); g.Transform(to_wgs)
+    f = ogr.Feature(target.GetLayerDefn()); f.SetGeometry(g); target.CreateFeature(f)
+for fid in (4, 5, 6):
+    feature = layer.GetFeature(fid)
+    add(fl, feature.GetGeometryRef(), False); add(fw, feature.GetGeometryRef(), True)
+sixth = layer.GetFeature(6)
+c = sixth.GetGeometryRef().Centroid()
+r = ogr.Geometry(ogr.wkbLinearRing)
+for px, py in ((-15, -15), (-15, 15), (15, 15), (15, -15), (-15, -15)): r.AddPoint_2D(c.GetX() + px, c.GetY() + py)
+p = ogr.Geometry(ogr.wkbPolygon); p.AddGeometry(r)
+add(ol, p, False); add(ow, p, True)
+# The union's inner rings (field holes and gaps the fields enclose), by GEOS, as their own layer.
+u = None
+for fid in (4, 5, 6):
+    feature = layer.GetFeature(fid)
+    g = feature.GetGeometryRef().Clone(); u = g if u is None else u.Union(g)
+hl = ref.CreateLayer('holes', utm, ogr.wkbPolygon)
+parts = [u] if u.GetGeometryName() == 'POLYGON' else [u.GetGeometryRef(i).Clone() for i in range(u.GetGeometryCount())]
+for part in parts:
+    for ring in range(1, part.GetGeometryCount()):
+        hole = ogr.Geometry(ogr.wkbPolygon); hole.AddGeometry(part.GetGeometryRef(ring).Clone()); add(hl, hole, False)
+ref = None; fds = None; ods = None
+)");
+    const std::string out = dir.path().string();
+    tillora::testing::runCommand("/usr/bin/python3 " + prepare + " " + fields.string() + " " + out + " 2>&1");
+    ASSERT_EQ(importShapefile(items, out + "/fields.shp", VisualGeometryType::BOUNDARY), 3);
+    ASSERT_EQ(importShapefile(items, out + "/obstacles.shp", VisualGeometryType::OBSTACLE), 1);
+    BasemapLayerController controller;
+    start(controller);
+    controller.boundariesObstaclesController()->boundariesModel()->checkAll();
+    controller.boundariesObstaclesController()->obstaclesModel()->checkAll();
+
+    const std::string measure = dir.writeFile("measure.py", R"(
+import sys
+from osgeo import ogr, osr
+ogr.UseExceptions()
+g = ogr.CreateGeometryFromWkt(open(sys.argv[1]).read())
+wgs = osr.SpatialReference(); wgs.ImportFromEPSG(4326); wgs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+utm = osr.SpatialReference(); utm.ImportFromEPSG(25832); utm.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+g.AssignSpatialReference(wgs); g.Transform(osr.CoordinateTransformation(wgs, utm))
+print('%.6f' % g.GetArea())
+)");
+    const auto reference = [&](const std::string& capture) {
+        const std::string sql =
+            "WITH f AS (SELECT ST_Union(geom) AS g FROM fields), o AS (SELECT ST_Union(geom) AS g FROM obstacles), "
+            "h AS (SELECT ST_Union(geom) AS g FROM holes) "
+            "SELECT ST_Area(ST_Transform(ST_Difference(ST_Difference(" + capture +
+            ", ST_Transform(h.g, 3857)), ST_Transform(o.g, 3857)), 25832)) AS a FROM f, o, h";
+        const std::string printed = tillora::testing::runCommand("ogrinfo -ro -q " + out +
+                                                                 "/ref.gpkg -dialect SQLite -sql \"" + sql +
+                                                                 "\" 2>&1 | sed -n 's/.*a (Real) = //p'");
+        return printed.empty() ? -1.0 : std::stod(printed);
+    };
+    const auto ours = [&](bool buffer) {
+        controller.setAddBuffer(buffer);
+        const auto capture = controller.captureGeometry(true);
+        if (!capture || capture->empty())
+            return -1.0;
+        const std::string wkt = dir.writeFile(buffer ? "buffered.wkt" : "hull.wkt", multipolygonWkt(capture->front()));
+        return std::stod(tillora::testing::runCommand("/usr/bin/python3 " + measure + " " + wkt));
+    };
+    const double hull = reference("ST_ConvexHull(ST_Transform(f.g, 3857))");
+    const double buffered = reference("ST_Buffer(ST_ConvexHull(ST_Transform(f.g, 3857)), 10)");
+    ASSERT_GT(hull, 1e5);
+    ASSERT_GT(buffered, hull);
+    // The hull's edges are straight in the projection each side draws them in: 1e-5 apart here.
+    EXPECT_NEAR(ours(false) / hull, 1.0, 5e-5);
+    // Round corners are drawn with other numbers of points: a looser bound.
+    EXPECT_NEAR(ours(true) / buffered, 1.0, 1e-3);
+    EXPECT_FALSE(controller.captureAreaTooLarge());
 }
