@@ -1,5 +1,7 @@
 #include "plant_counting/DuzuzUvoCropSelection.h"
 
+#include "plant_counting/DuzuzUvoCropTables.h"
+
 #include <QCoreApplication>
 #include <QMap>
 
@@ -12,35 +14,12 @@ QString translatedText(const QString& text, const char* context = "duzuzUvoStrin
     return QCoreApplication::translate(context, text.toUtf8().constData());
 }
 
-const QMap<QString, QStringList>& cropsByType()
-{
-    static const QMap<QString, QStringList> table{
-        {"Nut & fruit orchards", {"Almonds", "Apples", "Avocados", "Citrus", "Hazelnuts", "Olives", "Stone fruit", "Walnuts"}},
-        {"Row crop", {"Cabbage", "Corn", "Cotton", "Potatoes", "Pumpkins", "Soy", "Sugar beet", "Sugarcane", "Sunflower",
-                      "Tobacco", "Tomatoes"}},
-        {"Small grains", {"Barley", "Oats", "Rice", "Rye", "Wheat"}},
-        {"Vineyards & plantations", {"Christmas Trees", "Coffee", "Grapes", "Oil Palms"}},
-    };
-    return table;
-}
-
-QStringList growthStagesOf(const QString& crop)
-{
-    if (crop == QLatin1String("Corn"))
-        return {"Emergence (VE)", "Early vegetative (V1-V3)", "Mid-Vegetative (V4-V6)",
-                "Late vegetative / canopy closure (V7 to pre-VT)", "Tasseling & Silking (VT-R1)", "Grain fill (R2-R5)",
-                "Maturity / senescence (R6)", "Harvest ready"};
-    return {"Emergence", "Early vegetative", "Mid vegetative", "Pre-flowering", "Flowering", "Fruit / boll / tuber set",
-            "Bulking / fill", "Senescence / pre-harvest"};
-}
-
 } // namespace
 
 DuzuzUvoCropSelection::DuzuzUvoCropSelection(Sink sink_, QObject* parent) : QObject(parent), sink(std::move(sink_))
 {
-    QStringList typeNames = cropsByType().keys();
     types = new DuzuzUvoCropOptionModel(this);
-    types->setOptions(framed(typeNames, "duzuzUvoCropTypeStrings"));
+    types->setOptions(framed(crop_tables::cropTypes(), "duzuzUvoCropTypeStrings"));
     crops = DuzuzUvoCropOptionModel::createSelectOnly(this);
     stages = DuzuzUvoCropOptionModel::createSelectOnly(this);
 }
@@ -79,7 +58,7 @@ void DuzuzUvoCropSelection::setCropTypeIndex(int row)
                           &data.growthStageTranslated, &data.growthStageOtherText})
         text->clear();
     if (isValue(typeKey) || typeKey == kOther)
-        crops->setOptions(framed(cropsByType().value(typeKey), "duzuzUvoCropNameStrings"));
+        crops->setOptions(framed(crop_tables::cropsOf(typeKey), "duzuzUvoCropNameStrings"));
     else
         crops->setOptions(QList<DuzuzUvoCropOption>{{kSelect, translatedText("Select...")}});
     stages->setOptions(QList<DuzuzUvoCropOption>{{kSelect, translatedText("Select...")}});
@@ -100,8 +79,10 @@ void DuzuzUvoCropSelection::setCropIndex(int row)
     stageKey.clear();
     for (QString* text : {&data.growthStageEnglish, &data.growthStageTranslated, &data.growthStageOtherText})
         text->clear();
-    if (isValue(cropKey) || cropKey == kOther)
-        stages->setOptions(framed(growthStagesOf(cropKey), "duzuzUvoGrowthStageStrings"));
+    // The stages follow the crop type too: each crop type has its own crop "Other".
+    if (const auto stageList = crop_tables::growthStagesOf(typeKey, cropKey);
+        stageList && (isValue(cropKey) || cropKey == kOther))
+        stages->setOptions(framed(*stageList, "duzuzUvoGrowthStageStrings"));
     else
         stages->setOptions(QList<DuzuzUvoCropOption>{{kSelect, translatedText("Select...")}});
     emit growthStageModelChanged();

@@ -46,6 +46,13 @@ void ImportImagesController::import(application::ImportImagesMode mode, const QL
 {
     if (mode == application::ImportImagesMode::INVALID || urls.isEmpty())
         return;
+    // Only files of this computer: resource and network addresses are refused.
+    for (const QUrl& url : urls)
+        if (!url.isLocalFile()) {
+            qWarning().noquote() << "ImportImagesController: Refused to import a non-local address: " +
+                                        url.toDisplayString(QUrl::RemoveUserInfo);
+            return;
+        }
     if (mode == application::ImportImagesMode::IMAGES || mode == application::ImportImagesMode::FOLDER) {
         try {
             Project* project = m_service ? m_service->project() : nullptr;
@@ -89,6 +96,11 @@ void ImportImagesController::setLayerTypeCancelled() { release(); }
 void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::LayerCreationType creationType,
                                            application::ImageLayerType type)
 {
+    if (!fileUrl.isLocalFile()) {
+        qWarning().noquote() << "ImportImagesController: Refused to import a non-local address: " +
+                                    fileUrl.toDisplayString(QUrl::RemoveUserInfo);
+        return;
+    }
     Project* project = m_service ? m_service->project() : nullptr;
     if (!project)
         return;

@@ -91,6 +91,8 @@ void ProcessingOptionsController::load()
         }
         setEnableGPU(s->enableGPU());
         setEnableFullBlending(s->enableFullBlending());
+        // The saved pan-sharpening choice comes back with the others.
+        setEnablePanSharpening(s->enablePanSharpening());
     }
     const import::ScanReport* report = m_backend->datasetReport();
     assign(this, m_radiometrySwitch, report && report->radiometryPossible, &ProcessingOptionsController::enableRadiometrySwitchChanged);
@@ -157,9 +159,11 @@ QString ProcessingOptionsController::orthoMinGsdString() const
 
 int ProcessingOptionsController::minGSDSliderValue() const
 {
+    // Rounded, not truncated: 0.29 x 100 is 28.999... in double precision, and a truncated read
+    // would move the slider each time the dialog opens.
     if (m_minGsd < 0.01)
-        return int(std::trunc(m_minGsd * 1000.0));
-    return int(10.0 - std::trunc(m_minGsd * -100.0));
+        return int(std::lround(m_minGsd * 1000.0));
+    return int(10 + std::lround(m_minGsd * 100.0));
 }
 
 void ProcessingOptionsController::setMinGSDSliderValue(int value)

@@ -97,7 +97,7 @@ TEST(ProcessingOptionsController, SliderMapsToTheMinimumGsd)
         double gsd;
         int readBack;
     };
-    const Case cases[] = {{1, 0.001, 1}, {10, 0.01, 11}, {11, 0.01, 11}, {110, 1.0, 110}, {39, 0.29, 38}, {67, 0.57, 66}};
+    const Case cases[] = {{1, 0.001, 1}, {10, 0.01, 11}, {11, 0.01, 11}, {110, 1.0, 110}, {39, 0.29, 39}, {67, 0.57, 67}, {68, 0.58, 68}};
     for (const Case& c : cases) {
         controller.setMinGSDSliderValue(c.written);
         EXPECT_TRUE(controller.enableOrthoMinGsd());
@@ -107,6 +107,41 @@ TEST(ProcessingOptionsController, SliderMapsToTheMinimumGsd)
     controller.setMinGSDSliderValue(0);
     EXPECT_FALSE(controller.enableOrthoMinGsd());
     EXPECT_EQ(controller.orthoMinGsdString(), "unlimited");
+}
+
+TEST(ProcessingOptionsController, EverySliderValueReadsBackUnchangedExceptTenWhichSharesOneCentimetre)
+{
+    ProcessingOptionsController controller;
+    for (int value = 1; value <= 110; ++value) {
+        controller.setMinGSDSliderValue(value);
+        EXPECT_EQ(controller.minGSDSliderValue(), value == 10 ? 11 : value) << value;
+        // Writing the value read back keeps the same minimum GSD, so reopening the dialog moves nothing.
+        const double gsd = controller.minGsd();
+        controller.setMinGSDSliderValue(controller.minGSDSliderValue());
+        EXPECT_DOUBLE_EQ(controller.minGsd(), gsd) << value;
+    }
+}
+
+TEST(ProcessingOptionsController, SavedPanSharpeningComesBackWhenTheDialogOpensAgain)
+{
+    QTemporaryDir dir;
+    auto backend = scannedBackend(dir, true, true);
+    ProcessingSettings* settings = backend->processingSettings();
+    ASSERT_NE(settings, nullptr);
+    {
+        ProcessingOptionsController first;
+        first.setScanImagesBackend(backend.get());
+        EXPECT_FALSE(first.enablePanSharpening());
+        first.setEnableRadiometry(false);
+        first.setEnablePanSharpening(true);
+        first.saveProcessingOptions(false);
+        EXPECT_FALSE(settings->enablePanSharpening()) << "cancel writes nothing";
+        first.saveProcessingOptions(true);
+    }
+    EXPECT_TRUE(settings->enablePanSharpening());
+    ProcessingOptionsController again;
+    again.setScanImagesBackend(backend.get());
+    EXPECT_TRUE(again.enablePanSharpening());
 }
 
 TEST(ProcessingOptionsController, LoadsTheScanAndFollowsTheWorkflow)
@@ -207,4 +242,43 @@ TEST(ImportImagesController, ChosenImagesOpenTheSummaryAndAFailedScanTheImportPa
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT);
     EXPECT_EQ(service->scanImagesBackend(), nullptr) << "leaving the summary drops its scan";
+}
+
+namespace {
+QStringList g_messages;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages << text; }
+} // namespace
+
+TEST(ImportImagesController, OnlyLocalFilesAreImported)
+{
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Import", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    project->setProjectState(application::ProjectState::IMPORT);
+    ImportImagesController controller;
+    auto* service = new ProcessingService(project.get());
+    controller.setProcessingService(service);
+    QTemporaryDir empty;
+    const QList<QList<QUrl>> refused = {
+        {QUrl("qrc:/images/a.jpg")},
+        {QUrl("http://127.0.0.1/a.jpg")},
+        {QUrl::fromLocalFile(empty.path()), QUrl("https://127.0.0.1/b.jpg")},
+    };
+    g_messages.clear();
+    const auto previous = qInstallMessageHandler(keepMessage);
+    for (const auto& urls : refused) {
+        controller.import(application::ImportImagesMode::IMAGES, urls);
+        EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT) << urls.last().toString().toStdString();
+        EXPECT_EQ(service->scanImagesBackend(), nullptr);
+        controller.import(application::ImportImagesMode::GEO_TIFF, urls);
+        controller.importGeoTiff(urls.last(), application::LayerCreationType::IMPORT, application::ImageLayerType::INVALID);
+    }
+    const int refusals = int(g_messages.filter("Refused to import a non-local address").size());
+    const bool started = !g_messages.filter("Importing GeoTIFF").isEmpty();
+    // A local file is taken up (here it is missing, so the import fails at once).
+    controller.importGeoTiff(QUrl::fromLocalFile(empty.filePath("missing.tif")), application::LayerCreationType::IMPORT,
+                             application::ImageLayerType::INVALID);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(refusals, 9) << "three refusals for each list";
+    EXPECT_FALSE(started) << "no refused address reached the GeoTIFF import";
+    EXPECT_FALSE(g_messages.filter("Importing GeoTIFF").isEmpty()) << g_messages.join("\n").toStdString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/VectorGeometry.h"
+#include "geometryio/Geometry.h"
 
 #include <QList>
 #include <QObject>
@@ -72,6 +73,9 @@ public:
     void setBoundaryGeometries(const QList<BoundaryGeometry>& geometries) { boundaryGeometries = geometries; }
     const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
     const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }
+    // The tool's working area: the union of the chosen boundaries minus the chosen obstacles.
+    void setAreaGeometries(const corv::geometry::GeometryGroup<>& area) { workArea = area; }
+    const corv::geometry::GeometryGroup<>& areaGeometries() const { return workArea; }
     QUuid previousLayer() const { return previousLayerId; }
     Project* project() const { return openProject; }
 
@@ -97,6 +101,7 @@ protected:
 private:
     QList<QObject*> boundaryItems;
     QList<BoundaryGeometry> boundaryGeometries;
+    corv::geometry::GeometryGroup<> workArea;
     LayersListFilterModel* sourceModel = nullptr;
     QString resultName;
     QUuid previousLayerId;

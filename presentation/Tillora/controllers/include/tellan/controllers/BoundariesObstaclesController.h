@@ -1,51 +1,143 @@
 #pragma once
 
+#include "geometryio/Geometry.h"
 #include "kwmap/MapService.h"
 #include "kwproject/models/ListModels.h"
 
 #include <QGeoRectangle>
 #include <QList>
+#include <QModelIndex>
 #include <QObject>
 #include <QPointer>
+#include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
+class AbstractLayer;
 class LayerItem;
 class LayerItemsModel;
+class MapItemPicker;
 
 namespace tellan::controllers {
 
-// The check lists of a boundary layer's items for the export screens: the boundaries that pass
-// the screen's test and all obstacles. The only listed boundary starts checked.
+// How the map follows the ticked boundaries and obstacles.
+class IBoundariesZoomHandler {
+public:
+    virtual ~IBoundariesZoomHandler() = default;
+    // items: the ticked items; layerBounds: the selected layer's bounds; boundaryCount: the
+    // number of listed boundaries.
+    virtual void zoomToBoundaries(const QList<LayerItem*>& items, const QGeoRectangle& layerBounds,
+                                  int boundaryCount) = 0;
+};
+
+// Shows the selected layer together with every ticked item.
+class DefaultBoundariesZoomHandler : public IBoundariesZoomHandler {
+public:
+    explicit DefaultBoundariesZoomHandler(MapService* mapService) : map(mapService) {}
+    void zoomToBoundaries(const QList<LayerItem*>& items, const QGeoRectangle& layerBounds, int boundaryCount) override;
+
+private:
+    QPointer<MapService> map;
+};
+
+// The step-by-step tools' zoom: mode 0 follows the layer (or the only boundary), mode 1 zooms
+// once to the ticked items and then turns itself off (mode 2), mode 2 never moves the map.
+class MultiModeBoundariesZoomHandler : public IBoundariesZoomHandler {
+public:
+    explicit MultiModeBoundariesZoomHandler(MapService* mapService) : map(mapService) {}
+    void zoomToBoundaries(const QList<LayerItem*>& items, const QGeoRectangle& layerBounds, int boundaryCount) override;
+    void setMode(int value);
+    int mode() const { return currentMode; }
+
+private:
+    void apply();
+
+    QPointer<MapService> map;
+    int currentMode = 0;
+    QList<QPointer<LayerItem>> lastItems;
+    QGeoRectangle lastBounds;
+    int lastCount = 0;
+};
+
+// The check lists of a boundary layer's boundaries and obstacles shared by the tool, basemap and
+// export pages: ticks follow the layer's checked set and clicks on boundaries in the map, the
+// overlap of the ticked boundaries with the selected layer is tracked, and the map follows the
+// ticks through an exchangeable zoom strategy.
 class BoundariesObstaclesController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the program; QML cannot create it.")
+    Q_MOC_INCLUDE("kwproject/models/AbstractLayer.h")
     Q_PROPERTY(CheckableItemModel* boundariesModel READ boundariesModel CONSTANT)
     Q_PROPERTY(CheckableItemModel* obstaclesModel READ obstaclesModel CONSTANT)
+    Q_PROPERTY(bool areBoundariesOnLayer READ areBoundariesOnLayer WRITE setAreBoundariesOnLayer NOTIFY
+                   areBoundariesOnLayerChanged)
+    Q_PROPERTY(bool isSelectionValid READ isSelectionValid WRITE setIsSelectionValid NOTIFY isSelectionValidChanged)
 public:
     using BoundaryFilter = std::function<bool(LayerItem*)>;
 
     BoundariesObstaclesController(LayerItemsModel* source, MapService* mapService, QObject* mapItemPicker,
                                   BoundaryFilter boundaryFilter, QObject* parent = nullptr);
+    ~BoundariesObstaclesController() override;
 
     CheckableItemModel* boundariesModel() const { return boundaries; }
     CheckableItemModel* obstaclesModel() const { return obstacles; }
+    bool areBoundariesOnLayer() const { return onLayer; }
+    bool isSelectionValid() const { return selectionValid; }
+    void setAreBoundariesOnLayer(bool value);
+    void setIsSelectionValid(bool value);
+
     // The checked boundaries, then the checked obstacles; items gone or without geometry are left
     // out with an ERROR line that begins with the prefix.
-    QList<LayerItem*> selectedItems(const QString& logPrefix) const;
+    QList<LayerItem*> checkedItems(const QString& logPrefix) const;
+    QList<LayerItem*> selectedItems(const QString& logPrefix) const { return checkedItems(logPrefix); }
+    // The ticked obstacles' geometries (with holes).
+    corv::geometry::GeometryGroup<> checkedObstacleGeometries() const;
+    // One geometry: the union of the ticked boundaries minus the ticked obstacles.
+    corv::geometry::GeometryGroup<> checkedAreaGeometries() const;
+    // Empties the layer's checked set and its selection (when the mode of the owner ends).
+    void clearSourceLayerChecks();
     // Selects no item of the source model.
     void clearSelection();
+    void setZoomHandler(std::shared_ptr<IBoundariesZoomHandler> handler);
+    QGeoRectangle layerBounds() const { return bounds; }
+    void setLayerBounds(const QGeoRectangle& value) { bounds = value; }
+    // The rectangle an export zooms to.
     QGeoRectangle zoomRegion() const { return region; }
     void setZoomRegion(const QGeoRectangle& value) { region = value; }
 
+    Q_INVOKABLE void checkItemByClick(const QUuid& id);
+
+public slots:
+    void onSelectedLayerChanged(AbstractLayer* layer);
+
+signals:
+    void areBoundariesOnLayerChanged();
+    void isSelectionValidChanged();
+
+private slots:
+    void onItemCheckedChanged(QVariant sourceObject, bool checked);
+    void onAllItemCheckedChanged();
+    void onSourceLayerRowsInserted(const QModelIndex& parent, int first, int last);
+
 private:
+    void updateSelectionValidity();
+    void zoomToCheckedItems(const QList<LayerItem*>& items);
+    bool accepts(LayerItem* item, int& kind) const;
+
     QPointer<LayerItemsModel> source;
     QPointer<MapService> mapService;
-    CheckableItemModel* boundaries;
-    CheckableItemModel* obstacles;
+    QPointer<QObject> picker;
+    BoundaryFilter filter;
+    CheckableItemModel* boundaries = nullptr;
+    CheckableItemModel* obstacles = nullptr;
+    QGeoRectangle bounds;
     QGeoRectangle region;
+    bool onLayer = true;
+    bool selectionValid = false;
+    std::shared_ptr<IBoundariesZoomHandler> zoomHandler;
 };
 
 } // namespace tellan::controllers

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/MultiStateBackend.h"
+#include "targeted_operations/TOpsCommon.h"
+
+#include <QAbstractItemModel>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class CheckableItemModel;
+class LayerItemsModel;
+class Project;
+
+namespace tellan::controllers {
+
+class BoundariesObstaclesController;
+class MultiModeBoundariesZoomHandler;
+
+// The sidebar companion of a step-by-step tool's back end: offers its source layers, owns the
+// boundary and obstacle ticks (handed to the back end with the resulting area after every change),
+// moves the map per step, and puts the map overlay back as it was when the tool ends or the
+// project closes.
+class MultiStateController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("tellan/controllers/BoundariesObstaclesController.h")
+    Q_PROPERTY(MultiStateBackend* backend READ backend WRITE setBackend NOTIFY backendChanged)
+    Q_PROPERTY(QAbstractItemModel* sourceLayersModel READ sourceLayersModel NOTIFY sourceLayersModelChanged)
+    Q_PROPERTY(tellan::controllers::BoundariesObstaclesController* boundariesObstaclesController READ
+                   boundariesObstaclesController NOTIFY boundariesObstaclesControllerChanged)
+public:
+    explicit MultiStateController(QObject* parent = nullptr);
+    ~MultiStateController() override;
+
+    MultiStateBackend* backend() const { return m_backend; }
+    void setBackend(MultiStateBackend* backend);
+    QAbstractItemModel* sourceLayersModel() const;
+    BoundariesObstaclesController* boundariesObstaclesController() const { return m_boundaries.get(); }
+    // The zoom mode of a back-end state: 0 follow the layer, 1 zoom once to the ticks, 2 none.
+    virtual int stepIndexForState(int state) const;
+    MultiModeBoundariesZoomHandler* zoomHandler() const;
+    bool exitHandled() const { return m_exitHandled; }
+    const MapOverlaySettings& savedOverlaySettings() const { return m_savedOverlay; }
+
+signals:
+    void backendChanged();
+    void sourceLayersModelChanged();
+    void boundariesObstaclesControllerChanged();
+
+public slots:
+    void setSelectedLayer(int index);
+    virtual void exitMode();
+    void setLayerName(const QString& name);
+    virtual void onBackendChanged();
+
+protected:
+    std::shared_ptr<Project> project() const { return m_project.lock(); }
+    // Hands the ticks and the area to the back end; subclasses add what their back end keeps.
+    virtual void pushSelectionToBackend();
+    void restoreWorkspace();
+
+private:
+    void rebind();
+    void createBoundariesObstaclesController(LayerItemsModel* items);
+
+    QPointer<MultiStateBackend> m_backend;
+    std::shared_ptr<BoundariesObstaclesController> m_boundaries;
+    std::weak_ptr<Project> m_project;
+    MapOverlaySettings m_savedOverlay;
+    bool m_exitHandled = false;
+    std::weak_ptr<MultiModeBoundariesZoomHandler> m_zoom;
+};
+
+// The targeted-operation creation sidebar's controller.
+class CreateOperationController : public MultiStateController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CheckableItemModel* annotationsModel READ annotationsModel NOTIFY annotationsModelChanged)
+public:
+    explicit CreateOperationController(QObject* parent = nullptr) : MultiStateController(parent) {}
+
+    CheckableItemModel* annotationsModel() const;
+    int stepIndexForState(int state) const override;
+
+signals:
+    void annotationsModelChanged();
+
+public slots:
+    bool layerHasSprayAreas() const;
+    void setSourceLayerForAnnotations(int index);
+    void setFillingType(tops::common::OperationFillingType type);
+    void onBackendChanged() override;
+};
+
+// The magic tool sidebar's controller.
+class DidarAdarController : public MultiStateController {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit DidarAdarController(QObject* parent = nullptr) : MultiStateController(parent) {}
+    ~DidarAdarController() override;
+
+    int stepIndexForState(int state) const override;
+    Q_INVOKABLE void exitMode() override { MultiStateController::exitMode(); }
+
+public slots:
+    void onBackendChanged() override;
+
+private:
+    QMetaObject::Connection m_marginsWatch;
+};
+
+// The plant counting sidebar's controller: adds the crop step's choices, whose texts reach the
+// back end at every change.
+class PlantCountingController : public MultiStateController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* cropSelection READ cropSelection NOTIFY cropSelectionChanged)
+public:
+    explicit PlantCountingController(QObject* parent = nullptr) : MultiStateController(parent) {}
+
+    QObject* cropSelection() const { return m_cropSelection; }
+    int stepIndexForState(int state) const override;
+    Q_INVOKABLE void exitMode() override { MultiStateController::exitMode(); }
+
+signals:
+    void cropSelectionChanged();
+
+public slots:
+    void onBackendChanged() override;
+
+protected:
+    void pushSelectionToBackend() override;
+
+private:
+    QPointer<QObject> m_cropSelection;
+};
+
+} // namespace tellan::controllers

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class AnnotationModel;
+class AbstractListFilterModel;
+
+namespace tellan::controllers {
+
+// The operation layer's own boundaries and obstacles as two lists over the selected layer's
+// annotations; both are rebuilt when the annotation model changes.
+class TOpsAnnotationListController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QAbstractItemModel* boundariesModel READ boundariesModel NOTIFY boundariesModelChanged)
+    Q_PROPERTY(QAbstractItemModel* obstaclesModel READ obstaclesModel NOTIFY obstaclesModelChanged)
+public:
+    explicit TOpsAnnotationListController(QObject* parent = nullptr);
+    ~TOpsAnnotationListController() override;
+
+    QAbstractItemModel* boundariesModel() const;
+    QAbstractItemModel* obstaclesModel() const;
+
+signals:
+    void boundariesModelChanged();
+    void obstaclesModelChanged();
+    void projectChanged();
+
+private:
+    void rebuild();
+
+    std::unique_ptr<AbstractListFilterModel> boundaries;
+    std::unique_ptr<AbstractListFilterModel> obstacles;
+};
+
+} // namespace tellan::controllers

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QCursor>
+#include <QPoint>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QKeyEvent;
+namespace corv::image {
+class GridRenderBackend;
+}
+namespace tops::services {
+class TOperationToolbarService;
+}
+
+namespace tellan::entities {
+
+// The mouse area over an operation layer's zone grid on the map: the pointer position becomes a
+// grid cell, brush strokes and fill clicks go to the toolbar service, and the editing keys work:
+// Ctrl pans with the mouse while held, Ctrl+Z undoes, Space hides the grid and pans while held,
+// Shift paints with the empty zone while held.
+class TopsMouseArea : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("targeted_operations/services/TOperationToolbarService.h")
+    Q_MOC_INCLUDE("kwimage/GridRenderBackend.h")
+    Q_PROPERTY(tops::services::TOperationToolbarService* toolbarService READ toolbarService WRITE setToolbarService
+                   NOTIFY toolbarServiceChanged REQUIRED)
+    Q_PROPERTY(corv::image::GridRenderBackend* gridRenderBackend READ gridRenderBackend WRITE setGridRenderBackend
+                   NOTIFY gridRenderBackendChanged REQUIRED)
+    Q_PROPERTY(QQuickItem* map READ map WRITE setMap NOTIFY mapChanged REQUIRED)
+    Q_PROPERTY(bool hotkeysEnabled READ hotkeysEnabled WRITE setHotkeysEnabled NOTIFY hotkeysEnabledChanged)
+    Q_PROPERTY(bool ctrlPressed READ ctrlPressed NOTIFY ctrlPressedChanged)
+    Q_PROPERTY(QPoint hoveredGridCell READ hoveredGridCell NOTIFY hoveredGridCellChanged)
+public:
+    explicit TopsMouseArea(QQuickItem* parent = nullptr);
+    ~TopsMouseArea() override;
+
+    tops::services::TOperationToolbarService* toolbarService() const { return m_toolbar; }
+    void setToolbarService(tops::services::TOperationToolbarService* service);
+    corv::image::GridRenderBackend* gridRenderBackend() const { return m_render; }
+    void setGridRenderBackend(corv::image::GridRenderBackend* backend);
+    QQuickItem* map() const { return m_map; }
+    void setMap(QQuickItem* map);
+    bool hotkeysEnabled() const { return m_hotkeysEnabled; }
+    void setHotkeysEnabled(bool value);
+    bool ctrlPressed() const { return m_ctrlPressed; }
+    QPoint hoveredGridCell() const { return m_hoveredCell; }
+    bool spacePanning() const { return m_spacePanning; }
+    bool emptyZoneToggled() const { return m_emptyToggle; }
+
+    static const char* const kGestureProperty;
+
+signals:
+    void toolbarServiceChanged();
+    void gridRenderBackendChanged();
+    void mapChanged();
+    void hotkeysEnabledChanged();
+    void ctrlPressedChanged();
+    void hoveredGridCellChanged();
+
+public slots:
+    // The application's key events (the application forwards every key it sees).
+    void onKeyPressed(QKeyEvent* event);
+    void onKeyReleased(QKeyEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+
+private:
+    void updateCtrl(Qt::KeyboardModifiers modifiers, bool hasEvent = true);
+    void setCtrlPressed(bool value);
+    void onPositionChanged(const QPointF& position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void onActionChanged();
+    void setGesture(bool enabled);
+    bool gestureEnabled() const;
+    bool textHasFocus() const;
+    void leaveSpacePanning();
+    void untoggleEmptyZone();
+    int action() const;
+
+    QPointer<tops::services::TOperationToolbarService> m_toolbar;
+    QPointer<corv::image::GridRenderBackend> m_render;
+    QPointer<QQuickItem> m_map;
+    QCursor m_fillCursor;
+    QPoint m_hoveredCell{0, 0};
+    bool m_hotkeysEnabled = false;
+    bool m_ctrlPressed = false;
+    bool m_spacePanning = false;
+    bool m_emptyToggle = false;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    QMetaObject::Connection m_actionConnection;
+};
+
+} // namespace tellan::entities

@@ -1,0 +1,44 @@
+#pragma once
+
+// Square boundary-layer items around a point, for the tool and basemap page tests.
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/VisualGeometryTypes.h"
+
+#include <QGeoCoordinate>
+#include <QGeoPolygon>
+
+namespace boundarytest {
+
+// A square of `side` metres centred `metres` from `centre` towards `azimuth`, with an optional
+// square hole of `hole` metres in its middle, added to `items` (its area is computed first, as
+// for a drawn or imported item).
+inline LayerItem* addSquare(LayerItemsModel* items, const QGeoCoordinate& centre, const QString& name,
+                            geometry::VisualGeometryType type, double metres, double azimuth, double side,
+                            double hole = 0)
+{
+    const QGeoCoordinate c = centre.atDistanceAndAzimuth(metres, azimuth);
+    const auto square = [&c](double s) {
+        const QGeoCoordinate north = c.atDistanceAndAzimuth(s / 2, 0), south = c.atDistanceAndAzimuth(s / 2, 180);
+        const QGeoCoordinate east = c.atDistanceAndAzimuth(s / 2, 90), west = c.atDistanceAndAzimuth(s / 2, 270);
+        return QList<QGeoCoordinate>{{north.latitude(), west.longitude()},
+                                     {north.latitude(), east.longitude()},
+                                     {south.latitude(), east.longitude()},
+                                     {south.latitude(), west.longitude()}};
+    };
+    QGeoPolygon polygon(square(side));
+    if (hole > 0)
+        polygon.addHole(square(hole));
+    auto* item = new LayerItem;
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    shape->setGeoPolygonsSilently({polygon});
+    shape->setVisualType(type);
+    item->setGeometry(shape);
+    item->setDisplayName(name);
+    shape->updateSizeInMetric();
+    items->addItem(item);
+    return item;
+}
+
+} // namespace boundarytest

@@ -1,0 +1,234 @@
+// The targeted-operation creation sidebar's controllers with their real back ends over a copy of
+// EX_DSM1: the creation controller ticks the field, the zonation settings controller answers the
+// wizard's zonation steps, recomputes in the background and collapses bursts of changes.
+#include "tellan/controllers/MultiStateControllers.h"
+#include "tellan/controllers/ZonationSettingsController.h"
+
+#include "OperationLayerFixture.h"
+
+#include "kwimage/ColorMapData.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwimage/HistogramLegendData.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/project/LayerService.h"
+#include "targeted_operations/TOpsSettings.h"
+#include "targeted_operations/services/CreateOperationBackend.h"
+#include "targeted_operations/services/OperationModule.h"
+#include "targeted_operations/services/TOperationBackend.h"
+#include "targeted_operations/services/TOperationService.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+
+#include <gdal.h>
+
+#include <QFile>
+#include <QPointer>
+#include <QQmlPropertyMap>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace tops_test;
+using tellan::controllers::CreateOperationController;
+using tellan::controllers::ZonationSettingsController;
+using tops::common::CreateOperationPageState;
+using tops::common::OperationFillingType;
+using tops::services::CreateOperationBackend;
+using tops::services::TOperationService;
+
+namespace {
+
+class ZonationWizardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tillora::testing::guiApplication();
+        dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+        if (!dsm)
+            GTEST_SKIP() << "shared data not available";
+        GDALAllRegister();
+        AnnotationModel::install();
+        previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
+        tops::common::TOpsSettings::instance()->setCellSize(1.0);
+        const QString data = ApplicationPaths::projectsDataPath();
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(QStringLiteral("Surface"));
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
+        record.setFileName(QStringLiteral("EX_DSM1.tif"));
+        record.setColorMapRange(330.0, 332.0);
+        base = qobject_cast<ImageLayer*>(LayerService::instance().createLayer(data, record, project->imageManager()).layer);
+        ASSERT_NE(base, nullptr);
+        project->addLayer(base);
+        project->setSelectedLayer(base->id());
+        const auto image = project->imageManager()->geoTiffImage(base->id());
+        ASSERT_NE(image, nullptr);
+        transform = image->geoImageTransform();
+        // One field over the surface model in the project's boundary layer.
+        project->createBoundaryBackend();
+        auto* items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel());
+        ASSERT_NE(items, nullptr);
+        QList<QGeoCoordinate> path;
+        for (const auto& [row, col] : {std::pair{100.0, 300.0}, {100.0, 1800.0}, {500.0, 1800.0}, {500.0, 300.0}}) {
+            const auto p = transform.pixelToLatLng(row, col);
+            path.append(QGeoCoordinate(p.latitude, p.longitude));
+        }
+        auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+        shape->setGeoPolygonsSilently({QGeoPolygon(path)});
+        shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+        auto* field = new LayerItem;
+        field->setGeometry(shape);
+        field->setDisplayName(QStringLiteral("Field"));
+        items->addItem(field);
+    }
+    void TearDown() override
+    {
+        if (dsm)
+            tops::common::TOpsSettings::instance()->setCellSize(previousCellSize);
+    }
+
+    // Starts the wizard with the sidebar's two controllers bound and walks it to the histogram step.
+    void startToHistogram()
+    {
+        project->setProjectState(application::ProjectState::TARGETED_OPERATION);
+        wizard = qobject_cast<CreateOperationBackend*>(service.createOperationBackend());
+        ASSERT_FALSE(wizard.isNull());
+        creation = std::make_unique<CreateOperationController>();
+        creation->setBackend(wizard);
+        ASSERT_NE(creation->boundariesObstaclesController(), nullptr);
+        zonation = std::make_unique<ZonationSettingsController>();
+        zonation->setCreationBackend(wizard);
+        zonation->setBoundariesObstaclesController(creation->boundariesObstaclesController());
+        EXPECT_EQ(project->customProperties()->value("zonationSettingsController").value<QObject*>(), zonation.get());
+
+        creation->setFillingType(OperationFillingType::ZONATION);
+        wizard->goToNextState();
+        ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
+        EXPECT_EQ(creation->zoomHandler()->mode(), 0) << "the layer step follows the layer";
+        ASSERT_EQ(wizard->selectedBoundaryItems().size(), 1) << "the only field is ticked and handed over";
+        QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+        wizard->goToNextState();
+        ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+        ASSERT_NE(wizard->createdLayer(), nullptr);
+        ASSERT_NE(wizard->operationBackend(), nullptr);
+        zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+        zonation->setColorMapData(base->colorMapData());
+        wizard->setLayerName(QStringLiteral("Zones"));
+        wizard->goToNextState();
+        ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::GRID_SETUP));
+        EXPECT_EQ(creation->zoomHandler()->mode(), 2) << "grid step zoomed once";
+        wizard->goToNextState();
+        ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::HISTOGRAM_SETUP));
+    }
+
+    ProjectsLocation location;
+    OpenProject open{location};
+    std::shared_ptr<Project>& project = open.project;
+    operation::OperationModule module;
+    tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_zonation_wizard_provider")};
+    TOperationService service{provider, project};
+    std::optional<std::filesystem::path> dsm;
+    double previousCellSize = 0.0;
+    ImageLayer* base = nullptr;
+    corv::geoimage::GeoImageTransform transform;
+    QPointer<CreateOperationBackend> wizard;
+    std::unique_ptr<CreateOperationController> creation;
+    std::unique_ptr<ZonationSettingsController> zonation;
+};
+
+} // namespace
+
+TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
+{
+    startToHistogram();
+    ASSERT_FALSE(HasFatalFailure());
+    // The index range is the layer's colour range, both ends rounded up to thousandths.
+    ColorMapData* colors = base->colorMapData();
+    EXPECT_DOUBLE_EQ(zonation->indexMinValue(), std::ceil(colors->userSetMinValue() * 1000.0) / 1000.0);
+    EXPECT_DOUBLE_EQ(zonation->indexMaxValue(), std::ceil(colors->userSetMaxValue() * 1000.0) / 1000.0);
+    EXPECT_LT(zonation->indexMinValue(), zonation->indexMaxValue());
+
+    // The histogram step: the first computation, then the wizard moves on.
+    QSignalSpy succeeded(zonation.get(), &ZonationSettingsController::calculationSucceeded);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return succeeded.count() > 0; }, 60000));
+    EXPECT_EQ(wizard->currentState(), int(CreateOperationPageState::EXCLUSION_SETUP));
+    EXPECT_GT(zonation->maxExclusionPixels(), 1u);
+
+    // Opening the zonation panel recomputes and answers once the zone grid has been redrawn.
+    wizard->goToNextState();
+    EXPECT_TRUE(wizard->zonationSettingsVisible());
+    ASSERT_TRUE(waitFor([&] { return succeeded.count() > 1; }, 60000));
+    EXPECT_EQ(wizard->currentState(), int(CreateOperationPageState::ZONATION_SETUP));
+    EXPECT_TRUE(zonation->histogramLegendData()->hasHistogram());
+    EXPECT_EQ(zonation->ranges().size(), 6) << "five zones, six boundaries";
+    EXPECT_EQ(zonation->lineRanges().size(), 4);
+    EXPECT_NEAR(zonation->ranges().first().toDouble(), zonation->histogramMinValue(), 1e-3);
+
+    // A burst of 200 changes: the running update and the newest waiting one, nothing in between.
+    zonation->waitForUpdates();
+    QCoreApplication::processEvents();
+    const int before = zonation->updatesRun();
+    for (int i = 0; i < 200; ++i)
+        zonation->setNumberOfRates(i % 2 ? 6u : 2u);
+    zonation->setNumberOfRates(4);
+    ASSERT_TRUE(waitFor([&] {
+        zonation->waitForUpdates();
+        return zonation->ranges().size() == 5;
+    }, 60000));
+    EXPECT_LE(zonation->updatesRun() - before, 2) << "at most the running and the newest waiting update";
+    EXPECT_GE(zonation->updatesRun() - before, 1);
+    ASSERT_TRUE(waitFor([&] { return wizard->zonationParameters().numberOfZones == 4; }, 10000));
+
+    // Hand-adjusted brackets: a wrong order blocks the layer, a fixed one frees it again.
+    zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
+    ASSERT_TRUE(waitFor([&] {
+        zonation->waitForUpdates();
+        return zonation->ranges().size() == 5;
+    }, 60000));
+    const double second = zonation->ranges().at(2).toDouble();
+    zonation->updateManualIndex(1, second + 0.01);
+    EXPECT_EQ(zonation->manualIndexError(), 2);
+    EXPECT_FALSE(zonation->canCreateLayer());
+    zonation->updateManualIndex(1, second - 0.01);
+    EXPECT_EQ(zonation->manualIndexError(), -1);
+    EXPECT_TRUE(zonation->canCreateLayer());
+
+    // The last step waits for the final redraw, then the layer joins the project.
+    const QUuid id = wizard->createdLayer()->id();
+    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+    zonation->waitForUpdates();
+    QCoreApplication::processEvents();
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(project->layer(id), nullptr);
+    EXPECT_TRUE(creation->exitHandled()) << "the overlay came back when the wizard ended";
+}
+
+TEST_F(ZonationWizardTest, EmptyIndexRangeReportsTheFailure)
+{
+    startToHistogram();
+    ASSERT_FALSE(HasFatalFailure());
+    // A colour map whose range is one value: nothing can be zoned.
+    ColorMapData flat(application::ColorMode::RED_GREEN, application::ColorMapEqualizationMode::DISABLED,
+                      application::ColorMapOutOfBoundsMode::TRANSPARENT, {331.0, 331.0});
+    zonation->setColorMapData(&flat);
+    QSignalSpy failed(zonation.get(), &ZonationSettingsController::creationFailed);
+    QSignalSpy succeeded(zonation.get(), &ZonationSettingsController::calculationSucceeded);
+    zonation->precalculateZonation();
+    EXPECT_EQ(failed.count(), 1) << "the panel learns the outcome";
+    EXPECT_EQ(succeeded.count(), 0);
+    zonation->setColorMapData(base->colorMapData());
+    zonation->setNumberOfRates(0);
+    zonation->precalculateZonation();
+    EXPECT_EQ(failed.count(), 2);
+}
