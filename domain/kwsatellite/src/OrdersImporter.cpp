@@ -1,10 +1,12 @@
 #include "kwsatellite/OrdersImporter.h"
 
 #include "kwsatellite/SatelliteLayer.h"
+#include "kwsatellite/helpers/AuxXml.h"
 #include "kwsatellite/helpers/SafeCallback.h"
 #include "kwsatellite/helpers/TaskHelpers.h"
 
 #include "common/CommandLineOperation.h"
+#include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/DisplayTexts.h"
 #include "kwproject/entities/Project.h"
@@ -13,6 +15,7 @@
 #include "localization/TrHelpers.h"
 #include "utils/Log.h"
 
+#include <QFile>
 #include <QMutexLocker>
 
 namespace kwsatellite {
@@ -28,6 +31,19 @@ std::shared_ptr<Project> projectWithId(const QString& id)
     if (!project || id.isEmpty() || project->id() != id)
         return nullptr;
     return project;
+}
+
+// The import may let GDAL flush its own (empty) side file over the one it wrote: the capture
+// date and band names must stay beside the copy.
+void keepSideFile(const QString& copy, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QFile aux(copy + QStringLiteral(".aux.xml"));
+    if (aux.open(QIODevice::ReadOnly) && QString::fromUtf8(aux.readAll()) == text)
+        return;
+    aux.close();
+    helpers::writeAuxXml(copy, text);
 }
 
 } // namespace
@@ -167,6 +183,7 @@ void OrdersImporter::importFinished(const QPointer<WorkflowTask>& task, const Ad
         return;
     }
     if (success && layer) {
+        keepSideFile(ApplicationPaths::projectsDataPath() + layer->fileName(), raster.auxXml);
         layer->setDisplayName(layerName(raster));
         if (auto* satellite = qobject_cast<SatelliteLayer*>(layer))
             satellite->setSatelliteOptions(raster.satelliteOptions);

@@ -50,6 +50,9 @@ public:
         kwarel::ioimage::deinitialize();
         Product::setInstance(nullptr);
         EncryptionUtils::setSecretsFilePath({});
+        // Process-wide services (the satellite service, the background pool) outlive the tests;
+        // the application object stays with them until the process ends.
+        (void)application_.release();
     }
 
 private:

@@ -32,7 +32,8 @@ public:
         return out;
     }
 
-    // The reply to METHOD path (path without query); a later call replaces it.
+    // The reply to METHOD path; a path with a query ("/a/?b=c") answers only that exact query and
+    // is preferred over the same path without one. A later call replaces it.
     void reply(const std::string& method, const std::string& path, int status, std::string body)
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -64,6 +65,14 @@ public:
     }
 
 private:
+    std::map<std::string, std::pair<int, std::string>>::iterator findRoute(const std::string& method,
+                                                                           const std::string& target,
+                                                                           const std::string& path)
+    {
+        auto exact = m_routes.find(method + " " + target);
+        return exact != m_routes.end() ? exact : m_routes.find(method + " " + path);
+    }
+
     HttpResponse handle(const HttpRequest& request)
     {
         const std::string path = pathOf(request.target);
@@ -77,7 +86,7 @@ private:
             if (auto file = m_files.find(path); file != m_files.end() && request.method == "GET") {
                 response.headers["Content-Type"] = "image/tiff";
                 response.body = file->second;
-            } else if (auto route = m_routes.find(request.method + " " + path); route != m_routes.end()) {
+            } else if (auto route = findRoute(request.method, request.target, path); route != m_routes.end()) {
                 response.status = route->second.first;
                 response.reason = response.status < 400 ? "OK" : "Failure";
                 response.headers["Content-Type"] = "application/json";

@@ -36,13 +36,21 @@ std::optional<QJsonDocument> parsed(const QByteArray& body)
     return document;
 }
 
-// Runs `work` in the thread of `object`, at once when already there.
-void inThreadOf(QObject* object, std::function<void()> work)
+// Runs `work` in the thread of `object`, at once when already there. A request whose context
+// object is destroyed before it is made is not made.
+void inThreadOf(QObject* object, QObject* context, std::function<void()> work)
 {
-    if (QThread::currentThread() == object->thread())
+    if (QThread::currentThread() == object->thread()) {
         work();
-    else
-        QMetaObject::invokeMethod(object, std::move(work), Qt::QueuedConnection);
+        return;
+    }
+    QPointer<QObject> guard(context);
+    const bool hadContext = context != nullptr;
+    QMetaObject::invokeMethod(object, [guard, hadContext, work = std::move(work)] {
+        if (hadContext && !guard)
+            return;
+        work();
+    }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -138,7 +146,7 @@ void KwSatelliteAPI::search(const SearchRequest& request, QObject* context, std:
         });
         return;
     }
-    inThreadOf(this, [this, request, context, callback, url] {
+    inThreadOf(this, context, [this, request, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
                                         [request, callback](const CloudRequest&, GenericStatus status, QByteArray body) {
                                             SearchResult result = SearchResult::fromRequest(request);
@@ -168,7 +176,7 @@ void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* con
         failLater(context, [request, callback] { callback({request.item, SatelliteStatus::OTHER_ERROR}); });
         return;
     }
-    inThreadOf(this, [this, request, context, callback, progress, url] {
+    inThreadOf(this, context, [this, request, context, callback, progress, url] {
         auto cloudRequest = makeRequest(
             CloudRequest::Method::GET, url, context,
             [this, request, callback](const CloudRequest& sent, GenericStatus status, QByteArray body) {
@@ -199,7 +207,7 @@ void KwSatelliteAPI::estimate(const EstimateOrderRequest& request, QObject* cont
         failLater(context, [request, callback] { callback({request.items, 0.0, SatelliteStatus::OTHER_ERROR}); });
         return;
     }
-    inThreadOf(this, [this, request, context, callback, url] {
+    inThreadOf(this, context, [this, request, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
                                         [request, callback](const CloudRequest&, GenericStatus status, QByteArray body) {
                                             EstimateOrderResult result{request.items, 0.0, statusFromCloud(status)};
@@ -224,7 +232,7 @@ void KwSatelliteAPI::order(const OrderRequest& request, QObject* context, std::f
         failLater(context, [callback] { callback({nullptr, SatelliteStatus::OTHER_ERROR}); });
         return;
     }
-    inThreadOf(this, [this, request, context, callback, url] {
+    inThreadOf(this, context, [this, request, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
                                         [callback](const CloudRequest&, GenericStatus status, QByteArray body) {
                                             OrderResult result{nullptr, statusFromCloud(status)};
@@ -259,7 +267,7 @@ void KwSatelliteAPI::getOrderList(const OrderListFilter& filter, QObject* contex
     query.addQueryItem(QStringLiteral("organizationId"), idText(filter.organizationId));
     query.addQueryItem(QStringLiteral("projectId"), idText(filter.projectId));
     url.setQuery(query);
-    inThreadOf(this, [this, context, callback, url] {
+    inThreadOf(this, context, [this, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::GET, url.toString(QUrl::FullyEncoded), context,
                                         [callback](const CloudRequest&, GenericStatus status, QByteArray body) {
                                             OrderListResult result{{}, statusFromCloud(status)};
@@ -297,7 +305,7 @@ void KwSatelliteAPI::getOrderLink(const OrderFilePtr& file, QObject* context, st
         failLater(context, callback);
         return;
     }
-    inThreadOf(this, [this, file, context, callback, url] {
+    inThreadOf(this, context, [this, file, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::GET, url.toString(QUrl::FullyEncoded), context,
                                         [file, callback](const CloudRequest&, GenericStatus status, QByteArray body) {
                                             if (status == GenericStatus::SUCCESS) {
@@ -322,7 +330,7 @@ void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId,
         return;
     }
     const bool authenticated = endpoints::sendsToken(url, endpoints::makerDomain());
-    inThreadOf(this, [this, file, itemId, context, callback, progress, url, authenticated] {
+    inThreadOf(this, context, [this, file, itemId, context, callback, progress, url, authenticated] {
         QPointer<QObject> guard(context);
         auto cloudRequest = makeRequest(
             CloudRequest::Method::GET, url.toString(QUrl::FullyEncoded), context,
@@ -361,7 +369,7 @@ void KwSatelliteAPI::markOrderItemAsDownloaded(const QUuid& itemId, QObject* con
         failLater(context, [callback, itemId] { callback(false, itemId); });
         return;
     }
-    inThreadOf(this, [this, itemId, context, callback, url] {
+    inThreadOf(this, context, [this, itemId, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
                                         [itemId, callback](const CloudRequest&, GenericStatus status, QByteArray) {
                                             callback(status == GenericStatus::SUCCESS, itemId);
@@ -378,7 +386,7 @@ void KwSatelliteAPI::getSettings(QObject* context, std::function<void(Settings)>
         failLater(context, [callback] { callback(Settings{}); });
         return;
     }
-    inThreadOf(this, [this, context, callback, url] {
+    inThreadOf(this, context, [this, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::GET, url, context,
                                         [callback](const CloudRequest&, GenericStatus status, QByteArray body) {
                                             Settings settings;
