@@ -12,6 +12,7 @@
 #include "utils/Log.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace kwsatellite::services {
 
@@ -66,6 +67,20 @@ void SatelliteDataManager::clearCacheForBoundary(const QUuid& boundaryId) { m_ca
 void SatelliteDataManager::preview(SearchRequest& request, QObject* context, WorkflowTask& parentTask,
                                    std::function<void(SearchResult)> callback, float weight)
 {
+    // Callers run it from their task on a pool thread. The workflow is made in the data manager's
+    // thread: its end is announced through that thread's event loop, which outlives the caller's
+    // task even when the task ends early on a cancellation.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [&] { startPreview(request, context, parentTask, std::move(callback), weight); },
+                                  Qt::BlockingQueuedConnection);
+        return;
+    }
+    startPreview(request, context, parentTask, std::move(callback), weight);
+}
+
+void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context, WorkflowTask& parentTask,
+                                        std::function<void(SearchResult)> callback, float weight)
+{
     QDate start = request.from.date();
     QDate end = request.to.date();
     QList<SearchResultItemPtr> cached = m_cache.collectCachedItems(request.boundaryId, request.provider, start, end);
@@ -112,6 +127,15 @@ void SatelliteDataManager::preview(SearchRequest& request, QObject* context, Wor
             callback(result);
             (void)provider;
         });
+
+    // The workflow is made on the caller's pool thread, which may have no event loop by the time
+    // the caller is cancelled: the cancellation reaches it directly.
+    Workflow* cancelTarget = workflow.get();
+    connect(&parentTask, &WorkflowTask::canceled, cancelTarget, [cancelTarget] { cancelTarget->cancel(); },
+            Qt::DirectConnection);
+    if (context)
+        connect(context, &QObject::destroyed, cancelTarget, [cancelTarget] { cancelTarget->cancel(); },
+                Qt::DirectConnection);
 
     if (start == end) {
         CORV_LOG(corv::log::Debug) << kLog << "search request contains all cached items";
@@ -161,6 +185,8 @@ void SatelliteDataManager::preview(SearchRequest& request, QObject* context, Wor
     }
     emit searchStarted(resolutionOf(request.provider), request.boundaryId, request.from, request.to);
     workflow->start();
+    if (parentTask.isCanceled())
+        workflow->cancel();
 }
 
 void SatelliteDataManager::searchTask(WorkflowTask& task, const SearchRequest& request)

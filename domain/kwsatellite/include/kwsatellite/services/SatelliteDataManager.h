@@ -60,6 +60,8 @@ public slots:
     void clearCacheForBoundary(const QUuid& boundaryId);
 
 private:
+    void startPreview(api::SearchRequest& request, QObject* context, WorkflowTask& parentTask,
+                      std::function<void(api::SearchResult)> callback, float weight);
     void searchTask(WorkflowTask& task, const api::SearchRequest& request);
     void previewTask(WorkflowTask& task, const api::PreviewRequest& request);
     void adaptPreviewTask(WorkflowTask& task, const api::PreviewRequest& request);
