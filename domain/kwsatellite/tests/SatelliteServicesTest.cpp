@@ -2,6 +2,7 @@
 #include "StubProvider.h"
 
 #include "kwsatellite/api/CreditsSystemAPI.h"
+#include "kwsatellite/models/OrdersModel.h"
 #include "kwsatellite/services/BalanceRefreshRequester.h"
 #include "kwsatellite/services/MixpanelEventGenerator.h"
 #include "kwsatellite/services/OrdersMonitor.h"
@@ -168,6 +169,48 @@ TEST_F(OrdersMonitorTest, TheServicePublishesOneMonitorPerProjectThatGoesWithIt)
     ProjectService::instance()->unloadCurrentProject();
     waitFor([] { return false; }, 100);
     EXPECT_TRUE(second.isNull());
+}
+
+TEST_F(OrdersMonitorTest, TheOrdersModelShowsOneFoldedRowPerItem)
+{
+    service.reply("GET", "/api/v1/orders/", 200,
+                  "[{\"status\":\"resolved\",\"items\":[" +
+                      item("00000000-0000-4000-8000-000000000001", "resolved", "2024-05-17T12:00:00.000Z") + "," +
+                      item("00000000-0000-4000-8000-000000000006", "broken", "2024-06-07T12:00:00.000Z") + "]}]");
+    OrdersMonitor monitor(manager);
+    QSignalSpy changed(&monitor, &OrdersMonitor::ordersChanged);
+    ASSERT_TRUE(waitFor([&] { return changed.count() == 1; }));
+    models::OrdersModel model(manager, &monitor);
+    ASSERT_EQ(model.rowCount(), 2);
+    const QModelIndex failed = model.index(0), ready = model.index(1);
+    EXPECT_EQ(model.data(failed, models::OrdersModel::StatusRole).value<OrderStatus>(), OrderStatus::FAILED);
+    EXPECT_EQ(model.data(failed, models::OrdersModel::DescriptionRole).toString(), "Order creation failed.");
+    EXPECT_EQ(model.data(ready, models::OrdersModel::LocalDateRole).toString(), "2024-05-17");
+    EXPECT_EQ(model.data(ready, models::OrdersModel::DescriptionRole).toString(),
+              "Download to create layer \"2024-05-17, Farm\".");
+    EXPECT_EQ(model.data(ready, models::OrdersModel::TypeRole).toString(), "SD");
+    EXPECT_TRUE(model.data(ready, models::OrdersModel::CollapsedRole).toBool());
+    EXPECT_FALSE(model.data(model.index(5), models::OrdersModel::StatusRole).isValid());
+    EXPECT_EQ(model.roleNames().value(models::OrdersModel::CollapsedRole), "collapsed");
+
+    QSignalSpy dataChanged(&model, &QAbstractItemModel::dataChanged);
+    EXPECT_TRUE(model.setData(ready, false, models::OrdersModel::CollapsedRole));
+    EXPECT_TRUE(model.setData(ready, false, models::OrdersModel::CollapsedRole));
+    EXPECT_EQ(dataChanged.count(), 1);
+    EXPECT_FALSE(model.setData(model.index(7), false, models::OrdersModel::CollapsedRole));
+    model.reloadOrders();
+    EXPECT_TRUE(model.data(ready, models::OrdersModel::CollapsedRole).toBool()); // every reload folds again
+
+    // "Download all" without a ready row reports FAILED at once.
+    service.reply("GET", "/api/v1/orders/", 200,
+                  "[{\"status\":\"failed\",\"items\":[" +
+                      item("00000000-0000-4000-8000-000000000006", "broken", "2024-06-07T12:00:00.000Z") + "]}]");
+    monitor.checkOrders();
+    ASSERT_TRUE(waitFor([&] { return model.rowCount() == 1; }));
+    QSignalSpy finished(&model, &models::OrdersModel::downloadAllFinished);
+    model.downloadAll();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished[0][0].value<SatelliteStatus>(), SatelliteStatus::FAILED);
 }
 
 TEST(SatelliteLayerTest, OptionsChangeOnlyWhenDifferentAndStoredLayersComeBackAsSatelliteLayers)

@@ -65,7 +65,8 @@ void readSearchReply(const QJsonArray& reply, SearchResult& result)
                 if (layer.isString())
                     item->availableLayers.insert(dataTypeFromText(layer.toString()));
         if (isText(object.value("provider"))) {
-            item->provider = providerFromText(object.value("provider").toString());
+            if (isText(object.value("provider")))
+        item->provider = providerFromText(object.value("provider").toString());
             if (item->provider != result.provider) {
                 CORV_LOG(corv::log::Error) << kLog << "Provider type mismatch";
                 continue;
@@ -94,7 +95,8 @@ OrderItemPtr readOrderItem(const QJsonObject& object, const Order& order)
     item->state = orderStateFromText(object.value("status").toString());
     if (item->state == OrderState::RESOLVED && object.value("isDownloaded").toBool(false))
         item->state = OrderState::DOWNLOADED;
-    item->provider = providerFromText(object.value("provider").toString());
+    if (isText(object.value("provider")))
+        item->provider = providerFromText(object.value("provider").toString());
     const QJsonObject metadata = object.value("metadata").toObject();
     item->satellite = metadata.value("satellite").toString();
     item->processing = metadata.value("processing").toString();
@@ -125,7 +127,8 @@ OrderPtr readOrder(const QJsonObject& object)
     order->projectId = QUuid(object.value("projectId").toString());
     order->orderName = object.value("orderName").toString();
     order->organizationId = QUuid(object.value("organizationId").toString());
-    order->provider = providerFromText(object.value("provider").toString());
+    if (isText(object.value("provider")))
+        order->provider = providerFromText(object.value("provider").toString());
     order->createdAt = readDateTime(object.value("createdAt").toString());
     order->price = object.value("price").toDouble(0.0);
     order->isBuffered = object.value("isBuffered").toBool(false);

@@ -43,6 +43,20 @@ std::shared_ptr<OrdersImporter> makeImporter(const std::shared_ptr<KwSatelliteAP
     });
 }
 
+// A callback that stores the record as the task's result and ends the task with its status;
+// dropped once the task's context object is gone.
+template <typename Result>
+std::function<void(Result)> storingCallback(WorkflowTask& task)
+{
+    QPointer<WorkflowTask> guard(&task);
+    return helpers::createSafeCallback<Result>(task.contextObject(), [guard](Result result) {
+        if (!guard)
+            return;
+        guard->setResult(result);
+        helpers::finishOnce(guard, result.status == SatelliteStatus::SUCCESS);
+    });
+}
+
 } // namespace
 
 SatelliteDataManager::SatelliteDataManager(cloud::interfaces::AuthenticationProviderInterface* provider)
@@ -61,6 +75,16 @@ SatelliteDataManager::~SatelliteDataManager()
 }
 
 void SatelliteDataManager::clearCacheForBoundary(const QUuid& boundaryId) { m_cache.clear(boundaryId); }
+
+bool SatelliteDataManager::beginClientTask(WorkflowTask& task, bool checkCanceled)
+{
+    if (!m_api || (checkCanceled && task.isCanceled())) {
+        task.finish(false);
+        return false;
+    }
+    helpers::finishWhenCanceled(task);
+    return true;
+}
 
 // --- preview ---
 
@@ -191,37 +215,15 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
 
 void SatelliteDataManager::searchTask(WorkflowTask& task, const SearchRequest& request)
 {
-    if (!m_api || task.isCanceled()) {
-        task.finish(false);
-        return;
-    }
-    helpers::finishWhenCanceled(task);
-    QPointer<WorkflowTask> guard(&task);
-    m_api->search(request, task.contextObject(),
-                  helpers::createSafeCallback<SearchResult>(task.contextObject(), [guard](SearchResult result) {
-                      if (!guard)
-                          return;
-                      guard->setResult(result);
-                      helpers::finishOnce(guard, result.status == SatelliteStatus::SUCCESS);
-                  }));
+    if (beginClientTask(task, true))
+        m_api->search(request, task.contextObject(), storingCallback<SearchResult>(task));
 }
 
 void SatelliteDataManager::previewTask(WorkflowTask& task, const PreviewRequest& request)
 {
-    if (!m_api || task.isCanceled()) {
-        task.finish(false);
-        return;
-    }
-    helpers::finishWhenCanceled(task);
-    QPointer<WorkflowTask> guard(&task);
-    m_api->generatePreview(request, task.contextObject(),
-                           helpers::createSafeCallback<PreviewResult>(task.contextObject(), [guard](PreviewResult result) {
-                               if (!guard)
-                                   return;
-                               guard->setResult(result);
-                               helpers::finishOnce(guard, result.status == SatelliteStatus::SUCCESS);
-                           }),
-                           task.progressCallback());
+    if (beginClientTask(task, true))
+        m_api->generatePreview(request, task.contextObject(), storingCallback<PreviewResult>(task),
+                               task.progressCallback());
 }
 
 void SatelliteDataManager::adaptPreviewTask(WorkflowTask& task, const PreviewRequest& request)
@@ -265,19 +267,8 @@ void SatelliteDataManager::estimate(const EstimateOrderRequest& request, QObject
 
 void SatelliteDataManager::estimateTask(WorkflowTask& task, const EstimateOrderRequest& request)
 {
-    if (!m_api) {
-        task.finish(false);
-        return;
-    }
-    helpers::finishWhenCanceled(task);
-    QPointer<WorkflowTask> guard(&task);
-    m_api->estimate(request, task.contextObject(),
-                    helpers::createSafeCallback<EstimateOrderResult>(task.contextObject(), [guard](EstimateOrderResult result) {
-                        if (!guard)
-                            return;
-                        guard->setResult(result);
-                        helpers::finishOnce(guard, result.status == SatelliteStatus::SUCCESS);
-                    }));
+    if (beginClientTask(task, false))
+        m_api->estimate(request, task.contextObject(), storingCallback<EstimateOrderResult>(task));
 }
 
 void SatelliteDataManager::getOrders(bool includeDownloaded, QObject* context,
@@ -314,15 +305,8 @@ void SatelliteDataManager::getOrdersTask(WorkflowTask& task, bool includeDownloa
     filter.projectId = QUuid(project->id());
     filter.organizationId = cloud::entities::Organization::fromSettings().uuid();
     filter.includeDownloaded = includeDownloaded;
-    helpers::finishWhenCanceled(task);
-    QPointer<WorkflowTask> guard(&task);
-    m_api->getOrderList(filter, task.contextObject(),
-                        helpers::createSafeCallback<OrderListResult>(task.contextObject(), [guard](OrderListResult result) {
-                            if (!guard)
-                                return;
-                            guard->setResult(result);
-                            helpers::finishOnce(guard, result.status == SatelliteStatus::SUCCESS);
-                        }));
+    if (beginClientTask(task, false))
+        m_api->getOrderList(filter, task.contextObject(), storingCallback<OrderListResult>(task));
 }
 
 void SatelliteDataManager::order(const OrderRequest& request, std::function<void(OrderResult)> callback)
@@ -369,19 +353,8 @@ void SatelliteDataManager::order(const OrderRequest& request, std::function<void
 
 void SatelliteDataManager::orderTask(WorkflowTask& task, const OrderRequest& request)
 {
-    if (!m_api) {
-        task.finish(false);
-        return;
-    }
-    helpers::finishWhenCanceled(task);
-    QPointer<WorkflowTask> guard(&task);
-    m_api->order(request, task.contextObject(),
-                 helpers::createSafeCallback<OrderResult>(task.contextObject(), [guard](OrderResult result) {
-                     if (!guard)
-                         return;
-                     guard->setResult(result);
-                     helpers::finishOnce(guard, result.status == SatelliteStatus::SUCCESS);
-                 }));
+    if (beginClientTask(task, false))
+        m_api->order(request, task.contextObject(), storingCallback<OrderResult>(task));
 }
 
 // --- download and import ---
@@ -441,11 +414,12 @@ void SatelliteDataManager::downloadItems(const QList<OrderItemPtr>& items, std::
 
 void SatelliteDataManager::getOrderLinkTask(WorkflowTask& task, const OrderFilePtr& file)
 {
-    if (!m_api || task.isCanceled() || !file) {
+    if (!file) {
         task.finish(false);
         return;
     }
-    helpers::finishWhenCanceled(task);
+    if (!beginClientTask(task, true))
+        return;
     QPointer<WorkflowTask> guard(&task);
     m_api->getOrderLink(file, task.contextObject(), helpers::createSafeCallback<>(task.contextObject(), [guard, file] {
                             helpers::finishOnce(guard, !file->link.isEmpty());
@@ -454,11 +428,12 @@ void SatelliteDataManager::getOrderLinkTask(WorkflowTask& task, const OrderFileP
 
 void SatelliteDataManager::getOrderFileTask(WorkflowTask& task, const OrderFilePtr& file, const QUuid& itemId)
 {
-    if (!m_api || task.isCanceled() || !file) {
+    if (!file) {
         task.finish(false);
         return;
     }
-    helpers::finishWhenCanceled(task);
+    if (!beginClientTask(task, true))
+        return;
     QPointer<WorkflowTask> guard(&task);
     m_api->getOrderFile(file, itemId, task.contextObject(),
                         helpers::createSafeCallback<bool>(task.contextObject(),

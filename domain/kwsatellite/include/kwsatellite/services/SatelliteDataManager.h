@@ -62,6 +62,8 @@ public slots:
 private:
     void startPreview(api::SearchRequest& request, QObject* context, WorkflowTask& parentTask,
                       std::function<void(api::SearchResult)> callback, float weight);
+    // False (and the task ended as failed) without a client or, when asked, once cancelled.
+    bool beginClientTask(WorkflowTask& task, bool checkCanceled);
     void searchTask(WorkflowTask& task, const api::SearchRequest& request);
     void previewTask(WorkflowTask& task, const api::PreviewRequest& request);
     void adaptPreviewTask(WorkflowTask& task, const api::PreviewRequest& request);
