@@ -4,10 +4,11 @@
 #include "kwsatellite/services/SatelliteService.h"
 
 #include "cloud/helpers/RequestHelper.h"
-#include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -56,8 +57,9 @@ void inThreadOf(QObject* object, QObject* context, std::function<void()> work)
 } // namespace
 
 KwSatelliteAPI::KwSatelliteAPI(cloud::interfaces::AuthenticationProviderInterface* provider)
-    : m_authenticated(std::make_shared<CloudChannel>(provider, true, true)),
-      m_unauthenticated(std::make_shared<CloudChannel>(provider, false, true))
+    : m_provider(provider), m_authenticated(std::make_shared<CloudChannel>(provider, true, true)),
+      m_unauthenticated(std::make_shared<CloudChannel>(provider, false, true)),
+      m_downloads(new QNetworkAccessManager(this))
 {
     registerSatelliteMetaTypes();
 }
@@ -331,33 +333,115 @@ void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId,
     }
     const bool authenticated = endpoints::sendsToken(url, endpoints::makerDomain());
     inThreadOf(this, context, [this, file, itemId, context, callback, progress, url, authenticated] {
+        if (!authenticated) {
+            streamOrderFile(file, itemId, context, callback, progress, url, {});
+            return;
+        }
         QPointer<QObject> guard(context);
-        auto cloudRequest = makeRequest(
-            CloudRequest::Method::GET, url.toString(QUrl::FullyEncoded), context,
-            [this, file, itemId, guard, callback](const CloudRequest& sent, GenericStatus status, QByteArray body) {
-                if (status != GenericStatus::SUCCESS || (sent.replyHandle && sent.replyHandle->isCancelRequested())) {
-                    file->saved = false;
+        QPointer<KwSatelliteAPI> self(this);
+        if (!m_provider) {
+            failLater(context, [callback] { callback(false); });
+            return;
+        }
+        m_provider->requestAccessToken(this, [self, guard, file, itemId, callback, progress, url](GenericStatus status,
+                                                                                                   QString token) {
+            if (!self || !guard)
+                return;
+            QMetaObject::invokeMethod(self.data(), [self, guard, file, itemId, callback, progress, url, status, token] {
+                if (!self || !guard)
+                    return;
+                if (status != GenericStatus::SUCCESS) {
                     callback(false);
                     return;
                 }
-                const QString folder = temporaryFolder();
-                if (folder.isEmpty()) {
-                    file->saved = false;
-                    callback(false);
-                    return;
-                }
-                const QString path = folder + orderFileName(itemId, file->dataType);
-                file->localPath = path;
-                if (!guard)
-                    return;
-                qtgenerics::services::BackgroundService::instance()->run(
-                    guard.data(), [path, body] { return writeWholeFile(path, body); },
-                    [file, callback](bool saved) {
-                        file->saved = saved;
-                        callback(saved);
-                    });
-            });
-        send(cloudRequest, authenticated, progress);
+                self->streamOrderFile(file, itemId, guard.data(), callback, progress, url, token);
+            }, Qt::QueuedConnection);
+        });
+    });
+}
+
+void KwSatelliteAPI::streamOrderFile(const OrderFilePtr& file, const QUuid& itemId, QObject* context,
+                                     std::function<void(bool)> callback, Progress progress, const QUrl& url,
+                                     const QString& token)
+{
+    const QString folder = temporaryFolder();
+    if (folder.isEmpty()) {
+        file->saved = false;
+        failLater(context, [callback] { callback(false); });
+        return;
+    }
+    // The file is written while it arrives: memory stays flat and a failed or stopped transfer
+    // leaves no file (the save file is committed only when every byte came and was written).
+    const QString path = folder + orderFileName(itemId, file->dataType);
+    file->localPath = path;
+    auto target = std::make_shared<QSaveFile>(path);
+    if (!target->open(QIODevice::WriteOnly)) {
+        CORV_LOG(corv::log::Error) << kLog << "could not open " << path.toStdString();
+        file->saved = false;
+        failLater(context, [callback] { callback(false); });
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kTimeoutMs);
+    request.setRawHeader("X-REQUEST-ID", QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8());
+    if (!token.isEmpty()) {
+        request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(token).toUtf8());
+        if (m_provider)
+            request.setSslConfiguration(m_provider->sslConfiguration());
+        // The token stays on its origin.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    } else {
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    CORV_LOG(3) << kLog << "downloading " << cloud::helpers::RequestHelper::loggableUrl(url).toStdString();
+    QNetworkReply* reply = m_downloads->get(request);
+    auto failed = std::make_shared<bool>(false);
+    QPointer<QObject> guard(context);
+    const bool hadContext = context != nullptr;
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, target, failed] {
+        const QByteArray chunk = reply->readAll();
+        if (!*failed && target->write(chunk) != chunk.size()) {
+            CORV_LOG(corv::log::Error) << kLog << "short write to " << target->fileName().toStdString();
+            *failed = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, progress, guard, hadContext, failed](qint64 received,
+                                                                                                          qint64 total) {
+        if (hadContext && !guard) {
+            *failed = true;
+            reply->abort();
+            return;
+        }
+        if (progress && total >= 1 && !progress(static_cast<float>(received) / static_cast<float>(total))) {
+            *failed = true;
+            reply->abort();
+        }
+    });
+    if (context)
+        connect(context, &QObject::destroyed, reply, [reply, failed] {
+            *failed = true;
+            reply->abort();
+        });
+    connect(reply, &QNetworkReply::finished, this, [reply, target, failed, file, callback, guard, hadContext] {
+        reply->deleteLater();
+        bool saved = false;
+        if (reply->error() == QNetworkReply::NoError && !*failed) {
+            const QByteArray rest = reply->readAll();
+            saved = target->write(rest) == rest.size() && target->size() > 0 && target->commit();
+            if (!saved)
+                CORV_LOG(corv::log::Error) << kLog << "could not save " << target->fileName().toStdString();
+        } else {
+            if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::OperationCanceledError)
+                CORV_LOG(corv::log::Error) << kLog << "download failed: "
+                                           << cloud::helpers::RequestHelper::maskSecrets(reply->errorString()).toStdString();
+        }
+        if (!saved)
+            target->cancelWriting();
+        file->saved = saved;
+        if (hadContext && !guard)
+            return;
+        callback(saved);
     });
 }
 

@@ -9,6 +9,11 @@ QString SearchResultCache::searchCacheKey(api::Provider provider, const QDate& d
     return QString::number(static_cast<int>(provider)) + QLatin1Char('_') + day.toString(Qt::TextDate);
 }
 
+qint64 SearchResultCache::dayKey(api::Provider provider, const QDate& day)
+{
+    return (static_cast<qint64>(provider) << 40) + day.toJulianDay();
+}
+
 QList<api::SearchResultItemPtr> SearchResultCache::collectCachedItems(const QUuid& boundaryId, api::Provider provider,
                                                                       QDate& date, const QDate& limit)
 {
@@ -19,7 +24,7 @@ QList<api::SearchResultItemPtr> SearchResultCache::collectCachedItems(const QUui
         return items;
     const int step = date < limit ? 1 : -1;
     while (step > 0 ? date < limit : date > limit) {
-        const auto found = days.constFind(searchCacheKey(provider, date));
+        const auto found = days.constFind(dayKey(provider, date));
         if (found == days.constEnd())
             break;
         if (found.value())
@@ -35,7 +40,7 @@ void SearchResultCache::cacheSearchItem(const QUuid& boundaryId, api::Provider p
     if (!item)
         return;
     QMutexLocker lock(&m_mutex);
-    m_cache[boundaryId].insert(searchCacheKey(provider, item->acquisitionDatetime.date()), item);
+    m_cache[boundaryId].insert(dayKey(provider, item->acquisitionDatetime.date()), item);
 }
 
 void SearchResultCache::markSearchedDays(const QUuid& boundaryId, api::Provider provider, const QDate& from,
@@ -46,7 +51,7 @@ void SearchResultCache::markSearchedDays(const QUuid& boundaryId, api::Provider 
     if (!from.isValid() || !to.isValid())
         return;
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        const QString key = searchCacheKey(provider, day);
+        const qint64 key = dayKey(provider, day);
         if (!days.contains(key))
             days.insert(key, nullptr);
     }

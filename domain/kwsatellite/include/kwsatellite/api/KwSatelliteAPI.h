@@ -6,7 +6,9 @@
 #include "cloud/entities/CloudRequest.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 
+#include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -56,9 +58,13 @@ private:
               const Progress& progress = {});
     // Runs `fail` later in the context's thread: a request that could not be made.
     void failLater(QObject* context, std::function<void()> fail);
+    void streamOrderFile(const OrderFilePtr& file, const QUuid& itemId, QObject* context,
+                         std::function<void(bool)> callback, Progress progress, const QUrl& url, const QString& token);
 
+    QPointer<cloud::interfaces::AuthenticationProviderInterface> m_provider;
     std::shared_ptr<cloud::entities::CloudChannel> m_authenticated;
     std::shared_ptr<cloud::entities::CloudChannel> m_unauthenticated;
+    QNetworkAccessManager* m_downloads = nullptr;
     QString m_folder;
 };
 
