@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The GDAL PAM side file (".aux.xml") of a satellite GeoTIFF: an XMP packet in the "xml:XMP"
+// domain with the capture date in UTC and, for imagery, the band names (and for Sentinel the
+// central wavelengths and bandwidths).
+namespace kwsatellite::helpers {
+
+QString captureDateFormat();
+QString captureDateText(const QDateTime& captureDate);
+
+QString maxarAuxXml(const QDateTime& captureDate);
+QString sentinelAllBandsAuxXml(const QDateTime& captureDate);
+QString sentinelRgbAuxXml(const QDateTime& captureDate);
+QString captureDateOnlyAuxXml(const QDateTime& captureDate);
+
+// Writes the text beside the GeoTIFF (its path followed by ".aux.xml"), all bytes or nothing;
+// an empty text writes nothing. False on failure (logged).
+bool writeAuxXml(const QString& geoTiffPath, const QString& text);
+
+} // namespace kwsatellite::helpers

@@ -1,0 +1,488 @@
+#include "kwsatellite/api/KwSatelliteAPI.h"
+
+#include "kwsatellite/api/Endpoints.h"
+#include "kwsatellite/services/SatelliteService.h"
+
+#include "cloud/helpers/RequestHelper.h"
+#include "utils/Log.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace kwsatellite::api {
+
+using cloud::GenericStatus;
+using cloud::entities::CloudChannel;
+using cloud::entities::CloudRequest;
+
+namespace {
+
+const char* const kLog = "KwSatelliteAPI: ";
+constexpr int kTimeoutMs = 180000;
+
+// The body parsed as JSON; nullopt when it does not parse.
+std::optional<QJsonDocument> parsed(const QByteArray& body)
+{
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return document;
+}
+
+// Runs `work` in the thread of `object`, at once when already there. A request whose context
+// object is destroyed before it is made is not made.
+void inThreadOf(QObject* object, QObject* context, std::function<void()> work)
+{
+    if (QThread::currentThread() == object->thread()) {
+        work();
+        return;
+    }
+    QPointer<QObject> guard(context);
+    const bool hadContext = context != nullptr;
+    QMetaObject::invokeMethod(object, [guard, hadContext, work = std::move(work)] {
+        if (hadContext && !guard)
+            return;
+        work();
+    }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+KwSatelliteAPI::KwSatelliteAPI(cloud::interfaces::AuthenticationProviderInterface* provider)
+    : m_provider(provider), m_authenticated(std::make_shared<CloudChannel>(provider, true, true)),
+      m_unauthenticated(std::make_shared<CloudChannel>(provider, false, true)),
+      m_downloads(new QNetworkAccessManager(this))
+{
+    registerSatelliteMetaTypes();
+}
+
+KwSatelliteAPI::~KwSatelliteAPI() = default;
+
+QString KwSatelliteAPI::temporaryFolder() const
+{
+    if (!m_folder.isEmpty())
+        return m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
+    return services::SatelliteService::instance()->temporaryFolderPath();
+}
+
+QString KwSatelliteAPI::previewFileName(const QUuid& itemId, DataType type)
+{
+    return QStringLiteral("kwsatellite_%2_%1.tif").arg(idText(itemId)).arg(static_cast<int>(type));
+}
+
+QString KwSatelliteAPI::orderFileName(const QUuid& itemId, DataType type)
+{
+    return QStringLiteral("img_kwsatellite_%1_%2.tif").arg(idText(itemId)).arg(static_cast<int>(type));
+}
+
+bool KwSatelliteAPI::writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        CORV_LOG(corv::log::Error) << kLog << "could not open " << path.toStdString() << ": "
+                                   << file.errorString().toStdString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        CORV_LOG(corv::log::Error) << kLog << "short write to " << path.toStdString() << ": "
+                                   << file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        CORV_LOG(corv::log::Error) << kLog << "could not save " << path.toStdString() << ": "
+                                   << file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<CloudRequest> KwSatelliteAPI::makeRequest(CloudRequest::Method method, const QString& url,
+                                                          QObject* context, Reply reply)
+{
+    auto request = std::make_shared<CloudRequest>(std::move(reply), context);
+    request->method = method;
+    request->url = QUrl(url);
+    request->transferTimeout = kTimeoutMs;
+    return request;
+}
+
+void KwSatelliteAPI::send(const std::shared_ptr<CloudRequest>& request, bool authenticated, const Progress& progress)
+{
+    if (progress) {
+        auto* handle = request->replyHandle.get();
+        QObject::connect(handle, &cloud::entities::CloudReplyHandle::downloadProgress, handle,
+                         [handle, progress](qint64 received, qint64 total) {
+                             if (total < 1)
+                                 return;
+                             if (!progress(static_cast<float>(received) / static_cast<float>(total)))
+                                 handle->cancel();
+                         }, Qt::DirectConnection);
+    }
+    (authenticated ? m_authenticated : m_unauthenticated)->send(request);
+}
+
+void KwSatelliteAPI::failLater(QObject* context, std::function<void()> fail)
+{
+    QTimer::singleShot(0, context ? context : this, std::move(fail));
+}
+
+void KwSatelliteAPI::search(const SearchRequest& request, QObject* context, std::function<void(SearchResult)> callback)
+{
+    const QString url = endpoints::previews();
+    if (url.isEmpty()) {
+        failLater(context, [request, callback] {
+            SearchResult result = SearchResult::fromRequest(request);
+            result.status = SatelliteStatus::OTHER_ERROR;
+            callback(result);
+        });
+        return;
+    }
+    inThreadOf(this, context, [this, request, context, callback, url] {
+        auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
+                                        [request, callback](const CloudRequest&, GenericStatus status, QByteArray body) {
+                                            SearchResult result = SearchResult::fromRequest(request);
+                                            result.status = statusFromCloud(status);
+                                            if (result.status == SatelliteStatus::SUCCESS) {
+                                                const auto document = parsed(body);
+                                                if (!document || !document->isArray())
+                                                    result.status = SatelliteStatus::JSON_ERROR;
+                                                else
+                                                    readSearchReply(document->array(), result);
+                                            }
+                                            callback(result);
+                                        });
+        cloudRequest->body = searchBody(request);
+        send(cloudRequest, true);
+    });
+}
+
+void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* context,
+                                     std::function<void(PreviewResult)> callback, Progress progress)
+{
+    const QString url = request.item ? request.item->availablePreviewLayers.value(request.dataType) : QString();
+    if (!request.item || !endpoints::isFetchable(QUrl(url))) {
+        if (!url.isEmpty())
+            CORV_LOG(corv::log::Error) << kLog << "preview address refused (https only): "
+                                       << cloud::helpers::RequestHelper::loggableUrl(QUrl(url)).toStdString();
+        failLater(context, [request, callback] { callback({request.item, SatelliteStatus::OTHER_ERROR}); });
+        return;
+    }
+    inThreadOf(this, context, [this, request, context, callback, progress, url] {
+        auto cloudRequest = makeRequest(
+            CloudRequest::Method::GET, url, context,
+            [this, request, callback](const CloudRequest& sent, GenericStatus status, QByteArray body) {
+                // A transfer stopped through its progress is cancelled even when its last bytes
+                // arrived meanwhile.
+                if (sent.replyHandle && sent.replyHandle->isCancelRequested())
+                    status = GenericStatus::CANCELED;
+                SatelliteStatus result = statusFromCloud(status);
+                if (result == SatelliteStatus::SUCCESS) {
+                    const QString folder = temporaryFolder();
+                    const QString path = folder + previewFileName(request.item->id, request.dataType);
+                    if (folder.isEmpty() || !writeWholeFile(path, body))
+                        result = SatelliteStatus::OTHER_ERROR;
+                    else
+                        request.item->previewFiles.insert(request.dataType, path);
+                }
+                callback({request.item, result});
+            });
+        send(cloudRequest, true, progress);
+    });
+}
+
+void KwSatelliteAPI::estimate(const EstimateOrderRequest& request, QObject* context,
+                              std::function<void(EstimateOrderResult)> callback)
+{
+    const QString url = endpoints::estimate();
+    if (url.isEmpty()) {
+        failLater(context, [request, callback] { callback({request.items, 0.0, SatelliteStatus::OTHER_ERROR}); });
+        return;
+    }
+    inThreadOf(this, context, [this, request, context, callback, url] {
+        auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
+                                        [request, callback](const CloudRequest&, GenericStatus status, QByteArray body) {
+                                            EstimateOrderResult result{request.items, 0.0, statusFromCloud(status)};
+                                            if (result.status == SatelliteStatus::SUCCESS) {
+                                                const auto document = parsed(body);
+                                                if (!document || !document->isObject())
+                                                    result.status = SatelliteStatus::JSON_ERROR;
+                                                else
+                                                    result.estimate = document->object().value("estimate").toDouble(0.0);
+                                            }
+                                            callback(result);
+                                        });
+        cloudRequest->body = estimateBody(request);
+        send(cloudRequest, true);
+    });
+}
+
+void KwSatelliteAPI::order(const OrderRequest& request, QObject* context, std::function<void(OrderResult)> callback)
+{
+    const QString url = endpoints::orders();
+    if (url.isEmpty()) {
+        failLater(context, [callback] { callback({nullptr, SatelliteStatus::OTHER_ERROR}); });
+        return;
+    }
+    inThreadOf(this, context, [this, request, context, callback, url] {
+        auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
+                                        [callback](const CloudRequest&, GenericStatus status, QByteArray body) {
+                                            OrderResult result{nullptr, statusFromCloud(status)};
+                                            if (result.status == SatelliteStatus::SUCCESS) {
+                                                const auto document = parsed(body);
+                                                if (!document || !document->isObject()) {
+                                                    CORV_LOG(corv::log::Error) << kLog << "Wrong object type on order creation";
+                                                    result.status = SatelliteStatus::JSON_ERROR;
+                                                } else {
+                                                    result.order = readOrder(document->object());
+                                                }
+                                            }
+                                            callback(result);
+                                        });
+        cloudRequest->body = orderBody(request);
+        send(cloudRequest, true);
+    });
+}
+
+void KwSatelliteAPI::getOrderList(const OrderListFilter& filter, QObject* context,
+                                  std::function<void(OrderListResult)> callback)
+{
+    const QString base = endpoints::orders();
+    if (base.isEmpty()) {
+        failLater(context, [callback] { callback({{}, SatelliteStatus::OTHER_ERROR}); });
+        return;
+    }
+    QUrl url(base);
+    QUrlQuery query;
+    if (!filter.includeDownloaded)
+        query.addQueryItem(QStringLiteral("isDownloaded"), QStringLiteral("false"));
+    query.addQueryItem(QStringLiteral("organizationId"), idText(filter.organizationId));
+    query.addQueryItem(QStringLiteral("projectId"), idText(filter.projectId));
+    url.setQuery(query);
+    inThreadOf(this, context, [this, context, callback, url] {
+        auto cloudRequest = makeRequest(CloudRequest::Method::GET, url.toString(QUrl::FullyEncoded), context,
+                                        [callback](const CloudRequest&, GenericStatus status, QByteArray body) {
+                                            OrderListResult result{{}, statusFromCloud(status)};
+                                            if (result.status == SatelliteStatus::SUCCESS) {
+                                                const auto document = parsed(body);
+                                                if (!document || !document->isArray()) {
+                                                    CORV_LOG(corv::log::Error) << kLog << "Wrong object type on orders listing";
+                                                    result.status = SatelliteStatus::JSON_ERROR;
+                                                } else {
+                                                    for (const QJsonValue& element : document->array()) {
+                                                        if (!element.isObject()) {
+                                                            CORV_LOG(corv::log::Error) << kLog << "Invalid order object";
+                                                            continue;
+                                                        }
+                                                        result.orders.append(readOrder(element.toObject()));
+                                                    }
+                                                }
+                                            }
+                                            callback(result);
+                                        });
+        send(cloudRequest, true);
+    });
+}
+
+void KwSatelliteAPI::getOrderLink(const OrderFilePtr& file, QObject* context, std::function<void()> callback)
+{
+    const QUrl url(file ? file->url : QString());
+    // The link-request address comes from the service: it gets the token only on the service's
+    // own origin or the maker's https hosts.
+    const bool onService = cloud::helpers::RequestHelper::sameOrigin(url, QUrl(endpoints::satelliteDataBase())) &&
+                           !endpoints::satelliteDataBase().isEmpty();
+    if (!file || !endpoints::isFetchable(url) || !(onService || endpoints::sendsToken(url, endpoints::makerDomain()))) {
+        CORV_LOG(corv::log::Error) << kLog << "order link request refused: "
+                                   << cloud::helpers::RequestHelper::loggableUrl(url).toStdString();
+        failLater(context, callback);
+        return;
+    }
+    inThreadOf(this, context, [this, file, context, callback, url] {
+        auto cloudRequest = makeRequest(CloudRequest::Method::GET, url.toString(QUrl::FullyEncoded), context,
+                                        [file, callback](const CloudRequest&, GenericStatus status, QByteArray body) {
+                                            if (status == GenericStatus::SUCCESS) {
+                                                const auto document = parsed(body);
+                                                if (document && document->isObject())
+                                                    file->link = document->object().value("link").toString();
+                                            }
+                                            callback();
+                                        });
+        send(cloudRequest, true);
+    });
+}
+
+void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId, QObject* context,
+                                  std::function<void(bool)> callback, Progress progress)
+{
+    const QUrl url(file ? file->link : QString());
+    if (!file || !endpoints::isFetchable(url)) {
+        CORV_LOG(corv::log::Error) << kLog << "download link refused (https only): "
+                                   << cloud::helpers::RequestHelper::loggableUrl(url).toStdString();
+        failLater(context, [callback] { callback(false); });
+        return;
+    }
+    const bool authenticated = endpoints::sendsToken(url, endpoints::makerDomain());
+    inThreadOf(this, context, [this, file, itemId, context, callback, progress, url, authenticated] {
+        if (!authenticated) {
+            streamOrderFile(file, itemId, context, callback, progress, url, {});
+            return;
+        }
+        QPointer<QObject> guard(context);
+        QPointer<KwSatelliteAPI> self(this);
+        if (!m_provider) {
+            failLater(context, [callback] { callback(false); });
+            return;
+        }
+        m_provider->requestAccessToken(this, [self, guard, file, itemId, callback, progress, url](GenericStatus status,
+                                                                                                   QString token) {
+            if (!self || !guard)
+                return;
+            QMetaObject::invokeMethod(self.data(), [self, guard, file, itemId, callback, progress, url, status, token] {
+                if (!self || !guard)
+                    return;
+                if (status != GenericStatus::SUCCESS) {
+                    callback(false);
+                    return;
+                }
+                self->streamOrderFile(file, itemId, guard.data(), callback, progress, url, token);
+            }, Qt::QueuedConnection);
+        });
+    });
+}
+
+void KwSatelliteAPI::streamOrderFile(const OrderFilePtr& file, const QUuid& itemId, QObject* context,
+                                     std::function<void(bool)> callback, Progress progress, const QUrl& url,
+                                     const QString& token)
+{
+    const QString folder = temporaryFolder();
+    if (folder.isEmpty()) {
+        file->saved = false;
+        failLater(context, [callback] { callback(false); });
+        return;
+    }
+    // The file is written while it arrives: memory stays flat and a failed or stopped transfer
+    // leaves no file (the save file is committed only when every byte came and was written).
+    const QString path = folder + orderFileName(itemId, file->dataType);
+    file->localPath = path;
+    auto target = std::make_shared<QSaveFile>(path);
+    if (!target->open(QIODevice::WriteOnly)) {
+        CORV_LOG(corv::log::Error) << kLog << "could not open " << path.toStdString();
+        file->saved = false;
+        failLater(context, [callback] { callback(false); });
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kTimeoutMs);
+    request.setRawHeader("X-REQUEST-ID", QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8());
+    if (!token.isEmpty()) {
+        request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(token).toUtf8());
+        if (m_provider)
+            request.setSslConfiguration(m_provider->sslConfiguration());
+        // The token stays on its origin.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    } else {
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    CORV_LOG(3) << kLog << "downloading " << cloud::helpers::RequestHelper::loggableUrl(url).toStdString();
+    QNetworkReply* reply = m_downloads->get(request);
+    auto failed = std::make_shared<bool>(false);
+    QPointer<QObject> guard(context);
+    const bool hadContext = context != nullptr;
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, target, failed] {
+        const QByteArray chunk = reply->readAll();
+        if (!*failed && target->write(chunk) != chunk.size()) {
+            CORV_LOG(corv::log::Error) << kLog << "short write to " << target->fileName().toStdString();
+            *failed = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, progress, guard, hadContext, failed](qint64 received,
+                                                                                                          qint64 total) {
+        if (hadContext && !guard) {
+            *failed = true;
+            reply->abort();
+            return;
+        }
+        if (progress && total >= 1 && !progress(static_cast<float>(received) / static_cast<float>(total))) {
+            *failed = true;
+            reply->abort();
+        }
+    });
+    if (context)
+        connect(context, &QObject::destroyed, reply, [reply, failed] {
+            *failed = true;
+            reply->abort();
+        });
+    connect(reply, &QNetworkReply::finished, this, [reply, target, failed, file, callback, guard, hadContext] {
+        reply->deleteLater();
+        bool saved = false;
+        if (reply->error() == QNetworkReply::NoError && !*failed) {
+            const QByteArray rest = reply->readAll();
+            saved = target->write(rest) == rest.size() && target->size() > 0 && target->commit();
+            if (!saved)
+                CORV_LOG(corv::log::Error) << kLog << "could not save " << target->fileName().toStdString();
+        } else {
+            if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::OperationCanceledError)
+                CORV_LOG(corv::log::Error) << kLog << "download failed: "
+                                           << cloud::helpers::RequestHelper::maskSecrets(reply->errorString()).toStdString();
+        }
+        if (!saved)
+            target->cancelWriting();
+        file->saved = saved;
+        if (hadContext && !guard)
+            return;
+        callback(saved);
+    });
+}
+
+void KwSatelliteAPI::markOrderItemAsDownloaded(const QUuid& itemId, QObject* context,
+                                               std::function<void(bool, QUuid)> callback)
+{
+    const QString url = endpoints::orderItemDownloaded(itemId);
+    if (url.isEmpty()) {
+        failLater(context, [callback, itemId] { callback(false, itemId); });
+        return;
+    }
+    inThreadOf(this, context, [this, itemId, context, callback, url] {
+        auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
+                                        [itemId, callback](const CloudRequest&, GenericStatus status, QByteArray) {
+                                            callback(status == GenericStatus::SUCCESS, itemId);
+                                        });
+        send(cloudRequest, true);
+    });
+}
+
+void KwSatelliteAPI::getSettings(QObject* context, std::function<void(Settings)> callback)
+{
+    const QString url = endpoints::settings();
+    if (url.isEmpty()) {
+        CORV_LOG(corv::log::Error) << kLog << "no satellite-data service configured; the default limits apply";
+        failLater(context, [callback] { callback(Settings{}); });
+        return;
+    }
+    inThreadOf(this, context, [this, context, callback, url] {
+        auto cloudRequest = makeRequest(CloudRequest::Method::GET, url, context,
+                                        [callback](const CloudRequest&, GenericStatus status, QByteArray body) {
+                                            Settings settings;
+                                            if (status == GenericStatus::SUCCESS) {
+                                                const auto document = parsed(body);
+                                                if (document && document->isObject())
+                                                    settings = readSettings(document->object());
+                                            }
+                                            callback(settings);
+                                        });
+        send(cloudRequest, true);
+    });
+}
+
+} // namespace kwsatellite::api

@@ -1,0 +1,106 @@
+#include "kwsatellite/services/SatelliteService.h"
+
+#include "kwsatellite/api/KwSatelliteAPI.h"
+#include "kwsatellite/services/MixpanelEventGenerator.h"
+#include "kwsatellite/services/OrdersMonitor.h"
+#include "kwsatellite/services/SatelliteDataManager.h"
+
+#include "core/ApplicationPaths.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "utils/Log.h"
+
+namespace kwsatellite::services {
+
+namespace {
+const char* const kLog = "SatelliteService: ";
+const QString kOrdersMonitor = QStringLiteral("ordersMonitor");
+} // namespace
+
+BoundaryChangeListener::BoundaryChangeListener(Project* project, QObject* parent) : QObject(parent), m_project(project)
+{
+    if (project)
+        connect(project, &Project::boundaryBackendChanged, this, &BoundaryChangeListener::follow);
+    follow();
+}
+
+void BoundaryChangeListener::follow()
+{
+    for (const auto& connection : m_connections)
+        disconnect(connection);
+    m_connections.clear();
+    BoundaryBackend* backend = m_project ? m_project->boundaryBackend() : nullptr;
+    if (!backend)
+        return;
+    m_connections << connect(backend, &BoundaryBackend::boundaryModified, this, &BoundaryChangeListener::boundaryModified);
+    m_connections << connect(backend, &BoundaryBackend::boundaryRemoved, this, &BoundaryChangeListener::boundaryRemoved);
+}
+
+SatelliteService* SatelliteService::instance()
+{
+    static SatelliteService* service = new SatelliteService;
+    return service;
+}
+
+SatelliteService::~SatelliteService()
+{
+    m_boundaryListener.reset();
+    m_eventGenerator.reset();
+    m_api.reset();
+    m_dataManager.reset();
+    m_temporaryDir.reset();
+}
+
+void SatelliteService::init(cloud::interfaces::AuthenticationProviderInterface* provider)
+{
+    m_provider = provider;
+    m_dataManager = std::make_shared<SatelliteDataManager>(provider);
+    m_api = std::make_shared<api::KwSatelliteAPI>(provider);
+    m_eventGenerator = std::make_shared<MixpanelEventGenerator>(m_dataManager);
+    m_api->getSettings(this, [](api::Settings settings) { api::setCurrentSettings(settings); });
+
+    auto folder = std::make_unique<QTemporaryDir>(ApplicationPaths::systemTempPath() + QStringLiteral("-satellite-XXXXXX"));
+    m_temporaryDir = std::move(folder);
+    CORV_LOG(corv::log::Debug) << kLog << "created temporary folder " << m_temporaryDir->path().toStdString();
+
+    if (!m_connected) {
+        m_connected = true;
+        connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
+                &SatelliteService::onCurrentProjectChanged);
+    }
+    // A project already open gets the new data manager's monitor and listener now.
+    if (ProjectService::instance()->currentProject())
+        onCurrentProjectChanged();
+}
+
+void SatelliteService::onCurrentProjectChanged()
+{
+    auto project = ProjectService::instance()->currentProject();
+    if (project) {
+        // The monitor belongs to its project: replaced here, deleted with the project.
+        project->removeCustomProperty(kOrdersMonitor);
+        auto* monitor = new OrdersMonitor(m_dataManager, project.get());
+        project->setCustomProperty(kOrdersMonitor, QVariant::fromValue(static_cast<QObject*>(monitor)));
+    }
+    if (project && m_dataManager) {
+        m_boundaryListener = std::make_unique<BoundaryChangeListener>(project.get());
+        connect(m_boundaryListener.get(), &BoundaryChangeListener::boundaryModified, m_dataManager.get(),
+                &SatelliteDataManager::clearCacheForBoundary);
+        connect(m_boundaryListener.get(), &BoundaryChangeListener::boundaryRemoved, m_dataManager.get(),
+                &SatelliteDataManager::clearCacheForBoundary);
+    } else {
+        m_boundaryListener.reset();
+    }
+}
+
+QString SatelliteService::temporaryFolderPath() const
+{
+    if (!m_temporaryDir || !m_temporaryDir->isValid()) {
+        CORV_LOG(corv::log::Error) << kLog << "temporary folder not available.";
+        return {};
+    }
+    return m_temporaryDir->path() + QLatin1Char('/');
+}
+
+} // namespace kwsatellite::services

@@ -1,0 +1,283 @@
+#include "SatelliteProjectFixture.h"
+#include "StubProvider.h"
+
+#include "kwsatellite/OrdersImporter.h"
+#include "kwsatellite/helpers/TaskHelpers.h"
+#include "kwsatellite/services/SatelliteDataManager.h"
+
+#include "kwproject/helpers/Workflow/Workflow.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace kwsatellite;
+using namespace kwsatellite::api;
+using kwsatellite::services::SatelliteDataManager;
+using satellite_testing::waitFor;
+
+namespace {
+
+struct PreviewRun {
+    WorkflowsManager workflows;
+    QObject context;
+    std::optional<SearchResult> result;
+    std::shared_ptr<Workflow> parent;
+
+    void start(SatelliteDataManager& manager, SearchRequest& request)
+    {
+        parent = workflows.createWorkflow(&context, [](const WorkflowReport&) {});
+        parent->addTask(WorkflowTaskOptions{1.0f, true, true}, [this, &manager, &request](WorkflowTask& task) {
+            kwsatellite::helpers::finishWhenCanceled(task);
+            QPointer<WorkflowTask> guard(&task);
+            manager.preview(request, &context, task, [this, guard](SearchResult r) {
+                result = r;
+                if (guard && !guard->isFinished())
+                    guard->finish(r.status == SatelliteStatus::SUCCESS);
+            }, 1.0f);
+        });
+        parent->start();
+    }
+};
+
+SearchRequest mayRequest(const QUuid& boundary)
+{
+    SearchRequest request;
+    request.boundaryId = boundary;
+    request.provider = Provider::SENTINEL;
+    request.from = QDateTime(QDate(2024, 5, 1), QTime(6, 0), Qt::UTC);
+    request.to = QDateTime(QDate(2024, 5, 10), QTime(18, 0), Qt::UTC);
+    return request;
+}
+
+} // namespace
+
+class SatelliteDataManagerTest : public SatelliteProjectTest {
+protected:
+    void SetUp() override
+    {
+        SatelliteProjectTest::SetUp();
+        satellite_testing::useService(service);
+        manager = std::make_unique<SatelliteDataManager>(&provider);
+        manager->api()->setTemporaryFolder(folder.path());
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        SatelliteProjectTest::TearDown();
+        satellite_testing::setDeployment("SatelliteDataHost", QString());
+    }
+
+    tillora::testing::LoopbackSatelliteService service;
+    StubProvider provider;
+    QTemporaryDir folder;
+    std::unique_ptr<SatelliteDataManager> manager;
+};
+
+TEST_F(SatelliteDataManagerTest, EmptyOrdersAndDownloadsFailAtOnceWithoutSignals)
+{
+    QSignalSpy purchase(manager.get(), &SatelliteDataManager::purchaseStarted);
+    QSignalSpy import(manager.get(), &SatelliteDataManager::importStarted);
+    std::optional<OrderResult> ordered;
+    manager->order(OrderRequest{}, [&](OrderResult r) { ordered = r; });
+    ASSERT_TRUE(ordered.has_value());
+    EXPECT_EQ(ordered->status, SatelliteStatus::FAILED);
+    std::optional<SatelliteStatus> downloaded;
+    manager->downloadItems({}, [&](SatelliteStatus s) { downloaded = s; });
+    ASSERT_TRUE(downloaded.has_value());
+    EXPECT_EQ(*downloaded, SatelliteStatus::FAILED);
+    EXPECT_EQ(purchase.count() + import.count(), 0);
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(SatelliteDataManagerTest, CachedRangesAreTrimmedAndAnsweredWithoutTheService)
+{
+    const QUuid boundary = QUuid::createUuid();
+    auto cachedItem = std::make_shared<SearchResultItem>();
+    cachedItem->acquisitionDatetime = QDateTime(QDate(2024, 5, 2), QTime(9, 0), Qt::UTC);
+    manager->cache().markSearchedDays(boundary, Provider::SENTINEL, QDate(2024, 5, 1), QDate(2024, 5, 3));
+    manager->cache().cacheSearchItem(boundary, Provider::SENTINEL, cachedItem);
+    manager->cache().markSearchedDays(boundary, Provider::SENTINEL, QDate(2024, 5, 8), QDate(2024, 5, 10));
+
+    // Only the middle is searched, and only what was found there is answered.
+    service.reply("POST", "/api/v1/previews/", 200, R"([{"id":"5e000000-0000-4000-8000-000000000005",
+        "acquisitionDatetime":"2024-05-05T10:00:00.000Z","metadata":{"cloudCoverage":9}},
+        {"id":"5e000000-0000-4000-8000-000000000006","acquisitionDatetime":"2024-05-06T10:00:00.000Z",
+         "metadata":{"cloudCoverage":10}}])");
+    QSignalSpy started(manager.get(), &SatelliteDataManager::searchStarted);
+    QSignalSpy finished(manager.get(), &SatelliteDataManager::searchFinished);
+    SearchRequest request = mayRequest(boundary);
+    PreviewRun run;
+    run.start(*manager, request);
+    ASSERT_TRUE(waitFor([&] { return run.result.has_value(); }));
+    EXPECT_EQ(run.result->status, SatelliteStatus::SUCCESS);
+    EXPECT_EQ(run.result->items.size(), 2);
+    EXPECT_EQ(request.from, QDateTime(QDate(2024, 5, 4), QTime(6, 0), Qt::UTC));
+    EXPECT_EQ(request.to, QDateTime(QDate(2024, 5, 7), QTime(18, 0), Qt::UTC));
+    const auto sent = service.requestsTo("POST", "/api/v1/previews/");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("\"fromDatetime\":\"2024-05-04T06:00:00Z\""), std::string::npos);
+    ASSERT_EQ(started.count(), 1);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished[0][2].toInt(), 1); // 9 % counts as low coverage, 10 % does not
+
+    // Now every day is known: the whole range comes from the cache.
+    SearchRequest again = mayRequest(boundary);
+    PreviewRun second;
+    second.start(*manager, again);
+    ASSERT_TRUE(waitFor([&] { return second.result.has_value(); }));
+    EXPECT_EQ(second.result->status, SatelliteStatus::SUCCESS);
+    EXPECT_EQ(second.result->items.size(), 3);
+    EXPECT_EQ(service.requestsTo("POST", "/api/v1/previews/").size(), 1u);
+    EXPECT_EQ(finished.last()[1].toInt(), 3);
+
+    // Editing the boundary forgets it.
+    manager->clearCacheForBoundary(boundary);
+    EXPECT_FALSE(manager->cache().hasBoundary(boundary));
+}
+
+TEST_F(SatelliteDataManagerTest, OneFailedPreviewFailsTheSearchAndCachesNothing)
+{
+    const QUuid boundary = QUuid::createUuid();
+    service.serveFile("/p/ok.tif", std::string(100, 'x'));
+    service.reply("POST", "/api/v1/previews/", 200,
+                  "[{\"id\":\"5e000000-0000-4000-8000-000000000007\",\"acquisitionDatetime\":\"2024-05-05T10:00:00.000Z\","
+                  "\"availablePreviewLayers\":{\"rgba\":\"" + service.fileUrl("/p/ok.tif") + "\",\"ndvi\":\"" +
+                      service.fileUrl("/p/missing.tif") + "\"}}]");
+    QSignalSpy finished(manager.get(), &SatelliteDataManager::searchFinished);
+    SearchRequest request = mayRequest(boundary);
+    PreviewRun run;
+    run.start(*manager, request);
+    ASSERT_TRUE(waitFor([&] { return run.result.has_value(); }));
+    EXPECT_NE(run.result->status, SatelliteStatus::SUCCESS);
+    EXPECT_TRUE(run.result->items.isEmpty());
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(manager->cache().dayCount(boundary), 0);
+}
+
+TEST_F(SatelliteDataManagerTest, APreviewCancelledInFlightEndsAtOnce)
+{
+    service.delay("/p/slow.tif", 3000);
+    service.serveFile("/p/slow.tif", std::string(100, 's'));
+    service.reply("POST", "/api/v1/previews/", 200,
+                  "[{\"id\":\"5e000000-0000-4000-8000-000000000009\",\"acquisitionDatetime\":\"2024-05-05T10:00:00.000Z\","
+                  "\"availablePreviewLayers\":{\"rgba\":\"" + service.fileUrl("/p/slow.tif") + "\"}}]");
+    SearchRequest request = mayRequest(QUuid::createUuid());
+    PreviewRun run;
+    run.start(*manager, request);
+    ASSERT_TRUE(waitFor([&] { return !service.requestsTo("GET", "/p/slow.tif").empty(); }, 5000));
+    QElapsedTimer clock;
+    clock.start();
+    run.parent->cancel();
+    ASSERT_TRUE(waitFor([&] { return run.result.has_value(); }, 2500));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(run.result->status, SatelliteStatus::CANCELED);
+}
+
+TEST_F(SatelliteDataManagerTest, OrdersReportTheirOutcomeThroughSignalsAndCallbacks)
+{
+    auto item = std::make_shared<SearchResultItem>();
+    item->id = QUuid::createUuid();
+    item->provider = Provider::MAXAR;
+    item->acquisitionDatetime = QDateTime(QDate(2024, 6, 2), QTime(12, 0), Qt::UTC);
+    OrderRequest request;
+    request.items = {item};
+    QSignalSpy started(manager.get(), &SatelliteDataManager::purchaseStarted);
+    QSignalSpy created(manager.get(), &SatelliteDataManager::orderCreated);
+    QSignalSpy finished(manager.get(), &SatelliteDataManager::purchaseFinished);
+
+    service.reply("POST", "/api/v1/orders/", 500, "{}");
+    std::optional<OrderResult> result;
+    manager->order(request, [&](OrderResult r) { result = r; });
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    EXPECT_EQ(result->status, SatelliteStatus::NONE);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished[0][0].value<SatelliteStatus>(), SatelliteStatus::FAILED);
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started[0][0].value<Resolution>(), Resolution::HIGH_RESOLUTION);
+
+    service.reply("POST", "/api/v1/orders/", 200, R"({"provider":"maxar","items":[
+        {"id":"5e000000-0000-4000-8000-000000000008","acquisitionDatetime":"2024-06-02T12:00:00.000Z"}]})");
+    result.reset();
+    manager->order(request, [&](OrderResult r) { result = r; });
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    EXPECT_EQ(result->status, SatelliteStatus::SUCCESS);
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created[0][2].value<QList<QUuid>>(), QList<QUuid>{QUuid("{5e000000-0000-4000-8000-000000000008}")});
+    EXPECT_EQ(finished.last()[0].value<SatelliteStatus>(), SatelliteStatus::SUCCESS);
+}
+
+TEST_F(SatelliteDataManagerTest, AFailedDownloadImportsNothingAndReportsFailure)
+{
+    auto item = std::make_shared<OrderItem>();
+    item->id = QUuid::createUuid();
+    for (DataType type : {DataType::ALLBANDS, DataType::NDVI}) {
+        auto file = std::make_shared<OrderFile>();
+        file->dataType = type;
+        file->url = QString::fromStdString(service.fileUrl("/api/v1/links/none/"));
+        item->files.insert(type, file);
+    }
+    QSignalSpy downloaded(manager.get(), &SatelliteDataManager::itemsDownloaded);
+    QSignalSpy finished(manager.get(), &SatelliteDataManager::importFinished);
+    std::optional<SatelliteStatus> status;
+    manager->downloadItems({item}, [&](SatelliteStatus s) { status = s; });
+    ASSERT_TRUE(waitFor([&] { return status.has_value(); }));
+    EXPECT_EQ(*status, SatelliteStatus::FAILED);
+    EXPECT_EQ(downloaded.count(), 1);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_TRUE(satelliteLayers().isEmpty());
+}
+
+TEST_F(SatelliteDataManagerTest, OrdersAreListedOnlyForAnOpenProject)
+{
+    service.reply("GET", "/api/v1/orders/", 200, "[]");
+    std::optional<OrderListResult> listed;
+    QObject context;
+    manager->getOrders(false, &context, [&](OrderListResult r) { listed = r; });
+    ASSERT_TRUE(waitFor([&] { return listed.has_value(); }));
+    EXPECT_EQ(listed->status, SatelliteStatus::SUCCESS);
+    ProjectService::instance()->unloadCurrentProject();
+    listed.reset();
+    manager->getOrders(false, &context, [&](OrderListResult r) { listed = r; });
+    ASSERT_TRUE(waitFor([&] { return listed.has_value(); }));
+    EXPECT_EQ(listed->status, SatelliteStatus::FAILED);
+}
+
+TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImport)
+{
+    struct Case {
+        QDateTime capture;
+        QString order;
+        application::ImageLayerType type;
+        QString expected;
+    };
+    const QDateTime may17(QDate(2024, 5, 17), QTime(12, 0), Qt::UTC);
+    for (const auto& c : std::vector<Case>{
+             {may17, QStringLiteral("Spring"), application::ImageLayerType::ORTHOMOSAIC, QStringLiteral("2024-05-17, Spring")},
+             {may17, QStringLiteral("Spring"), application::ImageLayerType::INDEX, QStringLiteral("2024-05-17, Spring, NDVI")},
+             {may17, QString(), application::ImageLayerType::ORTHOMOSAIC, QStringLiteral("2024-05-17")},
+             {may17, QString(), application::ImageLayerType::INDEX, QStringLiteral("2024-05-17, NDVI")},
+             {may17, QStringLiteral(""), application::ImageLayerType::ORTHOMOSAIC, QStringLiteral("2024-05-17,")},
+             {may17, QStringLiteral("a<b>c|d?e*f%g\"h"), application::ImageLayerType::ORTHOMOSAIC,
+              QStringLiteral("2024-05-17, a_b_c_d_e_f_g_h")},
+             {may17, QStringLiteral("Field: North/1"), application::ImageLayerType::INDEX,
+              QStringLiteral("2024-05-17, Field_ North_1, NDVI")}}) {
+        AdaptedProviderItem raster;
+        raster.captureDate = c.capture.toLocalTime();
+        raster.orderName = c.order;
+        raster.layerType = c.type;
+        EXPECT_EQ(OrdersImporter::layerName(raster), c.expected) << c.order.toStdString();
+    }
+
+    OrdersImporter importer(manager->api());
+    std::optional<int> count;
+    QObject context;
+    importer.importOrders({}, &context, [&](int n) { count = n; }, {});
+    EXPECT_EQ(count.value_or(-1), 0);
+    ProjectService::instance()->unloadCurrentProject();
+    OrdersImporter orphan(manager->api());
+    count.reset();
+    orphan.importOrders({std::make_shared<OrderItem>()}, &context, [&](int n) { count = n; }, {});
+    EXPECT_EQ(count.value_or(-1), 0);
+}
