@@ -35,6 +35,11 @@ protected:
     {
         cloudtest::application();
         CloudSettingsTest::SetUp();
+        configure();
+    }
+    // The deployment settings of the loopback centre (again after a fixture moved the settings).
+    void configure()
+    {
         auto* settings = myjohndeere::common::MyJohnDeereSettings::instance();
         const QString base = QString::fromStdString(center.baseUrl());
         settings->setSignInHost(base);

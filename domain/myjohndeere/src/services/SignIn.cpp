@@ -8,6 +8,28 @@
 
 namespace myjohndeere::services {
 
+namespace {
+struct RedirectPorts {
+    quint16 local = kRedirectPort;
+    QList<quint16> backups{kRedirectPort, kBackupRedirectPort};
+};
+RedirectPorts& redirectPorts()
+{
+    static RedirectPorts ports;
+    return ports;
+}
+} // namespace
+
+void setRedirectPorts(quint16 localPort, QList<quint16> backupPorts)
+{
+    redirectPorts() = {localPort, std::move(backupPorts)};
+}
+
+cloud::services::OAuth2Settings signInSettings()
+{
+    return signInSettings(redirectPorts().local, redirectPorts().backups);
+}
+
 cloud::services::OAuth2Settings signInSettings(quint16 localPort, QList<quint16> backupPorts)
 {
     cloud::services::OAuth2Settings settings;

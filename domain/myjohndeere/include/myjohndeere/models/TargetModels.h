@@ -5,7 +5,6 @@
 #include "qtgenerics/AbstractListModel.h"
 
 #include <QList>
-#include <QtQml/qqmlregistration.h>
 
 namespace myjohndeere::models {
 
@@ -35,8 +34,6 @@ public:
 
 class ClientModel : public UuidTargetModel {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Only creatable in c++")
 public:
     explicit ClientModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -52,8 +49,6 @@ private:
 
 class FarmModel : public UuidTargetModel {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Only creatable in c++")
 public:
     explicit FarmModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -69,8 +64,6 @@ private:
 
 class FieldModel : public UuidTargetModel {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Only creatable in c++")
 public:
     explicit FieldModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -86,8 +79,6 @@ private:
 
 class MyJohnDeerOrganizationModel : public AbstractListModel {
     Q_OBJECT
-    QML_NAMED_ELEMENT(OrganizationModel)
-    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(bool isSelectedOrgEnabled READ isSelectedOrgEnabled NOTIFY selectedIndexChanged)
 public:
     enum class ModelRole { Id = Qt::UserRole + 1, DisplayName, IsMember, Enabled, IsPartnerOrg };
