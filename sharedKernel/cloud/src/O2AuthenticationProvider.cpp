@@ -57,6 +57,23 @@ O2AuthenticationProvider::O2AuthenticationProvider(std::unique_ptr<cloud::entiti
     m_flow->setAuthorizationUrl(QUrl(settings.requestUrl));
     m_flow->setAccessTokenUrl(QUrl(settings.tokenUrl));
     m_flow->setClientIdentifierSharedKey(settings.clientSecret);
+    // The flow hands the authorization code to the token request still percent-encoded as it
+    // arrived on the redirect ("C0DE%2B%2F%3D" for "C0DE+/="); the form encoding then encodes it
+    // a second time. The server expects the code itself.
+    m_flow->setModifyParametersFunction([](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant>* parameters) {
+        if (stage != QAbstractOAuth::Stage::RequestingAccessToken && stage != QAbstractOAuth::Stage::RefreshingAccessToken)
+            return;
+        if (parameters->contains(QStringLiteral("code"))) {
+            const QString code = parameters->value(QStringLiteral("code")).toString();
+            parameters->replace(QStringLiteral("code"), QUrl::fromPercentEncoding(code.toUtf8()));
+        }
+        // The form body leaves a "+" of the client secret as it is, which the server reads as
+        // a blank.
+        if (parameters->contains(QStringLiteral("client_secret"))) {
+            QString secret = parameters->value(QStringLiteral("client_secret")).toString();
+            parameters->replace(QStringLiteral("client_secret"), secret.replace(QLatin1Char('+'), QStringLiteral("%2B")));
+        }
+    });
     m_store = std::make_shared<cloud::entities::O2CachedStore>(m_token.get());
     m_openBrowser = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     connect(m_flow.get(), &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) { m_openBrowser(url); });
@@ -83,11 +100,13 @@ void O2AuthenticationProvider::authorize()
     if (m_replyHandler)
         m_replyHandler->deleteLater();
     // The redirect listener accepts connections on the loopback address only.
+    // A handler whose port is taken does not listen; each further port gets a handler of its own.
     auto* handler = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), m_settings.localPort, this);
     for (const quint16 port : m_settings.localBackupPorts) {
         if (handler->isListening())
             break;
-        handler->listen(QHostAddress(QHostAddress::LocalHost), port);
+        handler->deleteLater();
+        handler = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), port, this);
     }
     if (!handler->isListening()) {
         CORV_LOG(1) << kLog << "no local port free for the redirect listener.";
@@ -105,6 +124,8 @@ void O2AuthenticationProvider::authorize()
 void O2AuthenticationProvider::logout()
 {
     m_token->set({}, {}, {});
+    // The stored pair goes too: signing out must not sign in again at the next start.
+    m_token->save();
     m_flow->setToken(QString());
     m_flow->setRefreshToken(QString());
 }

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "myjohndeere/entities/Records.h"
+
+#include "qtgenerics/AbstractListModel.h"
+
+#include <QList>
+
+namespace myjohndeere::models {
+
+// Client, farm and field lists for the target choice: sorted by name (UTF-16 code units,
+// case-sensitive), a pre-selected row kept when it is still there, else the first row.
+template <class Record>
+class TargetList {
+public:
+    void replace(QList<Record> records);
+    // The row of the pre-selected id when present, else 0 (or -1 for an empty list).
+    int rowFor(const QUuid& preSelected) const;
+    const QList<Record>& records() const { return m_records; }
+
+private:
+    QList<Record> m_records;
+};
+
+class UuidTargetModel : public AbstractListModel {
+    Q_OBJECT
+public:
+    enum class ModelRole { Id = Qt::UserRole + 1, DisplayName, Archived };
+    Q_ENUM(ModelRole)
+
+    using AbstractListModel::AbstractListModel;
+    QHash<int, QByteArray> roleNames() const override;
+};
+
+class ClientModel : public UuidTargetModel {
+    Q_OBJECT
+public:
+    explicit ClientModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    void setClients(QList<entities::Client> clients, const QUuid& preSelectedClientId);
+    const entities::Client* selectedClient() const;
+public slots:
+    void initSelectedClient(const QUuid& preSelectedClientId);
+
+private:
+    TargetList<entities::Client> m_list;
+};
+
+class FarmModel : public UuidTargetModel {
+    Q_OBJECT
+public:
+    explicit FarmModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    void setFarms(QList<entities::Farm> farms, const QUuid& preSelectedFarmId);
+    const entities::Farm* selectedFarm() const;
+public slots:
+    void initSelectedFarm(const QUuid& preSelectedFarmId);
+
+private:
+    TargetList<entities::Farm> m_list;
+};
+
+class FieldModel : public UuidTargetModel {
+    Q_OBJECT
+public:
+    explicit FieldModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    void setFields(QList<entities::Field> fields, const QUuid& preSelectedFieldId);
+    const entities::Field* selectedField() const;
+public slots:
+    void initSelectedField(const QUuid& preSelectedFieldId);
+
+private:
+    TargetList<entities::Field> m_list;
+};
+
+class MyJohnDeerOrganizationModel : public AbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(bool isSelectedOrgEnabled READ isSelectedOrgEnabled NOTIFY selectedIndexChanged)
+public:
+    enum class ModelRole { Id = Qt::UserRole + 1, DisplayName, IsMember, Enabled, IsPartnerOrg };
+    Q_ENUM(ModelRole)
+
+    explicit MyJohnDeerOrganizationModel(QObject* parent = nullptr) : AbstractListModel(parent) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setOrganizations(QList<entities::Organization> organizations, const QString& preSelectedOrganizationId);
+    void selectOrganization(const QString& organizationId);
+    const entities::Organization* selectedOrganization() const;
+    QString selectedOrganizationName() const;
+    bool isSelectedOrgEnabled() const;
+    void setIsPartnerOrg(int row, bool isPartnerOrg);
+    const QList<entities::Organization>& organizations() const { return m_list.records(); }
+
+private:
+    TargetList<entities::Organization> m_list;
+    QList<entities::Organization>& records() { return const_cast<QList<entities::Organization>&>(m_list.records()); }
+};
+
+// The account's partnerships with the permissions granted in each.
+class PartnershipModel : public QObject {
+    Q_OBJECT
+public:
+    explicit PartnershipModel(QObject* parent = nullptr) : QObject(parent) {}
+    void setPartnerships(QList<entities::Partnership> partnerships) { m_partnerships = std::move(partnerships); }
+    void setPermissions(const QUuid& partnershipId, const QMap<QString, bool>& permissions);
+    int indexOf(const QUuid& partnershipId) const;
+    const entities::Partnership* partnershipForOrganization(const QString& organizationId) const;
+    bool hasPermission(const entities::Partnership& partnership, const QString& code) const;
+    bool hasPermission1001Or1002(const entities::Partnership& partnership) const;
+    bool hasPermission4003(const entities::Partnership& partnership) const;
+    bool hasPermission5001Or5002(const entities::Partnership& partnership) const;
+    const QList<entities::Partnership>& partnerships() const { return m_partnerships; }
+
+private:
+    QList<entities::Partnership> m_partnerships;
+};
+
+} // namespace myjohndeere::models

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Workflow;
+class WorkflowTask;
+
+namespace myjohndeere::api {
+class ItemUploadAPI;
+}
+namespace myjohndeere::entities {
+class UploadItemBase;
+class UploadLayer;
+class UploadBoundaryItem;
+} // namespace myjohndeere::entities
+
+namespace myjohndeere::services {
+
+class MixpanelEventGenerator;
+
+// Sends one upload entry at a time to the Operations Center as a chain of workflow tasks with
+// progress and a stop button; ends with a log line, a notification on failure, an analytics
+// event and uploadFinished.
+class ItemUploadManager : public QObject {
+    Q_OBJECT
+public:
+    ItemUploadManager(QString projectId, api::ItemUploadAPI* api, QObject* parent = nullptr);
+    ~ItemUploadManager() override;
+
+    // An upload started while another runs is refused (logged): the running one keeps its entry,
+    // workflow and files. Return whether the upload was started.
+    bool uploadLayer(const std::shared_ptr<entities::UploadLayer>& entry);
+    bool uploadBoundary(const std::shared_ptr<entities::UploadBoundaryItem>& entry);
+    bool isBusy() const { return bool(m_entry); }
+
+    // Folder for the files of the running upload (ending in "/"); empty when it cannot be made.
+    QString createTemporaryFolder();
+    // The GeoTIFF beside a file: same folder and base name, suffix ".tif".
+    static QString toTifPath(const QString& path);
+
+    // A map layer goes as a PNG of a WGS 84 copy of its GeoTIFF of at most this many bytes.
+    static constexpr qint64 kSizeLimit = 100LL * 1024 * 1024;
+    // Downscale factor (a power of two) for one attempt, predicted from size and pixel format.
+    static double findOptimalRatio(std::int64_t width, std::int64_t height, int bytesPerPixel, double rescaling);
+    // Percentage of the full size at which the layer would be sent (100: not downscaled); 0
+    // without an entry.
+    double preScaledRatio(const std::shared_ptr<entities::UploadLayer>& entry) const;
+    // The layer's source GeoTIFF in the project data folder.
+    static QString sourceTiffPath(const entities::UploadLayer& entry);
+    static QDateTime layerCreationDate(const entities::UploadLayer& entry);
+    // The createMapLayer body from the entry and its working GeoTIFF; false (logged) without one.
+    static bool mapLayerBodyOf(const entities::UploadLayer& entry, QJsonObject& body);
+
+signals:
+    void uploadFinished();
+
+private slots:
+    void uploadLayerFinished();
+    void uploadBoundaryFinished();
+
+private:
+    bool begin(const std::shared_ptr<entities::UploadItemBase>& entry, const char* kind);
+    void copyTiffFileToTempFolderTask(WorkflowTask& task);
+    void reprojectTiffFileTask(WorkflowTask& task);
+    void convertMapLayerFileResourceTask(WorkflowTask& task);
+    void createMapLayerSummaryTask(WorkflowTask& task);
+    void createMapLayerTask(WorkflowTask& task);
+    void createMapLayerFileResourceTask(WorkflowTask& task);
+    void uploadMapLayerFileResourceTask(WorkflowTask& task);
+    void uploadBoundaryTask(WorkflowTask& task);
+
+    QString m_projectId;
+    api::ItemUploadAPI* m_api;
+    std::shared_ptr<entities::UploadItemBase> m_entry;
+    std::unique_ptr<MixpanelEventGenerator> m_analytics;
+    std::unique_ptr<QTemporaryDir> m_tempDir;
+    std::unique_ptr<Workflow> m_workflow;
+};
+
+} // namespace myjohndeere::services

@@ -1,0 +1,218 @@
+#include "myjohndeere/models/TargetModels.h"
+
+#include "myjohndeere/helpers/Endpoints.h"
+#include "utils/Log.h"
+
+#include <algorithm>
+
+namespace myjohndeere::models {
+
+using namespace myjohndeere::entities;
+
+namespace {
+
+// Case-sensitive comparison of UTF-16 code units.
+template <class Record>
+bool byName(const Record& a, const Record& b)
+{
+    return QStringView(a.name).compare(QStringView(b.name), Qt::CaseSensitive) < 0;
+}
+
+// Qt's typed presentation roles (decoration, font, alignment, colours, size...) get no value, so
+// that views and model checkers see well-typed answers; every other unknown role, the display
+// role included, falls back to the last role of the table.
+bool isPresentationRole(int role) { return role > Qt::DisplayRole && role < Qt::UserRole; }
+
+template <class Record>
+QVariant uuidRecordData(const QList<Record>& records, const QModelIndex& index, int role)
+{
+    if (index.row() < 0 || index.row() >= records.size() || isPresentationRole(role))
+        return {};
+    const Record& record = records.at(index.row());
+    switch (UuidTargetModel::ModelRole(role)) {
+    case UuidTargetModel::ModelRole::Id: return record.id;
+    case UuidTargetModel::ModelRole::DisplayName: return record.name;
+    default: return record.archived;
+    }
+}
+
+template <class Record>
+const Record* selectedRecord(const QList<Record>& records, int row)
+{
+    return row >= 0 && row < records.size() ? &records.at(row) : nullptr;
+}
+
+} // namespace
+
+template <class Record>
+void TargetList<Record>::replace(QList<Record> records)
+{
+    m_records = std::move(records);
+    std::sort(m_records.begin(), m_records.end(), byName<Record>);
+}
+
+template <class Record>
+int TargetList<Record>::rowFor(const QUuid& preSelected) const
+{
+    if (!preSelected.isNull())
+        for (int row = 0; row < m_records.size(); ++row)
+            if (m_records.at(row).id == preSelected)
+                return row;
+    return m_records.isEmpty() ? -1 : 0;
+}
+
+QHash<int, QByteArray> UuidTargetModel::roleNames() const
+{
+    return {{int(ModelRole::Id), "id"}, {int(ModelRole::DisplayName), "displayName"}, {int(ModelRole::Archived), "archived"}};
+}
+
+#define MJD_UUID_MODEL(Model, Record, setter, initSelected, selected)                                              \
+    int Model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_list.records().size()); } \
+    QVariant Model::data(const QModelIndex& index, int role) const                                                \
+    {                                                                                                              \
+        return uuidRecordData(m_list.records(), index, role);                                                      \
+    }                                                                                                              \
+    void Model::setter(QList<Record> records, const QUuid& preSelected)                                            \
+    {                                                                                                              \
+        beginResetModel();                                                                                         \
+        m_list.replace(std::move(records));                                                                        \
+        endResetModel();                                                                                           \
+        initSelected(preSelected);                                                                                 \
+    }                                                                                                              \
+    void Model::initSelected(const QUuid& preSelected) { setSelectedIndex(m_list.rowFor(preSelected)); }          \
+    const Record* Model::selected() const { return selectedRecord(m_list.records(), selectedIndex()); }
+
+MJD_UUID_MODEL(ClientModel, Client, setClients, initSelectedClient, selectedClient)
+MJD_UUID_MODEL(FarmModel, Farm, setFarms, initSelectedFarm, selectedFarm)
+MJD_UUID_MODEL(FieldModel, Field, setFields, initSelectedField, selectedField)
+
+#undef MJD_UUID_MODEL
+
+int MyJohnDeerOrganizationModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_list.records().size());
+}
+
+QVariant MyJohnDeerOrganizationModel::data(const QModelIndex& index, int role) const
+{
+    const auto& list = m_list.records();
+    if (index.row() < 0 || index.row() >= list.size() || isPresentationRole(role))
+        return {};
+    const Organization& record = list.at(index.row());
+    switch (ModelRole(role)) {
+    case ModelRole::Id: return record.id;
+    case ModelRole::DisplayName: return record.name;
+    case ModelRole::IsMember: return record.isMember;
+    case ModelRole::Enabled: return record.enabled;
+    default: return record.isPartnerOrg;
+    }
+}
+
+QHash<int, QByteArray> MyJohnDeerOrganizationModel::roleNames() const
+{
+    return {{int(ModelRole::Id), "id"},
+            {int(ModelRole::DisplayName), "displayName"},
+            {int(ModelRole::IsMember), "isMember"},
+            {int(ModelRole::Enabled), "enabled"},
+            {int(ModelRole::IsPartnerOrg), "isPartnerOrg"}};
+}
+
+void MyJohnDeerOrganizationModel::setOrganizations(QList<Organization> organizations, const QString& preSelected)
+{
+    beginResetModel();
+    m_list.replace(std::move(organizations));
+    endResetModel();
+    selectOrganization(preSelected);
+}
+
+void MyJohnDeerOrganizationModel::selectOrganization(const QString& organizationId)
+{
+    const auto& list = m_list.records();
+    for (int row = 0; row < list.size(); ++row) {
+        const bool match = organizationId.isEmpty() ? list.at(row).enabled : list.at(row).id == organizationId;
+        if (match) {
+            setSelectedIndex(row);
+            return;
+        }
+    }
+    CORV_LOG(corv::log::Warning) << "MyJohnDeere: could not select connected/pre-selected organization! Select first "
+                                    "organization.";
+    if (!list.isEmpty())
+        setSelectedIndex(0);
+}
+
+const Organization* MyJohnDeerOrganizationModel::selectedOrganization() const
+{
+    return selectedRecord(m_list.records(), selectedIndex());
+}
+
+QString MyJohnDeerOrganizationModel::selectedOrganizationName() const
+{
+    const Organization* organization = selectedOrganization();
+    return organization ? organization->name : QString();
+}
+
+bool MyJohnDeerOrganizationModel::isSelectedOrgEnabled() const
+{
+    const Organization* organization = selectedOrganization();
+    return organization && organization->enabled;
+}
+
+void MyJohnDeerOrganizationModel::setIsPartnerOrg(int row, bool isPartnerOrg)
+{
+    auto& list = records();
+    if (row < 0 || row >= list.size() || list[row].isPartnerOrg == isPartnerOrg)
+        return;
+    list[row].isPartnerOrg = isPartnerOrg;
+    emit dataChanged(index(row), index(row), {});
+}
+
+void PartnershipModel::setPermissions(const QUuid& partnershipId, const QMap<QString, bool>& permissions)
+{
+    const int row = indexOf(partnershipId);
+    if (row < 0) {
+        CORV_LOG(corv::log::Notice) << "PartnershipModel: " << "Cannot find partnership "
+                                    << helpers::urlGenerator::uuidToString(partnershipId).toStdString();
+        return;
+    }
+    m_partnerships[row].permissions = permissions;
+}
+
+int PartnershipModel::indexOf(const QUuid& partnershipId) const
+{
+    for (int row = 0; row < m_partnerships.size(); ++row)
+        if (m_partnerships.at(row).id == partnershipId)
+            return row;
+    return -1;
+}
+
+const Partnership* PartnershipModel::partnershipForOrganization(const QString& organizationId) const
+{
+    for (const Partnership& partnership : m_partnerships)
+        if (partnership.fromOrganizationId == organizationId)
+            return &partnership;
+    return nullptr;
+}
+
+bool PartnershipModel::hasPermission(const Partnership& partnership, const QString& code) const
+{
+    const int row = indexOf(partnership.id);
+    if (row < 0)
+        return false;
+    const auto& permissions = m_partnerships.at(row).permissions;
+    return permissions.value(code, false);
+}
+
+bool PartnershipModel::hasPermission1001Or1002(const Partnership& p) const
+{
+    return hasPermission(p, QStringLiteral("1001")) || hasPermission(p, QStringLiteral("1002"));
+}
+
+bool PartnershipModel::hasPermission4003(const Partnership& p) const { return hasPermission(p, QStringLiteral("4003")); }
+
+bool PartnershipModel::hasPermission5001Or5002(const Partnership& p) const
+{
+    return hasPermission(p, QStringLiteral("5001")) || hasPermission(p, QStringLiteral("5002"));
+}
+
+} // namespace myjohndeere::models

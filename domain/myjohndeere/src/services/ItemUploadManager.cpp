@@ -1,0 +1,282 @@
+#include "myjohndeere/services/ItemUploadManager.h"
+
+#include "cloud/GenericStatus.h"
+#include "core/ApplicationPaths.h"
+#include "core/NotificationService.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/LayerItem.h"
+#include "myjohndeere/api/ItemUploadAPI.h"
+#include "myjohndeere/entities/UploadEntries.h"
+#include "myjohndeere/services/MixpanelEventGenerator.h"
+#include "utils/Log.h"
+
+#include <QFileInfo>
+
+namespace myjohndeere::services {
+
+using cloud::GenericStatus;
+using namespace myjohndeere::entities;
+
+namespace {
+
+const char* kLog = "JohnDeere ItemUploadManager: ";
+
+WorkflowSettings uploadSettings()
+{
+    WorkflowSettings settings;
+    settings.progressMessage = ItemUploadManager::tr("Uploading\u2026");
+    settings.cancelNotificationCode = int(notification::Code::CONFIRM_CANCEL_UPLOADING);
+    settings.cancelable = true;
+    settings.cancelButtonText = ItemUploadManager::tr("Stop uploading");
+    settings.busyState = 2;
+    settings.progressMode = 0;
+    settings.weight = 1.0f;
+    return settings;
+}
+
+std::string statusName(GenericStatus status)
+{
+    return QMetaEnum::fromType<GenericStatus>().valueToKey(int(status));
+}
+
+// Ends the task with the API's answer: success text at NOTICE, failure text and status at ERROR.
+template <class Store>
+auto answer(WorkflowTask& task, Store store, std::function<std::string()> successText, std::string failureText)
+{
+    return [&task, store, successText, failureText](GenericStatus status, QString location = {}) {
+        if (status != GenericStatus::SUCCESS) {
+            CORV_LOG(corv::log::Error) << kLog << failureText << statusName(status);
+            task.finish(false);
+            return;
+        }
+        store(location);
+        CORV_LOG(corv::log::Notice) << kLog << successText();
+        task.finish(true);
+    };
+}
+
+} // namespace
+
+ItemUploadManager::ItemUploadManager(QString projectId, api::ItemUploadAPI* api, QObject* parent)
+    : QObject(parent), m_projectId(std::move(projectId)), m_api(api),
+      m_analytics(std::make_unique<MixpanelEventGenerator>())
+{
+}
+
+ItemUploadManager::~ItemUploadManager()
+{
+    m_workflow.reset();
+    m_tempDir.reset();
+}
+
+QString ItemUploadManager::toTifPath(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QLatin1Char('/') + info.baseName() + QStringLiteral(".tif");
+}
+
+QString ItemUploadManager::createTemporaryFolder()
+{
+    const QString pattern =
+        ApplicationPaths::systemTempPath() + QStringLiteral("-mjd-") + m_projectId + QStringLiteral("-XXXXXX");
+    m_tempDir = std::make_unique<QTemporaryDir>(pattern);
+    if (!m_tempDir->isValid()) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to create temporary directory for MyJohnDeere upload, error "
+                                   << m_tempDir->errorString().toStdString();
+        return {};
+    }
+    return m_tempDir->path() + QLatin1Char('/');
+}
+
+bool ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry, const char* kind)
+{
+    if (!entry || !m_api)
+        return false;
+    if (m_entry) {
+        // Replacing the running workflow would delete it and its files under its tasks.
+        CORV_LOG(corv::log::Error) << kLog << "an upload is still running; the " << kind << " upload is not started.";
+        return false;
+    }
+    m_entry = entry;
+    m_workflow = std::make_unique<Workflow>(uploadSettings());
+    return true;
+}
+
+bool ItemUploadManager::uploadBoundary(const std::shared_ptr<UploadBoundaryItem>& entry)
+{
+    if (!begin(entry, "boundary"))
+        return false;
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadBoundaryFinished);
+    m_workflow->addTask(WorkflowTaskOptions{1.0f, false, false}, [this](WorkflowTask& task) { uploadBoundaryTask(task); });
+    m_workflow->start();
+    return true;
+}
+
+void ItemUploadManager::uploadBoundaryTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadBoundaryItem>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "uploadBoundaryItem is not exist! Cannot continue uploadBoundaryTask.";
+        task.finish(false);
+        return;
+    }
+    const corv::geometry::Geometry<> boundary = entry->boundaryGeometry();
+    if (!corv::geometry::isPolygonKind(boundary.kind)) {
+        CORV_LOG(corv::log::Error) << kLog << "selected boundary has invalid geometry type!";
+        task.finish(false);
+        return;
+    }
+    const QJsonObject body = api::boundaryBody(entry->boundaryName(), boundary, entry->obstacleGeometries(),
+                                               entry->holeStyle(), entry->obstacleStyle());
+    const QString itemId = entry->boundary() ? entry->boundary()->idString() : QString();
+    m_api->uploadBoundary(entry->organizationId(), entry->fieldId(), body, task.contextObject(),
+                          [&task, itemId](GenericStatus status) {
+                              answer(task, [](const QString&) {},
+                                     [itemId] { return "boundary " + itemId.toStdString() + "is uploaded!"; },
+                                     "could not upload boundary. ")(status);
+                          });
+}
+
+void ItemUploadManager::uploadBoundaryFinished()
+{
+    auto entry = std::dynamic_pointer_cast<UploadBoundaryItem>(m_entry);
+    if (!entry)
+        return;
+    const application::Result result = m_workflow->report().result();
+    switch (result) {
+    case application::Result::SUCCESS:
+        CORV_LOG(corv::log::Notice) << kLog << "share boundary and obstacles to John Deere operation center is done!";
+        break;
+    case application::Result::CANCELLED:
+        CORV_LOG(corv::log::Notice) << kLog << "share boundary and obstacles to John Deere operation center is cancelled!";
+        break;
+    default:
+        NotificationService::showNotificationWithArgument(notification::Code::FAILED_MJD_BOUNDARY_UPLOADING,
+                                                          entry->boundaryName());
+    }
+    m_analytics->sendBoundaryUploadEvent(*entry, result == application::Result::SUCCESS);
+    m_entry.reset();
+    emit uploadFinished();
+}
+
+// --- map layer ---
+
+bool ItemUploadManager::uploadLayer(const std::shared_ptr<UploadLayer>& entry)
+{
+    if (!begin(entry, "layer"))
+        return false;
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadLayerFinished);
+    auto first = m_workflow->addTask(WorkflowTaskOptions{0.3f, true, false},
+                                     [this](WorkflowTask& task) { copyTiffFileToTempFolderTask(task); });
+    first->then(WorkflowTaskOptions{0.2f, true, false}, [this](WorkflowTask& task) { reprojectTiffFileTask(task); })
+        ->then(WorkflowTaskOptions{0.2f, true, false}, [this](WorkflowTask& task) { convertMapLayerFileResourceTask(task); })
+        ->then(WorkflowTaskOptions{0.0f, true, false}, [this](WorkflowTask& task) { createMapLayerSummaryTask(task); })
+        ->then(WorkflowTaskOptions{0.0f, true, false}, [this](WorkflowTask& task) { createMapLayerTask(task); })
+        ->then(WorkflowTaskOptions{0.0f, true, false}, [this](WorkflowTask& task) { createMapLayerFileResourceTask(task); })
+        ->then(WorkflowTaskOptions{0.3f, true, false}, [this](WorkflowTask& task) { uploadMapLayerFileResourceTask(task); });
+    m_workflow->start();
+    return true;
+}
+
+void ItemUploadManager::createMapLayerSummaryTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "layerToUpload is not exist! Cannot continue createMapLayerSummaryTask.";
+        task.finish(false);
+        return;
+    }
+    const QJsonObject body =
+        api::mapLayerSummaryBody(entry->organizationId(), entry->mapLayerSummaryName(), entry->mapLayerSummaryDescription(),
+                                 entry->itemKind(), entry->acquisitionDateTimeIso());
+    m_api->createMapLayerSummary(
+        entry->organizationId(), entry->fieldId(), body, task.contextObject(), [&task, entry](GenericStatus s, QString l) {
+            answer(task, [entry](const QString& location) { entry->mapLayerSummaryLocation = location; },
+                   [entry] { return "John Deere map layer summary " + entry->mapLayerSummaryName().toStdString() + " is uploaded!"; },
+                   "could not upload map layer summary. ")(s, l);
+        });
+}
+
+void ItemUploadManager::createMapLayerTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "layerToUpload is not exist! Cannot continue createMapLayerTask.";
+        task.finish(false);
+        return;
+    }
+    QJsonObject body;
+    if (!mapLayerBodyOf(*entry, body)) {
+        task.finish(false);
+        return;
+    }
+    m_api->createMapLayer(entry->mapLayerSummaryLocation, body, task.contextObject(), [&task, entry](GenericStatus s, QString l) {
+        answer(task, [entry](const QString& location) { entry->mapLayerLocation = location; },
+               [entry] { return "John Deere map layer " + entry->uploadLayerName().toStdString() + " is uploaded!"; },
+               "could not upload map layer. ")(s, l);
+    });
+}
+
+void ItemUploadManager::createMapLayerFileResourceTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "layerToUpload is not exist! Cannot continue createMapLayerFileResourceTask.";
+        task.finish(false);
+        return;
+    }
+    const QJsonObject body =
+        api::mapLayerFileResourceBody(entry->organizationId(), entry->tempFilePath(), layerCreationDate(*entry));
+    m_api->createMapLayerFileResource(entry->mapLayerLocation, body, task.contextObject(),
+                                      [&task, entry](GenericStatus s, QString l) {
+                                          answer(task, [entry](const QString& location) { entry->setFileResourceLocation(location); },
+                                                 [entry] {
+                                                     return "create map layer file resource is done! Original layer id: " +
+                                                            entry->layerIdString().toStdString();
+                                                 },
+                                                 "Failed to create map layer file resource. ")(s, l);
+                                      });
+}
+
+void ItemUploadManager::uploadMapLayerFileResourceTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "layerToUpload is not exist! Cannot continue uploadMapLayerFileResourceTask.";
+        task.finish(false);
+        return;
+    }
+    auto progress = task.progressCallback();
+    m_api->uploadFile(
+        entry->fileResourceLocation(), entry->tempFilePath(), task.contextObject(),
+        [&task](GenericStatus s) {
+            answer(task, [](const QString&) {}, [] { return std::string("Uploading map layer file resource is done!"); },
+                   "Failed to upload map layer file resource. ")(s);
+        },
+        [progress](float fraction) { progress(fraction); });
+}
+
+void ItemUploadManager::uploadLayerFinished()
+{
+    auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
+    if (!entry)
+        return;
+    const application::Result result = m_workflow->report().result();
+    switch (result) {
+    case application::Result::SUCCESS:
+        CORV_LOG(corv::log::Notice) << kLog << "share layer to John Deere operation center is done!";
+        break;
+    case application::Result::CANCELLED:
+        CORV_LOG(corv::log::Notice) << kLog << "share layer to John Deere operation center is cancelled!";
+        break;
+    default:
+        NotificationService::showNotificationWithArgument(notification::Code::FAILED_MJD_LAYER_UPLOADING,
+                                                          entry->uploadLayerName());
+    }
+    m_analytics->sendLayerUploadEvent(*entry, result == application::Result::SUCCESS);
+    m_tempDir.reset();
+    m_entry.reset();
+    emit uploadFinished();
+}
+
+} // namespace myjohndeere::services

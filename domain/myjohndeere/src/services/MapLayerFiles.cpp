@@ -1,0 +1,336 @@
+// The files of a map-layer upload: a copy of the layer's GeoTIFF under the size limit,
+// reprojected to WGS 84, and its PNG rendering, which is the uploaded file.
+#include "myjohndeere/services/ItemUploadManager.h"
+
+#include "core/ApplicationPaths.h"
+#include "export/layers/LayerFiles.h"
+#include "imageio/Io.h"
+#include "imageio/RgbConverter.h"
+#include "imageio/TiffIo.h"
+#include "imageio/TiffReader.h"
+#include "kwimage/ImageConverter.h"
+#include "kwproject/helpers/AnnotationHelper.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/ImageLayer.h"
+#include "myjohndeere/api/ItemUploadAPI.h"
+#include "myjohndeere/entities/UploadEntries.h"
+#include "myjohndeere/helpers/JsonGenerator.h"
+#include "utils/Log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gdal_priv.h>
+#include <gdalwarper.h>
+#include <ogr_spatialref.h>
+
+#include <cmath>
+
+namespace myjohndeere::services {
+
+using namespace myjohndeere::entities;
+
+namespace {
+
+const char* kLog = "JohnDeere ItemUploadManager: ";
+
+const ImageLayer* imageLayerOf(const UploadLayer& entry) { return qobject_cast<const ImageLayer*>(entry.layer()); }
+
+// Bytes per pixel of the written copy: RGB or RGBA for an orthomosaic, the bands as stored else.
+int bytesPerPixel(const corv::imageio::GeoTiffReader& reader, bool orthomosaic)
+{
+    const auto& bands = reader.bandInfos();
+    const int pixelType = reader.pixelType();
+    if (orthomosaic) {
+        const bool alpha = std::any_of(bands.begin(), bands.end(),
+                                       [](const corv::image::BandInfo& b) { return int(b.type) == 13; });
+        return pixelType == 2 || alpha ? 4 : 3;
+    }
+    const int sample = pixelType == 0 ? 1 : pixelType == 1 ? 2 : 4;
+    return int(bands.size()) * sample;
+}
+
+struct Extent {
+    bool valid = false;
+    api::MapLayerExtent box;
+    double gsdMetres = 0;
+};
+
+// Corners of a geographic GeoTIFF: top-left and the outer edge of the bottom-right pixel.
+Extent extentOf(const QString& path)
+{
+    Extent extent;
+    GDALDatasetH dataset = GDALOpen(path.toUtf8().constData(), GA_ReadOnly);
+    if (!dataset)
+        return extent;
+    double t[6];
+    if (GDALGetGeoTransform(dataset, t) == CE_None) {
+        const int cols = GDALGetRasterXSize(dataset);
+        const int rows = GDALGetRasterYSize(dataset);
+        extent.box.minimumLongitude = t[0];
+        extent.box.maximumLatitude = t[3];
+        extent.box.maximumLongitude = t[0] + cols * t[1] + rows * t[2];
+        extent.box.minimumLatitude = t[3] + cols * t[4] + rows * t[5];
+        const double latitude = (extent.box.minimumLatitude + extent.box.maximumLatitude) / 2 * M_PI / 180;
+        extent.gsdMetres = std::abs(t[1]) * 111319.49079327357 * std::cos(latitude);
+        extent.valid = true;
+    }
+    GDALClose(dataset);
+    return extent;
+}
+
+QString shortNumber(double value) { return QString::number(value, 'g', 6); }
+
+} // namespace
+
+QString ItemUploadManager::sourceTiffPath(const UploadLayer& entry)
+{
+    // The file the layer records (the project's own "img_<id>.tif" unless imported otherwise).
+    const auto* layer = qobject_cast<const AbstractLayer*>(entry.layer());
+    const QString recorded = layer ? QFileInfo(layer->fileName()).fileName() : QString();
+    return ApplicationPaths::projectsDataPath() +
+           (recorded.isEmpty() ? QStringLiteral("img_%1.tif").arg(entry.layerIdString()) : recorded);
+}
+
+QDateTime ItemUploadManager::layerCreationDate(const UploadLayer& entry)
+{
+    const auto* layer = qobject_cast<const AbstractLayer*>(entry.layer());
+    return layer ? layer->metadata().creationDate : QDateTime();
+}
+
+double ItemUploadManager::findOptimalRatio(std::int64_t width, std::int64_t height, int bytesPerPixel, double rescaling)
+{
+    const double estimate = double(width) * double(height) * bytesPerPixel;
+    if (estimate / 1.1 <= double(kSizeLimit))
+        return std::max(1.0, rescaling);  // from the second attempt on the file must shrink
+    const double scaleToApply = std::sqrt(double(kSizeLimit) / (estimate * 0.25));
+    const double scaleByRescaling = std::ceil(rescaling * 100 / (scaleToApply * 100));
+    const int n = int(scaleByRescaling);
+    double result = 1;
+    while (result < n)
+        result *= 2;
+    // Every retry must shrink the file: never less than the attempt's rescaling value.
+    result = std::max(result, rescaling);
+    CORV_LOG(corv::log::Debug) << kLog << "\nCalculated new scale from scaleToApply " << scaleToApply << " and rescaling "
+                               << rescaling << "\n\tscaleByRescaling:" << scaleByRescaling
+                               << "\n\tvalidScaleFactor: " << result;
+    return result;
+}
+
+double ItemUploadManager::preScaledRatio(const std::shared_ptr<UploadLayer>& entry) const
+{
+    if (!entry) {
+        CORV_LOG(corv::log::Warning) << kLog << "Cannot find UploadLayer to get pre-scaled ratio of selected layer.";
+        return 0;
+    }
+    try {
+        corv::imageio::GeoTiffReader reader(sourceTiffPath(*entry).toStdString());
+        return 100.0 / findOptimalRatio(reader.width(), reader.height(), bytesPerPixel(reader, isOrthomosaicLayer(entry->layer())), 1);
+    } catch (const std::exception&) {
+        CORV_LOG(corv::log::Error) << kLog << "Trying to add GeoTiffImage with an invalid file "
+                                   << sourceTiffPath(*entry).toStdString();
+        return 100;
+    }
+}
+
+void ItemUploadManager::copyTiffFileToTempFolderTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "layerToUpload is not exist! Cannot continue copyTiffFileToTempFolderTask.";
+        task.finish(false);
+        return;
+    }
+    const ImageLayer* layer = imageLayerOf(*entry);
+    if (!layer || layer->layerType() != application::LayerType::IMAGE) {
+        CORV_LOG(corv::log::Error) << kLog << "Selected layer type is not IMAGE layer type. Cannot continue to upload layer.";
+        task.finish(false);
+        return;
+    }
+    const QString folder = createTemporaryFolder();
+    if (folder.isEmpty()) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to create temp folder for upload";
+        task.finish(false);
+        return;
+    }
+    entry->setTempFilePath(folder + QStringLiteral("img_%1.png").arg(entry->layerIdString()));
+    const QString source = sourceTiffPath(*entry);
+    const QString destination = toTifPath(entry->tempFilePath());
+    const bool orthomosaic = isOrthomosaicLayer(layer);
+    const auto composite = layer->falseColorComposite();
+    try {
+        corv::imageio::GeoTiffReader reader(source.toStdString());
+        const int bytes = bytesPerPixel(reader, orthomosaic);
+        const corv::imageio::MinMaxValue range{layer->colorMapData() ? layer->colorMapData()->imageMinValue() : 0.0,
+                                               layer->colorMapData() ? layer->colorMapData()->imageMaxValue() : 255.0};
+        for (double rescaling = 1; rescaling < 20; rescaling *= 2) {
+            QFile::remove(destination);
+            const double factor = findOptimalRatio(reader.width(), reader.height(), bytes, rescaling);
+            CORV_LOG(corv::log::Notice) << kLog << "Attempt to generate an output file with the scale " << factor;
+            const bool written =
+                orthomosaic ? corv::imageio::convertToRGBAU8(destination.toStdString(), reader, range, composite,
+                                                             task.progressCallback(), false, factor,
+                                                             corv::imageio::OverviewsMode::NoOverviews)
+                            : corv::imageio::copyImageTiff(destination.toStdString(), source.toStdString(),
+                                                           task.progressCallback(), factor,
+                                                           corv::imageio::OverviewsMode::NoOverviews);
+            if (!written) {
+                CORV_LOG(corv::log::Error) << kLog << "Failed to convert and copy GeoTIFF file " << source.toStdString()
+                                           << " to " << destination.toStdString();
+                task.finish(false);
+                return;
+            }
+            if (QFileInfo(destination).size() <= kSizeLimit) {
+                task.finish(true);
+                return;
+            }
+        }
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to convert and copy GeoTIFF file " << source.toStdString() << " to "
+                                   << destination.toStdString() << ": " << e.what();
+        task.finish(false);
+        return;
+    }
+    CORV_LOG(corv::log::Error) << kLog << "Converted layer size is over 100MB after rescaling 5 times. Cannot continue to upload "
+                               << destination.toStdString();
+    task.finish(false);
+}
+
+void ItemUploadManager::reprojectTiffFileTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "layerToUpload is not exist! Cannot continue reprojectTiffFileTask.";
+        task.finish(false);
+        return;
+    }
+    const QString working = toTifPath(entry->tempFilePath());
+    const QFileInfo info(working);
+    const QString preWarp = info.absolutePath() + QLatin1Char('/') + info.baseName() + QStringLiteral("_temp.") + info.completeSuffix();
+    if (!QFile::rename(working, preWarp)) {
+        CORV_LOG(corv::log::Error) << kLog << "Could not find temporary GeoTIFF file: " << working.toStdString();
+        task.finish(false);
+        return;
+    }
+    GDALAllRegister();
+    GDALDatasetH source = GDALOpen(preWarp.toUtf8().constData(), GA_ReadOnly);
+    if (!source) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to open dataset for reading";
+        task.finish(false);
+        return;
+    }
+    GDALDriverH driver = GDALGetDriverByName("GTiff");
+    if (!driver) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to create driver";
+        GDALClose(source);
+        task.finish(false);
+        return;
+    }
+    OGRSpatialReference wgs84;
+    wgs84.SetWellKnownGeogCS("WGS84");
+    char* wgs84Wkt = nullptr;
+    wgs84.exportToWkt(&wgs84Wkt);
+    const char* sourceWkt = GDALGetProjectionRef(source);
+    const ImageLayer* layer = imageLayerOf(*entry);
+    const bool orthomosaic = isOrthomosaicLayer(layer);
+    const float initDest = !orthomosaic && layer && layer->colorMapData() ? float(layer->colorMapData()->imageMinValue()) : 0.0f;
+    GDALWarpOptions* options = GDALCreateWarpOptions();
+    options->papszWarpOptions = CSLSetNameValue(options->papszWarpOptions, "INIT_DEST", QString::asprintf("%f", initDest).toLatin1().constData());
+    options->papszWarpOptions = CSLSetNameValue(options->papszWarpOptions, "NUM_THREADS", "ALL_CPUS");
+    const CPLErr error = GDALCreateAndReprojectImage(source, sourceWkt, working.toUtf8().constData(), wgs84Wkt, driver,
+                                                     nullptr, GRA_NearestNeighbour, 0, 0, nullptr, nullptr, options);
+    GDALDestroyWarpOptions(options);
+    CPLFree(wgs84Wkt);
+    GDALClose(source);
+    if (orthomosaic && QFileInfo::exists(sourceTiffPath(*entry) + QStringLiteral(".aux.xml"))) {
+        try {
+            corv::imageio::GeoTiffReader reader(sourceTiffPath(*entry).toStdString());
+            if (!corv::imageio::updateBandMetadata(working.toStdString(), reader.metadataBandInfos()))
+                throw std::runtime_error("write failed");
+        } catch (const std::exception&) {
+            CORV_LOG(corv::log::Warning) << kLog << "Failed to overwrite metadata for " << working.toStdString()
+                                         << ". The uploaded result might be wrong.";
+        }
+    }
+    if (error != CE_None) {
+        CORV_LOG(corv::log::Error) << kLog << "Reprojecting file failed with error " << int(error);
+        task.finish(false);
+        return;
+    }
+    task.finish(true);
+}
+
+void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "layerToUpload is not exist! Cannot continue convertMapLayerFileResourceTask.";
+        task.finish(false);
+        return;
+    }
+    const QString working = toTifPath(entry->tempFilePath());
+    const ImageLayer* layer = imageLayerOf(*entry);
+    const bool orthomosaic = isOrthomosaicLayer(layer);
+    QString rendered = working;
+    try {
+        if (!orthomosaic) {
+            // The single band goes through the layer's colour map, as the layer export renders it.
+            corv::imageio::GeoTiffReader reader(working.toStdString());
+            if (reader.pixelType() != 2) {
+                CORV_LOG(corv::log::Error) << kLog << "Failed to convert TIFF file '" << working.toStdString()
+                                           << "' due to wrong storage type";
+                task.finish(false);
+                return;
+            }
+            if (!layer || !layer->colorMapData())
+                throw std::runtime_error("the layer has no colour map");
+            rendered = QFileInfo(working).absolutePath() + QStringLiteral("/rendered.tif");
+            const auto rendering = exportLayers::colorMapRendering(*layer->colorMapData(), reader.histogram(0, false, {}));
+            if (!exportLayers::exportRgb(working, rendered, rendering, task.progressCallback(),
+                                         application::exports::ImageScale::SCALE_100,
+                                         application::exports::OverviewsType::NONE))
+                throw std::runtime_error("colour rendering failed");
+        }
+        auto image = corv::imageio::readImage(rendered.toStdString());
+        const QImage picture = ImageConverter::toQImage(std::move(image), {}, 0.0f, 255.0f, false);
+        if (picture.isNull() || !picture.save(entry->tempFilePath())) {
+            task.finish(false);
+            return;
+        }
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to convert and save RGB-version of "
+                                   << (orthomosaic ? "multi-band" : "single-band") << " TIFF file '" << working.toStdString()
+                                   << "' to location '" << entry->tempFilePath().toStdString() << "': " << e.what();
+        task.finish(false);
+        return;
+    }
+    task.finish(true);
+}
+
+bool ItemUploadManager::mapLayerBodyOf(const UploadLayer& entry, QJsonObject& body)
+{
+    const QString working = toTifPath(entry.tempFilePath());
+    const Extent extent = extentOf(working);
+    if (!extent.valid) {
+        CORV_LOG(corv::log::Error) << kLog << "failed to get GeoTiffImage for file " << working.toStdString();
+        return false;
+    }
+    namespace gen = helpers::jsonGenerator;
+    const ImageLayer* layer = imageLayerOf(entry);
+    QJsonArray metadata{gen::metadataItem(QStringLiteral("Layer created at "), layerCreationDate(entry).toString(Qt::ISODate))};
+    if (layer && layer->hasProcessingOptions()) {
+        metadata.append(gen::metadataItem(QStringLiteral("Creation type"), QStringLiteral("Image processing")));
+        metadata.append(gen::metadataItem(QStringLiteral("Processing work flow type"),
+                                          layer->processingOptions().value(QStringLiteral("workFlowType")).toVariant().toString()));
+    }
+    if (layer && layer->isSatelliteLayer())
+        metadata.append(gen::metadataItem(QStringLiteral("Creation type"), QStringLiteral("Satellite")));
+    metadata.append(gen::metadataItem(QStringLiteral("GSD"), shortNumber(extent.gsdMetres)));
+    const QString title = layer ? QString::fromLatin1(QMetaEnum::fromType<application::ImageLayerType>().valueToKey(int(layer->imageLayerType())))
+                                : QString();
+    body = api::mapLayerBody(title, QString(), metadata, extent.box);
+    return true;
+}
+
+} // namespace myjohndeere::services

@@ -1,0 +1,200 @@
+#include "MyJohnDeereTestSupport.h"
+
+#include "ProjectFixture.h"
+#include "testing/SharedData.h"
+
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItem.h"
+#include "myjohndeere/api/ItemUploadAPI.h"
+#include "myjohndeere/entities/UploadEntries.h"
+#include "myjohndeere/services/ItemUploadManager.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+
+using cloud::GenericStatus;
+using myjohndeere::services::ItemUploadManager;
+using namespace myjohndeere::entities;
+
+namespace {
+
+using Geometry = corv::geometry::Geometry<>;
+using corv::coordinates::LatLng;
+
+Geometry polygon(std::vector<LatLng> outer, std::vector<std::vector<LatLng>> holes = {})
+{
+    Geometry g;
+    g.kind = corv::geometry::POLYGON;
+    g.parts.push_back({std::move(outer), std::move(holes)});
+    return g;
+}
+
+std::vector<LatLng> square(double lat, double lon, double size)
+{
+    return {{lat, lon}, {lat, lon + size}, {lat + size, lon + size}, {lat + size, lon}, {lat, lon}};
+}
+
+LayerItem* item(const QString& name, const Geometry& geometry, QObject* parent)
+{
+    auto* layerItem = new LayerItem(parent);
+    layerItem->setDisplayName(name);
+    layerItem->setGeometry(GeometryItem::fromGeometry(geometry));
+    return layerItem;
+}
+
+} // namespace
+
+class ItemUploadManagerTest : public MyJohnDeereServerTest {
+protected:
+    void SetUp() override
+    {
+        MyJohnDeereServerTest::SetUp();
+        manager = std::make_unique<ItemUploadManager>("project-1", &upload);
+    }
+    bool waitFinished(int ms = 20000)
+    {
+        QSignalSpy finished(manager.get(), &ItemUploadManager::uploadFinished);
+        return cloudtest::waitFor([&] { return finished.count() == 1; }, ms);
+    }
+    QObject owner;
+    myjohndeere::api::ItemUploadAPI upload{&auth};
+    std::unique_ptr<ItemUploadManager> manager;
+    const QUuid field{"aaaaaaaa-1111-4222-8333-444455556666"};
+};
+
+TEST_F(ItemUploadManagerTest, BoundaryWithHolesAndObstaclesIsPostedOnce)
+{
+    auto entry = std::make_shared<UploadBoundaryItem>("org1", field);
+    QSignalSpy enableObstacle(entry.get(), &UploadBoundaryItem::updateEnableObstacleStyleOption);
+    entry->setHoleStyle(BoundaryHoleStyle::OBSTACLE);
+    EXPECT_FALSE(entry->enableObstacleStyleOption());  // no boundary, no obstacles yet
+    entry->setBoundary(item("North field", polygon(square(55.0, 9.0, 0.01), {square(55.002, 9.002, 0.001)}), &owner));
+    EXPECT_EQ(entry->boundaryName(), "North field");
+    EXPECT_TRUE(entry->enableHoleStyleOption());
+    EXPECT_TRUE(entry->enableObstacleStyleOption());
+    QList<LayerItem*> obstacles{item("Pond", polygon(square(55.005, 9.005, 0.001)), &owner)};
+    entry->setObstacles(obstacles);
+    entry->setObstacles(obstacles);
+    EXPECT_EQ(enableObstacle.count(), 3);
+    entry->setObstacleStyle(ObstacleStyle::PASSABLE);
+
+    cloudtest::LogCapture log;
+    ASSERT_TRUE(manager->uploadBoundary(entry));
+    EXPECT_FALSE(manager->uploadBoundary(entry));  // one upload at a time
+    ASSERT_TRUE(waitFinished());
+    EXPECT_FALSE(manager->isBusy());
+    const auto posts = center.requestsWith("POST", "/platform/organizations/org1/fields/aaaaaaaa-1111-4222-8333-444455556666/boundaries");
+    ASSERT_EQ(posts.size(), 1u);
+    const QJsonObject body = mjdtest::parse(posts[0].body);
+    EXPECT_EQ(body.value("name").toString(), "North field");
+    const QJsonArray polygons = body.value("multipolygons").toArray();
+    ASSERT_EQ(polygons.size(), 2);
+    const QJsonArray rings = polygons[0].toObject().value("rings").toArray();
+    ASSERT_EQ(rings.size(), 2);
+    EXPECT_TRUE(rings[1].toObject().value("passable").toBool());
+    EXPECT_EQ(rings[1].toObject().value("type").toString(), "interior");
+    EXPECT_TRUE(polygons[1].toObject().value("rings").toArray()[0].toObject().value("passable").toBool());
+    EXPECT_TRUE(log.contains("boundary " + entry->boundary()->idString().toStdString() + "is uploaded!"));
+    EXPECT_TRUE(log.contains("share boundary and obstacles to John Deere operation center is done!"));
+    EXPECT_TRUE(log.contains("an upload is still running"));
+}
+
+TEST_F(ItemUploadManagerTest, LineBoundaryAndRefusedPostFail)
+{
+    Geometry line;
+    line.kind = corv::geometry::LINE;
+    line.parts.push_back({{{55.0, 9.0}, {55.1, 9.1}}, {}});
+    auto entry = std::make_shared<UploadBoundaryItem>("org1", field);
+    entry->setBoundary(item("Track", line, &owner));
+    cloudtest::LogCapture log;
+    ASSERT_TRUE(manager->uploadBoundary(entry));
+    ASSERT_TRUE(waitFinished());
+    EXPECT_TRUE(log.contains("selected boundary has invalid geometry type!"));
+    EXPECT_TRUE(center.requestsWith("POST", "").empty());
+
+    center.failPrefix("/platform/organizations", 403);
+    auto square1 = std::make_shared<UploadBoundaryItem>("org1", field);
+    square1->setBoundary(item("Square", polygon(square(55.0, 9.0, 0.01)), &owner));
+    ASSERT_TRUE(manager->uploadBoundary(square1));
+    ASSERT_TRUE(waitFinished());
+    EXPECT_TRUE(log.contains("could not upload boundary. "));
+}
+
+TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrink)
+{
+    struct Case {
+        std::int64_t side;
+        int bytes;
+        double rescaling;
+        double factor;
+    };
+    for (const Case& c : {Case{6000, 3, 1, 1}, Case{20000, 4, 1, 2}, Case{20000, 4, 2, 4}, Case{20000, 4, 16, 32},
+                          Case{30000, 3, 1, 4}, Case{10000, 4, 1, 1},
+                          // within the margin a retry still shrinks the file
+                          Case{6000, 3, 2, 2}, Case{6000, 3, 16, 16}})
+        EXPECT_EQ(ItemUploadManager::findOptimalRatio(c.side, c.side, c.bytes, c.rescaling), c.factor)
+            << c.side << " " << c.bytes << " " << c.rescaling;
+    EXPECT_EQ(ItemUploadManager::toTifPath("/t/mjd-x/img_abc.png"), "/t/mjd-x/img_abc.tif");
+}
+
+// The orthophoto as a map layer: the extent sent equals gdalwarp's corners of the same copy and
+// the PUT carries the PNG of the warped copy.
+TEST_F(ItemUploadManagerTest, OrthophotoMapLayerAgainstGdalwarp)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    if (QProcess::execute("gdalwarp", {"--version"}) != 0)
+        GTEST_SKIP() << "gdalwarp not available";
+    rendertest::OpenProject project(*ortho_opt);
+    ASSERT_NE(project.layer, nullptr);
+    configure();
+    manager = std::make_unique<ItemUploadManager>("project-1", &upload);
+    auto entry = std::make_shared<UploadLayer>("org1", field);
+    entry->setLayer(project.layer, nullptr);
+    EXPECT_TRUE(entry->isManualAcquisitionDateNeeded());
+    EXPECT_EQ(entry->itemKind(), MapLayerType::DRONE);
+    EXPECT_EQ(manager->preScaledRatio(entry), 100.0);
+    QString workingCopy;
+    QObject::connect(entry.get(), &AbstractUploadLayer::tempFilePathChanged, &owner, [&] { workingCopy = entry->tempFilePath(); });
+
+    cloudtest::LogCapture log;
+    ASSERT_TRUE(manager->uploadLayer(entry));
+    ASSERT_TRUE(waitFinished(60000)) << log.text();
+    ASSERT_TRUE(log.contains("share layer to John Deere operation center is done!")) << log.text();
+    EXPECT_FALSE(QFileInfo::exists(workingCopy));  // the temporary folder is gone
+
+    const auto posts = center.requestsWith("POST", "");
+    ASSERT_EQ(posts.size(), 3u);
+    const QJsonObject extent = mjdtest::parse(posts[1].body).value("extent").toObject();
+    // The same warp by the GDAL tools on the source GeoTIFF (RGBA, factor 1).
+    tillora::testing::TempDir dir;
+    const QString warped = QString::fromStdString((dir / "warped.tif").string());
+    ASSERT_EQ(QProcess::execute("gdalwarp", {"-q", "-t_srs", "EPSG:4326", "-r", "near", "-et", "0",
+                                             QString::fromStdString(ortho_opt->string()), warped}), 0);
+    QProcess info;
+    info.start("gdalinfo", {"-json", warped});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QJsonObject gdal = QJsonDocument::fromJson(info.readAllStandardOutput()).object();
+    const QJsonArray transform = gdal.value("geoTransform").toArray();
+    const QJsonArray size = gdal.value("size").toArray();
+    const double west = transform[0].toDouble(), north = transform[3].toDouble();
+    const double east = west + size[0].toDouble() * transform[1].toDouble();
+    const double south = north + size[1].toDouble() * transform[5].toDouble();
+    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), west, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), north, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), east, 1e-9);
+    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), south, 1e-9);
+
+    const auto puts = center.requestsWith("PUT", "");
+    ASSERT_EQ(puts.size(), 1u);
+    const QImage png = QImage::fromData(QByteArray::fromStdString(puts[0].body), "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.width(), size[0].toInt());
+    EXPECT_EQ(png.height(), size[1].toInt());
+    const QJsonObject resource = mjdtest::parse(posts[2].body);
+    EXPECT_EQ(resource.value("mimeType").toString(), "image/png");
+    const QJsonArray metadata = mjdtest::parse(posts[1].body).value("metadata").toArray();
+    EXPECT_EQ(metadata.last().toObject().value("name").toString(), "GSD");
+}

@@ -1,0 +1,97 @@
+#include "MyJohnDeereTestSupport.h"
+
+#include "myjohndeere/api/UploadTargetAPI.h"
+#include "myjohndeere/services/SignIn.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+
+using cloud::GenericStatus;
+using cloud::services::O2AuthenticationProvider;
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+} // namespace
+
+class SignInTest : public MyJohnDeereServerTest {
+protected:
+    // The browser: opens the authorization page, which redirects to the listener.
+    void useBrowser(O2AuthenticationProvider& provider)
+    {
+        provider.setBrowserOpener([this](const QUrl& url) {
+            authorizationUrl = url;
+            QNetworkRequest request(url);
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+            QNetworkReply* reply = browser.get(request);
+            QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+                browserPage = reply->readAll();
+                reply->deleteLater();
+            });
+        });
+    }
+    QNetworkAccessManager browser;
+    QUrl authorizationUrl;
+    QByteArray browserPage;
+};
+
+TEST_F(SignInTest, BrowserSignInSendsTheCodeAsIssuedAndKeepsTheTokenEnciphered)
+{
+    const quint16 port = freePort();
+    QTcpServer busy;  // the first redirect port is taken: the backup port serves
+    ASSERT_TRUE(busy.listen(QHostAddress::LocalHost, 0));
+    auto provider = myjohndeere::services::createAuthProvider(
+        myjohndeere::services::signInSettings(busy.serverPort(), {busy.serverPort(), port}));
+    EXPECT_FALSE(provider->isTokenValid());
+    useBrowser(*provider);
+    QSignalSpy authenticated(provider.get(), &O2AuthenticationProvider::authenticated);
+    provider->authorize();
+    EXPECT_EQ(provider->callbackUrl(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return authenticated.count() == 1; }));
+    EXPECT_EQ(provider->token().accessToken(), "at-1");
+    EXPECT_TRUE(cloudtest::waitFor([&] { return !browserPage.isEmpty(); }));
+    EXPECT_TRUE(browserPage.contains("Login successful. Please go back to Tillora to continue."));
+
+    const QUrlQuery query(authorizationUrl);
+    EXPECT_EQ(query.queryItemValue("client_id"), "client-id");
+    EXPECT_EQ(query.queryItemValue("scope", QUrl::FullyDecoded), "ag1 ag2 ag3 org1 files offline_access");
+    EXPECT_FALSE(authorizationUrl.toString().contains("secret"));
+    const auto tokenRequests = center.requestsWith("POST", "/token");
+    ASSERT_EQ(tokenRequests.size(), 1u);
+    const auto form = myjohndeere::testing::LoopbackOperationsCenter::parseForm(tokenRequests[0].body);
+    EXPECT_EQ(form.at("code"), "C0DE+/=");
+    EXPECT_EQ(form.at("client_secret"), "client+secret");
+
+    // A new start signs in silently from the stored pair; signing out clears it.
+    provider.reset();
+    auto again = myjohndeere::services::createAuthProvider(myjohndeere::services::signInSettings(port, {port}));
+    EXPECT_TRUE(again->isTokenValid());
+    EXPECT_EQ(again->token().refreshToken(), "rt-1");
+    again->logout();
+    auto third = myjohndeere::services::createAuthProvider(myjohndeere::services::signInSettings(port, {port}));
+    EXPECT_FALSE(third->isTokenValid());
+}
+
+TEST_F(SignInTest, ATamperedStateIsRefused)
+{
+    const quint16 port = freePort();
+    auto provider = myjohndeere::services::createAuthProvider(myjohndeere::services::signInSettings(port, {port}));
+    provider->setBrowserOpener([this](const QUrl& url) {
+        QUrl redirect(QUrlQuery(url).queryItemValue("redirect_uri", QUrl::FullyDecoded));
+        redirect.setQuery("code=C0DE&state=forged");
+        browser.get(QNetworkRequest(redirect));
+    });
+    QSignalSpy authenticated(provider.get(), &O2AuthenticationProvider::authenticated);
+    provider->authorize();
+    cloudtest::waitFor([] { return false; }, 800);
+    EXPECT_EQ(authenticated.count(), 0);
+    EXPECT_TRUE(center.requestsWith("POST", "/token").empty());
+}
