@@ -140,7 +140,9 @@ void AwsUploader::reportProgress()
     qint64 sent = doneBytes;
     for (auto it = sentBytes.cbegin(); it != sentBytes.cend(); ++it)
         sent += it.value();
-    settings.progress(static_cast<float>(double(std::min(sent, fileSize)) / double(fileSize)));
+    // A request's own count may restart (a resent body); the shown fraction never goes back.
+    reportedBytes = std::max(reportedBytes, std::min(sent, fileSize));
+    settings.progress(static_cast<float>(double(reportedBytes) / double(fileSize)));
 }
 
 void AwsUploader::putWhole()
@@ -165,13 +167,21 @@ void AwsUploader::putWhole()
 void AwsUploader::createMultipart()
 {
     QNetworkReply* reply = send("POST", {{"uploads", {}}}, {});
+    creating = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         running.removeAll(reply);
+        creating = nullptr;
         reply->deleteLater();
-        if (ending)
-            return;
         const QByteArray body = reply->readAll();
-        uploadId = xmlElement(body, "UploadId");
+        uploadId = succeeded(reply) ? xmlElement(body, "UploadId") : QByteArray();
+        if (ending) {
+            // Cancelled while the upload was being created: the server's upload is dropped too.
+            if (uploadId.isEmpty())
+                emit aboutToFinish(false);
+            else
+                abortMultipart();
+            return;
+        }
         if (!succeeded(reply) || uploadId.isEmpty()) {
             uploadId.clear();
             fail(QStringLiteral("CreateMultipartUpload failed: ") + describe(reply));
@@ -252,15 +262,19 @@ void AwsUploader::fail(const QString& reason)
     if (ending || finishedFlag)
         return;
     ending = true;
-    CORV_LOG(1) << kLog << "error while transfering. " << reason.toStdString();
+    if (!cancelling)
+        CORV_LOG(1) << kLog << "error while transfering. " << reason.toStdString();
+    // A multipart upload being created is let finish, so that it can be aborted on the server.
     const auto replies = running;
     running.clear();
     for (const QPointer<QNetworkReply>& reply : replies)
-        if (reply) {
+        if (reply && reply != creating) {
             reply->abort();
             reply->deleteLater();
         }
-    if (uploadId.isEmpty())
+    if (creating)
+        running.append(creating);
+    else if (uploadId.isEmpty())
         emit aboutToFinish(false);
     else
         abortMultipart();
@@ -284,6 +298,7 @@ void AwsUploader::cancel()
     if (!started || finishedFlag || ending)
         return;
     CORV_LOG(3) << kLog << "upload of " << settings.objectKey.toStdString() << " cancelled.";
+    cancelling = true;
     fail(QStringLiteral("cancelled"));
 }
 

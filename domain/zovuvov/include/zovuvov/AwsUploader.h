@@ -90,6 +90,7 @@ private:
     bool started = false;
     std::atomic_bool finishedFlag{false};
     bool ending = false;
+    bool cancelling = false;
     qint64 fileSize = 0;
     QByteArray uploadId;
     int partCount = 0;
@@ -98,5 +99,7 @@ private:
     QHash<QNetworkReply*, qint64> sentBytes;  // bytes of running requests that went out
     qint64 doneBytes = 0;                     // bytes of parts that were stored
     qint64 bufferedBytes = 0;
+    qint64 reportedBytes = 0;
+    QPointer<QNetworkReply> creating;
     QList<QPointer<QNetworkReply>> running;
 };
