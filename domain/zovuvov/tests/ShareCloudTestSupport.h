@@ -82,6 +82,14 @@ public:
                 out.push_back(r);
         return out;
     }
+    std::vector<tillora::testing::HttpRequest> requestsExact(const std::string& method, const std::string& target) const
+    {
+        std::vector<tillora::testing::HttpRequest> out;
+        for (const auto& r : server.requests())
+            if (r.method == method && r.target == target)
+                out.push_back(r);
+        return out;
+    }
     // Configures this cloud as the account and annotation hosts.
     void configure()
     {
