@@ -122,7 +122,7 @@ QNetworkReply* AwsUploader::send(const QByteArray& method, const QList<QPair<QBy
     request.setTransferTimeout(kRequestTimeoutMs);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, device ? device->size() : body.size());
-    CORV_LOG(5) << kLog << method.constData() << ' ' << zovuvov::loggableS3Url(request.url()).toStdString();
+    CORV_LOG(5) << kLog << method.constData() << ' ' << cloud::helpers::RequestHelper::loggableUrl(request.url()).toStdString();
     QNetworkReply* reply = device ? manager->sendCustomRequest(request, method, device)
                                   : manager->sendCustomRequest(request, method, body);
     running.append(reply);

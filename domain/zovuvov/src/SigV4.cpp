@@ -6,7 +6,6 @@
 #include <QHostAddress>
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
-#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -45,13 +44,6 @@ Canonical canonicalRequest(const SigV4Request& r)
     c.request = r.method + '\n' + r.canonicalPath + '\n' + r.canonicalQuery + '\n' + canonicalHeaders + '\n' +
                 c.signedHeaders + '\n' + r.payloadHash;
     return c;
-}
-
-bool isSecretQueryName(const QString& name)
-{
-    const QString lower = name.toLower();
-    return lower.contains(QLatin1String("signature")) || lower.contains(QLatin1String("credential")) ||
-           lower.contains(QLatin1String("token"));
 }
 
 } // namespace
@@ -176,19 +168,6 @@ QNetworkRequest signedS3Request(const S3Endpoint& endpoint, const S3ObjectReques
     // Signed requests are never forwarded elsewhere.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return request;
-}
-
-QString loggableS3Url(const QUrl& url)
-{
-    if (!url.hasQuery())
-        return url.toString();
-    QUrl masked = url;
-    QUrlQuery query(url);
-    QUrlQuery out;
-    for (const auto& [name, value] : query.queryItems(QUrl::FullyEncoded))
-        out.addQueryItem(name, isSecretQueryName(name) ? QStringLiteral("***") : value);
-    masked.setQuery(out);
-    return masked.toString();
 }
 
 } // namespace zovuvov

@@ -3,7 +3,10 @@
 // A loopback share cloud (projects, S3 credentials, output registration, deletion, annotation
 // chunks, organisation membership and permissions) and an s3rver process, both on 127.0.0.1,
 // for the tests of the share to the cloud.
+#include "cloud/api/OrganizationsAPI.h"
 #include "cloud/entities/Organization.h"
+#include "cloud/interfaces/CloudAPIProviderInterface.h"
+#include "cloud/testing/CloudTestSupport.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 #include "common/helpers/SettingsBase.h"
 #include "testing/LoopbackHttpServer.h"
@@ -44,6 +47,17 @@ public:
     }
 };
 
+// Hands out one organizations API on the given token provider.
+class ApiProvider : public cloud::interfaces::CloudAPIProviderInterface {
+public:
+    explicit ApiProvider(cloud::interfaces::AuthenticationProviderInterface* provider)
+        : organizations(std::make_shared<cloud::api::OrganizationsAPI>(provider))
+    {
+    }
+    std::shared_ptr<cloud::api::OrganizationsAPI> organizationsAPI() override { return organizations; }
+    std::shared_ptr<cloud::api::OrganizationsAPI> organizations;
+};
+
 inline void setDeployment(const QString& key, const QVariant& value)
 {
     common::helpers::CommonSettings::instance()->setValue(QStringLiteral("Deployment"), key, value);
@@ -57,14 +71,7 @@ inline void storeOrganization()
 // Runs the event loop until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& condition, int milliseconds = 20000)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
+    return cloudtest::waitFor(condition, milliseconds);
 }
 
 // The share cloud. Every request is recorded by the server.
@@ -137,6 +144,9 @@ private:
                 if ((f.method.empty() || f.method == r.method) && r.target.rfind(f.prefix, 0) == 0)
                     return json(f.status, R"({"detail":"refused"})");
         }
+        // The online check reads the web root.
+        if (r.method == "GET" && (r.target == "/" || r.target.empty()))
+            return json(200, "{}");
         const auto auth = r.headers.find("authorization");
         if (auth == r.headers.end() || auth->second != std::string("Bearer ") + kToken)
             return json(401, R"({"detail":"Authentication credentials were not provided."})");

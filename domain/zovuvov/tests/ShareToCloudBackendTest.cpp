@@ -59,15 +59,6 @@ std::vector<std::string> checksums(const std::string& path)
 }
 
 // Hands out one organizations API on the test token.
-class TestApiProvider : public cloud::interfaces::CloudAPIProviderInterface {
-public:
-    explicit TestApiProvider(cloud::interfaces::AuthenticationProviderInterface* provider)
-        : organizations(std::make_shared<cloud::api::OrganizationsAPI>(provider))
-    {
-    }
-    std::shared_ptr<cloud::api::OrganizationsAPI> organizationsAPI() override { return organizations; }
-    std::shared_ptr<cloud::api::OrganizationsAPI> organizations;
-};
 
 QGeoPolygon ring(const QGeoCoordinate& c, double radius, int vertices)
 {
@@ -152,7 +143,7 @@ protected:
     std::unique_ptr<rendertest::OpenProject> open;
     sharetest::LoopbackShareCloud cloud;
     sharetest::TokenProvider provider;
-    TestApiProvider apiProvider{&provider};
+    sharetest::ApiProvider apiProvider{&provider};
     std::unique_ptr<ShareToCloudBackend> backend;
     QList<NotificationDataPtr> notifications;
     QMetaObject::Connection connection;

@@ -66,7 +66,4 @@ QNetworkRequest signedS3Request(const S3Endpoint& endpoint, const S3ObjectReques
                                 const SigV4Credentials& credentials, const QByteArray& sessionToken,
                                 const QDateTime& timeUtc);
 
-// A URL for a log line: the query values of signatures, credentials and tokens masked.
-QString loggableS3Url(const QUrl& url);
-
 } // namespace zovuvov

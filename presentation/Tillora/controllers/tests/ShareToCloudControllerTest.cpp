@@ -31,15 +31,6 @@ using tellan::controllers::ShareToCloudController;
 
 namespace {
 
-class ApiProvider : public cloud::interfaces::CloudAPIProviderInterface {
-public:
-    explicit ApiProvider(cloud::interfaces::AuthenticationProviderInterface* provider)
-        : organizations(std::make_shared<cloud::api::OrganizationsAPI>(provider))
-    {
-    }
-    std::shared_ptr<cloud::api::OrganizationsAPI> organizationsAPI() override { return organizations; }
-    std::shared_ptr<cloud::api::OrganizationsAPI> organizations;
-};
 
 QStringList names(const CheckableItemModel* model)
 {
@@ -90,7 +81,7 @@ protected:
     ImageLayer* sameCrsIndex = nullptr;
     sharetest::LoopbackShareCloud cloud;
     sharetest::TokenProvider provider;
-    ApiProvider apiProvider{&provider};
+    sharetest::ApiProvider apiProvider{&provider};
     login::LoginManager login{nullptr, nullptr, nullptr, &apiProvider, nullptr};
     std::unique_ptr<ShareToCloudController> controller;
     QList<NotificationDataPtr> notifications;
