@@ -270,6 +270,22 @@ TEST_F(ShareBackendTest, SurfaceModelAloneAtFullSize)
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 }
 
+TEST_F(ShareBackendTest, LayersOfOneNameKeepTheirOwnTemporaryFiles)
+{
+    // A surface model and an index layer of the same display name: each uploads its own data.
+    sharetest::S3rver s3(QString::fromStdString((dir.path() / "s3rver").string()));
+    ASSERT_TRUE(s3.isRunning()) << "s3rver could not start (./test.sh installs it): " << s3.log().toStdString();
+    sharetest::setDeployment("S3Endpoint", s3.url());
+    ImageLayer* surface = open->addImageLayer(*dsm, "Same name", application::ImageLayerType::DSM);
+    ImageLayer* index = open->addImageLayer(*ortho, "Same name", application::ImageLayerType::INDEX);
+    ASSERT_TRUE(surface && index);
+    EXPECT_FALSE(shareAndWait(ImageScale::SCALE_100, {surface, index}, nullptr).isEmpty());
+    EXPECT_EQ(checksums(s3.objectPath("uploads/p4711/DSM.tif").toStdString()), checksums(dsm->string()));
+    EXPECT_EQ(checksums(s3.objectPath("uploads/p4711/NDVI.tif").toStdString()), checksums(ortho->string()));
+    EXPECT_NE(backend->record().dsmPath, backend->record().ndviPath);
+    EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
+}
+
 TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
 {
     // A refused upload: the cloud project made so far is deleted.
