@@ -4,6 +4,11 @@ source "$(dirname "$0")/.ci/env.sh"
 
 tillora_build
 
+# s3rver serves S3 uploads to the share tests on 127.0.0.1 (npm, into the build folder).
+if [ ! -x "$BUILD_DIR/s3rver/node_modules/.bin/s3rver" ]; then
+  npm install --no-audit --no-fund --prefix "$BUILD_DIR/s3rver" s3rver@3.7.1 >/dev/null
+fi
+
 # Tests that need real OpenGL run on an Xvfb display of their own; everything else is offscreen.
 XVFB_PID=""
 cleanup() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null; true; }
