@@ -12,6 +12,7 @@
 #include "kwarel_calibration_imagerelation/EssentialHypothesis.h"
 #include "kwarel_calibration_imagerelation/EssentialMatrixEstimator.h"
 #include "kwarel_calibration_imagerelation/EssentialMatrixSolvers.h"
+#include "kwarel_calibration_impl/CalibrationUtilities.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_ioutils/Timing.h"
@@ -100,14 +101,7 @@ CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
     : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
       controls_(controls), settings_(settings), features_(features), matches_(matches) {
-  double sum = 0.0;
-  std::size_t count = 0;
-  for (const PointTrackStruct& track : tracks)
-    for (const PointTrackObservationBase& o : track.observations) {
-      sum += o.scale;
-      ++count;
-    }
-  featureScale_ = count == 0 ? 0.0 : sum / static_cast<double>(count);
+  featureScale_ = meanFeatureScale(tracks);
   randomEngine_.seed(5489u);
   log().log(20, "********************************");
   log().log(20, "*******CalibrateProcessing******");
@@ -926,17 +920,10 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     final.rmsStop = maxError / 10.0;
     final.relativeRmsStop = 0.0;
     bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks);
-    removeTracksByWeight(cluster.tracks, log(), 0.5);
-    removeProjectionsByError(cameras, cluster.tracks, log());
-    if (cameras[cluster.referenceImage].camera->internals().sensorModel() == SensorPerspective)
-      removeTracksVariance(cameras, cluster.tracks, log());
-    removeErrorEllipse(cluster.tracks, cameras, 50.0, log());
-    removeShortTracks(cluster.tracks, log());
-    logTrackReprojectionStatistics(cameras, cluster.tracks, "final", 20, log());
-    std::vector<int32_t> imageUse(n, 0);
-    cluster.tracks.countObservationsPerImage(imageUse);
-    filterCameraTracks(cameras, cluster.tracks, 20, cluster.allRigsStandard, log(), cluster.clusterImages, imageUse);
-    logTrackReprojectionStatistics(cameras, cluster.tracks, "final filtered", 20, log());
+    const bool perspective =
+        cameras[cluster.referenceImage].camera->internals().sensorModel() == SensorPerspective;
+    const std::vector<int32_t> imageUse = cleanUpClusterTracks(cameras, cluster.tracks, cluster.clusterImages,
+                                                               cluster.allRigsStandard, perspective, "final", log());
 
     bool relaxedCluster = false;
     for (std::size_t i = 0; i < n; ++i)
