@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+
 namespace kwarel::calibration {
 
 class CallbackStream : public std::ostringstream {
@@ -29,6 +31,13 @@ std::ostream& writeLogList(std::ostream& stream, const std::vector<T>& items) {
   stream << "[";
   for (const auto& item : items) stream << " " << item;
   return stream << " ]";
+}
+
+// The callbacks with a debug sink that drops its lines where none is set, for the services that
+// write to it unconditionally.
+inline LoggerCallbacks withDebugSink(LoggerCallbacks logger) {
+  if (!logger.debug) logger.debug = [](const std::string&) {};
+  return logger;
 }
 
 }  // namespace kwarel::calibration
