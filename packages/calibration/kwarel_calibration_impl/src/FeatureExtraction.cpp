@@ -133,11 +133,14 @@ std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::o
 void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double scale, int32_t width, int32_t height,
                               int32_t tileWidth, int32_t tileHeight, bool useGpu, FeatureSet& features,
                               const LoggerCallbacks& logger) {
-  // A zero step would never leave the loop.
-  const int32_t uw = std::max(1, roundHalfAway(tileWidth / scale));
-  const int32_t uh = std::max(1, roundHalfAway(tileHeight / scale));
+  const int32_t uw = roundHalfAway(tileWidth / scale);
+  const int32_t uh = roundHalfAway(tileHeight / scale);
   CallbackStream(logger.debug) << "Processing image " << width << "x" << height << " feature scale " << scale
                                << " unscaled tile size " << uw << "x" << uh;
+  // A step of zero would never leave the tile loop.
+  if (uw < 1 || uh < 1)
+    throw std::runtime_error("Invalid tile size " + std::to_string(uw) + "x" + std::to_string(uh) +
+                             " for the feature scale");
   features.clearImage(imageIndex);
   const FeatureLogger featureLogger = makeFeatureLogger(logger);
   for (int32_t y0 = 0; y0 < height; y0 += uh) {

@@ -172,6 +172,27 @@ TEST(FeatureTiles, TileLoopCoversTheImageWithoutOverlap) {
   }
 }
 
+TEST(FeatureTiles, ATileSizeThatRoundsToZeroIsRejectedBeforeTheLoop) {
+  // Tile width 0, and a width of 1 that a scale of 4 rounds to 0: an error, no tile read.
+  const struct {
+    int32_t tileWidth;
+    double scale;
+  } cases[] = {{0, 1.0}, {1, 4.0}, {400, 1e6}};
+  for (const auto& c : cases) {
+    FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
+    std::size_t reads = 0;
+    TileLoader loader = [&reads](const TileBox& box, std::pair<int32_t, int32_t>) {
+      ++reads;
+      return FloatTile(FloatTile::Zero(box.y1 - box.y0, box.x1 - box.x0));
+    };
+    Logged log;
+    EXPECT_THROW(extractFeaturesFromTiles(loader, 0, c.scale, 800, 600, c.tileWidth, 300, false, features, log.logger),
+                 std::runtime_error)
+        << c.tileWidth << " " << c.scale;
+    EXPECT_EQ(reads, 0u);
+  }
+}
+
 TEST(FeatureTiles, UnreadableFileAndChannelMismatch) {
   kwarel::ioimage::converters::PixelRangeAndWeights weights;
   weights.weightsToObtainLuminance = Eigen::VectorXf::Ones(1);
