@@ -90,21 +90,6 @@ bool triangulateAndReweight(PointTrackControl& point, const CameraImageVector& c
   return true;
 }
 
-void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
-                             const LoggerCallbacks& logger) {
-  logger.log(20, text("Compute consistent tracks with error ", threshold));
-  logTrackReprojectionStatistics(cameras, tracks, "Before consistency", 20, logger);
-  for (PointTrack& track : tracks)
-    std::erase_if(track.observations, [&](const PointTrackObservation& o) {
-      if (!usableIn(cameras, o.imageIndex)) return false;
-      const Eigen::Vector2d residual =
-          cameras[static_cast<std::size_t>(o.imageIndex)].camera->reprojectionResidual(track.position, o.pixel);
-      return !(residual.norm() / o.scale <= threshold);
-    });
-  std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
-  logTrackReprojectionStatistics(cameras, tracks, "After consistency", 20, logger);
-}
-
 bool readClusterSummary(const std::string& path, ClusterSummary& summary, const LoggerCallbacks& logger) {
   BinReader reader;
   if (!reader.loadFile(path)) {

@@ -168,4 +168,25 @@ std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrack
   return imageUse;
 }
 
+void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
+                             const LoggerCallbacks& logger) {
+  {
+    std::ostringstream line;
+    line << "Compute consistent tracks with error " << threshold;
+    logger.log(20, line.str());
+  }
+  logTrackReprojectionStatistics(cameras, tracks, "Before consistency", 20, logger);
+  for (PointTrack& track : tracks)
+    std::erase_if(track.observations, [&](const PointTrackObservation& o) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() ||
+          !usable(cameras[static_cast<std::size_t>(o.imageIndex)]))
+        return false;
+      const Eigen::Vector2d residual =
+          cameras[static_cast<std::size_t>(o.imageIndex)].camera->reprojectionResidual(track.position, o.pixel);
+      return !(residual.norm() / o.scale <= threshold);
+    });
+  std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
+  logTrackReprojectionStatistics(cameras, tracks, "After consistency", 20, logger);
+}
+
 }  // namespace kwarel::calibration

@@ -65,9 +65,4 @@ bool triangulateAndReweight(PointTrackControl& point, const CameraImageVector& c
                             const GaussNoise<double, 2>& distribution, double tolerance,
                             const LoggerCallbacks& logger);
 
-// Keeps the observations of each track whose scale-normalised reprojection error is within the
-// threshold and the tracks left with two or more.
-void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
-                             const LoggerCallbacks& logger);
-
 }  // namespace kwarel::calibration

@@ -59,4 +59,9 @@ std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrack
                                           const std::vector<bool>& mask, bool allRigsStandard, bool varianceFilter,
                                           const std::string& label, const LoggerCallbacks& logger);
 
+// Keeps the observations of each track whose scale-normalised reprojection error is within the
+// threshold and the tracks left with two or more.
+void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
+                             const LoggerCallbacks& logger);
+
 }  // namespace kwarel::calibration
