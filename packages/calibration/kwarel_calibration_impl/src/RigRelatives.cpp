@@ -165,9 +165,10 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
         ++s.axis[k].count;
       }
       s.seen = true;
-      logger.log(10, text("cam ", i, " rig ", image.rigIndex + 1, " ", image.rigCameraIndex + 1, " ref cam ",
-                          image.rigReferenceImage, " wei ", wR[i], " ", wT[i], " R [°] ", degrees(sampleAngles[i]),
-                          " t ", sampleTranslation[i]));
+      if (logger.debug)  // one line per sample: built only when someone reads it
+        logger.log(10, text("cam ", i, " rig ", image.rigIndex + 1, " ", image.rigCameraIndex + 1, " ref cam ",
+                            image.rigReferenceImage, " wei ", wR[i], " ", wT[i], " R [°] ",
+                            degrees(sampleAngles[i]), " t ", sampleTranslation[i]));
     }
     for (std::size_t d = 0; d < sums.size(); ++d)
       for (std::size_t j = 0; j < sums[d].size(); ++j) {
