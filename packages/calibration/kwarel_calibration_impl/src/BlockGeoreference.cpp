@@ -21,13 +21,6 @@ namespace kwarel::calibration {
 
 namespace {
 
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
-
 // Mean and covariance of the points, logged at level 10.
 void logSpread(const std::string& label, const std::vector<Eigen::Vector3d>& points, const LoggerCallbacks& logger) {
   if (points.empty()) return;
@@ -37,7 +30,7 @@ void logSpread(const std::string& label, const std::vector<Eigen::Vector3d>& poi
   Eigen::Matrix3d covariance = Eigen::Matrix3d::Zero();
   for (const auto& p : points) covariance += (p - mean) * (p - mean).transpose();
   covariance /= static_cast<double>(points.size());
-  logger.log(10, text(label, " mean:\n", mean, "\n", label, " covariance:\n", covariance));
+  logger.log(10, logLine(label, " mean:\n", mean, "\n", label, " covariance:\n", covariance));
 }
 
 }  // namespace
@@ -78,15 +71,15 @@ void GeoreferenceProcessing::georeferenceBlock(std::size_t block) {
   PointTrackControlVector controls;
   if (!readCameraTracks(path, header, cameras, tracks, controls, logger_)) return;
   if (tracks.size() < 20) {
-    logger_.log(20, text("Block ", path, " has only ", tracks.size(), " tracks."));
+    logger_.log(20, logLine("Block ", path, " has only ", tracks.size(), " tracks."));
     return;
   }
-  logger_.log(20, text("transformGeoReference ", path, ": ", cameras.size(), " cams ", tracks.size(), " tracks"));
+  logger_.log(20, logLine("transformGeoReference ", path, ": ", cameras.size(), " cams ", tracks.size(), " tracks"));
   std::mt19937 generator;
   if (!transformGeoReference(cameras, tracks, controls, generator)) return;
   for (const CameraImage& image : cameras.images)
     if (image.calibrated && image.hasGeolocation())
-      logger_.log(20, text(image.fileName(), " XYZ: ", image.geolocation, " <-> ", image.cameraPosition()));
+      logger_.log(20, logLine(image.fileName(), " XYZ: ", image.geolocation, " <-> ", image.cameraPosition()));
   writeCameraTracks(path, cameras, tracks, controls, header.constrained, logger_);
 }
 
@@ -114,9 +107,9 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
   cameras.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);
   cameras.imuOutlierProbability = 0.0;
   cameras.setImuCauchyLossScale(2.5);
-  logger_.log(10, text("GPS outlier probability: ", cameras.gpsOutlierProbability,
+  logger_.log(10, logLine("GPS outlier probability: ", cameras.gpsOutlierProbability,
                        ", CL scale: ", cameras.gpsCauchyLossScale().value_or(-1.0)));
-  logger_.log(10, text("IMU outlier probability: ", cameras.imuOutlierProbability,
+  logger_.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability,
                        ", CL scale: ", cameras.imuCauchyLossScale().value_or(-1.0)));
   runGeoreferenceBundle(threads_, sensors_, corrections_, cameras, tracks, settings_, cancel_, progress_, logger_);
   logTrackReprojectionStatistics(cameras, tracks, "Final geo-referenced & filtered", 20, logger_);
@@ -144,18 +137,7 @@ void runGeoreferenceBundle(uint64_t threads, const SensorModels& sensors, const 
   auto bundle = createGeoBundle(threads, &sensors, &corrections, settings.bundleType, &cameras, &tracks, &noRecords,
                                 &noIntersections, &noControls, &noOrientations, &noScales);
   bundle->setScaleTriple({10.0, 10.0, 0.0});
-  ICalibrationBundle::AdjustmentParameters parameters;
-  parameters.initialDamping = 100.0;
-  parameters.minDamping = 1e-10;
-  parameters.expectationThreshold = 0.001;
-  parameters.projectionInlierPrior = 0.01;
-  parameters.rmsStop = 0.001;
-  parameters.relativeRmsStop = 0.0;
-  parameters.emTolerance = 1e-5;
-  parameters.emVariant = 0;
-  parameters.maxEmIterations = 10;
-  parameters.maxIterations = 50;
-  bundle->setSolverOptions(parameters);
+  bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.001, 0.0));
   bundle->setCallbacks(
       [&](uint64_t iteration) {
         progress.setProgress(task, std::min<uint64_t>(iteration, 100));

@@ -15,14 +15,7 @@ namespace kwarel::calibration {
 
 namespace {
 
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
-
-std::string xyz(const Eigen::Vector3d& p) { return text(p.x(), " ", p.y(), " ", p.z()); }
+std::string xyz(const Eigen::Vector3d& p) { return logLine(p.x(), " ", p.y(), " ", p.z()); }
 
 bool usableIn(const CameraImageVector& cameras, int32_t index) {
   return index >= 0 && static_cast<std::size_t>(index) < cameras.size() &&
@@ -123,7 +116,7 @@ bool estimateBlockTransform(const OffsetCameras& scene, const OffsetCameras& blo
     target.push_back(found->second);
     source.push_back(point.position);
   }
-  logger.log(20, text(target.size(), " common tie points"));
+  logger.log(20, logLine(target.size(), " common tie points"));
   for (const CameraImage& image : block.cameras.images) {
     if (!image.isCalibratedAndEnabled()) continue;
     const int64_t index = scene.cameras.indexOfPath(image.path);
@@ -141,10 +134,10 @@ bool estimateBlockTransform(const OffsetCameras& scene, const OffsetCameras& blo
     const RigidTransform xb = tb * block.cameras.bias.transform() * tb.inverse();
     const RigidTransform xs = ts * scene.cameras.bias.transform() * ts.inverse();
     transform = (ts * xs).inverse() * (tb * xb);
-    logger.log(30, text("No common tie points or cameras: effective GPS bias ", transform));
+    logger.log(30, logLine("No common tie points or cameras: effective GPS bias ", transform));
     return false;
   }
-  logger.log(20, text(target.size(), " common MTPs and cameras"));
+  logger.log(20, logLine(target.size(), " common MTPs and cameras"));
   const std::vector<Eigen::Vector3d> tolerances(target.size(), Eigen::Vector3d::Ones());
   OptimiseRigidTransform3D fit(target, source, tolerances, &sharedRandomGenerator());
   fit.trimFraction = 0.1;
@@ -152,7 +145,7 @@ bool estimateBlockTransform(const OffsetCameras& scene, const OffsetCameras& blo
   fit.computeInitialTransform();
   fit.optimise();
   transform = fit.resultTransform();
-  logger.log(20, text("Use transform: ", transform));
+  logger.log(20, logLine("Use transform: ", transform));
   return true;
 }
 
@@ -199,7 +192,7 @@ void addBlockToScene(const RigidTransform& transform, const Eigen::Vector3d& off
     }
   }
   if (block.georeferenceStatus == 1 && newCalibrated) scene.georeferenceStatus = 1;
-  logger.log(20, text("Number of new cameras: ", added, ", number of existing cameras: ", existing));
+  logger.log(20, logLine("Number of new cameras: ", added, ", number of existing cameras: ", existing));
 
   const GaussNoise<double, 2> distribution = mergeDistribution();
   for (PointTrack& track : blockTracks) {
@@ -244,21 +237,21 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
     logger.log(20, "One block [ ]");
     order.push_back(0);
   } else {
-    logger.log(20, text("Merge ", blocks.size(), " blocks"));
+    logger.log(20, logLine("Merge ", blocks.size(), " blocks"));
     std::multimap<uint64_t, std::size_t> categories[5];
     uint64_t imageSum = 0;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
       ClusterSummary s;
       readClusterSummary(blocks[b], s, logger);
       if (s.trackCount < 10) {
-        logger.log(20, text("Block ", b, ": has less than 10 tracks, ignored"));
+        logger.log(20, logLine("Block ", b, ": has less than 10 tracks, ignored"));
         continue;
       }
       const bool georeferenced = s.geolocatedImageCount > 3 || s.constrained;
-      logger.log(20, text("Block ", b, " ", blocks[b], " cams: ", s.imageCount, " GCPs: ", s.gcpCount,
+      logger.log(20, logLine("Block ", b, " ", blocks[b], " cams: ", s.imageCount, " GCPs: ", s.gcpCount,
                           " MTPs: ", s.mtpCount, " tracks: ", s.trackCount, georeferenced ? " georeferenced" : ""));
       if (!georeferenced)
-        logger.log(30, text("Block ", b,
+        logger.log(30, logLine("Block ", b,
                             " doesn't have enough GPS, GCP or scale/orientation to be properly referenced."));
       if (georeferenced && s.constrained && s.geolocatedImageCount > 0)
         categories[0].emplace(s.mtpCount, b);
@@ -300,10 +293,10 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
       bool georeferenced = block.cameras.countUsableGeolocated() > 3 || block.summary.constrained;
       const std::size_t calibrated = block.cameras.countCalibrated();
       if (first) {
-        logger.log(20, text("Initialise with first block, ", calibrated, " cams, ", block.tracks.size(), " tracks"));
+        logger.log(20, logLine("Initialise with first block, ", calibrated, " cams, ", block.tracks.size(), " tracks"));
         georeferenced = true;
       } else {
-        logger.log(20, text("Block ", blocks[b], " with ", calibrated, " cams ", block.tracks.size(), " tracks",
+        logger.log(20, logLine("Block ", blocks[b], " with ", calibrated, " cams ", block.tracks.size(), " tracks",
                             georeferenced ? " georeferenced" : ""));
       }
       first = false;
@@ -313,11 +306,11 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
       if (!fitted && !georeferenced) continue;
       addBlockToScene(transform, offset, cameras, tracks, block.cameras, block.tracks, block.controls, positions,
                       calibratedInScene, logger);
-      logger.log(20, text(tracks.size(), " tracks"));
+      logger.log(20, logLine(tracks.size(), " tracks"));
       ++merged;
     }
   }
-  logger.log(20, text("Final merge with ", merged, " blocks ", cameras.countCalibrated(), " cal. cams ",
+  logger.log(20, logLine("Final merge with ", merged, " blocks ", cameras.countCalibrated(), " cal. cams ",
                       tracks.size(), " tracks"));
   logger.log(20, "Check consistency.");
   computeConsistentTracks(tracks, cameras, 2.5, logger);

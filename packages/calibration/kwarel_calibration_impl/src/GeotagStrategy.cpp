@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/GeotagStrategy.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <omp.h>
 
@@ -20,28 +21,10 @@ namespace kwarel::calibration {
 
 namespace {
 
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
-
 using Parameters = ICalibrationBundle::AdjustmentParameters;
 
 Parameters bundleParameters(double inlierPrior, double relativeRmsStop) {
-  Parameters p;
-  p.initialDamping = 100.0;
-  p.minDamping = 1e-6;
-  p.expectationThreshold = 0.001;
-  p.projectionInlierPrior = inlierPrior;
-  p.rmsStop = 0.4;
-  p.relativeRmsStop = relativeRmsStop;
-  p.emTolerance = 1e-5;
-  p.emVariant = 0;
-  p.maxEmIterations = 10;
-  p.maxIterations = 50;
-  return p;
+  return adjustmentParameters(1e-6, inlierPrior, 0.4, relativeRmsStop);
 }
 
 // Rotation change statistic of one pass (radians).
@@ -116,7 +99,7 @@ bool CalibrateProcessingGeoTag::initCamerasFromGeotags() {
   Eigen::Vector3d median = Eigen::Vector3d::Zero();
   if (settings_.geotagAccuracyFilter == 2) {
     median = medianGeotagAccuracy(cameras);
-    logger.log(20, text("Median geotag accuracy: ", median));
+    logger.log(20, logLine("Median geotag accuracy: ", median));
   }
   cameras.gpsOutlierProbability = 0.0;
   cameras.setGpsCauchyLossScale(2.5);
@@ -142,7 +125,7 @@ bool CalibrateProcessingGeoTag::initCamerasFromGeotags() {
     if (settings_.geotagAccuracyFilter == 2)
       tooUncertain = a.x() > median.x() * limit || a.y() > median.y() * limit || a.z() > median.z() * limit;
     if (tooUncertain) {
-      logger.log(20, text("Image ", image.fileName(), " has high location uncertainty ", a));
+      logger.log(20, logLine("Image ", image.fileName(), " has high location uncertainty ", a));
       ++ignored;
       continue;
     }
@@ -155,7 +138,7 @@ bool CalibrateProcessingGeoTag::initCamerasFromGeotags() {
     image.calibrated = true;
   }
   const std::size_t n = cameras.size();
-  logger.log(20, text("Calibrated cameras: ", n - ignored, " ignored ", ignored));
+  logger.log(20, logLine("Calibrated cameras: ", n - ignored, " ignored ", ignored));
   if (settings_.geotagAccuracyFilter == 0) return ignored == 0;
   return n - ignored > 10;
 }
@@ -213,7 +196,7 @@ bool CalibrateProcessingGeoTag::runInitialBundle(int32_t subdivision) {
     addTracksWithError(cameras, matches_.pairs, matches_.matches, features_.keypoints(), features_.depths(), threshold,
                        calibratedTracks_, logger);
     if (cancelled()) return false;
-    logger.log(10, text("thres ", threshold, ": ", calibratedTracks_.size(), " tracks."));
+    logger.log(10, logLine("thres ", threshold, ": ", calibratedTracks_.size(), " tracks."));
     std::vector<Rotation> saved;
     saved.reserve(cameras.size());
     for (const CameraImage& image : cameras.images) saved.push_back(image.camera->externals().rotation());
@@ -229,14 +212,14 @@ bool CalibrateProcessingGeoTag::runInitialBundle(int32_t subdivision) {
       double angle = 0.0;
       Eigen::Vector3d axis;
       if (rotationAngleAxis(m.transpose(), angle, axis)) {
-        logger.log(10, text(cameras[i].fileName(), ": rot diff angle ", angle / M_PI * 180.0, " axis ", axis));
+        logger.log(10, logLine(cameras[i].fileName(), ": rot diff angle ", angle / M_PI * 180.0, " axis ", axis));
         change.add(angle);
       }
-      logger.log(10, text(cameras[i].fileName(), ": rot diff ", v, " norm ", v.norm()));
+      logger.log(10, logLine(cameras[i].fileName(), ": rot diff ", v, " norm ", v.norm()));
     }
     const double n = static_cast<double>(change.n);
     const double mean = change.sum / n;
-    logger.log(20, text("Change in rotation: avg ", mean, " min ", change.min, " max ", change.max, " stddev ",
+    logger.log(20, logLine("Change in rotation: avg ", mean, " min ", change.min, " max ", change.max, " stddev ",
                         std::sqrt((change.squares - change.sum * change.sum / n) / n)));
     if (mean < M_PI / 180.0) return true;
     threshold /= 2.0;

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/PlanarStrategy.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <omp.h>
 
@@ -27,13 +28,6 @@
 namespace kwarel::calibration {
 
 namespace {
-
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
 
 constexpr double kDegrees = 180.0 / M_PI;
 
@@ -73,7 +67,7 @@ Relation relationOf(const TwoImageRelationRef& ref) {
   return r;
 }
 
-std::string angleText(double radians) { return text(radians * kDegrees, "°"); }
+std::string angleText(double radians) { return logLine(radians * kDegrees, "°"); }
 
 Eigen::Vector2d normalisedToPixel(const CalibCamera& camera, const Eigen::Vector2d& point) {
   Eigen::Vector2d pixel = Eigen::Vector2d::Zero();
@@ -177,19 +171,19 @@ std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t 
   Eigen::Vector3d axis;
   double angle = 0.0;
   const Eigen::Matrix3d k = rotationOnto(medianNormal, Eigen::Vector3d(0, 0, -1), axis, angle);
-  logger.log(10, text("Transformation of normal to z-axis: det ", k.determinant(), " axis ", axis, " angle ",
+  logger.log(10, logLine("Transformation of normal to z-axis: det ", k.determinant(), " axis ", axis, " angle ",
                       angleText(angle), "\nTransformed normal vector: ", k * medianNormal));
   const Relation r = relationOf(relations_.edge(a, b).relation);
   const Eigen::Vector3d v = k * r.tPrime;
   const Eigen::Vector3d g = cameras[b].geolocation - cameras[a].geolocation;
   const Eigen::Matrix3d gps = rotationOnto(v, g, axis, angle);
-  logger.log(20, text("Translation vector: ", v, "\nGPS vector: ", g));
-  logger.log(10, text("GPS ref: ", cameras[a].geolocation, " GPS second: ", cameras[b].geolocation,
+  logger.log(20, logLine("Translation vector: ", v, "\nGPS vector: ", g));
+  logger.log(10, logLine("GPS ref: ", cameras[a].geolocation, " GPS second: ", cameras[b].geolocation,
                       "\nTransformation to GPS system: det ", gps.determinant(), " axis ", axis, " angle ",
                       angleText(angle)));
   const Eigen::Matrix3d w = gps * k;
   distanceFromPlane_[a] = g.norm() / r.tPrime.norm();
-  logger.log(20, text("Reference camera (", a, ") distance from plane: ", distanceFromPlane_[a]));
+  logger.log(20, logLine("Reference camera (", a, ") distance from plane: ", distanceFromPlane_[a]));
   setPose(cameras[a], w.transpose(), cameras[a].geolocation);
   blockBits_[a] = true;
   std::ostringstream camera;
@@ -207,9 +201,9 @@ std::size_t CalibrateProcessingHomography::calibrateSecondCamera(std::size_t a, 
   blockBits_[b] = true;
   std::ostringstream camera;
   cameras[b].camera->externals().print(camera);
-  logger.log(10, text("Camera ", b, ":\n", camera.str()));
+  logger.log(10, logLine("Camera ", b, ":\n", camera.str()));
   distanceFromPlane_[b] = r.delta * distanceFromPlane_[a];
-  logger.log(10, text("Distance from plane: ", distanceFromPlane_[b], "\nTransformation: rot [°] ",
+  logger.log(10, logLine("Distance from plane: ", distanceFromPlane_[b], "\nTransformation: rot [°] ",
                       ref.inverseRotation(0).anglesInDegrees().transpose(), " trans ", r.t));
   return 1 + placeRigSecondaries(b, cameras, rigsStandard(), blockBits_, logger);
 }
@@ -241,17 +235,17 @@ int32_t CalibrateProcessingHomography::addNextCamera(std::size_t& added) {
     logger.log(20, "Cannot add more cameras");
     return 2;
   }
-  logger.log(20, text("Try ", cameras[i].fileName(), " (camera ", i, ") -> ", cameras[j].fileName(), " (camera ", j,
+  logger.log(20, logLine("Try ", cameras[i].fileName(), " (camera ", i, ") -> ", cameras[j].fileName(), " (camera ", j,
                       "), ", m, " matches"));
   if (placeCameraFromRelation(i, j)) {
     blockBits_[j] = true;
     ++added;
-    logger.log(20, text("Added camera ", j, ", ", added, " of ", cameras.size(), " cameras in set"));
+    logger.log(20, logLine("Added camera ", j, ", ", added, " of ", cameras.size(), " cameras in set"));
     added += placeRigSecondaries(j, cameras, rigsStandard(), blockBits_, logger);
     return 0;
   }
   relations_.edge(i, j).relation.setEnabled(false);
-  logger.log(20, text("Ignore edge ", i, " - ", j));
+  logger.log(20, logLine("Ignore edge ", i, " - ", j));
   return 1;
 }
 
@@ -290,18 +284,18 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   const Eigen::Matrix3d ra = worldToCamera(cameras[a]);
   const Eigen::Matrix3d rb = r.q * ra;
   const Eigen::Vector3d w = ra.transpose() * r.tPrime;
-  logger.log(10, text("Transformation in world coordinates:\ntrans ", w, "\nnormal vector ", ra.transpose() * r.n));
+  logger.log(10, logLine("Transformation in world coordinates:\ntrans ", w, "\nnormal vector ", ra.transpose() * r.n));
   bool directionOk = true;
   Eigen::Vector3d g = Eigen::Vector3d::Zero();
   const bool bothTagged = cameras[a].hasGeolocation() && cameras[b].hasGeolocation();
   if (bothTagged) {
     g = cameras[b].geolocation - cameras[a].geolocation;
     g.z() = 0.0;
-    logger.log(10, text("GPS translation vector: ", g));
+    logger.log(10, logLine("GPS translation vector: ", g));
     const Eigen::Vector3d gHat = g.squaredNorm() > 0 ? Eigen::Vector3d(g.normalized()) : g;
     const Eigen::Vector3d wHat = w.squaredNorm() > 0 ? Eigen::Vector3d(w.normalized()) : w;
     const double projection = gHat.dot(wHat);
-    logger.log(20, text("Normalised GPS ", gHat, " trans ", wHat, " projection ", projection));
+    logger.log(20, logLine("Normalised GPS ", gHat, " trans ", wHat, " projection ", projection));
     if (projection < 0.75) {
       logger.log(10, "Projection of GPS on translation vector < 0.75");
       directionOk = false;
@@ -310,7 +304,7 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   const AbstractCamera& internalsB = cameras[b].camera->internals();
   const int32_t width = internalsB.width(), height = internalsB.height();
   const auto rect = footprintRect(width, height, referenceHomography(ref), *cameras[b].camera, *cameras[a].camera);
-  logger.log(10, text("rect in from coordinates: RECT{POINT(", rect[0], ", ", rect[1], "), POINT(", rect[2], ", ",
+  logger.log(10, logLine("rect in from coordinates: RECT{POINT(", rect[0], ", ", rect[1], "), POINT(", rect[2], ", ",
                       rect[3], ")}"));
   const int64_t dx = rect[2] - rect[0], dy = rect[3] - rect[1];
   if (dx > 5 * int64_t{width} || dy > 5 * int64_t{height} || dx < width / 5 || dy < height / 5 || !directionOk)
@@ -327,7 +321,7 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   setPose(cameras[b], rb, centre);
   std::ostringstream camera;
   cameras[b].camera->externals().print(camera);
-  logger.log(10, text("Camera ", b, ":\n", camera.str(), "\nDistance from plane: ", distanceFromPlane_[b]));
+  logger.log(10, logLine("Camera ", b, ":\n", camera.str(), "\nDistance from plane: ", distanceFromPlane_[b]));
   return true;
 }
 
@@ -344,17 +338,8 @@ bool CalibrateProcessingHomography::bundle(const std::vector<uint64_t>& images,
   control.externalsOptimization = static_cast<int32_t>(externals);
   control.leverArm = leverArm;
   control.rotationBiasMode = rotationBias;
-  ICalibrationBundle::AdjustmentParameters parameters;
-  parameters.initialDamping = 100.0;
-  parameters.minDamping = dampingTolerance;
-  parameters.expectationThreshold = 0.001;
-  parameters.projectionInlierPrior = inlierPrior;
-  parameters.rmsStop = 0.4;
-  parameters.relativeRmsStop = 0.0;
-  parameters.emTolerance = 1e-5;
-  parameters.emVariant = 0;
-  parameters.maxEmIterations = 10;
-  parameters.maxIterations = 50;
+  const ICalibrationBundle::AdjustmentParameters parameters =
+      adjustmentParameters(dampingTolerance, inlierPrior, 0.4, 0.0);
   ICalibrationBundle::CameraSelection selection{images, true};
   const auto subdivision =
       static_cast<int32_t>(std::clamp<int64_t>(4000 / (static_cast<int64_t>(images.size()) + 1), 30, 60));
@@ -425,7 +410,7 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::initi
   logTrackReprojectionStatistics(cameras, blockTracks, "After second: ", 20, logger);
   const double x = obliqueFraction(blockBits_);
   if (x > 0.05) {
-    logger.log(20, text("Rotation optimisation resulted in ", x * 100.0, "% oblique cameras"));
+    logger.log(20, logLine("Rotation optimisation resulted in ", x * 100.0, "% oblique cameras"));
     return RejectBlock;
   }
   if (blockTracks.size() < settings_.minimalRequiredMatchesCount) {
@@ -441,7 +426,7 @@ void CalibrateProcessingHomography::logRigRelatives(int level) const {
     log().log(level, "Rig " + rig.name + ":");
     for (const RigRelative& relative : rig.relatives) {
       const Eigen::Vector3d degrees = relative.rotation.anglesInDegrees();
-      log().log(level, text("Secondary ", relative.sensorId, " rot [deg] ", degrees.x(), " ", degrees.y(), " ",
+      log().log(level, logLine("Secondary ", relative.sensorId, " rot [deg] ", degrees.x(), " ", degrees.y(), " ",
                             degrees.z()));
     }
   }
@@ -517,7 +502,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
   blockTracks.clear();
   restTracks.clear();
   blockTracks.reserve(initial.size());
-  logger.log(10, text("after reserve; initTracks size ", initial.size()));
+  logger.log(10, logLine("after reserve; initTracks size ", initial.size()));
   const uint64_t threads = std::max<uint64_t>(common_.resources.threads, 1);
   omp_set_num_threads(static_cast<int>(threads));
   const auto chunk = static_cast<int>(std::max<uint64_t>(initial.size() / (threads * 100), 32));
@@ -556,7 +541,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
         TrackTriangulationContext context(&cameras, &logger);
         if (computeTrackPoint(block, cameras, 0.01, LoggerCallbacks{})) {
           if (!block.position.allFinite()) {
-            if (logger.debug) logger.log(10, text("Non-finite p3: ", block));
+            if (logger.debug) logger.log(10, logLine("Non-finite p3: ", block));
           } else {
             computeTrackError(cameras, block);
             block.id = static_cast<int32_t>(i);
@@ -578,7 +563,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
   std::sort(blockTracks.begin(), blockTracks.end(), PointTrack::lessById);
   std::size_t projections = 0;
   for (const PointTrack& track : blockTracks) projections += track.observations.size();
-  logger.log(20, text("Calibrated tracks ", blockTracks.size(), " projections ", projections, " rest tracks ",
+  logger.log(20, logLine("Calibrated tracks ", blockTracks.size(), " projections ", projections, " rest tracks ",
                       restTracks.size()));
 }
 
@@ -601,7 +586,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   logger.log(20, "*********calibrateSeq**********");
   logger.log(20, std::string(31, '*'));
   const std::size_t total = cameras.size(), calibratedBefore = cameras.countCalibrated();
-  logger.log(20, text(total, " cameras, ", cameras.countEnabledPrimary(), " enabled primary, ",
+  logger.log(20, logLine(total, " cameras, ", cameras.countEnabledPrimary(), " enabled primary, ",
                       cameras.countEnabledRigSecondaries(), " enabled secondary, ", calibratedBefore,
                       " already calibrated"));
   logger.log(15, "Preparing calibration");
@@ -613,15 +598,15 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   initialPair_ = build.initialPair;
   if (cancelled()) return Stop;
   if (build.bestInlierCount < settings_.minimalRequiredMatchesCount) {
-    logger.log(20, text("Not enough matches (", build.bestInlierCount, ")"));
+    logger.log(20, logLine("Not enough matches (", build.bestInlierCount, ")"));
     return NoMoreMatches;
   }
-  logger.log(20, text("Reference camera: ", cameras[a].fileName(), " (", a, ") \ninit frame: -> ",
+  logger.log(20, logLine("Reference camera: ", cameras[a].fileName(), " (", a, ") \ninit frame: -> ",
                       cameras[b].fileName(), " (", b, ") nrMatches: ", build.bestInlierCount));
   if (cancelled()) return Stop;
   const NormalPropagation links = propagateNormals(build.graph, build.solutionTotal, a, cameras, relations_, logger);
   const std::size_t multi = links.multiSolutionLinks.size();
-  logger.log(20, text(links.populated, " populated links for primary cameras, ", multi, " multi-solutions (",
+  logger.log(20, logLine(links.populated, " populated links for primary cameras, ", multi, " multi-solutions (",
                       static_cast<double>(multi) / static_cast<double>(links.populated) * 100.0, "%)"));
   const Eigen::Vector3d median = l1Medoid(links.normals);
   if (logger.detail) {
@@ -631,9 +616,9 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
     normals << " ]";
     logger.detail(normals.str());
   }
-  logger.log(20, text("Median normal vector: ", median));
+  logger.log(20, logLine("Median normal vector: ", median));
   for (const MultiSolutionLink& link : links.multiSolutionLinks) {
-    logger.log(10, text("Link ", cameras[link.source].fileName(), " (", link.source, ") -> ",
+    logger.log(10, logLine("Link ", cameras[link.source].fileName(), " (", link.source, ") -> ",
                         cameras[link.target].fileName(), " (", link.target, "): "));
     chooseSolutionByNormal(link.normals, median, link, logger);
   }
@@ -659,7 +644,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
     if (r == 2) break;
     ++tries;
     if (r == 1) ++failures;
-    logger.log(10, text("Remaining primary cameras ", primaries, " tried ", tries, " failed ", failures));
+    logger.log(10, logLine("Remaining primary cameras ", primaries, " tried ", tries, " failed ", failures));
     if (tries > primaries && failures > tries / 2 && attempt < 10) {
       logger.log(20, "Too many rejections.");
       failed = true;
@@ -669,10 +654,10 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   if (cancelled()) return Stop;
   const double oblique = obliqueFraction(blockBits_);
   if (oblique > 0.1) {
-    logger.log(20, text("Too many oblique cameras (", oblique * 100.0, "%)"));
+    logger.log(20, logLine("Too many oblique cameras (", oblique * 100.0, "%)"));
     failed = true;
   } else if (oblique > 0) {
-    logger.log(20, text(oblique * 100.0, "% oblique cameras"));
+    logger.log(20, logLine(oblique * 100.0, "% oblique cameras"));
   }
   const std::size_t independent = countIndependentImages(cameras, settings_.rigOptimization, blockBits_);
   const double share = static_cast<double>(placed) /
@@ -683,7 +668,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
     addFailedPair(failedPairs, a, b);
     return Retry;
   }
-  logger.log(20, text(placed, " of ", remaining, " remaining cameras in set"));
+  logger.log(20, logLine(placed, " of ", remaining, " remaining cameras in set"));
   const double z = static_cast<double>(placed) / static_cast<double>(total);
   for (std::size_t i = 0; i < total; ++i)
     if (blockBits_[i]) cameras[i].calibrated = true;
@@ -699,9 +684,9 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   cameras.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);
   cameras.imuOutlierProbability = 0.0;
   cameras.setImuCauchyLossScale(2.5);
-  logger.log(10, text("GPS outlier probability: ", cameras.gpsOutlierProbability, ", CL scale: ",
+  logger.log(10, logLine("GPS outlier probability: ", cameras.gpsOutlierProbability, ", CL scale: ",
                       cameras.gpsCauchyLossScale().value_or(-1.0)));
-  logger.log(10, text("IMU outlier probability: ", cameras.imuOutlierProbability, ", CL scale: ",
+  logger.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability, ", CL scale: ",
                       cameras.imuCauchyLossScale().value_or(-1.0)));
 
   const bool skipped = bundlesSkipped();
@@ -785,7 +770,7 @@ bool CalibrateProcessingHomography::run() {
       common_.initialTracks->swap(restTracks);
     }
     static const char* const kStatus[] = {"Added cameras", "Could not add any camera", "No more matches", ""};
-    logger.log(10, text("status ", kStatus[s], " trycount: ", attempt + 1, " remaining initial tracks: ",
+    logger.log(10, logLine("status ", kStatus[s], " trycount: ", attempt + 1, " remaining initial tracks: ",
                         common_.initialTracks->size()));
     if (finished) break;
   }
@@ -793,7 +778,7 @@ bool CalibrateProcessingHomography::run() {
   if (cameras.countCalibratedEnabled() > 3) cameras.georeferenceStatus = 1;
   if (!cameras.rigs.empty() && !settings_.matchesPath.empty()) writeMatchSet(settings_.matchesPath, matches_);
   const int64_t end = currentTicks();
-  logger.log(20, text("RESULT for time Calibrate processing ", formatDuration(start, end, true), " / ",
+  logger.log(20, logLine("RESULT for time Calibrate processing ", formatDuration(start, end, true), " / ",
                       elapsedMinutes(start, end), " min."));
   return true;
 }

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/RigProcessing.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <algorithm>
 #include <sstream>
@@ -15,13 +16,6 @@
 namespace kwarel::calibration {
 
 namespace {
-
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
 
 const RigSecondaryProcType& typeOf(const std::map<uint64_t, RigSecondaryProcType>& rigTypes, uint64_t id) {
   const auto found = rigTypes.find(id);
@@ -89,20 +83,20 @@ std::pair<int32_t, int32_t> CameraRigProcessing::calibrateSecondaryCameras() {
     logger_.log(10, "Calibrated secondary camera " + image.fileName());
     ++placed;
   }
-  if (placed > 0) logger_.log(20, text("Calibrated ", placed, " secondary rig cameras"));
+  if (placed > 0) logger_.log(20, logLine("Calibrated ", placed, " secondary rig cameras"));
   return {placed, already};
 }
 
 void CameraRigProcessing::logRigSummary() {
   for (std::size_t i = 0; i < cameras_.rigs.size(); ++i) {
     const CameraRig& rig = cameras_.rigs[i];
-    logger_.log(20, text("Rig ", i, " <", rig.name, ">\n ref cam <",
+    logger_.log(20, logLine("Rig ", i, " <", rig.name, ">\n ref cam <",
                          printRigCamera(cameras_, cameraInfo_, rig.referenceSensorId), " processing ",
                          toString(typeOf(settings_.rigOptimization, rig.referenceSensorId))));
     for (std::size_t j = 0; j < rig.relatives.size(); ++j) {
       const RigRelative& relative = rig.relatives[j];
       const Eigen::Vector3d degrees = relative.rotation.anglesInDegrees();
-      logger_.log(20, text(" cam ", j, " <", printRigCamera(cameras_, cameraInfo_, relative.sensorId), "> ID ",
+      logger_.log(20, logLine(" cam ", j, " <", printRigCamera(cameras_, cameraInfo_, relative.sensorId), "> ID ",
                            relative.sensorId, " processing ", toString(typeOf(settings_.rigOptimization,
                                                                                relative.sensorId)),
                            " R [°] ", degrees.x(), " ", degrees.y(), " ", degrees.z(), " t ",
@@ -160,18 +154,7 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
   auto bundle = createGeoBundle(resources_.threads, &sensors_, &corrections_, settings_.bundleType, &cameras_, &tracks_,
                                 &noRecords, &noIntersections, &controls_, &orientations_, &scales_);
   bundle->setScaleTriple({1000.0, 1000.0, 1.0});
-  ICalibrationBundle::AdjustmentParameters parameters;
-  parameters.initialDamping = 100.0;
-  parameters.minDamping = 1e-6;
-  parameters.expectationThreshold = 0.001;
-  parameters.projectionInlierPrior = 0.05;
-  parameters.rmsStop = 0.4;
-  parameters.relativeRmsStop = 0.0;
-  parameters.emTolerance = 1e-5;
-  parameters.emVariant = 0;
-  parameters.maxEmIterations = 10;
-  parameters.maxIterations = 50;
-  bundle->setSolverOptions(parameters);
+  bundle->setSolverOptions(adjustmentParameters(1e-6, 0.05, 0.4, 0.0));
   const std::function<bool()> cancel = cancel_;
   bundle->setCallbacks([cancel](uint64_t) { return cancel && cancel(); }, logger_);
   ICalibrationBundle::AdjustmentControl control;
@@ -209,12 +192,12 @@ void changeRigReferenceCameras(CameraImageVector& cameras, const PointTrackStruc
                     [&](const RigRelative& r) { return typeOf(rigTypes, r.sensorId) != t; }))
       continue;
     const double u = medianOf(rig.referenceSensorId);
-    logger.log(20, text("rig ", b, " <", rig.name, "> ref cam ", printRigCamera(cameras, cameraInfo, rig.referenceSensorId),
+    logger.log(20, logLine("rig ", b, " <", rig.name, "> ref cam ", printRigCamera(cameras, cameraInfo, rig.referenceSensorId),
                         " med matches ", u));
     std::vector<double> ratios;
     for (std::size_t i = 0; i < rig.relatives.size(); ++i) {
       const double m = medianOf(rig.relatives[i].sensorId);
-      logger.log(20, text("rig ", b, " cam ", i, " ", printRigCamera(cameras, cameraInfo, rig.relatives[i].sensorId),
+      logger.log(20, logLine("rig ", b, " cam ", i, " ", printRigCamera(cameras, cameraInfo, rig.relatives[i].sensorId),
                           " med matches ", m));
       ratios.push_back(m / u);
     }

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/RigRelatives.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <Eigen/LU>
 
@@ -14,13 +15,6 @@ namespace kwarel::calibration {
 
 namespace {
 
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
-
 constexpr double kDegrees = 180.0 / M_PI;
 constexpr double kEpsilon = 2.220446049250313e-16;
 
@@ -32,9 +26,9 @@ double wrapped(double difference) {
 }
 
 std::string degrees(const Eigen::Vector3d& radians) {
-  return text(radians.x() * kDegrees, " ", radians.y() * kDegrees, " ", radians.z() * kDegrees);
+  return logLine(radians.x() * kDegrees, " ", radians.y() * kDegrees, " ", radians.z() * kDegrees);
 }
-std::string blanks(const Eigen::Vector3d& v) { return text(v.x(), " ", v.y(), " ", v.z()); }
+std::string blanks(const Eigen::Vector3d& v) { return logLine(v.x(), " ", v.y(), " ", v.z()); }
 
 struct CircularSum {
   double weight = 0.0, cosines = 0.0, sines = 0.0;
@@ -79,7 +73,7 @@ bool normaliseAccumulatedNoise(GaussNoise<double, Dim>& noise) {
 template bool normaliseAccumulatedNoise<3>(GaussNoise<double, 3>&);
 
 std::string describeNoise(const GaussNoise<double, 3>& noise) {
-  return text("GaussNoise 3x3 determinant: ", noise.variance.determinant(), " covariance: ", noise.variance);
+  return logLine("GaussNoise 3x3 determinant: ", noise.variance.determinant(), " covariance: ", noise.variance);
 }
 
 double circularMean(double weight, double cosines, double sines) {
@@ -93,7 +87,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
   std::vector<std::vector<RigCameraSums>> sums(cameras.rigs.size());
   std::size_t toEstimate = 0;
   for (std::size_t d = 0; d < cameras.rigs.size(); ++d) {
-    logger.log(10, text("Rig ", d));
+    logger.log(10, logLine("Rig ", d));
     const CameraRig& rig = cameras.rigs[d];
     sums[d].resize(rig.relatives.size());
     for (std::size_t j = 0; j < rig.relatives.size(); ++j) {
@@ -104,7 +98,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
       if (mode != 0)
         ++toEstimate;
       else
-        logger.log(10, text("Not estimating relatives for rig ", d, ": proc mode ", toString(type)));
+        logger.log(10, logLine("Not estimating relatives for rig ", d, ": proc mode ", toString(type)));
     }
   }
   if (toEstimate == 0) {
@@ -166,7 +160,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
       }
       s.seen = true;
       if (logger.debug)  // one line per sample: built only when someone reads it
-        logger.log(10, text("cam ", i, " rig ", image.rigIndex + 1, " ", image.rigCameraIndex + 1, " ref cam ",
+        logger.log(10, logLine("cam ", i, " rig ", image.rigIndex + 1, " ", image.rigCameraIndex + 1, " ref cam ",
                             image.rigReferenceImage, " wei ", wR[i], " ", wT[i], " R [°] ",
                             degrees(sampleAngles[i]), " t ", sampleTranslation[i]));
     }
@@ -178,7 +172,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
           s.meanAngles[k] = circularMean(s.angle[k].weight, s.angle[k].cosines, s.angle[k].sines);
           s.meanTranslation[k] = s.axis[k].sum / s.axis[k].weight;
         }
-        logger.log(10, text("rig ", d + 1, " cam ", j + 1, " rot [°] ", degrees(s.meanAngles), " trans ",
+        logger.log(10, logLine("rig ", d + 1, " cam ", j + 1, " rot [°] ", degrees(s.meanAngles), " trans ",
                             s.meanTranslation));
       }
 
@@ -214,7 +208,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
       rotationOutliers += wR[i] < 0.5;
       translationOutliers += wT[i] < 0.5;
     }
-    logger.log(10, text("iEM ", iteration, " N ", samples.size(), " outlier R ", rotationOutliers, " t ",
+    logger.log(10, logLine("iEM ", iteration, " N ", samples.size(), " outlier R ", rotationOutliers, " t ",
                         translationOutliers));
     double meanR = 0.0, meanT = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -225,7 +219,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
       meanR /= static_cast<double>(n);
       meanT /= static_cast<double>(n);
     }
-    logger.log(10, text("wei r ", meanR, " t ", meanT));
+    logger.log(10, logLine("wei r ", meanR, " t ", meanT));
     if (meanR < 0.1) std::fill(wR.begin(), wR.end(), 1.0);
     if (meanT < 0.1) std::fill(wT.begin(), wT.end(), 1.0);
   }
@@ -263,10 +257,10 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
         relative.rotation = rotation;
         relative.rotationAccuracy = sigmaR;
       }
-      logger.log(20, text("rig ", d + 1, " cam ", j + 1, " R [°] (", degrees(relative.rotation.angles()), ") +/- (",
+      logger.log(20, logLine("rig ", d + 1, " cam ", j + 1, " R [°] (", degrees(relative.rotation.angles()), ") +/- (",
                           degrees(sigmaR), ") t (", blanks(relative.translation), ") +/- (", blanks(sigmaT), ")"));
       if (s.mode == 1)
-        logger.log(20, text(" est t ", blanks(s.meanTranslation), " +/- ", blanks(sigmaT)));
+        logger.log(20, logLine(" est t ", blanks(s.meanTranslation), " +/- ", blanks(sigmaT)));
     }
 
   // The rig images from their reference images.
@@ -276,7 +270,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
     if (image.rigReferenceImage < 0 || static_cast<std::size_t>(image.rigReferenceImage) >= n) continue;
     const RigPose pose = cameras.rigSecondaryPose(i);
     CameraExternals& externals = image.camera->externals();
-    logger.log(20, text("set ", image.fileName(), " from ", " R [°] (", degrees(externals.rotation().angles()),
+    logger.log(20, logLine("set ", image.fileName(), " from ", " R [°] (", degrees(externals.rotation().angles()),
                         ")", " to R [°] (", degrees(pose.rotation.angles()), ") from t(",
                         blanks(externals.position()), ")", " to t(", blanks(pose.position), ")"));
     externals.setRotation(pose.rotation, false);

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/SequentialStrategy.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <omp.h>
 
@@ -19,13 +20,6 @@
 namespace kwarel::calibration {
 
 namespace {
-
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
 
 bool inRetry(int32_t state) { return state == SequenceCameraState::Retry || state == SequenceCameraState::RetryFailed; }
 
@@ -60,10 +54,10 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
   logger.log(20, stars);
   logger.log(20, "*******CalibrateProcessingSequential******");
   logger.log(20, stars);
-  logger.log(20, text("Use geolocation in sequence : ", settings.useGeolocationInSequence ? "ON" : "OFF"));
-  logger.log(10, text("Mean feature scale : ", config_.meanFeatureScale));
-  logger.log(10, text("Max bundle reprojection error : ", config_.maxBundleReprojectionError));
-  logger.log(10, text("Max local bundle reprojection error : ", config_.maxLocalBundleReprojectionError));
+  logger.log(20, logLine("Use geolocation in sequence : ", settings.useGeolocationInSequence ? "ON" : "OFF"));
+  logger.log(10, logLine("Mean feature scale : ", config_.meanFeatureScale));
+  logger.log(10, logLine("Max bundle reprojection error : ", config_.maxBundleReprojectionError));
+  logger.log(10, logLine("Max local bundle reprojection error : ", config_.maxLocalBundleReprojectionError));
 
   common_.prepareInitialTracks();
   std::size_t primaries = 0;
@@ -108,7 +102,7 @@ bool CalibrateProcessingSequential::calibrate() {
   }
   for (const CameraImage& image : cameras.images) logCameraCalibrationResult(image);
   const int64_t end = currentTicks();
-  logger.log(20, text("RESULT for time Calibrate processing ", formatDuration(start, end, true), " / ",
+  logger.log(20, logLine("RESULT for time Calibrate processing ", formatDuration(start, end, true), " / ",
                       elapsedMinutes(start, end), " min."));
   if (logger.progress) logger.progress(100);
   return result == SequenceEnded;
@@ -121,7 +115,7 @@ CalibrateProcessingSequential::IterationResult CalibrateProcessingSequential::ru
   isc::SceneState scene(&internals_, common_.initialTracks, &cameras, &state);
   const std::size_t uncalibrated = scene.enabledCount;
   if (uncalibrated < 2) return SequenceEnded;
-  logger.log(20, text("Start of calibration iteration ", iteration, " processing ", uncalibrated, " cameras."));
+  logger.log(20, logLine("Start of calibration iteration ", iteration, " processing ", uncalibrated, " cameras."));
   const CancelCheck stop = [this] { return cancelled(); };
 
   const isc::InitialPairSearchResult search = isc::findInitialPair(pairs, config_, scene, rng_, logger, stop);
@@ -197,14 +191,14 @@ bool CalibrateProcessingSequential::checkCalibratedBlockSize(const isc::SceneSta
   for (std::size_t i = 0; i < scene.calibrated.size() && i < state.size(); ++i)
     retried = retried || (scene.calibrated[i] && inRetry(state[i]));
   if (calibrated < threshold && !retried) {
-    logger.log(20, text("Calibrated cluster discarded : calibrated only ", calibrated, " out of ", uncalibrated));
+    logger.log(20, logLine("Calibrated cluster discarded : calibrated only ", calibrated, " out of ", uncalibrated));
     return false;
   }
   if (tracks.size() >= 20) {
-    logger.log(20, text("Calibrated cluster : ", calibrated, " out of ", uncalibrated, " uncalibrated cameras."));
+    logger.log(20, logLine("Calibrated cluster : ", calibrated, " out of ", uncalibrated, " uncalibrated cameras."));
     return true;
   }
-  logger.log(20, text("Calibrated cluster discarded : too few tracks ", tracks.size(), " less than ", 20));
+  logger.log(20, logLine("Calibrated cluster discarded : too few tracks ", tracks.size(), " less than ", 20));
   return false;
 }
 
@@ -227,7 +221,7 @@ void CalibrateProcessingSequential::logCameraCalibrationResult(const CameraImage
   }
   double pose[6];
   image.camera->externals().getParameters(pose, OptimExtType::All);
-  logger.log(10, text("Calibrated camera image ", image.fileName(), " ini pos ", image.geolocation, " opk ",
+  logger.log(10, logLine("Calibrated camera image ", image.fileName(), " ini pos ", image.geolocation, " opk ",
                       image.orientationPrior, " cal pos ", image.cameraPosition(), " opk ", pose[0], " ", pose[1], " ",
                       pose[2]));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/GeotagStrategy.h"
 #include "kwarel_calibration_types/Rotation.h"
@@ -14,19 +15,7 @@ using namespace kwarel::calibration;
 
 namespace {
 
-struct Lines {
-  std::vector<std::string> debug, info, warning, error;
-  LoggerCallbacks logger;
-  Lines() {
-    logger.debug = [this](const std::string& t) { debug.push_back(t); };
-    logger.info = [this](const std::string& t) { info.push_back(t); };
-    logger.warning = [this](const std::string& t) { warning.push_back(t); };
-    logger.error = [this](const std::string& t) { error.push_back(t); };
-  }
-  static bool has(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-  }
-};
+using Lines = testlog::LogLines;
 
 // The recorded (photogrammetric) angles that place a camera at the rotation.
 Eigen::Vector3d recordedAngles(const Rotation& rotation) {

@@ -2,6 +2,7 @@
 
 #include <Eigen/Geometry>
 
+#include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/RigProcessing.h"
 
@@ -10,18 +11,7 @@ using namespace kwarel::calibration;
 
 namespace {
 
-struct Lines {
-  std::vector<std::string> debug, info, status;
-  LoggerCallbacks logger;
-  Lines() {
-    logger.debug = [this](const std::string& t) { debug.push_back(t); };
-    logger.info = [this](const std::string& t) { info.push_back(t); };
-    logger.status = [this](const std::string& t) { status.push_back(t); };
-  }
-  static bool has(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-  }
-};
+using Lines = testlog::LogLines;
 
 // captures x (reference sensor 1 + members 2 and 3); the references calibrated at their poses.
 CameraImageVector rigImages(std::size_t captures) {

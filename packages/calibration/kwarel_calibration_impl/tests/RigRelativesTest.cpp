@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/RigRelatives.h"
 
@@ -13,17 +14,7 @@ using namespace kwarel::calibration;
 
 namespace {
 
-struct Lines {
-  std::vector<std::string> debug, info;
-  LoggerCallbacks logger;
-  Lines() {
-    logger.debug = [this](const std::string& t) { debug.push_back(t); };
-    logger.info = [this](const std::string& t) { info.push_back(t); };
-  }
-  static bool has(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-  }
-};
+using Lines = testlog::LogLines;
 
 void setPose(CameraImage& image, const Rotation& rotation, const Eigen::Vector3d& centre) {
   image.camera->externals().setRotation(rotation, false);

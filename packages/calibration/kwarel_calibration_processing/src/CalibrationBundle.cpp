@@ -304,6 +304,22 @@ bundle::BundleSolverSettings geoSettings(const ICalibrationBundle::AdjustmentPar
 
 }  // namespace
 
+ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping, double inlierPrior, double rmsStop,
+                                                              double relativeRmsStop) {
+  ICalibrationBundle::AdjustmentParameters p;
+  p.initialDamping = 100.0;
+  p.minDamping = minDamping;
+  p.expectationThreshold = 0.001;
+  p.projectionInlierPrior = inlierPrior;
+  p.rmsStop = rmsStop;
+  p.relativeRmsStop = relativeRmsStop;
+  p.emTolerance = 1e-5;
+  p.emVariant = 0;
+  p.maxEmIterations = 10;
+  p.maxIterations = 50;
+  return p;
+}
+
 bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackControlVector& controls,
                                  int32_t externalsOptimization, double controlWeight, double gpsWeight) {
   return controls.size() != 0 && bias.type() != 0 && controlWeight > 0 && gpsWeight > 0 && externalsOptimization > 1;

@@ -25,6 +25,14 @@ class CallbackStream : public std::ostringstream {
   std::function<void(const std::string&)> callback_;
 };
 
+// The parts written one after the other as a string stream writes them: one log line.
+template <class... Parts>
+std::string logLine(const Parts&... parts) {
+  std::ostringstream stream;
+  (stream << ... << parts);
+  return stream.str();
+}
+
 // Lists inside a log line: "[", then " " and each item, then " ]".
 template <typename T>
 std::ostream& writeLogList(std::ostream& stream, const std::vector<T>& items) {
