@@ -60,19 +60,30 @@ void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination
   const double inv = 1.0 / scale;
   const double offRow = centre ? ((inv - 1.0) + static_cast<double>(rows) - outRows * inv) * 0.5 : 0.0;
   const double offCol = centre ? ((inv - 1.0) + static_cast<double>(cols) - outCols * inv) * 0.5 : 0.0;
+  // The columns and their weights are the same on every output row.
+  std::vector<Eigen::Index> column(static_cast<std::size_t>(outCols));
+  std::vector<double> columnWeight(static_cast<std::size_t>(outCols));
+  for (int32_t j = 0; j < outCols; ++j) {
+    const double sx = j * inv + offCol;
+    const auto c0 = static_cast<Eigen::Index>(std::clamp<double>(std::trunc(sx), 0.0, static_cast<double>(cols - 2)));
+    column[static_cast<std::size_t>(j)] = c0;
+    columnWeight[static_cast<std::size_t>(j)] = sx - static_cast<double>(c0);
+  }
 #pragma omp parallel for schedule(static)
   for (int32_t i = 0; i < outRows; ++i) {
     const double sy = i * inv + offRow;
     const auto r0 = static_cast<Eigen::Index>(std::clamp<double>(std::trunc(sy), 0.0, static_cast<double>(rows - 2)));
     const double fy = sy - static_cast<double>(r0);
+    const float* top = &source(r0, 0);
+    const float* bottom = &source(r0 + 1, 0);
+    float* out = &destination(i, 0);
     for (int32_t j = 0; j < outCols; ++j) {
-      const double sx = j * inv + offCol;
-      const auto c0 = static_cast<Eigen::Index>(std::clamp<double>(std::trunc(sx), 0.0, static_cast<double>(cols - 2)));
-      const double fx = sx - static_cast<double>(c0);
+      const Eigen::Index c0 = column[static_cast<std::size_t>(j)];
+      const double fx = columnWeight[static_cast<std::size_t>(j)];
       const double t = fx * fy;
-      const double value = source(r0, c0) * (1.0 - fx - (fy - t)) + source(r0, c0 + 1) * (fx - t) +
-                           source(r0 + 1, c0) * (fy - t) + source(r0 + 1, c0 + 1) * t;
-      destination(i, j) = static_cast<float>(value);
+      const double value = top[c0] * (1.0 - fx - (fy - t)) + top[c0 + 1] * (fx - t) + bottom[c0] * (fy - t) +
+                           bottom[c0 + 1] * t;
+      out[j] = static_cast<float>(value);
     }
   }
 }
@@ -133,11 +144,14 @@ std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::o
 void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double scale, int32_t width, int32_t height,
                               int32_t tileWidth, int32_t tileHeight, bool useGpu, FeatureSet& features,
                               const LoggerCallbacks& logger) {
-  // A zero step would never leave the loop.
-  const int32_t uw = std::max(1, roundHalfAway(tileWidth / scale));
-  const int32_t uh = std::max(1, roundHalfAway(tileHeight / scale));
+  const int32_t uw = roundHalfAway(tileWidth / scale);
+  const int32_t uh = roundHalfAway(tileHeight / scale);
   CallbackStream(logger.debug) << "Processing image " << width << "x" << height << " feature scale " << scale
                                << " unscaled tile size " << uw << "x" << uh;
+  // A step of zero would never leave the tile loop.
+  if (uw < 1 || uh < 1)
+    throw std::runtime_error("Invalid tile size " + std::to_string(uw) + "x" + std::to_string(uh) +
+                             " for the feature scale");
   features.clearImage(imageIndex);
   const FeatureLogger featureLogger = makeFeatureLogger(logger);
   for (int32_t y0 = 0; y0 < height; y0 += uh) {

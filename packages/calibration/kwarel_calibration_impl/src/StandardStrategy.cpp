@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/StandardStrategy.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <omp.h>
 
@@ -12,6 +13,7 @@
 #include "kwarel_calibration_imagerelation/EssentialHypothesis.h"
 #include "kwarel_calibration_imagerelation/EssentialMatrixEstimator.h"
 #include "kwarel_calibration_imagerelation/EssentialMatrixSolvers.h"
+#include "kwarel_calibration_impl/CalibrationUtilities.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_ioutils/Timing.h"
@@ -28,13 +30,6 @@ namespace kwarel::calibration {
 namespace {
 
 using Parameters = ICalibrationBundle::AdjustmentParameters;
-
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
 
 bool hasStoredRay(const PointTrackObservationBase& o) { return o.ray.cwiseAbs().maxCoeff() >= 1e-10; }
 
@@ -100,14 +95,7 @@ CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
     : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
       controls_(controls), settings_(settings), features_(features), matches_(matches) {
-  double sum = 0.0;
-  std::size_t count = 0;
-  for (const PointTrackStruct& track : tracks)
-    for (const PointTrackObservationBase& o : track.observations) {
-      sum += o.scale;
-      ++count;
-    }
-  featureScale_ = count == 0 ? 0.0 : sum / static_cast<double>(count);
+  featureScale_ = meanFeatureScale(tracks);
   randomEngine_.seed(5489u);
   log().log(20, "********************************");
   log().log(20, "*******CalibrateProcessing******");
@@ -116,7 +104,7 @@ CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
   std::size_t n = 0;
   for (const CameraImage& image : cameras.images) n += image.status == Enabled && !image.isRigSecondary();
   const double x = 20000.0 / static_cast<double>(n + 1);
-  log().log(20, text("CalibrateProcessing Standard ", x));
+  log().log(20, logLine("CalibrateProcessing Standard ", x));
   common_.analyseAutomaticTiePoints(static_cast<uint32_t>(std::clamp(static_cast<int64_t>(x), int64_t{10}, int64_t{40})));
 }
 
@@ -177,11 +165,11 @@ bool CalibrateProcessingEssMatrix::calibrate() {
       remaining.clear();
     }
     ++i;
-    log().log(10, text(" trycount: ", i, " nrTracks: ", common_.initialTracks->size()));
+    log().log(10, logLine(" trycount: ", i, " nrTracks: ", common_.initialTracks->size()));
     if (status == Done) break;
   }
   const int64_t end = currentTicks();
-  log().log(20, text("RESULT for time Calibrate processing ", formatDuration(start, end, true), " / ",
+  log().log(20, logLine("RESULT for time Calibrate processing ", formatDuration(start, end, true), " / ",
                      elapsedMinutes(start, end), " min."));
   return !cancelled();
 }
@@ -192,21 +180,21 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(std::size_t fir
                                                                  double maxPixelError) {
   const CameraImageVector& cameras = *common_.cameras;
   const PointTrackStructVector& tracks = *common_.initialTracks;
-  log().log(10, text("Compute essential matrix track size: ", tracks.size(), " cam size: ", cameras.size(),
+  log().log(10, logLine("Compute essential matrix track size: ", tracks.size(), " cam size: ", cameras.size(),
                      " pair: ", first, "<->", second));
   calibrated.clear();
   const isc::PairCorrespondences corr = isc::pairCorrespondences(first, second, tracks);
   const std::size_t n = corr.pairs.pairs.size();
   if (n < minPoints) {
-    log().log(10, text("Compute essential matrix not enough points: ", n, " min: ", minPoints));
+    log().log(10, logLine("Compute essential matrix not enough points: ", n, " min: ", minPoints));
     return 0;
   }
-  log().log(10, text("Compute essential matrix with ", n, " points."));
+  log().log(10, logLine("Compute essential matrix with ", n, " points."));
   const double f1 = cameras[first].camera->internals().focal();
   const double f2 = cameras[second].camera->internals().focal();
   const double threshold = (1.0 / f1 + 1.0 / f2) * maxPixelError * 0.5;
   MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(threshold)};
-  log().log(10, text("Focal cam1: ", f1, "  cam2: ", f2));
+  log().log(10, logLine("Focal cam1: ", f1, "  cam2: ", f2));
   EssentialHypothesis hypothesis;
   std::mt19937 generator = makeRansacGenerator();
   const RansacStatus status = ransac(generator, hypothesis, corr.pairs, estimator, RefineNone, 0.99, 5000, 500);
@@ -214,7 +202,7 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(std::size_t fir
     log().log(40, "Essential matrix RANSAC failed: " + toString(status));
     return 0;
   }
-  log().log(10, text("Essential matrix RANSAC found ", estimator.inliers.size(), " inliers."));
+  log().log(10, logLine("Essential matrix RANSAC found ", estimator.inliers.size(), " inliers."));
   const RelativePose pose = EssentialMatrixDecomposer::chooseSolution(hypothesis.selectedSolution(),
                                                                       PointPairSubset(corr.pairs, estimator.inliers));
   motion.rotation = pose.rotation.determinant() <= 0 ? Eigen::Matrix3d(-pose.rotation) : pose.rotation;
@@ -287,7 +275,7 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
                              BundleData{common_.cameras, &tracks, nullptr},
                              [stop](uint64_t) { return stop && stop(); });
   } catch (const std::exception& e) {
-    log().log(10, text("Bundle adjustment failed: ", e.what()));
+    log().log(10, logLine("Bundle adjustment failed: ", e.what()));
     return false;
   }
 }
@@ -297,11 +285,11 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   CameraImageVector& cameras = *common_.cameras;
   if (frame.nrMatches <= minMatches) return Failed;
   const auto a = static_cast<std::size_t>(frame.first), b = static_cast<std::size_t>(frame.second);
-  log().log(20, text("Init frame: ", a, " ", b, " nrMatches: ", frame.nrMatches / 2, " ", cameras[a].fileName(), " ",
+  log().log(20, logLine("Init frame: ", a, " ", b, " nrMatches: ", frame.nrMatches / 2, " ", cameras[a].fileName(), " ",
                      cameras[b].fileName()));
   isc::RelativeMotion motion;
   const std::size_t inliers = computeEssentialMatrix(a, b, motion, calibrated, 20, 20.0);
-  log().log(10, text("Nr inliers essential matrix: ", inliers));
+  log().log(10, logLine("Nr inliers essential matrix: ", inliers));
   if (inliers <= minMatches || cancelled()) return Failed;
   isc::setPairPosesFromDecomposition(a, b, motion, cameras);
   const auto unmark = [&] { cameras[a].calibrated = cameras[b].calibrated = false; };
@@ -317,9 +305,9 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   for (const std::size_t i : {a, b})
     if (cameras[i].camera->internals().sensorModel() == SensorSpherical) v *= 6.0;
   if (e < v) {
-    log().log(10, text("init error ok: ", e, " < ", v));
+    log().log(10, logLine("init error ok: ", e, " < ", v));
   } else {
-    log().log(10, text("failed error init: ", e, " threshold: ", v));
+    log().log(10, logLine("failed error init: ", e, " threshold: ", v));
     unmark();
     return Failed;
   }
@@ -332,7 +320,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   removeTracksByWeight(calibrated, log(), 0.5);
   e = rmsTrackReprojectionError(cameras, calibrated);
   if (e >= 2.5 / featureScale_) {
-    log().log(10, text("failed error init ", e, " ", 2.5 / featureScale_));
+    log().log(10, logLine("failed error init ", e, " ", 2.5 / featureScale_));
     unmark();
     return Failed;
   }
@@ -367,7 +355,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
   const CameraImageVector& cameras = *common_.cameras;
   const PointTrackStructVector& tracks = *common_.initialTracks;
   const std::size_t n = cameras.size();
-  log().log(20, text("Add points to tracks allSize: ", tracks.size(), " recSize: ", calibrated.size(),
+  log().log(20, logLine("Add points to tracks allSize: ", tracks.size(), " recSize: ", calibrated.size(),
                      " the: ", maxError, ", ", pointDistanceLimit_));
   std::vector<int64_t> trackOf(tracks.size(), -1);
   for (std::size_t k = 0; k < calibrated.size(); ++k)
@@ -390,8 +378,8 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
         if (cameras[static_cast<std::size_t>(o.imageIndex)].calibrated) {
           candidate.observations.emplace_back(o);
         } else {
-          log().log(10, text("trying to add track with uncalibrated camera: ", o.imageIndex));
-          log().log(20, text(record));
+          log().log(10, logLine("trying to add track with uncalibrated camera: ", o.imageIndex));
+          log().log(20, logLine(record));
         }
       }
       candidate.id = static_cast<int32_t>(h);
@@ -431,14 +419,14 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
       added = true;
     }
     if (added && compute3DPointLinearWithWeights(track, cameras, 0.01, true, false, log()) && maxError <= track.error)
-      log().log(10, text(track));
+      log().log(10, logLine(track));
   }
   std::size_t cleared = 0;
   for (std::size_t i = 0; i < newImages.size(); ++i) {
     cleared += newImages[i];
     newImages[i] = false;
   }
-  log().log(20, text("NrNew: ", calibrated.size() - before, " nrAdd: ", nrAdd, " from: ", cleared, " images"));
+  log().log(20, logLine("NrNew: ", calibrated.size() - before, " nrAdd: ", nrAdd, " from: ", cleared, " images"));
 }
 
 void CalibrateProcessingEssMatrix::globalBundle(Cluster& cluster, bool updateInternals, int32_t filter, double error) {
@@ -515,7 +503,7 @@ std::size_t CalibrateProcessingEssMatrix::estimatePoseFromTracks(std::size_t c, 
     estimator.estimate(-1);
     estimator.refine();
   } catch (const std::exception& e) {
-    log().log(10, text("Pose estimation failed: ", e.what()));
+    log().log(10, logLine("Pose estimation failed: ", e.what()));
     variance = std::numeric_limits<double>::infinity();
     return n;
   }
@@ -561,7 +549,7 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
     track.observations.emplace_back(*extension[k]);
     countTrack(track);
   }
-  log().log(10, text("number of points from p3p added to tracks: ", nrAdd));
+  log().log(10, logLine("number of points from p3p added to tracks: ", nrAdd));
   if (nrAdd <= minMatches) {
     cameras[c].calibrated = false;
     return false;
@@ -608,13 +596,13 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
   }
   if (nrAdd <= minMatches) {
     cameras[c].calibrated = false;
-    log().log(10, text("failed to add nrAdd <= theAdd ", nrAdd, " ", minMatches));
+    log().log(10, logLine("failed to add nrAdd <= theAdd ", nrAdd, " ", minMatches));
     removeCameraFromTracks(cluster.tracks, c, log());
     return false;
   }
   const double localError = localReprojectionError(cameras, cluster.tracks, addedCount,
                                                    static_cast<int32_t>(addedCount[c] * 0.3));
-  log().log(20, text("Add image: ", cameras[c].fileName(), " with: ", nrAdd, " matches and error: ", localError));
+  log().log(20, logLine("Add image: ", cameras[c].fileName(), " with: ", nrAdd, " matches and error: ", localError));
   cluster.lastNrAdd = nrAdd;
   cluster.lastLocalError = localError;
   return true;
@@ -634,7 +622,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     if (cancelled()) break;
     cluster.updateEvery = std::clamp(4000 / (cluster.nUpdated + 1), 10, 40);
     if (cluster.nUpdated == cluster.nRemaining + 2) {
-      log().log(10, text("done calibrating updated == nrRemainingImages ", cluster.nUpdated, " ", cluster.nRemaining));
+      log().log(10, logLine("done calibrating updated == nrRemainingImages ", cluster.nUpdated, " ", cluster.nRemaining));
       break;
     }
     std::fill(candidateCount.begin(), candidateCount.end(), 0);
@@ -661,20 +649,20 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       }
     }
     if (!found) d = 1;
-    log().log(10, text("try camera ", candidate, cameras[candidate].isRigSecondary() ? " (secondary)" : " (normal)"));
+    log().log(10, logLine("try camera ", candidate, cameras[candidate].isRigSecondary() ? " (secondary)" : " (normal)"));
     if (d <= minMatches / 2) {
-      log().log(10, text("##failed to add maxM ", d, " ", minMatches));
+      log().log(10, logLine("##failed to add maxM ", d, " ", minMatches));
       stop = more(maxError);
       continue;
     }
     const double sumMaxM = cluster.total * 0.3 / (cluster.nUpdated - 1);
     if (static_cast<double>(d) <= sumMaxM && cluster.nrAddedSinceGlob > 19 && d <= 200) {
-      log().log(10, text("failed to add sumMaxM ", d, " ", sumMaxM));
+      log().log(10, logLine("failed to add sumMaxM ", d, " ", sumMaxM));
       more(maxError);
       continue;
     }
-    log().log(20, text("Best image to add: ", cameras[candidate].fileName(), " with ", d, " match candidates"));
-    log().log(10, text("addTheMaxM: ", sumMaxM));
+    log().log(20, logLine("Best image to add: ", cameras[candidate].fileName(), " with ", d, " match candidates"));
+    log().log(10, logLine("addTheMaxM: ", sumMaxM));
     int32_t bestWeight = -1;
     if (candidate < trackMatches.size())
       for (const auto& [j, weight] : trackMatches[candidate]) {
@@ -685,12 +673,12 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
           cluster.referenceImage = k;
         }
       }
-    log().log(10, text("bestExist : ", cluster.referenceImage, " ", cameras[cluster.referenceImage].fileName(),
+    log().log(10, logLine("bestExist : ", cluster.referenceImage, " ", cameras[cluster.referenceImage].fileName(),
                        " maxMat ", bestWeight, " failed: ", cluster.nrFailed, " ", "nrAddedSinceGlob: ",
                        cluster.nrAddedSinceGlob, " ", "nrCal ", cluster.nUpdated, "/", cluster.nRemaining));
     cluster.failCounter[candidate] += 2;
     if (d <= minMatches) {
-      log().log(10, text("##failed to add nrMat ", d, " ", minMatches));
+      log().log(10, logLine("##failed to add nrMat ", d, " ", minMatches));
       stop = more(maxError);
       continue;
     }
@@ -698,20 +686,20 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     const std::size_t m =
         estimatePoseFromTracks(candidate, cluster.referenceImage, cluster.tracks, minMatches, variance, inlierRatio);
     if (m < minMatches) {
-      log().log(10, text("failed to add nrCorr ", m, " ", minMatches));
+      log().log(10, logLine("failed to add nrCorr ", m, " ", minMatches));
       stop = more(maxError);
       continue;
     }
     if (variance >= maxPoseVariance || static_cast<double>(minMatches) >= static_cast<double>(m) * inlierRatio) {
-      log().log(10, text("failed to add det/inliers ", variance, " (", maxPoseVariance, ") ",
+      log().log(10, logLine("failed to add det/inliers ", variance, " (", maxPoseVariance, ") ",
                          static_cast<double>(m) * inlierRatio, " (", minMatches, ")"));
       if (cluster.nrFailed > 999) {
         stop = true;
-        log().log(10, text("nrFailed >= maxFailed ", cluster.nrFailed, " ", 1000));
+        log().log(10, logLine("nrFailed >= maxFailed ", cluster.nrFailed, " ", 1000));
       }
       if (cluster.nUpdated <= 3) {
         stop = true;
-        log().log(10, text("updated <= 3 ", cluster.nUpdated));
+        log().log(10, logLine("updated <= 3 ", cluster.nUpdated));
       }
       if (cluster.nrFailed % 5 == 0) more(maxError);
       ++cluster.nrFailed;
@@ -772,7 +760,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       cluster.nrAddedSinceGlob = -1;
       more(maxError / 10.0);
     }
-    log().log(20, text("Updated ", cluster.nUpdated, "/", cluster.nRemaining, " (", n, ") ", " trackSize: ",
+    log().log(20, logLine("Updated ", cluster.nUpdated, "/", cluster.nRemaining, " (", n, ") ", " trackSize: ",
                        cluster.tracks.size(), " nrAdd: ", cluster.lastNrAdd,
                        cameras[c].isRigSecondary() ? " (rig secondary)" : ""));
     log().log(20, "***********************");
@@ -795,9 +783,9 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   const bool internalOptimisation =
       std::any_of(settings_.internalsOptimType.begin(), settings_.internalsOptimType.end(),
                   [](const auto& entry) { return entry.second != OptimIntType::None; });
-  log().log(20, text(clusterFile, " updateInternals: ", updateInternals ? "yes" : "no", " internal opt: ",
+  log().log(20, logLine(clusterFile, " updateInternals: ", updateInternals ? "yes" : "no", " internal opt: ",
                      internalOptimisation ? "yes" : "no"));
-  log().log(20, text("FeatureScale: ", featureScale_, " error: ", maxError, " track size: ",
+  log().log(20, logLine("FeatureScale: ", featureScale_, " error: ", maxError, " track size: ",
                      common_.initialTracks->size()));
   Cluster cluster;
   cluster.updateFrequency = std::max<int32_t>(100, static_cast<int32_t>(n / 4));
@@ -852,7 +840,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     const double trackScore = maxTracks == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(maxTracks);
     const double baselineScore = maxBaseline > 0 ? f.medianRelBaseline / maxBaseline : 1.0;
     const double score = baselineScore * trackScore;
-    log().log(20, text("Init frame ", k + 1, " ", f.first, " -> ", f.second, ": ", f.nrMatches,
+    log().log(20, logLine("Init frame ", k + 1, " ", f.first, " -> ", f.second, ": ", f.nrMatches,
                        " matches, median rel baseline ", f.medianRelBaseline, " (", baselineScore, ")", " cal tracks ",
                        count, " (", trackScore, ")", " score ", score));
     if (count > 0 && score > best) {
@@ -870,7 +858,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   cluster.second = static_cast<std::size_t>(pair.second);
   cluster.tracks = std::move(pairTracks[*chosen]);
   pairTracks.clear();
-  log().log(20, text("Select initial pair ", cluster.first, " ", cameras[cluster.first].fileName(), " - ",
+  log().log(20, logLine("Select initial pair ", cluster.first, " ", cameras[cluster.first].fileName(), " - ",
                      cluster.second, " ", cameras[cluster.second].fileName()));
   setPose(cameras[cluster.first], pair.pose1);
   setPose(cameras[cluster.second], pair.pose2);
@@ -926,27 +914,20 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     final.rmsStop = maxError / 10.0;
     final.relativeRmsStop = 0.0;
     bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks);
-    removeTracksByWeight(cluster.tracks, log(), 0.5);
-    removeProjectionsByError(cameras, cluster.tracks, log());
-    if (cameras[cluster.referenceImage].camera->internals().sensorModel() == SensorPerspective)
-      removeTracksVariance(cameras, cluster.tracks, log());
-    removeErrorEllipse(cluster.tracks, cameras, 50.0, log());
-    removeShortTracks(cluster.tracks, log());
-    logTrackReprojectionStatistics(cameras, cluster.tracks, "final", 20, log());
-    std::vector<int32_t> imageUse(n, 0);
-    cluster.tracks.countObservationsPerImage(imageUse);
-    filterCameraTracks(cameras, cluster.tracks, 20, cluster.allRigsStandard, log(), cluster.clusterImages, imageUse);
-    logTrackReprojectionStatistics(cameras, cluster.tracks, "final filtered", 20, log());
+    const bool perspective =
+        cameras[cluster.referenceImage].camera->internals().sensorModel() == SensorPerspective;
+    const std::vector<int32_t> imageUse = cleanUpClusterTracks(cameras, cluster.tracks, cluster.clusterImages,
+                                                               cluster.allRigsStandard, perspective, "final", log());
 
     bool relaxedCluster = false;
     for (std::size_t i = 0; i < n; ++i)
       relaxedCluster = relaxedCluster || (cluster.clusterImages[i] && (camTry[i] == Relaxed || camTry[i] == TriedAfterRelax));
     bool discard = false;
     if (cluster.nUpdated <= cluster.nRemaining / 4 && cluster.nUpdated <= 50 && !relaxedCluster) {
-      log().log(20, text("Cluster too small: ", cluster.nUpdated, "/", cluster.nRemaining));
+      log().log(20, logLine("Cluster too small: ", cluster.nUpdated, "/", cluster.nRemaining));
       discard = true;
     } else if (cluster.tracks.size() < 20) {
-      log().log(20, text("Not enough tracks (", cluster.tracks.size(), ")"));
+      log().log(20, logLine("Not enough tracks (", cluster.tracks.size(), ")"));
       discard = true;
     }
     if (discard) {
@@ -977,9 +958,9 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   for (std::size_t i = 0; i < n; ++i) {
     if (!cameras[i].calibrated || cameras[i].status != Enabled || !cluster.clusterImages[i]) continue;
     ++inCluster;
-    log().log(10, text(cameras[i].fileName(), " [updated ", 1, "]"));
+    log().log(10, logLine(cameras[i].fileName(), " [updated ", 1, "]"));
   }
-  log().log(20, text(inCluster, "/", cameras.countEnabled(), " images in this cluster"));
+  log().log(20, logLine(inCluster, "/", cameras.countEnabled(), " images in this cluster"));
   return remainingTracks.size() < 3 ? Done : Continue;
 }
 

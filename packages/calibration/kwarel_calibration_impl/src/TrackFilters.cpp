@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
 
 namespace kwarel::calibration {
 
@@ -149,6 +150,43 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
   logger.log(20, "Filter camera tracks: " + std::to_string(dropped) + " cameras uncalibrated, " +
                      std::to_string(before - tracks.size()) + " tracks removed from " + std::to_string(before));
   return dropped;
+}
+
+std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrackVector& tracks,
+                                          const std::vector<bool>& mask, bool allRigsStandard, bool varianceFilter,
+                                          const std::string& label, const LoggerCallbacks& logger) {
+  removeTracksByWeight(tracks, logger, 0.5);
+  removeProjectionsByError(cameras, tracks, logger);
+  if (varianceFilter) removeTracksVariance(cameras, tracks, logger);
+  removeErrorEllipse(tracks, cameras, 50.0, logger);
+  removeShortTracks(tracks, logger);
+  logTrackReprojectionStatistics(cameras, tracks, label, 20, logger);
+  std::vector<int32_t> imageUse(cameras.size(), 0);
+  tracks.countObservationsPerImage(imageUse);
+  filterCameraTracks(cameras, tracks, 20, allRigsStandard, logger, mask, imageUse);
+  logTrackReprojectionStatistics(cameras, tracks, label + " filtered", 20, logger);
+  return imageUse;
+}
+
+void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
+                             const LoggerCallbacks& logger) {
+  {
+    std::ostringstream line;
+    line << "Compute consistent tracks with error " << threshold;
+    logger.log(20, line.str());
+  }
+  logTrackReprojectionStatistics(cameras, tracks, "Before consistency", 20, logger);
+  for (PointTrack& track : tracks)
+    std::erase_if(track.observations, [&](const PointTrackObservation& o) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() ||
+          !usable(cameras[static_cast<std::size_t>(o.imageIndex)]))
+        return false;
+      const Eigen::Vector2d residual =
+          cameras[static_cast<std::size_t>(o.imageIndex)].camera->reprojectionResidual(track.position, o.pixel);
+      return !(residual.norm() / o.scale <= threshold);
+    });
+  std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
+  logTrackReprojectionStatistics(cameras, tracks, "After consistency", 20, logger);
 }
 
 }  // namespace kwarel::calibration

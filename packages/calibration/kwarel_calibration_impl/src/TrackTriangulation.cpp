@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/TrackTriangulation.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <Eigen/Dense>
 
@@ -19,13 +20,6 @@ constexpr double kEpsilon = 2.220446049250313e-16;
 
 bool hasRay(const PointTrackObservation& o) { return o.ray.cwiseAbs().maxCoeff() >= 1e-10; }
 
-template <class... Parts>
-std::string text(const Parts&... parts) {
-  std::ostringstream stream;
-  (stream << ... << parts);
-  return stream.str();
-}
-
 }  // namespace
 
 bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDeterminant, bool verbose) {
@@ -41,12 +35,12 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
     const CameraImage& image = images[static_cast<std::size_t>(o.imageIndex)];
     if (image.status != Enabled || !image.calibrated) continue;
     if (!hasRay(o) && !image.camera->pixelToRay(o.pixel, o.ray)) {
-      say(10, text("bundleStrEM cam ", j, " could not inverse trans ", o.pixel.x(), " ", o.pixel.y()));
+      say(10, logLine("bundleStrEM cam ", j, " could not inverse trans ", o.pixel.x(), " ", o.pixel.y()));
       o.reprojectionWeight = 0.0;
       o.ray.setZero();
       continue;
     }
-    say(10, text("bundleStrEM cam ", j, " weight ", o.reprojectionWeight));
+    say(10, logLine("bundleStrEM cam ", j, " weight ", o.reprojectionWeight));
     usable.push_back(j);
   }
   if (usable.size() < 2) return false;
@@ -69,7 +63,7 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
   };
   Eigen::Vector3d p = track.position;
   double e = error(p);
-  say(20, text("Init error ", e));
+  say(20, logLine("Init error ", e));
   GaussNoise<double, 2> noise;
   noise.minVariance = minNoiseDeterminant;
   noise.maxVariance = 1e20;
@@ -101,7 +95,7 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
       if (step.cwiseAbs().sum() <= 1e-8 || a / dof <= 1e-5) break;
       const double next = error(p);
       const double d = (e - next) / e;
-      say(20, text("error ", next, " last ", e, " dE ", d, " damp ", lambda));
+      say(20, logLine("error ", next, " last ", e, " dE ", d, " damp ", lambda));
       if (std::abs(d) <= 1e-5) break;
       if (next <= e) {
         track.position = p;
@@ -136,7 +130,7 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
       s += weight;
     }
     e = error(p);
-    say(20, text("noise: ", noise.variance(0, 0), " ", noise.variance(1, 0), " ", noise.variance(1, 1), " sumWei ",
+    say(20, logLine("noise: ", noise.variance(0, 0), " ", noise.variance(1, 0), " ", noise.variance(1, 1), " sumWei ",
                  2.0 * s / (dof + 3.0)));
   }
   track.error = e;

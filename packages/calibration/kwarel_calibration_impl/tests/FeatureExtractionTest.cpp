@@ -5,8 +5,13 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
+#include "ioimage/Library.h"
 #include "kwarel_calibration_impl/FeatureExtraction.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
+#include "testing/Command.h"
+#include "testing/SharedData.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -172,6 +177,27 @@ TEST(FeatureTiles, TileLoopCoversTheImageWithoutOverlap) {
   }
 }
 
+TEST(FeatureTiles, ATileSizeThatRoundsToZeroIsRejectedBeforeTheLoop) {
+  // Tile width 0, and a width of 1 that a scale of 4 rounds to 0: an error, no tile read.
+  const struct {
+    int32_t tileWidth;
+    double scale;
+  } cases[] = {{0, 1.0}, {1, 4.0}, {400, 1e6}};
+  for (const auto& c : cases) {
+    FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
+    std::size_t reads = 0;
+    TileLoader loader = [&reads](const TileBox& box, std::pair<int32_t, int32_t>) {
+      ++reads;
+      return FloatTile(FloatTile::Zero(box.y1 - box.y0, box.x1 - box.x0));
+    };
+    Logged log;
+    EXPECT_THROW(extractFeaturesFromTiles(loader, 0, c.scale, 800, 600, c.tileWidth, 300, false, features, log.logger),
+                 std::runtime_error)
+        << c.tileWidth << " " << c.scale;
+    EXPECT_EQ(reads, 0u);
+  }
+}
+
 TEST(FeatureTiles, UnreadableFileAndChannelMismatch) {
   kwarel::ioimage::converters::PixelRangeAndWeights weights;
   weights.weightsToObtainLuminance = Eigen::VectorXf::Ones(1);
@@ -181,6 +207,48 @@ TEST(FeatureTiles, UnreadableFileAndChannelMismatch) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Cannot open image /nonexistent/photo.jpg");
   }
+}
+
+TEST(FeatureTiles, PanelWindowOfTheNirBandAsGdalReadsIt) {
+  // The panel of the 16-bit NIR band: columns 660-839, rows 490-669, mean raw DN 56093.1 by
+  // gdal_translate -srcwin 660 490 180 180 and gdalinfo -stats.
+  TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+  kwarel::ioimage::initialize();
+  kwarel::ioimage::converters::PixelRangeAndWeights weights;
+  weights.range = kwarel::ioimage::PixelRange{0, 65535};
+  weights.weightsToObtainLuminance = Eigen::VectorXf::Ones(1);
+  const FloatTile tile =
+      readWeightedTile((folder / "IMG_0000_4.tif").string(), weights, {660, 490, 840, 670}, {1280, 960});
+  ASSERT_EQ(tile.rows(), 180);
+  ASSERT_EQ(tile.cols(), 180);
+  EXPECT_NEAR(tile.cast<double>().mean() * 65535.0, 56093.1, 0.1);
+}
+
+TEST(FeatureTiles, PhotoWindowMatchesGdalBandMeans) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("gdal_translate") || !tillora::testing::hasCommand("gdalinfo"))
+    GTEST_SKIP() << "GDAL tools not installed";
+  kwarel::ioimage::initialize();
+  const std::string photo = (folder / "DJI_0018.JPG").string();
+  const std::filesystem::path window =
+      std::filesystem::temp_directory_path() / ("tile_window_" + std::to_string(::getpid()) + ".tif");
+  tillora::testing::runCommand("gdal_translate -q -srcwin 1500 600 200 100 '" + photo + "' '" + window.string() + "'");
+  const std::string stats = tillora::testing::runCommand("gdalinfo -stats '" + window.string() + "'");
+  std::filesystem::remove(window);
+  std::filesystem::remove(window.string() + ".aux.xml");
+  std::vector<double> means;
+  for (std::size_t at = stats.find("STATISTICS_MEAN="); at != std::string::npos;
+       at = stats.find("STATISTICS_MEAN=", at + 1))
+    means.push_back(std::stod(stats.substr(at + 16)));
+  ASSERT_EQ(means.size(), 3u) << stats;
+  kwarel::ioimage::converters::PixelRangeAndWeights weights;
+  weights.range = kwarel::ioimage::PixelRange{0, 255};
+  weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
+  const FloatTile tile = readWeightedTile(photo, weights, {1500, 600, 1700, 700}, {4000, 2250});
+  ASSERT_EQ(tile.rows(), 100);
+  ASSERT_EQ(tile.cols(), 200);
+  const double expected = (0.299 * means[0] + 0.587 * means[1] + 0.114 * means[2]) / 255.0;
+  EXPECT_NEAR(tile.cast<double>().mean(), expected, 1e-4);
 }
 
 TEST(FeatureTiles, TexturedTilesGiveKeypointsInImageCoordinates) {

@@ -14,8 +14,7 @@
 
 #include <unistd.h>
 
-#include "BrightonPhotos.h"
-#include "PhotoPositions.h"
+#include "BrightonSteps.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
@@ -131,45 +130,20 @@ RecordFigures checkRecord(const std::string& path, const std::vector<Eigen::Vect
 TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
   if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-  testphotos::Photos photos = testphotos::loadPhotos(folder);
-  ASSERT_EQ(photos.cameras.size(), 18u);
   const fs::path work = fs::temp_directory_path() / ("standard_strategy_" + std::to_string(::getpid()));
   fs::create_directories(work);
 
   // The steps before the calibration, with the run's defaults.
-  InitialProcessingSettings settings;
-  settings.featuresImageScale = 0.5;
-  settings.maxCPUs = 4;
-  settings.maxRamMB = 8000;
-  settings.featuresPath = (work / "features.bin").string();
-  settings.initTracksPath = (work / "tracks_initial.kwb").string();
-  settings.initCameraImageVectorPath = (work / "cameras_initial.kwb").string();
-  settings.originalMatchesPath = (work / "originalMatches.bin").string();
-  settings.matchesPath = (work / "matches.bin").string();
-  settings.imageRelationPath = (work / "image_relations.kwb").string();
-  InitialProcessingCallbacks callbacks;
-  auto stepLogger = std::make_unique<LoggerCallbacks>();
-  auto [features, processed] =
-      modules::extractFeatures(settings, photos.infos, photos.ranges, photos.cameras, stepLogger, callbacks, {});
-  HeightMap heights;
-  std::vector<Eigen::Vector3d> gps;
-  for (std::size_t i = 0; i < 18; ++i) {
-    heights[i] = 0.0;
-    const auto position = testphotos::utmPosition(photos.cameras[i].path);
-    ASSERT_TRUE(position) << photos.cameras[i].path;
-    gps.push_back(*position);
-    const Eigen::Vector3d relative = *position - gps.front() + Eigen::Vector3d(1000, 1000, 0);
-    photos.cameras[i].setGeolocation(relative.x(), relative.y(), position->z());
-  }
-  const SelectedPairs selected = selectImagePairs(makePairGeneratorSettings(settings), features.get(), photos.cameras,
-                                                  heights, PointTrackControlVector(), stepLogger, callbacks);
-  auto [matches, relations] = modules::matchFeatures(settings, selected.pairs, processed, photos.cameras, *features,
-                                                     false, stepLogger, callbacks);
-  const PointTrackStructVector tracks =
-      buildTracks(settings, *features, matches, *stepLogger, callbacks, photos.cameras);
+  auto steps = testphotos::runStepsBeforeCalibration(folder, work);
+  ASSERT_TRUE(steps) << "a photo without GPS position";
+  ASSERT_EQ(steps->photos.cameras.size(), 18u);
+  const std::vector<Eigen::Vector3d>& gps = steps->gps;
+  const FeatureSet& features = *steps->features;
+  const MatchSet& matches = steps->matches;
+  const PointTrackStructVector& tracks = steps->tracks;
   ASSERT_GT(tracks.size(), 1000u);
 
-  const StrategyRun first = runStandard(photos.cameras, tracks, *features, matches, work / "clusters", 4,
+  const StrategyRun first = runStandard(steps->photos.cameras, tracks, features, matches, work / "clusters", 4,
                                         work / "first.log");
   ASSERT_TRUE(first.result);
   ASSERT_EQ(first.records.size(), 1u) << "see " << (work / "first.log");
@@ -191,7 +165,7 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
     const std::size_t before = calibrated.size();
     ReMatchProcessing rematch(cameras, calibrated, {}, {4, false}, [] { return false; }, {}, log.logger);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(rematch.rematchCalibratedCameras(*features));
+    ASSERT_TRUE(rematch.rematchCalibratedCameras(features));
     filterCameraTracks(cameras, calibrated, 20, true, log.logger);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(cameras.countCalibratedEnabled(), 18u);
@@ -204,7 +178,7 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
   // bit: the adjustment's elimination order follows the addresses of its parameter blocks and,
   // with several threads, its sums follow thread timing; the last digits then decide a few
   // track and camera checks differently, and the blocks differ by a few decimetres.)
-  const StrategyRun second = runStandard(photos.cameras, tracks, *features, matches, work / "again", 1,
+  const StrategyRun second = runStandard(steps->photos.cameras, tracks, features, matches, work / "again", 1,
                                          work / "second.log");
   ASSERT_EQ(second.records.size(), 1u);
   const RecordFigures again = checkRecord(second.records[0], gps);

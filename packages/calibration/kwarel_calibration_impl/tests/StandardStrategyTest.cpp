@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/StandardStrategy.h"
@@ -21,19 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Lines {
-  std::vector<std::string> debug, info, warning, error;
-  LoggerCallbacks logger;
-  Lines() {
-    logger.debug = [this](const std::string& t) { debug.push_back(t); };
-    logger.info = [this](const std::string& t) { info.push_back(t); };
-    logger.warning = [this](const std::string& t) { warning.push_back(t); };
-    logger.error = [this](const std::string& t) { error.push_back(t); };
-  }
-  static bool has(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-  }
-};
+using Lines = testlog::LogLines;
 
 // A strategy over a block; the block's cameras and tracks are used in place.
 struct Fixture {

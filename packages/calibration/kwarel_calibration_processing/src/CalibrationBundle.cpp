@@ -304,13 +304,34 @@ bundle::BundleSolverSettings geoSettings(const ICalibrationBundle::AdjustmentPar
 
 }  // namespace
 
+ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping, double inlierPrior, double rmsStop,
+                                                              double relativeRmsStop) {
+  ICalibrationBundle::AdjustmentParameters p;
+  p.initialDamping = 100.0;
+  p.minDamping = minDamping;
+  p.expectationThreshold = 0.001;
+  p.projectionInlierPrior = inlierPrior;
+  p.rmsStop = rmsStop;
+  p.relativeRmsStop = relativeRmsStop;
+  p.emTolerance = 1e-5;
+  p.emVariant = 0;
+  p.maxEmIterations = 10;
+  p.maxIterations = 50;
+  return p;
+}
+
+bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackControlVector& controls,
+                                 int32_t externalsOptimization, double controlWeight, double gpsWeight) {
+  return controls.size() != 0 && bias.type() != 0 && controlWeight > 0 && gpsWeight > 0 && externalsOptimization > 1;
+}
+
 Result CalibrationCeresGeoBundle::runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
                                                 const RigConfiguration& rigs, BundleDataProvider& provider) {
   GeoRun geo(*cameras_, provider, controlTracks_, scaleConstraints_, orientationConstraints_, sensors_, corrections_,
              control, rigs, threads_, callbacks_);
   const bool plain = parameters_.emVariant != 0 ||
-                     (controlTracks_->size() != 0 && cameras_->bias.type() != 0 && weights_.controlPoints > 0 &&
-                      weights_.gps > 0 && control.externalsOptimization > 1);
+                     geoBundleControlBiasApplies(cameras_->bias, *controlTracks_, control.externalsOptimization,
+                                                 weights_.controlPoints, weights_.gps);
   const StopCheck stop = stop_;
   Result result = resultFrom(geo.adjuster.solve({selection.cameras, selection.adjustStructure},
                                                 adjusterParameters(control), geoSettings(parameters_, weights_, plain),

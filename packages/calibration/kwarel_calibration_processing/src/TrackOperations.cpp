@@ -97,6 +97,45 @@ bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVecto
   return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
 }
 
+bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
+                              bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+  std::vector<ImagePoint> points;
+  for (PointTrackObservation& o : track.observations) {
+    if (!usableImage(cameras, o.imageIndex)) {
+      if (resetWeights) o.reprojectionWeight = 0.0;
+      continue;
+    }
+    if ((skipLowWeights && o.reprojectionWeight < 0.5) || o.reprojectionWeight < 0.0) continue;
+    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
+    if (isZeroVector(o.ray) && !image.camera->pixelToRay(o.pixel, o.ray)) {
+      std::ostringstream text;
+      text << "could not inverse trans " << o.pixel.x() << " " << o.pixel.y();
+      logger.log(10, text.str());
+      o.ray.setZero();
+      o.reprojectionWeight = 0.0;
+      continue;
+    }
+    if (resetWeights) o.reprojectionWeight = 1.0;
+    ImagePoint point;
+    point.pixel = o.pixel;
+    point.bearing = o.ray.normalized();
+    point.camera = image.camera;
+    point.scale = o.scale;
+    points.push_back(point);
+  }
+  if (points.size() < 2) return false;
+  const auto [cost, refined] = refinePoint(points, track.position, costThreshold);
+  track.position = refined;
+  track.error = cost;
+  return true;
+}
+
+std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVector& cameras, int32_t value) {
+  std::map<const AbstractCamera*, int32_t> values;
+  for (const CameraImage& image : cameras.images) values[&image.camera->internals()] = value;
+  return values;
+}
+
 void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight) {
   std::size_t projections = 0;
   for (PointTrack& track : tracks) {

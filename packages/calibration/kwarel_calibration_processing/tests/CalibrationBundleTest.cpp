@@ -341,3 +341,29 @@ TEST(CalibrationBundle, RigBundleAndRigKinds) {
   EXPECT_THROW(allRigsStandard({{1, RigSecondaryProcType::none}, {2, RigSecondaryProcType::ignore}}),
                std::invalid_argument);
 }
+
+TEST(CalibrationBundle, ControlPointsWithTheGeolocationBiasNeedEveryCondition) {
+  PointTrackControlVector none, some;
+  some.points.emplace_back();
+  GeolocationBias noBias, bias;
+  bias.setType(GeolocationBias::Translation);
+  const struct {
+    const PointTrackControlVector* controls;
+    const GeolocationBias* bias;
+    OptimExtType externals;
+    double control, gps;
+    bool applies;
+  } cases[] = {
+      {&some, &bias, OptimExtType::All, 1.0, 1.0, true},
+      {&some, &bias, OptimExtType::Position, 1.0, 1.0, true},
+      {&some, &bias, OptimExtType::All, 0.0, 1.0, false},  // the usual 1, 1, 0 weights
+      {&some, &bias, OptimExtType::Orientation, 1.0, 1.0, false},
+      {&none, &bias, OptimExtType::All, 1.0, 1.0, false},
+      {&some, &noBias, OptimExtType::All, 1.0, 1.0, false},
+      {&some, &bias, OptimExtType::All, 1.0, 0.0, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(geoBundleControlBiasApplies(*c.bias, *c.controls, static_cast<int32_t>(c.externals), c.control, c.gps),
+              c.applies)
+        << static_cast<int>(c.externals) << " " << c.control << " " << c.gps;
+}

@@ -89,3 +89,29 @@ TEST(ThreadPool, ShutdownFromOwnTaskIsRefused) {
   pool.waitIdle();
   EXPECT_TRUE(refused);
 }
+
+TEST(ThreadPool, DestructionCompletesRunningTasksAndDropsQueuedOnes) {
+  std::atomic<bool> started{false}, finished{false};
+  std::atomic<int> queuedRan{0};
+  {
+    ThreadPool pool(1);
+    pool.enqueue([&] {
+      started = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      finished = true;
+    }, 0);
+    while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 10; ++i) pool.enqueue([&] { ++queuedRan; }, 0);
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(queuedRan.load(), 0);
+}
+
+TEST(ThreadPool, WaitingForIdlenessWithNothingQueuedReturnsAtOnce) {
+  ThreadPool pool(3);
+  EXPECT_EQ(pool.threadCount(), 3u);
+  pool.waitIdle();
+  EXPECT_TRUE(pool.waitQueueEmpty(std::chrono::milliseconds(1)));
+  pool.shutdown();
+  EXPECT_FALSE(pool.enqueue([] {}, 0));  // dropped after the stop
+}

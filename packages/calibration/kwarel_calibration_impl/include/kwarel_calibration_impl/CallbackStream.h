@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+
 namespace kwarel::calibration {
 
 class CallbackStream : public std::ostringstream {
@@ -23,12 +25,27 @@ class CallbackStream : public std::ostringstream {
   std::function<void(const std::string&)> callback_;
 };
 
+// The parts written one after the other as a string stream writes them: one log line.
+template <class... Parts>
+std::string logLine(const Parts&... parts) {
+  std::ostringstream stream;
+  (stream << ... << parts);
+  return stream.str();
+}
+
 // Lists inside a log line: "[", then " " and each item, then " ]".
 template <typename T>
 std::ostream& writeLogList(std::ostream& stream, const std::vector<T>& items) {
   stream << "[";
   for (const auto& item : items) stream << " " << item;
   return stream << " ]";
+}
+
+// The callbacks with a debug sink that drops its lines where none is set, for the services that
+// write to it unconditionally.
+inline LoggerCallbacks withDebugSink(LoggerCallbacks logger) {
+  if (!logger.debug) logger.debug = [](const std::string&) {};
+  return logger;
 }
 
 }  // namespace kwarel::calibration

@@ -5,6 +5,7 @@
 // of the cameras by the number of tracks that tie them.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kwarel_calibration_types/CameraImage.h"
@@ -47,5 +48,20 @@ inline void removeShortTracks(PointTrackVector& tracks, const LoggerCallbacks& l
 std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
                                bool allRigsStandard, const LoggerCallbacks& logger,
                                const std::vector<bool>& mask = {}, std::vector<int32_t> counts = {});
+
+// The clean-up of a finished cluster after its final bundle: observations weighted below 0.5 and
+// projections that no longer fit go, then (with varianceFilter) tracks uncertain against the
+// camera spacing, tracks with an error ellipse above 50 times the median and tracks left with one
+// observation; the statistics are logged under the label, the cameras of the mask with at most 20
+// tracks lose their calibration, and the statistics are logged again under label + " filtered".
+// Returns the per-image observation counts taken before the camera filter.
+std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrackVector& tracks,
+                                          const std::vector<bool>& mask, bool allRigsStandard, bool varianceFilter,
+                                          const std::string& label, const LoggerCallbacks& logger);
+
+// Keeps the observations of each track whose scale-normalised reprojection error is within the
+// threshold and the tracks left with two or more.
+void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
+                             const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

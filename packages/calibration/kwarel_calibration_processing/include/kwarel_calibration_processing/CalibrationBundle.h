@@ -17,6 +17,7 @@
 #include "kwarel_calibration_types/Constraints.h"
 #include "kwarel_calibration_types/CovarianceData.h"
 #include "kwarel_calibration_types/GaussNoise.h"
+#include "kwarel_calibration_types/GeolocationBias.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -206,6 +207,17 @@ std::unique_ptr<CalibrationCeresGeoBundle> createGeoBundle(
     CameraImageVector* cameras, PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
     IntersectionTrackVector* intersectionTracks, PointTrackControlVector* controlTracks,
     OrientationConstraintVector* orientationConstraints, ScaleConstraintVector* scaleConstraints);
+
+// The solver settings shared by the calibration's bundles: initial damping 100, expectation
+// threshold 0.001, expectation-maximisation tolerance 1e-5 over at most 10 rounds, at most 50
+// iterations, no alternative path; the four arguments vary from bundle to bundle.
+ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping, double inlierPrior, double rmsStop,
+                                                              double relativeRmsStop);
+
+// Whether a geo bundle uses the control points together with the geolocation bias: control
+// points, a bias, positive control-point and GPS weights and externals that move the positions.
+bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackControlVector& controls,
+                                 int32_t externalsOptimization, double controlWeight, double gpsWeight);
 
 // The rig configuration as the adjustment's log states it (one message, no trailing newline).
 std::string rigConfigurationText(const ICalibrationBundle::RigConfiguration& rigs);

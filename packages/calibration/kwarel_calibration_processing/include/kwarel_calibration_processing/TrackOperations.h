@@ -4,6 +4,7 @@
 
 #include <Eigen/Core>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,10 @@
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel {
+class AbstractCamera;
+}
 
 namespace kwarel::calibration {
 
@@ -34,6 +39,18 @@ bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector&
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
+
+// Levenberg-Marquardt refinement of the track's point from its current position over the rays of
+// its usable observations (enabled, calibrated images; with skipLowWeights none weighted below
+// 0.5; never a negative weight), each residual divided by its keypoint scale. With resetWeights,
+// observations in unusable images get weight 0 and the used ones 1. A missing ray is computed
+// from the pixel; a pixel that cannot be inverted loses its ray and weight for good. The error
+// becomes the final cost. False (the point unchanged) with fewer than two usable observations.
+bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
+                              bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
+
+// One entry per distinct internals object of the images, each holding the value.
+std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVector& cameras, int32_t value);
 
 // Removes the observations weighted below the value and the tracks left with fewer than two.
 void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight);

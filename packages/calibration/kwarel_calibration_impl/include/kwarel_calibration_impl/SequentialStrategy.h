@@ -1,0 +1,87 @@
+#pragma once
+
+// The scalable calibration strategy: the images are calibrated as a sequence of independent
+// clusters. Each iteration picks an initial pair among the images still uncalibrated, grows a
+// cluster from it with the incremental calibration, bundle-adjusts and cleans it, and keeps it
+// (written to its own cluster record file) or discards it by its size. Iterations go on until no
+// initial pair is left. The clusters are merged afterwards by the block merging, never here.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/isc/InitialPair.h"
+#include "kwarel_calibration_processing/isc/SceneState.h"
+#include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+// Per image, how it fared as a member of an initial pair over the run.
+struct SequenceCameraState {
+  enum : int32_t {
+    Fresh = 0,          // never in a failed or discarded initial pair
+    Retry = 1,          // was in a discarded pair; another chance once the pair search ran dry
+    PairFailed = 2,     // an initial pair with this image failed to calibrate
+    DiscardedPair = 3,  // in the initial pair of a discarded cluster
+    RetryFailed = 4,    // failed again after its retry; final
+  };
+};
+
+class CalibrateProcessingSequential {
+ public:
+  // The caller's incremental-calibration settings.
+  struct Settings {
+    bool useGeolocationInSequence = false;
+    uint64_t threads = 1;
+    bool useGPU = false;
+    std::size_t initialPairCandidates = 10;
+    std::size_t minMatches = 20;
+    double augmentationThreshold = 16.0;  // pixels
+    std::map<uint64_t, OptimIntType> internalsOptimType;
+    // The cluster files are <folder of this path>/<its stem>_cls<iteration>.kwdrec.
+    std::string clustersBasePath;
+  };
+
+  enum IterationResult : int32_t { SequenceEnded = 0, GoOn = 1, Cancelled = 3 };
+
+  CalibrateProcessingSequential(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
+                                const Settings& settings, CameraImageVector& cameras,
+                                PointTrackControlVector& controls, PointTrackStructVector& tracks,
+                                std::function<bool()> cancel, const LoggerCallbacks& logger);
+
+  // True when the sequence ended by itself; false with fewer than two images or when cancelled.
+  bool calibrate();
+
+  const isc::ConfigParameters& config() const { return config_; }
+  // The tracks of iteration 0's cluster when it was the only one kept, else empty.
+  const PointTrackVector& calibratedTracks() const { return calibratedTracks_; }
+  std::string clusterFilePath(int64_t iteration) const;
+
+  IterationResult runCalibrationIteration(const std::vector<isc::PairScore>& pairs, std::vector<int32_t>& state,
+                                          int64_t iteration);
+  // Keeps or discards a cluster of the scene by its number of cameras and tracks.
+  bool checkCalibratedBlockSize(const isc::SceneState& scene, const PointTrackVector& tracks,
+                                const std::vector<int32_t>& state) const;
+  void cleanUpTracks(const std::vector<bool>& clusterMask, PointTrackVector& tracks);
+  void logCameraCalibrationResult(const CameraImage& image) const;
+
+ private:
+  bool cancelled() const { return common_.stop && common_.stop(); }
+  const LoggerCallbacks& log() const { return *common_.callbacks; }
+
+  CalibrateProcessingCommon common_;
+  PointTrackControlVector& controls_;
+  Settings settings_;
+  isc::ConfigParameters config_;
+  std::mt19937 rng_;
+  PointTrackVector calibratedTracks_;
+  std::vector<std::shared_ptr<AbstractCamera>> internals_;
+};
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,171 @@
+#include "kwarel_calibration_impl/BlockGeoreference.h"
+
+#include <Eigen/Core>
+
+#include <algorithm>
+#include <sstream>
+
+#include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/Georeference.h"
+#include "kwarel_calibration_processing/SceneFrame.h"
+#include "kwarel_calibration_processing/ThreadPool.h"
+#include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
+#include "kwarel_calibration_types/SceneTransform.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+// Mean and covariance of the points, logged at level 10.
+void logSpread(const std::string& label, const std::vector<Eigen::Vector3d>& points, const LoggerCallbacks& logger) {
+  if (points.empty()) return;
+  Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+  for (const auto& p : points) mean += p;
+  mean /= static_cast<double>(points.size());
+  Eigen::Matrix3d covariance = Eigen::Matrix3d::Zero();
+  for (const auto& p : points) covariance += (p - mean) * (p - mean).transpose();
+  covariance /= static_cast<double>(points.size());
+  logger.log(10, logLine(label, " mean:\n", mean, "\n", label, " covariance:\n", covariance));
+}
+
+}  // namespace
+
+uint64_t georeferenceMinObservations(std::size_t images) {
+  return std::clamp<uint64_t>(4000 / (static_cast<uint64_t>(images) + 1), 10, 40);
+}
+
+GeoreferenceProcessing::GeoreferenceProcessing(uint64_t threads, const SensorModels& sensors,
+                                               const GeoCorrectionMap& corrections, Settings settings,
+                                               std::function<bool()> cancel, const LoggerCallbacks& logger)
+    : threads_(threads), sensors_(sensors), corrections_(corrections), settings_(std::move(settings)),
+      cancel_(std::move(cancel)), logger_(logger) {
+  logger_.log(20, "*******************************");
+  logger_.log(20, "*******GeoreferenceProcessing**");
+  logger_.log(20, "*******************************");
+}
+
+void GeoreferenceProcessing::transformGeoReferenceClusters() {
+  progress_.reset();
+  const std::size_t blocks = settings_.clusterFiles.size();
+  if (blocks == 0) return;
+  ThreadPool pool(std::max<uint64_t>(threads_, 1));
+  for (std::size_t i = 0; i < blocks; ++i)
+    pool.enqueue([this, i] { georeferenceBlock(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
+  pool.waitIdle();
+  pool.shutdown();
+  if (pool.failed()) logger_.log(40, "Georeferencing of a block failed: " + pool.errorText());
+}
+
+void GeoreferenceProcessing::georeferenceBlock(std::size_t block) {
+  const std::size_t blocks = settings_.clusterFiles.size();
+  const OmpThreadCountScope openmp(static_cast<int>(std::max<uint64_t>(threads_ / blocks, 1)));
+  const std::string& path = settings_.clusterFiles[block];
+  ClusterSummary header;
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  if (!readCameraTracks(path, header, cameras, tracks, controls, logger_)) return;
+  if (tracks.size() < 20) {
+    logger_.log(20, logLine("Block ", path, " has only ", tracks.size(), " tracks."));
+    return;
+  }
+  logger_.log(20, logLine("transformGeoReference ", path, ": ", cameras.size(), " cams ", tracks.size(), " tracks"));
+  std::mt19937 generator;
+  if (!transformGeoReference(cameras, tracks, controls, generator)) return;
+  for (const CameraImage& image : cameras.images)
+    if (image.calibrated && image.hasGeolocation())
+      logger_.log(20, logLine(image.fileName(), " XYZ: ", image.geolocation, " <-> ", image.cameraPosition()));
+  writeCameraTracks(path, cameras, tracks, controls, header.constrained, logger_);
+}
+
+bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, PointTrackVector& tracks,
+                                                   PointTrackControlVector& controls, std::mt19937& generator) {
+  cameras.georeferenceStatus = 0;
+  if (cameras.countUsableGeolocated() < 3) {
+    logger_.log(20, "less than 3 good geotagges images ");
+    std::vector<int32_t> all(cameras.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int32_t>(i);
+    normalizeImageFrame(cameras, all, tracks, logger_, 10.0, -1.0, settings_.isObliqueScene == 0);
+    std::vector<Eigen::Vector3d> points, centres;
+    for (const PointTrack& track : tracks) points.push_back(track.position);
+    for (const CameraImage& image : cameras.images)
+      if (image.calibrated) centres.push_back(image.cameraPosition());
+    logSpread("Tracks", points, logger_);
+    logSpread("Cameras", centres, logger_);
+    return false;
+  }
+  RigidTransform transform;
+  if (calculateGeoRigidTransform(cameras, generator, transform, logger_)) cameras.georeferenceStatus = 1;
+  applyRigidTransform(tracks, controls, cameras, transform, withDebugSink(logger_));
+  logTrackReprojectionStatistics(cameras, tracks, "Final ref", 20, logger_);
+  cameras.gpsOutlierProbability = 0.0;
+  cameras.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);
+  cameras.imuOutlierProbability = 0.0;
+  cameras.setImuCauchyLossScale(2.5);
+  logger_.log(10, logLine("GPS outlier probability: ", cameras.gpsOutlierProbability,
+                       ", CL scale: ", cameras.gpsCauchyLossScale().value_or(-1.0)));
+  logger_.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability,
+                       ", CL scale: ", cameras.imuCauchyLossScale().value_or(-1.0)));
+  runGeoreferenceBundle(threads_, sensors_, corrections_, cameras, tracks, settings_, cancel_, progress_, logger_);
+  logTrackReprojectionStatistics(cameras, tracks, "Final geo-referenced & filtered", 20, logger_);
+  return true;
+}
+
+void runGeoreferenceBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
+                           CameraImageVector& cameras, PointTrackVector& tracks,
+                           const GeoreferenceProcessing::Settings& settings, const std::function<bool()>& cancel,
+                           ProgressAccumulator& progress, const LoggerCallbacks& logger) {
+  const auto task = static_cast<uint64_t>(progress.addTask(1.0));
+  const uint64_t minObservations = georeferenceMinObservations(cameras.size());
+  cameras.computeGeolocationBias(0, logger);
+  std::vector<uint64_t> all(cameras.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  PointTrackControlVector noControls;
+  ICalibrationBundle::CameraSelection selection;
+  selection.cameras = imagesWithObservations(threads, all, static_cast<int32_t>(minObservations), cameras, tracks,
+                                             noControls, logger);
+  selection.adjustStructure = true;
+  PointTrackStructVector noRecords;
+  IntersectionTrackVector noIntersections;
+  OrientationConstraintVector noOrientations;
+  ScaleConstraintVector noScales;
+  auto bundle = createGeoBundle(threads, &sensors, &corrections, settings.bundleType, &cameras, &tracks, &noRecords,
+                                &noIntersections, &noControls, &noOrientations, &noScales);
+  bundle->setScaleTriple({10.0, 10.0, 0.0});
+  bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.001, 0.0));
+  bundle->setCallbacks(
+      [&](uint64_t iteration) {
+        progress.setProgress(task, std::min<uint64_t>(iteration, 100));
+        const int32_t overall = progress.update();
+        if (logger.progress) logger.progress(overall);
+        return cancel && cancel();
+      },
+      logger);
+  ICalibrationBundle::AdjustmentControl control;
+  control.internalsOptimization = settings.internalsOptimType;
+  control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
+  control.leverArm = 1;
+  control.rotationBiasMode = 0;
+  control.useDepth = false;
+  ICalibrationBundle::RigConfiguration rigs;
+  rigs.rigTypes = settings.rigOptimization;
+  rigs.rigOverride = 0;
+  rigs.unleashRig = false;
+  bundle->run(selection, control, rigs);  // an error is logged by run; the filters follow all the same
+
+  removeTracksByWeight(tracks, logger, 0.5);
+  removeProjectionsByError(cameras, tracks, logger);
+  removeShortTracks(tracks, logger);
+  filterCameraTracks(cameras, tracks, 20, allRigsStandard(settings.rigOptimization), logger);
+  progress.setProgress(task, 100);
+  const int32_t overall = progress.update();
+  if (logger.progress) logger.progress(overall);
+  if (cancel) cancel();
+}
+
+}  // namespace kwarel::calibration

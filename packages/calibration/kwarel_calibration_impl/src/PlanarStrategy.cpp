@@ -1,0 +1,786 @@
+#include "kwarel_calibration_impl/PlanarStrategy.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
+
+#include <omp.h>
+
+#include <Eigen/Geometry>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <sstream>
+
+#include "kwarel_calibration_impl/TrackExtension.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_impl/TrackTriangulation.h"
+#include "kwarel_calibration_ioutils/Timing.h"
+#include "kwarel_calibration_processing/PlanarSupport.h"
+#include "kwarel_calibration_processing/RelationGraph.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
+#include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
+#include "kwarel_calibration_types/Rotation.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr double kDegrees = 180.0 / M_PI;
+
+// The rotation turning direction u onto v, with its axis and angle.
+Eigen::Matrix3d rotationOnto(const Eigen::Vector3d& u, const Eigen::Vector3d& v, Eigen::Vector3d& axis, double& angle) {
+  rotationBetweenDirections(u, v, angle, axis);
+  return Eigen::AngleAxisd(angle, axis).toRotationMatrix();
+}
+
+// The pose of camera image i from its world-to-camera matrix and centre.
+void setPose(CameraImage& image, const Eigen::Matrix3d& worldToCamera, const Eigen::Vector3d& centre) {
+  CameraExternals& externals = image.camera->externals();
+  externals.setRotation(Rotation(Eigen::Matrix3d(worldToCamera.transpose())), true);
+  externals.setPosition(centre, true);
+}
+
+Eigen::Matrix3d worldToCamera(const CameraImage& image) {
+  return image.camera->externals().rotation().matrix().transpose();
+}
+
+// The quantities of the relation a -> b of the current decomposition.
+struct Relation {
+  Eigen::Matrix3d q;        // X_b = q X_a + t
+  Eigen::Vector3d t;        // in units of a's distance from the plane
+  Eigen::Vector3d n;        // plane normal in a's frame, n . X_a = 1
+  double delta = 1.0;       // b's distance from the plane over a's
+  Eigen::Vector3d tPrime;   // b's centre in a's frame, in units of b's distance
+};
+
+Relation relationOf(const TwoImageRelationRef& ref) {
+  Relation r;
+  r.q = ref.rotation(0).matrix();
+  r.t = ref.translation(0);
+  r.n = ref.planeNormal(0);
+  r.delta = 1.0 + r.n.dot(r.q.transpose() * r.t);
+  r.tPrime = -r.q.transpose() * r.t / r.delta;
+  return r;
+}
+
+std::string angleText(double radians) { return logLine(radians * kDegrees, "°"); }
+
+Eigen::Vector2d normalisedToPixel(const CalibCamera& camera, const Eigen::Vector2d& point) {
+  Eigen::Vector2d pixel = Eigen::Vector2d::Zero();
+  camera.projectBearing(Eigen::Vector3d(point.x(), point.y(), 1.0).normalized(), pixel);
+  return pixel;
+}
+
+}  // namespace
+
+Eigen::Vector3d l1Medoid(const std::vector<Eigen::Vector3d>& vectors) {
+  if (vectors.empty()) return Eigen::Vector3d::Zero();
+  const auto n = static_cast<int64_t>(vectors.size());
+  std::vector<double> sums(vectors.size(), 0.0);
+#pragma omp parallel for schedule(static)
+  for (int64_t i = 0; i < n; ++i) {
+    double sum = 0.0;
+    for (const Eigen::Vector3d& other : vectors) sum += (vectors[static_cast<std::size_t>(i)] - other).cwiseAbs().sum();
+    sums[static_cast<std::size_t>(i)] = sum;
+  }
+  return vectors[static_cast<std::size_t>(std::min_element(sums.begin(), sums.end()) - sums.begin())];
+}
+
+void addFailedPair(CalibrateProcessingHomography::FailedPairs& failedPairs, std::size_t a, std::size_t b) {
+  failedPairs.emplace_back(static_cast<uint32_t>(std::min(a, b)), static_cast<uint32_t>(std::max(a, b)));
+}
+
+CalibrateProcessingHomography::CalibrateProcessingHomography(
+    const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections, const Settings& settings,
+    Resources resources, CameraImageVector& cameras, PointTrackControlVector& controls, PointTrackStructVector& tracks,
+    const FeatureSet& features, MatchSet& matches, const TwoImageRelationMatrix& relations,
+    std::function<bool()> cancel, const LoggerCallbacks& logger)
+    : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
+              &logger),
+      controls_(controls), settings_(settings), relations_(relations), features_(features), matches_(matches) {
+  logger.log(20, "******* CalibrateProcessingAlternative ********");
+}
+
+bool CalibrateProcessingHomography::rigsStandard() const { return allRigsStandard(settings_.rigOptimization); }
+
+bool CalibrateProcessingHomography::bundlesSkipped() const {
+  return settings_.externalsOptimType == OptimExtType::None &&
+         std::all_of(settings_.internalsOptimType.begin(), settings_.internalsOptimType.end(),
+                     [](const auto& entry) { return entry.second == OptimIntType::None; });
+}
+
+bool CalibrateProcessingHomography::prepare() {
+  const LoggerCallbacks& logger = log();
+  const CameraImageVector& cameras = *common_.cameras;
+  std::size_t removed = 0;
+  for (const std::string& path : settings_.clusterFiles) {
+    std::error_code error;
+    removed += std::filesystem::remove(std::filesystem::u8path(path), error) ? 1 : 0;
+  }
+  if (removed < settings_.clusterFiles.size()) logger.log(30, "Not all cluster files could be removed.");
+  const double share = cameras.size() == 0 ? 0.0
+                                           : static_cast<double>(cameras.countGeolocated()) /
+                                                 static_cast<double>(cameras.size());
+  if (share < 0.75) {
+    char percent[64];
+    std::snprintf(percent, sizeof percent, "%f", share * 100.0);
+    logger.log(40, std::string("Only ") + percent + "% of the images have geolocation.");
+    return false;
+  }
+  if (settings_.matchingAlgo != 1) {
+    logger.log(40, "The alternative processing requires geometrically verified matching.");
+    return false;
+  }
+  if (relations_.validRelationCount() == 0) {
+    logger.log(40, "Could not start calibration: No relations.");
+    return false;
+  }
+  common_.prepareInitialTracks();
+  common_.analyseAutomaticTiePoints(100);
+  return !cancelled();
+}
+
+void CalibrateProcessingHomography::reportProgress(double value) const {
+  if (log().progress) log().progress(static_cast<int>(value));
+}
+
+std::vector<uint64_t> CalibrateProcessingHomography::blockImages() const {
+  std::vector<uint64_t> images;
+  for (std::size_t i = 0; i < blockBits_.size(); ++i)
+    if (blockBits_[i]) images.push_back(i);
+  return images;
+}
+
+std::map<uint64_t, OptimIntType> CalibrateProcessingHomography::noInternals() const {
+  std::map<uint64_t, OptimIntType> none;
+  for (const auto& [id, model] : common_.cameras->internalsById()) none[id] = OptimIntType::None;
+  return none;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Camera placement.
+
+std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t a, std::size_t b,
+                                                                   const Eigen::Vector3d& medianNormal) {
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  Eigen::Vector3d axis;
+  double angle = 0.0;
+  const Eigen::Matrix3d k = rotationOnto(medianNormal, Eigen::Vector3d(0, 0, -1), axis, angle);
+  logger.log(10, logLine("Transformation of normal to z-axis: det ", k.determinant(), " axis ", axis, " angle ",
+                      angleText(angle), "\nTransformed normal vector: ", k * medianNormal));
+  const Relation r = relationOf(relations_.edge(a, b).relation);
+  const Eigen::Vector3d v = k * r.tPrime;
+  const Eigen::Vector3d g = cameras[b].geolocation - cameras[a].geolocation;
+  const Eigen::Matrix3d gps = rotationOnto(v, g, axis, angle);
+  logger.log(20, logLine("Translation vector: ", v, "\nGPS vector: ", g));
+  logger.log(10, logLine("GPS ref: ", cameras[a].geolocation, " GPS second: ", cameras[b].geolocation,
+                      "\nTransformation to GPS system: det ", gps.determinant(), " axis ", axis, " angle ",
+                      angleText(angle)));
+  const Eigen::Matrix3d w = gps * k;
+  distanceFromPlane_[a] = g.norm() / r.tPrime.norm();
+  logger.log(20, logLine("Reference camera (", a, ") distance from plane: ", distanceFromPlane_[a]));
+  setPose(cameras[a], w.transpose(), cameras[a].geolocation);
+  blockBits_[a] = true;
+  std::ostringstream camera;
+  cameras[a].camera->externals().print(camera);
+  logger.log(20, camera.str());
+  return 1 + placeRigSecondaries(a, cameras, rigsStandard(), blockBits_, logger);
+}
+
+std::size_t CalibrateProcessingHomography::calibrateSecondCamera(std::size_t a, std::size_t b) {
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  const TwoImageRelationRef ref = relations_.edge(a, b).relation;
+  const Relation r = relationOf(ref);
+  setPose(cameras[b], r.q * worldToCamera(cameras[a]), cameras[b].geolocation);
+  blockBits_[b] = true;
+  std::ostringstream camera;
+  cameras[b].camera->externals().print(camera);
+  logger.log(10, logLine("Camera ", b, ":\n", camera.str()));
+  distanceFromPlane_[b] = r.delta * distanceFromPlane_[a];
+  logger.log(10, logLine("Distance from plane: ", distanceFromPlane_[b], "\nTransformation: rot [°] ",
+                      ref.inverseRotation(0).anglesInDegrees().transpose(), " trans ", r.t));
+  return 1 + placeRigSecondaries(b, cameras, rigsStandard(), blockBits_, logger);
+}
+
+std::array<std::size_t, 3> CalibrateProcessingHomography::findNextCameraPair() {
+  const CameraImageVector& cameras = *common_.cameras;
+  const bool standard = rigsStandard();
+  std::array<std::size_t, 3> best{0, 0, 0};
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (!blockBits_[i] || cameras[i].status != Enabled || (standard && cameras[i].isRigSecondary())) continue;
+    for (std::size_t j = 0; j < cameras.size(); ++j) {
+      if (blockBits_[j] || cameras[j].status != Enabled || cameras[j].calibrated ||
+          (standard && cameras[j].isRigSecondary()))
+        continue;
+      const TwoImageRelationRef ref = relations_.edge(i, j).relation;
+      if (!ref.isUsable()) continue;
+      const std::size_t m = ref.inlierCount();
+      if (m >= best[2]) best = {i, j, m};
+    }
+  }
+  return best;
+}
+
+int32_t CalibrateProcessingHomography::addNextCamera(std::size_t& added) {
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  const auto [i, j, m] = findNextCameraPair();
+  if (m <= 10) {
+    logger.log(20, "Cannot add more cameras");
+    return 2;
+  }
+  logger.log(20, logLine("Try ", cameras[i].fileName(), " (camera ", i, ") -> ", cameras[j].fileName(), " (camera ", j,
+                      "), ", m, " matches"));
+  if (placeCameraFromRelation(i, j)) {
+    blockBits_[j] = true;
+    ++added;
+    logger.log(20, logLine("Added camera ", j, ", ", added, " of ", cameras.size(), " cameras in set"));
+    added += placeRigSecondaries(j, cameras, rigsStandard(), blockBits_, logger);
+    return 0;
+  }
+  relations_.edge(i, j).relation.setEnabled(false);
+  logger.log(20, logLine("Ignore edge ", i, " - ", j));
+  return 1;
+}
+
+std::array<int64_t, 4> CalibrateProcessingHomography::footprintRect(int32_t width, int32_t height,
+                                                                   const Eigen::Matrix3d& homography,
+                                                                   const CalibCamera& cameraB,
+                                                                   const CalibCamera& cameraA) {
+  double minX = std::numeric_limits<double>::max(), minY = minX;
+  double maxX = -std::numeric_limits<double>::max(), maxY = maxX;
+  const auto visit = [&](int32_t column, int32_t row) {
+    Eigen::Vector3d ray;
+    if (!cameraB.pixelToRay(Eigen::Vector2d(column, row), ray)) return;
+    const Eigen::Vector3d mapped = homography * (ray / ray.z());
+    const double x = mapped.x() / mapped.z(), y = mapped.y() / mapped.z();
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  };
+  for (const int32_t row : {0, height - 1})
+    for (int32_t column = 0; column < width; ++column) visit(column, row);
+  for (const int32_t column : {0, width - 1})
+    for (int32_t row = 0; row < height; ++row) visit(column, row);
+  const Eigen::Vector2d p = normalisedToPixel(cameraA, {minX, minY});
+  const Eigen::Vector2d q = normalisedToPixel(cameraA, {maxX, maxY});
+  const auto p0 = static_cast<int64_t>(p.x()), q0 = static_cast<int64_t>(p.y());
+  const auto p1 = static_cast<int64_t>(q.x()), q1 = static_cast<int64_t>(q.y());
+  return {std::min(p0, p1 + 1), std::min(q0, q1 + 1), std::max(p0, p1 + 1), std::max(q0, q1 + 1)};
+}
+
+bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::size_t b) {
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  const TwoImageRelationRef ref = relations_.edge(a, b).relation;
+  const Relation r = relationOf(ref);
+  const Eigen::Matrix3d ra = worldToCamera(cameras[a]);
+  const Eigen::Matrix3d rb = r.q * ra;
+  const Eigen::Vector3d w = ra.transpose() * r.tPrime;
+  logger.log(10, logLine("Transformation in world coordinates:\ntrans ", w, "\nnormal vector ", ra.transpose() * r.n));
+  bool directionOk = true;
+  Eigen::Vector3d g = Eigen::Vector3d::Zero();
+  const bool bothTagged = cameras[a].hasGeolocation() && cameras[b].hasGeolocation();
+  if (bothTagged) {
+    g = cameras[b].geolocation - cameras[a].geolocation;
+    g.z() = 0.0;
+    logger.log(10, logLine("GPS translation vector: ", g));
+    const Eigen::Vector3d gHat = g.squaredNorm() > 0 ? Eigen::Vector3d(g.normalized()) : g;
+    const Eigen::Vector3d wHat = w.squaredNorm() > 0 ? Eigen::Vector3d(w.normalized()) : w;
+    const double projection = gHat.dot(wHat);
+    logger.log(20, logLine("Normalised GPS ", gHat, " trans ", wHat, " projection ", projection));
+    if (projection < 0.75) {
+      logger.log(10, "Projection of GPS on translation vector < 0.75");
+      directionOk = false;
+    }
+  }
+  const AbstractCamera& internalsB = cameras[b].camera->internals();
+  const int32_t width = internalsB.width(), height = internalsB.height();
+  const auto rect = footprintRect(width, height, referenceHomography(ref), *cameras[b].camera, *cameras[a].camera);
+  logger.log(10, logLine("rect in from coordinates: RECT{POINT(", rect[0], ", ", rect[1], "), POINT(", rect[2], ", ",
+                      rect[3], ")}"));
+  const int64_t dx = rect[2] - rect[0], dy = rect[3] - rect[1];
+  if (dx > 5 * int64_t{width} || dy > 5 * int64_t{height} || dx < width / 5 || dy < height / 5 || !directionOk)
+    return false;
+  Eigen::Vector3d centre;
+  if (cameras[b].hasGeolocation()) {
+    centre = cameras[b].geolocation;
+    // Without a geotag on a, the distance of b is carried from a as for an untagged b.
+    distanceFromPlane_[b] = bothTagged ? g.norm() / r.tPrime.norm() : r.delta * distanceFromPlane_[a];
+  } else {
+    distanceFromPlane_[b] = r.delta * distanceFromPlane_[a];
+    centre = cameras[a].cameraPosition() + distanceFromPlane_[b] * w;
+  }
+  setPose(cameras[b], rb, centre);
+  std::ostringstream camera;
+  cameras[b].camera->externals().print(camera);
+  logger.log(10, logLine("Camera ", b, ":\n", camera.str(), "\nDistance from plane: ", distanceFromPlane_[b]));
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bundles and oblique cameras.
+
+bool CalibrateProcessingHomography::bundle(const std::vector<uint64_t>& images,
+                                           const std::map<uint64_t, OptimIntType>& internals, OptimExtType externals,
+                                           int32_t leverArm, int32_t rotationBias, double dampingTolerance,
+                                           double inlierPrior, int32_t rigMode, double gpsWeight,
+                                           PointTrackVector& tracks) {
+  ICalibrationBundle::AdjustmentControl control;
+  control.internalsOptimization = internals;
+  control.externalsOptimization = static_cast<int32_t>(externals);
+  control.leverArm = leverArm;
+  control.rotationBiasMode = rotationBias;
+  const ICalibrationBundle::AdjustmentParameters parameters =
+      adjustmentParameters(dampingTolerance, inlierPrior, 0.4, 0.0);
+  ICalibrationBundle::CameraSelection selection{images, true};
+  const auto subdivision =
+      static_cast<int32_t>(std::clamp<int64_t>(4000 / (static_cast<int64_t>(images.size()) + 1), 30, 60));
+  const std::function<bool()> stop = common_.stop;
+  return common_.runBundle(control, parameters, selection, rigMode, settings_.rigOptimization,
+                           {gpsWeight, 0.0, 0.0}, subdivision, {common_.cameras, &tracks, &controls_},
+                           [stop](uint64_t) { return stop && stop(); });
+}
+
+double CalibrateProcessingHomography::obliqueFraction(const std::vector<bool>& bits) const {
+  const CameraImageVector& cameras = *common_.cameras;
+  const bool byBits = bits.size() == cameras.size();
+  std::size_t counted = 0, oblique = 0;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (byBits ? !bits[i] : !cameras[i].calibrated) continue;
+    ++counted;
+    if (isObliqueCamera(*cameras[i].camera)) {
+      log().log(10, "Overly inclined camera " + cameras[i].fileName());
+      ++oblique;
+    }
+  }
+  return static_cast<double>(oblique) / static_cast<double>(counted);
+}
+
+void CalibrateProcessingHomography::uncalibrateObliqueCameras(std::vector<bool>& bits) {
+  CameraImageVector& cameras = *common_.cameras;
+  const auto uncalibrate = [&](std::size_t k) {
+    if (k >= bits.size() || !bits[k]) return;
+    bits[k] = false;
+    cameras[k].calibrated = false;
+    log().log(20, "Uncalibrate oblique camera " + cameras[k].fileName());
+  };
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (!bits[i] || !cameras[i].calibrated || cameras[i].status != Enabled || !isObliqueCamera(*cameras[i].camera))
+      continue;
+    if (cameras[i].rigIndex == -1) {
+      uncalibrate(i);
+      continue;
+    }
+    const int64_t reference = cameras[i].rigReferenceImage;
+    if (reference < 0) continue;
+    uncalibrate(static_cast<std::size_t>(reference));
+    for (const std::size_t k : cameras.rigSecondaryIndices(reference)) uncalibrate(k);
+  }
+}
+
+CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::initialBundleOfNewBlock(
+    PointTrackVector& blockTracks) {
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  if (!bundle(blockImages(), noInternals(), OptimExtType::Orientation, 0, 0, 1e-6, 7.0, 1, 0.0, blockTracks)) {
+    logger.log(40, "Error in bundle adjustment");
+  } else {
+    removeTracksByWeight(blockTracks, logger, 0.5);
+    removeShortTracks(blockTracks, logger);
+    logTrackReprojectionStatistics(cameras, blockTracks, "After first: ", 20, logger);
+  }
+  if (cancelled()) return StopBundle;
+  if (!bundle(blockImages(), noInternals(), OptimExtType::PositionAndOrientation, 0, 0, 1e-6, 7.0, 1, 0.0,
+              blockTracks)) {
+    logger.log(40, "Error in bundle adjustment");
+    return cancelled() ? StopBundle : Success;
+  }
+  removeTracksByWeight(blockTracks, logger, 0.5);
+  removeProjectionsByError(cameras, blockTracks, logger);
+  removeShortTracks(blockTracks, logger);
+  removeTracksVarianceBaseline(cameras, blockTracks, logger, 1.0, nullptr);
+  logTrackReprojectionStatistics(cameras, blockTracks, "After second: ", 20, logger);
+  const double x = obliqueFraction(blockBits_);
+  if (x > 0.05) {
+    logger.log(20, logLine("Rotation optimisation resulted in ", x * 100.0, "% oblique cameras"));
+    return RejectBlock;
+  }
+  if (blockTracks.size() < settings_.minimalRequiredMatchesCount) {
+    logger.log(20, "Not enough tracks");
+    return RejectBlock;
+  }
+  if (x > 0) uncalibrateObliqueCameras(blockBits_);
+  return cancelled() ? StopBundle : Success;
+}
+
+void CalibrateProcessingHomography::logRigRelatives(int level) const {
+  for (const CameraRig& rig : common_.cameras->rigs) {
+    log().log(level, "Rig " + rig.name + ":");
+    for (const RigRelative& relative : rig.relatives) {
+      const Eigen::Vector3d degrees = relative.rotation.anglesInDegrees();
+      log().log(level, logLine("Secondary ", relative.sensorId, " rot [deg] ", degrees.x(), " ", degrees.y(), " ",
+                            degrees.z()));
+    }
+  }
+}
+
+void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(PointTrackVector& blockTracks) {
+  const LoggerCallbacks& logger = log();
+  const bool optimised = std::any_of(settings_.rigOptimization.begin(), settings_.rigOptimization.end(), [](const auto& e) {
+    const auto v = static_cast<int32_t>(e.second);
+    return v >= 2 && v <= 5;
+  });
+  if (optimised) {
+    logger.log(10, "Optimising rig cameras");
+    logRigRelatives(10);
+    bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
+    removeTracksByWeight(blockTracks, logger, 0.5);
+    removeShortTracks(blockTracks, logger);
+  }
+  logger.log(10, "Optimisation done");
+  logRigRelatives(10);
+}
+
+CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::fullBundleOfNewBlock(
+    PointTrackVector& blockTracks) {
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  bundle(blockImages(), settings_.internalsOptimType, OptimExtType::PositionAndOrientation, 0, 1, 1e-10, 0.05, 2,
+         1000.0, blockTracks);
+  if (obliqueFraction(blockBits_) > 0) {
+    logger.log(20, "Oblique cameras");
+    return RejectBlock;
+  }
+  if (blockTracks.size() < settings_.minimalRequiredMatchesCount) {
+    logger.log(20, "Not enough tracks");
+    return RejectBlock;
+  }
+  PointTrackVector kept = blockTracks;
+  removeTracksByWeight(blockTracks, logger, 0.5);
+  removeProjectionsByError(cameras, blockTracks, logger);
+  removeShortTracks(blockTracks, logger);
+  if (blockTracks.size() < 11) {
+    logger.log(20, "Reject removing too many tracks");
+    blockTracks = std::move(kept);
+  } else {
+    logTrackReprojectionStatistics(cameras, blockTracks, "After removing measurments weight", 20, logger);
+  }
+  return Success;
+}
+
+void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTracks) {
+  (void)restTracks;  // the bundle service adjusts the calibrated tracks; the rest stays as it is
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  std::vector<uint64_t> calibrated;
+  for (const std::size_t i : cameras.calibratedIndices()) calibrated.push_back(i);
+  bundle(calibrated, settings_.internalsOptimType, settings_.externalsOptimType, 0, 1, 1e-10, 0.05, 2, 1000.0,
+         calibratedTracks_);
+  removeTracksByWeight(calibratedTracks_, logger, 0.5);
+  removeProjectionsByError(cameras, calibratedTracks_, logger);
+  removeTracksVarianceBaseline(cameras, calibratedTracks_, logger, 1.0, nullptr);
+  removeShortTracks(calibratedTracks_, logger);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Block tracks.
+
+void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<bool>& bits,
+                                                           PointTrackVector& blockTracks,
+                                                           PointTrackStructVector& restTracks) {
+  const CameraImageVector& cameras = *common_.cameras;
+  const PointTrackStructVector& initial = *common_.initialTracks;
+  const LoggerCallbacks& logger = log();
+  blockTracks.clear();
+  restTracks.clear();
+  blockTracks.reserve(initial.size());
+  logger.log(10, logLine("after reserve; initTracks size ", initial.size()));
+  const uint64_t threads = std::max<uint64_t>(common_.resources.threads, 1);
+  omp_set_num_threads(static_cast<int>(threads));
+  const auto chunk = static_cast<int>(std::max<uint64_t>(initial.size() / (threads * 100), 32));
+  const auto n = static_cast<int64_t>(initial.size());
+  std::mutex mutex;
+  std::atomic<uint64_t> processed{0};
+  const std::function<bool()> stop = common_.stop;
+  // Secondaries of rigs whose relatives are optimised take part in neither part.
+  const auto optimisedRig = [&](const CameraImage& image) {
+    const auto found = settings_.rigOptimization.find(image.sensorId());
+    if (found == settings_.rigOptimization.end()) return false;
+    const auto v = static_cast<int32_t>(found->second);
+    return v >= 2 && v <= 5;
+  };
+#pragma omp parallel
+  {
+    const std::vector<bool> inBlock = bits;
+    bool stopped = false;
+#pragma omp for schedule(dynamic, chunk)
+    for (int64_t i = 0; i < n; ++i) {
+      if (stopped) continue;
+      const PointTrackStruct& track = initial[static_cast<std::size_t>(i)];
+      PointTrack block;
+      PointTrackStruct rest;
+      for (const PointTrackObservationBase& o : track.observations) {
+        if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
+        const auto d = static_cast<std::size_t>(o.imageIndex);
+        if (!inBlock[d]) {
+          if (!rest.hasObservationInImage(o.imageIndex)) rest.observations.push_back(o);
+        } else if (!cameras[d].isRigSecondary() || !optimisedRig(cameras[d])) {
+          block.addObservation(o);
+        }
+      }
+      if (block.observations.size() >= 2 && compute3DPointLinear(block, cameras, LoggerCallbacks{})) {
+        computeTrackError(cameras, block);
+        TrackTriangulationContext context(&cameras, &logger);
+        if (computeTrackPoint(block, cameras, 0.01, LoggerCallbacks{})) {
+          if (!block.position.allFinite()) {
+            if (logger.debug) logger.log(10, logLine("Non-finite p3: ", block));
+          } else {
+            computeTrackError(cameras, block);
+            block.id = static_cast<int32_t>(i);
+            std::lock_guard lock(mutex);
+            blockTracks.push_back(block);
+          }
+        }
+      }
+      if (rest.observations.size() >= 2) {
+        rest.filter = track.filter;
+        rest.weight = track.weight;
+        std::lock_guard lock(mutex);
+        restTracks.push_back(std::move(rest));
+      }
+      if (++processed % 1000 == 0 && stop && stop()) stopped = true;
+    }
+  }
+  logger.log(10, "Sorting tracks to ensure reproducibility");
+  std::sort(blockTracks.begin(), blockTracks.end(), PointTrack::lessById);
+  std::size_t projections = 0;
+  for (const PointTrack& track : blockTracks) projections += track.observations.size();
+  logger.log(20, logLine("Calibrated tracks ", blockTracks.size(), " projections ", projections, " rest tracks ",
+                      restTracks.size()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The run.
+
+void CalibrateProcessingHomography::discardBlock(FailedPairs& failedPairs) {
+  log().log(20, "Discarding block");
+  CameraImageVector& cameras = *common_.cameras;
+  for (std::size_t i = 0; i < blockBits_.size(); ++i)
+    if (blockBits_[i]) cameras[i].calibrated = false;
+  addFailedPair(failedPairs, initialPair_.first, initialPair_.second);
+}
+
+CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibrateSeq(
+    PointTrackStructVector& restTracks, FailedPairs& failedPairs, uint32_t attempt) {
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  logger.log(20, std::string(31, '*'));
+  logger.log(20, "*********calibrateSeq**********");
+  logger.log(20, std::string(31, '*'));
+  const std::size_t total = cameras.size(), calibratedBefore = cameras.countCalibrated();
+  logger.log(20, logLine(total, " cameras, ", cameras.countEnabledPrimary(), " enabled primary, ",
+                      cameras.countEnabledRigSecondaries(), " enabled secondary, ", calibratedBefore,
+                      " already calibrated"));
+  logger.log(15, "Preparing calibration");
+  const double p0 = static_cast<double>(calibratedBefore) * 100.0 / static_cast<double>(total);
+  relations_.enableAll();
+  const bool standard = rigsStandard();
+  const RelationGraphBuild build = buildRelationGraph(failedPairs, cameras, standard, relations_, logger);
+  const auto [a, b] = build.initialPair;
+  initialPair_ = build.initialPair;
+  if (cancelled()) return Stop;
+  if (build.bestInlierCount < settings_.minimalRequiredMatchesCount) {
+    logger.log(20, logLine("Not enough matches (", build.bestInlierCount, ")"));
+    return NoMoreMatches;
+  }
+  logger.log(20, logLine("Reference camera: ", cameras[a].fileName(), " (", a, ") \ninit frame: -> ",
+                      cameras[b].fileName(), " (", b, ") nrMatches: ", build.bestInlierCount));
+  if (cancelled()) return Stop;
+  const NormalPropagation links = propagateNormals(build.graph, build.solutionTotal, a, cameras, relations_, logger);
+  const std::size_t multi = links.multiSolutionLinks.size();
+  logger.log(20, logLine(links.populated, " populated links for primary cameras, ", multi, " multi-solutions (",
+                      static_cast<double>(multi) / static_cast<double>(links.populated) * 100.0, "%)"));
+  const Eigen::Vector3d median = l1Medoid(links.normals);
+  if (logger.detail) {
+    std::ostringstream normals;
+    normals << "Normal vectors: [";
+    for (const Eigen::Vector3d& normal : links.normals) normals << " " << normal.transpose();
+    normals << " ]";
+    logger.detail(normals.str());
+  }
+  logger.log(20, logLine("Median normal vector: ", median));
+  for (const MultiSolutionLink& link : links.multiSolutionLinks) {
+    logger.log(10, logLine("Link ", cameras[link.source].fileName(), " (", link.source, ") -> ",
+                        cameras[link.target].fileName(), " (", link.target, "): "));
+    chooseSolutionByNormal(link.normals, median, link, logger);
+  }
+  filterEdgesByNormal(build.graph, median, 0.5, cameras, relations_, logger);
+  if (!relations_.hasValidRelation(a, b) || !relations_.edge(a, b).relation.isUsable()) {
+    logger.log(20, "Filtered initial pair. Retrying.");
+    addFailedPair(failedPairs, a, b);
+    return Retry;
+  }
+
+  if (cancelled()) return Stop;
+  logger.log(15, "Calibrate");
+  blockBits_.assign(total, false);
+  distanceFromPlane_.assign(total, 0.0);
+  const auto [primaries, remaining] = countUncalibratedImages(cameras);
+  std::size_t placed = calibrateReferenceCamera(a, b, median);
+  placed += calibrateSecondCamera(a, b);
+  std::size_t tries = 0, failures = 0;
+  bool failed = false;
+  while (placed < remaining) {
+    if (cancelled()) break;
+    const int32_t r = addNextCamera(placed);
+    if (r == 2) break;
+    ++tries;
+    if (r == 1) ++failures;
+    logger.log(10, logLine("Remaining primary cameras ", primaries, " tried ", tries, " failed ", failures));
+    if (tries > primaries && failures > tries / 2 && attempt < 10) {
+      logger.log(20, "Too many rejections.");
+      failed = true;
+      break;
+    }
+  }
+  if (cancelled()) return Stop;
+  const double oblique = obliqueFraction(blockBits_);
+  if (oblique > 0.1) {
+    logger.log(20, logLine("Too many oblique cameras (", oblique * 100.0, "%)"));
+    failed = true;
+  } else if (oblique > 0) {
+    logger.log(20, logLine(oblique * 100.0, "% oblique cameras"));
+  }
+  const std::size_t independent = countIndependentImages(cameras, settings_.rigOptimization, blockBits_);
+  const double share = static_cast<double>(placed) /
+                       static_cast<double>(cameras.countEnabled() - std::min(cameras.countEnabled(), calibratedBefore));
+  if (failed || independent < std::min<std::size_t>(5, cameras.countEnabledPrimary()) ||
+      share <= (attempt < 2 ? 0.1 : 0.05)) {
+    logger.log(20, "Initial pair was unsuccessful, re-trying.");
+    addFailedPair(failedPairs, a, b);
+    return Retry;
+  }
+  logger.log(20, logLine(placed, " of ", remaining, " remaining cameras in set"));
+  const double z = static_cast<double>(placed) / static_cast<double>(total);
+  for (std::size_t i = 0; i < total; ++i)
+    if (blockBits_[i]) cameras[i].calibrated = true;
+
+  logger.log(20, "Obtain valid tracks and triangulate");
+  PointTrackVector blockTracks;
+  triangulateBlockTracks(blockBits_, blockTracks, restTracks);
+  logger.log(15, "Filtering");
+  filterTracksWithAdaptiveThreshold(cameras, blockTracks, logger);
+  if (cancelled()) return Stop;
+  reportProgress(p0 + 5 * z);
+  cameras.gpsOutlierProbability = 0.0;
+  cameras.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);
+  cameras.imuOutlierProbability = 0.0;
+  cameras.setImuCauchyLossScale(2.5);
+  logger.log(10, logLine("GPS outlier probability: ", cameras.gpsOutlierProbability, ", CL scale: ",
+                      cameras.gpsCauchyLossScale().value_or(-1.0)));
+  logger.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability, ", CL scale: ",
+                      cameras.imuCauchyLossScale().value_or(-1.0)));
+
+  const bool skipped = bundlesSkipped();
+  if (!skipped) {
+    BundleStatus s = initialBundleOfNewBlock(blockTracks);
+    reportProgress(p0 + 20 * z);
+    if (s == RejectBlock) {
+      discardBlock(failedPairs);
+      return Retry;
+    }
+    if (s == StopBundle) return Stop;
+    addTracksForRigsAndOptimiseRigRelatives(blockTracks);
+    reportProgress(p0 + 40 * z);
+    s = fullBundleOfNewBlock(blockTracks);
+    if (s == RejectBlock) {
+      discardBlock(failedPairs);
+      return Retry;
+    }
+    if (s == StopBundle) return Stop;
+  }
+  if (cancelled()) return Stop;
+  reportProgress(p0 + 60 * z);
+  calibratedTracks_.insert(calibratedTracks_.end(), blockTracks.begin(), blockTracks.end());
+  if (!skipped) {
+    fullBundle(restTracks);
+    reportProgress(p0 + 80 * z);
+    if (calibratedTracks_.size() < 10) {
+      logger.log(30, "No tracks, try again");
+      addFailedPair(failedPairs, a, b);
+      for (std::size_t i = 0; i < total; ++i)
+        if (blockBits_[i]) cameras[i].calibrated = false;
+      return Retry;
+    }
+    logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurments weight", 20, logger);
+    if (obliqueFraction({}) > 0) logger.log(20, "Global optimisation produced oblique cameras");
+  }
+  if (cancelled()) return Stop;
+  reportProgress(p0 + 95 * z);
+  filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
+  removeShortTracks(calibratedTracks_, logger);
+  if (cancelled()) return Stop;
+  reportProgress(p0 + 100 * z);
+  return Added;
+}
+
+bool CalibrateProcessingHomography::run() {
+  CameraImageVector& cameras = *common_.cameras;
+  const LoggerCallbacks& logger = log();
+  const int64_t start = currentTicks();
+  const std::size_t enabled = cameras.countEnabled();
+  FailedPairs failedPairs;
+  PointTrackStructVector restTracks;
+  bool fitTried = false;
+  for (uint32_t attempt = 0; attempt < 100; ++attempt) {
+    if (cancelled()) break;
+    const BlockStatus s = calibrateSeq(restTracks, failedPairs, attempt);
+    if (s == Stop) break;
+    bool finished = false;
+    if (enabled == cameras.countCalibrated()) {
+      finished = true;
+    } else if (s == NoMoreMatches) {
+      finished = true;
+      if (!fitTried) {
+        fitTried = true;
+        HomographyFit fit(common_.initialTracks, &cameras, settings_.inliersThreshold,
+                          settings_.minimalDistanceBetweenImages, settings_.minimalRequiredMatchesCount, &logger,
+                          relations_);
+        fit.setCancelCallback(common_.stop);
+        if (fit.runStep("Calculating more image relations", common_.resources.threads, logger.progress)) {
+          // The fit's relations with their plane-normal records replace the store.
+          static_cast<TwoImageRelationMatrix&>(relations_) = fit.store();
+          relations_.edgeInfo = fit.store().edgeInfo;
+          logger.log(15, "Saving image relations");
+          if (!settings_.imageRelationPath.empty())
+            if (const auto error = writeImageRelations(relations_, settings_.imageRelationPath))
+              logger.log(40, error->what());
+          finished = false;
+        }
+      }
+    } else if (s == Added) {
+      common_.initialTracks->swap(restTracks);
+    }
+    static const char* const kStatus[] = {"Added cameras", "Could not add any camera", "No more matches", ""};
+    logger.log(10, logLine("status ", kStatus[s], " trycount: ", attempt + 1, " remaining initial tracks: ",
+                        common_.initialTracks->size()));
+    if (finished) break;
+  }
+  if (cancelled()) return false;
+  if (cameras.countCalibratedEnabled() > 3) cameras.georeferenceStatus = 1;
+  if (!cameras.rigs.empty() && !settings_.matchesPath.empty()) writeMatchSet(settings_.matchesPath, matches_);
+  const int64_t end = currentTicks();
+  logger.log(20, logLine("RESULT for time Calibrate processing ", formatDuration(start, end, true), " / ",
+                      elapsedMinutes(start, end), " min."));
+  return true;
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,117 @@
+// The trusted-location strategy on the 18 brighton_beach photos after the keypoint, pair,
+// matching and track steps: every photo placed at its GPS position and at the orientation of its
+// gimbal angles, refined by the bundle schedule, and calibrated at the end.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "BrightonSteps.h"
+#include "kwarel_calibration_impl/GeotagStrategy.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
+#include "kwarel_calibration_types/Rotation.h"
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The recorded angles of a nadir photo with the gimbal yaw (degrees clockwise from north): image
+// up along the heading, the camera looking down, in the recorded (photogrammetric) convention.
+std::optional<Eigen::Vector3d> recordedAnglesOfGimbal(const std::string& path) {
+  const auto out = tillora::testing::runCommand("exiftool -n -s3 -GimbalYawDegree '" + path + "'");
+  std::istringstream in(out);
+  double yaw = 0.0;
+  if (!(in >> yaw)) return std::nullopt;
+  const double psi = yaw * M_PI / 180.0;
+  Eigen::Matrix3d cameraToWorld;
+  cameraToWorld.col(0) = Eigen::Vector3d(std::cos(psi), -std::sin(psi), 0.0);
+  cameraToWorld.col(1) = Eigen::Vector3d(-std::sin(psi), -std::cos(psi), 0.0);
+  cameraToWorld.col(2) = Eigen::Vector3d(0.0, 0.0, -1.0);
+  const Eigen::Matrix3d a = cameraToWorld * Eigen::Vector3d(1.0, -1.0, -1.0).asDiagonal();
+  return Rotation(Eigen::Matrix3d(a.transpose())).angles();
+}
+
+}  // namespace
+
+TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  const fs::path work = fs::temp_directory_path() / ("geotag_strategy_" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  auto steps = testphotos::runStepsBeforeCalibration(folder, work);
+  ASSERT_TRUE(steps) << "a photo without GPS position";
+  CameraImageVector& cameras = steps->photos.cameras;
+  ASSERT_EQ(cameras.size(), 18u);
+  for (CameraImage& image : cameras.images) {
+    const auto angles = recordedAnglesOfGimbal(image.path);
+    ASSERT_TRUE(angles) << image.path;
+    image.orientationPrior = OrientationPrior(angles->x(), angles->y(), angles->z(), Radians, true);
+  }
+  const std::vector<Eigen::Vector3d> tags = [&] {
+    std::vector<Eigen::Vector3d> out;
+    for (const CameraImage& image : cameras.images) out.push_back(image.geolocation);
+    return out;
+  }();
+
+  const SensorModels models{cameras[0].camera->internalsHandle()};
+  const GeoCorrectionMap corrections;
+  // The second flight line (DJI_0024-0029, flown the other way) keeps too few tracks through the
+  // schedule's thresholds with these tags and loses its calibration in the final camera filter.
+  for (const auto pipeline :
+       {CalibrateProcessingGeoTag::PipelineStrategy::Default, CalibrateProcessingGeoTag::PipelineStrategy::Robust}) {
+    CameraImageVector placed = cameras;
+    PointTrackStructVector initial = steps->tracks;
+    PointTrackControlVector controls;
+    CalibrateProcessingGeoTag::Settings settings;
+    settings.internalsOptimType = {{1, OptimIntType::All}};
+    settings.externalsOptimType = OptimExtType::All;
+    settings.pipelineStrategy = pipeline;
+    std::vector<std::string> lines;
+    LoggerCallbacks logger;
+    logger.info = [&lines](const std::string& t) { lines.push_back(t); };
+    logger.warning = [&lines](const std::string& t) { lines.push_back("W " + t); };
+    logger.error = [&lines](const std::string& t) { lines.push_back("E " + t); };
+    logger.debug = [&lines](const std::string& t) { lines.push_back("D " + t); };
+    const auto start = std::chrono::steady_clock::now();
+    CalibrateProcessingGeoTag strategy(models, corrections, settings, Resources{4, 0}, placed, controls, initial,
+                                       steps->matches, *steps->features, [] { return false; }, logger);
+    strategy.init();
+    const bool result = strategy.calibrate();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string name = pipeline == CalibrateProcessingGeoTag::PipelineStrategy::Robust ? "robust" : "default";
+    {
+      std::ofstream out(work / (name + ".log"));
+      for (const auto& line : lines) out << line << "\n";
+    }
+    ASSERT_TRUE(result) << "see " << (work / (name + ".log"));
+    EXPECT_GE(placed.countCalibratedEnabled(), 12u) << "see " << (work / (name + ".log"));
+    EXPECT_EQ(placed.georeferenceStatus, 1);
+    PointTrackVector& tracks = strategy.calibratedTracks();
+    EXPECT_GT(tracks.size(), 1000u);
+    double squared = 0.0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      if (placed[i].calibrated) {
+        squared += (placed[i].cameraPosition() - tags[i]).squaredNorm();
+        ++count;
+      }
+    const double moved = count ? std::sqrt(squared / static_cast<double>(count)) : -1.0;
+    const double error = rmsTrackReprojectionError(placed, tracks);
+    EXPECT_LT(error, 1.5);
+    std::cout << "Tillora trusted-location strategy (" << name << "): " << placed.countCalibratedEnabled()
+              << "/18 calibrated, " << tracks.size() << " tracks, RMS reprojection error " << error
+              << " px (scale-normalised), calibrated centres " << moved << " m RMS from their geotags, " << seconds
+              << " s\n";
+  }
+  if (!HasFailure()) fs::remove_all(work);
+}

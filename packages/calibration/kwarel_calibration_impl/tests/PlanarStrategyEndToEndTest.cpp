@@ -1,0 +1,92 @@
+// The low-texture planar strategy on the 18 brighton_beach photos after the keypoint, pair,
+// matching and track steps, with homography relations fitted over the candidate tracks: the
+// run goes to its end; its figures are printed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <unistd.h>
+
+#include "BrightonSteps.h"
+#include "kwarel_calibration_impl/PlanarStrategy.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
+#include "testing/SharedData.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  const fs::path work = fs::temp_directory_path() / ("planar_strategy_" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  auto steps = testphotos::runStepsBeforeCalibration(folder, work);
+  ASSERT_TRUE(steps) << "a photo without GPS position";
+  CameraImageVector& cameras = steps->photos.cameras;
+
+  std::vector<std::string> lines;
+  LoggerCallbacks logger;
+  logger.info = [&lines](const std::string& t) {
+#pragma omp critical(planar_e2e_log)
+    lines.push_back(t);
+  };
+  logger.warning = [&lines](const std::string& t) { lines.push_back("W " + t); };
+  logger.error = [&lines](const std::string& t) { lines.push_back("E " + t); };
+  const auto start = std::chrono::steady_clock::now();
+  // The relations are fitted over the tracks as the strategy prepares them (rays, grid selection).
+  const SensorModels models{cameras[0].camera->internalsHandle()};
+  const GeoCorrectionMap corrections;
+  PointTrackStructVector rays = steps->tracks;
+  {
+    CalibrateProcessingCommon common(Resources{4, 0}, &models, &corrections, 0, &cameras, &rays,
+                                     [] { return false; }, &logger);
+    common.prepareInitialTracks();
+    common.analyseAutomaticTiePoints(100);
+  }
+  HomographyFit fit(&rays, &cameras, 4.0, 0.0, 20, &logger, TwoImageRelationMatrix());
+  ASSERT_TRUE(fit.runStep("Calculating more image relations", 4, [](int) {}));
+  ASSERT_GT(fit.store().validRelationCount(), 0u) << fit.links().size() << " links";
+  const TwoImageRelationMatrix relations = fit.store();
+  const double fitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  PointTrackControlVector controls;
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::All}};
+  settings.imageRelationPath = (work / "image_relations.kwb").string();
+  CalibrateProcessingHomography strategy(models, corrections, settings, Resources{4, 0}, cameras, controls,
+                                         steps->tracks, *steps->features, steps->matches, relations,
+                                         [] { return false; }, logger);
+  ASSERT_TRUE(strategy.prepare()) << ::testing::PrintToString(lines);
+  const auto runStart = std::chrono::steady_clock::now();
+  ASSERT_TRUE(strategy.run());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+  {
+    std::ofstream out(work / "planar.log");
+    for (const auto& line : lines) out << line << "\n";
+  }
+  PointTrackVector& tracks = strategy.calibratedTracks();
+  double squared = 0.0;
+  std::size_t calibrated = 0;
+  for (const CameraImage& image : cameras.images)
+    if (image.isCalibratedAndEnabled()) {
+      ++calibrated;
+      squared += (image.cameraPosition() - image.geolocation).squaredNorm();
+    }
+  const double rms = calibrated ? std::sqrt(squared / static_cast<double>(calibrated)) : -1.0;
+  const double error = rmsTrackReprojectionError(cameras, tracks);
+  std::cout << "Tillora planar strategy: " << relations.validRelationCount() << " homography relations in "
+            << fitSeconds << " s; " << calibrated << "/18 calibrated, " << tracks.size()
+            << " tracks, RMS reprojection error " << error << " px (scale-normalised), centres " << rms
+            << " m RMS from their geotags, " << seconds << " s (log " << (work / "planar.log") << ")\n";
+  EXPECT_GE(calibrated, 15u);  // 18 in the runs seen
+  EXPECT_LT(error, 1.5);
+  EXPECT_LT(rms, 3.0);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("RESULT for time Calibrate processing ", 0) == 0; }));
+  if (!HasFailure()) fs::remove_all(work);
+}

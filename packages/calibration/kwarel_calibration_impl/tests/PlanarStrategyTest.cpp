@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+
+#include <cmath>
+#include <random>
+
+#include "LogLines.h"
+#include "SyntheticBlock.h"
+#include "kwarel_calibration_impl/PlanarStrategy.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+
+namespace {
+
+using Lines = testlog::LogLines;
+
+// The synthetic photo block over a flat field (every ground point at z = 0), geotagged at the
+// true centres, with its homography relations.
+struct PlanarScene {
+  synthetic::Block block = synthetic::makeBlock(5, 2, 0);
+  TwoImageRelationMatrix relations;
+  SensorModels models;
+  GeoCorrectionMap corrections;
+  PointTrackControlVector controls;
+  FeatureSet features;
+  MatchSet matches;
+  Lines lines;
+
+  PlanarScene() {
+    std::vector<CameraImage> truth(block.cameras.images.begin(), block.cameras.images.end());
+    for (std::size_t i = 0; i < truth.size(); ++i)
+      truth[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::All, true);
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> x(-20.0, 74.4), y(-14.0, 40.0);
+    std::normal_distribution<double> noise(0.0, 0.3);
+    for (int p = 0; p < 2500; ++p) {
+      const Eigen::Vector3d X(x(random), y(random), 0.0);
+      PointTrackStruct track;
+      track.filter = 1;
+      track.weight = 1.0;
+      for (std::size_t i = 0; i < truth.size(); ++i) {
+        Eigen::Vector2d pixel;
+        if (!projectIfVisible(*truth[i].camera, X, pixel)) continue;
+        if (pixel.x() < 1 || pixel.y() < 1 || pixel.x() > synthetic::kWidth - 2 || pixel.y() > synthetic::kHeight - 2)
+          continue;
+        PointTrackObservationBase o;
+        o.pixel = pixel + Eigen::Vector2d(noise(random), noise(random));
+        o.imageIndex = static_cast<int32_t>(i);
+        o.featureId = p;
+        o.scale = 1.0;
+        track.observations.push_back(o);
+      }
+      if (track.observations.size() >= 2) block.tracks.push_back(std::move(track));
+    }
+    for (std::size_t i = 0; i < block.cameras.size(); ++i) {
+      const Eigen::Vector3d& c = block.centres[i];
+      block.cameras[i].setGeolocation(c.x() + 100.0, c.y() + 100.0, c.z());
+    }
+    models = {block.cameras[0].camera->internalsHandle()};
+    invTransTracks(block.cameras, block.tracks, lines.logger);
+    HomographyFit fit(&block.tracks, &block.cameras, 4.0, 0.0, 20, &lines.logger, TwoImageRelationMatrix());
+    if (fit.runStep("Calculating more image relations", 2, [](int) {})) relations = fit.store();
+  }
+
+  std::unique_ptr<CalibrateProcessingHomography> strategy(const CalibrateProcessingHomography::Settings& settings) {
+    return std::make_unique<CalibrateProcessingHomography>(models, corrections, settings, Resources{2, 0},
+                                                           block.cameras, controls, block.tracks, features, matches,
+                                                           relations, [] { return false; }, lines.logger);
+  }
+};
+
+double angleBetween(const Eigen::Matrix3d& a, const Eigen::Matrix3d& b) {
+  return Eigen::AngleAxisd(a.transpose() * b).angle();
+}
+
+}  // namespace
+
+TEST(PlanarStrategy, MedoidIsTheVectorNearestToAllOthers) {
+  EXPECT_EQ(l1Medoid({}), Eigen::Vector3d::Zero());
+  const std::vector<Eigen::Vector3d> normals{{0, 0, 1}, {0.1, 0, 1}, {0, 0.1, 1}, {5, 5, 5}, {0.05, 0.05, 1}};
+  EXPECT_EQ(l1Medoid(normals), Eigen::Vector3d(0.05, 0.05, 1));
+  // A tie goes to the first.
+  EXPECT_EQ(l1Medoid({{1, 0, 0}, {0, 1, 0}}), Eigen::Vector3d(1, 0, 0));
+  CalibrateProcessingHomography::FailedPairs failed;
+  addFailedPair(failed, 7, 3);
+  addFailedPair(failed, 3, 7);
+  EXPECT_EQ(failed, (CalibrateProcessingHomography::FailedPairs{{3, 7}, {3, 7}}));
+}
+
+TEST(PlanarStrategy, PreparationRefusals) {
+  PlanarScene scene;
+  ASSERT_GT(scene.relations.validRelationCount(), 5u);
+  {
+    CalibrateProcessingHomography::Settings settings;
+    settings.matchingAlgo = 0;
+    EXPECT_FALSE(scene.strategy(settings)->prepare());
+    EXPECT_TRUE(Lines::has(scene.lines.error, "The alternative processing requires geometrically verified matching."));
+  }
+  {
+    // 3 of 10 without geotag: 70 %.
+    PlanarScene few;
+    for (std::size_t i : {0u, 1u, 2u}) few.block.cameras[i].geolocation.setZero();
+    EXPECT_FALSE(few.strategy({})->prepare());
+    EXPECT_TRUE(Lines::has(few.lines.error, "Only 70.000000% of the images have geolocation."));
+  }
+  {
+    PlanarScene none;
+    none.relations = TwoImageRelationMatrix();
+    EXPECT_FALSE(none.strategy({})->prepare());
+    EXPECT_TRUE(Lines::has(none.lines.error, "Could not start calibration: No relations."));
+  }
+}
+
+TEST(PlanarStrategy, FlatFieldIsCalibratedFromHomographies) {
+  PlanarScene scene;
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  auto strategy = scene.strategy(settings);
+  ASSERT_TRUE(strategy->prepare());
+  ASSERT_TRUE(strategy->run());
+  EXPECT_EQ(scene.block.cameras.countCalibrated(), 10u) << ::testing::PrintToString(scene.lines.info);
+  EXPECT_GT(strategy->calibratedTracks().size(), 500u);
+  EXPECT_EQ(scene.block.cameras.georeferenceStatus, 1);
+  double worstCentre = 0.0, worstAngle = 0.0;
+  for (std::size_t i = 0; i < 10; ++i) {
+    const Eigen::Vector3d truth = scene.block.centres[i] + Eigen::Vector3d(100, 100, 0);
+    worstCentre = std::max(worstCentre, (scene.block.cameras[i].cameraPosition() - truth).norm());
+    const Rotation r(scene.block.poses[i][0], scene.block.poses[i][1], scene.block.poses[i][2]);
+    worstAngle = std::max(worstAngle, angleBetween(scene.block.cameras[i].camera->externals().rotation().matrix(),
+                                                   r.matrix()));
+  }
+  EXPECT_LT(worstCentre, 0.5);
+  EXPECT_LT(worstAngle, 0.01);
+  EXPECT_TRUE(Lines::has(scene.lines.info, "Median normal vector: "));
+  EXPECT_TRUE(Lines::has(scene.lines.info, "RESULT for time Calibrate processing "));
+}
+
+TEST(PlanarStrategy, FootprintOfAnImageOnItself) {
+  PlanarScene scene;
+  const CalibCamera& camera = *scene.block.cameras[0].camera;
+  const auto rect = CalibrateProcessingHomography::footprintRect(synthetic::kWidth, synthetic::kHeight,
+                                                                 Eigen::Matrix3d::Identity(), camera, camera);
+  EXPECT_NEAR(static_cast<double>(rect[0]), 0.0, 1.0);
+  EXPECT_NEAR(static_cast<double>(rect[1]), 0.0, 1.0);
+  EXPECT_NEAR(static_cast<double>(rect[2]), synthetic::kWidth, 1.0);
+  EXPECT_NEAR(static_cast<double>(rect[3]), synthetic::kHeight, 1.0);
+}
+
+TEST(PlanarStrategy, ObliqueCamerasAndTheirShare) {
+  PlanarScene scene;
+  auto strategy = scene.strategy({});
+  CameraImageVector& cameras = scene.block.cameras;
+  synthetic::placeAtTruth(scene.block);
+  std::vector<bool> bits(cameras.size(), true);
+  EXPECT_DOUBLE_EQ(strategy->obliqueFraction(bits), 0.0);
+  const double tilted[6] = {M_PI - 0.5, 0.8, 0.0, 0.0, 0.0, 40.0};
+  cameras[2].camera->externals().setParameters(tilted, OptimExtType::All, true);
+  EXPECT_DOUBLE_EQ(strategy->obliqueFraction(bits), 0.1);
+  EXPECT_TRUE(Lines::has(scene.lines.debug, "Overly inclined camera IMG_102.JPG"));
+  strategy->uncalibrateObliqueCameras(bits);
+  EXPECT_FALSE(bits[2]);
+  EXPECT_FALSE(cameras[2].calibrated);
+  EXPECT_TRUE(Lines::has(scene.lines.info, "Uncalibrate oblique camera IMG_102.JPG"));
+  const double leaning[6] = {M_PI - 0.5, 0.7, 0.0, 0.0, 0.0, 40.0};
+  cameras[3].camera->externals().setParameters(leaning, OptimExtType::All, true);
+  bits.assign(cameras.size(), true);
+  bits[2] = false;
+  EXPECT_DOUBLE_EQ(strategy->obliqueFraction(bits), 0.0);
+}
