@@ -4,7 +4,10 @@
 #include "stitching/ColorBalanceParameters.h"
 #include "stitching/cpuStitchingProcessing.h"
 
+#include <Eigen/Core>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace corv::config {
@@ -21,7 +24,13 @@ enum class GpuUsage : std::int32_t { Auto = 0, Yes = 1, No = 2 };
 enum class ObliqueMode : std::int32_t { Vertical = 0, Dense = 1, Facade = 2 };
 enum class WeatherCondition : std::int32_t { Sunny = 0, Overcast = 1, Unknown = 2 };
 
+// Fills the heights of DSM grid tile (column, row), 0-based; false when there is none.
+using GpuDsmLoader = std::function<bool(
+    int column, int row,
+    Eigen::Ref<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>, 0, Eigen::OuterStride<>> heights)>;
+
 struct GpuStitchingOptions {
+    GpuDsmLoader gpuDsmLoader;
     std::int32_t occlusionWindowSize = 1;
     bool blendOnCpu = false;
     std::uint64_t minFreeGpuMemoryMb = 0;

@@ -1,0 +1,96 @@
+#pragma once
+// One GPU stitching run's hold on the Vulkan stitching pipeline: the tiles to stitch, the worker
+// threads that map, sample and blend them, and the finished tiles as they come out.
+
+#include "stitching/BlenderParameters.h"
+#include "stitching/RunRecords.h"
+#include "stitching/Settings.h"
+#include "stitching/Tiler.h"
+#include "stitching/gpuHelper.h"
+
+#include <corvvulkan/StitchingPipeline.h>
+#include <corvvulkan/StitchingPipelineExecutor.h>
+#include <corvvulkan/VulkanBase.h>
+
+#include <image/Image.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corv::stitching {
+
+class RadiometryWrapper;
+
+class GpuStitching {
+public:
+    GpuStitching(std::unique_ptr<vulkan::StitchingPipeline> pipeline, const Tiler& tiler,
+                 const TileCameraLists& tileCameras, const Eigen::Vector2d& originOffset,
+                 std::vector<image::BandInfo> outputBands, std::string debugTilesPath, bool blendOnCpu);
+    ~GpuStitching();
+    GpuStitching(const GpuStitching&) = delete;
+    GpuStitching& operator=(const GpuStitching&) = delete;
+
+    // Queues every tile some camera sees (logged at NOTICE) and closes the input.
+    void submitTiles();
+    // The next finished tile: its image (with band list and alpha), its results and index. False
+    // once no tile will come; image is then empty. std::logic_error "Unexpected number of bands".
+    bool nextResult(std::unique_ptr<image::ImageBase>& image, vulkan::TileResults& scratch, std::uint64_t& tileIndex,
+                    TileOutputFiles& debugFiles);
+    void cancel();
+    void wait();
+    bool stepFailed() const;
+    bool stepThrew() const;
+    const std::string& pipelineError() const;
+
+    // Tiles still waiting to be submitted, for checks.
+    const std::map<std::uint64_t, vulkan::TileInfo>& tiles() const { return m_tiles; }
+    const vulkan::StitchingPipeline& pipeline() const { return *m_pipeline; }
+
+private:
+    std::unique_ptr<vulkan::StitchingPipeline> m_pipeline;
+    std::map<std::uint64_t, vulkan::TileInfo> m_tiles;
+    std::unique_ptr<vulkan::StitchingPipelineExecutor> m_executor;
+    const Tiler* m_tiler;
+    std::string m_debugTilesPath;
+    std::vector<image::BandInfo> m_outputBands;
+    bool m_blendOnCpu;
+    mutable std::string m_error;
+};
+
+// What the pipeline is built from besides the Vulkan context and the cameras.
+struct GpuStitchingSetup {
+    const Tiler* tiler = nullptr;
+    const TileCameraLists* tileCameras = nullptr;
+    std::vector<Eigen::Vector2d> verticalCentres;
+    bool verticalCentre = false;
+    bool oblique = false;
+    GpuColorBalance colorBalance;
+    const RadiometryWrapper* radiometry = nullptr;
+    std::uint64_t maxThreads = 1;
+    BlenderParameters blender;
+    int failureLogLevel = 2;
+    std::string debugTilesPath;
+    GpuStitchingOptions options;
+    bool fillOcclusionHoles = false;
+};
+
+// The engine's parameters for the dataset; refusals of the dataset as std::runtime_error.
+vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const GpuStitchingSetup& setup);
+
+// The DSM pipeline inside a memory budget that shrinks while construction runs out of host or
+// device memory; the last memory error leaves once the budget cannot shrink further.
+std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
+                                                                   const CameraMap& cameras,
+                                                                   const vulkan::GpuCameraSet& cameraSet,
+                                                                   const GpuStitchingSetup& setup,
+                                                                   const std::vector<image::BandInfo>& outputBands);
+
+// The context of a DSM run: local origin, camera records, pipeline, tiles and camera footprints.
+// Null, with ERROR "DSM loader for GPU not valid", without a GPU DSM loader; refusals, memory
+// exhaustion and a camera record without camera throw.
+std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulkan::VulkanBase& context,
+                                                 const GpuStitchingSetup& setup);
+
+} // namespace corv::stitching

@@ -1,0 +1,134 @@
+#pragma once
+// What the GPU stitching hands the Vulkan engine: camera records in the run's local frame, tile
+// records, the memory budget, image uploads and the per-tile debug images; and the checks that
+// decide whether a dataset can be stitched on the device at all.
+
+#include "stitching/CaptureSummary.h"
+#include "stitching/Settings.h"
+#include "stitching/colorBalanceProcessing.h"
+#include "stitching/RunRecords.h"
+#include "stitching/Tiler.h"
+
+#include <corvvulkan/StitchingPipeline.h>
+#include <corvvulkan/StitchingRecords.h>
+
+#include <image/BandType.h>
+#include <image/Image.h>
+#include <image/Matrix.h>
+
+#include <vulkan/vulkan.hpp>
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace corv::stitching {
+
+class RadiometryWrapper;
+
+// Per camera id: 6 x bands colour-balance coefficients (rows: 1, x, y, x^2, y^2, x*y).
+using GpuColorBalance = std::vector<Eigen::MatrixXd>;
+// Camera-selection modes of the mapping shader.
+enum class GpuCameraMode : int { Plain = 0, VerticalCentre = 1, Oblique = 2 };
+
+// Vulkan format numbers the camera images are uploaded in.
+enum GpuImageFormat : int {
+    GpuRgba8 = 37,
+    GpuR16 = 70,
+    GpuRgba16 = 91,
+    GpuR32f = 100,
+    GpuRgba32f = 109,
+};
+
+// The running mean of every camera's (x, y), in id order; the run's local origin is its negation.
+Eigen::Vector2d meanCameraPosition(const CameraMap& cameras);
+// Largest lens image (width, height) over the enabled cameras; (0, 0) when there is none.
+std::array<std::uint32_t, 2> maxImageSize(const CameraMap& cameras);
+// Column-major 3 x 4 world-to-camera transform: rotation of q's inverse, then its translation.
+std::array<float, 12> worldToCameraMatrix(const Eigen::Vector3d& centre, const Eigen::Quaterniond& q);
+// R(q) M^-1: the world rotation of a rig camera whose rig rotation is M.
+Eigen::Matrix3d rigCameraRotation(const Eigen::Quaterniond& q, const Eigen::Matrix3d& M);
+
+// The camera records of the enabled cameras in id order, with the masks of the used cameras.
+// verticalCentres and colorBalance are indexed by camera id and may be empty; an id past their end
+// takes the defaults (the camera's own shifted centre; identity colour columns).
+// std::runtime_error "Spherical camera is not supported!".
+vulkan::GpuCameraSet buildGpuCameras(const CameraMap& cameras, const std::set<std::uint64_t>& usedIds,
+                                     const std::vector<Eigen::Vector2d>& verticalCentres,
+                                     const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
+                                     GpuCameraMode mode);
+
+// The mode from the flags and the used cameras of tileCameras, then buildGpuCameras.
+// std::runtime_error "Vertical center not valid for oblique".
+vulkan::GpuCameraSet prepareGpuCameras(const CameraMap& cameras, const TileCameraLists& tileCameras,
+                                       const std::vector<Eigen::Vector2d>& verticalCentres,
+                                       const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
+                                       bool verticalCentre, bool oblique);
+
+// The engine's record of one output tile; transform maps (col, row, 1) to the local frame.
+vulkan::TileInfo makeTileInfo(std::uint64_t index, const Tiler::TileInfo& tile, const Eigen::Matrix3d& transform,
+                              const TileCameraLists& tileCameras);
+
+// The first budget: max threads loaders and image slots, three frames in flight (one below
+// 6000 MiB of device-local memory, each heap counted once), intermediates kept for debug tiles.
+vulkan::PoolSizes initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties& memory, std::uint64_t maxThreads,
+                                         const std::string& debugTilesPath);
+vulkan::PoolSizes initialGpuMemoryBudget(vk::PhysicalDevice device, std::uint64_t maxThreads,
+                                         const std::string& debugTilesPath);
+// One step smaller: one frame in flight, then half the image slots; none below (1 slot, 1 frame).
+std::optional<vulkan::PoolSizes> reduceGpuMemoryBudget(const vulkan::PoolSizes& budget);
+// Rethrows host or device memory exhaustion with the "tried too many times" texts, else as it is.
+[[noreturn]] void rethrowMemoryExhausted(std::exception_ptr error);
+
+// The upload format of the dataset, or std::runtime_error with the refusal.
+int selectGpuImageFormat(const CameraMap& cameras, bool radiometry);
+// Blender type -> engine blend mode (0 fast, 1 full, 2 deghosting); "Invalid blender type".
+int gpuBlendMode(int blenderType);
+// Samples per pixel in the upload format (with or without radiometric correction).
+std::uint64_t gpuChannelCount(int imageFormat, bool radiometry);
+
+// Copies float planes into the upload buffer at rowPitch floats per row: one plane row-packed,
+// several interleaved four floats per pixel. std::runtime_error "Invalid buffer size" when the
+// rows do not fit the buffer or a row is wider than the pitch.
+void copyMatricesToBuffer(const std::vector<image::Matrix<float>>& matrices, std::uint64_t rowPitch,
+                          std::uint64_t bufferBytes, void* buffer);
+
+// Reads a capture file into a pixel-interleaved buffer of lineSamples samples per row. Only the
+// image formats of captures are opened (no virtual or network files); refuses an image wider
+// than the line or taller than the buffer before writing anything.
+void readCaptureToBuffer(const std::string& path, int pixelType, std::uint64_t channels, std::uint64_t lineSamples,
+                         std::uint64_t bufferBytes, void* buffer);
+
+// The engine's image loader over the run's cameras (no radiometric correction): file `layer` of
+// the camera, or false with "Could not load image (id: ..., layer: ...)" logged at ERROR.
+struct GpuImageLoader {
+    int imageFormat = GpuRgba8;
+    std::uint64_t rowWidth = 0;
+    const CameraMap* cameras = nullptr;
+    bool operator()(std::size_t cameraId, std::size_t layer, std::size_t bufferBytes, void* buffer) const;
+};
+
+// The engine's DSM loader over the run's grid loader: tile (column, row) of the output grid,
+// 0-based, shifted by the engine's offset.
+struct DsmLoaderWrapper {
+    GpuDsmLoader gpuDsmLoader;
+    const Tiler* tiler = nullptr;
+    bool operator()(std::size_t tile, const Eigen::Vector2i& offset, vulkan::HeightView heights) const;
+};
+
+// directory/gpu_<name>_<layer>_<column>_<row>.tif
+std::string debugImagePath(const std::string& directory, const std::string& name, std::uint64_t layer,
+                           std::int64_t column, std::int64_t row);
+
+// The output bands, Garbage bands up to the last, then Alpha; "Unexpected number of bands".
+std::vector<image::BandInfo> addAlphaBand(std::size_t bandCount, const std::vector<image::BandInfo>& outputBands);
+
+} // namespace corv::stitching

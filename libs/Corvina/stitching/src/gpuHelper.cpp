@@ -1,0 +1,442 @@
+#include "stitching/gpuHelper.h"
+
+#include "stitching/colorBalanceProcessing.h"
+
+#include "utils/Log.h"
+#include "utils/MapLookup.h"
+
+#include <gdal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+namespace corv::stitching {
+
+namespace {
+
+Eigen::Vector3d rotate(const Eigen::Quaterniond& q, const Eigen::Vector3d& v)
+{
+    // v + 2w(u x v) + 2u x (u x v), also for quaternions that are not of unit length
+    const Eigen::Vector3d u = q.vec();
+    return v + 2.0 * q.w() * u.cross(v) + 2.0 * u.cross(u.cross(v));
+}
+
+// Row mask entries of one camera appended to the engine's signed 16-bit mask buffer, columns and
+// rows counted from the image centre. Returns (first row-begins entry, first row, end row).
+std::array<std::int64_t, 3> appendMask(const PLRows& mask, vulkan::GpuCameraSet& set, std::int32_t offsetX,
+                                       std::int32_t offsetY)
+{
+    std::vector<std::uint64_t> offsets;
+    std::visit([&](const auto& o) { offsets.assign(o.begin(), o.end()); }, mask.rowOffsets);
+    const auto rowCount = static_cast<std::size_t>(std::max<std::int64_t>(mask.rowCount, 0));
+    if (offsets.size() < rowCount + 1 || (rowCount > 0 && offsets[rowCount] > std::min(mask.cols.size(), mask.vals.size())))
+        throw std::logic_error("Camera mask rows do not match their knots");
+    std::size_t end = rowCount;
+    while (end > 0 && offsets[end - 1] == offsets[end]) --end;
+    std::size_t first = 0;
+    while (first < end && offsets[first] == offsets[first + 1]) ++first;
+    const std::int64_t firstRow = std::int64_t(first) - offsetY;
+    const std::int64_t endRow = std::int64_t(end) - offsetY;
+    constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(), hi = std::numeric_limits<std::int16_t>::max();
+    if (firstRow < lo || endRow > hi)
+        throw std::runtime_error("Camera mask has rows outside the 16-bit range");
+    for (std::size_t k = offsets[first]; k < offsets[end]; ++k) {
+        const std::int64_t c = std::int64_t(mask.cols[k]) - offsetX;
+        if (c < lo || c > hi) throw std::runtime_error("Camera mask has columns outside the 16-bit range");
+    }
+    const auto beginEntry = std::int64_t(set.maskRowBegins.size() - 1);
+    for (std::size_t r = first; r < end; ++r)
+        set.maskRowBegins.push_back(std::uint32_t(set.maskRowBegins.back() + (offsets[r + 1] - offsets[r])));
+    for (std::size_t k = offsets[first]; k < offsets[end]; ++k) {
+        set.maskCols.push_back(std::int16_t(std::int64_t(mask.cols[k]) - offsetX));
+        set.maskVals.push_back(mask.vals[k]);
+    }
+    return {beginEntry, firstRow, endRow};
+}
+
+void setColumn(float* matrix, int column, const Eigen::Vector3d& values)
+{
+    for (int row = 0; row < 3; ++row) matrix[column * 4 + row] = float(values[row]);
+}
+
+const char* const* captureDrivers()
+{
+    // The formats captures come in; never virtual rasters or anything that reads other files.
+    static const char* const drivers[] = {"GTiff", "COG", "JPEG", "PNG", "JP2OpenJPEG", "WEBP", "BMP", nullptr};
+    return drivers;
+}
+
+} // namespace
+
+Eigen::Vector2d meanCameraPosition(const CameraMap& cameras)
+{
+    Eigen::Vector2d mean = Eigen::Vector2d::Zero();
+    double n = 0;
+    for (const auto& [id, camera] : cameras) {
+        n += 1;
+        mean += (camera->position().head<2>() - mean) / n;
+    }
+    return mean;
+}
+
+std::array<std::uint32_t, 2> maxImageSize(const CameraMap& cameras)
+{
+    std::array<std::uint32_t, 2> size{0, 0};
+    for (const auto& [id, camera] : cameras) {
+        if (!camera->isEnabled()) continue;
+        for (const auto& lens : camera->cameras()) {
+            size[0] = std::max(size[0], std::uint32_t(std::max<std::int64_t>(lens.cols, 0)));
+            size[1] = std::max(size[1], std::uint32_t(std::max<std::int64_t>(lens.rows, 0)));
+        }
+    }
+    return size;
+}
+
+std::array<float, 12> worldToCameraMatrix(const Eigen::Vector3d& centre, const Eigen::Quaterniond& q)
+{
+    const double n = q.squaredNorm();
+    Eigen::Quaterniond qi(0, 0, 0, 0);
+    if (n > 0) qi = Eigen::Quaterniond(q.w() / n, -q.x() / n, -q.y() / n, -q.z() / n);
+    const Eigen::Matrix3d R = qi.toRotationMatrix();
+    const Eigen::Vector3d t = rotate(qi, -centre);
+    std::array<float, 12> out{};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[std::size_t(c * 3 + r)] = float(R(r, c));
+    for (int r = 0; r < 3; ++r) out[std::size_t(9 + r)] = float(t[r]);
+    return out;
+}
+
+Eigen::Matrix3d rigCameraRotation(const Eigen::Quaterniond& q, const Eigen::Matrix3d& M)
+{
+    return q.toRotationMatrix() * M.inverse();
+}
+
+vulkan::GpuCameraSet buildGpuCameras(const CameraMap& cameras, const std::set<std::uint64_t>& usedIds,
+                                     const std::vector<Eigen::Vector2d>& verticalCentres,
+                                     const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
+                                     GpuCameraMode mode)
+{
+    vulkan::GpuCameraSet set;
+    set.maskRowBegins = {0};
+    for (const auto& [id, camera] : cameras) {
+        if (!camera->isEnabled()) continue;
+        const Eigen::Quaterniond& q = camera->orientation();
+        const Eigen::Vector3d centre = camera->position() + Eigen::Vector3d(originOffset.x(), originOffset.y(), 0);
+        vulkan::GpuCamera gpu;
+        auto& m = gpu.mapping;
+        m.cameraIndex = std::int32_t(id);
+        m.focalLength = float(camera->focalLength());
+        const double halfWidth = camera->cols() * 0.5, halfHeight = camera->rows() * 0.5;
+        m.bounds[0] = float(halfWidth / camera->focalLength());
+        m.bounds[1] = float(halfHeight / camera->focalLength());
+        m.center[0] = float(centre.x()), m.center[1] = float(centre.y()), m.center[2] = float(centre.z()), m.center[3] = 0;
+        const auto proj = worldToCameraMatrix(centre, q);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) m.proj[c * 4 + r] = proj[std::size_t(c * 3 + r)];
+        if (mode == GpuCameraMode::Oblique) {
+            const Eigen::Vector3d ray = rotate(q, Eigen::Vector3d(0, 0, 1));
+            m.searchPosOrRay[0] = float(ray.x()), m.searchPosOrRay[1] = float(ray.y()), m.searchPosOrRay[2] = float(ray.z());
+        } else if (id < verticalCentres.size()) {
+            // ids past the list (sparse ids) search from the camera's own centre, as without a list
+            const Eigen::Vector2d p = verticalCentres[id] + originOffset;
+            m.searchPosOrRay[0] = float(p.x()), m.searchPosOrRay[1] = float(p.y());
+        } else {
+            m.searchPosOrRay[0] = float(centre.x()), m.searchPosOrRay[1] = float(centre.y());
+        }
+        if (camera->fuzzyMask() && usedIds.count(id)) {
+            const auto offsetX = std::int32_t(std::lround(float(halfWidth)));
+            const auto offsetY = std::int32_t(std::lround(float(halfHeight)));
+            const auto range = appendMask(*camera->fuzzyMask(), set, offsetX, offsetY);
+            m.maskRowBeginsOffset = std::uint32_t(range[0]);
+            m.maskRowBegin = std::int16_t(range[1]);
+            m.maskRowEnd = std::int16_t(range[2]);
+            CORV_LOG(log::Debug) << "camera " << id << " with " << (m.maskRowEnd - m.maskRowBegin) << " rows in mask";
+        }
+        const auto& lenses = camera->cameras();
+        const std::size_t bandsPerLens = lenses.empty() ? 0 : camera->bands().size() / lenses.size();
+        const Eigen::MatrixXd* balance = id < colorBalance.size() ? &colorBalance[id] : nullptr;
+        for (std::size_t j = 0; j < lenses.size(); ++j) {
+            const auto& lens = lenses[j];
+            if (lens.kind == geocamera::CameraKind::Spherical)
+                throw std::runtime_error("Spherical camera is not supported!");
+            vulkan::CameraSamplingData s{};
+            for (int k = 0; k < 4; ++k) s.rigCamProjection[k * 5] = s.geocamProjection[k * 5] = 1.0f;
+            s.isFisheye = lens.kind == geocamera::CameraKind::Fisheye ? 1u : 0u;
+            const auto& in = lens.internals;
+            setColumn(s.intrinsics, 0, {in.focalLength, in.affine[1], 0});
+            setColumn(s.intrinsics, 1, {in.affine[0], in.focalLength * in.aspectRatio, 0});
+            setColumn(s.intrinsics, 2, {in.principalPoint.x(), in.principalPoint.y(), 1});
+            for (int k = 0; k < 4; ++k) s.radial1[k] = float(in.radial[std::size_t(k)]);
+            for (int k = 0; k < 3; ++k) s.radial2[k] = float(in.radial[std::size_t(4 + k)]);
+            s.tangential[0] = float(in.tangential.x()), s.tangential[1] = float(in.tangential.y());
+            s.distortedRowsCols[0] = std::int32_t(lens.rows), s.distortedRowsCols[1] = std::int32_t(lens.cols);
+            for (std::size_t i = 0; i < bandsPerLens && i < 3; ++i) {
+                // a balance matrix without this band's column takes the identity as well
+                if (balance != nullptr && balance->rows() >= 6 && Eigen::Index(j + i) < balance->cols()) {
+                    setColumn(s.colorBalanceParams1, int(i), balance->block<3, 1>(0, Eigen::Index(j + i)));
+                    setColumn(s.colorBalanceParams2, int(i), balance->block<3, 1>(3, Eigen::Index(j + i)));
+                } else {
+                    setColumn(s.colorBalanceParams1, int(i), {1, 0, 0});
+                }
+            }
+            if (const auto motion = camera->rollingShutterMotion())
+                for (int k = 0; k < 3; ++k) s.rollingShutterMotion[k] = float((*motion)[k]);
+            if (mode == GpuCameraMode::VerticalCentre) {
+                const Eigen::Vector3d v = rotate(q, Eigen::Vector3d(0, 0, -1));
+                s.patchCenter[0] = float(v.x() / v.z()), s.patchCenter[1] = float(v.y() / v.z());
+            }
+            const Eigen::Quaterniond qr(rigCameraRotation(q, lens.rotation));
+            const Eigen::Vector3d rigCentre = centre - q.toRotationMatrix() * lens.translation;
+            const auto rig = worldToCameraMatrix(rigCentre, qr);
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 3; ++r) s.rigCamProjection[c * 4 + r] = rig[std::size_t(c * 3 + r)];
+            s.rigCamProjection[15] = 1.0f;
+            std::memcpy(s.geocamProjection, m.proj, sizeof(m.proj));
+            gpu.samplingPerLayer.push_back(s);
+        }
+        set.cameras.push_back(std::move(gpu));
+    }
+    return set;
+}
+
+vulkan::GpuCameraSet prepareGpuCameras(const CameraMap& cameras, const TileCameraLists& tileCameras,
+                                       const std::vector<Eigen::Vector2d>& verticalCentres,
+                                       const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
+                                       bool verticalCentre, bool oblique)
+{
+    GpuCameraMode mode = verticalCentre ? GpuCameraMode::VerticalCentre : GpuCameraMode::Plain;
+    if (oblique) {
+        if (verticalCentre) throw std::runtime_error("Vertical center not valid for oblique");
+        mode = GpuCameraMode::Oblique;
+    }
+    std::set<std::uint64_t> used;
+    for (const auto& [tile, ids] : tileCameras) used.insert(ids.begin(), ids.end());
+    CORV_LOG(log::Debug) << used.size() << " out of " << cameras.size() << " cameras used";
+    return buildGpuCameras(cameras, used, verticalCentres, colorBalance, originOffset, mode);
+}
+
+vulkan::TileInfo makeTileInfo(std::uint64_t index, const Tiler::TileInfo& tile, const Eigen::Matrix3d& transform,
+                              const TileCameraLists& tileCameras)
+{
+    vulkan::TileInfo info;
+    info.index = index;
+    info.width = std::uint32_t(tile.cols);
+    info.height = std::uint32_t(tile.rows);
+    for (const auto& [c, r] : {std::pair{tile.colOffset, tile.rowOffset},
+                               std::pair{tile.colOffset + tile.cols, tile.rowOffset + tile.rows}}) {
+        const Eigen::Vector3d p = transform * Eigen::Vector3d(double(c), double(r), 1.0);
+        info.bounds.extend(Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()));
+    }
+    if (const auto it = tileCameras.find(index); it != tileCameras.end())
+        info.cameras.assign(it->second.begin(), it->second.end());
+    return info;
+}
+
+vulkan::PoolSizes initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties& memory, std::uint64_t maxThreads,
+                                         const std::string& debugTilesPath)
+{
+    vulkan::PoolSizes budget;
+    budget.samplingWorkerCount = maxThreads;
+    budget.samplingDataCount = maxThreads;
+    budget.frameCount = 3;
+    budget.keepIntermediates = !debugTilesPath.empty();
+    std::set<std::uint32_t> heaps;
+    for (std::uint32_t t = 0; t < memory.memoryTypeCount; ++t)
+        if (memory.memoryTypes[t].propertyFlags & vk::MemoryPropertyFlagBits::eDeviceLocal)
+            heaps.insert(memory.memoryTypes[t].heapIndex);
+    std::uint64_t sum = 0;
+    for (const auto heap : heaps)
+        if (heap < memory.memoryHeapCount) sum += memory.memoryHeaps[heap].size;
+    const double mib = double(sum) / double(1u << 20);
+    CORV_LOG(log::Info) << "Max GPU memory " << mib << " MB";
+    if (mib < 6000.0) budget.frameCount = 1;
+    return budget;
+}
+
+vulkan::PoolSizes initialGpuMemoryBudget(vk::PhysicalDevice device, std::uint64_t maxThreads,
+                                         const std::string& debugTilesPath)
+{
+    return initialGpuMemoryBudget(device.getMemoryProperties(), maxThreads, debugTilesPath);
+}
+
+std::optional<vulkan::PoolSizes> reduceGpuMemoryBudget(const vulkan::PoolSizes& budget)
+{
+    vulkan::PoolSizes next = budget;
+    if (next.frameCount > 1) {
+        next.frameCount = 1;
+        return next;
+    }
+    if (next.samplingDataCount > 1) {
+        next.samplingDataCount /= 2;
+        next.samplingWorkerCount = std::max(next.samplingWorkerCount, next.samplingDataCount);
+        return next;
+    }
+    CORV_LOG(log::Notice) << "Could not reduce GPU memory further";
+    return std::nullopt;
+}
+
+void rethrowMemoryExhausted(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const vk::OutOfHostMemoryError&) {
+        throw vk::OutOfHostMemoryError("Tried to reduce host memory too many times");
+    } catch (const vk::OutOfDeviceMemoryError&) {
+        throw vk::OutOfDeviceMemoryError("Tried to reduce gpu memory too many times");
+    }
+}
+
+int selectGpuImageFormat(const CameraMap& cameras, bool radiometry)
+{
+    if (cameras.empty()) throw std::runtime_error("Invalid image format for GPU stitching");
+    const auto& first = *cameras.begin()->second;
+    if (first.lensCount() > 1)
+        for (const auto& [id, camera] : cameras)
+            if (camera->bands().size() != camera->lensCount())
+                throw std::runtime_error("GPU stitching with multilens cameras only supports single-band images.");
+    const int pixelType = first.pixelType();
+    const std::size_t lenses = first.lensCount(), bands = first.bands().size();
+    if (radiometry) {
+        if (lenses != 1 || pixelType != 0 || bands <= 1) return GpuR32f;
+        if (bands == 2 || bands == 3) return GpuRgba32f;
+        throw std::runtime_error(
+            "GPU stitching with radiometry does not support Uint8 single-lens cameras with more than 3 bands");
+    }
+    const bool rgb = lenses == 1 && bands == 3;
+    if (pixelType == 1) return rgb ? GpuRgba16 : GpuR16;
+    if (pixelType == 0) {
+        if (rgb) return GpuRgba8;
+        throw std::runtime_error(
+            "GPU stitching without radiometry only supports Uint8 datasets with single-lens cameras and 3 band images");
+    }
+    throw std::runtime_error("Invalid image format for GPU stitching");
+}
+
+int gpuBlendMode(int blenderType)
+{
+    switch (blenderType) {
+    case 0:
+    case 1:
+    case 2: return 0;
+    case 3: return 1;
+    case 4: return 2;
+    default: throw std::runtime_error("Invalid blender type");
+    }
+}
+
+std::uint64_t gpuChannelCount(int imageFormat, bool radiometry)
+{
+    if (radiometry) return imageFormat == GpuRgba32f ? 4 : 1;
+    return imageFormat == GpuRgba8 || imageFormat == GpuRgba16 ? 4 : 1;
+}
+
+void copyMatricesToBuffer(const std::vector<image::Matrix<float>>& matrices, std::uint64_t rowPitch,
+                          std::uint64_t bufferBytes, void* buffer)
+{
+    if (matrices.empty()) return;
+    const auto rows = std::uint64_t(matrices.front().rows()), cols = std::uint64_t(matrices.front().cols());
+    const std::uint64_t perPixel = matrices.size() == 1 ? 1 : 4;
+    // a row wider than the pitch would run into the next row and, on the last, past the buffer
+    if (bufferBytes < rowPitch * rows * 4 || cols * perPixel > rowPitch || matrices.size() > 4)
+        throw std::runtime_error("Invalid buffer size");
+    for (const auto& m : matrices)
+        if (std::uint64_t(m.rows()) != rows || std::uint64_t(m.cols()) != cols)
+            throw std::runtime_error("Invalid buffer size");
+    auto* out = static_cast<float*>(buffer);
+    for (std::uint64_t r = 0; r < rows; ++r) {
+        float* line = out + r * rowPitch;
+        if (perPixel == 1) {
+            std::memcpy(line, matrices.front().data() + r * cols, cols * sizeof(float));
+            continue;
+        }
+        for (std::size_t i = 0; i < matrices.size(); ++i) {
+            const float* src = matrices[i].data() + r * cols;
+            for (std::uint64_t c = 0; c < cols; ++c) line[4 * c + i] = src[c];
+        }
+    }
+}
+
+void readCaptureToBuffer(const std::string& path, int pixelType, std::uint64_t channels, std::uint64_t lineSamples,
+                         std::uint64_t bufferBytes, void* buffer)
+{
+    if (path.rfind("/vsi", 0) == 0) throw std::runtime_error("Could not open image at: " + path);
+    GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, captureDrivers(), nullptr, nullptr);
+    if (!ds) throw std::runtime_error("Could not open image at: " + path);
+    std::uint64_t e = 1;
+    GDALDataType type = GDT_Byte;
+    switch (pixelType) {
+    case 1: e = 2, type = GDT_UInt16; break;
+    case 2: e = 4, type = GDT_Float32; break;
+    case 3: e = 4, type = GDT_Int32; break;
+    default: break;
+    }
+    const auto width = std::uint64_t(GDALGetRasterXSize(ds)), height = std::uint64_t(GDALGetRasterYSize(ds));
+    const auto bands = std::uint64_t(GDALGetRasterCount(ds));
+    const std::uint64_t line = lineSamples != 0 ? lineSamples : channels * width;
+    std::string refusal;
+    if (bands > channels || bands == 0)
+        refusal = "Image at " + path + " has " + std::to_string(bands) + " bands but the buffer holds " +
+                  std::to_string(channels) + " per pixel";
+    else if (width * channels > line)
+        refusal = "Image at " + path + " is " + std::to_string(width) + " pixels wide but the buffer rows hold " +
+                  std::to_string(line / std::max<std::uint64_t>(channels, 1));
+    else if (bufferBytes < height * line * e) {
+        std::ostringstream text;
+        text << "Not enough space in buffer to load image. " << double(height * line * e) / 1024.0
+             << " kB needed but only " << double(bufferBytes) / 1024.0 << " kB available";
+        refusal = text.str();
+    }
+    if (!refusal.empty()) {
+        GDALClose(ds);
+        throw std::runtime_error(refusal);
+    }
+    const CPLErr err = GDALDatasetRasterIO(ds, GF_Read, 0, 0, int(width), int(height), buffer, int(width), int(height),
+                                           type, int(bands), nullptr, int(channels * e), int(line * e), int(e));
+    GDALClose(ds);
+    if (err != CE_None) throw std::runtime_error("Error while trying to read image");
+}
+
+bool GpuImageLoader::operator()(std::size_t cameraId, std::size_t layer, std::size_t bufferBytes, void* buffer) const
+{
+    try {
+        const auto* camera = utils::lookup(*cameras, std::uint64_t(cameraId));
+        const auto& files = camera->fileNames();
+        if (layer >= files.size())
+            throw std::runtime_error("the camera has " + std::to_string(files.size()) + " image file(s)");
+        const std::uint64_t channels = gpuChannelCount(imageFormat, false);
+        readCaptureToBuffer(files[layer], camera->pixelType(), channels, channels * rowWidth, bufferBytes, buffer);
+        return true;
+    } catch (const std::exception& error) {
+        CORV_LOG(log::Error) << "Could not load image (id: " << cameraId << ", layer: " << layer << ")\n"
+                             << error.what();
+        return false;
+    }
+}
+
+bool DsmLoaderWrapper::operator()(std::size_t tile, const Eigen::Vector2i& offset, vulkan::HeightView heights) const
+{
+    const auto [col, row] = tiler->tilePosition(tile);
+    return gpuDsmLoader(offset.x() + int(col) - 1, offset.y() + int(row) - 1, heights);
+}
+
+std::string debugImagePath(const std::string& directory, const std::string& name, std::uint64_t layer,
+                           std::int64_t column, std::int64_t row)
+{
+    return directory + "/gpu_" + name + "_" + std::to_string(layer) + "_" + std::to_string(column) + "_" +
+           std::to_string(row) + ".tif";
+}
+
+std::vector<image::BandInfo> addAlphaBand(std::size_t bandCount, const std::vector<image::BandInfo>& outputBands)
+{
+    if (bandCount < outputBands.size() + 1) throw std::logic_error("Unexpected number of bands");
+    std::vector<image::BandInfo> bands = outputBands;
+    bands.resize(bandCount - 1, image::BandInfo(image::BandType::Garbage));
+    bands.emplace_back(image::BandType::Alpha);
+    return bands;
+}
+
+} // namespace corv::stitching

@@ -1,0 +1,222 @@
+// The GPU stitching context run for real on the software Vulkan device: two nadir cameras far
+// from the origin showing real photos over flat ground, checked against cv::remap of the
+// nearest camera's photo.
+#include "stitching/GpuStitching.h"
+
+#include "LogCapture.h"
+#include "TestCameras.h"
+#include "VulkanTestSupport.h"
+
+#include "testing/SharedData.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <filesystem>
+
+using namespace corv::stitching;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double pixelSize = 0.3125; // 128 pixels over 40 m
+constexpr int tileSide = 128;
+const Eigen::Vector2d site(431000.0, 5800000.0); // far from the origin, as projected coordinates are
+
+struct NadirScene {
+    fs::path folder;
+    std::vector<cv::Mat> photos; // RGB as on disk
+    std::vector<std::unique_ptr<corv::geocamera::GeolocatedCamera>> owned;
+    CameraMap cameras;
+    std::vector<double> cameraX{-15.0, 15.0}; // relative to the site
+    double height = 100.0;
+
+    bool load(const fs::path& data)
+    {
+        folder = fs::temp_directory_path() / ("gpu-stitching-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        for (const char* name : {"DJI_0019.JPG", "DJI_0020.JPG"}) {
+            const cv::Mat bgr = cv::imread((data / name).string(), cv::IMREAD_REDUCED_COLOR_8);
+            if (bgr.empty()) return false;
+            const std::string path = (folder / (std::string(name) + ".png")).string();
+            cv::imwrite(path, bgr);
+            cv::Mat rgb;
+            cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+            photos.push_back(rgb);
+            const int cols = bgr.cols, rows = bgr.rows;
+            auto lens = pinholeLens();
+            lens.internals.focalLength = cols;
+            lens.internals.principalPoint = {cols / 2.0, rows / 2.0};
+            lens.rows = rows, lens.cols = cols;
+            using corv::image::BandInfo;
+            using corv::image::BandType;
+            const Eigen::Vector3d position(site.x() + cameraX[owned.size()], site.y(), height);
+            auto camera = std::make_unique<corv::geocamera::GeolocatedCamera>(
+                std::vector<std::unique_ptr<corv::image::ImageBase>>{}, std::vector<corv::geocamera::PlacedRigCamera>{lens},
+                double(cols), rows, cols, position, Eigen::Quaterniond::Identity(), std::vector<std::string>{path},
+                std::vector<BandInfo>{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)},
+                corv::image::UInt8, 0, 0, 0, 0, "", "camera");
+            camera->setPose(true, position, Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+            cameras[10 + owned.size() * 7] = camera.get(); // sparse ids 10 and 17
+            owned.push_back(std::move(camera));
+        }
+        return true;
+    }
+    ~NadirScene()
+    {
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+
+    // tiles of tileSide pixels in a row from (site.x - 20, site.y + 20)
+    Tiler tiler(int tiles) const
+    {
+        Eigen::Matrix3d m;
+        m << pixelSize, 0, site.x() - 20.0, 0, -pixelSize, site.y() + 20.0, 0, 0, 1;
+        return Tiler(tileSide, std::int64_t(tiles) * tileSide, tileSide, tileSide, m, "");
+    }
+
+    // The nearest camera's photo sampled at the centre of every pixel of tile `index`.
+    cv::Mat reference(int index) const
+    {
+        cv::Mat result(tileSide, tileSide, CV_8UC3, cv::Scalar(0, 0, 0));
+        std::vector<cv::Mat> maps(4);
+        for (auto& m : maps) m = cv::Mat(tileSide, tileSide, CV_32F);
+        cv::Mat choice(tileSide, tileSide, CV_8U);
+        const double f = photos[0].cols, w = photos[0].cols, h = photos[0].rows;
+        for (int r = 0; r < tileSide; ++r)
+            for (int c = 0; c < tileSide; ++c) {
+                const double x = -20.0 + (index * tileSide + c + 0.5) * pixelSize, y = 20.0 - (r + 0.5) * pixelSize;
+                choice.at<std::uint8_t>(r, c) = std::abs(x - cameraX[1]) < std::abs(x - cameraX[0]) ? 1 : 0;
+                for (int k = 0; k < 2; ++k) {
+                    maps[2 * k].at<float>(r, c) = float(f * (x - cameraX[std::size_t(k)]) / height + w / 2.0 - 0.5);
+                    maps[2 * k + 1].at<float>(r, c) = float(f * (-y) / height + h / 2.0 - 0.5);
+                }
+            }
+        for (int k = 0; k < 2; ++k) {
+            cv::Mat sampled;
+            cv::remap(photos[std::size_t(k)], sampled, maps[2 * k], maps[2 * k + 1], cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+            sampled.copyTo(result, choice == k);
+        }
+        return result;
+    }
+};
+
+GpuStitchingSetup setupFor(const Tiler& tiler, const TileCameraLists& tileCameras)
+{
+    GpuStitchingSetup setup;
+    setup.tiler = &tiler;
+    setup.tileCameras = &tileCameras;
+    setup.maxThreads = 2;
+    setup.blender.blender_type = 0;
+    setup.blender.window_amount = 4.0;
+    setup.blender.num_images = 2;
+    setup.options.occlusionWindowSize = 3;
+    setup.options.gpuDsmLoader = [](int, int, corv::vulkan::HeightView heights) {
+        heights.setZero();
+        return true;
+    };
+    return setup;
+}
+
+} // namespace
+
+TEST(GpuStitching, FlatGroundTilesAgreeWithRemapOfTheNearestPhoto)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    NadirScene scene;
+    ASSERT_TRUE(scene.load(data));
+    const Tiler tiler = scene.tiler(3);
+    // the third tile is seen by nobody and never queued
+    const TileCameraLists tileCameras{{0, {10, 17}}, {1, {17}}, {2, {}}};
+    LogCapture log(corv::log::Notice);
+    auto gpu = createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
+    ASSERT_TRUE(gpu);
+    EXPECT_EQ(gpu->tiles().size(), 2u);
+    EXPECT_EQ(gpu->pipeline().imageFormat(), 37);
+    gpu->submitTiles();
+    EXPECT_NE(log.text().find("Number of tiles for GPU stitching: 2"), std::string::npos);
+    EXPECT_TRUE(gpu->tiles().empty());
+    std::unique_ptr<corv::image::ImageBase> image;
+    corv::vulkan::TileResults scratch;
+    std::uint64_t index = 99;
+    TileOutputFiles files;
+    std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> tiles;
+    while (gpu->nextResult(image, scratch, index, files)) tiles[index] = std::move(image);
+    EXPECT_FALSE(image);
+    gpu->wait();
+    ASSERT_FALSE(gpu->stepFailed() || gpu->stepThrew()) << gpu->pipelineError();
+    ASSERT_EQ(tiles.size(), 2u);
+    for (const auto& [i, tile] : tiles) {
+        ASSERT_TRUE(tile) << i;
+        const auto* rgba = dynamic_cast<const corv::image::Image<std::uint8_t>*>(tile.get());
+        ASSERT_TRUE(rgba);
+        ASSERT_EQ(rgba->bandCount(), 4u);
+        EXPECT_EQ(rgba->bandInfos()[0].type, corv::image::BandType::Red);
+        EXPECT_EQ(rgba->bandInfos()[3].type, corv::image::BandType::Alpha);
+        ASSERT_EQ(rgba->rows(), tileSide);
+        const cv::Mat reference = scene.reference(int(i));
+        std::size_t compared = 0, within2 = 0;
+        double sum = 0;
+        for (int r = 0; r < tileSide; ++r)
+            for (int c = 0; c < tileSide; ++c) {
+                const double x = -20.0 + (double(i) * tileSide + c + 0.5) * pixelSize;
+                if (std::abs(x) < 3.0) continue; // the seam, where both photos are blended
+                EXPECT_EQ(rgba->band(3).pixels(r, c), 255) << r << "," << c;
+                int d = 0;
+                for (int b = 0; b < 3; ++b)
+                    d = std::max(d, std::abs(int(rgba->band(std::size_t(b)).pixels(r, c)) -
+                                             int(reference.at<cv::Vec3b>(r, c)[b])));
+                ++compared, within2 += d <= 2, sum += d;
+            }
+        ASSERT_GT(compared, 0u);
+        EXPECT_LT(sum / double(compared), 0.6) << "tile " << i;
+        EXPECT_GE(double(within2) / double(compared), 0.99) << "tile " << i;
+        std::printf("tile %llu against cv::remap: %zu pixels, mean abs %.3f, %.4f within 2\n",
+                    static_cast<unsigned long long>(i), compared, sum / double(compared),
+                    double(within2) / double(compared));
+    }
+}
+
+TEST(GpuStitching, CancelledRunStopsItsThreads)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    NadirScene scene;
+    ASSERT_TRUE(scene.load(data));
+    const Tiler tiler = scene.tiler(4);
+    const TileCameraLists tileCameras{{0, {10, 17}}, {1, {17}}, {2, {17}}, {3, {17}}};
+    auto gpu = createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
+    ASSERT_TRUE(gpu);
+    gpu->submitTiles();
+    std::unique_ptr<corv::image::ImageBase> image;
+    corv::vulkan::TileResults scratch;
+    std::uint64_t index = 0;
+    TileOutputFiles files;
+    ASSERT_TRUE(gpu->nextResult(image, scratch, index, files));
+    gpu->cancel();
+    gpu->wait();
+    gpu.reset(); // nothing left running against the pipeline
+}
+
+TEST(GpuStitching, RefusalsBeforeAnythingIsBuilt)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    const Tiler tiler(128, 128, 128, 128, Eigen::Matrix3d::Identity(), "");
+    const TileCameraLists tileCameras{{0, {1}}};
+    auto owned = nadirCamera(0, 0, 100, 4); // 8-bit with four bands
+    const CameraMap cameras{{1, owned.get()}};
+    auto setup = setupFor(tiler, tileCameras);
+    try {
+        createGpuStitching(cameras, *context, setup);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "GPU stitching without radiometry only supports Uint8 datasets with single-lens cameras and 3 band images");
+    }
+    setup.options.gpuDsmLoader = nullptr;
+    LogCapture log(corv::log::Error);
+    EXPECT_FALSE(createGpuStitching(cameras, *context, setup));
+    EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
+}
