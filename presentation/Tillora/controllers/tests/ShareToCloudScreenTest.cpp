@@ -1,5 +1,5 @@
 // The share page over an open project (the real orthophoto and an index of the same coordinate
-// system), drawn under a real window with its controller and saved as screenshots ("screenshots"
+// system) and the share menu, drawn under a real window with its controller and saved as screenshots ("screenshots"
 // in the working folder): once with a configured loopback cloud, once without any cloud.
 #include "ShareCloudTestSupport.h"
 
@@ -33,6 +33,17 @@ namespace {
 
 const bool noDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
 
+
+// Items of the name below the item, through the visual tree (delegates included).
+int countItems(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return 0;
+    int count = item->objectName() == name ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        count += countItems(child, name);
+    return count;
+}
 
 // The page in a window; the screenshot's path, empty when the page did not load.
 QString showPage(QQmlEngine& engine, const QString& shotName, QObject** pageOut)
@@ -104,6 +115,16 @@ TEST(ShareToCloudScreen, PageOverAnOpenProject)
     EXPECT_FALSE(page->findChild<QQuickItem*>("shareToCloudNotConfigured")->isVisible());
     EXPECT_TRUE(page->findChild<QQuickItem*>("shareToCloudUpload")->isEnabled());
     EXPECT_TRUE(QFileInfo(shot).size() > 0);
+
+    // The share menu leads to the page.
+    engine.rootContext()->setContextProperty(
+        "pageUrl", QUrl::fromLocalFile(QFileInfo(QStringLiteral(TILLORA_SHARE_PAGE)).absolutePath() + "/ShareMenu.qml"));
+    QObject* menu = nullptr;
+    ASSERT_FALSE(showPage(engine, "share_menu.png", &menu).isEmpty());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "shareMenuPage");
+    EXPECT_EQ(countItems(qobject_cast<QQuickItem*>(menu), "shareMenuEntry"), 2);
+    engine.rootContext()->setContextProperty("pageUrl", QUrl::fromLocalFile(QStringLiteral(TILLORA_SHARE_PAGE)));
 
     // Without a cloud the page says so and offers nothing.
     sharetest::setDeployment("AccountHost", "");
