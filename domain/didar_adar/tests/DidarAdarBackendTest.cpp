@@ -282,7 +282,7 @@ TEST_F(DidarAdarBackendTest, TheWholeRoadFromLayerToResult)
         EXPECT_TRUE(info.contains("Feature Count: 1")) << info.toStdString();
         EXPECT_TRUE(info.contains("Multi Polygon")) << info.toStdString();
         // The area in UTM 16N by python-gdal, which is no code of ours.
-        const QString area = run("python3", {"-c",
+        const QString area = run("/usr/bin/python3", {"-c",
                                              "import sys\n"
                                              "from osgeo import ogr, osr\n"
                                              "l = ogr.Open(sys.argv[1]).GetLayer(0)\n"
@@ -415,4 +415,34 @@ TEST_F(DidarAdarBackendTest, OptInIsStoredWithVersionAndWithdrawnAsOptedOut)
     EXPECT_EQ(settings->optInAppLanguage(), "opted out");
     EXPECT_EQ(enabled.size(), 2);
     QCoreApplication::setApplicationVersion(QString());
+}
+
+TEST_F(DidarAdarBackendTest, ModelInputOfTheMarkedCellsForTheDeveloperView)
+{
+    DidarAdarBackend backend(nullptr);
+    ASSERT_TRUE(prepare(backend));
+    backend.goToNextState();
+    const auto [left, right] = sides(backend);
+    backend.setOrResetLabel(left[0], true);
+    backend.setOrResetLabel(right[0], false);
+    const QString folder = root + "/model_input";
+    QDir().mkpath(folder);
+    const QStringList pngs = didar_adar::utils::writeModelInputPngs(*source, backend.layerImagePath(), backend.labels(),
+                                                                    *backend.gridDefinition(), folder);
+    ASSERT_EQ(pngs.size(), 2);
+    for (const QString& png : pngs) {
+        const QImage image(png);
+        EXPECT_EQ(image.size(), QSize(32, 32)) << png.toStdString();
+        EXPECT_TRUE(QFile::exists(QString(png).replace(".png", ".tiff")));
+    }
+    // The left cell is reddish, the right one greenish, as the layer shows them.
+    const QImage wanted(folder + QStringLiteral("/cell_%1_%2.png").arg(left[0].x()).arg(left[0].y()));
+    EXPECT_GT(qRed(wanted.pixel(16, 16)), qGreen(wanted.pixel(16, 16)));
+    // Without an interpreter and script configured nothing runs.
+    EXPECT_EQ(didar_adar::utils::visualizeModelInput(source, backend.layerImagePath(), backend.labels(),
+                                                     backend.gridDefinition()),
+              -1);
+    EXPECT_EQ(didar_adar::utils::visualizeModelInput(nullptr, backend.layerImagePath(), backend.labels(),
+                                                     backend.gridDefinition()),
+              -1);
 }
