@@ -277,16 +277,30 @@ int deleteLabelFiles(const QUuid& runId)
     return deleted;
 }
 
-void fillRunMetadata(DidarAdarRunInput& run, const Project& project, const QString& annotationName,
+LayerFacts LayerFacts::of(const Project& project)
+{
+    LayerFacts facts;
+    facts.projectName = project.name();
+    AbstractLayer* layer = project.selectedLayer();
+    if (!layer)
+        return facts;
+    facts.layerId = layer->id();
+    facts.layerName = layer->displayName();
+    const ImageInformation info = project.gatherImageInformationForLayer(layer->id());
+    if (!info.acquisitionString.isEmpty())
+        facts.acquisitionTime = info.acquisitionString;
+    facts.gsd = info.gsd;
+    facts.layerSize = utils::layerArea(layer);
+    return facts;
+}
+
+void fillRunMetadata(DidarAdarRunInput& run, const LayerFacts& layer, const QString& annotationName,
                      const QString& searchTerm, const VadiDuraRunStatistics& statistics,
                      const std::vector<corv::image::BandInfo>& bandSet)
 {
     VadiDuraMetadata data;
-    AbstractLayer* layer = project.selectedLayer();
-    if (layer) {
-        data.layerId = layer->id();
-        data.layerName = layer->displayName();
-    }
+    data.layerId = layer.layerId;
+    data.layerName = layer.layerName;
     data.appVersion = QCoreApplication::applicationVersion();
     if (data.appVersion.startsWith(QStringLiteral("0.0.0"))) {
         data.optInAppVersion = data.appVersion;
@@ -296,17 +310,13 @@ void fillRunMetadata(DidarAdarRunInput& run, const Project& project, const QStri
         data.optInAppVersion = DidarAdarSettings::instance()->optInAppVersion();
         data.optInAppLanguage = DidarAdarSettings::instance()->optInAppLanguage();
     }
-    data.projectName = project.name();
+    data.projectName = layer.projectName;
     data.annotationName = annotationName;
     data.searchTerm = searchTerm;
-    if (layer) {
-        const ImageInformation info = project.gatherImageInformationForLayer(layer->id());
-        if (!info.acquisitionString.isEmpty())
-            data.acquisitionTime = info.acquisitionString;
-        data.gsd = info.gsd;
-    }
+    data.acquisitionTime = layer.acquisitionTime;
+    data.gsd = layer.gsd;
     data.bandNames = helpers::bandNames(bandSet);
-    data.layerSize = utils::layerArea(layer);
+    data.layerSize = layer.layerSize;
     data.numberOfCells = statistics.numberOfCells;
     data.positiveLabels = statistics.positiveLabels;
     data.negativeLabels = statistics.negativeLabels;
@@ -315,6 +325,13 @@ void fillRunMetadata(DidarAdarRunInput& run, const Project& project, const QStri
     data.areaOfAnnotation = statistics.areaOfAnnotation;
     data.exportType = statistics.exportType;
     run.metadata = data;
+}
+
+void fillRunMetadata(DidarAdarRunInput& run, const Project& project, const QString& annotationName,
+                     const QString& searchTerm, const VadiDuraRunStatistics& statistics,
+                     const std::vector<corv::image::BandInfo>& bandSet)
+{
+    fillRunMetadata(run, LayerFacts::of(project), annotationName, searchTerm, statistics, bandSet);
 }
 
 } // namespace didar_adar::vadi_dura

@@ -4,6 +4,7 @@
 #include "image/BandType.h"
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -179,9 +180,28 @@ QString labelFileBasePath(const QUuid& runId, qint64 x, qint64 y);
 bool isLabelFileOfRun(const QUuid& runId, const QString& path, const QString& suffix);
 // Deletes the run's label files in the storage folder; the number deleted.
 int deleteLabelFiles(const QUuid& runId);
-// Fills the run's metadata from the project's selected layer, the program and the opt-in.
+// What a run's metadata needs of the project and its layer, taken on the GUI thread.
+struct LayerFacts {
+    QUuid layerId;
+    QString layerName;
+    QString projectName;
+    std::optional<QString> acquisitionTime;
+    double gsd = 0.0;
+    double layerSize = 0.0;
+
+    // The project's selected layer (nothing of it when there is none).
+    static LayerFacts of(const Project& project);
+};
+
+// Fills the run's metadata from the layer facts, the program and the opt-in.
+void fillRunMetadata(DidarAdarRunInput& run, const LayerFacts& layer, const QString& annotationName,
+                     const QString& searchTerm, const VadiDuraRunStatistics& statistics,
+                     const std::vector<corv::image::BandInfo>& bandSet);
+// The same from the project's selected layer.
 void fillRunMetadata(DidarAdarRunInput& run, const Project& project, const QString& annotationName,
                      const QString& searchTerm, const VadiDuraRunStatistics& statistics,
                      const std::vector<corv::image::BandInfo>& bandSet);
 
 } // namespace didar_adar::vadi_dura
+
+Q_DECLARE_METATYPE(didar_adar::vadi_dura::DidarAdarRunInput)
