@@ -4,6 +4,9 @@
 //   BM_SvmTools/N           svm-train + svm-predict (libsvm-tools) on the same rows and parameters;
 //   BM_MergedPolygons       the merged-polygon GeoJSON of a 2,000 x 2,000-cell prediction;
 //   BM_GdalPolygonize       gdal_polygonize.py of the same mask as a GeoTIFF on the same grid;
+//   BM_NetworkBatches       the network alone on four batches of 15,625 cells of 32 x 32 (one 4,000-pixel
+//                           tile of 32-pixel cells each), the peer being onnxruntime-node on the same
+//                           model and batches;
 //   BM_FeaturesRgb8000      network features of every 32-pixel cell of an 8,000 x 8,000 RGB
 //                           GeoTIFF (cells/s, peak resident memory).
 // The machine is shared: figures are rough.
@@ -210,6 +213,24 @@ void BM_GdalPolygonize(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GdalPolygonize)->Unit(benchmark::kSecond)->Iterations(3);
+
+void BM_NetworkBatches(benchmark::State& state)
+{
+    const didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
+    const std::uint64_t batch = 15625, s = 32;
+    std::vector<float> values(batch * 3 * s * s);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<float>(i % 251) / 255.0f;
+    for (auto _ : state)
+        for (int b = 0; b < 4; ++b) {
+            didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {batch, 3, s, s}}});
+            run.fillInput("input", 0, 0, 0, values.data(), static_cast<std::int32_t>(values.size()));
+            run.run();
+            benchmark::DoNotOptimize(run.output("output").data.data());
+        }
+    state.counters["cells/s"] = benchmark::Counter(4.0 * batch * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NetworkBatches)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FeaturesRgb8000(benchmark::State& state)
 {

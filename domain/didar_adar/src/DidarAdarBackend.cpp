@@ -690,6 +690,13 @@ void DidarAdarBackend::visualizeFeatures()
         utils::visualizeFeatures(m_features->features, m_features->cellIndex);
 }
 
+void DidarAdarBackend::visualizeModelInput()
+{
+    Project* open = m_project;
+    QObject* layer = open && !m_sourceLayerId.isNull() ? open->layer(m_sourceLayerId) : selectedImageLayer();
+    utils::visualizeModelInput(layer, m_layerImagePath, m_labels, m_gridDefinition);
+}
+
 // ---- preparation ----
 
 QString DidarAdarBackend::currentLayerPath() const

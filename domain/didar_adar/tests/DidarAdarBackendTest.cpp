@@ -7,6 +7,7 @@
 
 #include "didar_adar/DidarAdarService.h"
 #include "didar_adar/DidarAdarSettings.h"
+#include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "kwproject/models/LayersListModel.h"
 #include "testing/SharedData.h"
@@ -282,7 +283,7 @@ TEST_F(DidarAdarBackendTest, TheWholeRoadFromLayerToResult)
         EXPECT_TRUE(info.contains("Feature Count: 1")) << info.toStdString();
         EXPECT_TRUE(info.contains("Multi Polygon")) << info.toStdString();
         // The area in UTM 16N by python-gdal, which is no code of ours.
-        const QString area = run("python3", {"-c",
+        const QString area = run("/usr/bin/python3", {"-c",
                                              "import sys\n"
                                              "from osgeo import ogr, osr\n"
                                              "l = ogr.Open(sys.argv[1]).GetLayer(0)\n"
@@ -415,4 +416,106 @@ TEST_F(DidarAdarBackendTest, OptInIsStoredWithVersionAndWithdrawnAsOptedOut)
     EXPECT_EQ(settings->optInAppLanguage(), "opted out");
     EXPECT_EQ(enabled.size(), 2);
     QCoreApplication::setApplicationVersion(QString());
+}
+
+TEST_F(DidarAdarBackendTest, ModelInputOfTheMarkedCellsForTheDeveloperView)
+{
+    DidarAdarBackend backend(nullptr);
+    ASSERT_TRUE(prepare(backend));
+    backend.goToNextState();
+    const auto [left, right] = sides(backend);
+    backend.setOrResetLabel(left[0], true);
+    backend.setOrResetLabel(right[0], false);
+    const QString folder = root + "/model_input";
+    QDir().mkpath(folder);
+    const QStringList pngs = didar_adar::utils::writeModelInputPngs(*source, backend.layerImagePath(), backend.labels(),
+                                                                    *backend.gridDefinition(), folder);
+    ASSERT_EQ(pngs.size(), 2);
+    for (const QString& png : pngs) {
+        const QImage image(png);
+        EXPECT_EQ(image.size(), QSize(32, 32)) << png.toStdString();
+        EXPECT_TRUE(QFile::exists(QString(png).replace(".png", ".tiff")));
+    }
+    // The left cell is reddish, the right one greenish, as the layer shows them.
+    const QImage wanted(folder + QStringLiteral("/cell_%1_%2.png").arg(left[0].x()).arg(left[0].y()));
+    EXPECT_GT(qRed(wanted.pixel(16, 16)), qGreen(wanted.pixel(16, 16)));
+    // Without an interpreter and script configured nothing runs.
+    EXPECT_EQ(didar_adar::utils::visualizeModelInput(source, backend.layerImagePath(), backend.labels(),
+                                                     backend.gridDefinition()),
+              -1);
+    EXPECT_EQ(didar_adar::utils::visualizeModelInput(nullptr, backend.layerImagePath(), backend.labels(),
+                                                     backend.gridDefinition()),
+              -1);
+}
+
+TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
+{
+    using namespace didar_adar::vadi_dura;
+    DidarAdarBackend backend(nullptr);
+    ASSERT_TRUE(prepare(backend));
+    backend.goToNextState();
+    const auto [left, right] = sides(backend);
+    for (int i = 0; i < 3; ++i) {
+        backend.setOrResetLabel(left[i], true);
+        backend.setOrResetLabel(right[i], false);
+    }
+    backend.setExportItemTitle("Red half");
+    const GenerationInput input = GenerationInput::of(backend, *project, "user-7");
+    const auto labelFiles = [] {
+        return QDir(ApplicationPaths::tempStoragePath()).entryList({"Label_*"}, QDir::Files);
+    };
+    VadiDuraDataGenerator generator;
+    QSignalSpy finished(&generator, &VadiDuraDataGenerator::onGenerationFinished);
+
+    // Nobody signed in: nothing written, nothing announced.
+    GenerationInput anonymous = input;
+    anonymous.userId.clear();
+    generator.generate(anonymous, {}, {});
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(labelFiles().isEmpty());
+
+    // Cancelled after two cells: their files go.
+    int asked = 0;
+    generator.generate(input, {}, [&] { return ++asked > 2; });
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(labelFiles().isEmpty());
+
+    // A cell that cannot be cut ends the run, and the cells written before it go too.
+    GenerationInput outside = input;
+    outside.labels.insert(QPoint(backend.gridDefinition()->numberOfCells() + 5, 0), true);
+    generator.generate(outside, {}, {});
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(labelFiles().isEmpty());
+
+    float last = 0.0f;
+    generator.generate(input, [&](float p) { last = p; return true; }, {});
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_NEAR(last, 1.0f, 1e-5f);
+    const auto run = finished.first().first().value<DidarAdarRunInput>();
+    EXPECT_EQ(run.creatorKwarelUserId, "user-7");
+    ASSERT_EQ(run.selectedCells.size(), 6);
+    EXPECT_EQ(labelFiles().size(), 12);
+    EXPECT_EQ(run.metadata.annotationName, "Red half");
+    EXPECT_EQ(run.metadata.positiveLabels, 3);
+    EXPECT_EQ(run.metadata.bandNames.size(), 4); // red, green, blue and the cut's alpha
+    for (const auto& cell : run.selectedCells) {
+        EXPECT_TRUE(QFile::exists(cell.tiffPath));
+        EXPECT_TRUE(QFile::exists(cell.rgbPath));
+        const QString name = QFileInfo(cell.tiffPath).fileName();
+        EXPECT_TRUE(name.startsWith("Label_" + run.objectId().toString() + "_")) << name.toStdString();
+        // The footprint runs from grid point (x, y) to (x + 1, y + 1).
+        ASSERT_EQ(cell.geometry.parts.size(), 1u);
+        ASSERT_EQ(cell.geometry.parts.front().outer.size(), 4u);
+        const QStringList xy = name.section('_', 2).section('.', 0, 0).split('_');
+        const QPoint key(xy[0].toInt(), xy[1].toInt());
+        EXPECT_EQ(cell.cellType, backend.labels().value(key) ? 0 : 1);
+        EXPECT_EQ(cell.geometry.parts.front().outer[0], backend.gridDefinition()->pixelToGeoCoordinate(key.x(), key.y()));
+        EXPECT_EQ(cell.geometry.parts.front().outer[2],
+                  backend.gridDefinition()->pixelToGeoCoordinate(key.x() + 1, key.y() + 1));
+    }
+    // The record keeps and reads back its own label files.
+    ASSERT_TRUE(run.save());
+    DidarAdarRunInput back;
+    EXPECT_TRUE(back.load(run.objectId()));
+    EXPECT_EQ(deleteLabelFiles(run.objectId()), 12);
 }

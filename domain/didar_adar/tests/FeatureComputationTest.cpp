@@ -267,3 +267,34 @@ TEST(Features, AModelThatCannotLoadFailsBeforeAnyTile)
         computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32));
     didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
 }
+
+// A repeated input name keeps the first description; unknown names are refused.
+TEST(ModelManager, RunInputsAndUnknownNames)
+{
+    didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
+    didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {1, 3, 32, 32}},
+                                                  {"input", kwarel::infer::TensorType::float32, {9}}});
+    EXPECT_EQ(run.input("input").shape, (std::vector<std::uint64_t>{1, 3, 32, 32}));
+    EXPECT_THROW(run.output("output"), std::out_of_range); // nothing ran yet
+    EXPECT_THROW(run.fillInput("nothing", 0, 0, 0, nullptr, 0), std::out_of_range);
+    const std::vector<float> ones(32 * 32, 1.0f);
+    EXPECT_THROW(run.fillInput("input", 3, 1, 0, ones.data(), 32 * 32), std::out_of_range); // past the end
+    for (int c = 0; c < 3; ++c)
+        run.fillInput("input", 0, 3, c, ones.data(), 32 * 32);
+    run.run();
+    const auto& out = run.output("output");
+    ASSERT_EQ(out.shape, (std::vector<std::uint64_t>{1, 3}));
+    EXPECT_NEAR(reinterpret_cast<const float*>(out.data.data())[2], 1.0f, 1e-6f);
+}
+
+TEST(ModelManager, TheTemporaryCopyGoesWithTheManager)
+{
+    QString folder;
+    {
+        didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
+        ASSERT_TRUE(manager.hasSession());
+        folder = manager.folderPath();
+        EXPECT_TRUE(QFile::exists(folder + "/" + didar_adar::utils::kCellFeaturesModelName));
+    }
+    EXPECT_FALSE(QFile::exists(folder));
+}

@@ -18,7 +18,7 @@ const QByteArray kKey = QByteArray::fromHex("00112233445566778899aabbccddeeff001
 // Python's signature of the same document: the reference this one must equal.
 QString pythonSignature(const QJsonObject& document, const QString& userId)
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     if (python.isEmpty())
         return {};
     const QString script = QStringLiteral(

@@ -186,6 +186,7 @@ public:
     Q_INVOKABLE void setOnePolygonPerGridCell(bool onePolygonPerGridCell);
     Q_INVOKABLE bool exportAsOperation() const { return m_exportType == enums::MagicToolExportType::OPERATION; }
     Q_INVOKABLE void visualizeFeatures();
+    Q_INVOKABLE void visualizeModelInput();
     Q_INVOKABLE void placeRandomLabels();
     Q_INVOKABLE void setPrescriptionUnit(int unit) { m_prescriptionUnit = unit; }
     Q_INVOKABLE void updateOptInData();

@@ -414,13 +414,13 @@ QStringList writeFeatureCsvFiles(const Eigen::MatrixXd& features, const CellInde
     return paths;
 }
 
-int visualizeFeatures(const Eigen::MatrixXd& features, const CellIndex& cells)
+int runVisualization(const char* caller, const QString& scriptKey, const std::function<QStringList(const QString&)>& write)
 {
     const common::helpers::SettingsBase settings;
     const QString interpreter = settings.value(QStringLiteral("Development"), QStringLiteral("VisualizationInterpreter")).toString();
-    const QString script = settings.value(QStringLiteral("Development"), QStringLiteral("FeatureVisualizationScript")).toString();
+    const QString script = settings.value(QStringLiteral("Development"), scriptKey).toString();
     if (interpreter.isEmpty() || script.isEmpty() || !QFileInfo(interpreter).isAbsolute() || !QFileInfo(script).isAbsolute()) {
-        CORV_LOG(corv::log::Warning) << "visualizeFeatures : no visualisation interpreter and script are configured";
+        CORV_LOG(corv::log::Warning) << caller << " : no visualisation interpreter and script are configured";
         return -1;
     }
     // A fresh folder of its own, kept for the script to read after it ends.
@@ -428,7 +428,13 @@ int visualizeFeatures(const Eigen::MatrixXd& features, const CellIndex& cells)
     folder.setAutoRemove(false);
     if (!folder.isValid())
         return -1;
-    return QProcess::execute(interpreter, QStringList{script} + writeFeatureCsvFiles(features, cells, folder.path()));
+    return QProcess::execute(interpreter, QStringList{script} + write(folder.path()));
+}
+
+int visualizeFeatures(const Eigen::MatrixXd& features, const CellIndex& cells)
+{
+    return runVisualization("visualizeFeatures", QStringLiteral("FeatureVisualizationScript"),
+                            [&](const QString& folder) { return writeFeatureCsvFiles(features, cells, folder); });
 }
 
 } // namespace didar_adar::utils

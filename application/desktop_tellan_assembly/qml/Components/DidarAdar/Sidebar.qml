@@ -1,10 +1,69 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
 import com.kwarel.Common
 import "../../Workspace/Sidebar"
 
-// Magic tool: its tools are not part of this build yet.
-EmptyPage {
+// The magic tool's steps: layer and boundaries, grid, what to select, marking cells, clean-up,
+// unit (operations only) and the conversion. The back end comes from the project's magic tool
+// service.
+ProjectViewSidebarContent {
+    id: root
+    objectName: "didarAdarSidebar"
+
+    readonly property var service: AppManager.currentProject && AppManager.currentProject.customProperties
+                                   ? AppManager.currentProject.customProperties.didarAdarService : null
+    readonly property var backend: service ? service.didarAdarBackend : null
+    // The back end's step (its MagicToolState value).
+    readonly property int step: backend ? backend.currentState : 0
+
     headerTitle: qsTr("Magic tool")
     isSubLevel: false
-    headerBack: function() { if (AppManager.currentProject) AppManager.currentProject.goToNextProjectState() }
+    headerBack: function() {
+        if (root.backend)
+            root.backend.exitCurrentState()
+        else if (AppManager.currentProject)
+            AppManager.currentProject.goToNextProjectState()
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+
+        Text {
+            objectName: "didarAdarStepCounter"
+            Layout.leftMargin: 16
+            visible: root.backend !== null
+            text: root.backend ? qsTr("Step %1 of %2").arg(root.backend.stateIndex + 1).arg(root.backend.totalStates) : ""
+            font: Theme.light12
+            color: Theme.inactiveColor
+        }
+        Loader {
+            objectName: "didarAdarStep"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            source: root.step === 0 ? "SidebarLayerSelection.qml"
+                  : root.step === 1 ? "SidebarGridSetup.qml"
+                  : root.step === 2 ? "SidebarSearchTerm.qml"
+                  : root.step === 3 ? "SidebarLabelSelection.qml"
+                  : root.step === 4 ? "SidebarCleanUp.qml"
+                  : root.step === 5 ? "SidebarUnitSelection.qml"
+                  : "SidebarSaveResult.qml"
+            onLoaded: item.backend = Qt.binding(function() { return root.backend })
+        }
+        Button {
+            objectName: "didarAdarNextButton"
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 16
+            text: root.step === 2 ? qsTr("Start magic")
+                : root.step === 3 ? qsTr("Clean up")
+                : root.step === 4 ? qsTr("Output settings")
+                : root.step >= 6 ? qsTr("Convert")
+                : qsTr("Continue")
+            enabled: root.backend !== null && root.backend.canGoToNextState && root.step < 8
+            onClicked: root.backend.goToNextState()
+        }
+    }
 }

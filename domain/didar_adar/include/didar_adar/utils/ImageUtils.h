@@ -5,7 +5,9 @@
 #include "image/Histogram.h"
 #include "image/Image.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@
 #include <Eigen/Core>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,5 +101,20 @@ QStringList writeFeatureCsvFiles(const Eigen::MatrixXd& features, const CellInde
 // (absolute paths; empty by default, and then nothing runs). The arguments go as a list, no shell.
 // The program's exit code, or -1 when nothing ran.
 int visualizeFeatures(const Eigen::MatrixXd& features, const CellIndex& cells);
+// Runs the developer script of the Development setting `scriptKey` with the configured
+// "VisualizationInterpreter" (both absolute paths, empty by default: then nothing runs) on the
+// files that `write` puts into a fresh folder of its own. The arguments go as a list, no shell.
+int runVisualization(const char* caller, const QString& scriptKey, const std::function<QStringList(const QString&)>& write);
+// The marked cells as the network sees them: each cell cut out of the GeoTIFF along the grid
+// ("cell_<x>_<y>.tiff") and rendered as the layer shows it ("cell_<x>_<y>.png") in the folder;
+// the PNG paths. A cell that cannot be cut is logged and skipped.
+QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffPath, const QHash<QPoint, bool>& labels,
+                                const corv::image::GridDefinition& grid, const QString& folder);
+// The developer view of the network's input: the PNGs in a fresh temporary folder handed to the
+// script of the Development setting "ModelInputVisualizationScript" (absolute path; empty by
+// default) run by "VisualizationInterpreter". The exit code, or -1 when nothing ran (also when
+// the layer is no image layer).
+int visualizeModelInput(QObject* layer, const QString& geoTiffPath, const QHash<QPoint, bool>& labels,
+                        const std::shared_ptr<const corv::image::GridDefinition>& grid);
 
 } // namespace didar_adar::utils
