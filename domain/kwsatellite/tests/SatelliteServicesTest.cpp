@@ -13,6 +13,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/project/LayerService.h"
+#include "mixpanel/MixpanelService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -271,9 +272,21 @@ TEST(SatelliteAnalytics, SessionStatusAndStatisticsFollowTheDataManager)
     emit manager->importFinished(SatelliteStatus::CANCELED);
     EXPECT_EQ(generator.sessionStatus(), "Import canceled");
     // Without an open project the boundary is not found: nothing is sent and nothing reset.
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     generator.sendToolUsedEvent();
     EXPECT_EQ(generator.lastBoundaryId(), boundary);
+    EXPECT_EQ(sent.count(), 0);
+    emit manager->importStarted(Resolution::STANDARD, {QDateTime(QDate(2024, 5, 17), QTime(12, 0), Qt::UTC)},
+                                {QUuid("{5e000000-0000-4000-8000-000000000008}")});
     generator.sendDataImportedEvent();
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].toString(), "SATELLITE_DATA_IMPORTED");
+    const auto properties = sent[0][1].value<QMultiMap<QString, QVariant>>();
+    EXPECT_EQ(properties.value("SATELLITE_IMPORTED_DAYS").toStringList(), QStringList{"17.05.2024"});
+    EXPECT_EQ(properties.value("SATELLITE_IMPORTED_ITEMS").toStringList(),
+              QStringList{"5e000000-0000-4000-8000-000000000008"});
+    EXPECT_EQ(properties.value("SATELLITE_IMPORT_RESOLUTION").toString(), "STANDARD");
+    EXPECT_EQ(properties.value("SATELLITE_SESSION_STATUS").toString(), "Import canceled");
     EXPECT_TRUE(generator.lastBoundaryId().isNull());
     EXPECT_EQ(generator.sessionStatus(), "Session canceled");
 
