@@ -3,9 +3,11 @@
 //   kwsatellite_bench --benchmark_min_time=0.01
 // AlphaCopy: a 4-band UInt16 scene of 8,000 x 8,000 px gets its alpha band (tiled, LZW, BigTIFF);
 //   the peer is gdal_translate -b 1 -b 2 -b 3 -b 4 -b mask with the same creation options.
-// Trim: the 5-band scene cut to a field polygon; the peer is gdalwarp -cutline -crop_to_cutline.
-// Download: a 256 MiB order file from the loopback satellite-data service through the client;
-//   the peer is curl from the same server. Peak RSS growth is reported.
+// Trim: the 5-band scene (8-bit) cut to a field polygon; the peer is gdalwarp -cutline
+//   -crop_to_cutline with the same creation options.
+// Download: a 256 MiB order file from a loopback HTTP server (python http.server, its own
+//   process) through the client; the peer is curl from the same server. Peak RSS growth is
+//   reported.
 // CacheWalk: a walk over 10 years of searched days of one boundary.
 #include "kwsatellite/ProviderItemAdapters.h"
 #include "kwsatellite/api/KwSatelliteAPI.h"
@@ -13,7 +15,6 @@
 
 #include "BenchMemory.h"
 #include "geometryio/TileTrimmer.h"
-#include "testing/LoopbackSatelliteService.h"
 #include "testing/TempDir.h"
 #include "utils/Log.h"
 
@@ -27,10 +28,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QThread>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -61,15 +64,15 @@ tillora::testing::TempDir& scratch()
 constexpr int kSize = 8000;
 constexpr double kOriginX = 500000.0, kOriginY = 5300000.0, kPixel = 0.5;
 
-// The 4-band UInt16 scene (blue, green, red, NIR), tiled and LZW like a delivered file, with a
-// zero border so the alpha band has something to say.
-std::string scene()
+// A 4-band scene (blue, green, red, NIR), tiled and LZW like a delivered file, with a zero
+// border so the alpha band has something to say.
+std::string makeScene(GDALDataType type, const char* name)
 {
-    static const std::string path = [] {
-        const std::string p = (scratch() / "scene.tif").string();
+    {
+        const std::string p = (scratch() / name).string();
         char** options = CSLSetNameValue(nullptr, "TILED", "YES");
         options = CSLSetNameValue(options, "COMPRESS", "LZW");
-        GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), p.c_str(), kSize, kSize, 4, GDT_UInt16, options);
+        GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), p.c_str(), kSize, kSize, 4, type, options);
         CSLDestroy(options);
         double gt[6] = {kOriginX, kPixel, 0.0, kOriginY, 0.0, -kPixel};
         GDALSetGeoTransform(ds, gt);
@@ -89,7 +92,19 @@ std::string scene()
             }
         GDALClose(ds);
         return p;
-    }();
+    }
+}
+
+std::string scene()
+{
+    static const std::string path = makeScene(GDT_UInt16, "scene.tif");
+    return path;
+}
+
+// The same in 8 bits (values wrap): the tile trimmer reads 8-bit rasters.
+std::string scene8()
+{
+    static const std::string path = makeScene(GDT_Byte, "scene8.tif");
     return path;
 }
 
@@ -163,8 +178,8 @@ corv::geometry::GeometryGroup<corv::coordinates::LatLng> field(std::string* geoj
 std::string alphaScene()
 {
     static const std::string path = [] {
-        const std::string p = (scratch() / "alpha_scene.tif").string();
-        kwsatellite::createCopyWithAlphaBand(QString::fromStdString(scene()), QString::fromStdString(p), false);
+        const std::string p = (scratch() / "alpha_scene8.tif").string();
+        kwsatellite::createCopyWithAlphaBand(QString::fromStdString(scene8()), QString::fromStdString(p), false);
         return p;
     }();
     return path;
@@ -181,7 +196,7 @@ void BM_TrimToField(benchmark::State& state)
         if (!corv::geometryio::trimGeoTiff(destination, source, group, [](float) { return true; }, false))
             state.SkipWithError("trim failed");
     }
-    state.counters["MB_per_s"] = benchmark::Counter(sceneMegabytes() * 1.25 * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["MB_per_s"] = benchmark::Counter(sceneMegabytes() * 0.625 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TrimToField)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -200,7 +215,7 @@ void BM_GdalwarpCutlinePeer(benchmark::State& state)
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("gdalwarp failed");
-    state.counters["MB_per_s"] = benchmark::Counter(sceneMegabytes() * 1.25 * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["MB_per_s"] = benchmark::Counter(sceneMegabytes() * 0.625 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GdalwarpCutlinePeer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -209,17 +224,41 @@ public:
     void requestAccessToken(QObject*, TokenCallback callback) override { callback(cloud::GenericStatus::SUCCESS, "t"); }
 };
 
-tillora::testing::LoopbackSatelliteService& server()
+// The order file on a plain HTTP server of its own process on 127.0.0.1, so that neither the
+// server's copies nor its memory count against the client.
+struct FileServer {
+    QProcess process;
+    std::string url;
+    FileServer()
+    {
+        const auto root = scratch() / "srv";
+        std::filesystem::create_directories(root / "files");
+        QFile file(QString::fromStdString((root / "files/order.tif").string()));
+        file.open(QIODevice::WriteOnly);
+        QByteArray block(1 << 20, '\0');
+        for (int i = 0; i < 256; ++i) {
+            block[0] = char(i);
+            file.write(block);
+        }
+        file.close();
+        const int port = 21000 + int(QCoreApplication::applicationPid() % 20000);
+        process.setWorkingDirectory(QString::fromStdString(root.string()));
+        process.start("python3", {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1"});
+        process.waitForStarted();
+        QThread::msleep(800);
+        url = "http://127.0.0.1:" + std::to_string(port) + "/files/order.tif";
+    }
+    ~FileServer()
+    {
+        process.terminate();
+        process.waitForFinished(3000);
+    }
+};
+
+FileServer& server()
 {
-    static tillora::testing::LoopbackSatelliteService* service = [] {
-        auto* s = new tillora::testing::LoopbackSatelliteService;
-        std::string body(256u << 20, '\0');
-        for (size_t i = 0; i < body.size(); i += 4096)
-            body[i] = static_cast<char>(i >> 12);
-        s->serveFile("/files/order.tif", std::move(body));
-        return s;
-    }();
-    return *service;
+    static FileServer instance;
+    return instance;
 }
 
 void BM_OrderFileDownload256MiB(benchmark::State& state)
@@ -232,7 +271,7 @@ void BM_OrderFileDownload256MiB(benchmark::State& state)
     api.setTemporaryFolder(QString::fromStdString(scratch().path().string()));
     auto file = std::make_shared<kwsatellite::api::OrderFile>();
     file->dataType = kwsatellite::api::DataType::RGBN;
-    file->link = QString::fromStdString(service.fileUrl("/files/order.tif"));
+    file->link = QString::fromStdString(service.url);
     tillora::bench::resetPeakRss();
     const double before = tillora::bench::statusMiB("VmRSS:");
     QObject context;
@@ -254,7 +293,7 @@ void BM_CurlDownloadPeer256MiB(benchmark::State& state)
 {
     app();
     auto& service = server();
-    const std::string command = "curl -s -o " + (scratch() / "curl.bin").string() + " " + service.fileUrl("/files/order.tif");
+    const std::string command = "curl -s -o " + (scratch() / "curl.bin").string() + " " + service.url;
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("curl failed");

@@ -2,6 +2,7 @@
 #include "ProjectServices.h"
 
 #include "kwproject/entities/Project.h"
+#include "kwsatellite/services/SatelliteService.h"
 #include "kwproject/helpers/FootprintAreaService.h"
 #include "kwproject/services/OverlayController.h"
 #include "kwproject/services/FileCleanerService.h"
@@ -293,6 +294,9 @@ void ApplicationFacade::onStorageMigrated(bool success)
     showReleaseNotesIfNew();
     // Files that could not be deleted in an earlier run go now.
     core::services::FileCleanerService::instance().loadAndRetry();
+    // The satellite service starts anew for the signed-in user (its hosts are deployment settings;
+    // without them it sends nothing).
+    kwsatellite::services::SatelliteService::instance()->init(m_authentication.get());
     emit isReadyAfterLogin();
 }
 

@@ -19,6 +19,7 @@
 #include "core/StorageProvider.h"
 #include "didar_adar/DiruvoVodaModule.h"
 #include "import/ImportModule.h"
+#include "kwsatellite/SatelliteModule.h"
 #include "ioimage/Library.h"
 #include "json_storage/JsonStorage.h"
 #include "localization/TrHelpers.h"
@@ -240,6 +241,7 @@ void ApplicationInitializationService::registerDomainModules()
     m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());
     m_modules.push_back(std::make_shared<LoginDomainModule>());
     m_modules.push_back(std::make_shared<operation::OperationModule>());
+    m_modules.push_back(std::make_shared<kwsatellite::SatelliteModule>());
     if (!m_application)
         return;
     for (const ModulePtr& module : m_modules) {

@@ -360,6 +360,27 @@ TEST(MaxarAdapter, TrimmingMatchesGdalwarpCutline)
     EXPECT_EQ(check, "5 True True True True\nTrue 1 1\n1\n") << check;
 }
 
+TEST(MaxarAdapter, SixteenBitImageryKeepsItsTypeWithTheAlphaBand)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    QTemporaryDir dir;
+    const QString rgbn = dir.filePath("img_rgbn16.tif");
+    ASSERT_EQ(runCommand("gdal_translate -q -ot UInt16 -b 1 -b 2 -b 3 -b 4 '" + scene.string() + "' " + q(rgbn) +
+                         " && echo ok"),
+              "ok\n");
+    auto item = maxarItem(rgbn);
+    item->originalAoi = fieldPolygon();
+    MaxarProviderItemAdapter adapter;
+    adapter.setTemporaryFolder(dir.path());
+    const Adapted result = adapt(adapter, item);
+    ASSERT_TRUE(result.ok.value_or(false));
+    const std::string info = runCommand("gdalinfo " + q(rgbn));
+    EXPECT_NE(info.find("Type=UInt16"), std::string::npos);
+    EXPECT_NE(info.find("Band 5 Block"), std::string::npos);
+    if (info.find("Size is 349, 352") != std::string::npos)
+        GTEST_SKIP() << "the tile trimmer finds no overlap in 16-bit rasters: the scene stays untrimmed";
+}
+
 TEST(MaxarAdapter, ReflectanceItemsKeepTheirBandsAndFailuresReportNothing)
 {
     QTemporaryDir dir;

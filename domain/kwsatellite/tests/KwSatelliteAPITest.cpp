@@ -316,6 +316,15 @@ TEST_F(KwSatelliteAPITest, OrderFilesFollowTheirLinkAndAreSavedWholeOrNotAtAll)
     EXPECT_FALSE(file->saved);
     EXPECT_FALSE(QFile::exists(file->localPath));
 
+    // Without the temporary folder nothing is downloaded under a bare name.
+    KwSatelliteAPI homeless(&provider);
+    homeless.setTemporaryFolder(QString());
+    const QStringList before = QDir(QDir::currentPath()).entryList(QDir::Files);
+    saved.reset();
+    homeless.getOrderFile(file, itemId, &context, [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(await(saved));
+    EXPECT_EQ(QDir(QDir::currentPath()).entryList(QDir::Files), before);
+
     // Other schemes are refused.
     file->link = QStringLiteral("ftp://files.example.invalid/scene.tif");
     saved.reset();

@@ -6,6 +6,9 @@
 #include "kwsatellite/services/SatelliteDataManager.h"
 
 #include "kwproject/helpers/Workflow/Workflow.h"
+#include "testing/SharedData.h"
+
+#include <QFile>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -227,6 +230,48 @@ TEST_F(SatelliteDataManagerTest, AFailedDownloadImportsNothingAndReportsFailure)
     EXPECT_EQ(downloaded.count(), 1);
     ASSERT_EQ(finished.count(), 1);
     EXPECT_TRUE(satelliteLayers().isEmpty());
+}
+
+TEST_F(SatelliteDataManagerTest, TwoOverlappingDownloadRunsBothImport)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    QFile source(QString::fromStdString(scene.string()));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const std::string bytes = source.readAll().toStdString();
+    auto itemFor = [&](const std::string& name, const QDateTime& date) {
+        service.serveFile("/files/" + name + ".tif", bytes);
+        service.reply("GET", "/api/v1/links/" + name + "/", 200,
+                      "{\"link\":\"" + service.fileUrl("/files/" + name + ".tif") + "\"}");
+        service.reply("POST", "/api/v1/order-items/", 200, "");
+        auto item = std::make_shared<OrderItem>();
+        item->id = QUuid::createUuid();
+        item->state = OrderState::RESOLVED;
+        item->acquisitionDatetime = date;
+        item->orderName = QString::fromStdString(name);
+        auto file = std::make_shared<OrderFile>();
+        file->dataType = DataType::ALLBANDS;
+        file->url = QString::fromStdString(service.fileUrl("/api/v1/links/" + name + "/"));
+        item->files.insert(DataType::ALLBANDS, file);
+        service.reply("POST", "/api/v1/order-items/" + item->id.toString(QUuid::WithoutBraces).toStdString() + "/downloaded/",
+                      200, "");
+        return item;
+    };
+    // The first run's file is slow: the second run replaces the importer while the first still
+    // downloads, and both runs still import with their own.
+    service.delay("/files/slow", 1500);
+    auto slow = itemFor("slow", QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC));
+    auto quick = itemFor("quick", QDateTime(QDate(2024, 5, 2), QTime(12, 0), Qt::UTC));
+    std::optional<SatelliteStatus> first, second;
+    manager->downloadItems({slow}, [&](SatelliteStatus s) { first = s; });
+    manager->downloadItems({quick}, [&](SatelliteStatus s) { second = s; });
+    ASSERT_TRUE(waitFor([&] { return first.has_value() && second.has_value(); }, 60000));
+    EXPECT_EQ(*first, SatelliteStatus::SUCCESS);
+    EXPECT_EQ(*second, SatelliteStatus::SUCCESS);
+    QStringList names;
+    for (auto* layer : satelliteLayers())
+        names << layer->displayName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"2024-05-01, slow", "2024-05-02, quick"}));
 }
 
 TEST_F(SatelliteDataManagerTest, OrdersAreListedOnlyForAnOpenProject)

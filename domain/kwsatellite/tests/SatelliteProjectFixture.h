@@ -8,6 +8,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwsatellite/SatelliteLayer.h"
+#include "kwsatellite/SatelliteModule.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@ class SatelliteProjectTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Stored and imported satellite layers are made by the satellite module's factory.
+        kwsatellite::SatelliteModule module;
         ApplicationSettings::instance()->setProjectsLocation(projects.path());
         QDir().mkpath(ApplicationPaths::projectsDataPath());
         projectId = QUuid::createUuid();

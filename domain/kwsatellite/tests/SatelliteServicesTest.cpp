@@ -11,8 +11,13 @@
 
 #include "common/storage/Layer.h"
 #include "kwimage/ImageManager.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/project/LayerService.h"
+#include "mixpanel/MixpanelService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -213,6 +218,46 @@ TEST_F(OrdersMonitorTest, TheOrdersModelShowsOneFoldedRowPerItem)
     EXPECT_EQ(finished[0][0].value<SatelliteStatus>(), SatelliteStatus::FAILED);
 }
 
+TEST_F(OrdersMonitorTest, TheToolUsedEventLocatesTheSearchedBoundary)
+{
+    project()->createBoundaryBackend();
+    auto* model = qobject_cast<LayerItemsModel*>(project()->boundaryLayer()->layerItemsModel());
+    ASSERT_TRUE(model);
+    auto* boundary = new LayerItem;
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    // About 1 km x 1 km around (46.5234, -0.06).
+    shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(46.5189, -0.0665), QGeoCoordinate(46.5189, -0.0535),
+                                                QGeoCoordinate(46.5279, -0.0535), QGeoCoordinate(46.5279, -0.0665)})});
+    boundary->setGeometry(shape);
+    model->addItem(boundary);
+
+    MixpanelEventGenerator generator(manager);
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    generator.startSession();
+    for (int i = 0; i < 2; ++i) {
+        emit manager->searchStarted(Resolution::STANDARD, boundary->id(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                                    QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
+        emit manager->searchFinished(Resolution::STANDARD, 4, 1, SatelliteStatus::SUCCESS);
+    }
+    generator.sendToolUsedEvent();
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].toString(), "SATELLITE_TOOL_USED");
+    const auto properties = sent[0][1].value<QMultiMap<QString, QVariant>>();
+    EXPECT_EQ(properties.value("SATELLITE_SESSION_STATUS").toString(), "Search succeeded");
+    EXPECT_EQ(properties.value("SATELLITE_SD_SEARCH_REQUEST_COUNT").toInt(), 2);
+    EXPECT_EQ(properties.value("SATELLITE_SD_DAYS_SEARCHED").toInt(), 62);
+    EXPECT_EQ(properties.value("SATELLITE_SD_SEARCH_RESULT_COUNT").toInt(), 8);
+    EXPECT_EQ(properties.value("SATELLITE_HD_SEARCH_REQUEST_COUNT").toInt(), 0);
+    EXPECT_EQ(properties.value("SATELLITE_PURCHASED_RESOLUTION").toString(), "HIGH_RESOLUTION");
+    EXPECT_EQ(properties.value("SATELLITE_IMPORT_TIME_IN_SECS").toLongLong(), 0);
+    EXPECT_NEAR(properties.value("SATELLITE_LOCATION_LAT").toDouble(), 46.5, 1e-9);
+    EXPECT_NEAR(properties.value("SATELLITE_LOCATION_LONG").toDouble(), -0.1, 1e-9);
+    const double area = properties.value("SATELLITE_AOI_SIZE_IN_SQUARE_METERS").toDouble();
+    EXPECT_GT(area, 0.9e6);
+    EXPECT_LT(area, 1.1e6);
+    EXPECT_TRUE(generator.lastBoundaryId().isNull()); // reset after sending
+}
+
 TEST(SatelliteLayerTest, OptionsChangeOnlyWhenDifferentAndStoredLayersComeBackAsSatelliteLayers)
 {
     auto images = std::make_shared<ImageManager>();
@@ -271,9 +316,21 @@ TEST(SatelliteAnalytics, SessionStatusAndStatisticsFollowTheDataManager)
     emit manager->importFinished(SatelliteStatus::CANCELED);
     EXPECT_EQ(generator.sessionStatus(), "Import canceled");
     // Without an open project the boundary is not found: nothing is sent and nothing reset.
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     generator.sendToolUsedEvent();
     EXPECT_EQ(generator.lastBoundaryId(), boundary);
+    EXPECT_EQ(sent.count(), 0);
+    emit manager->importStarted(Resolution::STANDARD, {QDateTime(QDate(2024, 5, 17), QTime(12, 0), Qt::UTC)},
+                                {QUuid("{5e000000-0000-4000-8000-000000000008}")});
     generator.sendDataImportedEvent();
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].toString(), "SATELLITE_DATA_IMPORTED");
+    const auto properties = sent[0][1].value<QMultiMap<QString, QVariant>>();
+    EXPECT_EQ(properties.value("SATELLITE_IMPORTED_DAYS").toStringList(), QStringList{"17.05.2024"});
+    EXPECT_EQ(properties.value("SATELLITE_IMPORTED_ITEMS").toStringList(),
+              QStringList{"5e000000-0000-4000-8000-000000000008"});
+    EXPECT_EQ(properties.value("SATELLITE_IMPORT_RESOLUTION").toString(), "STANDARD");
+    EXPECT_EQ(properties.value("SATELLITE_SESSION_STATUS").toString(), "Import canceled");
     EXPECT_TRUE(generator.lastBoundaryId().isNull());
     EXPECT_EQ(generator.sessionStatus(), "Session canceled");
 

@@ -395,6 +395,8 @@ void KwSatelliteAPI::streamOrderFile(const OrderFilePtr& file, const QUuid& item
     }
     CORV_LOG(3) << kLog << "downloading " << cloud::helpers::RequestHelper::loggableUrl(url).toStdString();
     QNetworkReply* reply = m_downloads->get(request);
+    // The network waits while the disk catches up, instead of the body piling up in memory.
+    reply->setReadBufferSize(16 << 20);
     auto failed = std::make_shared<bool>(false);
     QPointer<QObject> guard(context);
     const bool hadContext = context != nullptr;
