@@ -171,6 +171,25 @@ TEST(Automarking, ForcedJunctionsSnapMatchesOntoTheJunctions) {
   EXPECT_GE(snapped, 16u);
 }
 
+TEST(Automarking, ForcedJunctionsWithoutSegmentGraphsRunAsPlainMatching) {
+  const SyntheticScene scene = makeScene(6);
+  const TiePoints tiePoints = groundTiePoints(scene, {kGroundPoints[0], kGroundPoints[1]});
+  std::vector<std::string> warnings;
+  RecordingContext recorder;
+  recorder.context.logWarning = [&](const std::string& text) { warnings.push_back(text); };
+  const auto forced = findMultipleIntersectionTiePointMatches(Settings(), tiePoints, scene.cameras, scene.provider(),
+                                                              {}, 0, 2, recorder.context);
+  const auto plain = findMultipleIntersectionTiePointMatches(plainSettings(), tiePoints, scene.cameras,
+                                                             scene.provider(), {}, 0, 2, {});
+  ASSERT_TRUE(forced.hasValue()) << forced.error().what();
+  ASSERT_TRUE(plain.hasValue());
+  EXPECT_TRUE(sameResults(forced.value(), plain.value()));
+  for (const auto& [index, scored] : forced.value()) EXPECT_GT(scored.size(), 2u) << index;
+  // The input check's notice goes to a logger that does nothing, not to the caller.
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_FALSE(recorder.saw("No input HAWP results: forceJunctions option ignored and set to false"));
+}
+
 TEST(Automarking, SameResultsWhateverTheThreadCount) {
   const SyntheticScene scene = makeScene(6);
   std::vector<Eigen::Vector3d> points;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -38,6 +40,14 @@ TEST(ImageHalving, MatchesOpenCvSeparableFilterAtEvenPixels) {
       const auto [hr, hc] = halfSize(rows, cols);
       for (int n = 0; n < hr; ++n) {
         for (int m = 0; m < hc; ++m) {
+          // The integer sum over the clamped 3 x 3 taps before rounding: V / 16 equals OpenCV's
+          // value bit for bit.
+          int32_t v = 0;
+          for (int t = 0; t < 3; ++t)
+            for (int u = 0; u < 3; ++u)
+              v += (t == 1 ? 2 : 1) * (u == 1 ? 2 : 1) *
+                   input[std::clamp(2 * n - 1 + t, 0, rows - 1) * cols + std::clamp(2 * m - 1 + u, 0, cols - 1)];
+          EXPECT_EQ(static_cast<float>(v) / 16.0F, filtered.at<float>(2 * n, 2 * m)) << rows << "x" << cols;
           const float expected = std::roundf(filtered.at<float>(2 * n, 2 * m));
           EXPECT_EQ(out[n * hc + m], static_cast<uint8_t>(expected)) << rows << "x" << cols << " at " << n << "," << m;
         }
