@@ -46,8 +46,9 @@ class ImageLevelView {
   int planeCols() const { return static_cast<int>(values_.cols()); }
   double scale() const { return 1.0 / static_cast<double>(1ULL << (level_ % 32)); }
 
-  // Three channel values at a full-resolution position; NaN for a non-finite position.
-  void evaluate(double x, double y, double* out) const {
+  // Three channel values at a full-resolution position; NaN for a non-finite position. The
+  // interpolator's calls are inlined here: the samplers call this for every point of a patch.
+  [[gnu::flatten]] void evaluate(double x, double y, double* out) const {
     if (!std::isfinite(x) || !std::isfinite(y)) {
       out[0] = out[1] = out[2] = std::numeric_limits<double>::quiet_NaN();
       return;
@@ -61,7 +62,7 @@ class ImageLevelView {
   // Dual form: values and derivatives with respect to full-resolution x and y, chained with the
   // derivative parts of x and y.
   template <typename JetT>
-  void evaluate(const JetT& x, const JetT& y, JetT* out) const {
+  [[gnu::flatten]] void evaluate(const JetT& x, const JetT& y, JetT* out) const {
     if (!std::isfinite(x.a) || !std::isfinite(y.a)) {
       for (int k = 0; k < 3; ++k) out[k] = JetT(std::numeric_limits<double>::quiet_NaN());
       return;
