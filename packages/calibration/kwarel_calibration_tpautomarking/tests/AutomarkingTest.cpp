@@ -427,3 +427,41 @@ TEST(Automarking, PreloadingRequestsEachCameraOnce) {
   EXPECT_EQ(requests.size(), 5u);
   for (const auto& [camera, withRect] : requests) EXPECT_EQ(withRect, std::vector<bool>{true}) << camera;
 }
+
+TEST(Automarking, PreloadingSkipsPointsWithoutACandidateCamera) {
+  const SyntheticScene scene = makeScene(3);
+  const Eigen::Vector3d lone(1.0, 1.0, 0.0);
+  const Eigen::Vector3d seen(-2.0, 0.5, 0.0);
+  SceneSurvey survey;
+  survey.candidates[0] = {{lone, scene.project(0, lone)}};
+  survey.candidates[2] = {{seen, scene.project(2, seen)}};
+  survey.withoutCandidate.insert(lone);
+  std::vector<uint64_t> requested;
+  const ImageProvider inner = scene.provider();
+  const ImageProvider recording = [&](uint64_t camera, const std::optional<PixelRect>& rect, PixelImage& out) {
+    requested.push_back(camera);
+    inner(camera, rect, out);
+  };
+  TaskProgress root("root");
+  std::vector<TaskProgress> parts = root.createSubtasks(subtaskWeights(true), 0.0);
+  VisibleScenes scenes;
+  const auto error = preloadVisibleScenes(plainSettings(), survey, scene.cameras, recording, parts[0], {}, 1, scenes);
+  ASSERT_FALSE(error.has_value());
+  // The camera whose only point has no candidate is neither loaded nor counted.
+  EXPECT_EQ(requested, std::vector<uint64_t>{2});
+  ASSERT_EQ(scenes.size(), 1u);
+  EXPECT_EQ(scenes.at(seen).count(2), 1u);
+  EXPECT_DOUBLE_EQ(parts[0].done(), 0.5);
+  EXPECT_DOUBLE_EQ(root.done(), 0.2);
+  // A whole image smaller than a cut-out is an error of the load, not a read past the image.
+  survey.candidates[2].emplace_back(lone, scene.project(2, lone));
+  survey.withoutCandidate.clear();
+  const ImageProvider shrunk = [&](uint64_t camera, const std::optional<PixelRect>& rect, PixelImage& out) {
+    inner(camera, rect, out);
+    if (!rect) out = PixelImage(out.topLeftCorner(out.rows() / 2, out.cols() / 2));
+  };
+  VisibleScenes failed;
+  const auto shrunkError = preloadVisibleScenes(plainSettings(), survey, scene.cameras, shrunk, parts[0], {}, 2, failed);
+  ASSERT_TRUE(shrunkError.has_value());
+  EXPECT_EQ(shrunkError->reason, 3);
+}
