@@ -158,8 +158,10 @@ TEST(AlphaCopy, SixteenBitFourBandsGetAnAlphaFromTheFirstBand)
     ASSERT_TRUE(createCopyWithAlphaBand(source, copy, false));
     EXPECT_EQ(bandCount(copy), 5);
     const auto alpha = band(copy, 5);
-    // First column and pixel (1,0) are zero in band 1, although the other bands are not.
-    EXPECT_EQ(alpha, (std::vector<double>{0, 0, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255}));
+    // First column and pixel (1,0) are zero in band 1, although the other bands are not. Opaque is
+    // the top of the 16-bit range: 255 would read as almost transparent (GDAL scales a 16-bit
+    // alpha down by 257, and the program takes a pixel as data above half the range).
+    EXPECT_EQ(alpha, (std::vector<double>{0, 0, 65535, 65535, 0, 65535, 65535, 65535, 0, 65535, 65535, 65535}));
     EXPECT_EQ(band(copy, 2), band(source, 2));
     const std::string info = runCommand("gdalinfo " + q(copy));
     EXPECT_NE(info.find("Type=UInt16"), std::string::npos);
@@ -167,6 +169,14 @@ TEST(AlphaCopy, SixteenBitFourBandsGetAnAlphaFromTheFirstBand)
                                "ColorInterp=Alpha"})
         EXPECT_NE(info.find(interp), std::string::npos) << interp;
     EXPECT_NE(info.find("COMPRESSION=LZW"), std::string::npos);
+
+    // A 16-bit colour preview: GDAL's own mask of the copy is opaque exactly where band 1 has data.
+    const QString rgb = dir.filePath("rgb.tif"), rgbCopy = dir.filePath("rgb_with_alpha.tif");
+    ASSERT_TRUE(writeSmallGeoTiff(rgb, 3, GDT_UInt16, 0.0));
+    ASSERT_TRUE(createCopyWithAlphaBand(rgb, rgbCopy, true));
+    EXPECT_EQ(runPython("from osgeo import gdal\nt=gdal.Open('" + rgbCopy.toStdString() +
+                        "')\nb=t.GetRasterBand(1)\nprint(b.GetMaskFlags(), b.GetMaskBand().ReadAsArray().ravel().tolist())"),
+              "6 [0, 0, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255]\n");
 }
 
 TEST(AlphaCopy, NaNCountsAsDataAndUnsupportedInputsFailWithoutLeavingAFile)
@@ -377,8 +387,13 @@ TEST(MaxarAdapter, SixteenBitImageryKeepsItsTypeWithTheAlphaBand)
     const std::string info = runCommand("gdalinfo " + q(rgbn));
     EXPECT_NE(info.find("Type=UInt16"), std::string::npos);
     EXPECT_NE(info.find("Band 5 Block"), std::string::npos);
-    if (info.find("Size is 349, 352") != std::string::npos)
-        GTEST_SKIP() << "the tile trimmer finds no overlap in 16-bit rasters: the scene stays untrimmed";
+    // Opaque is the whole 16-bit range (valid above half of it everywhere else in the program), so
+    // the scene is trimmed to the field like an 8-bit one.
+    EXPECT_EQ(info.find("Size is 349, 352"), std::string::npos) << info;
+    const std::string alpha = runPython("from osgeo import gdal\nimport numpy as np\n"
+                                        "t=gdal.Open('" + rgbn.toStdString() + "'); a=t.GetRasterBand(5).ReadAsArray()\n"
+                                        "print(sorted(set(np.unique(a).tolist())))");
+    EXPECT_EQ(alpha, "[0, 65535]\n") << alpha;
 }
 
 TEST(MaxarAdapter, ReflectanceItemsKeepTheirBandsAndFailuresReportNothing)

@@ -81,7 +81,8 @@ std::shared_ptr<OrderItemAdapterBase> createProviderItemAdapter(int provider);
 AdaptedProviderItem adaptedFrom(const api::OrderItem& item);
 
 // Copies the first 3 (`isRgb`) or 4 bands of a GeoTIFF and adds an alpha band that is 0 where the
-// first band is 0 and 255 elsewhere; tiled, LZW, BigTIFF. A failed copy leaves no file.
+// first band is 0 and opaque elsewhere: 255 in 8-bit and float files, the top of the range in
+// wider integer files (65535 in 16-bit); tiled, LZW, BigTIFF. A failed copy leaves no file.
 bool createCopyWithAlphaBand(const QString& sourcePath, const QString& destinationPath, bool isRgb);
 // Puts the processed file in the target's place in one rename; the target stays as it was when
 // that fails.
