@@ -468,7 +468,7 @@ void KwSatelliteAPI::getSettings(QObject* context, std::function<void(Settings)>
 {
     const QString url = endpoints::settings();
     if (url.isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLog << "no satellite-data service configured; the default limits apply";
+        CORV_LOG(corv::log::Error) << kLog << "the default preview limits apply";
         failLater(context, [callback] { callback(Settings{}); });
         return;
     }
