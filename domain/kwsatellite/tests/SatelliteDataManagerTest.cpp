@@ -94,6 +94,26 @@ TEST_F(SatelliteDataManagerTest, EmptyOrdersAndDownloadsFailAtOnceWithoutSignals
     EXPECT_TRUE(service.requests().empty());
 }
 
+TEST(SatelliteDownloadWeights, FileDownloadsShareNineTenthsOfTheRunWhateverTheirNumber)
+{
+    auto withFiles = [](std::initializer_list<DataType> types) {
+        auto item = std::make_shared<OrderItem>();
+        for (DataType type : types)
+            item->files.insert(type, std::make_shared<OrderFile>());
+        return item;
+    };
+    struct Case {
+        QList<OrderItemPtr> items;
+        float weight;
+    };
+    // Two items, one with two files: three downloads of 0.3, not 0.45 each (1.35 in all).
+    for (const auto& c : std::vector<Case>{{{withFiles({DataType::RGBN}), withFiles({DataType::ALLBANDS, DataType::NDVI})}, 0.3f},
+                                           {{withFiles({DataType::RGBN})}, 0.9f},
+                                           {{withFiles({})}, 0.0f},
+                                           {{nullptr, withFiles({DataType::NDVI, DataType::ALLBANDS, DataType::RGBN})}, 0.3f}})
+        EXPECT_FLOAT_EQ(SatelliteDataManager::fileTaskWeight(c.items), c.weight) << c.items.size();
+}
+
 TEST_F(SatelliteDataManagerTest, CachedRangesAreTrimmedAndAnsweredWithoutTheService)
 {
     const QUuid boundary = QUuid::createUuid();
@@ -325,4 +345,78 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
     count.reset();
     orphan.importOrders({std::make_shared<OrderItem>()}, &context, [&](int n) { count = n; }, {});
     EXPECT_EQ(count.value_or(-1), 0);
+}
+
+// Rasters are imported in the order their adaptations end, a stop asked through the progress
+// leaves what was imported so far, and a second import while one runs is refused.
+TEST_F(SatelliteDataManagerTest, TheImporterFollowsTheAdaptationsAndStopsWhenAsked)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    const std::string tile = "'" + scene.string() + "' ";
+    QTemporaryDir files;
+    const QString big = files.filePath("big_allbands.tif"), allBands = files.filePath("allbands.tif"),
+                  ndvi = files.filePath("ndvi.tif");
+    // The Maxar scene is large enough for its alpha copy to take a while; the Sentinel item adapts at once.
+    ASSERT_EQ(tillora::testing::runCommand(
+                  "gdal_translate -q -b 1 -b 2 -b 3 -b 4 -outsize 800% 800% " + tile + "'" + big.toStdString() +
+                  "' && gdal_translate -q " + tile + "'" + allBands.toStdString() + "' && gdal_translate -q -b 4 -ot Float32 " +
+                  tile + "'" + ndvi.toStdString() + "' && echo ok"),
+              "ok\n");
+    auto itemWith = [&](Provider provider, const QString& name, const std::vector<std::pair<DataType, QString>>& paths) {
+        auto item = std::make_shared<OrderItem>();
+        item->id = QUuid::createUuid();
+        item->provider = provider;
+        item->state = OrderState::RESOLVED;
+        item->acquisitionDatetime = QDateTime(QDate(2024, 5, 17), QTime(12, 0), Qt::UTC);
+        item->orderName = name;
+        for (const auto& [type, path] : paths) {
+            auto file = std::make_shared<OrderFile>();
+            file->dataType = type;
+            file->localPath = path;
+            item->files.insert(type, file);
+        }
+        service.reply("POST", "/api/v1/order-items/" + item->id.toString(QUuid::WithoutBraces).toStdString() + "/downloaded/",
+                      200, "");
+        return item;
+    };
+    auto marks = [&] {
+        QStringList ids;
+        for (const auto& request : service.requestsTo("POST", "/api/v1/order-items/"))
+            ids << QString::fromStdString(request.target).section('/', 4, 4);
+        return ids;
+    };
+
+    auto maxar = itemWith(Provider::MAXAR, "High", {{DataType::ALLBANDS, big}});
+    auto sentinel = itemWith(Provider::SENTINEL, "Standard", {{DataType::ALLBANDS, allBands}});
+    OrdersImporter importer(manager->api());
+    QObject context;
+    std::optional<int> marked, refused;
+    importer.importOrders({maxar, sentinel}, &context, [&](int n) { marked = n; }, [](float) { return true; });
+    importer.importOrders({sentinel}, &context, [&](int n) { refused = n; }, {});
+    ASSERT_TRUE(refused.has_value()); // answered at once, nothing started
+    EXPECT_EQ(*refused, 0);
+    ASSERT_TRUE(waitFor([&] { return marked.has_value(); }, 60000));
+    EXPECT_EQ(*marked, 2);
+    // The Sentinel item, listed second, adapted first: imported and marked first.
+    EXPECT_EQ(marks(), (QStringList{sentinel->id.toString(QUuid::WithoutBraces), maxar->id.toString(QUuid::WithoutBraces)}));
+    EXPECT_EQ(satelliteLayers().size(), 2);
+
+    // Stopped at the second raster of an item: its first layer stays, the item is not marked.
+    auto pair = itemWith(Provider::SENTINEL, "Pair", {{DataType::ALLBANDS, allBands}, {DataType::NDVI, ndvi}});
+    OrdersImporter second(manager->api());
+    std::vector<float> fractions;
+    marked.reset();
+    second.importOrders({pair}, &context, [&](int n) { marked = n; }, [&](float done) {
+        fractions.push_back(done);
+        return done < 0.5f;
+    });
+    ASSERT_TRUE(waitFor([&] { return marked.has_value(); }, 60000));
+    EXPECT_EQ(*marked, 0);
+    EXPECT_EQ(fractions, (std::vector<float>{0.0f, 0.5f}));
+    EXPECT_EQ(marks().size(), 2);
+    QStringList names;
+    for (auto* layer : satelliteLayers())
+        names << layer->displayName();
+    EXPECT_EQ(names.count(QStringLiteral("2024-05-17, Pair")), 1) << names.join(" | ").toStdString();
+    EXPECT_EQ(names.count(QStringLiteral("2024-05-17, Pair, NDVI")), 0);
 }

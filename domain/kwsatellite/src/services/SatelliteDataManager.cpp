@@ -379,11 +379,7 @@ void SatelliteDataManager::downloadItems(const QList<OrderItemPtr>& items, std::
             emit importFinished(status);
             callback(status);
         });
-    int fileCount = 0;
-    for (const auto& item : items)
-        if (item)
-            fileCount += static_cast<int>(item->files.size());
-    const float fileWeight = fileCount > 0 ? 0.9f / static_cast<float>(fileCount) : 0.0f;
+    const float fileWeight = fileTaskWeight(items);
     QList<QDateTime> dates;
     QList<QUuid> ids;
     for (const auto& item : items) {
@@ -410,6 +406,15 @@ void SatelliteDataManager::downloadItems(const QList<OrderItemPtr>& items, std::
         workflow->progressWeight());
     workflow->addTask(import, true);
     workflow->start();
+}
+
+float SatelliteDataManager::fileTaskWeight(const QList<OrderItemPtr>& items)
+{
+    int fileCount = 0;
+    for (const auto& item : items)
+        if (item)
+            fileCount += static_cast<int>(item->files.size());
+    return fileCount > 0 ? 0.9f / static_cast<float>(fileCount) : 0.0f;
 }
 
 void SatelliteDataManager::getOrderLinkTask(WorkflowTask& task, const OrderFilePtr& file)
