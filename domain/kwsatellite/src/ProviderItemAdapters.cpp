@@ -1,7 +1,6 @@
 #include "kwsatellite/ProviderItemAdapters.h"
 
 #include "kwsatellite/helpers/AuxXml.h"
-#include "kwsatellite/services/SatelliteService.h"
 
 #include "common/storage/LayerOptions.h"
 #include "geometryio/TileTrimmer.h"
@@ -268,13 +267,6 @@ MaxarProviderItemAdapter::MaxarProviderItemAdapter() : m_workflows(std::make_uni
 
 MaxarProviderItemAdapter::~MaxarProviderItemAdapter() = default;
 
-QString MaxarProviderItemAdapter::temporaryFolder() const
-{
-    if (!m_folder.isEmpty())
-        return m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
-    return services::SatelliteService::instance()->temporaryFolderPath();
-}
-
 namespace {
 
 QString imageryPath(const api::OrderItem& item)
@@ -371,7 +363,7 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
         CORV_LOG(corv::log::Info) << kLog << "NDVI generation was not requested for item: " << idInBraces(item->id);
         return true;
     }
-    const QString folder = temporaryFolder();
+    const QString folder = m_folder.path();
     if (folder.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id)
                                    << " (no temporary folder)";

@@ -425,6 +425,7 @@ TEST(MaxarAdapter, ReflectanceItemsKeepTheirBandsAndFailuresReportNothing)
     // No temporary folder: the NDVI is not written under a bare name; the adaptation fails.
     auto ndviItem = maxarItem(rgbn);
     MaxarProviderItemAdapter homeless;
+    homeless.setTemporaryFolder(QString());
     result = adapt(homeless, ndviItem);
     EXPECT_FALSE(result.ok.value_or(true));
     EXPECT_FALSE(QFile::exists("ndvi_" + ndviItem->id.toString() + ".tif"));

@@ -6,11 +6,14 @@
 #include "kwsatellite/services/SatelliteDataManager.h"
 
 #include "kwproject/helpers/Workflow/Workflow.h"
+#include "localization/LocalizationService.h"
 #include "testing/SharedData.h"
 
 #include <QFile>
 
 #include <QElapsedTimer>
+
+#include <ctime>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -333,6 +336,40 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
         raster.orderName = c.order;
         raster.layerType = c.type;
         EXPECT_EQ(OrdersImporter::layerName(raster), c.expected) << c.order.toStdString();
+    }
+
+    // The local date names the layer: 23:30 UTC is the next day in Tokyo, the same day in New York.
+    const QByteArray zone = qgetenv("TZ");
+    const QDateTime lateUtc(QDate(2024, 5, 17), QTime(23, 30), Qt::UTC);
+    for (const auto& [tz, date] : {std::pair{"Asia/Tokyo", "2024-05-18"}, std::pair{"America/New_York", "2024-05-17"}}) {
+        qputenv("TZ", tz);
+        tzset();
+        AdaptedProviderItem raster;
+        raster.captureDate = lateUtc;
+        EXPECT_EQ(OrdersImporter::layerName(raster), QString::fromLatin1(date)) << tz;
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+
+    // In Japanese and Chinese the parts are joined with the ideographic comma.
+    {
+        LocalizationService localization(QCoreApplication::instance());
+        const auto before = LocalizationService::language();
+        localization.setLanguage(localization::Language::JA_JP, LocalizationService::NO_SAVE);
+        if (LocalizationService::language() == localization::Language::JA_JP) {
+            AdaptedProviderItem raster;
+            raster.captureDate = may17.toLocalTime();
+            raster.orderName = QStringLiteral("春");
+            raster.layerType = application::ImageLayerType::INDEX;
+            EXPECT_EQ(OrdersImporter::layerName(raster), QStringLiteral("2024-05-17、春、NDVI"));
+        } else {
+            ADD_FAILURE() << "the Japanese translation did not load";
+        }
+        localization.setLanguage(before == localization::Language::NONE ? localization::Language::EN_US : before,
+                                 LocalizationService::NO_SAVE);
     }
 
     OrdersImporter importer(manager->api());
