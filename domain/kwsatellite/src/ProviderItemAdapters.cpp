@@ -370,6 +370,11 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
         return false;
     }
     const QString output = folder + QStringLiteral("ndvi_") + item->id.toString(QUuid::WithBraces) + QStringLiteral(".tif");
+    // An "rgbn" file that is not the imagery (an all-bands file came too, or the reflectance
+    // product got no alpha band) is as delivered, without band names: name them, or the index
+    // computation finds no red and near-infrared band.
+    if (!QFile::exists(rgbn + QStringLiteral(".aux.xml")))
+        helpers::writeAuxXml(rgbn, helpers::maxarDeliveredAuxXml(item->acquisitionDatetime));
     if (!opensAsPlainGeoTiff(rgbn) ||
         !IndexGeneratorBackend::computeIndexFile(rgbn, 0, output, task.progressCallback())) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id);

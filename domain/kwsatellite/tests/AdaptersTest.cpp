@@ -416,6 +416,19 @@ TEST(MaxarAdapter, ReflectanceItemsKeepTheirBandsAndFailuresReportNothing)
     EXPECT_TRUE(result.items[0].auxXml.isEmpty());
     EXPECT_EQ(bandCount(rgbn), 4);
 
+    // A reflectance "rgbn" file is the imagery without alpha band and still gives the NDVI.
+    const QString reflectance = dir.filePath("img_reflectance_rgbn.tif");
+    ASSERT_TRUE(writeSmallGeoTiff(reflectance, 4, GDT_UInt16));
+    auto withNdvi = maxarItem(reflectance);
+    withNdvi->pipeline = PipelineType::REFLECTANCE;
+    result = adapt(adapter, withNdvi);
+    ASSERT_TRUE(result.ok.value_or(false));
+    ASSERT_EQ(result.items.size(), 2u);
+    EXPECT_TRUE(result.items[0].auxXml.isEmpty());
+    EXPECT_EQ(bandCount(reflectance), 4);
+    EXPECT_EQ(result.items[1].layerType, application::ImageLayerType::INDEX);
+    EXPECT_EQ(bandCount(result.items[1].filePath), 1);
+
     // No imagery at all.
     item->files.clear();
     result = adapt(adapter, item);
@@ -429,6 +442,86 @@ TEST(MaxarAdapter, ReflectanceItemsKeepTheirBandsAndFailuresReportNothing)
     result = adapt(homeless, ndviItem);
     EXPECT_FALSE(result.ok.value_or(true));
     EXPECT_FALSE(QFile::exists("ndvi_" + ndviItem->id.toString() + ".tif"));
+}
+
+// An item with an all-bands and an "rgbn" file: the all-bands file is the imagery (alpha band,
+// trimming), the NDVI comes from the "rgbn" file as delivered.
+TEST(MaxarAdapter, AllBandsImageryBesideAnRgbnFileKeepsThatFileAsDelivered)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    QTemporaryDir dir;
+    const QString rgbn = dir.filePath("img_rgbn.tif"), allBands = dir.filePath("img_allbands.tif");
+    ASSERT_EQ(runCommand("gdal_translate -q -b 1 -b 2 -b 3 -b 4 '" + scene.string() + "' " + q(rgbn) +
+                         " && gdal_translate -q '" + scene.string() + "' " + q(allBands) + " && echo ok"),
+              "ok\n");
+    auto item = maxarItem(rgbn);
+    auto file = std::make_shared<OrderFile>();
+    file->dataType = DataType::ALLBANDS;
+    file->localPath = allBands;
+    item->files.insert(DataType::ALLBANDS, file);
+    item->originalAoi = fieldPolygon();
+    MaxarProviderItemAdapter adapter;
+    adapter.setTemporaryFolder(dir.path());
+    const Adapted result = adapt(adapter, item);
+    ASSERT_TRUE(result.ok.value_or(false));
+    ASSERT_EQ(result.items.size(), 2u);
+    EXPECT_EQ(result.items[0].filePath, allBands);
+    EXPECT_EQ(result.items[1].layerType, application::ImageLayerType::INDEX);
+    EXPECT_EQ(bandCount(allBands), 5); // four bands and the alpha band
+    EXPECT_EQ(runCommand("gdalinfo " + q(allBands)).find("Size is 349, 352"), std::string::npos); // trimmed
+    const std::string delivered = runCommand("gdalinfo " + q(rgbn));
+    EXPECT_EQ(bandCount(rgbn), 4);
+    EXPECT_NE(delivered.find("Size is 349, 352"), std::string::npos);
+    // NDVI of the delivered file equals numpy's (b4 - b3) / (b4 + b3).
+    const std::string ndvi = result.items[1].filePath.toStdString();
+    EXPECT_EQ(runPython("from osgeo import gdal\nimport numpy as np\nnp.seterr(all='ignore')\n"
+                        "s=gdal.Open('" + rgbn.toStdString() + "')\n"
+                        "b3=s.GetRasterBand(3).ReadAsArray().astype('f4'); b4=s.GetRasterBand(4).ReadAsArray().astype('f4')\n"
+                        "e=(b4-b3)/(b4+b3); t=gdal.Open('" + ndvi + "'); n=t.GetRasterBand(1).ReadAsArray()\n"
+                        "m=np.isfinite(e)&np.isfinite(n)\nprint(n.shape==e.shape, bool(m.sum()>1000), float(np.abs(n[m]-e[m]).max())<1e-6)"),
+              "True True True\n");
+}
+
+TEST(MaxarAdapter, PreviewsGetTheirAlphaBandInPlaceAndOtherLayersStayUntouched)
+{
+    QTemporaryDir dir;
+    const QString rgba = dir.filePath("kwsatellite_0_p.tif"), ndvi = dir.filePath("kwsatellite_1_p.tif"),
+                  narrow = dir.filePath("kwsatellite_0_n.tif");
+    ASSERT_TRUE(writeSmallGeoTiff(rgba, 3, GDT_Byte));
+    ASSERT_TRUE(writeSmallGeoTiff(ndvi, 1, GDT_Float32));
+    ASSERT_TRUE(writeSmallGeoTiff(narrow, 2, GDT_Byte));
+    auto item = std::make_shared<SearchResultItem>();
+    item->id = QUuid::createUuid();
+    item->previewFiles.insert(DataType::RGBA, rgba);
+    item->previewFiles.insert(DataType::NDVI, ndvi);
+    MaxarProviderItemAdapter adapter;
+    struct Case {
+        SearchResultItemPtr item;
+        DataType type;
+        bool ok;
+        QString file;
+        int bands;
+    };
+    auto narrowItem = std::make_shared<SearchResultItem>(*item);
+    narrowItem->previewFiles.insert(DataType::RGBA, narrow);
+    for (const auto& c : std::vector<Case>{{item, DataType::RGBA, true, rgba, 4},
+                                           {item, DataType::NDVI, true, ndvi, 1},
+                                           {narrowItem, DataType::RGBA, false, narrow, 2}}) {
+        std::optional<bool> ok;
+        DataType answered = DataType::UNKNOWN;
+        QObject context;
+        adapter.adaptPreview(c.item, c.type, &context, [&](bool success, SearchResultItemPtr back, DataType type) {
+            EXPECT_EQ(back, c.item);
+            answered = type;
+            ok = success;
+        });
+        ASSERT_TRUE(waitFor([&] { return ok.has_value(); }));
+        EXPECT_EQ(*ok, c.ok) << c.file.toStdString();
+        EXPECT_EQ(answered, c.type);
+        EXPECT_EQ(bandCount(c.file), c.bands) << c.file.toStdString();
+        EXPECT_FALSE(QFile::exists(c.file + "_with_alpha.tif"));
+    }
+    EXPECT_NE(runCommand("gdalinfo " + q(rgba)).find("ColorInterp=Alpha"), std::string::npos);
 }
 
 TEST(SentinelAdapter, PassesFilesWithTheirSideFileText)
