@@ -45,7 +45,11 @@ bool writeSmallGeoTiff(const QString& path, int bands, GDALDataType type, double
                 values[y * 4] = 0.0;
             values[1] = special;
         }
-        GDALRasterIO(GDALGetRasterBand(dataset, b), GF_Write, 0, 0, 4, 3, values.data(), 4, 3, GDT_Float64, 0, 0);
+        if (GDALRasterIO(GDALGetRasterBand(dataset, b), GF_Write, 0, 0, 4, 3, values.data(), 4, 3, GDT_Float64, 0, 0) !=
+            CE_None) {
+            GDALClose(dataset);
+            return false;
+        }
     }
     GDALClose(dataset);
     return true;
@@ -58,9 +62,10 @@ std::vector<double> band(const QString& path, int index)
         return {};
     const int w = GDALGetRasterXSize(dataset), h = GDALGetRasterYSize(dataset);
     std::vector<double> values(static_cast<size_t>(w) * h);
-    GDALRasterIO(GDALGetRasterBand(dataset, index), GF_Read, 0, 0, w, h, values.data(), w, h, GDT_Float64, 0, 0);
+    const bool read =
+        GDALRasterIO(GDALGetRasterBand(dataset, index), GF_Read, 0, 0, w, h, values.data(), w, h, GDT_Float64, 0, 0) == CE_None;
     GDALClose(dataset);
-    return values;
+    return read ? values : std::vector<double>{};
 }
 
 int bandCount(const QString& path)

@@ -116,10 +116,9 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
     if (!cached.isEmpty())
         CORV_LOG(corv::log::Debug) << kLog << "search request contains some cached items";
 
-    const Provider provider = request.provider;
     auto workflow = m_workflows->createSubWorkflow(
         settingsFor({}, 2, weight), context, parentTask,
-        [this, callback, provider](const WorkflowReport& report) {
+        [this, callback](const WorkflowReport& report) {
             if (report.result() != application::Result::SUCCESS) {
                 CORV_LOG(corv::log::Debug) << kLog << "Preview status" << static_cast<int>(report.result());
                 SearchResult empty;
@@ -149,7 +148,6 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
             emit searchFinished(resolutionOf(result.provider), static_cast<int>(result.items.size()), lowCoverage,
                                 SatelliteStatus::SUCCESS);
             callback(result);
-            (void)provider;
         });
 
     // The workflow is made on the caller's pool thread, which may have no event loop by the time
