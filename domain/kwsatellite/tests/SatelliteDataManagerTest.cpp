@@ -182,6 +182,38 @@ TEST_F(SatelliteDataManagerTest, OneFailedPreviewFailsTheSearchAndCachesNothing)
     EXPECT_EQ(manager->cache().dayCount(boundary), 0);
 }
 
+// A result without preview layers needs no preview; one of a provider without adapter fails the
+// whole search.
+TEST_F(SatelliteDataManagerTest, PreviewOutcomesFollowTheResultsLayersAndProvider)
+{
+    service.serveFile("/p/ok.tif", std::string(100, 'x'));
+    struct Case {
+        Provider provider;
+        std::string item;
+        bool succeeds;
+    };
+    for (const auto& c : std::vector<Case>{
+             {Provider::SENTINEL, R"({"id":"5e000000-0000-4000-8000-00000000000a","acquisitionDatetime":"2024-05-05T10:00:00.000Z"})",
+              true},
+             {Provider::DUMMY,
+              R"({"id":"5e000000-0000-4000-8000-00000000000b","provider":"other","acquisitionDatetime":"2024-05-05T10:00:00.000Z",)"
+              R"("availablePreviewLayers":{"rgba":")" + service.fileUrl("/p/ok.tif") + "\"}}",
+              false}}) {
+        service.reply("POST", "/api/v1/previews/", 200, "[" + c.item + "]");
+        QSignalSpy finished(manager.get(), &SatelliteDataManager::searchFinished);
+        const QUuid boundary = QUuid::createUuid();
+        SearchRequest request = mayRequest(boundary);
+        request.provider = c.provider;
+        PreviewRun run;
+        run.start(*manager, request);
+        ASSERT_TRUE(waitFor([&] { return run.result.has_value(); }));
+        EXPECT_EQ(run.result->status == SatelliteStatus::SUCCESS, c.succeeds) << c.item;
+        EXPECT_EQ(run.result->items.size(), c.succeeds ? 1 : 0);
+        EXPECT_EQ(finished.count(), c.succeeds ? 1 : 0);
+        EXPECT_EQ(manager->cache().dayCount(boundary) > 0, c.succeeds);
+    }
+}
+
 TEST_F(SatelliteDataManagerTest, APreviewCancelledInFlightEndsAtOnce)
 {
     service.delay("/p/slow.tif", 3000);
