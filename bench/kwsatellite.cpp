@@ -3,8 +3,8 @@
 //   kwsatellite_bench --benchmark_min_time=0.01
 // AlphaCopy: a 4-band UInt16 scene of 8,000 x 8,000 px gets its alpha band (tiled, LZW, BigTIFF);
 //   the peer is gdal_translate -b 1 -b 2 -b 3 -b 4 -b mask with the same creation options.
-// Trim: the 5-band scene (8-bit) cut to a field polygon; the peer is gdalwarp -cutline
-//   -crop_to_cutline with the same creation options.
+// Trim: the 5-band scene with its alpha band (16-bit as delivered, and an 8-bit twin) cut to a
+//   field polygon; the peer is gdalwarp -cutline -crop_to_cutline with the same creation options.
 // Download: a 256 MiB order file from a loopback HTTP server (python http.server, its own
 //   process) through the client; the peer is curl from the same server. Peak RSS growth is
 //   reported.
@@ -101,7 +101,7 @@ std::string scene()
     return path;
 }
 
-// The same in 8 bits (values wrap): the tile trimmer reads 8-bit rasters.
+// The same in 8 bits (values wrap).
 std::string scene8()
 {
     static const std::string path = makeScene(GDT_Byte, "scene8.tif");
@@ -175,20 +175,32 @@ corv::geometry::GeometryGroup<corv::coordinates::LatLng> field(std::string* geoj
     return {polygon};
 }
 
-std::string alphaScene()
+// The scenes with their alpha band, as the adapter leaves them before trimming: the delivered
+// 16-bit scene and its 8-bit twin.
+std::string alphaScene(bool sixteenBit)
 {
-    static const std::string path = [] {
+    static const std::string path16 = [] {
+        const std::string p = (scratch() / "alpha_scene16.tif").string();
+        kwsatellite::createCopyWithAlphaBand(QString::fromStdString(scene()), QString::fromStdString(p), false);
+        return p;
+    }();
+    static const std::string path8 = [] {
         const std::string p = (scratch() / "alpha_scene8.tif").string();
         kwsatellite::createCopyWithAlphaBand(QString::fromStdString(scene8()), QString::fromStdString(p), false);
         return p;
     }();
-    return path;
+    return sixteenBit ? path16 : path8;
 }
 
+// Megabytes of the field's window in the 5-band scene of the sample size.
+double fieldMegabytes(bool sixteenBit) { return sceneMegabytes() * 0.625 * 5.0 / 4.0 * (sixteenBit ? 1.0 : 0.5); }
+
+// range(0): 16 when the scene is 16-bit, 8 otherwise.
 void BM_TrimToField(benchmark::State& state)
 {
     app();
-    const std::string source = alphaScene();
+    const bool sixteenBit = state.range(0) == 16;
+    const std::string source = alphaScene(sixteenBit);
     const auto group = field(nullptr);
     const std::string destination = (scratch() / "trimmed.tif").string();
     for (auto _ : state) {
@@ -196,14 +208,15 @@ void BM_TrimToField(benchmark::State& state)
         if (!corv::geometryio::trimGeoTiff(destination, source, group, [](float) { return true; }, false))
             state.SkipWithError("trim failed");
     }
-    state.counters["MB_per_s"] = benchmark::Counter(sceneMegabytes() * 0.625 * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["MB_per_s"] = benchmark::Counter(fieldMegabytes(sixteenBit) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TrimToField)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_TrimToField)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_GdalwarpCutlinePeer(benchmark::State& state)
 {
     app();
-    const std::string source = alphaScene();
+    const bool sixteenBit = state.range(0) == 16;
+    const std::string source = alphaScene(sixteenBit);
     std::string geojson;
     field(&geojson);
     const std::string cutline = (scratch() / "field.geojson").string();
@@ -215,9 +228,9 @@ void BM_GdalwarpCutlinePeer(benchmark::State& state)
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("gdalwarp failed");
-    state.counters["MB_per_s"] = benchmark::Counter(sceneMegabytes() * 0.625 * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["MB_per_s"] = benchmark::Counter(fieldMegabytes(sixteenBit) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GdalwarpCutlinePeer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_GdalwarpCutlinePeer)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 class InstantProvider : public cloud::interfaces::AuthenticationProviderInterface {
 public:

@@ -1,7 +1,6 @@
 #include "kwsatellite/ProviderItemAdapters.h"
 
 #include "kwsatellite/helpers/AuxXml.h"
-#include "kwsatellite/services/SatelliteService.h"
 
 #include "common/storage/LayerOptions.h"
 #include "geometryio/TileTrimmer.h"
@@ -58,6 +57,19 @@ GDALDatasetH openPlain(const QString& path)
     return GDALOpenEx(path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, allowed, nullptr, nullptr);
 }
 
+// The alpha value of an opaque pixel in a band of the type: the whole range of an integer type,
+// so the rest of the program (valid above half the range) sees the data; 255 in float bands.
+double opaqueAlpha(GDALDataType type)
+{
+    switch (type) {
+    case GDT_UInt16: return 65535.0;
+    case GDT_Int16: return 32767.0;
+    case GDT_UInt32: return 4294967295.0;
+    case GDT_Int32: return 2147483647.0;
+    default: return 255.0;
+    }
+}
+
 bool copyWithAlpha(GDALDatasetH source, const QString& sourcePath, const QString& destinationPath, bool isRgb)
 {
     CPLErrorReset();
@@ -103,6 +115,8 @@ bool copyWithAlpha(GDALDatasetH source, const QString& sourcePath, const QString
     const int stride = n * sampleSize;
     std::vector<unsigned char> row(static_cast<size_t>(width) * stride);
     std::vector<unsigned char> alpha(static_cast<size_t>(width));
+    std::vector<double> alphaValues(static_cast<size_t>(width));
+    const double opaque = opaqueAlpha(type);
     std::vector<int> bands(n);
     for (int b = 0; b < n; ++b)
         bands[b] = b + 1;
@@ -121,8 +135,10 @@ bool copyWithAlpha(GDALDatasetH source, const QString& sourcePath, const QString
             break;
         }
         computeAlphaRow(type, row.data(), width, stride, alpha);
-        if (GDALRasterIO(GDALGetRasterBand(destination, n + 1), GF_Write, 0, y, width, 1, alpha.data(), width, 1,
-                         GDT_Byte, 0, 0) != CE_None) {
+        for (size_t x = 0; x < alpha.size(); ++x)
+            alphaValues[x] = alpha[x] ? opaque : 0.0;
+        if (GDALRasterIO(GDALGetRasterBand(destination, n + 1), GF_Write, 0, y, width, 1, alphaValues.data(), width, 1,
+                         GDT_Float64, 0, 0) != CE_None) {
             CORV_LOG(corv::log::Error) << kLog << "Error writing alpha data at row " << y;
             ok = false;
         }
@@ -251,13 +267,6 @@ MaxarProviderItemAdapter::MaxarProviderItemAdapter() : m_workflows(std::make_uni
 
 MaxarProviderItemAdapter::~MaxarProviderItemAdapter() = default;
 
-QString MaxarProviderItemAdapter::temporaryFolder() const
-{
-    if (!m_folder.isEmpty())
-        return m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
-    return services::SatelliteService::instance()->temporaryFolderPath();
-}
-
 namespace {
 
 QString imageryPath(const api::OrderItem& item)
@@ -354,13 +363,18 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
         CORV_LOG(corv::log::Info) << kLog << "NDVI generation was not requested for item: " << idInBraces(item->id);
         return true;
     }
-    const QString folder = temporaryFolder();
+    const QString folder = m_folder.path();
     if (folder.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id)
                                    << " (no temporary folder)";
         return false;
     }
     const QString output = folder + QStringLiteral("ndvi_") + item->id.toString(QUuid::WithBraces) + QStringLiteral(".tif");
+    // An "rgbn" file that is not the imagery (an all-bands file came too, or the reflectance
+    // product got no alpha band) is as delivered, without band names: name them, or the index
+    // computation finds no red and near-infrared band.
+    if (!QFile::exists(rgbn + QStringLiteral(".aux.xml")))
+        helpers::writeAuxXml(rgbn, helpers::maxarDeliveredAuxXml(item->acquisitionDatetime));
     if (!opensAsPlainGeoTiff(rgbn) ||
         !IndexGeneratorBackend::computeIndexFile(rgbn, 0, output, task.progressCallback())) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id);

@@ -45,7 +45,11 @@ bool writeSmallGeoTiff(const QString& path, int bands, GDALDataType type, double
                 values[y * 4] = 0.0;
             values[1] = special;
         }
-        GDALRasterIO(GDALGetRasterBand(dataset, b), GF_Write, 0, 0, 4, 3, values.data(), 4, 3, GDT_Float64, 0, 0);
+        if (GDALRasterIO(GDALGetRasterBand(dataset, b), GF_Write, 0, 0, 4, 3, values.data(), 4, 3, GDT_Float64, 0, 0) !=
+            CE_None) {
+            GDALClose(dataset);
+            return false;
+        }
     }
     GDALClose(dataset);
     return true;
@@ -58,9 +62,10 @@ std::vector<double> band(const QString& path, int index)
         return {};
     const int w = GDALGetRasterXSize(dataset), h = GDALGetRasterYSize(dataset);
     std::vector<double> values(static_cast<size_t>(w) * h);
-    GDALRasterIO(GDALGetRasterBand(dataset, index), GF_Read, 0, 0, w, h, values.data(), w, h, GDT_Float64, 0, 0);
+    const bool read =
+        GDALRasterIO(GDALGetRasterBand(dataset, index), GF_Read, 0, 0, w, h, values.data(), w, h, GDT_Float64, 0, 0) == CE_None;
     GDALClose(dataset);
-    return values;
+    return read ? values : std::vector<double>{};
 }
 
 int bandCount(const QString& path)
@@ -158,8 +163,10 @@ TEST(AlphaCopy, SixteenBitFourBandsGetAnAlphaFromTheFirstBand)
     ASSERT_TRUE(createCopyWithAlphaBand(source, copy, false));
     EXPECT_EQ(bandCount(copy), 5);
     const auto alpha = band(copy, 5);
-    // First column and pixel (1,0) are zero in band 1, although the other bands are not.
-    EXPECT_EQ(alpha, (std::vector<double>{0, 0, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255}));
+    // First column and pixel (1,0) are zero in band 1, although the other bands are not. Opaque is
+    // the top of the 16-bit range: 255 would read as almost transparent (GDAL scales a 16-bit
+    // alpha down by 257, and the program takes a pixel as data above half the range).
+    EXPECT_EQ(alpha, (std::vector<double>{0, 0, 65535, 65535, 0, 65535, 65535, 65535, 0, 65535, 65535, 65535}));
     EXPECT_EQ(band(copy, 2), band(source, 2));
     const std::string info = runCommand("gdalinfo " + q(copy));
     EXPECT_NE(info.find("Type=UInt16"), std::string::npos);
@@ -167,6 +174,14 @@ TEST(AlphaCopy, SixteenBitFourBandsGetAnAlphaFromTheFirstBand)
                                "ColorInterp=Alpha"})
         EXPECT_NE(info.find(interp), std::string::npos) << interp;
     EXPECT_NE(info.find("COMPRESSION=LZW"), std::string::npos);
+
+    // A 16-bit colour preview: GDAL's own mask of the copy is opaque exactly where band 1 has data.
+    const QString rgb = dir.filePath("rgb.tif"), rgbCopy = dir.filePath("rgb_with_alpha.tif");
+    ASSERT_TRUE(writeSmallGeoTiff(rgb, 3, GDT_UInt16, 0.0));
+    ASSERT_TRUE(createCopyWithAlphaBand(rgb, rgbCopy, true));
+    EXPECT_EQ(runPython("from osgeo import gdal\nt=gdal.Open('" + rgbCopy.toStdString() +
+                        "')\nb=t.GetRasterBand(1)\nprint(b.GetMaskFlags(), b.GetMaskBand().ReadAsArray().ravel().tolist())"),
+              "6 [0, 0, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255]\n");
 }
 
 TEST(AlphaCopy, NaNCountsAsDataAndUnsupportedInputsFailWithoutLeavingAFile)
@@ -377,8 +392,13 @@ TEST(MaxarAdapter, SixteenBitImageryKeepsItsTypeWithTheAlphaBand)
     const std::string info = runCommand("gdalinfo " + q(rgbn));
     EXPECT_NE(info.find("Type=UInt16"), std::string::npos);
     EXPECT_NE(info.find("Band 5 Block"), std::string::npos);
-    if (info.find("Size is 349, 352") != std::string::npos)
-        GTEST_SKIP() << "the tile trimmer finds no overlap in 16-bit rasters: the scene stays untrimmed";
+    // Opaque is the whole 16-bit range (valid above half of it everywhere else in the program), so
+    // the scene is trimmed to the field like an 8-bit one.
+    EXPECT_EQ(info.find("Size is 349, 352"), std::string::npos) << info;
+    const std::string alpha = runPython("from osgeo import gdal\nimport numpy as np\n"
+                                        "t=gdal.Open('" + rgbn.toStdString() + "'); a=t.GetRasterBand(5).ReadAsArray()\n"
+                                        "print(sorted(set(np.unique(a).tolist())))");
+    EXPECT_EQ(alpha, "[0, 65535]\n") << alpha;
 }
 
 TEST(MaxarAdapter, ReflectanceItemsKeepTheirBandsAndFailuresReportNothing)
@@ -401,6 +421,19 @@ TEST(MaxarAdapter, ReflectanceItemsKeepTheirBandsAndFailuresReportNothing)
     EXPECT_TRUE(result.items[0].auxXml.isEmpty());
     EXPECT_EQ(bandCount(rgbn), 4);
 
+    // A reflectance "rgbn" file is the imagery without alpha band and still gives the NDVI.
+    const QString reflectance = dir.filePath("img_reflectance_rgbn.tif");
+    ASSERT_TRUE(writeSmallGeoTiff(reflectance, 4, GDT_UInt16));
+    auto withNdvi = maxarItem(reflectance);
+    withNdvi->pipeline = PipelineType::REFLECTANCE;
+    result = adapt(adapter, withNdvi);
+    ASSERT_TRUE(result.ok.value_or(false));
+    ASSERT_EQ(result.items.size(), 2u);
+    EXPECT_TRUE(result.items[0].auxXml.isEmpty());
+    EXPECT_EQ(bandCount(reflectance), 4);
+    EXPECT_EQ(result.items[1].layerType, application::ImageLayerType::INDEX);
+    EXPECT_EQ(bandCount(result.items[1].filePath), 1);
+
     // No imagery at all.
     item->files.clear();
     result = adapt(adapter, item);
@@ -410,9 +443,90 @@ TEST(MaxarAdapter, ReflectanceItemsKeepTheirBandsAndFailuresReportNothing)
     // No temporary folder: the NDVI is not written under a bare name; the adaptation fails.
     auto ndviItem = maxarItem(rgbn);
     MaxarProviderItemAdapter homeless;
+    homeless.setTemporaryFolder(QString());
     result = adapt(homeless, ndviItem);
     EXPECT_FALSE(result.ok.value_or(true));
     EXPECT_FALSE(QFile::exists("ndvi_" + ndviItem->id.toString() + ".tif"));
+}
+
+// An item with an all-bands and an "rgbn" file: the all-bands file is the imagery (alpha band,
+// trimming), the NDVI comes from the "rgbn" file as delivered.
+TEST(MaxarAdapter, AllBandsImageryBesideAnRgbnFileKeepsThatFileAsDelivered)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    QTemporaryDir dir;
+    const QString rgbn = dir.filePath("img_rgbn.tif"), allBands = dir.filePath("img_allbands.tif");
+    ASSERT_EQ(runCommand("gdal_translate -q -b 1 -b 2 -b 3 -b 4 '" + scene.string() + "' " + q(rgbn) +
+                         " && gdal_translate -q '" + scene.string() + "' " + q(allBands) + " && echo ok"),
+              "ok\n");
+    auto item = maxarItem(rgbn);
+    auto file = std::make_shared<OrderFile>();
+    file->dataType = DataType::ALLBANDS;
+    file->localPath = allBands;
+    item->files.insert(DataType::ALLBANDS, file);
+    item->originalAoi = fieldPolygon();
+    MaxarProviderItemAdapter adapter;
+    adapter.setTemporaryFolder(dir.path());
+    const Adapted result = adapt(adapter, item);
+    ASSERT_TRUE(result.ok.value_or(false));
+    ASSERT_EQ(result.items.size(), 2u);
+    EXPECT_EQ(result.items[0].filePath, allBands);
+    EXPECT_EQ(result.items[1].layerType, application::ImageLayerType::INDEX);
+    EXPECT_EQ(bandCount(allBands), 5); // four bands and the alpha band
+    EXPECT_EQ(runCommand("gdalinfo " + q(allBands)).find("Size is 349, 352"), std::string::npos); // trimmed
+    const std::string delivered = runCommand("gdalinfo " + q(rgbn));
+    EXPECT_EQ(bandCount(rgbn), 4);
+    EXPECT_NE(delivered.find("Size is 349, 352"), std::string::npos);
+    // NDVI of the delivered file equals numpy's (b4 - b3) / (b4 + b3).
+    const std::string ndvi = result.items[1].filePath.toStdString();
+    EXPECT_EQ(runPython("from osgeo import gdal\nimport numpy as np\nnp.seterr(all='ignore')\n"
+                        "s=gdal.Open('" + rgbn.toStdString() + "')\n"
+                        "b3=s.GetRasterBand(3).ReadAsArray().astype('f4'); b4=s.GetRasterBand(4).ReadAsArray().astype('f4')\n"
+                        "e=(b4-b3)/(b4+b3); t=gdal.Open('" + ndvi + "'); n=t.GetRasterBand(1).ReadAsArray()\n"
+                        "m=np.isfinite(e)&np.isfinite(n)\nprint(n.shape==e.shape, bool(m.sum()>1000), float(np.abs(n[m]-e[m]).max())<1e-6)"),
+              "True True True\n");
+}
+
+TEST(MaxarAdapter, PreviewsGetTheirAlphaBandInPlaceAndOtherLayersStayUntouched)
+{
+    QTemporaryDir dir;
+    const QString rgba = dir.filePath("kwsatellite_0_p.tif"), ndvi = dir.filePath("kwsatellite_1_p.tif"),
+                  narrow = dir.filePath("kwsatellite_0_n.tif");
+    ASSERT_TRUE(writeSmallGeoTiff(rgba, 3, GDT_Byte));
+    ASSERT_TRUE(writeSmallGeoTiff(ndvi, 1, GDT_Float32));
+    ASSERT_TRUE(writeSmallGeoTiff(narrow, 2, GDT_Byte));
+    auto item = std::make_shared<SearchResultItem>();
+    item->id = QUuid::createUuid();
+    item->previewFiles.insert(DataType::RGBA, rgba);
+    item->previewFiles.insert(DataType::NDVI, ndvi);
+    MaxarProviderItemAdapter adapter;
+    struct Case {
+        SearchResultItemPtr item;
+        DataType type;
+        bool ok;
+        QString file;
+        int bands;
+    };
+    auto narrowItem = std::make_shared<SearchResultItem>(*item);
+    narrowItem->previewFiles.insert(DataType::RGBA, narrow);
+    for (const auto& c : std::vector<Case>{{item, DataType::RGBA, true, rgba, 4},
+                                           {item, DataType::NDVI, true, ndvi, 1},
+                                           {narrowItem, DataType::RGBA, false, narrow, 2}}) {
+        std::optional<bool> ok;
+        DataType answered = DataType::UNKNOWN;
+        QObject context;
+        adapter.adaptPreview(c.item, c.type, &context, [&](bool success, SearchResultItemPtr back, DataType type) {
+            EXPECT_EQ(back, c.item);
+            answered = type;
+            ok = success;
+        });
+        ASSERT_TRUE(waitFor([&] { return ok.has_value(); }));
+        EXPECT_EQ(*ok, c.ok) << c.file.toStdString();
+        EXPECT_EQ(answered, c.type);
+        EXPECT_EQ(bandCount(c.file), c.bands) << c.file.toStdString();
+        EXPECT_FALSE(QFile::exists(c.file + "_with_alpha.tif"));
+    }
+    EXPECT_NE(runCommand("gdalinfo " + q(rgba)).find("ColorInterp=Alpha"), std::string::npos);
 }
 
 TEST(SentinelAdapter, PassesFilesWithTheirSideFileText)

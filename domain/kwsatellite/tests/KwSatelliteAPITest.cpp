@@ -4,6 +4,7 @@
 #include "SatelliteTestSupport.h"
 #include "StubProvider.h"
 
+#include "cloud/testing/CloudTestSupport.h"
 #include "testing/FileSizeLimit.h"
 
 #include <QDir>
@@ -114,9 +115,16 @@ TEST_F(KwSatelliteAPITest, CloudOutcomesMapToSatelliteStatuses)
 TEST_F(KwSatelliteAPITest, WithoutAConfiguredServiceNothingIsSent)
 {
     satellite_testing::setDeployment("SatelliteDataHost", QString());
+    const int level = corv::utils::logLevel();
     std::optional<SearchResult> search;
-    api->search(SearchRequest{}, &context, [&](SearchResult r) { search = r; });
-    EXPECT_EQ(await(search).status, SatelliteStatus::OTHER_ERROR);
+    {
+        cloudtest::LogCapture log;
+        api->search(SearchRequest{}, &context, [&](SearchResult r) { search = r; });
+        EXPECT_EQ(await(search).status, SatelliteStatus::OTHER_ERROR);
+        // The reason is logged, naming the empty setting.
+        EXPECT_TRUE(log.contains("Deployment/SatelliteDataHost")) << log.text();
+    }
+    corv::utils::setLogLevel(level);
     std::optional<Settings> settings;
     api->getSettings(&context, [&](Settings s) { settings = s; });
     EXPECT_EQ(await(settings).previewMaxArea, 8000000);

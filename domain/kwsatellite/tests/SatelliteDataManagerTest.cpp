@@ -6,11 +6,14 @@
 #include "kwsatellite/services/SatelliteDataManager.h"
 
 #include "kwproject/helpers/Workflow/Workflow.h"
+#include "localization/LocalizationService.h"
 #include "testing/SharedData.h"
 
 #include <QFile>
 
 #include <QElapsedTimer>
+
+#include <ctime>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -94,6 +97,26 @@ TEST_F(SatelliteDataManagerTest, EmptyOrdersAndDownloadsFailAtOnceWithoutSignals
     EXPECT_TRUE(service.requests().empty());
 }
 
+TEST(SatelliteDownloadWeights, FileDownloadsShareNineTenthsOfTheRunWhateverTheirNumber)
+{
+    auto withFiles = [](std::initializer_list<DataType> types) {
+        auto item = std::make_shared<OrderItem>();
+        for (DataType type : types)
+            item->files.insert(type, std::make_shared<OrderFile>());
+        return item;
+    };
+    struct Case {
+        QList<OrderItemPtr> items;
+        float weight;
+    };
+    // Two items, one with two files: three downloads of 0.3, not 0.45 each (1.35 in all).
+    for (const auto& c : std::vector<Case>{{{withFiles({DataType::RGBN}), withFiles({DataType::ALLBANDS, DataType::NDVI})}, 0.3f},
+                                           {{withFiles({DataType::RGBN})}, 0.9f},
+                                           {{withFiles({})}, 0.0f},
+                                           {{nullptr, withFiles({DataType::NDVI, DataType::ALLBANDS, DataType::RGBN})}, 0.3f}})
+        EXPECT_FLOAT_EQ(SatelliteDataManager::fileTaskWeight(c.items), c.weight) << c.items.size();
+}
+
 TEST_F(SatelliteDataManagerTest, CachedRangesAreTrimmedAndAnsweredWithoutTheService)
 {
     const QUuid boundary = QUuid::createUuid();
@@ -157,6 +180,38 @@ TEST_F(SatelliteDataManagerTest, OneFailedPreviewFailsTheSearchAndCachesNothing)
     EXPECT_TRUE(run.result->items.isEmpty());
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(manager->cache().dayCount(boundary), 0);
+}
+
+// A result without preview layers needs no preview; one of a provider without adapter fails the
+// whole search.
+TEST_F(SatelliteDataManagerTest, PreviewOutcomesFollowTheResultsLayersAndProvider)
+{
+    service.serveFile("/p/ok.tif", std::string(100, 'x'));
+    struct Case {
+        Provider provider;
+        std::string item;
+        bool succeeds;
+    };
+    for (const auto& c : std::vector<Case>{
+             {Provider::SENTINEL, R"({"id":"5e000000-0000-4000-8000-00000000000a","acquisitionDatetime":"2024-05-05T10:00:00.000Z"})",
+              true},
+             {Provider::DUMMY,
+              R"({"id":"5e000000-0000-4000-8000-00000000000b","provider":"other","acquisitionDatetime":"2024-05-05T10:00:00.000Z",)"
+              R"("availablePreviewLayers":{"rgba":")" + service.fileUrl("/p/ok.tif") + "\"}}",
+              false}}) {
+        service.reply("POST", "/api/v1/previews/", 200, "[" + c.item + "]");
+        QSignalSpy finished(manager.get(), &SatelliteDataManager::searchFinished);
+        const QUuid boundary = QUuid::createUuid();
+        SearchRequest request = mayRequest(boundary);
+        request.provider = c.provider;
+        PreviewRun run;
+        run.start(*manager, request);
+        ASSERT_TRUE(waitFor([&] { return run.result.has_value(); }));
+        EXPECT_EQ(run.result->status == SatelliteStatus::SUCCESS, c.succeeds) << c.item;
+        EXPECT_EQ(run.result->items.size(), c.succeeds ? 1 : 0);
+        EXPECT_EQ(finished.count(), c.succeeds ? 1 : 0);
+        EXPECT_EQ(manager->cache().dayCount(boundary) > 0, c.succeeds);
+    }
 }
 
 TEST_F(SatelliteDataManagerTest, APreviewCancelledInFlightEndsAtOnce)
@@ -315,6 +370,40 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
         EXPECT_EQ(OrdersImporter::layerName(raster), c.expected) << c.order.toStdString();
     }
 
+    // The local date names the layer: 23:30 UTC is the next day in Tokyo, the same day in New York.
+    const QByteArray zone = qgetenv("TZ");
+    const QDateTime lateUtc(QDate(2024, 5, 17), QTime(23, 30), Qt::UTC);
+    for (const auto& [tz, date] : {std::pair{"Asia/Tokyo", "2024-05-18"}, std::pair{"America/New_York", "2024-05-17"}}) {
+        qputenv("TZ", tz);
+        tzset();
+        AdaptedProviderItem raster;
+        raster.captureDate = lateUtc;
+        EXPECT_EQ(OrdersImporter::layerName(raster), QString::fromLatin1(date)) << tz;
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+
+    // In Japanese and Chinese the parts are joined with the ideographic comma.
+    {
+        LocalizationService localization(QCoreApplication::instance());
+        const auto before = LocalizationService::language();
+        localization.setLanguage(localization::Language::JA_JP, LocalizationService::NO_SAVE);
+        if (LocalizationService::language() == localization::Language::JA_JP) {
+            AdaptedProviderItem raster;
+            raster.captureDate = may17.toLocalTime();
+            raster.orderName = QStringLiteral("春");
+            raster.layerType = application::ImageLayerType::INDEX;
+            EXPECT_EQ(OrdersImporter::layerName(raster), QStringLiteral("2024-05-17、春、NDVI"));
+        } else {
+            ADD_FAILURE() << "the Japanese translation did not load";
+        }
+        localization.setLanguage(before == localization::Language::NONE ? localization::Language::EN_US : before,
+                                 LocalizationService::NO_SAVE);
+    }
+
     OrdersImporter importer(manager->api());
     std::optional<int> count;
     QObject context;
@@ -325,4 +414,78 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
     count.reset();
     orphan.importOrders({std::make_shared<OrderItem>()}, &context, [&](int n) { count = n; }, {});
     EXPECT_EQ(count.value_or(-1), 0);
+}
+
+// Rasters are imported in the order their adaptations end, a stop asked through the progress
+// leaves what was imported so far, and a second import while one runs is refused.
+TEST_F(SatelliteDataManagerTest, TheImporterFollowsTheAdaptationsAndStopsWhenAsked)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    const std::string tile = "'" + scene.string() + "' ";
+    QTemporaryDir files;
+    const QString big = files.filePath("big_allbands.tif"), allBands = files.filePath("allbands.tif"),
+                  ndvi = files.filePath("ndvi.tif");
+    // The Maxar scene is large enough for its alpha copy to take a while; the Sentinel item adapts at once.
+    ASSERT_EQ(tillora::testing::runCommand(
+                  "gdal_translate -q -b 1 -b 2 -b 3 -b 4 -outsize 800% 800% " + tile + "'" + big.toStdString() +
+                  "' && gdal_translate -q " + tile + "'" + allBands.toStdString() + "' && gdal_translate -q -b 4 -ot Float32 " +
+                  tile + "'" + ndvi.toStdString() + "' && echo ok"),
+              "ok\n");
+    auto itemWith = [&](Provider provider, const QString& name, const std::vector<std::pair<DataType, QString>>& paths) {
+        auto item = std::make_shared<OrderItem>();
+        item->id = QUuid::createUuid();
+        item->provider = provider;
+        item->state = OrderState::RESOLVED;
+        item->acquisitionDatetime = QDateTime(QDate(2024, 5, 17), QTime(12, 0), Qt::UTC);
+        item->orderName = name;
+        for (const auto& [type, path] : paths) {
+            auto file = std::make_shared<OrderFile>();
+            file->dataType = type;
+            file->localPath = path;
+            item->files.insert(type, file);
+        }
+        service.reply("POST", "/api/v1/order-items/" + item->id.toString(QUuid::WithoutBraces).toStdString() + "/downloaded/",
+                      200, "");
+        return item;
+    };
+    auto marks = [&] {
+        QStringList ids;
+        for (const auto& request : service.requestsTo("POST", "/api/v1/order-items/"))
+            ids << QString::fromStdString(request.target).section('/', 4, 4);
+        return ids;
+    };
+
+    auto maxar = itemWith(Provider::MAXAR, "High", {{DataType::ALLBANDS, big}});
+    auto sentinel = itemWith(Provider::SENTINEL, "Standard", {{DataType::ALLBANDS, allBands}});
+    OrdersImporter importer(manager->api());
+    QObject context;
+    std::optional<int> marked, refused;
+    importer.importOrders({maxar, sentinel}, &context, [&](int n) { marked = n; }, [](float) { return true; });
+    importer.importOrders({sentinel}, &context, [&](int n) { refused = n; }, {});
+    ASSERT_TRUE(refused.has_value()); // answered at once, nothing started
+    EXPECT_EQ(*refused, 0);
+    ASSERT_TRUE(waitFor([&] { return marked.has_value(); }, 60000));
+    EXPECT_EQ(*marked, 2);
+    // The Sentinel item, listed second, adapted first: imported and marked first.
+    EXPECT_EQ(marks(), (QStringList{sentinel->id.toString(QUuid::WithoutBraces), maxar->id.toString(QUuid::WithoutBraces)}));
+    EXPECT_EQ(satelliteLayers().size(), 2);
+
+    // Stopped at the second raster of an item: its first layer stays, the item is not marked.
+    auto pair = itemWith(Provider::SENTINEL, "Pair", {{DataType::ALLBANDS, allBands}, {DataType::NDVI, ndvi}});
+    OrdersImporter second(manager->api());
+    std::vector<float> fractions;
+    marked.reset();
+    second.importOrders({pair}, &context, [&](int n) { marked = n; }, [&](float done) {
+        fractions.push_back(done);
+        return done < 0.5f;
+    });
+    ASSERT_TRUE(waitFor([&] { return marked.has_value(); }, 60000));
+    EXPECT_EQ(*marked, 0);
+    EXPECT_EQ(fractions, (std::vector<float>{0.0f, 0.5f}));
+    EXPECT_EQ(marks().size(), 2);
+    QStringList names;
+    for (auto* layer : satelliteLayers())
+        names << layer->displayName();
+    EXPECT_EQ(names.count(QStringLiteral("2024-05-17, Pair")), 1) << names.join(" | ").toStdString();
+    EXPECT_EQ(names.count(QStringLiteral("2024-05-17, Pair, NDVI")), 0);
 }

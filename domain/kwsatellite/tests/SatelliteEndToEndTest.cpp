@@ -276,6 +276,15 @@ TEST_F(SatelliteEndToEndTest, SearchOrderDownloadImportAndReopen)
         EXPECT_NE(info.find("\"EPSG\",31985"), std::string::npos);
         EXPECT_NE(info.find("Band 5 Block"), std::string::npos);
         EXPECT_EQ(info.find("Size is 349, 352"), std::string::npos); // trimmed to the ordered area
+        for (const char* interp : {"ColorInterp=Blue", "ColorInterp=Green", "ColorInterp=Red", "ColorInterp=Undefined",
+                                   "ColorInterp=Alpha"})
+            EXPECT_NE(info.find(interp), std::string::npos) << interp;
+        // The standard-resolution imagery comes in as delivered: the whole tile, six bands, its georeference.
+        const std::string sentinelInfo = runCommand(
+            "gdalinfo '" + (ApplicationPaths::projectsDataPath() + byName.value("2024-05-17, Spring")->fileName()).toStdString() + "'");
+        EXPECT_NE(sentinelInfo.find("Size is 349, 352"), std::string::npos);
+        EXPECT_NE(sentinelInfo.find("Band 6 Block"), std::string::npos);
+        EXPECT_NE(sentinelInfo.find("\"EPSG\",31985"), std::string::npos);
         const std::string ndviAux = readAll(ApplicationPaths::projectsDataPath() + maxarNdvi->fileName() + ".aux.xml");
         EXPECT_NE(ndviAux.find("2024:06:02 12:00:00Z"), std::string::npos) << ndviAux << maxarNdvi->fileName().toStdString();
     };

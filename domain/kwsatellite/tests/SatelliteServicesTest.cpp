@@ -387,6 +387,13 @@ TEST_F(CreditsTest, BalanceRepliesByCase)
         EXPECT_EQ(balance, c.balance) << c.http << " " << c.body;
     }
     EXPECT_EQ(service.requests().back().headers.at("authorization"), "Bearer test-token");
+
+    // No organisation selected (a stored one without company name counts as none): the path has
+    // an empty segment, and a reply without "uuid" belongs to it.
+    satellite_testing::selectOrganization(kOrg, QString());
+    service.reply("GET", "/api/v1/balance//", 200, "{\"credit_balance\":7}");
+    EXPECT_EQ(ask(), std::make_pair(SatelliteStatus::SUCCESS, 7));
+    EXPECT_EQ(service.requests().back().target, "/api/v1/balance//");
 }
 
 TEST(BalanceRefresh, PollingStartsWithARefreshAndFollowsTheExceededState)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kwsatellite/api/Records.h"
+#include "kwsatellite/helpers/TemporaryFolder.h"
 
 #include "common/enums/ApplicationEnums.h"
 
@@ -60,18 +61,18 @@ public:
     void adaptPreview(const api::SearchResultItemPtr& item, api::DataType dataType, QObject* context,
                       PreviewCompletion completion) override;
 
-    // Where the NDVI file goes; the satellite service's temporary folder unless set.
-    void setTemporaryFolder(const QString& folder) { m_folder = folder; }
+    // Where the NDVI file goes; the satellite service's temporary folder unless set (set empty:
+    // none, and the adaptation fails).
+    void setTemporaryFolder(const QString& folder) { m_folder.set(folder); }
 
 private:
     bool adaptImageryTask(WorkflowTask& task, const api::OrderItemPtr& item);
     bool trimImageryTask(WorkflowTask& task, const api::OrderItemPtr& item);
     bool generateNdviTask(WorkflowTask& task, const api::OrderItemPtr& item);
     static bool addPreviewAlphaTask(const api::SearchResultItemPtr& item);
-    QString temporaryFolder() const;
 
     std::unique_ptr<WorkflowsManager> m_workflows;
-    QString m_folder;
+    helpers::TemporaryFolder m_folder;
 };
 
 // The adapter of a provider number (0 Sentinel, 1 Maxar); empty for any other.
@@ -81,7 +82,8 @@ std::shared_ptr<OrderItemAdapterBase> createProviderItemAdapter(int provider);
 AdaptedProviderItem adaptedFrom(const api::OrderItem& item);
 
 // Copies the first 3 (`isRgb`) or 4 bands of a GeoTIFF and adds an alpha band that is 0 where the
-// first band is 0 and 255 elsewhere; tiled, LZW, BigTIFF. A failed copy leaves no file.
+// first band is 0 and opaque elsewhere: 255 in 8-bit and float files, the top of the range in
+// wider integer files (65535 in 16-bit); tiled, LZW, BigTIFF. A failed copy leaves no file.
 bool createCopyWithAlphaBand(const QString& sourcePath, const QString& destinationPath, bool isRgb);
 // Puts the processed file in the target's place in one rename; the target stays as it was when
 // that fails.

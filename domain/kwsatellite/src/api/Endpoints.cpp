@@ -7,6 +7,8 @@
 #include "common/Product.h"
 #include "common/helpers/SettingsBase.h"
 
+#include "utils/Log.h"
+
 #include <QHostAddress>
 
 namespace kwsatellite::api::endpoints {
@@ -19,10 +21,19 @@ QString stagedHost(const QString& key)
     return cloud::helpers::hostSetting(staging ? key + QStringLiteral("Staging") : key);
 }
 
+// The address of a request to the satellite-data service; empty (and logged: the request is not
+// sent) while no service host is configured.
 QString onSatelliteData(const QString& path)
 {
     const QString base = satelliteDataBase();
-    return base.isEmpty() ? QString() : base + path;
+    if (base.isEmpty()) {
+        const bool staging = common::helpers::CommonSettings::instance()->stagingServers();
+        CORV_LOG(corv::log::Error) << "KwSatelliteAPI: no satellite-data service configured (setting \"Deployment/"
+                                   << (staging ? "SatelliteDataHostStaging" : "SatelliteDataHost")
+                                   << "\" is empty): nothing is sent to " << path.toStdString();
+        return {};
+    }
+    return base + path;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "kwsatellite/api/KwSatelliteAPI.h"
 
 #include "kwsatellite/api/Endpoints.h"
-#include "kwsatellite/services/SatelliteService.h"
 
 #include "cloud/helpers/RequestHelper.h"
 #include "utils/Log.h"
@@ -65,13 +64,6 @@ KwSatelliteAPI::KwSatelliteAPI(cloud::interfaces::AuthenticationProviderInterfac
 }
 
 KwSatelliteAPI::~KwSatelliteAPI() = default;
-
-QString KwSatelliteAPI::temporaryFolder() const
-{
-    if (!m_folder.isEmpty())
-        return m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
-    return services::SatelliteService::instance()->temporaryFolderPath();
-}
 
 QString KwSatelliteAPI::previewFileName(const QUuid& itemId, DataType type)
 {
@@ -468,7 +460,7 @@ void KwSatelliteAPI::getSettings(QObject* context, std::function<void(Settings)>
 {
     const QString url = endpoints::settings();
     if (url.isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLog << "no satellite-data service configured; the default limits apply";
+        CORV_LOG(corv::log::Error) << kLog << "the default preview limits apply";
         failLater(context, [callback] { callback(Settings{}); });
         return;
     }

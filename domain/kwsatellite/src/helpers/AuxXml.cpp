@@ -71,6 +71,11 @@ QString maxarAuxXml(const QDateTime& captureDate)
     return packet(captureDate, bandData({"Blue", "Green", "Red", "NIR", "Alpha"}), false);
 }
 
+QString maxarDeliveredAuxXml(const QDateTime& captureDate)
+{
+    return packet(captureDate, bandData({"Blue", "Green", "Red", "NIR"}), false);
+}
+
 QString sentinelAllBandsAuxXml(const QDateTime& captureDate)
 {
     return packet(captureDate,

@@ -116,10 +116,9 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
     if (!cached.isEmpty())
         CORV_LOG(corv::log::Debug) << kLog << "search request contains some cached items";
 
-    const Provider provider = request.provider;
     auto workflow = m_workflows->createSubWorkflow(
         settingsFor({}, 2, weight), context, parentTask,
-        [this, callback, provider](const WorkflowReport& report) {
+        [this, callback](const WorkflowReport& report) {
             if (report.result() != application::Result::SUCCESS) {
                 CORV_LOG(corv::log::Debug) << kLog << "Preview status" << static_cast<int>(report.result());
                 SearchResult empty;
@@ -149,7 +148,6 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
             emit searchFinished(resolutionOf(result.provider), static_cast<int>(result.items.size()), lowCoverage,
                                 SatelliteStatus::SUCCESS);
             callback(result);
-            (void)provider;
         });
 
     // The workflow is made on the caller's pool thread, which may have no event loop by the time
@@ -379,11 +377,7 @@ void SatelliteDataManager::downloadItems(const QList<OrderItemPtr>& items, std::
             emit importFinished(status);
             callback(status);
         });
-    int fileCount = 0;
-    for (const auto& item : items)
-        if (item)
-            fileCount += static_cast<int>(item->files.size());
-    const float fileWeight = fileCount > 0 ? 0.9f / static_cast<float>(fileCount) : 0.0f;
+    const float fileWeight = fileTaskWeight(items);
     QList<QDateTime> dates;
     QList<QUuid> ids;
     for (const auto& item : items) {
@@ -410,6 +404,15 @@ void SatelliteDataManager::downloadItems(const QList<OrderItemPtr>& items, std::
         workflow->progressWeight());
     workflow->addTask(import, true);
     workflow->start();
+}
+
+float SatelliteDataManager::fileTaskWeight(const QList<OrderItemPtr>& items)
+{
+    int fileCount = 0;
+    for (const auto& item : items)
+        if (item)
+            fileCount += static_cast<int>(item->files.size());
+    return fileCount > 0 ? 0.9f / static_cast<float>(fileCount) : 0.0f;
 }
 
 void SatelliteDataManager::getOrderLinkTask(WorkflowTask& task, const OrderFilePtr& file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kwsatellite/api/Records.h"
+#include "kwsatellite/helpers/TemporaryFolder.h"
 
 #include "cloud/entities/CloudChannel.h"
 #include "cloud/entities/CloudRequest.h"
@@ -40,9 +41,10 @@ public:
                                    std::function<void(bool, QUuid)> callback);
     void getSettings(QObject* context, std::function<void(Settings)> callback);
 
-    // Where previews and order files go; the satellite service's temporary folder unless set.
-    void setTemporaryFolder(const QString& folder) { m_folder = folder; }
-    QString temporaryFolder() const;
+    // Where previews and order files go; the satellite service's temporary folder unless set (set
+    // empty: none, and nothing is written).
+    void setTemporaryFolder(const QString& folder) { m_folder.set(folder); }
+    QString temporaryFolder() const { return m_folder.path(); }
 
     // File names inside the temporary folder.
     static QString previewFileName(const QUuid& itemId, DataType type);
@@ -65,7 +67,7 @@ private:
     std::shared_ptr<cloud::entities::CloudChannel> m_authenticated;
     std::shared_ptr<cloud::entities::CloudChannel> m_unauthenticated;
     QNetworkAccessManager* m_downloads = nullptr;
-    QString m_folder;
+    helpers::TemporaryFolder m_folder;
 };
 
 } // namespace kwsatellite::api
