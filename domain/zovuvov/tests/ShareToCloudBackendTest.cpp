@@ -286,6 +286,40 @@ TEST_F(ShareBackendTest, LayersOfOneNameKeepTheirOwnTemporaryFiles)
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 }
 
+TEST_F(ShareBackendTest, TiffAttachmentsOfOneNameConvertToTheirOwnPictures)
+{
+    // Two band TIFFs stored under one file name in two folders: each upload carries its own picture.
+    const auto otherBand = tillora::testing::sharedData("micasense_rededge/IMG_0000_2.tif");
+    ASSERT_TRUE(otherBand);
+    tillora::testing::LoopbackHttpServer s3([](const tillora::testing::HttpRequest&) {
+        tillora::testing::HttpResponse response;
+        response.headers["ETag"] = "\"e\"";
+        return response;
+    });
+    sharetest::setDeployment("S3Endpoint", QString::fromStdString(s3.baseUrl()));
+    copyIntoProjects(*band, "attachments/north/IMG.tif");
+    copyIntoProjects(*otherBand, "attachments/south/IMG.tif");
+    const QGeoCoordinate c = open->region.center();
+    addAnnotation(application::GeometryType::POINT, {QGeoPolygon(QList<QGeoCoordinate>{c.atDistanceAndAzimuth(10, 0)})},
+                  "North", "attachments/north/IMG.tif");
+    addAnnotation(application::GeometryType::POINT, {QGeoPolygon(QList<QGeoCoordinate>{c.atDistanceAndAzimuth(10, 180)})},
+                  "South", "attachments/south/IMG.tif");
+    EXPECT_FALSE(shareAndWait(ImageScale::SCALE_25, {open->layer}, open->layer).isEmpty());
+
+    std::vector<QImage> pictures;
+    for (const auto& r : s3.requests())
+        if (r.method == "PUT" && r.target.find("/uploads/p4711/IMG.png") != std::string::npos)
+            pictures.push_back(QImage::fromData(QByteArray::fromStdString(r.body), "PNG"));
+    ASSERT_EQ(pictures.size(), 2u);
+    // The RedEdge bands are 1280 x 960 pixels (gdalinfo).
+    for (const QImage& picture : pictures) {
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(1280, 960));
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
+}
+
 TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
 {
     // A refused upload: the cloud project made so far is deleted.
