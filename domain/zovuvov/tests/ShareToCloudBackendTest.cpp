@@ -341,9 +341,11 @@ TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
     cloud.permissions.pop_back();
     EXPECT_TRUE(shareAndWait(ImageScale::SCALE_100, {open->layer}, nullptr).isEmpty());
     ASSERT_TRUE(hasNotification(notification::Code::INSUFFICIENT_PERMISSIONS));
-    for (const auto& n : notifications)
-        if (n->code == notification::Code::INSUFFICIENT_PERMISSIONS)
+    for (const auto& n : notifications) {
+        if (n->code == notification::Code::INSUFFICIENT_PERMISSIONS) {
             EXPECT_TRUE(n->message.contains("Green Acres")) << n->message.toStdString();
+        }
+    }
     EXPECT_TRUE(cloud.requestsExact("POST", "/project/api/v3/projects/").size() == 1u);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 
@@ -351,8 +353,13 @@ TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
     notifications.clear();
     cloud.member = false;
     EXPECT_TRUE(shareAndWait(ImageScale::SCALE_100, {open->layer}, nullptr).isEmpty());
-    EXPECT_TRUE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED) ||
-                hasNotification(notification::Code::NO_LONGER_IN_ORGANIZATION));
+    ASSERT_TRUE(hasNotification(notification::Code::NO_LONGER_IN_ORGANIZATION));
+    EXPECT_FALSE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED));
+    for (const auto& n : notifications) {
+        if (n->code == notification::Code::NO_LONGER_IN_ORGANIZATION) {
+            EXPECT_TRUE(n->message.contains("Green Acres")) << n->message.toStdString();
+        }
+    }
     EXPECT_EQ(cloud.requestsExact("POST", "/project/api/v3/projects/").size(), 1u);
     EXPECT_EQ(deletes().size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
@@ -366,6 +373,16 @@ TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
     EXPECT_TRUE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED));
     QCoreApplication::processEvents();
     EXPECT_EQ(deletes().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
+
+    // The membership question itself refused: an upload failure, not a membership one.
+    notifications.clear();
+    cloud.createReply.clear();
+    cloud.failPath("GET", "/accounts/api/v3/organizations/", 503);
+    EXPECT_TRUE(shareAndWait(ImageScale::SCALE_100, {open->layer}, nullptr).isEmpty());
+    EXPECT_TRUE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED));
+    EXPECT_FALSE(hasNotification(notification::Code::NO_LONGER_IN_ORGANIZATION));
+    EXPECT_EQ(cloud.requestsExact("POST", "/project/api/v3/projects/").size(), 2u);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 }
 

@@ -22,6 +22,7 @@ TEST(SharedProjectsType, DeclaredAnonymouslyAndReadByQml)
     const QRegularExpressionMatch match = component.match(text);
     ASSERT_TRUE(match.hasMatch());
     EXPECT_FALSE(match.captured().contains(QLatin1String("exports")));
+    EXPECT_TRUE(match.captured().contains(QLatin1String("accessSemantics: \"reference\""))) << match.captured().toStdString();
 
     cloud::models::SharedProjectModel model;
     QQmlEngine engine;
