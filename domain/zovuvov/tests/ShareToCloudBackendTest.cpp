@@ -243,6 +243,13 @@ TEST_F(ShareBackendTest, OrthomosaicIndexAndAnnotationsAtHalfSize)
     EXPECT_EQ(summary, "7\nA 0,A 1,Band,Holed,Photo,Soil sample,Wet patch\nBand,Photo\n1\n") << summary;
     const std::string ogr = runCommand("ogrinfo -ro -al -so " + quoted(chunkFile.toStdString() + ".geojson") + " 2>&1");
     EXPECT_NE(ogr.find("Feature Count: 7"), std::string::npos) << ogr;
+    const std::string features = runCommand("ogrinfo -ro -al -q " + quoted(chunkFile.toStdString() + ".geojson") + " 2>&1");
+    for (const char* name : {"A 0", "A 1", "Holed", "Band", "Photo"})
+        EXPECT_NE(features.find(std::string("name (String) = ") + name + "\n"), std::string::npos) << name;
+    EXPECT_EQ(features.find("name (String) = Big"), std::string::npos);
+    EXPECT_EQ(features.find("MULTIPOLYGON"), std::string::npos);
+    // A second ring would follow "),(" in the polygon's text.
+    EXPECT_EQ(features.find("),("), std::string::npos) << features;
 }
 
 TEST_F(ShareBackendTest, SurfaceModelAloneAtFullSize)
