@@ -138,6 +138,7 @@ ProjectViewSidebarContent {
                     objectName: "shareToCloudScale" + modelData.label
                     text: modelData.label
                     font: Theme.normal12
+                    palette.windowText: Theme.foregroundColor
                     checked: controller.scale === modelData.value
                     onToggled: if (checked) controller.scale = modelData.value
                 }
