@@ -9,6 +9,9 @@
 //   AWSFileDownloader; the peer is curl fetching the same URL. Peak RSS growth is reported.
 // Analytics: finishEvent to the service's queue; offline save+load of 30-event fragments beside
 //   QJsonDocument writing and reading the same events.
+#include "BenchQtApplication.h"
+#include "BenchSettings.h"
+
 #include "cloud/entities/CloudChannel.h"
 #include "cloud/services/AuthenticationService.h"
 #include "cloud/testing/LoopbackAccountCloud.h"
@@ -40,20 +43,12 @@
 
 namespace {
 
-QCoreApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "cloud_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* application = new QCoreApplication(argc, argv);
-    return *application;
-}
+QCoreApplication& app() { return tillora::bench::coreApplication("cloud_bench"); }
 
 tillora::testing::TempDir& scratch()
 {
-    static tillora::testing::TempDir dir;
+    static tillora::testing::TempDir& dir = tillora::bench::settingsScratch();
     static const bool configured = [] {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
         EncryptionUtils::setSecretsFilePath(QString::fromStdString((dir / "secrets/key").string()));
         corv::utils::setLogLevel(1);
         return true;

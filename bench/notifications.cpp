@@ -7,6 +7,7 @@
 // translates the same texts with QCoreApplication::translate.
 // Territories: building and reordering the territory list; the peer sorts QCollatorSortKeys of
 // the same names with std::sort.
+#include "BenchQtApplication.h"
 #include "NotificationCatalogue.h"
 #include "core/NotificationService.h"
 #include "core/ProgressBackend.h"
@@ -32,14 +33,7 @@ namespace {
 
 constexpr int kThreads = 8;
 
-QCoreApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "notifications_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* application = new QCoreApplication(argc, argv);
-    return *application;
-}
+QCoreApplication& app() { return tillora::bench::coreApplication("notifications_bench"); }
 
 // A receiver with a slot of the same signature as the bar's.
 class Counter : public QObject {

@@ -9,7 +9,10 @@
 //   is gdal_translate -outsize 50% 50% of the same file.
 #include "ShareCloudTestSupport.h"
 
+#include "BenchFiles.h"
 #include "BenchMemory.h"
+#include "BenchQtApplication.h"
+#include "BenchSettings.h"
 #include "export/layers/LayerFiles.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -23,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSettings>
 
 #include <cstdlib>
@@ -32,25 +34,16 @@ namespace {
 
 constexpr qint64 kUploadBytes = 512ll << 20;
 
-QCoreApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "share_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* application = new QCoreApplication(argc, argv);
-    return *application;
-}
+QCoreApplication& app() { return tillora::bench::coreApplication("share_bench"); }
 
 tillora::testing::TempDir& scratch()
 {
-    static tillora::testing::TempDir dir;
-    static const bool configured = [] {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+    static const bool quiet = [] {
         corv::utils::setLogLevel(1);
         return true;
     }();
-    (void)configured;
-    return dir;
+    (void)quiet;
+    return tillora::bench::settingsScratch();
 }
 
 sharetest::S3rver& s3()
@@ -65,13 +58,7 @@ QString uploadFile()
 {
     static const QString path = [] {
         const QString p = QString::fromStdString((scratch().path() / "upload.bin").string());
-        QFile file(p);
-        file.open(QIODevice::WriteOnly);
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        for (qint64 done = 0; done < kUploadBytes; done += block.size()) {
-            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
-            file.write(block);
-        }
+        tillora::bench::writeRandomFile(p, kUploadBytes, 512);
         return p;
     }();
     return path;

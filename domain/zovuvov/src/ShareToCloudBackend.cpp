@@ -333,7 +333,12 @@ void ShareToCloudBackend::checkUserOrganizationTask(WorkflowTask& task)
         return;
     }
     organizations->userIsPartOfOrganization(task.contextObject(), [&task](cloud::GenericStatus status, int code, bool member) {
-        if (status != cloud::GenericStatus::SUCCESS) {
+        // A reply that arrived and names another organisation (or none) is the cloud's answer
+        // that the user left the selected one, not a failure to ask.
+        if (status == cloud::GenericStatus::OTHER_ERROR && code / 100 == 2) {
+            task.messages() << cloud::shareToCloudStatusText(ShareToCloudStatus::NO_LONGER_IN_ORGANIZATION);
+            task.finish(false);
+        } else if (status != cloud::GenericStatus::SUCCESS) {
             task.messages() << cloud::shareToCloudStatusText(cloud::shareToCloudStatusFromHttpCode(code));
             task.finish(false);
         } else if (!member) {

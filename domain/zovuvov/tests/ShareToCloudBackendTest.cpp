@@ -243,6 +243,13 @@ TEST_F(ShareBackendTest, OrthomosaicIndexAndAnnotationsAtHalfSize)
     EXPECT_EQ(summary, "7\nA 0,A 1,Band,Holed,Photo,Soil sample,Wet patch\nBand,Photo\n1\n") << summary;
     const std::string ogr = runCommand("ogrinfo -ro -al -so " + quoted(chunkFile.toStdString() + ".geojson") + " 2>&1");
     EXPECT_NE(ogr.find("Feature Count: 7"), std::string::npos) << ogr;
+    const std::string features = runCommand("ogrinfo -ro -al -q " + quoted(chunkFile.toStdString() + ".geojson") + " 2>&1");
+    for (const char* name : {"A 0", "A 1", "Holed", "Band", "Photo"})
+        EXPECT_NE(features.find(std::string("name (String) = ") + name + "\n"), std::string::npos) << name;
+    EXPECT_EQ(features.find("name (String) = Big"), std::string::npos);
+    EXPECT_EQ(features.find("MULTIPOLYGON"), std::string::npos);
+    // A second ring would follow "),(" in the polygon's text.
+    EXPECT_EQ(features.find("),("), std::string::npos) << features;
 }
 
 TEST_F(ShareBackendTest, SurfaceModelAloneAtFullSize)
@@ -286,6 +293,40 @@ TEST_F(ShareBackendTest, LayersOfOneNameKeepTheirOwnTemporaryFiles)
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 }
 
+TEST_F(ShareBackendTest, TiffAttachmentsOfOneNameConvertToTheirOwnPictures)
+{
+    // Two band TIFFs stored under one file name in two folders: each upload carries its own picture.
+    const auto otherBand = tillora::testing::sharedData("micasense_rededge/IMG_0000_2.tif");
+    ASSERT_TRUE(otherBand);
+    tillora::testing::LoopbackHttpServer s3([](const tillora::testing::HttpRequest&) {
+        tillora::testing::HttpResponse response;
+        response.headers["ETag"] = "\"e\"";
+        return response;
+    });
+    sharetest::setDeployment("S3Endpoint", QString::fromStdString(s3.baseUrl()));
+    copyIntoProjects(*band, "attachments/north/IMG.tif");
+    copyIntoProjects(*otherBand, "attachments/south/IMG.tif");
+    const QGeoCoordinate c = open->region.center();
+    addAnnotation(application::GeometryType::POINT, {QGeoPolygon(QList<QGeoCoordinate>{c.atDistanceAndAzimuth(10, 0)})},
+                  "North", "attachments/north/IMG.tif");
+    addAnnotation(application::GeometryType::POINT, {QGeoPolygon(QList<QGeoCoordinate>{c.atDistanceAndAzimuth(10, 180)})},
+                  "South", "attachments/south/IMG.tif");
+    EXPECT_FALSE(shareAndWait(ImageScale::SCALE_25, {open->layer}, open->layer).isEmpty());
+
+    std::vector<QImage> pictures;
+    for (const auto& r : s3.requests())
+        if (r.method == "PUT" && r.target.find("/uploads/p4711/IMG.png") != std::string::npos)
+            pictures.push_back(QImage::fromData(QByteArray::fromStdString(r.body), "PNG"));
+    ASSERT_EQ(pictures.size(), 2u);
+    // The RedEdge bands are 1280 x 960 pixels (gdalinfo).
+    for (const QImage& picture : pictures) {
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(1280, 960));
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
+}
+
 TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
 {
     // A refused upload: the cloud project made so far is deleted.
@@ -307,9 +348,11 @@ TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
     cloud.permissions.pop_back();
     EXPECT_TRUE(shareAndWait(ImageScale::SCALE_100, {open->layer}, nullptr).isEmpty());
     ASSERT_TRUE(hasNotification(notification::Code::INSUFFICIENT_PERMISSIONS));
-    for (const auto& n : notifications)
-        if (n->code == notification::Code::INSUFFICIENT_PERMISSIONS)
+    for (const auto& n : notifications) {
+        if (n->code == notification::Code::INSUFFICIENT_PERMISSIONS) {
             EXPECT_TRUE(n->message.contains("Green Acres")) << n->message.toStdString();
+        }
+    }
     EXPECT_TRUE(cloud.requestsExact("POST", "/project/api/v3/projects/").size() == 1u);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 
@@ -317,8 +360,13 @@ TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
     notifications.clear();
     cloud.member = false;
     EXPECT_TRUE(shareAndWait(ImageScale::SCALE_100, {open->layer}, nullptr).isEmpty());
-    EXPECT_TRUE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED) ||
-                hasNotification(notification::Code::NO_LONGER_IN_ORGANIZATION));
+    ASSERT_TRUE(hasNotification(notification::Code::NO_LONGER_IN_ORGANIZATION));
+    EXPECT_FALSE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED));
+    for (const auto& n : notifications) {
+        if (n->code == notification::Code::NO_LONGER_IN_ORGANIZATION) {
+            EXPECT_TRUE(n->message.contains("Green Acres")) << n->message.toStdString();
+        }
+    }
     EXPECT_EQ(cloud.requestsExact("POST", "/project/api/v3/projects/").size(), 1u);
     EXPECT_EQ(deletes().size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
@@ -332,6 +380,16 @@ TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
     EXPECT_TRUE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED));
     QCoreApplication::processEvents();
     EXPECT_EQ(deletes().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
+
+    // The membership question itself refused: an upload failure, not a membership one.
+    notifications.clear();
+    cloud.createReply.clear();
+    cloud.failPath("GET", "/accounts/api/v3/organizations/", 503);
+    EXPECT_TRUE(shareAndWait(ImageScale::SCALE_100, {open->layer}, nullptr).isEmpty());
+    EXPECT_TRUE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED));
+    EXPECT_FALSE(hasNotification(notification::Code::NO_LONGER_IN_ORGANIZATION));
+    EXPECT_EQ(cloud.requestsExact("POST", "/project/api/v3/projects/").size(), 2u);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 }
 

@@ -11,6 +11,7 @@
 #include "cloud/interfaces/CloudAPIProviderInterface.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/FileSizeEstimator.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
@@ -109,6 +110,11 @@ TEST_F(ShareControllerTest, ListsRefuseASecondCoordinateSystem)
                     .match(controller->projectName())
                     .hasMatch())
         << controller->projectName().toStdString();
+
+    // The chosen orthomosaic (212 x 212 pixels) is shown as the smallest size, 1 MiB.
+    ASSERT_TRUE(sharetest::waitUntil([&] { return controller->backend()->sizeEstimator()->isReady(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->estimatedFileSize(), 1048576);
 
     // A surface model in another coordinate system is refused; the lists follow "None".
     QSignalSpy selected(controller.get(), &ShareToCloudController::selectedLayersChanged);

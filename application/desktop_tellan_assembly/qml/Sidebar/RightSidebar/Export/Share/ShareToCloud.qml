@@ -85,18 +85,21 @@ ProjectViewSidebarContent {
             }
         }
 
-        Text {
-            text: qsTr("Annotations of")
-            font: Theme.bold13
-            color: Theme.foregroundColor
-        }
-        ComboBox {
-            objectName: "shareToCloudAnnotationBox"
-            width: root.contentWidth
-            model: controller.selectedLayersForAnnotation
-            textRole: "name"
-            currentIndex: controller.annotationLayerIndex
-            onActivated: function(row) { controller.setSelectedLayerForAnnotation(row) }
+        Column {
+            spacing: 4
+            Text {
+                text: qsTr("Annotations of")
+                font: Theme.bold13
+                color: Theme.foregroundColor
+            }
+            ComboBox {
+                objectName: "shareToCloudAnnotationBox"
+                width: root.contentWidth
+                model: controller.selectedLayersForAnnotation
+                textRole: "name"
+                currentIndex: controller.annotationLayerIndex
+                onActivated: function(row) { controller.setSelectedLayerForAnnotation(row) }
+            }
         }
         Repeater {
             model: [controller.containsAnnotationHoles, controller.containsTooBigAnnotation,
@@ -135,6 +138,7 @@ ProjectViewSidebarContent {
                     objectName: "shareToCloudScale" + modelData.label
                     text: modelData.label
                     font: Theme.normal12
+                    palette.windowText: Theme.foregroundColor
                     checked: controller.scale === modelData.value
                     onToggled: if (checked) controller.scale = modelData.value
                 }
