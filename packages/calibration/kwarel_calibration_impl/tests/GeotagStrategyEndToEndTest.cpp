@@ -22,26 +22,6 @@ using namespace kwarel;
 using namespace kwarel::calibration;
 namespace fs = std::filesystem;
 
-namespace {
-
-// The recorded angles of a nadir photo with the gimbal yaw (degrees clockwise from north): image
-// up along the heading, the camera looking down, in the recorded (photogrammetric) convention.
-std::optional<Eigen::Vector3d> recordedAnglesOfGimbal(const std::string& path) {
-  const auto out = tillora::testing::runCommand("exiftool -n -s3 -GimbalYawDegree '" + path + "'");
-  std::istringstream in(out);
-  double yaw = 0.0;
-  if (!(in >> yaw)) return std::nullopt;
-  const double psi = yaw * M_PI / 180.0;
-  Eigen::Matrix3d cameraToWorld;
-  cameraToWorld.col(0) = Eigen::Vector3d(std::cos(psi), -std::sin(psi), 0.0);
-  cameraToWorld.col(1) = Eigen::Vector3d(-std::sin(psi), -std::cos(psi), 0.0);
-  cameraToWorld.col(2) = Eigen::Vector3d(0.0, 0.0, -1.0);
-  const Eigen::Matrix3d a = cameraToWorld * Eigen::Vector3d(1.0, -1.0, -1.0).asDiagonal();
-  return Rotation(Eigen::Matrix3d(a.transpose())).angles();
-}
-
-}  // namespace
-
 TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
   if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
@@ -53,7 +33,7 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
   CameraImageVector& cameras = steps->photos.cameras;
   ASSERT_EQ(cameras.size(), 18u);
   for (CameraImage& image : cameras.images) {
-    const auto angles = recordedAnglesOfGimbal(image.path);
+    const auto angles = testphotos::recordedAnglesOfGimbal(image.path);
     ASSERT_TRUE(angles) << image.path;
     image.orientationPrior = OrientationPrior(angles->x(), angles->y(), angles->z(), Radians, true);
   }
