@@ -159,5 +159,5 @@ TEST(SequentialStrategyEndToEnd, BrightonBeachClustersGeoreferencedAndMergedOnto
   std::cout << "Standard strategy's record georeferenced and merged in " << whole.seconds << " s: "
             << whole.calibrated << "/18 calibrated, " << whole.tracks.size() << " tracks, " << whole.reprojection
             << " px, centres " << whole.gpsRms << " m RMS from GPS\n";
-  if (!HasFailure()) fs::remove_all(work);
+  if (!HasFailure() && !std::getenv("KEEP")) fs::remove_all(work);
 }
