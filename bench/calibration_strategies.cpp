@@ -355,6 +355,22 @@ std::map<std::string, Eigen::Vector3d> colmapCentres(const fs::path& imagesTxt) 
   return centres;
 }
 
+// The registered images of a COLMAP model and their centres' RMS distance from the photos'
+// geotags (through its text form).
+std::pair<std::size_t, double> colmapCentresRms(const fs::path& model, const fs::path& text,
+                                                const testphotos::BrightonSteps& steps) {
+  fs::create_directories(text);
+  tillora::testing::runCommandChecked("colmap model_converter --input_path " + model.string() + " --output_path " +
+                                      text.string() + " --output_type TXT > /dev/null 2>&1");
+  const auto centres = colmapCentres(text / "images.txt");
+  double squared = 0.0;
+  for (const CameraImage& image : steps.photos.cameras.images) {
+    const auto found = centres.find(image.fileName());
+    if (found != centres.end()) squared += (found->second - image.geolocation).squaredNorm();
+  }
+  return {centres.size(), centres.empty() ? -1.0 : std::sqrt(squared / static_cast<double>(centres.size()))};
+}
+
 // COLMAP on the same two image subsets: the mapper once per subset over the imported keypoints
 // and matches (not timed), then model_aligner of each sub-model to the photos' geotags (the same
 // local UTM 15N positions as ours) and model_merger of the two, timed together.
@@ -396,6 +412,14 @@ void BM_ColmapAlignAndMergeBlocks(benchmark::State& state) {
       return;
     }
   }
+  // The whole model of the same photos onto the geotags, for the centres alone.
+  fs::create_directories(work / "aligned_full");
+  const bool fullAligned =
+      runCommandChecked("colmap model_aligner --input_path " + (work / "sparse" / "0").string() + " --output_path " +
+                        (work / "aligned_full").string() + " --ref_images_path " + (work / "geotags.txt").string() +
+                        " --ref_is_gps 0 --alignment_type custom --robust_alignment 1"
+                        " --robust_alignment_max_error 3" + quiet)
+          .has_value();
   uint64_t registered = 0;
   double rms = -1;
   for (auto _ : state) {
@@ -424,20 +448,17 @@ void BM_ColmapAlignAndMergeBlocks(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(seconds);
-    fs::create_directories(work / "merged_txt");
-    runCommandChecked("colmap model_converter --input_path " + (work / "merged").string() + " --output_path " +
-                      (work / "merged_txt").string() + " --output_type TXT" + quiet);
-    const auto centres = colmapCentres(work / "merged_txt" / "images.txt");
-    double squared = 0.0;
-    for (const CameraImage& image : steps->photos.cameras.images) {
-      const auto found = centres.find(image.fileName());
-      if (found != centres.end()) squared += (found->second - image.geolocation).squaredNorm();
-    }
-    registered = centres.size();
-    rms = centres.empty() ? -1.0 : std::sqrt(squared / static_cast<double>(centres.size()));
+    const auto [count, merged] = colmapCentresRms(work / "merged", work / "merged_txt", *steps);
+    registered = count;
+    rms = merged;
   }
   state.counters["registered"] = static_cast<double>(registered);
   state.counters["centres_rms_m"] = rms;
+  if (fullAligned) {
+    const auto [count, full] = colmapCentresRms(work / "aligned_full", work / "aligned_full_txt", *steps);
+    state.counters["full_model_registered"] = static_cast<double>(count);
+    state.counters["full_model_centres_rms_m"] = full;
+  }
   fs::remove_all(work);
 }
 BENCHMARK(BM_ColmapAlignAndMergeBlocks)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);

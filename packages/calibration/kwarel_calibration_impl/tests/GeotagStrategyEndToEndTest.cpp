@@ -47,8 +47,17 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
   const GeoCorrectionMap corrections;
   // The second flight line (DJI_0024-0029, flown the other way) keeps too few tracks through the
   // schedule's thresholds with these tags and loses its calibration in the final camera filter.
-  for (const auto pipeline :
-       {CalibrateProcessingGeoTag::PipelineStrategy::Default, CalibrateProcessingGeoTag::PipelineStrategy::Robust}) {
+  // The third run uses an accuracy filter whose limit every photo passes, so that the images the
+  // final camera filter took out are added again by the incremental camera addition.
+  const struct {
+    CalibrateProcessingGeoTag::PipelineStrategy pipeline;
+    int32_t filter;
+    const char* name;
+  } runs[] = {{CalibrateProcessingGeoTag::PipelineStrategy::Default, 0, "default"},
+              {CalibrateProcessingGeoTag::PipelineStrategy::Robust, 0, "robust"},
+              {CalibrateProcessingGeoTag::PipelineStrategy::Default, 1, "default, accuracy filter"}};
+  for (const auto& run : runs) {
+    const auto pipeline = run.pipeline;
     CameraImageVector placed = cameras;
     PointTrackStructVector initial = steps->tracks;
     PointTrackControlVector controls;
@@ -56,6 +65,8 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
     settings.internalsOptimType = {{1, OptimIntType::All}};
     settings.externalsOptimType = OptimExtType::All;
     settings.pipelineStrategy = pipeline;
+    settings.geotagAccuracyFilter = run.filter;
+    settings.geotagAccuracyLimit = 100.0f;
     std::vector<std::string> lines;
     LoggerCallbacks logger;
     logger.info = [&lines](const std::string& t) { lines.push_back(t); };
@@ -68,13 +79,14 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
     strategy.init();
     const bool result = strategy.calibrate();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string name = pipeline == CalibrateProcessingGeoTag::PipelineStrategy::Robust ? "robust" : "default";
+    const std::string name = run.name;
+    const std::string logName = std::to_string(&run - runs) + ".log";
     {
-      std::ofstream out(work / (name + ".log"));
+      std::ofstream out(work / logName);
       for (const auto& line : lines) out << line << "\n";
     }
-    ASSERT_TRUE(result) << "see " << (work / (name + ".log"));
-    EXPECT_GE(placed.countCalibratedEnabled(), 12u) << "see " << (work / (name + ".log"));
+    ASSERT_TRUE(result) << "see " << (work / logName);
+    EXPECT_GE(placed.countCalibratedEnabled(), run.filter == 0 ? 12u : 18u) << "see " << (work / logName);
     EXPECT_EQ(placed.georeferenceStatus, 1);
     PointTrackVector& tracks = strategy.calibratedTracks();
     EXPECT_GT(tracks.size(), 1000u);
