@@ -223,25 +223,13 @@ ColmapInput colmapInput(const testphotos::BrightonSteps& steps) {
 
 void BM_ColmapMapperBrighton(benchmark::State& state) {
   testphotos::BrightonSteps* steps = sharedSteps();
-  const auto folder = tillora::testing::sharedData("brighton_beach");
-  if (!steps || !folder || !tillora::testing::hasCommand("colmap")) {
-    state.SkipWithError("brighton_beach, exiftool or colmap is not present");
+  if (!steps) {
+    state.SkipWithError("brighton_beach or exiftool is not present");
     return;
   }
   const ColmapInput input = colmapInput(*steps);
-  const fs::path work = fs::temp_directory_path() / "tillora_strategies_colmap_bench";
-  for (auto _ : state) {
-    const auto result = runColmap(*folder, input.files, input.features, input.pairs, work);
-    if (!result) {
-      state.SkipWithError("colmap failed");
-      break;
-    }
-    state.SetIterationTime(result->mapperSeconds);
-    state.counters["registered"] = result->registered;
-    state.counters["mean_error_px"] = result->meanError;
-    state.counters["peak_rss_MiB"] = result->mapperPeakMiB;
-  }
-  fs::remove_all(work);
+  tillora::bench::runColmapMapperBenchmark(state, "tillora_strategies_colmap_bench", input.files, input.features,
+                                           input.pairs);
 }
 BENCHMARK(BM_ColmapMapperBrighton)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
@@ -575,31 +563,41 @@ void BM_OpenCvResizeHalf(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCvResizeHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A 1000 x 1000 window of the first brighton_beach photo as one luminance band.
-void BM_ReadWeightedTile(benchmark::State& state) {
+// The first brighton_beach photo, read as one luminance band; empty (and the benchmark skipped)
+// without the shared data.
+std::optional<std::string> firstPhoto(benchmark::State& state) {
   const auto folder = tillora::testing::sharedData("brighton_beach");
   if (!folder) {
     state.SkipWithError("brighton_beach is not present");
-    return;
+    return std::nullopt;
   }
   ioimage::initialize();
-  const std::string path = (*folder / "DJI_0018.JPG").string();
+  return (*folder / "DJI_0018.JPG").string();
+}
+
+ioimage::converters::PixelRangeAndWeights luminanceOf8Bits() {
   ioimage::converters::PixelRangeAndWeights weights;
   weights.range = ioimage::PixelRange{0, 255};
   weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
+  return weights;
+}
+
+// A 1000 x 1000 window of the first brighton_beach photo as one luminance band.
+void BM_ReadWeightedTile(benchmark::State& state) {
+  const auto photo = firstPhoto(state);
+  if (!photo) return;
+  const std::string& path = *photo;
+  const auto weights = luminanceOf8Bits();
   for (auto _ : state) benchmark::DoNotOptimize(readWeightedTile(path, weights, {1500, 600, 2500, 1600}, {4000, 2250}));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1000 * 1000 * 3);
 }
 BENCHMARK(BM_ReadWeightedTile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GdalRasterIoWindow(benchmark::State& state) {
-  const auto folder = tillora::testing::sharedData("brighton_beach");
-  if (!folder) {
-    state.SkipWithError("brighton_beach is not present");
-    return;
-  }
+  const auto photo = firstPhoto(state);
+  if (!photo) return;
   GDALAllRegister();
-  const std::string path = (*folder / "DJI_0018.JPG").string();
+  const std::string& path = *photo;
   std::vector<uint8_t> buffer(1000 * 1000 * 3);
   for (auto _ : state) {
     GDALDataset* dataset = static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly));
@@ -619,16 +617,10 @@ BENCHMARK(BM_GdalRasterIoWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 // A whole photo at full resolution, extracted tile by tile under a memory budget that splits it:
 // the process's peak memory growth beside the 55 MB/megapixel (+200 MB) model of one tile.
 void BM_TiledExtractionPeakRss(benchmark::State& state) {
-  const auto folder = tillora::testing::sharedData("brighton_beach");
-  if (!folder) {
-    state.SkipWithError("brighton_beach is not present");
-    return;
-  }
-  ioimage::initialize();
-  const std::string path = (*folder / "DJI_0018.JPG").string();
-  ioimage::converters::PixelRangeAndWeights weights;
-  weights.range = ioimage::PixelRange{0, 255};
-  weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
+  const auto photo = firstPhoto(state);
+  if (!photo) return;
+  const std::string& path = *photo;
+  const auto weights = luminanceOf8Bits();
   const double budget = static_cast<double>(state.range(0));
   const auto tile = computeFeatureTileSize({{1, {4000, 2250}}}, 1.0, budget, quietLogger());
   const double model = static_cast<double>(tile.first) * tile.second / 1e6 * 55.0 + 200.0;

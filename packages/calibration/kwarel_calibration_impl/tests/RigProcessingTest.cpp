@@ -46,6 +46,23 @@ CameraImageVector rigImages(std::size_t captures) {
   return cameras;
 }
 
+// counts[k] matched tracks observed in image k, each with a partner outside the rig.
+PointTrackStructVector plantedMatches(const std::vector<int>& counts) {
+  PointTrackStructVector tracks;
+  for (std::size_t k = 0; k < counts.size(); ++k)
+    for (int n = 0; n < counts[k]; ++n) {
+      PointTrackStruct track;
+      PointTrackObservationBase o;
+      o.imageIndex = static_cast<int32_t>(k);
+      o.pixel = Eigen::Vector2d(10, 10);
+      track.observations.push_back(o);
+      o.imageIndex = 9;
+      track.observations.push_back(o);
+      tracks.push_back(track);
+    }
+  return tracks;
+}
+
 struct Fixture {
   CameraImageVector cameras;
   PointTrackVector tracks;
@@ -118,19 +135,7 @@ TEST(RigProcessing, ReferenceMovesToAClearlyBetterMatchedCamera) {
   } cases[] = {{100, 120, 50, false}, {100, 125, 50, true}, {100, 125, 120, false}, {100, 125, 113, true}};
   for (const auto& c : cases) {
     CameraImageVector cameras = rigImages(1);
-    PointTrackStructVector tracks;
-    const int counts[3] = {c.reference, c.second, c.third};
-    for (int k = 0; k < 3; ++k)
-      for (int n = 0; n < counts[k]; ++n) {
-        PointTrackStruct track;
-        PointTrackObservationBase o;
-        o.imageIndex = k;
-        o.pixel = Eigen::Vector2d(10, 10);
-        track.observations.push_back(o);
-        o.imageIndex = 9;  // a partner outside the rig
-        track.observations.push_back(o);
-        tracks.push_back(track);
-      }
+    const PointTrackStructVector tracks = plantedMatches({c.reference, c.second, c.third});
     Lines lines;
     const std::map<uint64_t, RigSecondaryProcType> types{{1, RigSecondaryProcType::matchOnly},
                                                          {2, RigSecondaryProcType::matchOnly},
@@ -230,19 +235,7 @@ TEST(RigProcessing, MultispectralFlightCaptureAsOneFiveCameraRig) {
 
   // Median matched observations per band: NIR (sensor 4) 1.3 times blue's, every other band
   // well below NIR.
-  const int counts[5] = {100, 105, 98, 130, 110};
-  PointTrackStructVector tracks;
-  for (int k = 0; k < 5; ++k)
-    for (int n = 0; n < counts[k]; ++n) {
-      PointTrackStruct track;
-      PointTrackObservationBase o;
-      o.imageIndex = k;
-      o.pixel = Eigen::Vector2d(10, 10);
-      track.observations.push_back(o);
-      o.imageIndex = 9;  // a partner outside the capture
-      track.observations.push_back(o);
-      tracks.push_back(track);
-    }
+  const PointTrackStructVector tracks = plantedMatches({100, 105, 98, 130, 110});
   Lines lines;
   changeRigReferenceCameras(cameras, tracks, types, info, lines.logger);
   EXPECT_TRUE(Lines::has(lines.info, "rig 0 <RedEdge> ref cam ID 1 (Blue 1, [ Blue 475 nm ] med matches 100"));
