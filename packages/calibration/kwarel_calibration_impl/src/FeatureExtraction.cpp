@@ -88,15 +88,24 @@ void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination
     const double* weights = columnWeights.data();
 #if defined(__SSE2__)
     const __m128d upper = _mm_set1_pd(1.0 - fy), lower = _mm_set1_pd(fy);
-    for (int32_t j = 0; j < outCols; ++j) {
+    // The two neighbours of each line as one pair of doubles, blended down the lines and weighted
+    // along the columns.
+    const auto pair = [&](int32_t j) {
       const Eigen::Index c0 = column[static_cast<std::size_t>(j)];
-      // The two neighbours of each line as one pair of doubles.
       const __m128d a = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + c0))));
       const __m128d b =
           _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + c0))));
-      const __m128d blended =
-          _mm_mul_pd(_mm_add_pd(_mm_mul_pd(a, upper), _mm_mul_pd(b, lower)), _mm_loadu_pd(weights + 2 * j));
-      out[j] = static_cast<float>(_mm_cvtsd_f64(_mm_add_sd(blended, _mm_unpackhi_pd(blended, blended))));
+      return _mm_mul_pd(_mm_add_pd(_mm_mul_pd(a, upper), _mm_mul_pd(b, lower)), _mm_loadu_pd(weights + 2 * j));
+    };
+    int32_t j = 0;
+    for (; j + 1 < outCols; j += 2) {
+      const __m128d first = pair(j), second = pair(j + 1);
+      const __m128 values = _mm_cvtpd_ps(_mm_add_pd(_mm_unpacklo_pd(first, second), _mm_unpackhi_pd(first, second)));
+      _mm_storel_pi(reinterpret_cast<__m64*>(out + j), values);
+    }
+    if (j < outCols) {
+      const __m128d last = pair(j);
+      out[j] = static_cast<float>(_mm_cvtsd_f64(_mm_add_sd(last, _mm_unpackhi_pd(last, last))));
     }
 #else
     for (int32_t j = 0; j < outCols; ++j) {
