@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -105,5 +106,6 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
               << " px (scale-normalised), calibrated centres " << moved << " m RMS from their geotags, " << seconds
               << " s\n";
   }
-  if (!HasFailure()) fs::remove_all(work);
+  // TILLORA_KEEP_TEST_WORK keeps the work folder and its logs.
+  if (!HasFailure() && !std::getenv("TILLORA_KEEP_TEST_WORK")) fs::remove_all(work);
 }
