@@ -28,6 +28,49 @@ uint64_t hardwareThreads() { return static_cast<uint64_t>(std::max<int32_t>(1, h
 
 int32_t roundHalfAway(double v) { return static_cast<int32_t>(std::lround(v)); }
 
+// One destination line of the bilinear resampling: each pixel blends its two neighbours of the
+// upper and lower source lines by (1 - fy, fy), then weights the two columns by its pair of
+// column weights, in double.
+void blendRowPortable(const float* top, const float* bottom, const Eigen::Index* column, const double* weights,
+                      double fy, float* out, int32_t outCols) {
+  for (int32_t j = 0; j < outCols; ++j) {
+    const Eigen::Index c0 = column[j];
+    const double left = top[c0] * (1.0 - fy) + bottom[c0] * fy;
+    const double right = top[c0 + 1] * (1.0 - fy) + bottom[c0 + 1] * fy;
+    out[j] = static_cast<float>(left * weights[2 * j] + right * weights[2 * j + 1]);
+  }
+}
+
+#if defined(__SSE2__)
+// The same with each pair of neighbours as one pair of doubles.
+void blendRowSse2(const float* top, const float* bottom, const Eigen::Index* column, const double* weights, double fy,
+                  float* out, int32_t outCols) {
+  const __m128d upper = _mm_set1_pd(1.0 - fy), lower = _mm_set1_pd(fy);
+  const auto pair = [&](int32_t j) {
+    const Eigen::Index c0 = column[j];
+    const __m128d a = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + c0))));
+    const __m128d b = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + c0))));
+    return _mm_mul_pd(_mm_add_pd(_mm_mul_pd(a, upper), _mm_mul_pd(b, lower)), _mm_loadu_pd(weights + 2 * j));
+  };
+  int32_t j = 0;
+  for (; j + 1 < outCols; j += 2) {
+    const __m128d first = pair(j), second = pair(j + 1);
+    const __m128 values = _mm_cvtpd_ps(_mm_add_pd(_mm_unpacklo_pd(first, second), _mm_unpackhi_pd(first, second)));
+    _mm_storel_pi(reinterpret_cast<__m64*>(out + j), values);
+  }
+  if (j < outCols) blendRowPortable(top, bottom, column + j, weights + 2 * j, fy, out + j, outCols - j);
+}
+#endif
+
+void blendRow(const float* top, const float* bottom, const Eigen::Index* column, const double* weights, double fy,
+              float* out, int32_t outCols) {
+#if defined(__SSE2__)
+  blendRowSse2(top, bottom, column, weights, fy, out, outCols);
+#else
+  blendRowPortable(top, bottom, column, weights, fy, out, outCols);
+#endif
+}
+
 }  // namespace
 
 FeatureLogger makeFeatureLogger(const LoggerCallbacks& logger) {
@@ -86,35 +129,7 @@ void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination
     const float* bottom = &source(r0 + 1, 0);
     float* out = &destination(i, 0);
     const double* weights = columnWeights.data();
-#if defined(__SSE2__)
-    const __m128d upper = _mm_set1_pd(1.0 - fy), lower = _mm_set1_pd(fy);
-    // The two neighbours of each line as one pair of doubles, blended down the lines and weighted
-    // along the columns.
-    const auto pair = [&](int32_t j) {
-      const Eigen::Index c0 = column[static_cast<std::size_t>(j)];
-      const __m128d a = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + c0))));
-      const __m128d b =
-          _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + c0))));
-      return _mm_mul_pd(_mm_add_pd(_mm_mul_pd(a, upper), _mm_mul_pd(b, lower)), _mm_loadu_pd(weights + 2 * j));
-    };
-    int32_t j = 0;
-    for (; j + 1 < outCols; j += 2) {
-      const __m128d first = pair(j), second = pair(j + 1);
-      const __m128 values = _mm_cvtpd_ps(_mm_add_pd(_mm_unpacklo_pd(first, second), _mm_unpackhi_pd(first, second)));
-      _mm_storel_pi(reinterpret_cast<__m64*>(out + j), values);
-    }
-    if (j < outCols) {
-      const __m128d last = pair(j);
-      out[j] = static_cast<float>(_mm_cvtsd_f64(_mm_add_sd(last, _mm_unpackhi_pd(last, last))));
-    }
-#else
-    for (int32_t j = 0; j < outCols; ++j) {
-      const Eigen::Index c0 = column[static_cast<std::size_t>(j)];
-      const double left = top[c0] * (1.0 - fy) + bottom[c0] * fy;
-      const double right = top[c0 + 1] * (1.0 - fy) + bottom[c0 + 1] * fy;
-      out[j] = static_cast<float>(left * weights[2 * j] + right * weights[2 * j + 1]);
-    }
-#endif
+    blendRow(top, bottom, column.data(), weights, fy, out, outCols);
   }
 }
 
