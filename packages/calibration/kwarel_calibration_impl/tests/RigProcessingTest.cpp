@@ -248,3 +248,61 @@ TEST(RigProcessing, MultispectralFlightCaptureAsOneFiveCameraRig) {
   EXPECT_EQ(cameras[3].rigCameraIndex, -1);
   for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(cameras[k].rigReferenceImage, 3) << k;
 }
+
+// Four captures of the three-camera rig whose references are calibrated: the normal run places
+// the eight secondaries from their references, adjusts the rig relatives and the whole block,
+// and cleans the tracks (rig-station tracks included).
+TEST(RigProcessing, NormalRunPlacesTheSecondariesAndAdjustsTheBlock) {
+  Fixture f(4, {{1, RigSecondaryProcType::optRotRel},
+                {2, RigSecondaryProcType::optRotRel},
+                {3, RigSecondaryProcType::optRotRel}});
+  synthetic::Block truth;
+  truth.cameras = f.cameras;
+  std::vector<Eigen::Vector3d> expected(truth.cameras.size());
+  for (std::size_t i = 0; i < truth.cameras.size(); ++i) {
+    CameraImage& image = truth.cameras[i];
+    if (image.rigCameraIndex != -1) {
+      const RigPose pose = truth.cameras.rigSecondaryPose(i);
+      image.camera->externals().setRotation(pose.rotation, true);
+      image.camera->externals().setPosition(pose.position, true);
+    }
+    expected[i] = image.cameraPosition();
+  }
+  // Geotags at the true centres hold the block in place.
+  for (std::size_t i = 0; i < f.cameras.size(); ++i)
+    f.cameras[i].setGeolocation(expected[i].x(), expected[i].y(), expected[i].z());
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> x(-15.0, 45.0), y(-12.0, 12.0);
+  for (int p = 0; p < 600; ++p) {
+    const Eigen::Vector3d X(x(random), y(random), 0.0);
+    std::vector<int32_t> seen;
+    for (std::size_t i = 0; i < truth.cameras.size(); ++i) {
+      Eigen::Vector2d pixel;
+      if (projectIfVisible(*truth.cameras[i].camera, X, pixel) && pixel.x() > 1 && pixel.y() > 1 &&
+          pixel.x() < synthetic::kWidth - 2 && pixel.y() < synthetic::kHeight - 2)
+        seen.push_back(static_cast<int32_t>(i));
+    }
+    if (seen.size() >= 2) f.tracks.push_back(synthetic::trackOf(truth, X, seen, 0.3));
+  }
+  // One track seen only by the three cameras of the first capture.
+  f.tracks.push_back(synthetic::trackOf(truth, Eigen::Vector3d(0.5, 0.5, 0.0), {0, 1, 2}, 0.3));
+  ASSERT_GT(f.tracks.size(), 300u);
+
+  f.processing->runNormal();
+  EXPECT_TRUE(Lines::has(f.lines.info, "******** rig processing ********"));
+  EXPECT_TRUE(Lines::has(f.lines.info, "Calibrated 8 secondary rig cameras"));
+  const auto logged = [&f](const std::string& start) {
+    return std::any_of(f.lines.info.begin(), f.lines.info.end(),
+                       [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  EXPECT_TRUE(logged("Remove tracks Rig ")) << ::testing::PrintToString(f.lines.info);
+  EXPECT_TRUE(logged("After removing measurments weight"));
+  // The track of the first capture alone is gone.
+  for (const PointTrack& track : f.tracks)
+    EXPECT_FALSE(std::all_of(track.observations.begin(), track.observations.end(),
+                             [](const PointTrackObservation& o) { return o.imageIndex <= 2; }));
+  EXPECT_EQ(f.cameras.countCalibrated(), 12u);
+  // The references stay on their geotags.
+  for (std::size_t i = 0; i < f.cameras.size(); i += 3)
+    EXPECT_LT((f.cameras[i].cameraPosition() - expected[i]).norm(), 0.05) << i;
+}
