@@ -532,12 +532,15 @@ FloatTile randomTile(int rows, int cols) {
   return tile;
 }
 
-void BM_ScaleBilinearHalf(benchmark::State& state) {
+// Arguments: OpenMP threads (ours), the scale in percent. OpenCV turns an exact halving into its
+// area-average fast path; 75 % takes its general linear path.
+void BM_ScaleBilinear(benchmark::State& state) {
   const FloatTile source = randomTile(2250, 4000);
   FloatTile destination;
   omp_set_num_threads(static_cast<int>(state.range(0)));
+  const double scale = static_cast<double>(state.range(1)) / 100.0;
   for (auto _ : state) {
-    scaleBilinear(source, 0.5, destination, true);
+    scaleBilinear(source, scale, destination, true);
     benchmark::DoNotOptimize(destination.data());
   }
   state.counters["ns_per_output_pixel"] = benchmark::Counter(
@@ -545,23 +548,25 @@ void BM_ScaleBilinearHalf(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   omp_set_num_threads(4);
 }
-BENCHMARK(BM_ScaleBilinearHalf)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScaleBilinear)->Args({1, 50})->Args({4, 50})->Args({1, 75})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_OpenCvResizeHalf(benchmark::State& state) {
+void BM_OpenCvResize(benchmark::State& state) {
   const FloatTile source = randomTile(2250, 4000);
   cv::Mat input(static_cast<int>(source.rows()), static_cast<int>(source.cols()), CV_32F,
                 const_cast<float*>(source.data()));
   cv::Mat output;
   cv::setNumThreads(1);
+  const double scale = static_cast<double>(state.range(0)) / 100.0;
+  const cv::Size size(static_cast<int>(4000 * scale + 0.5), static_cast<int>(2250 * scale + 0.5));
   for (auto _ : state) {
-    cv::resize(input, output, cv::Size(2000, 1125), 0, 0, cv::INTER_LINEAR);
+    cv::resize(input, output, size, 0, 0, cv::INTER_LINEAR);
     benchmark::DoNotOptimize(output.data);
   }
   state.counters["ns_per_output_pixel"] = benchmark::Counter(
       static_cast<double>(output.total()) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OpenCvResizeHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCvResize)->Arg(50)->Arg(75)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first brighton_beach photo, read as one luminance band; empty (and the benchmark skipped)
 // without the shared data.
