@@ -24,20 +24,21 @@ inline kwarel::calibration::photoblock::Block* sharedBrightonBlock() {
   return block ? &*block : nullptr;
 }
 
-// COLMAP's mapper on the block's keypoints and verified matches, timed alone (4 threads); the
-// registered images, mean reprojection error and peak memory as counters.
-inline void runColmapMapperBenchmark(benchmark::State& state, const std::string& workName) {
+// COLMAP's mapper on the given keypoints and verified matches of the photos, timed alone (4
+// threads); the registered images, mean reprojection error and peak memory as counters.
+inline void runColmapMapperBenchmark(benchmark::State& state, const std::string& workName,
+                                     const std::vector<std::filesystem::path>& files,
+                                     const std::vector<kwarel::calibration::ImageFeatures>& features,
+                                     const std::vector<kwarel::calibration::PairMatches>& pairs) {
   namespace fs = std::filesystem;
-  kwarel::calibration::photoblock::Block* block = sharedBrightonBlock();
   const auto folder = tillora::testing::sharedData("brighton_beach");
-  if (!block || !folder || !tillora::testing::hasCommand("colmap")) {
+  if (!folder || !tillora::testing::hasCommand("colmap")) {
     state.SkipWithError("brighton_beach or colmap is not present");
     return;
   }
   const fs::path work = fs::temp_directory_path() / workName;
   for (auto _ : state) {
-    const auto result =
-        kwarel::calibration::photoblock::runColmap(*folder, block->files, block->features, block->pairs, work);
+    const auto result = kwarel::calibration::photoblock::runColmap(*folder, files, features, pairs, work);
     if (!result) {
       state.SkipWithError("colmap failed");
       break;
@@ -48,6 +49,16 @@ inline void runColmapMapperBenchmark(benchmark::State& state, const std::string&
     state.counters["peak_rss_MiB"] = result->mapperPeakMiB;
   }
   fs::remove_all(work);
+}
+
+// The same on the shared block's own keypoints and matches.
+inline void runColmapMapperBenchmark(benchmark::State& state, const std::string& workName) {
+  kwarel::calibration::photoblock::Block* block = sharedBrightonBlock();
+  if (!block) {
+    state.SkipWithError("brighton_beach is not present");
+    return;
+  }
+  runColmapMapperBenchmark(state, workName, block->files, block->features, block->pairs);
 }
 
 }  // namespace tillora::bench

@@ -443,6 +443,7 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
     logRigRelatives(10);
     bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
     removeTracksByWeight(blockTracks, logger, 0.5);
+    removeRigTracks(blockTracks, *common_.cameras, logger);
     removeShortTracks(blockTracks, logger);
   }
   logger.log(10, "Optimisation done");
@@ -466,6 +467,7 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::fullB
   PointTrackVector kept = blockTracks;
   removeTracksByWeight(blockTracks, logger, 0.5);
   removeProjectionsByError(cameras, blockTracks, logger);
+  if (!cameras.rigs.empty()) removeRigTracks(blockTracks, cameras, logger);
   removeShortTracks(blockTracks, logger);
   if (blockTracks.size() < 11) {
     logger.log(20, "Reject removing too many tracks");
@@ -487,6 +489,7 @@ void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTrack
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   removeProjectionsByError(cameras, calibratedTracks_, logger);
   removeTracksVarianceBaseline(cameras, calibratedTracks_, logger, 1.0, nullptr);
+  if (!cameras.rigs.empty()) removeRigTracks(calibratedTracks_, cameras, logger);
   removeShortTracks(calibratedTracks_, logger);
 }
 
@@ -726,6 +729,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   if (cancelled()) return Stop;
   reportProgress(p0 + 95 * z);
   filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
+  if (!cameras.rigs.empty()) removeRigTracks(calibratedTracks_, cameras, logger);
   removeShortTracks(calibratedTracks_, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 100 * z);

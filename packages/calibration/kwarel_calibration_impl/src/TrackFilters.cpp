@@ -106,6 +106,30 @@ void removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const Log
                        std::to_string(before));
 }
 
+void removeRigTracks(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+  const auto station = [&cameras](int32_t image) -> int64_t {
+    if (image < 0 || static_cast<std::size_t>(image) >= cameras.size()) return image;
+    const CameraImage& c = cameras[static_cast<std::size_t>(image)];
+    const bool secondary = c.rigIndex != -1 && c.rigCameraIndex != -1;
+    return secondary && c.rigReferenceImage >= 0 ? c.rigReferenceImage : image;
+  };
+  const std::size_t before = tracks.size();
+  std::vector<bool> flagged(before, true);
+  for (std::size_t i = 0; i < before; ++i) {
+    const auto& observations = tracks[i].observations;
+    if (observations.empty()) continue;
+    const int64_t first = station(observations.front().imageIndex);
+    for (const PointTrackObservation& o : observations)
+      if (station(o.imageIndex) != first) {
+        flagged[i] = false;
+        break;
+      }
+  }
+  eraseFlaggedTracks(flagged, tracks);
+  logger.log(20, "Remove tracks Rig " + std::to_string(before - tracks.size()) + " removed from " +
+                     std::to_string(before));
+}
+
 std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
                                bool allRigsStandard, const LoggerCallbacks& logger, const std::vector<bool>& mask,
                                std::vector<int32_t> counts) {

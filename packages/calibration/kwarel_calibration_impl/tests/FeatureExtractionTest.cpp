@@ -7,6 +7,10 @@
 
 #include <unistd.h>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <random>
+
 #include "ioimage/Library.h"
 #include "kwarel_calibration_impl/FeatureExtraction.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
@@ -148,6 +152,38 @@ TEST(ScaleBilinear, ResamplesAsSpecified) {
       EXPECT_STREQ(e.what(), b.text);
       EXPECT_EQ(untouched.rows(), 1);
     }
+  }
+}
+
+// With the centring and a scale that gives whole output sizes the resampling is OpenCV's
+// INTER_LINEAR resize; at the borders ours extrapolates where OpenCV repeats the edge, so the
+// upscaled comparison keeps two pixels off each border.
+TEST(ScaleBilinear, EqualsOpenCvLinearResizeForWholeOutputSizes) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> value(0.0f, 1.0f);
+  FloatTile source(96, 128);
+  for (int r = 0; r < source.rows(); ++r)
+    for (int c = 0; c < source.cols(); ++c) source(r, c) = value(random);
+  const cv::Mat input(static_cast<int>(source.rows()), static_cast<int>(source.cols()), CV_32F,
+                      const_cast<float*>(source.data()));
+  cv::setNumThreads(1);
+  const struct {
+    double scale, tolerance;
+    int margin;
+  } cases[] = {{0.5, 6e-8, 0}, {0.25, 6e-8, 0}, {1.5, 5e-6, 2}};
+  for (const auto& c : cases) {
+    FloatTile ours;
+    scaleBilinear(source, c.scale, ours, true);
+    cv::Mat theirs;
+    cv::resize(input, theirs, cv::Size(static_cast<int>(source.cols() * c.scale), static_cast<int>(source.rows() * c.scale)),
+               0, 0, cv::INTER_LINEAR);
+    ASSERT_EQ(ours.rows(), theirs.rows) << c.scale;
+    ASSERT_EQ(ours.cols(), theirs.cols) << c.scale;
+    double worst = 0.0;
+    for (int r = c.margin; r < theirs.rows - c.margin; ++r)
+      for (int col = c.margin; col < theirs.cols - c.margin; ++col)
+        worst = std::max(worst, static_cast<double>(std::abs(ours(r, col) - theirs.at<float>(r, col))));
+    EXPECT_LT(worst, c.tolerance) << c.scale;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,26 +23,6 @@ using namespace kwarel;
 using namespace kwarel::calibration;
 namespace fs = std::filesystem;
 
-namespace {
-
-// The recorded angles of a nadir photo with the gimbal yaw (degrees clockwise from north): image
-// up along the heading, the camera looking down, in the recorded (photogrammetric) convention.
-std::optional<Eigen::Vector3d> recordedAnglesOfGimbal(const std::string& path) {
-  const auto out = tillora::testing::runCommand("exiftool -n -s3 -GimbalYawDegree '" + path + "'");
-  std::istringstream in(out);
-  double yaw = 0.0;
-  if (!(in >> yaw)) return std::nullopt;
-  const double psi = yaw * M_PI / 180.0;
-  Eigen::Matrix3d cameraToWorld;
-  cameraToWorld.col(0) = Eigen::Vector3d(std::cos(psi), -std::sin(psi), 0.0);
-  cameraToWorld.col(1) = Eigen::Vector3d(-std::sin(psi), -std::cos(psi), 0.0);
-  cameraToWorld.col(2) = Eigen::Vector3d(0.0, 0.0, -1.0);
-  const Eigen::Matrix3d a = cameraToWorld * Eigen::Vector3d(1.0, -1.0, -1.0).asDiagonal();
-  return Rotation(Eigen::Matrix3d(a.transpose())).angles();
-}
-
-}  // namespace
-
 TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
   if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
@@ -53,7 +34,7 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
   CameraImageVector& cameras = steps->photos.cameras;
   ASSERT_EQ(cameras.size(), 18u);
   for (CameraImage& image : cameras.images) {
-    const auto angles = recordedAnglesOfGimbal(image.path);
+    const auto angles = testphotos::recordedAnglesOfGimbal(image.path);
     ASSERT_TRUE(angles) << image.path;
     image.orientationPrior = OrientationPrior(angles->x(), angles->y(), angles->z(), Radians, true);
   }
@@ -67,8 +48,17 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
   const GeoCorrectionMap corrections;
   // The second flight line (DJI_0024-0029, flown the other way) keeps too few tracks through the
   // schedule's thresholds with these tags and loses its calibration in the final camera filter.
-  for (const auto pipeline :
-       {CalibrateProcessingGeoTag::PipelineStrategy::Default, CalibrateProcessingGeoTag::PipelineStrategy::Robust}) {
+  // The third run uses an accuracy filter whose limit every photo passes, so that the images the
+  // final camera filter took out are added again by the incremental camera addition.
+  const struct {
+    CalibrateProcessingGeoTag::PipelineStrategy pipeline;
+    int32_t filter;
+    const char* name;
+  } runs[] = {{CalibrateProcessingGeoTag::PipelineStrategy::Default, 0, "default"},
+              {CalibrateProcessingGeoTag::PipelineStrategy::Robust, 0, "robust"},
+              {CalibrateProcessingGeoTag::PipelineStrategy::Default, 1, "default, accuracy filter"}};
+  for (const auto& run : runs) {
+    const auto pipeline = run.pipeline;
     CameraImageVector placed = cameras;
     PointTrackStructVector initial = steps->tracks;
     PointTrackControlVector controls;
@@ -76,6 +66,8 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
     settings.internalsOptimType = {{1, OptimIntType::All}};
     settings.externalsOptimType = OptimExtType::All;
     settings.pipelineStrategy = pipeline;
+    settings.geotagAccuracyFilter = run.filter;
+    settings.geotagAccuracyLimit = 100.0f;
     std::vector<std::string> lines;
     LoggerCallbacks logger;
     logger.info = [&lines](const std::string& t) { lines.push_back(t); };
@@ -88,13 +80,14 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
     strategy.init();
     const bool result = strategy.calibrate();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string name = pipeline == CalibrateProcessingGeoTag::PipelineStrategy::Robust ? "robust" : "default";
+    const std::string name = run.name;
+    const std::string logName = std::to_string(&run - runs) + ".log";
     {
-      std::ofstream out(work / (name + ".log"));
+      std::ofstream out(work / logName);
       for (const auto& line : lines) out << line << "\n";
     }
-    ASSERT_TRUE(result) << "see " << (work / (name + ".log"));
-    EXPECT_GE(placed.countCalibratedEnabled(), 12u) << "see " << (work / (name + ".log"));
+    ASSERT_TRUE(result) << "see " << (work / logName);
+    EXPECT_GE(placed.countCalibratedEnabled(), run.filter == 0 ? 12u : 18u) << "see " << (work / logName);
     EXPECT_EQ(placed.georeferenceStatus, 1);
     PointTrackVector& tracks = strategy.calibratedTracks();
     EXPECT_GT(tracks.size(), 1000u);
@@ -113,5 +106,6 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
               << " px (scale-normalised), calibrated centres " << moved << " m RMS from their geotags, " << seconds
               << " s\n";
   }
-  if (!HasFailure()) fs::remove_all(work);
+  // TILLORA_KEEP_TEST_WORK keeps the work folder and its logs.
+  if (!HasFailure() && !std::getenv("TILLORA_KEEP_TEST_WORK")) fs::remove_all(work);
 }

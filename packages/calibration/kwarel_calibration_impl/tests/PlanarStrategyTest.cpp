@@ -3,6 +3,10 @@
 #include <Eigen/Geometry>
 
 #include <cmath>
+
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core.hpp>
+#include <opencv2/core/eigen.hpp>
 #include <random>
 
 #include "LogLines.h"
@@ -169,4 +173,67 @@ TEST(PlanarStrategy, ObliqueCamerasAndTheirShare) {
   bits.assign(cameras.size(), true);
   bits[2] = false;
   EXPECT_DOUBLE_EQ(strategy->obliqueFraction(bits), 0.0);
+}
+
+// A camera placed from its homography relation to a camera at its true pose takes the rotation
+// that OpenCV's homography fit and decomposition give for the same correspondences.
+TEST(PlanarStrategy, PlacementFromARelationAgreesWithOpenCvsHomographyDecomposition) {
+  PlanarScene scene;
+  auto strategy = scene.strategy({});
+  CameraImageVector& cameras = scene.block.cameras;
+  synthetic::placeAtTruth(scene.block);
+  strategy->blockBits().assign(cameras.size(), false);
+  strategy->distanceFromPlane().assign(cameras.size(), 0.0);
+  const std::pair<std::size_t, std::size_t> pairs[] = {{0, 1}, {1, 2}, {2, 3}, {0, 5}, {1, 6}};
+  std::size_t compared = 0;
+  for (const auto& [a, b] : pairs) {
+    if (!scene.relations.hasValidRelation(a, b)) continue;
+    std::vector<cv::Point2d> from, to;
+    for (const PointTrackStruct& track : scene.block.tracks) {
+      const PointTrackObservationBase *oa = nullptr, *ob = nullptr;
+      for (const PointTrackObservationBase& o : track.observations) {
+        if (o.imageIndex == static_cast<int32_t>(a)) oa = &o;
+        if (o.imageIndex == static_cast<int32_t>(b)) ob = &o;
+      }
+      if (!oa || !ob) continue;
+      const auto normalised = [](const Eigen::Vector2d& p) {
+        return cv::Point2d((p.x() - synthetic::kWidth / 2.0) / synthetic::kFocal,
+                           (p.y() - synthetic::kHeight / 2.0) / synthetic::kFocal);
+      };
+      from.push_back(normalised(oa->pixel));
+      to.push_back(normalised(ob->pixel));
+    }
+    ASSERT_GT(from.size(), 50u) << a << " " << b;
+    const cv::Mat homography = cv::findHomography(from, to, cv::RANSAC, 3.0 / synthetic::kFocal);
+    ASSERT_FALSE(homography.empty());
+    std::vector<cv::Mat> rotations, translations, normals;
+    cv::decomposeHomographyMat(homography, cv::Mat::eye(3, 3, CV_64F), rotations, translations, normals);
+    // The solution whose plane is the ground below camera a (n . X_a > 0 for points in front).
+    const Eigen::Matrix3d ra = cameras[a].camera->externals().rotation().matrix();
+    const Eigen::Vector3d expectedNormal = -(ra * Eigen::Vector3d::UnitZ());
+    std::size_t best = 0;
+    double bestDot = -2.0;
+    for (std::size_t k = 0; k < normals.size(); ++k) {
+      Eigen::Vector3d n;
+      cv::cv2eigen(normals[k], n);
+      if (n.normalized().dot(expectedNormal) > bestDot) {
+        bestDot = n.normalized().dot(expectedNormal);
+        best = k;
+      }
+    }
+    EXPECT_GT(bestDot, 0.999) << a << " " << b;
+    Eigen::Matrix3d opencvQ;
+    cv::cv2eigen(rotations[best], opencvQ);
+
+    ASSERT_TRUE(strategy->placeCameraFromRelation(a, b)) << ::testing::PrintToString(scene.lines.debug);
+    const Eigen::Matrix3d placed = cameras[b].camera->externals().rotation().matrix();
+    const Rotation truth(scene.block.poses[b][0], scene.block.poses[b][1], scene.block.poses[b][2]);
+    EXPECT_LT(angleBetween(placed * ra.transpose(), opencvQ), 0.2 * M_PI / 180.0) << a << " " << b;
+    EXPECT_LT(angleBetween(placed, truth.matrix()), 0.2 * M_PI / 180.0) << a << " " << b;
+    EXPECT_LT(angleBetween(opencvQ * ra, truth.matrix()), 0.2 * M_PI / 180.0) << a << " " << b;
+    // Back at the truth for the next pair.
+    synthetic::placeAtTruth(scene.block);
+    ++compared;
+  }
+  EXPECT_GE(compared, 3u);
 }

@@ -6,6 +6,7 @@
 #include <Eigen/Geometry>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -159,5 +160,6 @@ TEST(SequentialStrategyEndToEnd, BrightonBeachClustersGeoreferencedAndMergedOnto
   std::cout << "Standard strategy's record georeferenced and merged in " << whole.seconds << " s: "
             << whole.calibrated << "/18 calibrated, " << whole.tracks.size() << " tracks, " << whole.reprojection
             << " px, centres " << whole.gpsRms << " m RMS from GPS\n";
-  if (!HasFailure()) fs::remove_all(work);
+  // TILLORA_KEEP_TEST_WORK keeps the work folder and its logs.
+  if (!HasFailure() && !std::getenv("TILLORA_KEEP_TEST_WORK")) fs::remove_all(work);
 }

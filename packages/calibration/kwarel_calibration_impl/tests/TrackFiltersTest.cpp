@@ -114,3 +114,43 @@ TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {
   EXPECT_EQ(tracks.size(), 26u);
   EXPECT_EQ(lines.info.back(), "Remove tracks size: 1 removed from 27");
 }
+
+TEST(TrackFilters, TracksWithinOneRigStationGo) {
+  // Two captures of a two-camera rig (images 0+1, 2+3) and a camera outside any rig (4).
+  synthetic::Block block = synthetic::makeBlock(5, 1, 0);
+  for (std::size_t c = 0; c < 2; ++c)
+    for (std::size_t k = 0; k < 2; ++k) {
+      CameraImage& image = block.cameras[2 * c + k];
+      image.rigIndex = 0;
+      image.rigCameraIndex = k == 0 ? -1 : 0;
+      image.rigReferenceImage = static_cast<int64_t>(2 * c);
+    }
+  const auto track = [](std::vector<int32_t> images) {
+    PointTrack t;
+    for (const int32_t i : images) {
+      PointTrackObservation o;
+      o.imageIndex = i;
+      t.observations.push_back(o);
+    }
+    return t;
+  };
+  const struct {
+    std::vector<int32_t> images;
+    bool kept;
+  } cases[] = {{{0, 1}, false}, {{2, 3}, false}, {{1, 0}, false}, {{}, false}, {{0, 2}, true},
+               {{1, 3}, true},  {{0, 1, 4}, true}, {{4}, false},   {{3, 4}, true}};
+  PointTrackVector tracks;
+  for (const auto& c : cases) tracks.push_back(track(c.images));
+  Lines lines;
+  removeRigTracks(tracks, block.cameras, lines.logger);
+  std::size_t next = 0;
+  for (const auto& c : cases) {
+    if (!c.kept) continue;
+    ASSERT_LT(next, tracks.size());
+    EXPECT_EQ(tracks[next].observations.size(), c.images.size());
+    EXPECT_EQ(tracks[next].observations.front().imageIndex, c.images.front());
+    ++next;
+  }
+  EXPECT_EQ(next, tracks.size());
+  EXPECT_EQ(lines.info.back(), "Remove tracks Rig 5 removed from 9");
+}
