@@ -91,7 +91,7 @@ void BM_FilterTracksByGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterTracksByGrid)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A calibrated block of 8 x 8 cameras and 40,000 candidate records of ground points seen in 2 to
+// A calibrated block of 8 x 8 cameras and 400,000 candidate records of ground points seen in 2 to
 // 5 of them (0.3 px noise); tracks exist for every other record, from two of its observations.
 // Camera 0 is left out of the calibrated cameras for the addition benchmark.
 struct SyntheticBlock {
@@ -105,7 +105,7 @@ struct SyntheticBlock {
     std::mt19937 gen(9);
     std::uniform_real_distribution<double> x(-4.0, 25.0);
     std::normal_distribution<double> noise(0.0, 0.3);
-    while (records.size() < 40000) {
+    while (records.size() < 400000) {
       const Eigen::Vector3d X(x(gen), x(gen), depth);
       std::vector<int32_t> seeing;
       for (std::size_t i = 0; i < cameras.size(); ++i) {
