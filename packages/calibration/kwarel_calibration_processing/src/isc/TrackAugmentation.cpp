@@ -208,28 +208,39 @@ uint64_t addTracksWithCameraMatches(uint64_t camera, double pixelThreshold, Scen
   uint64_t newMatches = 0;
   LoopErrors errors;
   const auto n = static_cast<int64_t>(records.size());
-#pragma omp parallel for schedule(dynamic, 512)
-  for (int64_t i = 0; i < n; ++i) {
-    errors.run([&] {
-      const auto k = static_cast<std::size_t>(i);
-      const PointTrackStruct& record = records[k];
-      if (!record.filter || record.observations.size() < 2 || index[k].present || !record.hasObservationInImage(image))
-        return;
-      PointTrack track;
-      for (const PointTrackObservationBase& o : record.observations)
-        if (usable(scene, o.imageIndex) || o.imageIndex == image) track.observations.emplace_back(o);
-      if (track.observations.size() < 2 || !compute3DPointLinear(track, *scene.cameras, logger)) return;
-      std::erase_if(track.observations, [&](const PointTrackObservation& o) {
-        return !passesReprojection(scene, track.position, o, pixelThreshold);
+  // Each worker collects its tracks and appends them once, under the lock, at its end.
+#pragma omp parallel
+  {
+    PointTrackVector found;
+#pragma omp for schedule(dynamic, 512) nowait
+    for (int64_t i = 0; i < n; ++i) {
+      errors.run([&] {
+        const auto k = static_cast<std::size_t>(i);
+        const PointTrackStruct& record = records[k];
+        if (!record.filter || record.observations.size() < 2 || index[k].present ||
+            !record.hasObservationInImage(image))
+          return;
+        PointTrack track;
+        for (const PointTrackObservationBase& o : record.observations)
+          if (usable(scene, o.imageIndex) || o.imageIndex == image) track.observations.emplace_back(o);
+        if (track.observations.size() < 2 || !compute3DPointLinear(track, *scene.cameras, logger)) return;
+        std::erase_if(track.observations, [&](const PointTrackObservation& o) {
+          return !passesReprojection(scene, track.position, o, pixelThreshold);
+        });
+        if (track.observations.size() < 2) return;
+        track.id = static_cast<int32_t>(k);
+        track.useInBundle = false;
+        found.push_back(std::move(track));
       });
-      if (track.observations.size() < 2) return;
-      track.id = static_cast<int32_t>(k);
-      track.useInBundle = false;
+    }
+    errors.run([&] {
       std::lock_guard lock(appendMutex);
-      for (const PointTrackObservation& o : track.observations)
-        ++scene.trackCountPerImage[static_cast<std::size_t>(o.imageIndex)];
-      newMatches += track.observations.size();
-      tracks.push_back(std::move(track));
+      for (PointTrack& track : found) {
+        for (const PointTrackObservation& o : track.observations)
+          ++scene.trackCountPerImage[static_cast<std::size_t>(o.imageIndex)];
+        newMatches += track.observations.size();
+        tracks.push_back(std::move(track));
+      }
     });
   }
   errors.rethrow();
