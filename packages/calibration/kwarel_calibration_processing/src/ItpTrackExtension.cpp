@@ -42,32 +42,8 @@ std::unordered_map<uint64_t, int32_t> largestFeatureNumbers(const IntersectionTr
 
 }  // namespace
 
-tpautomarking::Settings itpExtensionSettings() {
-  tpautomarking::Settings settings;
-  settings.windowSize = 50;
-  settings.pyramidLevel = 1;
-  settings.patchSize = 11;
-  settings.nccRegularization = 0.015625;
-  settings.minScore = 0.7;
-  settings.maxViewAngle = 1.3962622222222223;
-  settings.maxShift = 16.0;
-  settings.minProjectedArea = 3.0;
-  settings.refineMatches = true;
-  settings.strongSegmentScore = 0.8F;
-  settings.segmentScore = 0.4F;
-  settings.minJunctionDegree = 2;
-  settings.junctionRadius = 20.0F;
-  settings.minJunctionScore = 0.5;
-  settings.filterIsolatedMatches = false;
-  settings.forceJunctions = true;
-  settings.junctionMaxShift = 2.0;
-  settings.junctionMaxRotation = 0.1;
-  settings.maxProjectionDrift = 20.0;
-  settings.preloadVisibleScenes = true;
-  settings.refinementMode = 1;
-  settings.skipAfterMisses = false;
-  return settings;
-}
+// The automarking's defaults are the values of an extension run.
+tpautomarking::Settings itpExtensionSettings() { return tpautomarking::Settings{}; }
 
 ItpImagePoints collectItpImagePoints(const IntersectionTrackVector& itps, const CameraPositionMap& cameraMap) {
   ItpImagePoints collected;

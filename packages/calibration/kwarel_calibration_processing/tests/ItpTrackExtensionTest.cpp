@@ -400,3 +400,29 @@ TEST(ItpTrackExtension, ImageProviderReadsHalfOpenWindowsAsPackedRgb) {
   const tp::ImageProvider unranged = createImageRectProvider(photos.images, photos.calibrated, none);
   EXPECT_THROW(unranged(0, std::nullopt, whole), std::out_of_range);
 }
+
+TEST(ItpTrackExtension, SettingsOfAnExtensionRun) {
+  const tp::Settings s = itpExtensionSettings();
+  EXPECT_EQ(s.windowSize, 50);
+  EXPECT_EQ(s.pyramidLevel, 1);
+  EXPECT_EQ(s.patchSize, 11);
+  EXPECT_EQ(s.nccRegularization, 0.015625);
+  EXPECT_EQ(s.minScore, 0.7);
+  EXPECT_EQ(s.maxViewAngle, 1.3962622222222223);
+  EXPECT_EQ(s.maxShift, 16.0);
+  EXPECT_EQ(s.minProjectedArea, 3.0);
+  EXPECT_TRUE(s.refineMatches);
+  EXPECT_EQ(s.strongSegmentScore, 0.8F);
+  EXPECT_EQ(s.segmentScore, 0.4F);
+  EXPECT_EQ(s.minJunctionDegree, 2);
+  EXPECT_EQ(s.junctionRadius, 20.0F);
+  EXPECT_EQ(s.minJunctionScore, 0.5);
+  EXPECT_FALSE(s.filterIsolatedMatches);
+  EXPECT_TRUE(s.forceJunctions);
+  EXPECT_EQ(s.junctionMaxShift, 2.0);
+  EXPECT_EQ(s.junctionMaxRotation, 0.1);
+  EXPECT_EQ(s.maxProjectionDrift, 20.0);
+  EXPECT_TRUE(s.preloadVisibleScenes);
+  EXPECT_EQ(s.refinementMode, 1);
+  EXPECT_FALSE(s.skipAfterMisses);
+}
