@@ -58,7 +58,10 @@ class LoopErrors {
 bool makeTrackFromCandidate(std::size_t k, double pixelThreshold, double costBound, const SceneState& scene,
                             std::mt19937& engine, const LoggerCallbacks& logger, PointTrack& out) {
   const PointTrackStruct& record = (*scene.initialTracks)[k];
-  std::vector<const PointTrackObservationBase*> usableObservations;
+  // Per-thread buffers reused from one record to the next.
+  thread_local std::vector<const PointTrackObservationBase*> usableObservations;
+  thread_local PointTrack seed;
+  usableObservations.clear();
   for (const PointTrackObservationBase& o : record.observations)
     if (usable(scene, o.imageIndex)) usableObservations.push_back(&o);
   if (usableObservations.size() < 2) return false;
@@ -70,14 +73,15 @@ bool makeTrackFromCandidate(std::size_t k, double pixelThreshold, double costBou
     do second = draw(engine);
     while (second == first);
   }
-  PointTrack seed;
-  seed.observations = {PointTrackObservation(*usableObservations[first]),
-                       PointTrackObservation(*usableObservations[second])};
+  seed.observations.clear();
+  seed.observations.emplace_back(*usableObservations[first]);
+  seed.observations.emplace_back(*usableObservations[second]);
   if (!compute3DPointLinear(seed, *scene.cameras, logger)) return false;
 
   PointTrack track;
   track.id = static_cast<int32_t>(k);
   track.position = seed.position;
+  track.observations.reserve(usableObservations.size());
   for (const PointTrackObservationBase* o : usableObservations) {
     bool visible;
     const double distance = projectedDistance(scene, seed.position, *o, visible);
