@@ -155,9 +155,10 @@ void BM_AugmentTracksSynthetic(benchmark::State& state) {
   SyntheticBlock& block = syntheticBlock();
   const int threads = static_cast<int>(state.range(0));
   const int saved = omp_get_max_threads();
+  PointTrackVector tracks;  // replaced, and the last copy freed, outside the timing
   for (auto _ : state) {
     state.PauseTiming();
-    PointTrackVector tracks = block.tracks;
+    tracks = block.tracks;
     std::mt19937 generator(1);
     omp_set_num_threads(threads);
     state.ResumeTiming();
@@ -175,9 +176,10 @@ void BM_AddTracksWithCameraMatchesSynthetic(benchmark::State& state) {
   const int saved = omp_get_max_threads();
   block.cameras[27].calibrated = false;
   block.scene->calibrated[27] = false;
+  PointTrackVector tracks;  // replaced, and the last copy freed, outside the timing
   for (auto _ : state) {
     state.PauseTiming();
-    PointTrackVector tracks = block.tracks;
+    tracks = block.tracks;
     omp_set_num_threads(threads);
     state.ResumeTiming();
     isc::addTracksWithCameraMatches(27, 16.0, *block.scene, tracks, LoggerCallbacks{});

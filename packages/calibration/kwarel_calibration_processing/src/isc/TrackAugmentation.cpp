@@ -1,5 +1,7 @@
 #include "kwarel_calibration_processing/isc/TrackAugmentation.h"
 
+#include <omp.h>
+
 #include <exception>
 #include <mutex>
 #include <string>
@@ -208,15 +210,17 @@ uint64_t addTracksWithCameraMatches(uint64_t camera, double pixelThreshold, Scen
   const CandidateTrackIndex index = buildCandidateTrackIndex(records, tracks);
   const std::size_t before = tracks.size();
   const auto image = static_cast<int32_t>(camera);
-  std::mutex appendMutex;
   uint64_t newMatches = 0;
   LoopErrors errors;
   const auto n = static_cast<int64_t>(records.size());
-  // Each worker collects its tracks and appends them once, under the lock, at its end.
+  // Each worker collects its tracks; they are appended after the loop, with one reservation.
+  std::vector<PointTrackVector> found;
 #pragma omp parallel
   {
-    PointTrackVector found;
-#pragma omp for schedule(dynamic, 512) nowait
+#pragma omp single
+    found.resize(static_cast<std::size_t>(omp_get_num_threads()));
+    PointTrackVector& mine = found[static_cast<std::size_t>(omp_get_thread_num())];
+#pragma omp for schedule(dynamic, 512)
     for (int64_t i = 0; i < n; ++i) {
       errors.run([&] {
         const auto k = static_cast<std::size_t>(i);
@@ -234,19 +238,20 @@ uint64_t addTracksWithCameraMatches(uint64_t camera, double pixelThreshold, Scen
         if (track.observations.size() < 2) return;
         track.id = static_cast<int32_t>(k);
         track.useInBundle = false;
-        found.push_back(std::move(track));
+        mine.push_back(std::move(track));
       });
     }
-    errors.run([&] {
-      std::lock_guard lock(appendMutex);
-      for (PointTrack& track : found) {
-        for (const PointTrackObservation& o : track.observations)
-          ++scene.trackCountPerImage[static_cast<std::size_t>(o.imageIndex)];
-        newMatches += track.observations.size();
-        tracks.push_back(std::move(track));
-      }
-    });
   }
+  std::size_t total = 0;
+  for (const PointTrackVector& list : found) total += list.size();
+  tracks.reserve(tracks.size() + total);
+  for (PointTrackVector& list : found)
+    for (PointTrack& track : list) {
+      for (const PointTrackObservation& o : track.observations)
+        ++scene.trackCountPerImage[static_cast<std::size_t>(o.imageIndex)];
+      newMatches += track.observations.size();
+      tracks.push_back(std::move(track));
+    }
   errors.rethrow();
   logger.log(10, "Added " + std::to_string(tracks.size() - before) + " tracks from camera " + std::to_string(camera) +
                      " [" + (*scene.cameras)[camera].fileName() + "] with " + std::to_string(newMatches) +
