@@ -93,9 +93,10 @@ void BM_AugmentTracks(benchmark::State& state) {
     return;
   }
   const int threads = static_cast<int>(state.range(0));
+  PointTrackVector tracks;  // replaced, and the last copy freed, outside the timing
   for (auto _ : state) {
     state.PauseTiming();
-    PointTrackVector tracks = *calibrated->run.tracks;
+    tracks = *calibrated->run.tracks;
     std::mt19937 generator(1);
     omp_set_num_threads(threads);
     state.ResumeTiming();
@@ -112,9 +113,10 @@ void BM_AddTracksWithCameraMatches(benchmark::State& state) {
   }
   const int threads = static_cast<int>(state.range(0));
   const std::size_t camera = calibrated->run.scene->calibrationOrder.back();
+  PointTrackVector tracks;  // replaced, and the last copy freed, outside the timing
   for (auto _ : state) {
     state.PauseTiming();
-    PointTrackVector tracks = *calibrated->run.tracks;
+    tracks = *calibrated->run.tracks;
     omp_set_num_threads(threads);
     state.ResumeTiming();
     isc::addTracksWithCameraMatches(camera, 16.0, *calibrated->run.scene, tracks, LoggerCallbacks{});

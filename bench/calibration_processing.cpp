@@ -16,6 +16,10 @@
 
 #include "kwarel_calibration_processing/TrackGridFilter.h"
 #include "kwarel_calibration_processing/Worker.h"
+#include "kwarel_calibration_processing/isc/SceneState.h"
+#include "kwarel_calibration_processing/isc/TrackAugmentation.h"
+
+#include "SceneFixtures.h"
 
 using namespace kwarel::calibration;
 
@@ -86,6 +90,107 @@ void BM_FilterTracksByGrid(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(records.size()));
 }
 BENCHMARK(BM_FilterTracksByGrid)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A calibrated block of 8 x 8 cameras and 400,000 candidate records of ground points seen in 2 to
+// 5 of them (0.3 px noise); tracks exist for every other record, from two of its observations.
+// Camera 0 is left out of the calibrated cameras for the addition benchmark.
+struct SyntheticBlock {
+  SyntheticBlock() {
+    for (int r = 0; r < 8; ++r)
+      for (int c = 0; c < 8; ++c)
+        cameras.images.push_back(testing::makeImage("c" + std::to_string(r * 8 + c), 1, 3.0 * c, 3.0 * r, 0.0));
+    // In front of the cameras: the side on which camera 0 sees a point below it.
+    Eigen::Vector2d seen;
+    const double depth = kwarel::projectIfVisible(*cameras[0].camera, Eigen::Vector3d(0.3, 0.2, 40.0), seen) ? 40.0 : -40.0;
+    std::mt19937 gen(9);
+    std::uniform_real_distribution<double> x(-4.0, 25.0);
+    std::normal_distribution<double> noise(0.0, 0.3);
+    while (records.size() < 400000) {
+      const Eigen::Vector3d X(x(gen), x(gen), depth);
+      std::vector<int32_t> seeing;
+      for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Eigen::Vector2d pixel;
+        if (kwarel::projectIfVisible(*cameras[i].camera, X, pixel)) seeing.push_back(static_cast<int32_t>(i));
+      }
+      if (seeing.size() < 2) continue;
+      std::shuffle(seeing.begin(), seeing.end(), gen);
+      seeing.resize(std::min<std::size_t>(seeing.size(), 2 + gen() % 4));
+      PointTrackStruct record;
+      record.filter = 1;
+      for (const int32_t i : seeing) {
+        PointTrackObservationBase o;
+        o.imageIndex = i;
+        o.pixel = testing::project(cameras[static_cast<std::size_t>(i)], X) + Eigen::Vector2d(noise(gen), noise(gen));
+        cameras[static_cast<std::size_t>(i)].camera->pixelToRay(o.pixel, o.ray);
+        record.observations.push_back(o);
+      }
+      if (records.size() % 2 == 0) {
+        PointTrack track;
+        track.id = static_cast<int32_t>(records.size());
+        track.position = X;
+        for (std::size_t k = 0; k < 2; ++k) track.observations.emplace_back(record.observations[k]);
+        tracks.push_back(track);
+      }
+      records.push_back(record);
+    }
+    pairStatus.assign(cameras.size(), 0);
+    internals = {cameras[0].camera->internals().clone()};
+    scene = std::make_unique<isc::SceneState>(&internals, &records, &cameras, &pairStatus);
+    scene->calibrated.assign(cameras.size(), true);
+  }
+  CameraImageVector cameras;
+  PointTrackStructVector records;
+  PointTrackVector tracks;
+  std::vector<int32_t> pairStatus;
+  std::vector<std::shared_ptr<kwarel::AbstractCamera>> internals;
+  std::unique_ptr<isc::SceneState> scene;
+};
+
+SyntheticBlock& syntheticBlock() {
+  static SyntheticBlock block;
+  return block;
+}
+
+void BM_AugmentTracksSynthetic(benchmark::State& state) {
+  SyntheticBlock& block = syntheticBlock();
+  const int threads = static_cast<int>(state.range(0));
+  const int saved = omp_get_max_threads();
+  PointTrackVector tracks;  // replaced, and the last copy freed, outside the timing
+  for (auto _ : state) {
+    state.PauseTiming();
+    tracks = block.tracks;
+    std::mt19937 generator(1);
+    omp_set_num_threads(threads);
+    state.ResumeTiming();
+    isc::augmentTracks(1.4, 16.0, isc::AugmentScope{}, *block.scene, tracks, generator, LoggerCallbacks{});
+    benchmark::DoNotOptimize(tracks.data());
+  }
+  omp_set_num_threads(saved);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(block.records.size()));
+}
+BENCHMARK(BM_AugmentTracksSynthetic)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AddTracksWithCameraMatchesSynthetic(benchmark::State& state) {
+  SyntheticBlock& block = syntheticBlock();
+  const int threads = static_cast<int>(state.range(0));
+  const int saved = omp_get_max_threads();
+  block.cameras[27].calibrated = false;
+  block.scene->calibrated[27] = false;
+  PointTrackVector tracks;  // replaced, and the last copy freed, outside the timing
+  for (auto _ : state) {
+    state.PauseTiming();
+    tracks = block.tracks;
+    omp_set_num_threads(threads);
+    state.ResumeTiming();
+    isc::addTracksWithCameraMatches(27, 16.0, *block.scene, tracks, LoggerCallbacks{});
+    benchmark::DoNotOptimize(tracks.data());
+  }
+  block.cameras[27].calibrated = true;
+  block.scene->calibrated[27] = true;
+  omp_set_num_threads(saved);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(block.records.size()));
+}
+BENCHMARK(BM_AddTracksWithCameraMatchesSynthetic)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One homography link of 2,000 ray pairs, half of them inliers (0.5 px noise), beside OpenCV's
 // RANSAC homography on the same points in pixels with the same 4 px threshold.

@@ -14,6 +14,25 @@ namespace kwarel::calibration {
 
 namespace {
 
+// The camera of an image point without a share in its ownership: the image keeps it alive for
+// the call, and the parallel track loops do not all count references on the same cameras.
+std::shared_ptr<const CalibCamera> borrowed(const CameraImage& image) {
+  return std::shared_ptr<const CalibCamera>(std::shared_ptr<const CalibCamera>(), image.camera.get());
+}
+
+// Per-thread buffers of the triangulations, reused from one track to the next.
+struct RayBuffers {
+  std::vector<ImagePoint> points;
+  std::vector<double> weights;
+};
+
+RayBuffers& rayBuffers() {
+  thread_local RayBuffers buffers;
+  buffers.points.clear();
+  buffers.weights.clear();
+  return buffers;
+}
+
 bool usableImage(const CameraImageVector& cameras, int32_t index) {
   return index >= 0 && static_cast<std::size_t>(index) < cameras.size() &&
          cameras[static_cast<std::size_t>(index)].isCalibratedAndEnabled();
@@ -39,7 +58,7 @@ void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCal
     ImagePoint point;
     point.pixel = o.pixel;
     point.bearing = o.ray.normalized();
-    point.camera = image.camera;
+    point.camera = borrowed(image);
     point.scale = o.scale;
     points.push_back(point);
     weights.push_back(access::weight(o));
@@ -48,8 +67,9 @@ void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCal
 
 template <class Track>
 bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, bool skipLowWeights) {
-  std::vector<ImagePoint> points;
-  std::vector<double> weights;
+  RayBuffers& buffers = rayBuffers();
+  std::vector<ImagePoint>& points = buffers.points;
+  std::vector<double>& weights = buffers.weights;
   collectRays(track, cameras, logger, false, skipLowWeights, points, weights);
   if (points.size() < 2) return false;
   track.position = triangulateLinear(points);
@@ -63,8 +83,9 @@ bool weightedPoint(Track& track, const CameraImageVector& cameras, double target
   if (resetWeights)
     for (auto& o : access::observations(track))
       if (access::weight(o) >= 0.0) access::weight(o) = 1.0;
-  std::vector<ImagePoint> points;
-  std::vector<double> weights;
+  RayBuffers& buffers = rayBuffers();
+  std::vector<ImagePoint>& points = buffers.points;
+  std::vector<double>& weights = buffers.weights;
   collectRays(track, cameras, logger, true, skipLowWeights, points, weights);
   if (points.size() < 2) return false;
   Eigen::Vector3d position = triangulateLinear(points);
@@ -99,7 +120,7 @@ bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVecto
 
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
                               bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  std::vector<ImagePoint> points;
+  std::vector<ImagePoint>& points = rayBuffers().points;
   for (PointTrackObservation& o : track.observations) {
     if (!usableImage(cameras, o.imageIndex)) {
       if (resetWeights) o.reprojectionWeight = 0.0;
@@ -119,7 +140,7 @@ bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& camera
     ImagePoint point;
     point.pixel = o.pixel;
     point.bearing = o.ray.normalized();
-    point.camera = image.camera;
+    point.camera = borrowed(image);
     point.scale = o.scale;
     points.push_back(point);
   }

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_processing/isc/TrackAugmentation.h"
 
+#include <omp.h>
+
 #include <exception>
 #include <mutex>
 #include <string>
@@ -58,7 +60,10 @@ class LoopErrors {
 bool makeTrackFromCandidate(std::size_t k, double pixelThreshold, double costBound, const SceneState& scene,
                             std::mt19937& engine, const LoggerCallbacks& logger, PointTrack& out) {
   const PointTrackStruct& record = (*scene.initialTracks)[k];
-  std::vector<const PointTrackObservationBase*> usableObservations;
+  // Per-thread buffers reused from one record to the next.
+  thread_local std::vector<const PointTrackObservationBase*> usableObservations;
+  thread_local PointTrack seed;
+  usableObservations.clear();
   for (const PointTrackObservationBase& o : record.observations)
     if (usable(scene, o.imageIndex)) usableObservations.push_back(&o);
   if (usableObservations.size() < 2) return false;
@@ -70,14 +75,15 @@ bool makeTrackFromCandidate(std::size_t k, double pixelThreshold, double costBou
     do second = draw(engine);
     while (second == first);
   }
-  PointTrack seed;
-  seed.observations = {PointTrackObservation(*usableObservations[first]),
-                       PointTrackObservation(*usableObservations[second])};
+  seed.observations.clear();
+  seed.observations.emplace_back(*usableObservations[first]);
+  seed.observations.emplace_back(*usableObservations[second]);
   if (!compute3DPointLinear(seed, *scene.cameras, logger)) return false;
 
   PointTrack track;
   track.id = static_cast<int32_t>(k);
   track.position = seed.position;
+  track.observations.reserve(usableObservations.size());
   for (const PointTrackObservationBase* o : usableObservations) {
     bool visible;
     const double distance = projectedDistance(scene, seed.position, *o, visible);
@@ -204,34 +210,48 @@ uint64_t addTracksWithCameraMatches(uint64_t camera, double pixelThreshold, Scen
   const CandidateTrackIndex index = buildCandidateTrackIndex(records, tracks);
   const std::size_t before = tracks.size();
   const auto image = static_cast<int32_t>(camera);
-  std::mutex appendMutex;
   uint64_t newMatches = 0;
   LoopErrors errors;
   const auto n = static_cast<int64_t>(records.size());
-#pragma omp parallel for schedule(dynamic, 512)
-  for (int64_t i = 0; i < n; ++i) {
-    errors.run([&] {
-      const auto k = static_cast<std::size_t>(i);
-      const PointTrackStruct& record = records[k];
-      if (!record.filter || record.observations.size() < 2 || index[k].present || !record.hasObservationInImage(image))
-        return;
-      PointTrack track;
-      for (const PointTrackObservationBase& o : record.observations)
-        if (usable(scene, o.imageIndex) || o.imageIndex == image) track.observations.emplace_back(o);
-      if (track.observations.size() < 2 || !compute3DPointLinear(track, *scene.cameras, logger)) return;
-      std::erase_if(track.observations, [&](const PointTrackObservation& o) {
-        return !passesReprojection(scene, track.position, o, pixelThreshold);
+  // Each worker collects its tracks; they are appended after the loop, with one reservation.
+  std::vector<PointTrackVector> found;
+#pragma omp parallel
+  {
+#pragma omp single
+    found.resize(static_cast<std::size_t>(omp_get_num_threads()));
+    PointTrackVector& mine = found[static_cast<std::size_t>(omp_get_thread_num())];
+#pragma omp for schedule(dynamic, 512)
+    for (int64_t i = 0; i < n; ++i) {
+      errors.run([&] {
+        const auto k = static_cast<std::size_t>(i);
+        const PointTrackStruct& record = records[k];
+        if (!record.filter || record.observations.size() < 2 || index[k].present ||
+            !record.hasObservationInImage(image))
+          return;
+        PointTrack track;
+        for (const PointTrackObservationBase& o : record.observations)
+          if (usable(scene, o.imageIndex) || o.imageIndex == image) track.observations.emplace_back(o);
+        if (track.observations.size() < 2 || !compute3DPointLinear(track, *scene.cameras, logger)) return;
+        std::erase_if(track.observations, [&](const PointTrackObservation& o) {
+          return !passesReprojection(scene, track.position, o, pixelThreshold);
+        });
+        if (track.observations.size() < 2) return;
+        track.id = static_cast<int32_t>(k);
+        track.useInBundle = false;
+        mine.push_back(std::move(track));
       });
-      if (track.observations.size() < 2) return;
-      track.id = static_cast<int32_t>(k);
-      track.useInBundle = false;
-      std::lock_guard lock(appendMutex);
+    }
+  }
+  std::size_t total = 0;
+  for (const PointTrackVector& list : found) total += list.size();
+  tracks.reserve(tracks.size() + total);
+  for (PointTrackVector& list : found)
+    for (PointTrack& track : list) {
       for (const PointTrackObservation& o : track.observations)
         ++scene.trackCountPerImage[static_cast<std::size_t>(o.imageIndex)];
       newMatches += track.observations.size();
       tracks.push_back(std::move(track));
-    });
-  }
+    }
   errors.rethrow();
   logger.log(10, "Added " + std::to_string(tracks.size() - before) + " tracks from camera " + std::to_string(camera) +
                      " [" + (*scene.cameras)[camera].fileName() + "] with " + std::to_string(newMatches) +
