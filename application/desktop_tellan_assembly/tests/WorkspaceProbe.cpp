@@ -13,6 +13,7 @@
 #include "import/ProcessingPipeline.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwmap/MapService.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
@@ -30,6 +31,8 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QGeoCoordinate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -476,6 +479,146 @@ public:
     int baseLayers = 0;
     int ticked = 0;
 
+    // The basemap tool driven as a user does: both boundaries ticked and the buffer switched on in
+    // its sidebar (the capture outline drawn on the map), then "Create layer"; the new layer's
+    // properties are recorded once the tool has been left.
+    QObject* basemapController() const
+    {
+        QQuickItem* page = item(QStringLiteral("basemapLayerSidebar"));
+        return page ? page->property("controller").value<QObject*>() : nullptr;
+    }
+    QObject* basemapLayer() const
+    {
+        Project* p = project();
+        for (int row = 0; p && row < p->layersModel()->rowCount(); ++row)
+            if (AbstractLayer* layer = p->layersModel()->itemAt(row); layer && layer->inherits("BasemapLayer"))
+                return layer;
+        return nullptr;
+    }
+    // name|source|borderVisible|options|border outlines|border area|file of the basemap layer.
+    QString basemapLayerRecord() const
+    {
+        QObject* layer = basemapLayer();
+        if (!layer)
+            return QStringLiteral("none");
+        auto* border = layer->property("boundaryGeometryItem").value<QObject*>();
+        const QJsonDocument options(layer->property("options").toJsonObject());
+        return QStringList{layer->property("displayName").toString(), layer->property("source").toString(),
+                           layer->property("borderVisible").toBool() ? QStringLiteral("1") : QStringLiteral("0"),
+                           QString::fromUtf8(options.toJson(QJsonDocument::Compact)),
+                           border ? border->property("polygonsCount").toString() : QStringLiteral("-1"),
+                           border ? QString::number(border->property("sizeInMetric").toDouble(), 'f', 1) : QStringLiteral("-1"),
+                           ApplicationPaths::projectsDataPath() + layer->property("fileName").toString()}
+            .join(QLatin1Char('|'));
+    }
+    void tick(const QString& name)
+    {
+        if (QQuickItem* box = item(name)) {
+            box->setProperty("checked", true);
+            QMetaObject::invokeMethod(box, "toggled");
+        }
+    }
+
+    void buildBasemapScript()
+    {
+        steps << [this] {
+            return until([this] {
+                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
+                return project() && image && image->isVisible();
+            }, 600, QStringLiteral("the project view never showed its layer"));
+        };
+        steps << [this] {
+            project()->setProjectState(ProjectState::BASEMAP_LAYER);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("basemapBoundaryCheck_1")) && basemapController(); }, 100,
+                         QStringLiteral("no basemap sidebar with two boundaries"));
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            tick(QStringLiteral("basemapBoundaryCheck_0"));
+            tick(QStringLiteral("basemapBoundaryCheck_1"));
+            tick(QStringLiteral("basemapAddBufferSwitch"));
+            return true;
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QObject* controller = basemapController();
+            auto* preview = controller->property("bufferPreviewGeometry").value<QObject*>();
+            QQuickItem* outline = item(QStringLiteral("basemapBufferPreviewOutline"));
+            QQuickItem* create = item(QStringLiteral("basemapCreateLayerButton"));
+            appendRecord(QStringLiteral("basemapPreview|%1|%2|%3|%4|%5")
+                             .arg(controller->property("addBuffer").toBool() ? 1 : 0)
+                             .arg(preview ? preview->property("sizeInMetric").toDouble() : -1.0, 0, 'f', 1)
+                             .arg(outline && outline->isVisible() ? 1 : 0)
+                             .arg(create && create->isEnabled() ? 1 : 0)
+                             .arg(stateKey(project()->projectState())));
+            grab(QStringLiteral("basemap_sidebar"));
+            return true;
+        };
+        steps << [this] {
+            if (!press(QStringLiteral("basemapCreateLayerButton"))) {
+                appendRecord(QStringLiteral("failed|Create layer could not be pressed"));
+                finish(5);
+                return false;
+            }
+            return true;
+        };
+        // The capture and import run; the tool is left when the layer is added.
+        steps << [this] {
+            return until([this] { return basemapLayer() && project()->projectState() == ProjectState::DEFAULT; }, 1200,
+                         QStringLiteral("no basemap layer was created"));
+        };
+        steps << [this] { return ++waited > 15; };
+        steps << [this] {
+            appendRecord(QStringLiteral("basemapCreated|%1|%2").arg(stateKey(project()->projectState()), basemapLayerRecord()));
+            grab(QStringLiteral("basemap_created"));
+            finish(0);
+            return false;
+        };
+    }
+
+    // The project opened again in a new run: its basemap layer is rebuilt from storage with its
+    // options and border, and shown on the map alone (the map's own basemap switched off).
+    void buildBasemapReopenedScript()
+    {
+        steps << [this] {
+            return until([this] { return project() && project()->layersModel()->rowCount() > 0; }, 600,
+                         QStringLiteral("the project never opened"));
+        };
+        steps << [this] {
+            QObject* layer = basemapLayer();
+            if (!layer) {
+                appendRecord(QStringLiteral("failed|no basemap layer after reopening"));
+                finish(4);
+                return false;
+            }
+            project()->mapService()->setMapType(application::MapType::NONE);
+            project()->selectAndCenterLayer(layer->property("id").toUuid());
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
+                return image && image->isVisible() && project()->selectedLayer() == basemapLayer();
+            }, 300, QStringLiteral("the basemap layer was not shown"));
+        };
+        steps << [this] { return ++waited > 20; };
+        steps << [this] {
+            QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
+            QQuickWindow* window = mainWindow();
+            const QRectF box = image->mapRectToItem(window->contentItem(), QRectF(0, 0, image->width(), image->height()));
+            appendRecord(QStringLiteral("basemapReopened|%1|%2,%3,%4,%5|%6")
+                             .arg(basemapLayerRecord())
+                             .arg(qRound(box.x())).arg(qRound(box.y())).arg(qRound(box.width())).arg(qRound(box.height()))
+                             .arg(window->effectiveDevicePixelRatio()));
+            grab(QStringLiteral("basemap_layer_on_map"));
+            finish(0);
+            return false;
+        };
+    }
+
     void buildScript()
     {
         // The project view with the project's layer on the map.
@@ -775,6 +918,20 @@ public:
                      openFirstProjectWhenDashboardShows();
                      auto* driver = new Driver(QCoreApplication::instance());
                      driver->buildIndexScript();
+                 }},
+                {QCommandLineOption(QStringLiteral("test::basemap"), QStringLiteral("make a layer from the basemap")),
+                 [](QList<QString>) {
+                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                     openFirstProjectWhenDashboardShows();
+                     auto* driver = new Driver(QCoreApplication::instance());
+                     driver->buildBasemapScript();
+                 }},
+                {QCommandLineOption(QStringLiteral("test::basemapReopened"), QStringLiteral("show the stored basemap layer")),
+                 [](QList<QString>) {
+                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                     openFirstProjectWhenDashboardShows();
+                     auto* driver = new Driver(QCoreApplication::instance());
+                     driver->buildBasemapReopenedScript();
                  }}};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
