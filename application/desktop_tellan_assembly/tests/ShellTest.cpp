@@ -1209,14 +1209,16 @@ TEST(Window, BasemapLayerFromTwoBoundariesWithBufferIsStoredAndShown)
     EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
     EXPECT_GT(tiles.requestCount(), 0);
 
+    EXPECT_EQ(steps.value("basemapList"), QStringList({"North field+,South field+"})) << all;
     // The outline: the hull of both fields grown by the buffer, drawn on the map; creation allowed.
     const QStringList preview = steps.value("basemapPreview");
     ASSERT_EQ(preview.size(), 5) << all;
     EXPECT_EQ(preview[0], "1") << "buffer on";
-    // Two fields of about 30 x 33 m and 30 x 28 m; their hull is about 6,000 m2 before the buffer.
+    // Two fields of about 30 x 33 m and 30 x 28 m (1,870 m2); their hull is about 3,770 m2, and
+    // the buffer of 10 Web Mercator metres (6.8 m here) along its 250 m outline adds about 1,850.
     const double previewArea = preview[1].toDouble();
-    EXPECT_GT(previewArea, 6000) << all;
-    EXPECT_LT(previewArea, 20000) << all;
+    EXPECT_GT(previewArea, 5100) << all;
+    EXPECT_LT(previewArea, 6200) << all;
     EXPECT_EQ(preview[2], "1") << "the outline is on the map";
     EXPECT_EQ(preview[3], "1") << "Create layer enabled";
     EXPECT_EQ(preview[4], "BASEMAP_LAYER");

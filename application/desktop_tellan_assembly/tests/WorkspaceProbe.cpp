@@ -2,6 +2,7 @@
 // dashboard, walks every workspace state recording the sidebars' pages and grabbing the window,
 // then imports a folder of images from the left sidebar's import page, applies the processing
 // options and starts processing through a scripted pipeline that writes a real orthomosaic.
+// Other scripts drive the index sidebars and the basemap tool.
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
 #include "ProbeItems.h"
@@ -511,6 +512,18 @@ public:
                            ApplicationPaths::projectsDataPath() + layer->property("fileName").toString()}
             .join(QLatin1Char('|'));
     }
+    // The whole layer on screen: the map one zoom level out from where it centred the layer.
+    void zoomOut()
+    {
+        QQuickItem* map = item(QStringLiteral("projectMap"));
+        if (!map || !project() || zoomedOut)
+            return;
+        project()->mapService()->moveMapToCoordinateWithZoom(application::MapPosition::LEFT,
+                                                             map->property("center").value<QGeoCoordinate>(),
+                                                             map->property("zoomLevel").toReal() - 1.0);
+        zoomedOut = true;
+    }
+    bool zoomedOut = false;
     void tick(const QString& name)
     {
         if (QQuickItem* box = item(name)) {
@@ -548,6 +561,11 @@ public:
             auto* preview = controller->property("bufferPreviewGeometry").value<QObject*>();
             QQuickItem* outline = item(QStringLiteral("basemapBufferPreviewOutline"));
             QQuickItem* create = item(QStringLiteral("basemapCreateLayerButton"));
+            // The rows as the sidebar shows them: name and tick.
+            QStringList rows;
+            for (int row = 0; QQuickItem* box = item(QStringLiteral("basemapBoundaryCheck_%1").arg(row)); ++row)
+                rows << box->property("text").toString() + (box->property("checked").toBool() ? "+" : "-");
+            appendRecord(QStringLiteral("basemapList|") + rows.join(QLatin1Char(',')));
             appendRecord(QStringLiteral("basemapPreview|%1|%2|%3|%4|%5")
                              .arg(controller->property("addBuffer").toBool() ? 1 : 0)
                              .arg(preview ? preview->property("sizeInMetric").toDouble() : -1.0, 0, 'f', 1)
@@ -604,7 +622,10 @@ public:
                 return image && image->isVisible() && project()->selectedLayer() == basemapLayer();
             }, 300, QStringLiteral("the basemap layer was not shown"));
         };
-        steps << [this] { return ++waited > 20; };
+        steps << [this] {
+            zoomOut();
+            return ++waited > 20;
+        };
         steps << [this] {
             QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
             QQuickWindow* window = mainWindow();

@@ -707,8 +707,11 @@ TEST(BasemapTileGrid, PolygonTilesAgreeWithOgrAndGdal2tiles)
         cases.append(QJsonObject{{"wkt", "POLYGON(" + rings.join(',') + ")"}, {"zoom", grid.zoom}, {"minX", grid.minX},
                                  {"minY", grid.minY}, {"maxX", grid.maxX}, {"maxY", grid.maxY}});
     }
+    tillora::testing::TempDir dir;
+    const std::string scriptFile = (dir / "tiles.py").string();
+    std::ofstream(scriptFile) << script;
     const auto out = tillora::testing::runCommandChecked(
-        "/usr/bin/python3 -c '" + script + "' '" + QJsonDocument(cases).toJson(QJsonDocument::Compact).toStdString() + "'");
+        "/usr/bin/python3 '" + scriptFile + "' '" + QJsonDocument(cases).toJson(QJsonDocument::Compact).toStdString() + "'");
     ASSERT_TRUE(out);
     const QJsonArray expected = QJsonDocument::fromJson(QByteArray::fromStdString(*out)).array();
     ASSERT_EQ(expected.size(), int(shapes.size()));
@@ -725,7 +728,6 @@ TEST(BasemapTileGrid, PolygonTilesAgreeWithOgrAndGdal2tiles)
     // grid's zoom, has tile files for the grid's whole range and nothing beyond it.
     if (!tillora::testing::hasCommand("gdal2tiles.py") || !tillora::testing::hasCommand("gdal_create"))
         GTEST_SKIP() << "GDAL's command-line tools are not available";
-    tillora::testing::TempDir dir;
     const std::string raster = (dir / "field.tif").string(), tiles = (dir / "tiles").string();
     const double north = 46.52493, west = 6.56513, south = 46.52227, east = 6.56887;
     const TileGrid grid = gridOf(Group{box(north, west, south, east)});

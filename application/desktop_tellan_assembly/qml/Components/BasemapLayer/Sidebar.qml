@@ -54,7 +54,7 @@ ProjectViewSidebarContent {
         property string emptyText
         property var listModel: null
         property string namePrefix
-        readonly property int rowHeight: 30
+        readonly property int rowHeight: 36
         signal createClicked()
         signal importClicked()
 
@@ -88,6 +88,10 @@ ProjectViewSidebarContent {
                 objectName: section.namePrefix + "Check_" + index
                 width: ListView.view.width
                 height: section.rowHeight
+                topPadding: 0
+                bottomPadding: 0
+                topInset: 0
+                bottomInset: 0
                 text: model.name
                 font: Theme.normal11
                 checked: model.checked
