@@ -926,34 +926,20 @@ class WorkspaceModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override
     {
-        return {{QCommandLineOption(QStringLiteral("test::workspace"), QStringLiteral("walk the workspace and import images")),
-                 [](QList<QString>) {
-                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
-                     openFirstProjectWhenDashboardShows();
-                     auto* driver = new Driver(QCoreApplication::instance());
-                     driver->buildScript();
-                 }},
-                {QCommandLineOption(QStringLiteral("test::indices"), QStringLiteral("generate and calculate indices")),
-                 [](QList<QString>) {
-                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
-                     openFirstProjectWhenDashboardShows();
-                     auto* driver = new Driver(QCoreApplication::instance());
-                     driver->buildIndexScript();
-                 }},
-                {QCommandLineOption(QStringLiteral("test::basemap"), QStringLiteral("make a layer from the basemap")),
-                 [](QList<QString>) {
-                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
-                     openFirstProjectWhenDashboardShows();
-                     auto* driver = new Driver(QCoreApplication::instance());
-                     driver->buildBasemapScript();
-                 }},
-                {QCommandLineOption(QStringLiteral("test::basemapReopened"), QStringLiteral("show the stored basemap layer")),
-                 [](QList<QString>) {
-                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
-                     openFirstProjectWhenDashboardShows();
-                     auto* driver = new Driver(QCoreApplication::instance());
-                     driver->buildBasemapReopenedScript();
-                 }}};
+        // Each option opens the first stored project and runs one script of the driver on it.
+        const auto script = [](const char* name, const char* description, void (Driver::*build)()) {
+            return std::pair<QCommandLineOption, OptionHandler>(
+                QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description)), [build](QList<QString>) {
+                    g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                    openFirstProjectWhenDashboardShows();
+                    auto* driver = new Driver(QCoreApplication::instance());
+                    (driver->*build)();
+                });
+        };
+        return {script("test::workspace", "walk the workspace and import images", &Driver::buildScript),
+                script("test::indices", "generate and calculate indices", &Driver::buildIndexScript),
+                script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
+                script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };
