@@ -256,6 +256,15 @@ public:
             return false;
         return QMetaObject::invokeMethod(button, "clicked");
     }
+    // Presses the button, or records what failed and ends the run.
+    bool pressOrFail(const QString& name, const QString& failure)
+    {
+        if (press(name))
+            return true;
+        appendRecord(QStringLiteral("failed|") + failure);
+        finish(5);
+        return false;
+    }
     int layerCount() const { return project() ? project()->layersModel()->rowCount() : 0; }
 
     // Records the project's state, selected layer and layer files under `key` (and a screenshot),
@@ -278,12 +287,7 @@ public:
         };
         steps << [this] { return ++waited > 3; };
         steps << [this] {
-            if (!press(QStringLiteral("openIndexCalculatorButton"))) {
-                appendRecord(QStringLiteral("failed|the calculator could not be opened"));
-                finish(5);
-                return false;
-            }
-            return true;
+            return pressOrFail(QStringLiteral("openIndexCalculatorButton"), QStringLiteral("the calculator could not be opened"));
         };
     }
 
@@ -339,12 +343,7 @@ public:
             appendRecord(QStringLiteral("generate|%1").arg(item(QStringLiteral("generateIndicesButton"))
                                                               ? item(QStringLiteral("generateIndicesButton"))->property("text").toString()
                                                               : QString()));
-            if (!press(QStringLiteral("generateIndicesButton"))) {
-                appendRecord(QStringLiteral("failed|Generate could not be pressed"));
-                finish(5);
-                return false;
-            }
-            return true;
+            return pressOrFail(QStringLiteral("generateIndicesButton"), QStringLiteral("Generate could not be pressed"));
         };
         steps << [this] {
             return until([this] {
@@ -576,12 +575,7 @@ public:
             return true;
         };
         steps << [this] {
-            if (!press(QStringLiteral("basemapCreateLayerButton"))) {
-                appendRecord(QStringLiteral("failed|Create layer could not be pressed"));
-                finish(5);
-                return false;
-            }
-            return true;
+            return pressOrFail(QStringLiteral("basemapCreateLayerButton"), QStringLiteral("Create layer could not be pressed"));
         };
         // The capture and import run; the tool is left when the layer is added.
         steps << [this] {
