@@ -256,6 +256,16 @@ public:
             return false;
         return QMetaObject::invokeMethod(button, "clicked");
     }
+    // The first step of every script: the project view with the project's layer on the map.
+    void waitForProjectView()
+    {
+        steps << [this] {
+            return until([this] {
+                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
+                return project() && image && image->isVisible();
+            }, 600, QStringLiteral("the project view never showed its layer"));
+        };
+    }
     // Presses the button, or records what failed and ends the run.
     bool pressOrFail(const QString& name, const QString& failure)
     {
@@ -293,12 +303,7 @@ public:
 
     void buildIndexScript()
     {
-        steps << [this] {
-            return until([this] {
-                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
-                return project() && image && image->isVisible();
-            }, 600, QStringLiteral("the project view never showed its layer"));
-        };
+        waitForProjectView();
         steps << [this] { return ++waited > 10; };
         steps << [this] {
             QObject* toolbar = project()->customProperties()->value(QStringLiteral("toolbarController")).value<QObject*>();
@@ -533,12 +538,7 @@ public:
 
     void buildBasemapScript()
     {
-        steps << [this] {
-            return until([this] {
-                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
-                return project() && image && image->isVisible();
-            }, 600, QStringLiteral("the project view never showed its layer"));
-        };
+        waitForProjectView();
         steps << [this] {
             project()->setProjectState(ProjectState::BASEMAP_LAYER);
             return true;
@@ -637,12 +637,7 @@ public:
     void buildScript()
     {
         // The project view with the project's layer on the map.
-        steps << [this] {
-            return until([this] {
-                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
-                return project() && image && image->isVisible();
-            }, 600, QStringLiteral("the project view never showed its layer"));
-        };
+        waitForProjectView();
         steps << [this] { return ++waited > 10; }; // a few frames to draw
         const ProjectState states[] = {
             ProjectState::DEFAULT, ProjectState::INDEX, ProjectState::MAGIC_TOOL, ProjectState::INDEX_CALCULATOR,
