@@ -144,6 +144,8 @@ void MapPolygon::paintShape(QPainter* painter, const QPolygonF& points)
             for (const qreal length : m_borderDashPattern)
                 widths.append(std::max(length, 0.01) / m_borderWidth);
             pen.setDashPattern(widths);
+            // Dashes of exactly their length: square caps would lengthen each by the pen width.
+            pen.setCapStyle(Qt::FlatCap);
         }
         painter->setPen(pen);
     }
