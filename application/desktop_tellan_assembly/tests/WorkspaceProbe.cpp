@@ -17,6 +17,8 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/ImageLayer.h"
+#include "didar_adar/DidarAdarService.h"
+#include "didar_adar/onnx/FeatureComputation.h"
 #include "plant_counting/DuzuzUvoCropSelection.h"
 #include "plant_counting/PlantCountingService.h"
 
@@ -163,6 +165,15 @@ private:
     {
         auto current = ProjectService::instance()->currentProject();
         return current.get();
+    }
+    didar_adar::DidarAdarBackend* magicTool() const
+    {
+        Project* p = project();
+        auto* service = p && p->customProperties()
+                            ? qobject_cast<didar_adar::DidarAdarService*>(
+                                  p->customProperties()->value(QStringLiteral("didarAdarService")).value<QObject*>())
+                            : nullptr;
+        return service ? service->didarAdarBackend() : nullptr;
     }
     plant_counting::PlantCountingBackend* plantCounting() const
     {
@@ -569,6 +580,68 @@ public:
         steps << [this] {
             grab(QStringLiteral("plant_counting_labels"));
             if (auto* backend = plantCounting())
+                backend->exitMode();
+            return true;
+        };
+        // The magic tool on the project's layer and boundary: grid, trimmed layer with features,
+        // three wanted and three unwanted cells marked, then the labelling step grabbed.
+        steps << [this] {
+            if (Project* p = project()) {
+                p->setProjectState(ProjectState::DEFAULT);
+                p->setProjectState(ProjectState::MAGIC_TOOL);
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return magicTool() != nullptr; }, 100, QStringLiteral("no magic tool back end"));
+        };
+        steps << [this] {
+            auto* backend = magicTool();
+            const QVariantList boundaries = backend->boundaryChoices();
+            if (!boundaries.isEmpty())
+                backend->setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
+            if (Project* p = project(); p && p->selectedLayer())
+                backend->selectSourceLayer(p->selectedLayer()->id());
+            backend->goToNextState();
+            if (auto* handler = backend->gridSetupHandler())
+                handler->setCellSize(handler->cellSize() * 2.0);
+            backend->goToNextState();
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return magicTool() && magicTool()->currentState() == 2; }, 1200,
+                         QStringLiteral("the magic tool's features were never computed"));
+        };
+        steps << [this] {
+            auto* backend = magicTool();
+            backend->goToNextState();
+            // Wanted: the cells of the brightest first feature; not wanted: the darkest.
+            const auto features = backend->features();
+            std::vector<std::pair<double, QPoint>> ranked;
+            if (features)
+                for (const auto& [x, y] : features->cells)
+                    ranked.emplace_back(features->features(features->cellIndex.at({x, y}), 0),
+                                        QPoint(static_cast<int>(x), static_cast<int>(y)));
+            std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (int i = 0; i < 3 && ranked.size() >= 6; ++i) {
+                backend->setOrResetLabel(ranked[ranked.size() - 1 - 2 * i].second, true);
+                backend->setOrResetLabel(ranked[2 * i].second, false);
+            }
+            if (Project* p = project(); p && p->selectedLayer())
+                p->selectAndCenterLayer(p->selectedLayer()->id());
+            QQuickItem* overlays = item(QStringLiteral("didarAdarMapOverlays"));
+            appendRecord(QStringLiteral("magicTool|%1|%2|%3|%4|%5")
+                             .arg(backend->currentState())
+                             .arg(backend->positiveLabels())
+                             .arg(backend->negativeLabels())
+                             .arg(backend->cellsWithFeatures())
+                             .arg(overlays && overlays->isVisible()));
+            return true;
+        };
+        steps << [this] { return ++waited > 20; };
+        steps << [this] {
+            grab(QStringLiteral("magic_tool_labels"));
+            if (auto* backend = magicTool())
                 backend->exitMode();
             return true;
         };
