@@ -12,6 +12,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace didar_adar::vadi_dura {
 
 namespace {

@@ -50,7 +50,9 @@ QString cellGeoJson(const DidarAdarSelectedCell& cell)
     if (!cell.geometry.parts.empty())
         for (const auto& point : cell.geometry.parts.front().outer)
             ring.append(QJsonArray{point.longitude, point.latitude});
-    const QJsonObject polygon{{"type", "Polygon"}, {"coordinates", QJsonArray{ring}}};
+    QJsonArray rings;
+    rings.append(ring);
+    const QJsonObject polygon{{"type", "Polygon"}, {"coordinates", rings}};
     return QString::fromUtf8(QJsonDocument(polygon).toJson(QJsonDocument::Compact));
 }
 
