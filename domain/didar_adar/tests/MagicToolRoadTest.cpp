@@ -9,6 +9,7 @@
 #include "didar_adar/vadi_dura/LabelsInformation.h"
 #include "didar_adar/vadi_dura/VadiDuraManager.h"
 
+#include "CellImages.h"
 #include "PlantCountingTestSupport.h"
 #include "VadiDuraLoopback.h"
 
@@ -16,6 +17,8 @@
 #include "common/helpers/SettingsBase.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "testing/SharedData.h"
 
 #include <QJsonDocument>
@@ -31,24 +34,19 @@ using didar_adar::enums::MagicToolState;
 using namespace didar_adar::vadi_dura;
 using namespace plant_counting_testing;
 using namespace vadi_dura_testing;
+using vadi_dura_testing::accessToken;
+using vadi_dura_testing::Tokens;
 
 namespace {
-
-int setPixels(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (qRed(image.pixel(x, y)) | qGreen(image.pixel(x, y)) | qBlue(image.pixel(x, y))) != 0;
-    return n;
-}
 
 class MagicToolRoadTest : public ProjectTest {
 protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        services = std::make_unique<Services>();
+        // The annotation items as the program installs them at start.
+        AnnotationModel::install();
+        services = std::make_unique<VadiDuraServices>();
         common::helpers::SettingsBase().setValue("Deployment", "VadiDuraHost", services->base());
         VadiDuraServiceSettings::setSigningKey(kKey);
         QCoreApplication::setApplicationVersion("2.14.0");
@@ -63,8 +61,16 @@ protected:
         QCoreApplication::setApplicationVersion(QString());
         services.reset();
         ProjectTest::TearDown();
+        LayerItemsController::setAnnotationModelFactory({});
+        LayerItemsImportManager::setItemFactory({});
     }
-    std::unique_ptr<Services> services;
+    // The annotations of the selected layer (none before its model is loaded).
+    int annotationCount() const
+    {
+        const AnnotationModel* model = project->annotationBackend()->annotationModel();
+        return model ? model->rowCount() : 0;
+    }
+    std::unique_ptr<VadiDuraServices> services;
 };
 
 } // namespace
@@ -75,7 +81,7 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     if (!dsm)
         GTEST_SKIP() << "shared data not available";
     ImageLayer* source = addImageLayer(*dsm, application::ImageLayerType::DSM);
-    LayerItem* boundary = addBoundary(*source, {{-2, -2}, {-2, 2195}, {610, 2195}, {610, -2}});
+    LayerItem* boundary = addBoundary(*source, {{-2, -2}, {2195, -2}, {2195, 610}, {-2, 610}}); // (row, column)
     ASSERT_TRUE(source && boundary);
 
     // The manager on its own thread, started as the program starts it.
@@ -89,10 +95,10 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
         .writeResult = {},
         .importAnnotations =
             [this](const QString& path) {
-                const int before = project->annotationBackend()->annotationModel()->rowCount();
+                const int before = annotationCount();
                 project->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path),
                                                                     geometry::VisualGeometryType::ANNOTATION);
-                return project->annotationBackend()->annotationModel()->rowCount() > before;
+                return annotationCount() > before;
             },
         .importBoundaries = {},
     });
@@ -112,9 +118,9 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     ASSERT_TRUE(waitUntil([&] { return prepared.size() > 0; }, 300000));
     ASSERT_TRUE(prepared.first().first().toBool());
     ASSERT_EQ(backend->state(), MagicToolState::SEARCH_TERM);
-    // 19 m x 68.6 m: about 19 x 68 whole cells carry features.
+    // 19 m x 68.6 m: about 20 x 70 cells carry features.
     EXPECT_GE(backend->cellsWithFeatures(), 1000);
-    EXPECT_LE(backend->cellsWithFeatures(), 19 * 70);
+    EXPECT_LE(backend->cellsWithFeatures(), 20 * 71);
     EXPECT_EQ(setPixels(*backend->availableGridCellsImageSource()->image()), backend->cellsWithFeatures());
 
     backend->setSearchTerm("tall plots");
@@ -179,12 +185,12 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
 
     // Converted into an area annotation; the run is cut before the tool is left.
     backend->setExportType(MagicToolExportType::AREA_ANNOTATION);
-    const int annotationsBefore = project->annotationBackend()->annotationModel()->rowCount();
+    const int annotationsBefore = annotationCount();
     QSignalSpy exported(&service, &DidarAdarService::exportFinished);
     backend->goToNextState();
     ASSERT_TRUE(waitUntil([&] { return exported.size() > 0; }, 60000));
     EXPECT_TRUE(exported.first().first().toBool());
-    EXPECT_EQ(project->annotationBackend()->annotationModel()->rowCount(), annotationsBefore + 1);
+    EXPECT_EQ(annotationCount(), annotationsBefore + 1);
     ASSERT_TRUE(waitUntil([&] { return !service.isGeneratingRun(); }, 120000));
 
     // The run went up: labels information with three wanted and three unwanted cells, signed, and

@@ -1,9 +1,8 @@
 #pragma once
 
 // Loopback stand-ins of the Vadi Dura dataset service and a path-style bucket on one server, and
-// an access-token source, shared by the upload tests.
-#include "cloud/interfaces/AuthenticationProviderInterface.h"
-#include "testing/LoopbackHttpServer.h"
+// the access tokens of plant counting's upload tests.
+#include "LoopbackServices.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,37 +14,25 @@
 
 namespace vadi_dura_testing {
 
-using tillora::testing::HttpRequest;
-using tillora::testing::HttpResponse;
-using tillora::testing::LoopbackHttpServer;
+using plant_counting_testing::HttpRequest;
+using plant_counting_testing::HttpResponse;
+using plant_counting_testing::LoopbackHttpServer;
 
-inline const QString kKey = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
-inline const QString kUser = "5f8c2a10-1111-4e2b-9c3d-123456789abc";
-
-inline QString accessToken(const QString& sub)
-{
-    const QByteArray payload = QJsonDocument(QJsonObject{{"sub", sub}}).toJson(QJsonDocument::Compact);
-    return "eyJhbGciOiJIUzI1NiJ9." +
-           QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) + ".sig";
-}
-
-class Tokens : public cloud::interfaces::AuthenticationProviderInterface {
-public:
-    void requestAccessToken(QObject*, TokenCallback callback) override
-    {
-        callback(cloud::GenericStatus::SUCCESS, accessToken(kUser));
-    }
-};
+// The key, the token's subject and the token source of plant counting's upload tests.
+inline const QString kKey = plant_counting_testing::kKeyHex;
+inline const QString kUser = plant_counting_testing::kSub;
+using Tokens = plant_counting_testing::TokenProvider;
+inline QString accessToken(const QString& sub) { return plant_counting_testing::token(sub); }
 
 // The dataset service and a path-style bucket on one loopback server.
-struct Services {
+struct VadiDuraServices {
     std::atomic<int> failLabels{0};
     std::atomic<int> failStorage{0};
     std::atomic<int> failPresigned{0};
     std::atomic<bool> withUploadTime{true};
     std::unique_ptr<LoopbackHttpServer> server;
 
-    Services() { server = std::make_unique<LoopbackHttpServer>([this](const HttpRequest& r) { return handle(r); }); }
+    VadiDuraServices() { server = std::make_unique<LoopbackHttpServer>([this](const HttpRequest& r) { return handle(r); }); }
     QString base() const { return QString::fromStdString(server->baseUrl()); }
     static HttpResponse json(const QJsonObject& object, int status = 200)
     {

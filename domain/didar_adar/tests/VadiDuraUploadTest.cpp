@@ -27,6 +27,8 @@
 using namespace didar_adar::vadi_dura;
 using namespace plant_counting_testing;
 using namespace vadi_dura_testing;
+using vadi_dura_testing::accessToken;
+using vadi_dura_testing::Tokens;
 
 namespace {
 
@@ -40,7 +42,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        services = std::make_unique<Services>();
+        services = std::make_unique<VadiDuraServices>();
         setHost(services->base());
         VadiDuraServiceSettings::setSigningKey(kKey);
         QCoreApplication::setApplicationVersion("2.14.0");
@@ -100,7 +102,7 @@ protected:
         return ended;
     }
 
-    std::unique_ptr<Services> services;
+    std::unique_ptr<VadiDuraServices> services;
     QString folder;
     std::shared_ptr<Tokens> tokens = std::make_shared<Tokens>();
 };
@@ -256,7 +258,7 @@ TEST_F(VadiDuraUploadTest, WhatIsSentAndHowEachUploadEnds)
         {"no upload time in the reply", [this](DidarAdarRunInput&) { services->withUploadTime = false; }, true, true, 1, 2, 4},
     };
     for (const Row& row : rows) {
-        services = std::make_unique<Services>();
+        services = std::make_unique<VadiDuraServices>();
         setHost(services->base());
         DidarAdarRunInput run = makeRun(2);
         row.setUp(run);
@@ -293,7 +295,7 @@ TEST_F(VadiDuraUploadTest, WhatIsSentAndHowEachUploadEnds)
 
     // Without a signing key, or without a service, nothing is sent.
     for (const bool withKey : {false, true}) {
-        services = std::make_unique<Services>();
+        services = std::make_unique<VadiDuraServices>();
         setHost(withKey ? QString() : services->base());
         VadiDuraServiceSettings::setSigningKey(withKey ? kKey : QString());
         VadiDuraUploader uploader(tokens);

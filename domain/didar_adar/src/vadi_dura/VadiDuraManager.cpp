@@ -67,8 +67,17 @@ void VadiDuraManager::startOnOwnThread()
                 &VadiDuraManager::updateNeeded, Qt::QueuedConnection);
     const QList<DidarAdarRunInput> stored =
         JsonObjectStorage::loadAll<DidarAdarRunInput>([this](const QUuid& id) { deleteUnreadableRun(id); });
-    for (const DidarAdarRunInput& run : stored)
-        requeueOrExpire(run);
+    for (const DidarAdarRunInput& run : stored) {
+        // A run generated before the start is queued already: it is uploaded once.
+        bool queued = false;
+        {
+            QMutexLocker lock(&queueMutex);
+            for (const DidarAdarRunInput& waiting : std::as_const(queue))
+                queued = queued || waiting.objectId() == run.objectId();
+        }
+        if (!queued)
+            requeueOrExpire(run);
+    }
     scheduleUpdate();
 }
 

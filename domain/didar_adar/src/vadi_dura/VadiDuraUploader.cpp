@@ -43,6 +43,27 @@ bool parseReply(const QByteArray& body, QJsonObject& out)
     return true;
 }
 
+// The reply handling of a dataset-service request: success with the reply as an object, or a
+// logged failure.
+cloud::entities::CloudRequest::Callback jsonReply(std::function<void(bool, QJsonObject)> callback, const char* failure)
+{
+    return [callback = std::move(callback), failure](const cloud::entities::CloudRequest&, cloud::GenericStatus status,
+                                                     QByteArray body) {
+        if (status != cloud::GenericStatus::SUCCESS) {
+            CORV_LOG(corv::log::Error) << kLog << failure;
+            callback(false, {});
+            return;
+        }
+        QJsonObject reply;
+        if (!parseReply(body, reply)) {
+            CORV_LOG(corv::log::Error) << kLog << "Failed to extract server reply.";
+            callback(false, {});
+            return;
+        }
+        callback(true, reply);
+    };
+}
+
 // {"coordinates":[[[lng,lat],...]],"type":"Polygon"} of the outer ring of the first polygon.
 QString cellGeoJson(const DidarAdarSelectedCell& cell)
 {
@@ -246,21 +267,7 @@ void VadiDuraUploader::uploadLabelList(const DidarAdarRunInput& run, JsonCallbac
         QJsonObject body = createLabelsInformation(run);
         body.insert("sun_intensity_hash", labelsInformationSignature(body, userId, key));
         auto request = std::make_shared<cloud::entities::CloudRequest>(
-            [callback](const cloud::entities::CloudRequest&, cloud::GenericStatus replyStatus, QByteArray replyBody) {
-                if (replyStatus != cloud::GenericStatus::SUCCESS) {
-                    CORV_LOG(corv::log::Error) << kLog << "Failed to upload labels information";
-                    callback(false, {});
-                    return;
-                }
-                QJsonObject reply;
-                if (!parseReply(replyBody, reply)) {
-                    CORV_LOG(corv::log::Error) << kLog << "Failed to extract server reply.";
-                    callback(false, {});
-                    return;
-                }
-                callback(true, reply);
-            },
-            self.data());
+            jsonReply(callback, "Failed to upload labels information"), self.data());
         request->method = cloud::entities::CloudRequest::Method::POST;
         request->url = QUrl(url);
         request->body = body;
@@ -363,21 +370,7 @@ void VadiDuraUploader::requestPresignedUrls(const QUuid& cellId, JsonCallback ca
         return;
     }
     auto request = std::make_shared<cloud::entities::CloudRequest>(
-        [callback](const cloud::entities::CloudRequest&, cloud::GenericStatus status, QByteArray body) {
-            if (status != cloud::GenericStatus::SUCCESS) {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to request presigned Urls";
-                callback(false, {});
-                return;
-            }
-            QJsonObject reply;
-            if (!parseReply(body, reply)) {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to extract server reply.";
-                callback(false, {});
-                return;
-            }
-            callback(true, reply);
-        },
-        this);
+        jsonReply(std::move(callback), "Failed to request presigned Urls"), this);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), plain(cellId));
     url.setQuery(query);

@@ -105,7 +105,6 @@ Item {
             }
             Row {
                 id: colorMap
-                visible: false
                 Rectangle { width: 1; height: 1; color: "transparent" }
                 Rectangle { width: 1; height: 1; color: Theme.didarAdarPredictionOverlayColor }
             }
