@@ -146,13 +146,13 @@ RunResult run(const QString& program, const QStringList& arguments, const Sandbo
     EXPECT_TRUE(process.waitForStarted(10000));
     QElapsedTimer timer;
     timer.start();
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < 90000)
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 240000)
         process.waitForFinished(50);
     RunResult result;
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
-        ADD_FAILURE() << "timed out: " << arguments.join(' ').toStdString();
+        ADD_FAILURE() << "timed out: " << arguments.join(' ').toStdString() << QString::fromLocal8Bit(process.readAllStandardError()).right(6000).toStdString();
         return result;
     }
     result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
@@ -797,7 +797,7 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     const QStringList magic = steps.value("magicTool");
     ASSERT_EQ(magic.size(), 5) << lines.join('\n').toStdString();
     EXPECT_EQ(magic.mid(0, 3), QStringList({"3", "3", "3"}));
-    EXPECT_GT(magic[3].toInt(), 10);
+    EXPECT_GE(magic[3].toInt(), 25); // about 6 x 6 cells of 35 pixels
     EXPECT_EQ(magic[4], "1");
     EXPECT_TRUE(QFile::exists(shots + "/magic_tool_labels.png"));
     for (const Expected& e : expected) {

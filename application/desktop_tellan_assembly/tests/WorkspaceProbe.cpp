@@ -11,6 +11,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "import/ProcessingPipeline.h"
+#include "kwarel_infer/ModelFile.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/MapItemPicker.h"
@@ -600,17 +601,27 @@ public:
             const QVariantList boundaries = backend->boundaryChoices();
             if (!boundaries.isEmpty())
                 backend->setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
+            if (Project* p = project(); p && !p->selectedLayer())
+                if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
+                    p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());
             if (Project* p = project(); p && p->selectedLayer())
                 backend->selectSourceLayer(p->selectedLayer()->id());
             backend->goToNextState();
             if (auto* handler = backend->gridSetupHandler())
-                handler->setCellSize(handler->cellSize() * 2.0);
+                handler->setCellSize(handler->cellSize() * 0.35); // cells of 35 pixels
             backend->goToNextState();
+            appendRecord(QStringLiteral("magicToolGrid|%1|%2|%3")
+                             .arg(backend->currentState())
+                             .arg(backend->gridDefinition() ? backend->gridDefinition()->numberOfCells() : -1)
+                             .arg(backend->layerImagePath()));
             return true;
         };
         steps << [this] {
-            return until([this] { return magicTool() && magicTool()->currentState() == 2; }, 1200,
-                         QStringLiteral("the magic tool's features were never computed"));
+            auto* backend = magicTool();
+            return until([backend] { return backend && backend->currentState() == 2; }, 1200,
+                         QStringLiteral("the magic tool's features were never computed (state %1, preparing %2)")
+                             .arg(backend ? backend->currentState() : -1)
+                             .arg(backend && backend->isPreparing()));
         };
         steps << [this] {
             auto* backend = magicTool();
@@ -857,6 +868,8 @@ public:
 
 int main(int argc, char* argv[])
 {
+    // The magic tool's shipped stand-in network is enciphered with the development model key.
+    kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
     return runTillora(argc, argv);
 }

@@ -93,7 +93,12 @@ Item {
             objectName: "didarAdarGridSpace"
             width: root.cells.width
             height: root.cells.height
-            transform: Matrix4x4 { matrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4() }
+            // Cells to the grid's pixels (the cell size on screen), then the grid's rotation and
+            // place relative to the map centre.
+            transform: [
+                Scale { xScale: root.cellPixels.width; yScale: root.cellPixels.height },
+                Matrix4x4 { matrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4() }
+            ]
             opacity: root.backend ? root.backend.overlayOpacity : 1
 
             // The selected cells, as the colour map's second colour over an index image.
@@ -126,7 +131,7 @@ Item {
                 readonly property real u_opacity: 0.6
                 readonly property var u_grayscaleGridImage: predictionsTexture
                 readonly property var u_colorMap: ShaderEffectSource { sourceItem: colorMap; hideSource: true; smooth: false }
-                fragmentShader: "qrc:/shaders/ColoredGridImage.frag.qsb"
+                fragmentShader: "qrc:/shaders/ColoredGridImage.frag"
             }
 
             // The grid lines of the valid cells; in the clean-up step the brush under the pointer.
@@ -157,7 +162,7 @@ Item {
                 readonly property point u_hoveredGridCell: root.hoveredCell
                 readonly property int u_opacityHandlingEnabled: 0
                 readonly property var u_gridCells: validCellsTexture
-                fragmentShader: "qrc:/shaders/Grid.frag.qsb"
+                fragmentShader: "qrc:/shaders/Grid.frag"
             }
             ShaderEffect {
                 objectName: "didarAdarBrush"
@@ -180,7 +185,7 @@ Item {
                 readonly property point u_hoveredGridCell: root.hoveredCell
                 readonly property int u_opacityHandlingEnabled: 0
                 readonly property var u_gridCells: validCellsTexture
-                fragmentShader: "qrc:/shaders/Grid.frag.qsb"
+                fragmentShader: "qrc:/shaders/Grid.frag"
             }
 
             // The marked cells and the hovered one.

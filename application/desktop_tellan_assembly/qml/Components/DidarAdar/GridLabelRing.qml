@@ -11,5 +11,5 @@ ShaderEffect {
     readonly property real u_radiusAsRatioOfGridCellWidth: 0.25
     readonly property real u_lineThicknessInPixels: 4
     readonly property real u_lineSmoothingInPixels: smoothing
-    fragmentShader: "qrc:/shaders/GridLabel.frag.qsb"
+    fragmentShader: "qrc:/shaders/GridLabel.frag"
 }
