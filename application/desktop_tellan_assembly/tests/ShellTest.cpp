@@ -146,13 +146,13 @@ RunResult run(const QString& program, const QStringList& arguments, const Sandbo
     EXPECT_TRUE(process.waitForStarted(10000));
     QElapsedTimer timer;
     timer.start();
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < 240000)
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 90000)
         process.waitForFinished(50);
     RunResult result;
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
-        ADD_FAILURE() << "timed out: " << arguments.join(' ').toStdString() << QString::fromLocal8Bit(process.readAllStandardError()).right(6000).toStdString();
+        ADD_FAILURE() << "timed out: " << arguments.join(' ').toStdString();
         return result;
     }
     result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
