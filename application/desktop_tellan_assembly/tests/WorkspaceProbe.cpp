@@ -167,6 +167,18 @@ private:
         auto current = ProjectService::instance()->currentProject();
         return current.get();
     }
+    // A tool's first step: the project's first boundary chosen, and its first layer selected when
+    // none is.
+    template <class Backend>
+    void chooseBoundaryAndLayer(Backend& backend) const
+    {
+        const QVariantList boundaries = backend.boundaryChoices();
+        if (!boundaries.isEmpty())
+            backend.setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
+        if (Project* p = project(); p && !p->selectedLayer())
+            if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
+                p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());
+    }
     didar_adar::DidarAdarBackend* magicTool() const
     {
         Project* p = project();
@@ -538,12 +550,7 @@ public:
         };
         steps << [this] {
             auto* backend = plantCounting();
-            const QVariantList boundaries = backend->boundaryChoices();
-            if (!boundaries.isEmpty())
-                backend->setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
-            if (Project* p = project(); p && !p->selectedLayer())
-                if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
-                    p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());
+            chooseBoundaryAndLayer(*backend);
             backend->goToNextState();
             return true;
         };
@@ -598,12 +605,7 @@ public:
         };
         steps << [this] {
             auto* backend = magicTool();
-            const QVariantList boundaries = backend->boundaryChoices();
-            if (!boundaries.isEmpty())
-                backend->setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
-            if (Project* p = project(); p && !p->selectedLayer())
-                if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
-                    p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());
+            chooseBoundaryAndLayer(*backend);
             if (Project* p = project(); p && p->selectedLayer())
                 backend->selectSourceLayer(p->selectedLayer()->id());
             backend->goToNextState();
