@@ -7,8 +7,13 @@
 //   BM_NetworkBatches       the network alone on four batches of 15,625 cells of 32 x 32 (one 4,000-pixel
 //                           tile of 32-pixel cells each), the peer being onnxruntime-node on the same
 //                           model and batches;
+//   BM_OrtNodeBatches       the peer: onnxruntime-node (npm; NODE_PATH from $TILLORA_ORT_NODE_PATH)
+//                           on the same model (plain, from resources/make_cell_features_model.py)
+//                           and the same batches;
 //   BM_FeaturesRgb8000      network features of every 32-pixel cell of an 8,000 x 8,000 RGB
-//                           GeoTIFF (cells/s, peak resident memory).
+//                           GeoTIFF (cells/s, peak resident memory);
+//   BM_FeaturesExDsm1       the same on the fieldimager surface model EX_DSM1 through its colour
+//                           map, 1 m cells of 32 pixels (from $TILLORA_SHARED_DATA).
 // The machine is shared: figures are rough.
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "didar_adar/utils/ImageUtils.h"
@@ -252,6 +257,76 @@ void BM_FeaturesRgb8000(benchmark::State& state)
     state.counters["peakMiB"] = tillora::bench::statusMiB("VmHWM:");
 }
 BENCHMARK(BM_FeaturesRgb8000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_OrtNodeBatches(benchmark::State& state)
+{
+    const QString modules = qEnvironmentVariable("TILLORA_ORT_NODE_PATH");
+    const QString node = QStandardPaths::findExecutable("node");
+    const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    if (modules.isEmpty() || node.isEmpty() || python.isEmpty()) {
+        state.SkipWithError("needs node, /usr/bin/python3 with python3-onnx and TILLORA_ORT_NODE_PATH");
+        return;
+    }
+    const QString script = QStringLiteral(TILLORA_SOURCE_DIR "/domain/didar_adar/resources");
+    const QString model = QString::fromStdString(scratch("cell_features.onnx"));
+    QProcess make;
+    make.start(python, {"-c", "import sys; sys.path.insert(0, sys.argv[1]); import make_cell_features_model as m; "
+                              "open(sys.argv[2], 'wb').write(m.cell_features().SerializeToString())",
+                        script, model});
+    make.waitForFinished(60000);
+    double cellsPerSecond = 0.0;
+    for (auto _ : state) {
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("NODE_PATH", modules);
+        run.setProcessEnvironment(env);
+        run.start(node, {QStringLiteral(TILLORA_SOURCE_DIR "/bench/didar_adar_ort.js"), model, "3"});
+        run.waitForFinished(600000);
+        const QByteArray out = run.readAllStandardOutput();
+        const auto at = out.indexOf("cellsPerSecond\":");
+        if (run.exitCode() != 0 || at < 0) {
+            state.SkipWithError(("onnxruntime-node failed: " + run.readAllStandardError()).constData());
+            return;
+        }
+        cellsPerSecond = out.mid(at + 16).split(',').first().toDouble();
+        state.SetIterationTime(4.0 * 15625.0 / std::max(cellsPerSecond, 1e-9));
+    }
+    state.counters["cells/s"] = cellsPerSecond;
+}
+BENCHMARK(BM_OrtNodeBatches)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_FeaturesExDsm1(benchmark::State& state)
+{
+    const QString root = qEnvironmentVariable("TILLORA_SHARED_DATA");
+    const std::string source = (root + "/fieldimager_dsm/EX_DSM1.tif").toStdString();
+    if (root.isEmpty() || !std::filesystem::exists(source)) {
+        state.SkipWithError("needs $TILLORA_SHARED_DATA/fieldimager_dsm/EX_DSM1.tif");
+        return;
+    }
+    // A private copy: opening a raster in place may write side files beside it.
+    const std::string path = scratch("EX_DSM1.tif");
+    std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
+    const corv::image::GridDefinition grid(corv::imageio::GeoTiffReader(path).geoImageTransformUnits(), 1.0);
+    didar_adar::utils::IndexColorMapData colors;
+    colors.colorConversion.min = colors.renderMin = 330.769;
+    colors.colorConversion.max = colors.renderMax = 331.499;
+    for (int i = 0; i < 256; ++i)
+        colors.colorConversion.buckets.push_back(static_cast<float>(i) / 255.0f);
+    colors.colorMode = application::ColorMode::RED_GREEN;
+    const corv::didaradar::PatchRendering rendering{colors, {}};
+    const std::int32_t n = grid.numberOfCells();
+    std::size_t count = 0;
+    tillora::bench::resetPeakRss();
+    for (auto _ : state) {
+        const auto features = corv::didaradar::computeFeatures(path, {n, n}, grid.gridToPixelMatrix(), 0,
+                                                              {330.769f, 331.499f}, rendering, {}, {4000, 4000}, 32);
+        count = features ? features->size() : 0;
+    }
+    state.counters["cells"] = static_cast<double>(count);
+    state.counters["cells/s"] = benchmark::Counter(static_cast<double>(count) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["peakMiB"] = tillora::bench::statusMiB("VmHWM:");
+}
+BENCHMARK(BM_FeaturesExDsm1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -6,6 +6,7 @@ import "MapOverlays"
 import "Workspace/MapOverlays"
 import "Components/PlantCounting"
 import "Components/BasemapLayer"
+import "Components/DidarAdar" as MagicTool
 
 // What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
 // map overlay controller names for the workspace state, and the status message.
@@ -66,6 +67,11 @@ MapItemGroup {
 
     // Plant counting's labels and prediction circles (empty outside the tool).
     PlantCountingMapOverlays {
+        map: root.map
+    }
+
+    // The magic tool's grid, predicted cells and marks (empty outside the tool).
+    MagicTool.DidarAdarMapOverlays {
         map: root.map
     }
 

@@ -33,6 +33,7 @@
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
 #include "login/SessionValidationService.h"
+#include "didar_adar/vadi_dura/VadiDuraManager.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "services/ApplicationPageService.h"
@@ -64,7 +65,12 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_pages = std::make_unique<services::ApplicationPageService>();
     m_sessionValidation = new login::services::SessionValidationService(m_authentication.get(), this);
     connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
-    // Shared plant counting datasets upload in the background once a user's storage is open.
+    // Contributed magic tool runs and shared plant counting datasets upload in the background
+    // once a user's storage is open.
+    m_vadiDuraManager = new didar_adar::vadi_dura::VadiDuraManager(m_authentication, m_sessionValidation);
+    qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(m_vadiDuraManager, this);
+    connect(this, &ApplicationFacade::storageOpened, m_vadiDuraManager, [manager = m_vadiDuraManager] { manager->start(); },
+            Qt::QueuedConnection);
     m_duzuzUvoManager = new plant_counting::duzuz_uvo::DuzuzUvoManager(m_authentication, m_sessionValidation);
     qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(m_duzuzUvoManager, this);
     connect(this, &ApplicationFacade::storageOpened, m_duzuzUvoManager, [manager = m_duzuzUvoManager] { manager->start(); },
@@ -80,6 +86,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         context.toolImageProvider = m_application ? m_application->toolImageProvider() : nullptr;
         context.busyStateController = m_busyStateController;
         context.duzuzUvoManager = m_duzuzUvoManager;
+        context.vadiDuraManager = m_vadiDuraManager;
         attachProjectServices(m_projects->currentProject(), context);
     });
     m_settings = std::make_unique<services::ApplicationSettingsService>();

@@ -23,6 +23,9 @@
 namespace plant_counting::duzuz_uvo {
 class DuzuzUvoManager;
 }
+namespace didar_adar::vadi_dura {
+class VadiDuraManager;
+}
 #include <memory>
 
 class UIApplication;
@@ -177,7 +180,9 @@ private:
     std::shared_ptr<cloud::services::AuthenticationService> m_authentication;
     std::unique_ptr<cloud::services::CloudAPIProvider> m_apiProvider;
     login::services::SessionValidationService* m_sessionValidation = nullptr;
-    // The queue of shared plant counting datasets, on a thread of its own.
+    // The queues of contributed magic tool runs and shared plant counting datasets, each on a
+    // thread of its own.
+    didar_adar::vadi_dura::VadiDuraManager* m_vadiDuraManager = nullptr;
     plant_counting::duzuz_uvo::DuzuzUvoManager* m_duzuzUvoManager = nullptr;
     std::shared_ptr<migration::services::MigrationService> m_migrationService;
     Dashboard* m_dashboard = nullptr;

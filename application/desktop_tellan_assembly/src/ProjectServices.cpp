@@ -185,6 +185,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
 
     auto* magicTool = new didar_adar::DidarAdarService(context.toolImageProvider, magicToolAccess(weak),
                                                        context.busyStateController);
+    magicTool->setVadiDuraManager(context.vadiDuraManager);
     QObject::connect(raw, &Project::projectStateChanged, magicTool, &didar_adar::DidarAdarService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 

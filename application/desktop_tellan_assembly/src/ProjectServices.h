@@ -13,6 +13,9 @@ class Project;
 namespace plant_counting::duzuz_uvo {
 class DuzuzUvoManager;
 }
+namespace didar_adar::vadi_dura {
+class VadiDuraManager;
+}
 
 namespace application {
 
@@ -23,6 +26,8 @@ struct ProjectServicesContext {
     BusyStateController* busyStateController = nullptr;
     // The application's queue of shared plant counting datasets (null: nothing is shared).
     plant_counting::duzuz_uvo::DuzuzUvoManager* duzuzUvoManager = nullptr;
+    // The application's queue of contributed magic tool runs (null: nothing is contributed).
+    didar_adar::vadi_dura::VadiDuraManager* vadiDuraManager = nullptr;
 };
 
 // The names under which an opened project publishes its services for QML, in the order they are

@@ -798,6 +798,14 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // Plant counting's label step on the working layer: three circles of each kind placed.
     EXPECT_EQ(steps.value("plantCounting"), QStringList({"2", "3", "3"})) << lines.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(shots + "/plant_counting_labels.png"));
+    // The magic tool's labelling step: three cells of each kind marked over the grid and the
+    // predictions, its map overlay shown.
+    const QStringList magic = steps.value("magicTool");
+    ASSERT_EQ(magic.size(), 5) << lines.join('\n').toStdString();
+    EXPECT_EQ(magic.mid(0, 3), QStringList({"3", "3", "3"}));
+    EXPECT_GE(magic[3].toInt(), 25); // about 6 x 6 cells of 35 pixels
+    EXPECT_EQ(magic[4], "1");
+    EXPECT_TRUE(QFile::exists(shots + "/magic_tool_labels.png"));
     for (const Expected& e : expected) {
         const QStringList s = states.value(e.state);
         ASSERT_EQ(s.size(), 7) << e.state;

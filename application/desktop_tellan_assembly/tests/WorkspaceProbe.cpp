@@ -12,6 +12,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "import/ProcessingPipeline.h"
+#include "kwarel_infer/ModelFile.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwmap/MapService.h"
@@ -19,6 +20,8 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/ImageLayer.h"
+#include "didar_adar/DidarAdarService.h"
+#include "didar_adar/onnx/FeatureComputation.h"
 #include "plant_counting/DuzuzUvoCropSelection.h"
 #include "plant_counting/PlantCountingService.h"
 
@@ -167,6 +170,27 @@ private:
     {
         auto current = ProjectService::instance()->currentProject();
         return current.get();
+    }
+    // A tool's first step: the project's first boundary chosen, and its first layer selected when
+    // none is.
+    template <class Backend>
+    void chooseBoundaryAndLayer(Backend& backend) const
+    {
+        const QVariantList boundaries = backend.boundaryChoices();
+        if (!boundaries.isEmpty())
+            backend.setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
+        if (Project* p = project(); p && !p->selectedLayer())
+            if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
+                p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());
+    }
+    didar_adar::DidarAdarBackend* magicTool() const
+    {
+        Project* p = project();
+        auto* service = p && p->customProperties()
+                            ? qobject_cast<didar_adar::DidarAdarService*>(
+                                  p->customProperties()->value(QStringLiteral("didarAdarService")).value<QObject*>())
+                            : nullptr;
+        return service ? service->didarAdarBackend() : nullptr;
     }
     plant_counting::PlantCountingBackend* plantCounting() const
     {
@@ -679,12 +703,7 @@ public:
         };
         steps << [this] {
             auto* backend = plantCounting();
-            const QVariantList boundaries = backend->boundaryChoices();
-            if (!boundaries.isEmpty())
-                backend->setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
-            if (Project* p = project(); p && !p->selectedLayer())
-                if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
-                    p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());
+            chooseBoundaryAndLayer(*backend);
             backend->goToNextState();
             return true;
         };
@@ -722,6 +741,73 @@ public:
         steps << [this] {
             grab(QStringLiteral("plant_counting_labels"));
             if (auto* backend = plantCounting())
+                backend->exitMode();
+            return true;
+        };
+        // The magic tool on the project's layer and boundary: grid, trimmed layer with features,
+        // three wanted and three unwanted cells marked, then the labelling step grabbed.
+        steps << [this] {
+            if (Project* p = project()) {
+                p->setProjectState(ProjectState::DEFAULT);
+                p->setProjectState(ProjectState::MAGIC_TOOL);
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return magicTool() != nullptr; }, 100, QStringLiteral("no magic tool back end"));
+        };
+        steps << [this] {
+            auto* backend = magicTool();
+            chooseBoundaryAndLayer(*backend);
+            if (Project* p = project(); p && p->selectedLayer())
+                backend->selectSourceLayer(p->selectedLayer()->id());
+            backend->goToNextState();
+            if (auto* handler = backend->gridSetupHandler())
+                handler->setCellSize(handler->cellSize() * 0.35); // cells of 35 pixels
+            backend->goToNextState();
+            appendRecord(QStringLiteral("magicToolGrid|%1|%2|%3")
+                             .arg(backend->currentState())
+                             .arg(backend->gridDefinition() ? backend->gridDefinition()->numberOfCells() : -1)
+                             .arg(backend->layerImagePath()));
+            return true;
+        };
+        steps << [this] {
+            auto* backend = magicTool();
+            return until([backend] { return backend && backend->currentState() == 2; }, 1200,
+                         QStringLiteral("the magic tool's features were never computed (state %1, preparing %2)")
+                             .arg(backend ? backend->currentState() : -1)
+                             .arg(backend && backend->isPreparing()));
+        };
+        steps << [this] {
+            auto* backend = magicTool();
+            backend->goToNextState();
+            // Wanted: the cells of the brightest first feature; not wanted: the darkest.
+            const auto features = backend->features();
+            std::vector<std::pair<double, QPoint>> ranked;
+            if (features)
+                for (const auto& [x, y] : features->cells)
+                    ranked.emplace_back(features->features(features->cellIndex.at({x, y}), 0),
+                                        QPoint(static_cast<int>(x), static_cast<int>(y)));
+            std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (int i = 0; i < 3 && ranked.size() >= 6; ++i) {
+                backend->setOrResetLabel(ranked[ranked.size() - 1 - 2 * i].second, true);
+                backend->setOrResetLabel(ranked[2 * i].second, false);
+            }
+            if (Project* p = project(); p && p->selectedLayer())
+                p->selectAndCenterLayer(p->selectedLayer()->id());
+            QQuickItem* overlays = item(QStringLiteral("didarAdarMapOverlays"));
+            appendRecord(QStringLiteral("magicTool|%1|%2|%3|%4|%5")
+                             .arg(backend->currentState())
+                             .arg(backend->positiveLabels())
+                             .arg(backend->negativeLabels())
+                             .arg(backend->cellsWithFeatures())
+                             .arg(overlays && overlays->isVisible()));
+            return true;
+        };
+        steps << [this] { return ++waited > 20; };
+        steps << [this] {
+            grab(QStringLiteral("magic_tool_labels"));
+            if (auto* backend = magicTool())
                 backend->exitMode();
             return true;
         };
@@ -937,6 +1023,8 @@ public:
 
 int main(int argc, char* argv[])
 {
+    // The magic tool's shipped stand-in network is enciphered with the development model key.
+    kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
     return runTillora(argc, argv);
 }

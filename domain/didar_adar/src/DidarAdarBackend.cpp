@@ -2,6 +2,8 @@
 
 #include "common/storage/Layer.h"
 #include "core/ApplicationPaths.h"
+#include "core/VectorFeatures.h"
+#include "kwproject/models/VisualGeometryTypes.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
@@ -273,6 +275,15 @@ void DidarAdarBackend::setBoundarySelected(const QUuid& id, bool selected)
         m_selectedBoundaries.append(id);
     else
         m_selectedBoundaries.removeAll(id);
+    // The chosen outlines as the base keeps them (the operation record hands them on).
+    QList<BoundaryGeometry> chosen;
+    if (Project* open = m_project)
+        if (BoundaryLayer* boundaries = open->boundaryLayer())
+            for (const QUuid& chosenId : std::as_const(m_selectedBoundaries))
+                if (LayerItem* item = boundaries->findBoundaryItem(chosenId))
+                    chosen.append({static_cast<int>(geometry::VisualGeometryType::BOUNDARY), chosenId,
+                                   fileService::fromLibraryFeatures(item->toFeatureGroup(false))});
+    setBoundaryGeometries(chosen);
     emit boundaryChoicesChanged();
     emit canGoToNextStateChanged();
 }

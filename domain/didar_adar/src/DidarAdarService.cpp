@@ -1,7 +1,12 @@
 #include "didar_adar/DidarAdarService.h"
 
 #include "core/BusyStateController.h"
+#include "cloud/entities/UserInfo.h"
 #include "didar_adar/utils/ImageUtils.h"
+#include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
+#include "didar_adar/vadi_dura/VadiDuraManager.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 
 #include "utils/Log.h"
 
@@ -24,6 +29,8 @@ DidarAdarService::DidarAdarService(QObject* imageProvider, ProjectAccess project
 
 DidarAdarService::~DidarAdarService()
 {
+    // A running generation ends before the generator and the back end go.
+    stopRunGeneration();
     m_exportBusy.reset();
     delete m_backend;
 }
@@ -39,8 +46,13 @@ void DidarAdarService::onProjectStateChanged(ProjectState oldState, ProjectState
         if (oldState == ProjectState::TARGETED_OPERATION)
             backend->setStartedFromTops(true);
         connect(backend, &DidarAdarBackend::generateResult, this, &DidarAdarService::generateResult);
+        if (m_manager)
+            connect(backend, &DidarAdarBackend::vadiDuraEnabledChanged, m_manager.data(),
+                    &vadi_dura::VadiDuraManager::onVadiDuraEnabledChanged);
     }
     if (oldState == ProjectState::MAGIC_TOOL) {
+        // The generation reads the trimmed layer, which goes with the back end.
+        stopRunGeneration();
         // The property reads null when the change is announced; the old back end goes after.
         DidarAdarBackend* old = m_backend;
         m_backend = nullptr;
@@ -113,9 +125,62 @@ void DidarAdarService::importStep(const QString& path, MagicToolExportType type)
 void DidarAdarService::finishExport(bool success)
 {
     m_exportBusy.reset();
-    if (success && m_backend)
+    if (success && m_backend && !startRunGeneration())
         m_backend->goToNextState();
     emit exportFinished(success);
+}
+
+void DidarAdarService::setVadiDuraManager(vadi_dura::VadiDuraManager* manager)
+{
+    stopRunGeneration();
+    m_manager = manager;
+    delete m_generator;
+    m_generator = nullptr;
+    if (!manager)
+        return;
+    m_generator = new vadi_dura::VadiDuraDataGenerator(this);
+    connect(m_generator, &vadi_dura::VadiDuraDataGenerator::onGenerationFinished, manager,
+            &vadi_dura::VadiDuraManager::onGenerationFinished);
+    if (m_backend)
+        connect(m_backend, &DidarAdarBackend::vadiDuraEnabledChanged, manager,
+                &vadi_dura::VadiDuraManager::onVadiDuraEnabledChanged);
+}
+
+bool DidarAdarService::isGeneratingRun() const { return m_runWorkflow && m_runWorkflow->isRunning(); }
+
+void DidarAdarService::stopRunGeneration()
+{
+    // The workflow cancels its tasks and waits for them when it goes.
+    m_runWorkflow.reset();
+}
+
+bool DidarAdarService::startRunGeneration()
+{
+    if (!m_manager || !m_generator || !m_backend || !m_backend->project() || !m_backend->vadiDuraEnabled())
+        return false;
+    if (m_backend->positiveLabels() > kMaxContributedLabels || m_backend->negativeLabels() > kMaxContributedLabels) {
+        CORV_LOG(corv::log::Info) << "DidarAdarService: too many marked cells to contribute the run";
+        return false;
+    }
+    // Everything the worker needs is copied here; the tool is left once the label files are cut.
+    const vadi_dura::GenerationInput input = vadi_dura::GenerationInput::of(
+        *m_backend, *m_backend->project(), cloud::entities::UserInfo::fromSettings().uuid());
+    vadi_dura::VadiDuraDataGenerator* generator = m_generator;
+    WorkflowSettings settings;
+    settings.progressMode = 1;
+    settings.busyState = 1;
+    m_runWorkflow = std::make_unique<Workflow>(settings);
+    QPointer<DidarAdarBackend> backend(m_backend);
+    connect(m_runWorkflow.get(), &Workflow::uiProcessFinished, this, [backend] {
+        if (backend)
+            backend->goToNextState();
+    });
+    m_runWorkflow->addTask(WorkflowTaskOptions{1.0f, false, true}, [generator, input](WorkflowTask& task) {
+        generator->generate(input, task.progressCallback(), [&task] { return task.isCanceled(); });
+        return true;
+    });
+    m_runWorkflow->start();
+    return true;
 }
 
 } // namespace didar_adar

@@ -3,6 +3,7 @@
 // and leaving the tool removes the temporary layer and its files.
 #include "didar_adar/DidarAdarBackend.h"
 
+#include "CellImages.h"
 #include "PlantCountingTestSupport.h"
 
 #include "didar_adar/DidarAdarService.h"
@@ -55,15 +56,6 @@ QString writeTwoHalves(const QString& folder)
     }
     GDALClose(ds);
     return path;
-}
-
-int setPixels(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (qRed(image.pixel(x, y)) | qGreen(image.pixel(x, y)) | qBlue(image.pixel(x, y))) != 0;
-    return n;
 }
 
 class DidarAdarBackendTest : public ProjectTest {

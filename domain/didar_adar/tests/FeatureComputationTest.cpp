@@ -5,6 +5,8 @@
 
 #include "didar_adar/DiruvoVodaModule.h"
 #include "imageio/TiffReader.h"
+#include "common/helpers/SettingsBase.h"
+#include "common/utils/EncryptionUtils.h"
 #include "kwarel_infer/ModelFile.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -297,4 +299,16 @@ TEST(ModelManager, TheTemporaryCopyGoesWithTheManager)
         EXPECT_TRUE(QFile::exists(folder + "/" + didar_adar::utils::kCellFeaturesModelName));
     }
     EXPECT_FALSE(QFile::exists(folder));
+}
+
+TEST(ModelManager, TheConfiguredModelKeyDeciphersTheShippedNetwork)
+{
+    // No key in the process: only the enciphered setting holds it.
+    kwarel::infer::clearModelKey();
+    common::helpers::SettingsBase().setValue(
+        "Segmentation", "ModelKey", EncryptionUtils::encrypt("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"));
+    const bool loaded = didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName).hasSession();
+    common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
+    kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    EXPECT_TRUE(loaded);
 }

@@ -2,6 +2,8 @@
 // mask, colour patches of one-band and multi-band windows, and layer areas of non-layers.
 #include "didar_adar/utils/ImageUtils.h"
 
+#include "CellImages.h"
+
 #include "image/BandType.h"
 #include "testing/TempDir.h"
 
@@ -22,6 +24,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace didar_adar::utils;
 using corv::image::BandType;
@@ -62,15 +65,6 @@ QImage predictions(int size, std::initializer_list<std::pair<int, int>> set)
     for (auto [x, y] : set)
         image.setPixel(x, y, qRgba(1, 0, 0, 255));
     return image;
-}
-
-int setCount(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xffffff) != 0;
-    return n;
 }
 
 class ImageUtilsTest : public tillora::testing::TempDirTest {};
@@ -137,13 +131,13 @@ TEST_F(ImageUtilsTest, GrowingAndShrinkingTheCellMask)
     };
     for (Row& row : rows) {
         row.expand ? expandPredictions(row.image) : shrinkPredictions(row.image);
-        EXPECT_EQ(setCount(row.image), row.expected) << row.name;
+        EXPECT_EQ(setPixels(row.image), row.expected) << row.name;
         EXPECT_EQ(qAlpha(row.image.pixel(4, 4)), 255) << row.name;
     }
     QImage full(4, 4, QImage::Format_RGB32);
     full.fill(qRgba(0, 0, 9, 255));
     shrinkPredictions(full);  // the image edge does not erode a region
-    EXPECT_EQ(setCount(full), 16);
+    EXPECT_EQ(setPixels(full), 16);
     EXPECT_EQ(full.pixel(0, 0), qRgba(1, 0, 0, 255));
 }
 
@@ -271,6 +265,78 @@ TEST_F(PredictionsGeoJsonTest, SquaresRegionsAndAnEscapedName)
             const QString out = QString::fromUtf8(process.readAllStandardOutput());
             EXPECT_TRUE(out.contains("Multi Polygon") && out.contains("Feature Count: 1")) << out.toStdString();
         }
+}
+
+TEST_F(PredictionsGeoJsonTest, MergedRegionsCoverWhatGdalPolygonizeFindsInTheMask)
+{
+    const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 not available";
+    // Blobs with holes, diagonal neighbours and cells on the border of the grid.
+    const int n = grid->numberOfCells();
+    QImage image(n, n, QImage::Format_RGB32);
+    image.fill(qRgba(0, 0, 0, 255));
+    QByteArray mask(n * n, 0);
+    std::mt19937 rng(11);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double d = std::hypot(x - n / 3.0, y - n / 2.0);
+            const bool on = (d < n / 4.0 && d > n / 10.0) || (x + y) % 7 == 0 || (rng() % 5 == 0);
+            if (on) {
+                image.setPixel(x, y, qRgba(1, 0, 0, 255));
+                mask[y * n + x] = 1;
+            }
+        }
+    const QString merged = writePredictionsGeoJson(image, false, *grid, "project-1", "Blobs");
+    ASSERT_FALSE(merged.isEmpty());
+    // The mask as a GeoTIFF on the grid's georeference: grid cell -> layer pixel -> UTM.
+    const Eigen::Matrix3d toPixel = grid->gridToPixelMatrix();
+    Eigen::Matrix3d layer = Eigen::Matrix3d::Identity();
+    layer(0, 0) = 0.05;
+    layer(1, 1) = -0.05;
+    layer(0, 2) = 500000.0;
+    layer(1, 2) = 5000000.0;
+    const Eigen::Matrix3d a = layer * toPixel;
+    const QString maskPath = QString::fromStdString((tempDir.path() / "mask.bin").string());
+    QFile bytes(maskPath);
+    ASSERT_TRUE(bytes.open(QIODevice::WriteOnly));
+    bytes.write(mask);
+    bytes.close();
+    const QString script =
+        "import sys\n"
+        "from osgeo import gdal, ogr, osr\n"
+        "n=int(sys.argv[2]); gt=[float(v) for v in sys.argv[3:9]]\n"
+        "utm=osr.SpatialReference(); utm.ImportFromEPSG(32632); utm.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)\n"
+        "ds=gdal.GetDriverByName('GTiff').Create(sys.argv[9], n, n, 1, gdal.GDT_Byte)\n"
+        "ds.SetGeoTransform(gt); ds.SetSpatialRef(utm)\n"
+        "ds.GetRasterBand(1).WriteRaster(0, 0, n, n, open(sys.argv[1],'rb').read())\n"
+        "mem=ogr.GetDriverByName('Memory').CreateDataSource('m'); lay=mem.CreateLayer('p', utm)\n"
+        "lay.CreateField(ogr.FieldDefn('v', ogr.OFTInteger))\n"
+        "gdal.Polygonize(ds.GetRasterBand(1), None, lay, 0)\n"
+        "result=mem.ExecuteSQL('SELECT SUM(OGR_GEOM_AREA) AS a, COUNT(*) AS c FROM p WHERE v = 1', dialect='OGRSQL')\n"
+        "theirs=result.GetNextFeature()\n"
+        "wgs=osr.SpatialReference(); wgs.ImportFromEPSG(4326); wgs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)\n"
+        "src=ogr.Open(sys.argv[10]); feature=src.GetLayer(0).GetNextFeature()\n"
+        "g=feature.GetGeometryRef().Clone()\n"
+        "g.Transform(osr.CoordinateTransformation(wgs, utm))\n"
+        "print(repr(theirs.GetField('a')), theirs.GetField('c'), repr(g.GetArea()), g.GetGeometryCount())\n";
+    QStringList arguments{"-c", script, maskPath, QString::number(n)};
+    for (const double v : {a(0, 2), a(0, 0), a(0, 1), a(1, 2), a(1, 0), a(1, 1)})
+        arguments << QString::number(v, 'g', 17);
+    arguments << QString::fromStdString((tempDir.path() / "mask.tif").string()) << merged;
+    QProcess process;
+    process.start(python, arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    const QStringList out = printed.split(' ', Qt::SkipEmptyParts);
+    if (out.size() != 4)
+        GTEST_SKIP() << "python-gdal not available: " << printed.toStdString() << process.readAllStandardError().toStdString();
+    const double theirs = out[0].toDouble();
+    const double ours = out[2].toDouble();
+    EXPECT_NEAR(ours, theirs, theirs * 1e-6);
+    EXPECT_NEAR(ours, setPixels(image) * 1.0, setPixels(image) * 1e-6); // cells of 1 m x 1 m
+    // One polygon per region, as GDAL's four-connected regions.
+    EXPECT_EQ(out[3].trimmed().toInt(), out[1].toInt());
 }
 
 TEST_F(ImageUtilsTest, FeatureCsvFilesAndTheDeveloperScript)

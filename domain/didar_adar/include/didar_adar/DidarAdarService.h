@@ -12,8 +12,14 @@
 
 class BusyStateController;
 class BusyStateHandle;
+class Workflow;
 
 namespace didar_adar {
+
+namespace vadi_dura {
+class VadiDuraDataGenerator;
+class VadiDuraManager;
+} // namespace vadi_dura
 
 // The per-project owner of the magic tool's back end: made when the workspace enters the magic
 // tool mode, gone when it leaves it. It turns the tool's result into project data when the back
@@ -44,6 +50,12 @@ public:
     // written. Used when the project gives no writer of its own.
     static QString writeResult(const DidarAdarBackend& backend);
     bool isExporting() const { return m_exportBusy != nullptr; }
+    // Where contributed runs go: with a manager and the user's opt-in, a converted result with at
+    // most kMaxContributedLabels wanted and as many unwanted cells becomes a run (its label files
+    // cut before the tool is left) handed to the manager. Without one nothing is contributed.
+    void setVadiDuraManager(vadi_dura::VadiDuraManager* manager);
+    bool isGeneratingRun() const;
+    static constexpr int kMaxContributedLabels = 500;
 
 public slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
@@ -57,12 +69,18 @@ private:
     void generateResult();
     void importStep(const QString& path, enums::MagicToolExportType type);
     void finishExport(bool success);
+    // Starts the run generation when it is due; false when it is not (the back end moves on now).
+    bool startRunGeneration();
+    void stopRunGeneration();
 
     QObject* m_imageProvider = nullptr;
     ProjectAccess m_project;
     BusyStateController* m_busy = nullptr;
     DidarAdarBackend* m_backend = nullptr;
     std::shared_ptr<BusyStateHandle> m_exportBusy;
+    QPointer<vadi_dura::VadiDuraManager> m_manager;
+    vadi_dura::VadiDuraDataGenerator* m_generator = nullptr;
+    std::unique_ptr<Workflow> m_runWorkflow;
     // Each export has its number; the answer of an older export is dropped.
     int m_export = 0;
 };

@@ -1,8 +1,11 @@
 #include "didar_adar/onnx/ONNXModelManager.h"
 
+#include "common/helpers/SettingsBase.h"
+#include "common/utils/EncryptionUtils.h"
 #include "core/ApplicationPaths.h"
 #include "didar_adar/DiruvoVodaModule.h"
 #include "kwarel_infer/Errors.h"
+#include "kwarel_infer/ModelFile.h"
 #include "kwarel_infer/SessionFactory.h"
 #include "utils/Log.h"
 
@@ -20,6 +23,18 @@ void logHerald(const kwarel::herald::Herald& herald)
 {
     CORV_LOG(corv::log::Info) << kLog << herald.message;
 }
+
+// The models' key as a configured installation keeps it: the enciphered setting
+// "Segmentation"/"ModelKey" (64 hexadecimal digits). Nothing changes while it is empty.
+void installConfiguredModelKey()
+{
+    const QByteArray stored =
+        common::helpers::SettingsBase().value(QStringLiteral("Segmentation"), QStringLiteral("ModelKey")).toByteArray();
+    if (stored.isEmpty())
+        return;
+    const QByteArray hex = EncryptionUtils::decrypt(stored);
+    kwarel::infer::setModelKey(std::string_view(hex.constData(), static_cast<std::size_t>(hex.size())));
+}
 } // namespace
 
 ONNXModelManager::ONNXModelManager(const std::string& modelName)
@@ -35,6 +50,7 @@ ONNXModelManager::ONNXModelManager(const std::string& modelName)
     QString modelPath = destination;
     if (const QString override = DiruvoVodaModule::commandLineModelPath(); !override.isEmpty())
         modelPath = override;
+    installConfiguredModelKey();
     m_session = kwarel::infer::createSession(kwarel::infer::Backend::CPU, modelPath.toStdString(), -1, &logHerald,
                                              false, false);
     CORV_LOG(corv::log::Notice) << kLog << "Backend selected: " << static_cast<int>(m_session->backend);

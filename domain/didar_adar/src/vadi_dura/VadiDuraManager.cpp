@@ -1,0 +1,271 @@
+#include "didar_adar/vadi_dura/VadiDuraManager.h"
+
+#include "cloud/entities/UserInfo.h"
+#include "core/Expiration.h"
+#include "didar_adar/DidarAdarBackend.h"
+#include "didar_adar/DidarAdarSettings.h"
+#include "login/SessionValidationService.h"
+#include "utils/Log.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace didar_adar::vadi_dura {
+
+namespace {
+constexpr const char* kLog = "VadiDuraManager: ";
+std::string braced(const QUuid& id) { return id.toString().toStdString(); }
+} // namespace
+
+VadiDuraManager::VadiDuraManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
+                                 login::services::SessionValidationService* sessionValidation_, QObject* parent)
+    : QObject(parent), sessionValidation(sessionValidation_)
+{
+    qRegisterMetaType<didar_adar::vadi_dura::DidarAdarRunInput>();
+    qRegisterMetaType<didar_adar::vadi_dura::VadiDuraUploadingInformation>();
+    uploader = new VadiDuraUploader(std::move(provider), this);
+    connect(uploader, &VadiDuraUploader::uploadFinished, this, &VadiDuraManager::onUploadFinished, Qt::QueuedConnection);
+    connect(uploader, &VadiDuraUploader::uploadFailedPermanently, this, &VadiDuraManager::onUploadFailedPermanently,
+            Qt::QueuedConnection);
+    connect(this, &VadiDuraManager::inputTimeout, this,
+            [this](const DidarAdarRunInput& run) { reportOutcome(QStringLiteral("TIMEOUT"), run); }, Qt::QueuedConnection);
+}
+
+VadiDuraManager::~VadiDuraManager() = default;
+
+int VadiDuraManager::queuedCount() const
+{
+    QMutexLocker lock(&queueMutex);
+    return static_cast<int>(queue.size());
+}
+
+void VadiDuraManager::scheduleUpdate()
+{
+    QTimer::singleShot(0, this, [this] { emit updateNeeded(); });
+}
+
+void VadiDuraManager::start()
+{
+    // The queue and the connections are touched on the manager's thread only: the start runs there.
+    QMetaObject::invokeMethod(this, [this] { startOnOwnThread(); }, Qt::AutoConnection);
+}
+
+void VadiDuraManager::startOnOwnThread()
+{
+    if (started)
+        return;
+    started = true;
+    connect(uploader, &VadiDuraUploader::stateChanged, this, &VadiDuraManager::onCellStateChanged);
+    connect(uploader, &VadiDuraUploader::notifyExpirationDate, this, &VadiDuraManager::onExpirationDateReceived);
+    connect(this, &VadiDuraManager::updateNeeded, this, &VadiDuraManager::processQueue);
+    if (sessionValidation)
+        connect(sessionValidation, &login::services::SessionValidationService::sessionBecameValid, this,
+                &VadiDuraManager::updateNeeded, Qt::QueuedConnection);
+    const QList<DidarAdarRunInput> stored =
+        JsonObjectStorage::loadAll<DidarAdarRunInput>([this](const QUuid& id) { deleteUnreadableRun(id); });
+    for (const DidarAdarRunInput& run : stored) {
+        // A run generated before the start is queued already: it is uploaded once.
+        bool queued = false;
+        {
+            QMutexLocker lock(&queueMutex);
+            for (const DidarAdarRunInput& waiting : std::as_const(queue))
+                queued = queued || waiting.objectId() == run.objectId();
+        }
+        if (!queued)
+            requeueOrExpire(run);
+    }
+    scheduleUpdate();
+}
+
+void VadiDuraManager::deleteUnreadableRun(const QUuid& id)
+{
+    const int files = deleteLabelFiles(id);
+    JsonObjectStorage::remove(id, QStringLiteral("json"));
+    CORV_LOG(corv::log::Warning) << kLog << "Deleted unreadable input " << braced(id) << " and " << files << " cell files";
+}
+
+void VadiDuraManager::requeueOrExpire(const DidarAdarRunInput& run)
+{
+    if (helpers::datetime::isAboutToExpire(run.expirationDate, QDateTime::currentDateTimeUtc())) {
+        expire(run);
+        return;
+    }
+    QMutexLocker lock(&queueMutex);
+    queue.append(run);
+}
+
+void VadiDuraManager::expire(const DidarAdarRunInput& run)
+{
+    CORV_LOG(corv::log::Info) << kLog << "Expired input deleted: " << braced(run.objectId());
+    emit inputTimeout(run);
+    clearRun(run);
+}
+
+void VadiDuraManager::clearRun(const DidarAdarRunInput& run)
+{
+    // Stored records name only label files of their own run (they are unreadable otherwise).
+    for (const DidarAdarSelectedCell& cell : run.selectedCells) {
+        if (isLabelFileOfRun(run.objectId(), cell.tiffPath, QStringLiteral("tif")))
+            QFile::remove(cell.tiffPath);
+        if (isLabelFileOfRun(run.objectId(), cell.rgbPath, QStringLiteral("png")))
+            QFile::remove(cell.rgbPath);
+    }
+    JsonObjectStorage::remove(run.objectId(), run.fileExtension());
+}
+
+void VadiDuraManager::reportOutcome(const QString& outcome, const DidarAdarRunInput& run)
+{
+    const VadiDuraMetadata& m = run.metadata;
+    sendVadiDuraDataFinishedEvent(outcome, m.layerSize, m.gsd, static_cast<int>(m.bandNames.size()), m.numberOfCells,
+                                  m.positiveLabels, m.negativeLabels, m.positiveEditCount, m.negativeEditCount,
+                                  m.areaOfAnnotation, !m.searchTerm.isEmpty(),
+                                  static_cast<enums::MagicToolExportType>(m.exportType));
+}
+
+void VadiDuraManager::onGenerationFinished(DidarAdarRunInput input)
+{
+    CORV_LOG(corv::log::Debug) << kLog << "Save and queue new input with id=" << braced(input.objectId());
+    input.save();
+    {
+        QMutexLocker lock(&queueMutex);
+        queue.append(input);
+    }
+    scheduleUpdate();
+}
+
+void VadiDuraManager::onVadiDuraEnabledChanged()
+{
+    if (DidarAdarSettings::instance()->vadiDuraEnabled())
+        scheduleUpdate();
+}
+
+void VadiDuraManager::processQueue()
+{
+    if (!DidarAdarSettings::instance()->vadiDuraAvailable())
+        return;
+    if (uploadInProgress || retryScheduled || sessionCheckInProgress)
+        return;
+    {
+        QMutexLocker lock(&queueMutex);
+        if (queue.isEmpty())
+            return;
+    }
+    if (sessionValidation && login::services::SessionValidationService::isTokenExpiringSoon())
+        return;
+    const QString userId = cloud::entities::UserInfo::fromSettings().uuid();
+    bool anyOwned = false;
+    {
+        QMutexLocker lock(&queueMutex);
+        for (const DidarAdarRunInput& run : std::as_const(queue))
+            anyOwned = anyOwned || run.isOwnedBy(userId);
+    }
+    if (!anyOwned) {
+        CORV_LOG(corv::log::Debug) << kLog << "Only inputs of other users are queued";
+        return;
+    }
+    if (sessionValidation) {
+        sessionCheckInProgress = true;
+        QPointer<VadiDuraManager> self(this);
+        sessionValidation->trySilentRefresh(this, [self, userId](bool valid) {
+            if (!self)
+                return;
+            self->sessionCheckInProgress = false;
+            if (valid)
+                self->startNextUpload(userId);
+        });
+        return;
+    }
+    startNextUpload(userId);
+}
+
+void VadiDuraManager::startNextUpload(const QString& userId)
+{
+    if (uploadInProgress || retryScheduled)
+        return;
+    {
+        QMutexLocker lock(&queueMutex);
+        const auto found =
+            std::find_if(queue.begin(), queue.end(), [&userId](const DidarAdarRunInput& run) { return run.isOwnedBy(userId); });
+        if (found == queue.end())
+            return;
+        currentInput = *found;
+        queue.erase(found);
+    }
+    uploadInProgress = true;
+    CORV_LOG(corv::log::Debug) << kLog << "Upload in progress for id=" << braced(currentInput->objectId());
+    uploader->uploadRunInput(*currentInput);
+}
+
+bool VadiDuraManager::isCurrent(const QUuid& runId) const { return currentInput && currentInput->objectId() == runId; }
+
+void VadiDuraManager::onCellStateChanged(QUuid runId, QUuid cellId, VadiDuraUploadingInformation information)
+{
+    if (!isCurrent(runId))
+        return;
+    for (DidarAdarSelectedCell& cell : currentInput->selectedCells) {
+        if (cell.objectId != cellId)
+            continue;
+        // A file once uploaded stays marked uploaded.
+        information.rgbLoaded = information.rgbLoaded || cell.uploadingInformation.rgbLoaded;
+        information.tiffLoaded = information.tiffLoaded || cell.uploadingInformation.tiffLoaded;
+        cell.uploadingInformation = information;
+        currentInput->save();
+        return;
+    }
+}
+
+void VadiDuraManager::onExpirationDateReceived(QUuid runId, QDateTime expirationDate)
+{
+    if (!isCurrent(runId))
+        return;
+    currentInput->expirationDate = expirationDate;
+    currentInput->isCellGeometryUploaded = true;
+    currentInput->save();
+}
+
+void VadiDuraManager::onUploadFinished(QUuid id, bool done)
+{
+    uploadInProgress = false;
+    if (done) {
+        if (isCurrent(id)) {
+            reportOutcome(QStringLiteral("SUCCESS"), *currentInput);
+            clearRun(*currentInput);
+            currentInput.reset();
+        }
+        scheduleUpdate();
+        return;
+    }
+    // One retry timer at a time.
+    if (retryScheduled.exchange(true))
+        return;
+    QTimer::singleShot(retryDelayMs, this, &VadiDuraManager::onRetryTimeout);
+}
+
+void VadiDuraManager::onUploadFailedPermanently(QUuid id)
+{
+    uploadInProgress = false;
+    if (isCurrent(id)) {
+        CORV_LOG(corv::log::Warning) << kLog << "Upload permanently failed for id=" << braced(id)
+                                     << " - clearing stale dataset.";
+        reportOutcome(QStringLiteral("PERMANENT_FAILURE"), *currentInput);
+        clearRun(*currentInput);
+        currentInput.reset();
+    }
+    scheduleUpdate();
+}
+
+void VadiDuraManager::onRetryTimeout()
+{
+    retryScheduled = false;
+    if (currentInput) {
+        requeueOrExpire(*currentInput);
+        currentInput.reset();
+    }
+    scheduleUpdate();
+}
+
+} // namespace didar_adar::vadi_dura
