@@ -17,6 +17,7 @@ class ItemUploadAPI;
 namespace myjohndeere::entities {
 class UploadItemBase;
 class UploadLayer;
+class UploadPrescriptionItem;
 class UploadBoundaryItem;
 } // namespace myjohndeere::entities
 
@@ -36,6 +37,7 @@ public:
     // An upload started while another runs is refused (logged): the running one keeps its entry,
     // workflow and files. Return whether the upload was started.
     bool uploadLayer(const std::shared_ptr<entities::UploadLayer>& entry);
+    bool uploadPrescription(const std::shared_ptr<entities::UploadPrescriptionItem>& entry);
     bool uploadBoundary(const std::shared_ptr<entities::UploadBoundaryItem>& entry);
     bool isBusy() const { return bool(m_entry); }
 
@@ -62,6 +64,7 @@ signals:
 
 private slots:
     void uploadLayerFinished();
+    void uploadPrescriptionFinished();
     void uploadBoundaryFinished();
 
 private:
@@ -73,6 +76,9 @@ private:
     void createMapLayerTask(WorkflowTask& task);
     void createMapLayerFileResourceTask(WorkflowTask& task);
     void uploadMapLayerFileResourceTask(WorkflowTask& task);
+    void generatePrescriptionFileTask(WorkflowTask& task);
+    void createPrescriptionFileIdTask(WorkflowTask& task);
+    void uploadPrescriptionFileTask(WorkflowTask& task);
     void uploadBoundaryTask(WorkflowTask& task);
 
     QString m_projectId;
