@@ -37,7 +37,7 @@ std::unique_ptr<tops::entities::TOpsExportData> fieldData(const tops_test::Expor
         0.0, QString(), QString(), QString(), QString(), std::move(layer));
 }
 
-// Zone polygons of a shapefile as WKT, by zone value.
+// Zone polygons of a shapefile as normalised WKT (rings from a fixed vertex), by zone value.
 std::map<int, std::string> zonePolygons(const QString& path)
 {
     std::map<int, std::string> out;
@@ -47,7 +47,9 @@ std::map<int, std::string> zonePolygons(const QString& path)
     OGRLayerH layer = GDALDatasetGetLayer(ds, 0);
     while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
         char* wkt = nullptr;
-        OGR_G_ExportToWkt(OGR_F_GetGeometryRef(f), &wkt);
+        OGRGeometryH normal = OGR_G_Normalize(OGR_F_GetGeometryRef(f));
+        OGR_G_ExportToWkt(normal, &wkt);
+        OGR_G_DestroyGeometry(normal);
         out[OGR_F_GetFieldAsInteger(f, OGR_F_GetFieldIndex(f, "zone"))] = wkt;
         CPLFree(wkt);
         OGR_F_Destroy(f);

@@ -163,6 +163,22 @@ void ItemUploadManager::uploadBoundaryFinished()
     emit uploadFinished();
 }
 
+void ItemUploadManager::putFile(WorkflowTask& task, const AbstractUploadLayer& entry, const char* successText,
+                                const char* failureText)
+{
+    auto progress = task.progressCallback();
+    const std::string success = successText;
+    m_api->uploadFile(
+        entry.fileResourceLocation(), entry.tempFilePath(), task.contextObject(),
+        [&task, success, failureText](GenericStatus s) {
+            answer(task, [](const QString&) {}, [success] { return success; }, failureText)(s);
+        },
+        [progress](float fraction) {
+            if (progress)
+                progress(fraction);
+        });
+}
+
 // --- prescription ---
 
 bool ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescriptionItem>& entry)
@@ -236,17 +252,7 @@ void ItemUploadManager::uploadPrescriptionFileTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    auto progress = task.progressCallback();
-    m_api->uploadFile(
-        entry->fileResourceLocation(), entry->tempFilePath(), task.contextObject(),
-        [&task](GenericStatus s) {
-            answer(task, [](const QString&) {}, [] { return std::string("Uploading file is done!"); },
-                   "Failed to upload file. ")(s);
-        },
-        [progress](float fraction) {
-            if (progress)
-                progress(fraction);
-        });
+    putFile(task, *entry, "Uploading file is done!", "Failed to upload file. ");
 }
 
 void ItemUploadManager::uploadPrescriptionFinished()
@@ -349,14 +355,7 @@ void ItemUploadManager::uploadMapLayerFileResourceTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    auto progress = task.progressCallback();
-    m_api->uploadFile(
-        entry->fileResourceLocation(), entry->tempFilePath(), task.contextObject(),
-        [&task](GenericStatus s) {
-            answer(task, [](const QString&) {}, [] { return std::string("Uploading map layer file resource is done!"); },
-                   "Failed to upload map layer file resource. ")(s);
-        },
-        [progress](float fraction) { progress(fraction); });
+    putFile(task, *entry, "Uploading map layer file resource is done!", "Failed to upload map layer file resource. ");
 }
 
 void ItemUploadManager::uploadLayerFinished()

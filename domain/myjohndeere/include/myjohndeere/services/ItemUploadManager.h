@@ -16,6 +16,7 @@ class ItemUploadAPI;
 }
 namespace myjohndeere::entities {
 class UploadItemBase;
+class AbstractUploadLayer;
 class UploadLayer;
 class UploadPrescriptionItem;
 class UploadBoundaryItem;
@@ -80,6 +81,9 @@ private:
     void createPrescriptionFileIdTask(WorkflowTask& task);
     void uploadPrescriptionFileTask(WorkflowTask& task);
     void uploadBoundaryTask(WorkflowTask& task);
+    // PUTs the entry's file to its file resource; the task follows the upload's progress.
+    void putFile(WorkflowTask& task, const entities::AbstractUploadLayer& entry, const char* successText,
+                 const char* failureText);
 
     QString m_projectId;
     api::ItemUploadAPI* m_api;

@@ -26,11 +26,9 @@ const char* kOrgA = "4711";      // member, not connected to the program
 const char* kOrgB = "4712";      // member, connected
 const char* kPartner = "9001";   // partner organisation, connected
 const char* kPartnershipId = "3f1c5d2e-1111-4aaa-8bbb-000000000001";
-const char* kClient = "c0000000-0000-4000-8000-000000000001";
-const char* kFarm = "f0000000-0000-4000-8000-000000000001";
-const char* kField = "e0000000-0000-4000-8000-000000000001";
 
 using mjdcontrollertest::freePort;
+using mjdcontrollertest::kField;
 using mjdcontrollertest::values;
 
 // Codes of the notifications published while it lives.
@@ -67,8 +65,6 @@ protected:
         port = freePort();
         myjohndeere::services::setRedirectPorts(port, {port});
         const std::string base = center.baseUrl() + "/platform";
-        center.route("/platform", "{}");
-        center.route("/platform/users/@currentUser?itemLimit=100", R"({"@type":"User","accountName":"Farmer Jo"})");
         center.route("/platform/organizations?itemLimit=100",
                      values(std::string(R"({"@type":"Organization","name":"A org","id":")") + kOrgA +
                             R"(","member":true,"links":[{"rel":"connections","uri":"https://x/c"}]},)" +
@@ -80,17 +76,8 @@ protected:
                             R"({"rel":"fromPartnership","uri":")" + base + "/organizations/" + kPartner + R"("},)" +
                             R"({"rel":"toPartnership","uri":")" + base + "/organizations/" + kOrgB + R"("}]})"));
         grant({"1001", "4003"});
-        for (const char* org : {kOrgA, kOrgB, kPartner}) {
-            const std::string o = std::string("/platform/organizations/") + org;
-            center.route(o + "/clients?itemLimit=100",
-                         values(std::string(R"({"@type":"Client","name":"Acme","id":")") + kClient + R"("})"));
-            center.route(o + "/clients/" + kClient + "/farms?itemLimit=100",
-                         values(std::string(R"({"@type":"Farm","name":"North","id":")") + kFarm + R"("})"));
-            center.route(o + "/farms/" + kFarm + "/fields?itemLimit=100",
-                         values(std::string(R"({"@type":"Field","name":"F1","id":")") + kField + R"("})"));
-            center.route(o + "/fields/" + kField + "/boundaries?itemLimit=100&recordFilter=all",
-                         values(R"({"@type":"Boundary","name":"Home"})"));
-        }
+        for (const char* org : {kOrgA, kOrgB, kPartner})
+            mjdcontrollertest::routeTargets(center, org);
     }
     void TearDown() override { myjohndeere::services::setRedirectPorts(8000, {8000, 7997}); }
 

@@ -55,10 +55,8 @@ namespace {
 
 const bool noDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
 
-const char* kClient = "c0000000-0000-4000-8000-000000000001";
-const char* kFarm = "f0000000-0000-4000-8000-000000000001";
-const char* kField = "e0000000-0000-4000-8000-000000000001";
 
+using mjdcontrollertest::kField;
 using mjdcontrollertest::values;
 
 QQuickItem* findItem(QQuickItem* item, const QString& name)
@@ -135,22 +133,12 @@ protected:
         MyJohnDeereServerTest::SetUp();
         port = mjdcontrollertest::freePort();
         myjohndeere::services::setRedirectPorts(port, {port});
-        center.route("/platform", "{}");
-        center.route("/platform/users/@currentUser?itemLimit=100", R"({"@type":"User","accountName":"Farmer Jo"})");
         center.route("/platform/organizations?itemLimit=100",
                      values(R"({"@type":"Organization","name":"A org","id":"4711","member":true,"links":[{"rel":"connections","uri":"https://x/c"}]},)"
                             R"({"@type":"Organization","name":"B org","id":"4712","member":true})"));
         center.route("/platform/partnerships?itemLimit=100", values(""));
-        for (const char* org : {"4711", "4712"}) {
-            const std::string o = std::string("/platform/organizations/") + org;
-            center.route(o + "/clients?itemLimit=100", values(std::string(R"({"@type":"Client","name":"Acme","id":")") + kClient + R"("})"));
-            center.route(o + "/clients/" + kClient + "/farms?itemLimit=100",
-                         values(std::string(R"({"@type":"Farm","name":"North","id":")") + kFarm + R"("})"));
-            center.route(o + "/farms/" + kFarm + "/fields?itemLimit=100",
-                         values(std::string(R"({"@type":"Field","name":"F1","id":")") + kField + R"("})"));
-            center.route(o + "/fields/" + kField + "/boundaries?itemLimit=100&recordFilter=all",
-                         values(R"({"@type":"Boundary","name":"Home"})"));
-        }
+        for (const char* org : {"4711", "4712"})
+            mjdcontrollertest::routeTargets(center, org);
     }
     void TearDown() override { myjohndeere::services::setRedirectPorts(8000, {8000, 7997}); }
 
