@@ -5,7 +5,8 @@
 //   warp, PNG, the three creating POSTs and the PUT) to a loopback Operations Center; the peer is
 //   gdalwarp -t_srs EPSG:4326 -r near followed by gdal_translate -of PNG of the same file.
 // PUT: a 100 MiB file sent by ItemUploadAPI::uploadFile to a sink server in another process; the
-//   peer is curl -T of the same file to the same sink. Peak RSS growth of the upload is reported.
+//   peer is curl -T of the same file to the same sink, and a bare QNetworkAccessManager::put of the
+//   file shows what Qt Network's streaming of a file body costs. Peak RSS growth is reported.
 // Listing: 100 pages of an organisation listing followed through "nextPage" links by
 //   UploadTargetAPI; the peer is a bare QNetworkAccessManager loop over the same pages.
 #include "MyJohnDeereTestSupport.h"
@@ -105,8 +106,8 @@ void BM_MapLayerUpload(benchmark::State& state)
 {
     const QString source = orthomosaic();
     myjohndeere::testing::LoopbackOperationsCenter center;
-    pointApiAt(QString::fromStdString(center.baseUrl()));
     rendertest::OpenProject project(source.toStdString());
+    pointApiAt(QString::fromStdString(center.baseUrl()));  // the project moved the settings
     myjohndeere::api::ItemUploadAPI api(&auth());
     myjohndeere::services::ItemUploadManager manager("bench", &api);
     for (auto _ : state) {
@@ -115,8 +116,10 @@ void BM_MapLayerUpload(benchmark::State& state)
         Loop loop;
         auto connection = QObject::connect(&manager, &myjohndeere::services::ItemUploadManager::uploadFinished,
                                            [&loop] { loop.quit(); });
-        if (!manager.uploadLayer(entry))
+        if (!manager.uploadLayer(entry)) {
             state.SkipWithError("upload not started");
+            break;
+        }
         loop.run();
         QObject::disconnect(connection);
     }
@@ -244,6 +247,28 @@ void BM_CurlPut(benchmark::State& state)
     state.counters["MB/s"] = benchmark::Counter(double(kPutBytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Where the PUT's time goes: the same file streamed by a bare QNetworkAccessManager::put.
+void BM_BareNetworkPut(benchmark::State& state)
+{
+    const QString path = putFile();
+    QNetworkAccessManager network;
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QNetworkRequest request{QUrl(sink().url() + "/platform/file")};
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        request.setHeader(QNetworkRequest::ContentLengthHeader, file.size());
+        QNetworkReply* reply = network.put(request, &file);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (reply->error() != QNetworkReply::NoError)
+            state.SkipWithError("PUT failed");
+        reply->deleteLater();
+    }
+    state.counters["MB/s"] = benchmark::Counter(double(kPutBytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // --- listing ---
 
 constexpr int kPages = 100;
@@ -324,6 +349,7 @@ BENCHMARK(BM_MapLayerUpload)->Unit(benchmark::kMillisecond)->Iterations(2)->UseR
 BENCHMARK(BM_GdalwarpAndPng)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_UploadFilePut)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_CurlPut)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_BareNetworkPut)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ListingPages)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_BareNetworkLoop)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

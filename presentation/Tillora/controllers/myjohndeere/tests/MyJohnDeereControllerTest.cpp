@@ -2,12 +2,15 @@
 
 #include "MjdControllerTestSupport.h"
 #include "MyJohnDeereController.h"
+#include "OperationLayerFixture.h"
 #include "SidebarPageController.h"
 
 #include "cloud/services/O2AuthenticationProvider.h"
 #include "core/NotificationService.h"
 #include "myjohndeere/common/MyJohnDeereSettings.h"
 #include "myjohndeere/services/SignIn.h"
+#include "targeted_operations/export/TOpsMapRenderer.h"
+#include "targeted_operations/services/ZoneGridFile.h"
 
 #include <QAbstractItemModelTester>
 #include <QNetworkAccessManager>
@@ -277,4 +280,53 @@ TEST_F(MyJohnDeereControllerTest, WithoutDeploymentNothingIsSent)
     controller.authProvider()->setBrowserOpener([&](const QUrl&) { opened = true; });
     controller.authorize();
     EXPECT_FALSE(opened);
+}
+
+// Operation layers whose cells are all empty are left out of the prescription list; the file
+// name is made of the target and the chosen layer's name without underscores.
+TEST_F(MyJohnDeereControllerTest, PrescriptionListLeavesOutEmptyOperationLayers)
+{
+    tops_test::ProjectsLocation location;
+    tops_test::OpenProject open{location};
+    configure();
+    auto addOperation = [&](const QString& name, bool withZones) {
+        auto record = tops_test::operationRecord(40);
+        record->setDisplayName(name);
+        auto* layer = new OperationLayer(*record, open.project->imageManager());
+        open.project->addLayer(layer);
+        const auto grid = TOpsMapRenderer::gridDefinitionOf(layer);
+        QImage zones(grid->numberOfCells(), grid->numberOfCells(), QImage::Format_Grayscale8);
+        zones.fill(withZones ? 1 : 251);
+        EXPECT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(layer)));
+        return layer;
+    };
+    addOperation("Empty_ops", false);
+    OperationLayer* sprayed = addOperation("my_ops_layer", true);
+
+    {
+        // Without a chosen field nothing is made.
+        MyJohnDeereController signedOut;
+        signedOut.setUploadItemByDataType(UploadDataType::PRESCRIPTION);
+        EXPECT_EQ(signedOut.uploadPrescriptionItem(), nullptr);
+        EXPECT_EQ(signedOut.layerToUpload(), nullptr);
+    }
+    MyJohnDeereController controller;
+    SidebarPageController pages;
+    pages.setMjdController(&controller);
+    useBrowser(controller);
+    controller.authorize();
+    ASSERT_TRUE(targetsReady(controller));
+    QSignalSpy excluded(&controller, &MyJohnDeereController::somelayersWereExcludedChanged);
+    controller.setUploadItemByDataType(UploadDataType::PRESCRIPTION);
+    auto* entry = controller.uploadPrescriptionItem();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(controller.somelayersWereExcluded());
+    EXPECT_EQ(excluded.count(), 1);
+    ASSERT_EQ(controller.layers()->rowCount(), 1);
+    EXPECT_EQ(entry->operationLayer(), sprayed);
+    EXPECT_EQ(entry->shapefileName(), "Acme_North_F1_myopslayer");
+    ASSERT_NE(entry->zoneDataModel(), nullptr);
+    QAbstractItemModelTester zonesTester(entry->zoneDataModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    pages.setPageState(SidebarPageState::OPERATION_SELECTION);
+    ASSERT_TRUE(cloudtest::waitFor([&] { return pages.canGoToNextPage(); }));
 }
