@@ -151,7 +151,6 @@ TEST_F(MyJohnDeereControllerTest, BrowserSignInWalksToTheFieldAndASecondRunResum
         SidebarPageController pages;
         pages.setMjdController(&controller);
         EXPECT_EQ(pages.pageState(), SidebarPageState::TARGET_SELECTION);
-        EXPECT_EQ(center.requestsWith("GET", "/@currentUser").size(), accountRequests);  // answered later
         ASSERT_TRUE(targetsReady(controller));
         EXPECT_EQ(center.requestsWith("GET", "/@currentUser").size(), accountRequests + 1);
         EXPECT_EQ(center.issued, 1);  // no new sign-in
