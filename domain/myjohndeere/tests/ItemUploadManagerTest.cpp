@@ -3,6 +3,8 @@
 #include "ProjectFixture.h"
 #include "testing/SharedData.h"
 
+#include "kwimage/ImageManager.h"
+#include "kwproject/entities/Project.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
@@ -14,6 +16,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
+
+#include <gdal.h>
+
+#include <vector>
 
 using cloud::GenericStatus;
 using myjohndeere::services::ItemUploadManager;
@@ -197,4 +203,87 @@ TEST_F(ItemUploadManagerTest, OrthophotoMapLayerAgainstGdalwarp)
     EXPECT_EQ(resource.value("mimeType").toString(), "image/png");
     const QJsonArray metadata = mjdtest::parse(posts[1].body).value("metadata").toArray();
     EXPECT_EQ(metadata.last().toObject().value("name").toString(), "GSD");
+}
+
+namespace {
+
+// An NDVI float GeoTIFF of the Landsat scene, (B4 - B3) / (B4 + B3), beside its source's grid.
+bool writeNdvi(const std::string& source, const std::string& target)
+{
+    GDALAllRegister();
+    GDALDatasetH in = GDALOpen(source.c_str(), GA_ReadOnly);
+    if (!in)
+        return false;
+    const int w = GDALGetRasterXSize(in), h = GDALGetRasterYSize(in);
+    std::vector<float> red(std::size_t(w) * h), nir(red.size()), ndvi(red.size());
+    bool ok = GDALRasterIO(GDALGetRasterBand(in, 3), GF_Read, 0, 0, w, h, red.data(), w, h, GDT_Float32, 0, 0) == CE_None &&
+              GDALRasterIO(GDALGetRasterBand(in, 4), GF_Read, 0, 0, w, h, nir.data(), w, h, GDT_Float32, 0, 0) == CE_None;
+    for (std::size_t i = 0; i < ndvi.size(); ++i)
+        ndvi[i] = red[i] + nir[i] > 0 ? (nir[i] - red[i]) / (nir[i] + red[i]) : 0.0f;
+    GDALDatasetH out = GDALCreate(GDALGetDriverByName("GTiff"), target.c_str(), w, h, 1, GDT_Float32, nullptr);
+    double gt[6];
+    GDALGetGeoTransform(in, gt);
+    GDALSetGeoTransform(out, gt);
+    GDALSetProjection(out, GDALGetProjectionRef(in));
+    ok = ok && GDALRasterIO(GDALGetRasterBand(out, 1), GF_Write, 0, 0, w, h, ndvi.data(), w, h, GDT_Float32, 0, 0) == CE_None;
+    GDALClose(out);
+    GDALClose(in);
+    return ok;
+}
+
+} // namespace
+
+// An index layer as a map layer (the single-band path): the extent sent equals gdalwarp's corners
+// of the same copy and the PNG put has the warped raster's size.
+TEST_F(ItemUploadManagerTest, LandsatNdviMapLayerAgainstGdalwarp)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    if (QProcess::execute("gdalwarp", {"--version"}) != 0)
+        GTEST_SKIP() << "gdalwarp not available";
+    tillora::testing::TempDir dir;
+    const std::string ndvi = (dir / "ndvi.tif").string();
+    ASSERT_TRUE(writeNdvi(scene_opt->string(), ndvi));
+    rendertest::OpenProject project(*ortho_opt);
+    ImageLayer* layer = project.addImageLayer(ndvi, "NDVI", application::ImageLayerType::INDEX);
+    ASSERT_NE(layer, nullptr);
+    const auto image = project.project->imageManager()->geoTiffImage(layer->id());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(layer->initializeFromImage(*image, {}));
+    configure();
+    manager = std::make_unique<ItemUploadManager>("project-1", &upload);
+    auto entry = std::make_shared<UploadLayer>("org1", field);
+    entry->setLayer(layer, nullptr);
+    EXPECT_EQ(entry->itemKind(), MapLayerType::OTHER);
+    cloudtest::LogCapture log;
+    ASSERT_TRUE(manager->uploadLayer(entry));
+    ASSERT_TRUE(waitFinished(60000)) << log.text();
+    ASSERT_TRUE(log.contains("share layer to John Deere operation center is done!")) << log.text();
+
+    const auto posts = center.requestsWith("POST", "");
+    ASSERT_EQ(posts.size(), 3u);
+    const QJsonObject mapLayer = mjdtest::parse(posts[1].body);
+    EXPECT_EQ(mapLayer.value("title").toString(), "INDEX");
+    const QJsonObject extent = mapLayer.value("extent").toObject();
+    const QString warped = QString::fromStdString((dir / "warped.tif").string());
+    ASSERT_EQ(QProcess::execute("gdalwarp", {"-q", "-t_srs", "EPSG:4326", "-r", "near", "-et", "0",
+                                             QString::fromStdString(ndvi), warped}), 0);
+    QProcess info;
+    info.start("gdalinfo", {"-json", warped});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QJsonObject gdal = QJsonDocument::fromJson(info.readAllStandardOutput()).object();
+    const QJsonArray transform = gdal.value("geoTransform").toArray();
+    const QJsonArray size = gdal.value("size").toArray();
+    const double west = transform[0].toDouble(), north = transform[3].toDouble();
+    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), west, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), north, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), west + size[0].toDouble() * transform[1].toDouble(), 1e-9);
+    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), north + size[1].toDouble() * transform[5].toDouble(), 1e-9);
+    const auto puts = center.requestsWith("PUT", "");
+    ASSERT_EQ(puts.size(), 1u);
+    const QImage png = QImage::fromData(QByteArray::fromStdString(puts[0].body), "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.width(), size[0].toInt());
+    EXPECT_EQ(png.height(), size[1].toInt());
+    EXPECT_TRUE(png.hasAlphaChannel());
 }
