@@ -51,6 +51,42 @@ LayerItem* item(const QString& name, const Geometry& geometry, QObject* parent)
     return layerItem;
 }
 
+// What gdalwarp -t_srs EPSG:4326 -r near -et 0 makes of a GeoTIFF: its size in pixels and its
+// corners, as gdalinfo reads them; empty (width 0) when the tools fail.
+struct WarpedGrid {
+    int width = 0, height = 0;
+    double west = 0, north = 0, east = 0, south = 0;
+};
+
+WarpedGrid gdalwarpGrid(const QString& source, const QString& warped)
+{
+    WarpedGrid grid;
+    if (QProcess::execute("gdalwarp", {"-q", "-t_srs", "EPSG:4326", "-r", "near", "-et", "0", source, warped}) != 0)
+        return grid;
+    QProcess info;
+    info.start("gdalinfo", {"-json", warped});
+    if (!info.waitForFinished(30000))
+        return grid;
+    const QJsonObject gdal = QJsonDocument::fromJson(info.readAllStandardOutput()).object();
+    const QJsonArray transform = gdal.value("geoTransform").toArray();
+    const QJsonArray size = gdal.value("size").toArray();
+    grid.width = size[0].toInt();
+    grid.height = size[1].toInt();
+    grid.west = transform[0].toDouble();
+    grid.north = transform[3].toDouble();
+    grid.east = grid.west + grid.width * transform[1].toDouble();
+    grid.south = grid.north + grid.height * transform[5].toDouble();
+    return grid;
+}
+
+void expectExtent(const QJsonObject& extent, const WarpedGrid& grid)
+{
+    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), grid.west, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), grid.north, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), grid.east, 1e-9);
+    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), grid.south, 1e-9);
+}
+
 } // namespace
 
 class ItemUploadManagerTest : public MyJohnDeereServerTest {
@@ -176,29 +212,17 @@ TEST_F(ItemUploadManagerTest, OrthophotoMapLayerAgainstGdalwarp)
     const QJsonObject extent = mjdtest::parse(posts[1].body).value("extent").toObject();
     // The same warp by the GDAL tools on the source GeoTIFF (RGBA, factor 1).
     tillora::testing::TempDir dir;
-    const QString warped = QString::fromStdString((dir / "warped.tif").string());
-    ASSERT_EQ(QProcess::execute("gdalwarp", {"-q", "-t_srs", "EPSG:4326", "-r", "near", "-et", "0",
-                                             QString::fromStdString(ortho_opt->string()), warped}), 0);
-    QProcess info;
-    info.start("gdalinfo", {"-json", warped});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QJsonObject gdal = QJsonDocument::fromJson(info.readAllStandardOutput()).object();
-    const QJsonArray transform = gdal.value("geoTransform").toArray();
-    const QJsonArray size = gdal.value("size").toArray();
-    const double west = transform[0].toDouble(), north = transform[3].toDouble();
-    const double east = west + size[0].toDouble() * transform[1].toDouble();
-    const double south = north + size[1].toDouble() * transform[5].toDouble();
-    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), west, 1e-9);
-    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), north, 1e-9);
-    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), east, 1e-9);
-    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), south, 1e-9);
+    const WarpedGrid grid = gdalwarpGrid(QString::fromStdString(ortho_opt->string()),
+                                         QString::fromStdString((dir / "warped.tif").string()));
+    ASSERT_GT(grid.width, 0);
+    expectExtent(extent, grid);
 
     const auto puts = center.requestsWith("PUT", "");
     ASSERT_EQ(puts.size(), 1u);
     const QImage png = QImage::fromData(QByteArray::fromStdString(puts[0].body), "PNG");
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.width(), size[0].toInt());
-    EXPECT_EQ(png.height(), size[1].toInt());
+    EXPECT_EQ(png.width(), grid.width);
+    EXPECT_EQ(png.height(), grid.height);
     const QJsonObject resource = mjdtest::parse(posts[2].body);
     EXPECT_EQ(resource.value("mimeType").toString(), "image/png");
     const QJsonArray metadata = mjdtest::parse(posts[1].body).value("metadata").toArray();
@@ -264,26 +288,14 @@ TEST_F(ItemUploadManagerTest, LandsatNdviMapLayerAgainstGdalwarp)
     ASSERT_EQ(posts.size(), 3u);
     const QJsonObject mapLayer = mjdtest::parse(posts[1].body);
     EXPECT_EQ(mapLayer.value("title").toString(), "INDEX");
-    const QJsonObject extent = mapLayer.value("extent").toObject();
-    const QString warped = QString::fromStdString((dir / "warped.tif").string());
-    ASSERT_EQ(QProcess::execute("gdalwarp", {"-q", "-t_srs", "EPSG:4326", "-r", "near", "-et", "0",
-                                             QString::fromStdString(ndvi), warped}), 0);
-    QProcess info;
-    info.start("gdalinfo", {"-json", warped});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QJsonObject gdal = QJsonDocument::fromJson(info.readAllStandardOutput()).object();
-    const QJsonArray transform = gdal.value("geoTransform").toArray();
-    const QJsonArray size = gdal.value("size").toArray();
-    const double west = transform[0].toDouble(), north = transform[3].toDouble();
-    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), west, 1e-9);
-    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), north, 1e-9);
-    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), west + size[0].toDouble() * transform[1].toDouble(), 1e-9);
-    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), north + size[1].toDouble() * transform[5].toDouble(), 1e-9);
+    const WarpedGrid grid = gdalwarpGrid(QString::fromStdString(ndvi), QString::fromStdString((dir / "warped.tif").string()));
+    ASSERT_GT(grid.width, 0);
+    expectExtent(mapLayer.value("extent").toObject(), grid);
     const auto puts = center.requestsWith("PUT", "");
     ASSERT_EQ(puts.size(), 1u);
     const QImage png = QImage::fromData(QByteArray::fromStdString(puts[0].body), "PNG");
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.width(), size[0].toInt());
-    EXPECT_EQ(png.height(), size[1].toInt());
+    EXPECT_EQ(png.width(), grid.width);
+    EXPECT_EQ(png.height(), grid.height);
     EXPECT_TRUE(png.hasAlphaChannel());
 }
