@@ -329,3 +329,42 @@ TEST_F(MyJohnDeereControllerTest, PrescriptionListLeavesOutEmptyOperationLayers)
     pages.setPageState(SidebarPageState::OPERATION_SELECTION);
     ASSERT_TRUE(cloudtest::waitFor([&] { return pages.canGoToNextPage(); }));
 }
+
+// While the platform does not answer the online check, no page but the sign-in may go on.
+TEST_F(MyJohnDeereControllerTest, OfflinePlatformBlocksEveryPageButTheSignIn)
+{
+    center.route("/platform", R"({"message":"down"})", 503);
+    MyJohnDeereController controller;
+    SidebarPageController pages;
+    pages.setMjdController(&controller);
+    QSignalSpy online(&controller, &MyJohnDeereController::isOnlineChanged);
+    useBrowser(controller);
+    controller.authorize();
+    ASSERT_TRUE(cloudtest::waitFor([&] { return controller.areTargetsSelected(); }));
+    // The online check (a GET of the bare API base) was answered.
+    ASSERT_TRUE(cloudtest::waitFor([&] {
+        for (const auto& request : center.requests())
+            if (request.target == "/platform")
+                return true;
+        return false;
+    }));
+    cloudtest::waitFor([] { return false; }, 300);
+    EXPECT_FALSE(controller.isOnline());
+    EXPECT_EQ(online.count(), 0);
+    struct Case {
+        SidebarPageState state;
+        bool canGo;
+    };
+    for (const Case& c : {Case{SidebarPageState::LOGIN, true}, Case{SidebarPageState::TARGET_SELECTION, false},
+                          Case{SidebarPageState::LAYER_SELECTION, false}, Case{SidebarPageState::OPERATION_SELECTION, false},
+                          Case{SidebarPageState::BOUNDARY_SELECTION, false}}) {
+        pages.setPageState(c.state);
+        EXPECT_EQ(pages.canGoToNextPage(), c.canGo) << int(c.state);
+    }
+    // Once the platform answers, the next check brings the pages back.
+    center.route("/platform", "{}");
+    pages.setPageState(SidebarPageState::TARGET_SELECTION);
+    ASSERT_TRUE(cloudtest::waitFor([&] { return controller.isOnline(); }));
+    EXPECT_EQ(online.count(), 1);
+    EXPECT_TRUE(pages.canGoToNextPage());
+}
