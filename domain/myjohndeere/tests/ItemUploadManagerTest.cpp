@@ -3,6 +3,8 @@
 #include "ProjectFixture.h"
 #include "testing/SharedData.h"
 
+#include "kwimage/ImageManager.h"
+#include "kwproject/entities/Project.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
@@ -14,6 +16,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
+
+#include <gdal.h>
+
+#include <vector>
 
 using cloud::GenericStatus;
 using myjohndeere::services::ItemUploadManager;
@@ -43,6 +49,42 @@ LayerItem* item(const QString& name, const Geometry& geometry, QObject* parent)
     layerItem->setDisplayName(name);
     layerItem->setGeometry(GeometryItem::fromGeometry(geometry));
     return layerItem;
+}
+
+// What gdalwarp -t_srs EPSG:4326 -r near -et 0 makes of a GeoTIFF: its size in pixels and its
+// corners, as gdalinfo reads them; empty (width 0) when the tools fail.
+struct WarpedGrid {
+    int width = 0, height = 0;
+    double west = 0, north = 0, east = 0, south = 0;
+};
+
+WarpedGrid gdalwarpGrid(const QString& source, const QString& warped)
+{
+    WarpedGrid grid;
+    if (QProcess::execute("gdalwarp", {"-q", "-t_srs", "EPSG:4326", "-r", "near", "-et", "0", source, warped}) != 0)
+        return grid;
+    QProcess info;
+    info.start("gdalinfo", {"-json", warped});
+    if (!info.waitForFinished(30000))
+        return grid;
+    const QJsonObject gdal = QJsonDocument::fromJson(info.readAllStandardOutput()).object();
+    const QJsonArray transform = gdal.value("geoTransform").toArray();
+    const QJsonArray size = gdal.value("size").toArray();
+    grid.width = size[0].toInt();
+    grid.height = size[1].toInt();
+    grid.west = transform[0].toDouble();
+    grid.north = transform[3].toDouble();
+    grid.east = grid.west + grid.width * transform[1].toDouble();
+    grid.south = grid.north + grid.height * transform[5].toDouble();
+    return grid;
+}
+
+void expectExtent(const QJsonObject& extent, const WarpedGrid& grid)
+{
+    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), grid.west, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), grid.north, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), grid.east, 1e-9);
+    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), grid.south, 1e-9);
 }
 
 } // namespace
@@ -170,31 +212,90 @@ TEST_F(ItemUploadManagerTest, OrthophotoMapLayerAgainstGdalwarp)
     const QJsonObject extent = mjdtest::parse(posts[1].body).value("extent").toObject();
     // The same warp by the GDAL tools on the source GeoTIFF (RGBA, factor 1).
     tillora::testing::TempDir dir;
-    const QString warped = QString::fromStdString((dir / "warped.tif").string());
-    ASSERT_EQ(QProcess::execute("gdalwarp", {"-q", "-t_srs", "EPSG:4326", "-r", "near", "-et", "0",
-                                             QString::fromStdString(ortho_opt->string()), warped}), 0);
-    QProcess info;
-    info.start("gdalinfo", {"-json", warped});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QJsonObject gdal = QJsonDocument::fromJson(info.readAllStandardOutput()).object();
-    const QJsonArray transform = gdal.value("geoTransform").toArray();
-    const QJsonArray size = gdal.value("size").toArray();
-    const double west = transform[0].toDouble(), north = transform[3].toDouble();
-    const double east = west + size[0].toDouble() * transform[1].toDouble();
-    const double south = north + size[1].toDouble() * transform[5].toDouble();
-    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), west, 1e-9);
-    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), north, 1e-9);
-    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), east, 1e-9);
-    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), south, 1e-9);
+    const WarpedGrid grid = gdalwarpGrid(QString::fromStdString(ortho_opt->string()),
+                                         QString::fromStdString((dir / "warped.tif").string()));
+    ASSERT_GT(grid.width, 0);
+    expectExtent(extent, grid);
 
     const auto puts = center.requestsWith("PUT", "");
     ASSERT_EQ(puts.size(), 1u);
     const QImage png = QImage::fromData(QByteArray::fromStdString(puts[0].body), "PNG");
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.width(), size[0].toInt());
-    EXPECT_EQ(png.height(), size[1].toInt());
+    EXPECT_EQ(png.width(), grid.width);
+    EXPECT_EQ(png.height(), grid.height);
     const QJsonObject resource = mjdtest::parse(posts[2].body);
     EXPECT_EQ(resource.value("mimeType").toString(), "image/png");
     const QJsonArray metadata = mjdtest::parse(posts[1].body).value("metadata").toArray();
     EXPECT_EQ(metadata.last().toObject().value("name").toString(), "GSD");
+}
+
+namespace {
+
+// An NDVI float GeoTIFF of the Landsat scene, (B4 - B3) / (B4 + B3), beside its source's grid.
+bool writeNdvi(const std::string& source, const std::string& target)
+{
+    GDALAllRegister();
+    GDALDatasetH in = GDALOpen(source.c_str(), GA_ReadOnly);
+    if (!in)
+        return false;
+    const int w = GDALGetRasterXSize(in), h = GDALGetRasterYSize(in);
+    std::vector<float> red(std::size_t(w) * h), nir(red.size()), ndvi(red.size());
+    bool ok = GDALRasterIO(GDALGetRasterBand(in, 3), GF_Read, 0, 0, w, h, red.data(), w, h, GDT_Float32, 0, 0) == CE_None &&
+              GDALRasterIO(GDALGetRasterBand(in, 4), GF_Read, 0, 0, w, h, nir.data(), w, h, GDT_Float32, 0, 0) == CE_None;
+    for (std::size_t i = 0; i < ndvi.size(); ++i)
+        ndvi[i] = red[i] + nir[i] > 0 ? (nir[i] - red[i]) / (nir[i] + red[i]) : 0.0f;
+    GDALDatasetH out = GDALCreate(GDALGetDriverByName("GTiff"), target.c_str(), w, h, 1, GDT_Float32, nullptr);
+    double gt[6];
+    GDALGetGeoTransform(in, gt);
+    GDALSetGeoTransform(out, gt);
+    GDALSetProjection(out, GDALGetProjectionRef(in));
+    ok = ok && GDALRasterIO(GDALGetRasterBand(out, 1), GF_Write, 0, 0, w, h, ndvi.data(), w, h, GDT_Float32, 0, 0) == CE_None;
+    GDALClose(out);
+    GDALClose(in);
+    return ok;
+}
+
+} // namespace
+
+// An index layer as a map layer (the single-band path): the extent sent equals gdalwarp's corners
+// of the same copy and the PNG put has the warped raster's size.
+TEST_F(ItemUploadManagerTest, LandsatNdviMapLayerAgainstGdalwarp)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    if (QProcess::execute("gdalwarp", {"--version"}) != 0)
+        GTEST_SKIP() << "gdalwarp not available";
+    tillora::testing::TempDir dir;
+    const std::string ndvi = (dir / "ndvi.tif").string();
+    ASSERT_TRUE(writeNdvi(scene_opt->string(), ndvi));
+    rendertest::OpenProject project(*ortho_opt);
+    ImageLayer* layer = project.addImageLayer(ndvi, "NDVI", application::ImageLayerType::INDEX);
+    ASSERT_NE(layer, nullptr);
+    const auto image = project.project->imageManager()->geoTiffImage(layer->id());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(layer->initializeFromImage(*image, {}));
+    configure();
+    manager = std::make_unique<ItemUploadManager>("project-1", &upload);
+    auto entry = std::make_shared<UploadLayer>("org1", field);
+    entry->setLayer(layer, nullptr);
+    EXPECT_EQ(entry->itemKind(), MapLayerType::OTHER);
+    cloudtest::LogCapture log;
+    ASSERT_TRUE(manager->uploadLayer(entry));
+    ASSERT_TRUE(waitFinished(60000)) << log.text();
+    ASSERT_TRUE(log.contains("share layer to John Deere operation center is done!")) << log.text();
+
+    const auto posts = center.requestsWith("POST", "");
+    ASSERT_EQ(posts.size(), 3u);
+    const QJsonObject mapLayer = mjdtest::parse(posts[1].body);
+    EXPECT_EQ(mapLayer.value("title").toString(), "INDEX");
+    const WarpedGrid grid = gdalwarpGrid(QString::fromStdString(ndvi), QString::fromStdString((dir / "warped.tif").string()));
+    ASSERT_GT(grid.width, 0);
+    expectExtent(mapLayer.value("extent").toObject(), grid);
+    const auto puts = center.requestsWith("PUT", "");
+    ASSERT_EQ(puts.size(), 1u);
+    const QImage png = QImage::fromData(QByteArray::fromStdString(puts[0].body), "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.width(), grid.width);
+    EXPECT_EQ(png.height(), grid.height);
+    EXPECT_TRUE(png.hasAlphaChannel());
 }

@@ -55,6 +55,19 @@ auto answer(WorkflowTask& task, Store store, std::function<std::string()> succes
     };
 }
 
+// Logs the end of an upload ("<text> done!" or "<text> cancelled!") or shows the failure with the
+// argument; true on success.
+bool finishUpload(const Workflow& workflow, const char* text, notification::Code failure, const QString& argument)
+{
+    const application::Result result = workflow.report().result();
+    switch (result) {
+    case application::Result::SUCCESS: CORV_LOG(corv::log::Notice) << kLog << text << " done!"; break;
+    case application::Result::CANCELLED: CORV_LOG(corv::log::Notice) << kLog << text << " cancelled!"; break;
+    default: NotificationService::showNotificationWithArgument(failure, argument);
+    }
+    return result == application::Result::SUCCESS;
+}
+
 } // namespace
 
 ItemUploadManager::ItemUploadManager(QString projectId, api::ItemUploadAPI* api, QObject* parent)
@@ -102,6 +115,7 @@ bool ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry, cons
     return true;
 }
 
+
 bool ItemUploadManager::uploadBoundary(const std::shared_ptr<UploadBoundaryItem>& entry)
 {
     if (!begin(entry, "boundary"))
@@ -142,19 +156,114 @@ void ItemUploadManager::uploadBoundaryFinished()
     auto entry = std::dynamic_pointer_cast<UploadBoundaryItem>(m_entry);
     if (!entry)
         return;
-    const application::Result result = m_workflow->report().result();
-    switch (result) {
-    case application::Result::SUCCESS:
-        CORV_LOG(corv::log::Notice) << kLog << "share boundary and obstacles to John Deere operation center is done!";
-        break;
-    case application::Result::CANCELLED:
-        CORV_LOG(corv::log::Notice) << kLog << "share boundary and obstacles to John Deere operation center is cancelled!";
-        break;
-    default:
-        NotificationService::showNotificationWithArgument(notification::Code::FAILED_MJD_BOUNDARY_UPLOADING,
-                                                          entry->boundaryName());
+    const bool success = finishUpload(*m_workflow, "share boundary and obstacles to John Deere operation center is",
+                                      notification::Code::FAILED_MJD_BOUNDARY_UPLOADING, entry->boundaryName());
+    m_analytics->sendBoundaryUploadEvent(*entry, success);
+    m_entry.reset();
+    emit uploadFinished();
+}
+
+void ItemUploadManager::putFile(WorkflowTask& task, const AbstractUploadLayer& entry, const char* successText,
+                                const char* failureText)
+{
+    auto progress = task.progressCallback();
+    const std::string success = successText;
+    m_api->uploadFile(
+        entry.fileResourceLocation(), entry.tempFilePath(), task.contextObject(),
+        [&task, success, failureText](GenericStatus s) {
+            answer(task, [](const QString&) {}, [success] { return success; }, failureText)(s);
+        },
+        [progress](float fraction) {
+            if (progress)
+                progress(fraction);
+        });
+}
+
+// --- prescription ---
+
+bool ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescriptionItem>& entry)
+{
+    if (!begin(entry, "prescription"))
+        return false;
+    // The layer is read here, on the GUI thread; the tasks work on this copy.
+    if (!entry->shapefileData())
+        entry->createShapefileData();
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadPrescriptionFinished);
+    m_workflow
+        ->addTask(WorkflowTaskOptions{0.5f, true, false}, [this](WorkflowTask& task) { generatePrescriptionFileTask(task); })
+        ->then(WorkflowTaskOptions{0.0f, true, false}, [this](WorkflowTask& task) { createPrescriptionFileIdTask(task); })
+        ->then(WorkflowTaskOptions{0.5f, true, false}, [this](WorkflowTask& task) { uploadPrescriptionFileTask(task); });
+    m_workflow->start();
+    return true;
+}
+
+void ItemUploadManager::generatePrescriptionFileTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadPrescriptionItem>(m_entry);
+    auto fail = [&task](const char* message) {
+        CORV_LOG(corv::log::Error) << kLog << message;
+        task.finish(false);
+    };
+    if (!entry)
+        return fail("uploadPrescriptionItem is not exist! Cannot continue generatePrescriptionFileTask.");
+    if (entry->shapefileName().isEmpty())
+        return fail("shapefileName is not exisst!");
+    // The name becomes a folder below the temporary folder: nothing else may be touched.
+    if (!entry->validShapefileName())
+        return fail("shapefileName is not a valid file name! Cannot continue to upload prescription map.");
+    const QString folder = createTemporaryFolder();
+    if (folder.isEmpty())
+        return fail("Failed to create temp folder for prescription upload");
+    entry->setTempFilePath(folder);
+    if (!entry->createExportFolders())
+        return fail("can't create temp pathes for generating.");
+    if (!entry->shapefileData())
+        return fail("shapefileData is not exist!");
+    entry->createShapefileGenerator();
+    if (!entry->shapefileGenerator())
+        return fail("shapefileGenerator is not exist!");
+    entry->setGeneratorOutputFolder();
+    if (!entry->writeAndCompressShapefile(task))
+        return fail("failed write and compress Shapefile! Cannot continue to upload prescription map.");
+    task.finish(true);
+}
+
+void ItemUploadManager::createPrescriptionFileIdTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadPrescriptionItem>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "uploadPrescriptionItem is not exist! Cannot continue createPrescriptionFileIdTask.";
+        task.finish(false);
+        return;
     }
-    m_analytics->sendBoundaryUploadEvent(*entry, result == application::Result::SUCCESS);
+    m_api->createFileId(entry->organizationId(), api::fileIdBody(entry->shapefileName()), task.contextObject(),
+                        [&task, entry](GenericStatus s, QString l) {
+                            answer(task, [entry](const QString& location) { entry->setFileResourceLocation(location); },
+                                   [entry] { return "create file ID is done! Shapefile name: " + entry->shapefileName().toStdString(); },
+                                   "Failed to create file ID. Error code: ")(s, l);
+                        });
+}
+
+void ItemUploadManager::uploadPrescriptionFileTask(WorkflowTask& task)
+{
+    auto entry = std::dynamic_pointer_cast<UploadPrescriptionItem>(m_entry);
+    if (!entry) {
+        CORV_LOG(corv::log::Error) << kLog << "uploadPrescriptionItem is not exist! Cannot continue uploadPrescriptionFileTask.";
+        task.finish(false);
+        return;
+    }
+    putFile(task, *entry, "Uploading file is done!", "Failed to upload file. ");
+}
+
+void ItemUploadManager::uploadPrescriptionFinished()
+{
+    auto entry = std::dynamic_pointer_cast<UploadPrescriptionItem>(m_entry);
+    if (!entry)
+        return;
+    const bool success = finishUpload(*m_workflow, "share prescription map shapefile to John Deere operation center is",
+                                      notification::Code::FAILED_MJD_PRESCRIPTION_MAP_UPLOADING, entry->shapefileName());
+    m_analytics->sendPrescriptionUploadEvent(entry->uploadLayerName(), success);
+    m_tempDir.reset();
     m_entry.reset();
     emit uploadFinished();
 }
@@ -246,14 +355,7 @@ void ItemUploadManager::uploadMapLayerFileResourceTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    auto progress = task.progressCallback();
-    m_api->uploadFile(
-        entry->fileResourceLocation(), entry->tempFilePath(), task.contextObject(),
-        [&task](GenericStatus s) {
-            answer(task, [](const QString&) {}, [] { return std::string("Uploading map layer file resource is done!"); },
-                   "Failed to upload map layer file resource. ")(s);
-        },
-        [progress](float fraction) { progress(fraction); });
+    putFile(task, *entry, "Uploading map layer file resource is done!", "Failed to upload map layer file resource. ");
 }
 
 void ItemUploadManager::uploadLayerFinished()
@@ -261,19 +363,9 @@ void ItemUploadManager::uploadLayerFinished()
     auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
     if (!entry)
         return;
-    const application::Result result = m_workflow->report().result();
-    switch (result) {
-    case application::Result::SUCCESS:
-        CORV_LOG(corv::log::Notice) << kLog << "share layer to John Deere operation center is done!";
-        break;
-    case application::Result::CANCELLED:
-        CORV_LOG(corv::log::Notice) << kLog << "share layer to John Deere operation center is cancelled!";
-        break;
-    default:
-        NotificationService::showNotificationWithArgument(notification::Code::FAILED_MJD_LAYER_UPLOADING,
-                                                          entry->uploadLayerName());
-    }
-    m_analytics->sendLayerUploadEvent(*entry, result == application::Result::SUCCESS);
+    const bool success = finishUpload(*m_workflow, "share layer to John Deere operation center is",
+                                      notification::Code::FAILED_MJD_LAYER_UPLOADING, entry->uploadLayerName());
+    m_analytics->sendLayerUploadEvent(*entry, success);
     m_tempDir.reset();
     m_entry.reset();
     emit uploadFinished();

@@ -10,11 +10,24 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <memory>
 #include <vector>
 
 #include "kwproject/models/LayerItem.h"
 class NamedItemBase;
+class OperationLayer;
+class WorkflowTask;
 struct ImageInformation;
+namespace tops::entities {
+class ZoneDataModel;
+struct TOpsExportData;
+} // namespace tops::entities
+namespace tops::services {
+class TOperationBackend;
+}
+namespace myjohndeere::services {
+class ShapefileGenerator;
+}
 
 namespace myjohndeere::entities {
 
@@ -107,6 +120,69 @@ private:
     QString m_mapLayerSummaryDescription;
     QDateTime m_acquisitionDateTime;
     bool m_isManualAcquisitionDateNeeded = false;
+};
+
+// An operation layer sent as a zipped rate shapefile in an organisation file.
+class UploadPrescriptionItem : public AbstractUploadLayer {
+    Q_OBJECT
+    Q_MOC_INCLUDE("targeted_operations/services/TOperationBackend.h")
+    Q_MOC_INCLUDE("targeted_operations/entities/ZoneDataModel.h")
+    Q_PROPERTY(tops::services::TOperationBackend* tOpsBackend READ tOpsBackend WRITE setTOpsBackend NOTIFY tOpsBackendChanged)
+    Q_PROPERTY(tops::entities::ZoneDataModel* zoneDataModel READ zoneDataModel NOTIFY zoneDataModelChanged)
+    Q_PROPERTY(QString shapefileName READ shapefileName WRITE setShapefileName NOTIFY shapefileNameChanged)
+    Q_PROPERTY(bool validShapefileName READ validShapefileName NOTIFY shapefileNameChanged)
+    Q_PROPERTY(QString invalidChars READ invalidChars NOTIFY shapefileNameChanged)
+public:
+    UploadPrescriptionItem(QString organizationId, QUuid fieldId, QObject* parent = nullptr);
+    ~UploadPrescriptionItem() override;
+    MapLayerType itemKind() const override { return MapLayerType::PRESCRIPTION; }
+
+    OperationLayer* operationLayer() const;
+    tops::services::TOperationBackend* tOpsBackend() const;
+    // Taken only while no back end is held; a layer change lets the next one in.
+    void setTOpsBackend(tops::services::TOperationBackend* backend);
+    tops::entities::ZoneDataModel* zoneDataModel() const { return m_zoneDataModel; }
+    const QString& shapefileName() const { return m_shapefileName; }
+    void setShapefileName(const QString& name);
+    // No character of invalidChars, the name pattern, and one safe path component (the name
+    // becomes a folder that is deleted and made again).
+    bool validShapefileName() const;
+    static bool isValidShapefileName(const QString& name);
+    static QString invalidChars();
+    QString uploadLayerName() const;
+
+    // Rebuilds the zone grid for the back end's grid definition (the cell size picked on the page).
+    Q_INVOKABLE void gridPreview();
+
+    // The prescription file, in this order; tempFilePath is the upload's folder (ending in "/").
+    bool createExportFolders();
+    void createShapefileData();
+    void createShapefileGenerator();
+    void setGeneratorOutputFolder();
+    // Writes the shapefile and zips its folder; the archive becomes tempFilePath.
+    bool writeAndCompressShapefile(WorkflowTask& task);
+    tops::entities::TOpsExportData* shapefileData() const { return m_shapefileData.get(); }
+    const std::shared_ptr<services::ShapefileGenerator>& shapefileGenerator() const { return m_shapefileGenerator; }
+    // Export input made by the caller instead of from the layer and back end (tests, checks).
+    void setShapefileData(std::unique_ptr<tops::entities::TOpsExportData> data);
+
+signals:
+    void operationLayerChanged();
+    void tOpsBackendChanged();
+    void zoneDataModelChanged();
+    void shapefileNameChanged();
+
+private slots:
+    void onLayerChanged();
+    void initZoneDataModel();
+
+private:
+    QPointer<OperationLayer> m_operationLayer;
+    QPointer<tops::services::TOperationBackend> m_tOpsBackend;
+    tops::entities::ZoneDataModel* m_zoneDataModel = nullptr;
+    std::unique_ptr<tops::entities::TOpsExportData> m_shapefileData;
+    std::shared_ptr<services::ShapefileGenerator> m_shapefileGenerator;
+    QString m_shapefileName;
 };
 
 // A field boundary with its obstacles.

@@ -16,7 +16,9 @@ class ItemUploadAPI;
 }
 namespace myjohndeere::entities {
 class UploadItemBase;
+class AbstractUploadLayer;
 class UploadLayer;
+class UploadPrescriptionItem;
 class UploadBoundaryItem;
 } // namespace myjohndeere::entities
 
@@ -36,6 +38,7 @@ public:
     // An upload started while another runs is refused (logged): the running one keeps its entry,
     // workflow and files. Return whether the upload was started.
     bool uploadLayer(const std::shared_ptr<entities::UploadLayer>& entry);
+    bool uploadPrescription(const std::shared_ptr<entities::UploadPrescriptionItem>& entry);
     bool uploadBoundary(const std::shared_ptr<entities::UploadBoundaryItem>& entry);
     bool isBusy() const { return bool(m_entry); }
 
@@ -62,6 +65,7 @@ signals:
 
 private slots:
     void uploadLayerFinished();
+    void uploadPrescriptionFinished();
     void uploadBoundaryFinished();
 
 private:
@@ -73,7 +77,13 @@ private:
     void createMapLayerTask(WorkflowTask& task);
     void createMapLayerFileResourceTask(WorkflowTask& task);
     void uploadMapLayerFileResourceTask(WorkflowTask& task);
+    void generatePrescriptionFileTask(WorkflowTask& task);
+    void createPrescriptionFileIdTask(WorkflowTask& task);
+    void uploadPrescriptionFileTask(WorkflowTask& task);
     void uploadBoundaryTask(WorkflowTask& task);
+    // PUTs the entry's file to its file resource; the task follows the upload's progress.
+    void putFile(WorkflowTask& task, const entities::AbstractUploadLayer& entry, const char* successText,
+                 const char* failureText);
 
     QString m_projectId;
     api::ItemUploadAPI* m_api;
