@@ -4,6 +4,8 @@
 
 #include "PlantCountingTestSupport.h"
 
+#include "imageio/Io.h"
+#include "plant_counting/LayerPatch.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileFiles.h"
 #include "testing/SharedData.h"
 
@@ -237,4 +239,45 @@ TEST_F(DuzuzUvoTileGeneratorTest, EdgeTilesAndAFailedExtractionLeavesNothing)
     QFile::remove(files.pngPath);
     EXPECT_FALSE(generator.extractTileImages(*source, folder, {}, nullptr));
     EXPECT_TRUE(QDir(folder).entryList({"*.tif", "*.png"}, QDir::Files).isEmpty());
+}
+
+TEST_F(DuzuzUvoTileGeneratorTest, ColourTileWithoutAlphaBandHasAnOpaqueColourPng)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    // The orthophoto's colour bands alone, as GDAL copies them.
+    const QString rgb = QDir(ApplicationPaths::tempStoragePath()).filePath("rgb_only_source.tif");
+    int exitCode = -1;
+    run("gdal_translate", {"-q", "-b", "1", "-b", "2", "-b", "3", q(ortho), rgb}, &exitCode);
+    if (exitCode != 0 || !QFile::exists(rgb))
+        GTEST_SKIP() << "gdal_translate not installed";
+    ImageLayer* layer = addImageLayer(rgb.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
+    QFile::remove(rgb);
+    const auto source = TileSource::of(layer);
+    ASSERT_TRUE(source);
+    DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
+    ASSERT_TRUE(generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212));
+    const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
+    ASSERT_TRUE(generator.extractTileImages(*source, folder, {{TileKey{0, 0}, QUuid::createUuid()}}, nullptr));
+    const TileFiles files = generator.tileFiles().value({0, 0});
+    const QString info = run("gdalinfo", {files.pngPath});
+    if (!info.isEmpty()) {
+        EXPECT_TRUE(info.contains("Size is 1280, 1280")) << info.toStdString();
+        EXPECT_TRUE(info.contains("Band 3")) << info.toStdString();
+        EXPECT_FALSE(info.contains("Band 4")) << info.toStdString();
+    }
+    // Its colours are the rendering of the data tile beside it.
+    const QImage png(files.pngPath);
+    ASSERT_EQ(png.size(), QSize(1280, 1280));
+    EXPECT_FALSE(png.hasAlphaChannel());
+    const auto tile = corv::imageio::readImage(files.tiffPath.toStdString());
+    ASSERT_TRUE(tile);
+    const QImage rendered = renderLayerPatch(*tile, source->rendering);
+    int differences = 0;
+    for (int y = 0; y < 1280; y += 7)
+        for (int x = 0; x < 1280; x += 7)
+            differences += qRgb(qRed(rendered.pixel(x, y)), qGreen(rendered.pixel(x, y)), qBlue(rendered.pixel(x, y))) !=
+                           png.pixel(x, y);
+    EXPECT_EQ(differences, 0);
+    QFile::remove(files.tiffPath);
+    QFile::remove(files.pngPath);
 }
