@@ -192,6 +192,11 @@ TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
         const QString info = run("gdalinfo", {files.pngPath});
         if (!info.isEmpty())
             EXPECT_TRUE(info.contains("Size is 1280, 1280")) << info.toStdString();
+        // Coloured through the colour map: transparent beyond the raster, opaque on it.
+        const QImage png(files.pngPath);
+        EXPECT_TRUE(png.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(png.pixel(1000, 100)), 0);
+        EXPECT_EQ(qAlpha(png.pixel(300, 100)), 255);
         // Hashes equal sha256sum's (hex) in Base64.
         const QString sum = run("sha256sum", {files.tiffPath});
         const DuzuzUvoTile& stored = *std::find_if(dataset.tiles.begin(), dataset.tiles.end(),

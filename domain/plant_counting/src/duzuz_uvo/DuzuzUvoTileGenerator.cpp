@@ -294,16 +294,16 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
                     return;
                 }
                 QImage rendered = renderLayerPatch(*padded, source.rendering);
-                const bool alpha = padded->hasBand(corv::image::BandType::Alpha);
-                if (alpha) {
+                if (padded->hasBand(corv::image::BandType::Alpha)) {
                     // Every tile of the file has the same alpha band: its no-data value is read once.
                     std::call_once(noDataRead, [&] {
                         noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded);
                     });
                     if (noData)
                         didar_adar::utils::applyAlphaBandNoData(*padded, *noData);
-                } else if (!rendered.isNull()) {
-                    // Without an alpha band every pixel is opaque: the PNG holds colour only.
+                } else if (padded->bandCount() > 1 && !rendered.isNull()) {
+                    // Colour bands without an alpha band render opaque: the PNG holds colour only.
+                    // (A single band is coloured through its colour map, transparent where it has no value.)
                     rendered = rendered.convertToFormat(QImage::Format_RGB888);
                 }
                 if (rendered.isNull() || !rendered.save(files.pngPath, "PNG")) {
