@@ -792,6 +792,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // Plant counting's label step on the working layer: three circles of each kind placed.
     EXPECT_EQ(steps.value("plantCounting"), QStringList({"2", "3", "3"})) << lines.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(shots + "/plant_counting_labels.png"));
+    // Then by mouse on the label layer: a drag places one, a click waits for the second click that
+    // places another; the Shift key is held and let go.
+    EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "3", "1", "1", "1"})) << lines.join('\n').toStdString();
     for (const Expected& e : expected) {
         const QStringList s = states.value(e.state);
         ASSERT_EQ(s.size(), 7) << e.state;
