@@ -794,6 +794,7 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_TRUE(QFile::exists(shots + "/plant_counting_labels.png"));
     // Then by mouse on the label layer: a drag places one, a click waits for the second click that
     // places another; the Shift key is held and let go.
+    EXPECT_EQ(steps.value("plantCountingKeys"), QStringList({"-1", "0"})) << lines.join('\n').toStdString();
     EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "3", "1", "1", "1"})) << lines.join('\n').toStdString();
     for (const Expected& e : expected) {
         const QStringList s = states.value(e.state);

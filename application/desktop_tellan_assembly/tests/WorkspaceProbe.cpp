@@ -35,6 +35,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -625,6 +626,26 @@ public:
                              .arg(clicked - dragged)
                              .arg(int(held))
                              .arg(int(released)));
+            return true;
+        };
+        // Ctrl+Z takes the last circle back and Ctrl+Y puts it again, typed into the focused window.
+        steps << [this] {
+            if (QQuickWindow* window = mainWindow())
+                window->requestActivate();
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return mainWindow() && QGuiApplication::focusWindow() == mainWindow(); }, 100,
+                         QStringLiteral("the window never had the focus"));
+        };
+        steps << [this] {
+            auto* backend = plantCounting();
+            QQuickWindow* window = mainWindow();
+            const int before = backend->positiveLabels();
+            QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+            const int undone = backend->positiveLabels();
+            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+            appendRecord(QStringLiteral("plantCountingKeys|%1|%2").arg(undone - before).arg(backend->positiveLabels() - before));
             return true;
         };
         steps << [this] {
