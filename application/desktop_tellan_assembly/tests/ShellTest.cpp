@@ -798,6 +798,10 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // Plant counting's label step on the working layer: three circles of each kind placed.
     EXPECT_EQ(steps.value("plantCounting"), QStringList({"2", "3", "3"})) << lines.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(shots + "/plant_counting_labels.png"));
+    // Then by mouse on the label layer: a drag places one, a click waits for the second click that
+    // places another; the Shift key is held and let go.
+    EXPECT_EQ(steps.value("plantCountingKeys"), QStringList({"-1", "0"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "3", "1", "1", "1"})) << lines.join('\n').toStdString();
     // The magic tool's labelling step: three cells of each kind marked over the grid and the
     // predictions, its map overlay shown.
     const QStringList magic = steps.value("magicTool");

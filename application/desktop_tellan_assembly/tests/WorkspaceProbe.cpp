@@ -37,9 +37,12 @@
 #include <QGeoCoordinate>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -738,6 +741,85 @@ public:
             return true;
         };
         steps << [this] { return ++waited > 20; };
+        // The mouse on the label layer: a drag places a count circle of about 8 pixels, a click and a
+        // second click place another; the Shift key shows in the back end while held.
+        steps << [this] {
+            auto* backend = plantCounting();
+            QQuickWindow* window = mainWindow();
+            QQuickItem* labels = item(QStringLiteral("plantCountingLabelsMapItem"));
+            QObject* map = labels ? labels->property("map").value<QObject*>() : nullptr;
+            ImageLayer* working = backend ? backend->trimmedLayer() : nullptr;
+            const auto image = working ? working->geoTiffImage() : nullptr;
+            if (!window || !map || !image) {
+                appendRecord(QStringLiteral("plantCountingMouse|none"));
+                return true;
+            }
+            const auto& transform = image->geoImageTransform();
+            const double w = double(image->width()), h = double(image->height());
+            const auto onScreen = [&](double row, double column) {
+                const auto p = transform.pixelToLatLng(row, column);
+                QPointF point;
+                QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, point),
+                                          Q_ARG(QGeoCoordinate, QGeoCoordinate(p.latitude, p.longitude)), Q_ARG(bool, false));
+                auto* mapItem = qobject_cast<QQuickItem*>(map);
+                return mapItem ? mapItem->mapToScene(point) : point;
+            };
+            const auto send = [window](QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+                QMouseEvent event(type, at, window->mapToGlobal(at), button, buttons, Qt::NoModifier);
+                QCoreApplication::sendEvent(window, &event);
+            };
+            const int before = backend->positiveLabels();
+            // Drag from a pixel centre to eight pixels to its right.
+            const QPointF from = onScreen(0.5 * h + 0.5, 0.45 * w + 0.5), to = onScreen(0.5 * h + 0.5, 0.45 * w + 8.5);
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+            for (int i = 1; i <= 4; ++i)
+                send(QEvent::MouseMove, from + (to - from) * (i / 4.0), Qt::NoButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+            const int dragged = backend->positiveLabels();
+            // Click, move away without a button, click again.
+            const QPointF first = onScreen(0.4 * h + 0.5, 0.55 * w + 0.5), second = onScreen(0.4 * h + 0.5, 0.55 * w + 7.5);
+            send(QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton);
+            const QString waiting = labels->property("creationState").toString();
+            for (int i = 1; i <= 4; ++i)
+                send(QEvent::MouseMove, first + (second - first) * (i / 4.0), Qt::NoButton, Qt::NoButton);
+            send(QEvent::MouseButtonPress, second, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, second, Qt::LeftButton, Qt::NoButton);
+            const int clicked = backend->positiveLabels();
+            QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+            QCoreApplication::sendEvent(window, &shiftDown);
+            const bool held = backend->property("shiftKeyIsHeld").toBool();
+            QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &shiftUp);
+            const bool released = !backend->property("shiftKeyIsHeld").toBool();
+            appendRecord(QStringLiteral("plantCountingMouse|%1|%2|%3|%4|%5")
+                             .arg(dragged - before)
+                             .arg(waiting)
+                             .arg(clicked - dragged)
+                             .arg(int(held))
+                             .arg(int(released)));
+            return true;
+        };
+        // Ctrl+Z takes the last circle back and Ctrl+Y puts it again, typed into the focused window.
+        steps << [this] {
+            if (QQuickWindow* window = mainWindow())
+                window->requestActivate();
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return mainWindow() && QGuiApplication::focusWindow() == mainWindow(); }, 100,
+                         QStringLiteral("the window never had the focus"));
+        };
+        steps << [this] {
+            auto* backend = plantCounting();
+            QQuickWindow* window = mainWindow();
+            const int before = backend->positiveLabels();
+            QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+            const int undone = backend->positiveLabels();
+            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+            appendRecord(QStringLiteral("plantCountingKeys|%1|%2").arg(undone - before).arg(backend->positiveLabels() - before));
+            return true;
+        };
         steps << [this] {
             grab(QStringLiteral("plant_counting_labels"));
             if (auto* backend = plantCounting())

@@ -1,6 +1,7 @@
 #include "plant_counting/PlantCountingService.h"
 
 #include "cloud/entities/UserInfo.h"
+#include "core/DateTimeHelpers.h"
 #include "didar_adar/utils/ImageUtils.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -85,6 +86,13 @@ std::optional<duzuz_uvo::DuzuzUvoDataset> PlantCountingService::datasetTemplate(
     duzuz_uvo::DuzuzUvoDataset dataset;
     dataset.layer_id = source->id();
     dataset.layer_name = source->displayName();
+    // The start of the source layer's capture (its middle less half the duration) in local time.
+    if (const auto sourceImage = source->geoTiffImage()) {
+        const auto metadata = sourceImage->metadata();
+        const auto start = helpers::datetime::acquisitionStartIsoText(metadata.acquisitionTimeUtc, metadata.acquisitionDuration);
+        if (start.valid)
+            dataset.layer_acquisition_time = start.text;
+    }
     dataset.project_name = m_project.projectName ? m_project.projectName() : QString();
     dataset.annotation_name = backend.exportItemTitle();
     const DuzuzUvoCropData crop = backend.cropData();

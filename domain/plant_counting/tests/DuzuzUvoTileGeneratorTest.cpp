@@ -4,6 +4,8 @@
 
 #include "PlantCountingTestSupport.h"
 
+#include "imageio/Io.h"
+#include "plant_counting/LayerPatch.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileFiles.h"
 #include "testing/SharedData.h"
 
@@ -13,7 +15,14 @@
 
 #include <gdal.h>
 
+#include "kwproject/helpers/Workflow/Workflow.h"
+
+#include <QThread>
+
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 #include <limits>
 
 using namespace plant_counting;
@@ -183,6 +192,11 @@ TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
         const QString info = run("gdalinfo", {files.pngPath});
         if (!info.isEmpty())
             EXPECT_TRUE(info.contains("Size is 1280, 1280")) << info.toStdString();
+        // Coloured through the colour map: transparent beyond the raster, opaque on it.
+        const QImage png(files.pngPath);
+        EXPECT_TRUE(png.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(png.pixel(1000, 100)), 0);
+        EXPECT_EQ(qAlpha(png.pixel(300, 100)), 255);
         // Hashes equal sha256sum's (hex) in Base64.
         const QString sum = run("sha256sum", {files.tiffPath});
         const DuzuzUvoTile& stored = *std::find_if(dataset.tiles.begin(), dataset.tiles.end(),
@@ -237,4 +251,108 @@ TEST_F(DuzuzUvoTileGeneratorTest, EdgeTilesAndAFailedExtractionLeavesNothing)
     QFile::remove(files.pngPath);
     EXPECT_FALSE(generator.extractTileImages(*source, folder, {}, nullptr));
     EXPECT_TRUE(QDir(folder).entryList({"*.tif", "*.png"}, QDir::Files).isEmpty());
+}
+
+TEST_F(DuzuzUvoTileGeneratorTest, ColourTileWithoutAlphaBandHasAnOpaqueColourPng)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    // The orthophoto's colour bands alone, as GDAL copies them.
+    const QString rgb = QDir(ApplicationPaths::tempStoragePath()).filePath("rgb_only_source.tif");
+    int exitCode = -1;
+    run("gdal_translate", {"-q", "-b", "1", "-b", "2", "-b", "3", q(ortho), rgb}, &exitCode);
+    if (exitCode != 0 || !QFile::exists(rgb))
+        GTEST_SKIP() << "gdal_translate not installed";
+    ImageLayer* layer = addImageLayer(rgb.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
+    QFile::remove(rgb);
+    const auto source = TileSource::of(layer);
+    ASSERT_TRUE(source);
+    DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
+    ASSERT_TRUE(generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212));
+    const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
+    ASSERT_TRUE(generator.extractTileImages(*source, folder, {{TileKey{0, 0}, QUuid::createUuid()}}, nullptr));
+    const TileFiles files = generator.tileFiles().value({0, 0});
+    const QString info = run("gdalinfo", {files.pngPath});
+    if (!info.isEmpty()) {
+        EXPECT_TRUE(info.contains("Size is 1280, 1280")) << info.toStdString();
+        EXPECT_TRUE(info.contains("Band 3")) << info.toStdString();
+        EXPECT_FALSE(info.contains("Band 4")) << info.toStdString();
+    }
+    // Its colours are the rendering of the data tile beside it.
+    const QImage png(files.pngPath);
+    ASSERT_EQ(png.size(), QSize(1280, 1280));
+    EXPECT_FALSE(png.hasAlphaChannel());
+    const auto tile = corv::imageio::readImage(files.tiffPath.toStdString());
+    ASSERT_TRUE(tile);
+    const QImage rendered = renderLayerPatch(*tile, source->rendering);
+    int differences = 0;
+    for (int y = 0; y < 1280; y += 7)
+        for (int x = 0; x < 1280; x += 7)
+            differences += qRgb(qRed(rendered.pixel(x, y)), qGreen(rendered.pixel(x, y)), qBlue(rendered.pixel(x, y))) !=
+                           png.pixel(x, y);
+    EXPECT_EQ(differences, 0);
+    QFile::remove(files.tiffPath);
+    QFile::remove(files.pngPath);
+}
+
+TEST_F(DuzuzUvoTileGeneratorTest, CancellingWhileTilesAreCutLeavesNoFileAndNoRegistration)
+{
+    // A 3840-pixel colour raster: 25 tiles, more than the cutting threads.
+    constexpr int size = 3840;
+    const QString raster = QDir(ApplicationPaths::tempStoragePath()).filePath("cancel_source.tif");
+    {
+        GDALAllRegister();
+        GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), raster.toUtf8().constData(), size, size, 3, GDT_Byte, nullptr);
+        ASSERT_TRUE(ds);
+        double transform[6] = {500000.0, 0.02, 0.0, 5000000.0, 0.0, -0.02};
+        GDALSetGeoTransform(ds, transform);
+        GDALSetProjection(ds, R"(PROJCS["WGS 84 / UTM zone 32N",GEOGCS["WGS 84",DATUM["WGS_1984",SPHEROID["WGS 84",6378137,298.257223563]],PRIMEM["Greenwich",0],UNIT["degree",0.0174532925199433]],PROJECTION["Transverse_Mercator"],PARAMETER["latitude_of_origin",0],PARAMETER["central_meridian",9],PARAMETER["scale_factor",0.9996],PARAMETER["false_easting",500000],PARAMETER["false_northing",0],UNIT["metre",1],AUTHORITY["EPSG","32632"]])");
+        std::vector<std::uint8_t> row(size);
+        for (int b = 1; b <= 3; ++b)
+            for (int r = 0; r < size; ++r) {
+                for (int c = 0; c < size; ++c)
+                    row[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((r * 3 + c * 5 + b * 40) & 255);
+                ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, size, 1, row.data(), size, 1, GDT_Byte, 0, 0),
+                          CE_None);
+            }
+        GDALClose(ds);
+    }
+    ImageLayer* layer = addImageLayer(raster.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
+    QFile::remove(raster);
+    const auto source = TileSource::of(layer);
+    ASSERT_TRUE(source);
+    CircleLabelMap circles;
+    for (int y = 320; y < size; y += 640)
+        for (int x = 320; x < size; x += 640)
+            circles[{x, y}] = CircleLabel{{x, y}, {}, 8, true};
+    auto registry = std::make_shared<DuzuzUvoTileFileRegistry>();
+    DuzuzUvoTileGenerator generator(nullptr, 750, registry);
+    ASSERT_TRUE(generator.assignCirclesToTiles(circles, size, size));
+    ASSERT_EQ(generator.tileCircles().size(), 25);
+    QHash<TileKey, QUuid> ids;
+    for (auto it = generator.tileCircles().cbegin(); it != generator.tileCircles().cend(); ++it)
+        ids.insert(it.key(), QUuid::createUuid());
+    const QString folder = QDir(ApplicationPaths::tempStoragePath()).filePath("cancelled_tiles");
+    Workflow workflow;
+    std::atomic_bool result{true}, ended{false};
+    workflow.addTask(WorkflowTaskOptions{1.0f, false, true}, [&](WorkflowTask& task) {
+        result = generator.extractTileImages(*source, folder, ids, &task);
+        ended = true;
+        return result.load();
+    });
+    workflow.start();
+    // Cancelled as soon as the first tile's file is there.
+    while (!ended && QDir(folder).entryList({"*.png", "*.tif"}, QDir::Files).isEmpty())
+        QThread::msleep(1);
+    workflow.cancel();
+    ASSERT_TRUE(waitUntil([&] { return ended.load() && !workflow.isRunning(); }, 120000));
+    if (result)
+        GTEST_SKIP() << "every tile was cut before the cancellation was seen";
+    EXPECT_TRUE(QDir(folder).entryList({"*.png", "*.tif"}, QDir::Files).isEmpty());
+    for (const QUuid& id : std::as_const(ids)) {
+        const QString base = folder + QDir::separator() + id.toString(QUuid::WithoutBraces);
+        EXPECT_FALSE(registry->contains(base + ".tif"));
+        EXPECT_FALSE(registry->contains(base + ".png"));
+    }
+    // The tiles finished before the cancellation stay listed, their files gone with the rest.
+    EXPECT_LT(generator.tileFiles().size(), 25);
 }

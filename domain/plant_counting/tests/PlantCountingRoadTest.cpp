@@ -7,6 +7,8 @@
 #include "PlantCountingTestSupport.h"
 
 #include "cloud/entities/UserInfo.h"
+#include "imageio/Metadata.h"
+#include "imageio/TiffReader.h"
 #include "plant_counting/PlantCountingSettings.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
@@ -15,6 +17,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace plant_counting;
@@ -39,7 +42,17 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     duzuz_uvo::DuzuzUvoManager manager(provider, nullptr);
     manager.start();
 
-    ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
+    // The counted orthophoto carries its capture: 2021-05-01 10:00:00 UTC, the middle of 600 s.
+    const QString timed = data + "timed_orthophoto.tif";
+    ASSERT_TRUE(QFile::copy(q(ortho), timed));
+    QFile::setPermissions(timed, QFile::ReadOwner | QFile::WriteOwner);
+    corv::image::Metadata capture;
+    capture.tiffMetadata.acquisitionTimeUtc = 1619863200;
+    capture.tiffMetadata.acquisitionDuration = 600.0f;
+    std::string packet;
+    ASSERT_TRUE(corv::imageio::writeXmpPacket(capture, packet));
+    ASSERT_TRUE(corv::imageio::writeXmpPacket(timed.toStdString(), packet));
+    ImageLayer* source = addImageLayer(timed.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
     LayerItem* field = addBoundary(*source, {{-2, -2}, {-2, 214}, {214, 214}, {214, -2}});
     QString annotation;
     PlantCountingService::ProjectAccess access;
@@ -145,6 +158,13 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     EXPECT_EQ(body["circles"].toObject().size(), 7);
     EXPECT_EQ(body["tiles"].toObject().size(), 1);  // a 212-pixel layer: one tile at (0, 0)
     EXPECT_NEAR(body["gsd_in_meters_per_pixel"].toDouble(), 0.5002, 1e-3);
+    // The capture's start, five minutes before its middle, in local time with its UTC offset.
+    const QString started = body["layer_acquisition_time"].toString();
+    EXPECT_TRUE(QRegularExpression(R"(^2021-05-01T\d\d:55:00([+-]\d\d:\d\d|Z)$)").match(started).hasMatch())
+        << started.toStdString();
+    const QDateTime start = QDateTime::fromString(started, Qt::ISODate);
+    EXPECT_EQ(start.toSecsSinceEpoch(), 1619863200 - 300);
+    EXPECT_EQ(start.offsetFromUtc(), QDateTime::fromSecsSinceEpoch(1619863200 - 300).offsetFromUtc());
     EXPECT_EQ(services.requests("POST", "/bucket").size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return service.plantCountingBackend() == nullptr || backend->trimmedLayer() == nullptr; }));
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);

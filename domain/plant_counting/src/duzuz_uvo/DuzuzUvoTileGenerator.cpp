@@ -27,6 +27,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace plant_counting::duzuz_uvo {
@@ -240,6 +242,8 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
     const int workers = std::max(1, std::min<int>(QThread::idealThreadCount(), static_cast<int>(tiles.size())));
     std::atomic<int> next{0};
     QHash<TileKey, TileFiles> done;
+    std::once_flag noDataRead;
+    std::optional<double> noData;
     const auto work = [&] {
         std::unique_ptr<corv::imageio::GeoTiffReader> reader;
         try {
@@ -289,10 +293,19 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
                     fail("Failed to pad upload tile image");
                     return;
                 }
-                const QImage rendered = renderLayerPatch(*padded, source.rendering);
-                if (padded->hasBand(corv::image::BandType::Alpha))
-                    if (const auto noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded))
+                QImage rendered = renderLayerPatch(*padded, source.rendering);
+                if (padded->hasBand(corv::image::BandType::Alpha)) {
+                    // Every tile of the file has the same alpha band: its no-data value is read once.
+                    std::call_once(noDataRead, [&] {
+                        noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded);
+                    });
+                    if (noData)
                         didar_adar::utils::applyAlphaBandNoData(*padded, *noData);
+                } else if (padded->bandCount() > 1 && !rendered.isNull()) {
+                    // Colour bands without an alpha band render opaque: the PNG holds colour only.
+                    // (A single band is coloured through its colour map, transparent where it has no value.)
+                    rendered = rendered.convertToFormat(QImage::Format_RGB888);
+                }
                 if (rendered.isNull() || !rendered.save(files.pngPath, "PNG")) {
                     fail("Failed to save PNG: " + files.pngPath.toStdString());
                     return;
