@@ -3,15 +3,20 @@
 
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
+#include "import/DatasetChecks.h"
 #include "kwproject/entities/Project.h"
+#include "testing/Command.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using tellan::controllers::ImportImagesController;
 using tellan::controllers::ProcessingOptionsController;
@@ -281,4 +286,35 @@ TEST(ImportImagesController, OnlyLocalFilesAreImported)
     EXPECT_EQ(refusals, 9) << "three refusals for each list";
     EXPECT_FALSE(started) << "no refused address reached the GeoTIFF import";
     EXPECT_FALSE(g_messages.filter("Importing GeoTIFF").isEmpty()) << g_messages.join("\n").toStdString();
+}
+
+TEST(ProcessingOptionsController, SizeTextFollowsTheFormulaComputedInPython)
+{
+    if (!tillora::testing::hasCommand("python3"))
+        GTEST_SKIP() << "python3 is not installed";
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const double gib = 1073741824.0;
+    const std::vector<double> sizes{0.0,        1.0,       gib,        1.01 * gib,    gib + 1.0,       0.1 * gib,
+                                    0.1 * gib + 1, 2.5 * gib, 7.95 * gib, 123456789.0, 987654321012.0, 3.0e12};
+    std::ostringstream list;
+    list.precision(17);
+    for (double size : sizes)
+        list << size << ",";
+    const std::string printed = tillora::testing::runCommand(
+        "python3 -c \"import math\nfor b in [" + list.str() +
+        "]: print('less than %.1f GB' % (math.ceil(b * 10 / 2**30) / 10))\"");
+    const QStringList expected = QString::fromStdString(printed).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(expected.size(), qsizetype(sizes.size())) << printed;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        EXPECT_EQ(import::checks::sizeEstimateText(sizes[i]), expected.at(qsizetype(i))) << sizes[i];
+    EXPECT_EQ(expected.at(3), "less than 1.1 GB");
+
+    // The dialog shows the estimate of the scanned dataset in that text.
+    QTemporaryDir dir;
+    auto backend = scannedBackend(dir, false, false);
+    ProcessingOptionsController controller;
+    controller.setScanImagesBackend(backend.get());
+    EXPECT_EQ(controller.estimatedOrthoSize(), import::checks::sizeEstimateText(backend->estimatedOutputSize()));
+    QLocale::setDefault(previous);
 }

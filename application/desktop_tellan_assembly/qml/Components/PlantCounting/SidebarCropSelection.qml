@@ -7,7 +7,10 @@ import Theme
 ColumnLayout {
     id: root
     property var backend: null
-    readonly property var crop: backend ? backend.cropSelection : null
+    // The sidebar controller's crop choice, whose texts reach the back end at every change.
+    property var controller: null
+    readonly property var crop: controller && controller.cropSelection ? controller.cropSelection
+                              : backend ? backend.cropSelection : null
     readonly property int maximumLength: 100
     spacing: 6
 

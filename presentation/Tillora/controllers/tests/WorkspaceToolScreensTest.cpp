@@ -1,0 +1,417 @@
+// The step tools' sidebars drawn under a real window with their controllers and real back ends over
+// a project holding three neighbouring Danish register fields, an obstacle and an index layer and
+// an RGB layer of the same place; screenshots go to the working folder ("screenshots/tools"): the
+// operation-creation sidebar with its ticks and the zonation panel with a hand-set bracket, the
+// magic tool's layer step, and the plant counting layer and crop steps.
+#include "tellan/controllers/DuzuzUvoCropSelectionController.h"
+#include "tellan/controllers/MultiStateControllers.h"
+#include "tellan/controllers/ZonationSettingsController.h"
+
+#include "BoundaryItemsFixture.h"
+#include "OperationLayerFixture.h"
+
+#include "didar_adar/DidarAdarBackend.h"
+#include "didar_adar/DidarAdarService.h"
+#include "kwimage/ColorMapData.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/MapOverlayController.h"
+#include "kwproject/services/project/LayerService.h"
+#include "plant_counting/PlantCountingBackend.h"
+#include "plant_counting/PlantCountingService.h"
+#include "targeted_operations/TOpsSettings.h"
+#include "targeted_operations/services/CreateOperationBackend.h"
+#include "targeted_operations/services/OperationModule.h"
+#include "targeted_operations/services/TOperationBackend.h"
+#include "targeted_operations/services/TOperationService.h"
+#include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <gdal.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(ThemePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+
+using namespace tops_test;
+using geometry::VisualGeometryType;
+using tellan::controllers::CreateOperationController;
+using tellan::controllers::DidarAdarController;
+using tellan::controllers::DuzuzUvoCropSelectionController;
+using tellan::controllers::PlantCountingController;
+using tellan::controllers::ZonationSettingsController;
+using tops::common::CreateOperationPageState;
+
+namespace {
+
+const bool noDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
+
+QString qmlFile(const char* path) { return QStringLiteral(TILLORA_WORKSPACE_QML) + "/" + QString::fromLatin1(path); }
+
+// Field 0 of the register and its two nearest neighbours (WGS 84), a 20 m obstacle in field 0, and
+// an index and an RGB raster of 0.5 m pixels (ETRS89 / UTM 32N) around the three.
+const char* kPrepare = R"(
+import sys
+from osgeo import gdal, ogr, osr
+ogr.UseExceptions(); gdal.UseExceptions()
+src = ogr.Open(sys.argv[1]); out = sys.argv[2]; data = sys.argv[3]
+layer = src.GetLayer(0)
+features = [(f.GetFID(), f.GetField('Marknr'), f.GetGeometryRef().Clone()) for f in layer]
+first = features[0]
+c0 = first[2].Centroid()
+near = sorted(features[1:], key=lambda f: f[2].Centroid().Distance(c0))[:2]
+chosen = [first] + near
+utm = osr.SpatialReference(); utm.ImportFromEPSG(25832); utm.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+wgs = osr.SpatialReference(); wgs.ImportFromEPSG(4326); wgs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+to_wgs = osr.CoordinateTransformation(utm, wgs)
+shp = ogr.GetDriverByName('ESRI Shapefile')
+def write(name, geometries):
+    ds = shp.CreateDataSource(out + '/' + name + '.shp')
+    lyr = ds.CreateLayer(name, wgs, ogr.wkbPolygon)
+    lyr.CreateField(ogr.FieldDefn('Marknr', ogr.OFTString))
+    for mark, g in geometries:
+        g = g.Clone(); g.AssignSpatialReference(utm); g.Transform(to_wgs)
+        o = ogr.Feature(lyr.GetLayerDefn()); o.SetField('Marknr', str(mark)); o.SetGeometry(g); lyr.CreateFeature(o)
+write('fields', [(f[1], f[2]) for f in chosen])
+x, y = c0.GetX(), c0.GetY()
+r = ogr.Geometry(ogr.wkbLinearRing)
+for px, py in ((x-10, y-10), (x-10, y+10), (x+10, y+10), (x+10, y-10), (x-10, y-10)): r.AddPoint_2D(px, py)
+p = ogr.Geometry(ogr.wkbPolygon); p.AddGeometry(r)
+write('obstacles', [('Pond', p)])
+env = [1e18, -1e18, 1e18, -1e18]
+for f in chosen:
+    e = f[2].GetEnvelope()
+    env = [min(env[0], e[0]), max(env[1], e[1]), min(env[2], e[2]), max(env[3], e[3])]
+x0, x1, y0, y1 = env[0] - 40, env[1] + 40, env[2] - 40, env[3] + 40
+w, h = int((x1 - x0) / 0.5), int((y1 - y0) / 0.5)
+import numpy
+for name, bands, kind in (('index.tif', 1, gdal.GDT_Float32), ('rgb.tif', 3, gdal.GDT_Byte)):
+    ds = gdal.GetDriverByName('GTiff').Create(data + '/' + name, w, h, bands, kind, ['TILED=YES'])
+    ds.SetGeoTransform((x0, 0.5, 0, y1, 0, -0.5)); ds.SetProjection(utm.ExportToWkt())
+    yy, xx = numpy.mgrid[0:h, 0:w]
+    value = 0.5 + 0.3 * numpy.sin(xx * 0.01) * numpy.cos(yy * 0.013)
+    for b in range(bands):
+        band = value if bands == 1 else (value * (120 + 60 * b)).astype(numpy.uint8)
+        ds.GetRasterBand(b + 1).WriteArray(band)
+    ds = None
+print('%d %d' % (w, h))
+)";
+
+
+// Items of that object name below the item, through the visual tree.
+QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> found;
+    if (!item)
+        return found;
+    if (item->objectName() == name)
+        found << item;
+    for (QQuickItem* child : item->childItems())
+        found << itemsNamed(child, name);
+    return found;
+}
+
+// A page of the workspace in a window of the sidebar's size.
+class PageWindow {
+public:
+    PageWindow(QQmlEngine& engine, const QString& file, const char* name)
+    {
+        engine.rootContext()->setContextProperty("pageUrl", QUrl::fromLocalFile(file));
+        QQmlComponent component(&engine);
+        component.setData(R"QML(
+import QtQuick
+import QtQuick.Window
+Window {
+    width: 380; height: 960; visible: true; color: "#2b2b2b"
+    property alias page: loader.item
+    Loader { id: loader; anchors.fill: parent; source: pageUrl }
+}
+)QML",
+                          QUrl(QStringLiteral("qrc:/tool_screens_") + QString::fromLatin1(name) + ".qml"));
+        root.reset(component.create());
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        window = qobject_cast<QQuickWindow*>(root.get());
+        if (window)
+            (void)QTest::qWaitForWindowExposed(window);
+        page = root->property("page").value<QObject*>();
+        if (!page)
+            ADD_FAILURE() << "page did not load: " << file.toStdString();
+    }
+    // Saves the window after the page has settled; the picture's size in bytes.
+    qint64 shot(const QString& name) const
+    {
+        if (!window)
+            return 0;
+        spin(400);
+        const QString folder = QDir::currentPath() + "/screenshots/tools";
+        QDir().mkpath(folder);
+        const QString path = folder + "/" + name;
+        window->grabWindow().save(path);
+        return QFileInfo(path).size();
+    }
+    QQuickItem* item() const { return qobject_cast<QQuickItem*>(page.data()); }
+    template <class T>
+    T* child(const char* name) const
+    {
+        return page ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QPointer<QObject> page;
+};
+
+class WorkspaceToolScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY";
+        const auto fields = tillora::testing::sharedData("fiboa_fields/dk_marker_2026/Marker_2026.shp");
+        if (!fields)
+            GTEST_SKIP() << "shared data not available";
+        if (!tillora::testing::hasCommand("python3"))
+            GTEST_SKIP() << "python3 is not installed";
+        tillora::testing::guiApplication();
+        GDALAllRegister();
+        AnnotationModel::install();
+        const QString data = ApplicationPaths::projectsDataPath();
+        const std::string script = work.writeFile("prepare.py", kPrepare);
+        const std::string printed = tillora::testing::runCommand("python3 " + script + " " + fields->string() + " " +
+                                                                 work.path().string() + " " + data.toStdString() +
+                                                                 " 2>&1");
+        ASSERT_TRUE(QFileInfo::exists(data + "index.tif")) << printed;
+
+        project->createBoundaryBackend();
+        items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel());
+        ASSERT_NE(items, nullptr);
+        const std::string folder = work.path().string();
+        ASSERT_EQ(boundarytest::importShapefile(items, folder + "/fields.shp", VisualGeometryType::BOUNDARY), 3);
+        ASSERT_EQ(boundarytest::importShapefile(items, folder + "/obstacles.shp", VisualGeometryType::OBSTACLE), 1);
+        rgb = addLayer(data, "rgb.tif", "Orthomosaic", application::ImageLayerType::ORTHOMOSAIC);
+        index = addLayer(data, "index.tif", "NDVI", application::ImageLayerType::INDEX);
+        ASSERT_NE(rgb, nullptr);
+        ASSERT_NE(index, nullptr);
+        project->setSelectedLayer(index->id());
+
+        appManager.insert("currentProject", QVariant::fromValue<QObject*>(project.get()));
+        engine.rootContext()->setContextProperty("AppManager", &appManager);
+    }
+
+    ImageLayer* addLayer(const QString& data, const char* file, const char* name, application::ImageLayerType type)
+    {
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(QString::fromLatin1(name));
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setImageType(static_cast<int>(type));
+        record.setFileName(QString::fromLatin1(file));
+        if (type == application::ImageLayerType::INDEX)
+            record.setColorMapRange(0.25, 0.75);
+        auto* layer = qobject_cast<ImageLayer*>(LayerService::instance().createLayer(data, record, project->imageManager()).layer);
+        if (layer)
+            project->addLayer(layer);
+        return layer;
+    }
+
+    tillora::testing::TempDir work;
+    ProjectsLocation location;
+    OpenProject open{location};
+    std::shared_ptr<Project>& project = open.project;
+    LayerItemsModel* items = nullptr;
+    ImageLayer* rgb = nullptr;
+    ImageLayer* index = nullptr;
+    QQmlEngine engine;
+    QQmlPropertyMap appManager;
+};
+
+} // namespace
+
+TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
+{
+    operation::OperationModule module;
+    tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_tool_screens_provider")};
+    tops::services::TOperationService service{provider, project};
+    project->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(&service));
+    const double previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
+    tops::common::TOpsSettings::instance()->setCellSize(4.0);
+    project->setProjectState(application::ProjectState::TARGETED_OPERATION);
+    QPointer<tops::services::CreateOperationBackend> wizard =
+        qobject_cast<tops::services::CreateOperationBackend*>(service.createOperationBackend());
+    ASSERT_FALSE(wizard.isNull());
+
+    PageWindow sidebar(engine, qmlFile("Sidebar/LeftSidebar/TargetedOperations/CreateOperationLayer.qml"), "create");
+    ASSERT_NE(sidebar.page, nullptr);
+    auto* controller = sidebar.child<CreateOperationController>("createOperationController");
+    auto* zonation = sidebar.child<ZonationSettingsController>("zonationSettingsController");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(zonation, nullptr);
+    ASSERT_EQ(controller->backend(), wizard.data());
+    auto* ticks = controller->boundariesObstaclesController();
+    ASSERT_NE(ticks, nullptr);
+    EXPECT_EQ(ticks->boundariesModel()->rowCount(), 3);
+    EXPECT_EQ(ticks->obstaclesModel()->rowCount(), 1);
+    EXPECT_EQ(zonation->boundariesObstaclesController(), ticks) << "the panel shares the sidebar's ticks";
+
+    // Zonation filling, then the layer step: two fields and the obstacle ticked, the map zooms per step.
+    controller->setFillingType(tops::common::OperationFillingType::ZONATION);
+    wizard->goToNextState();
+    ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
+    EXPECT_EQ(controller->zoomHandler()->mode(), 0);
+    ticks->boundariesModel()->setItemChecked(0, true);
+    ticks->boundariesModel()->setItemChecked(1, true);
+    ticks->obstaclesModel()->setItemChecked(0, true);
+    EXPECT_EQ(wizard->selectedBoundaryItems().size(), 3) << "two fields and the obstacle handed over";
+    EXPECT_TRUE(ticks->isSelectionValid());
+    for (QQuickItem* warning : itemsNamed(sidebar.item(), "boundariesNotOnLayer"))
+        EXPECT_FALSE(warning->isVisible()) << "the ticked fields lie on the index layer";
+    EXPECT_GT(sidebar.shot("create_operation_layer_boundaries.png"), 0);
+
+    QSignalSpy created(wizard.data(), &tops::services::CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return created.count() > 0; }, 120000));
+    ASSERT_NE(wizard->operationBackend(), nullptr);
+    EXPECT_EQ(controller->zoomHandler()->mode(), 1) << "the name step zooms once to the ticks";
+    zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+    zonation->setColorMapData(index->colorMapData());
+    wizard->setLayerName(QStringLiteral("Zones"));
+    wizard->goToNextState();
+    wizard->goToNextState();
+    ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::HISTOGRAM_SETUP));
+    EXPECT_EQ(controller->zoomHandler()->mode(), 2);
+    QSignalSpy succeeded(zonation, &ZonationSettingsController::calculationSucceeded);
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return succeeded.count() > 0; }, 120000));
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return succeeded.count() > 1; }, 120000));
+    ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::ZONATION_SETUP));
+    EXPECT_EQ(zonation->ranges().size(), 6);
+    EXPECT_GT(sidebar.shot("create_operation_layer_zonation.png"), 0);
+
+    // The zonation panel on the right: manual brackets, one of them set by hand.
+    PageWindow panel(engine, qmlFile("Sidebar/RightSidebar/TargetedOperations/TOpsZonationSettings.qml"), "zonation");
+    ASSERT_NE(panel.page, nullptr);
+    zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
+    ASSERT_TRUE(waitFor([&] {
+        zonation->waitForUpdates();
+        return zonation->ranges().size() == 6;
+    }, 60000));
+    const double third = zonation->ranges().at(3).toDouble();
+    zonation->updateManualIndex(2, third + 0.02);
+    EXPECT_EQ(zonation->manualIndexError(), 3) << "the bracket passed the next one";
+    EXPECT_FALSE(zonation->canCreateLayer());
+    EXPECT_GT(panel.shot("zonation_settings_wrong_bracket.png"), 0);
+    zonation->updateManualIndex(2, third - 0.01);
+    EXPECT_EQ(zonation->manualIndexError(), -1);
+    EXPECT_TRUE(zonation->canCreateLayer());
+    zonation->waitForUpdates();
+    spin(200);
+    EXPECT_GT(panel.shot("zonation_settings.png"), 0);
+
+    // Leaving the tool puts the map overlay back.
+    MapOverlayController* overlay = project->mapOverlayController();
+    ASSERT_NE(overlay, nullptr);
+    zonation->waitForUpdates();
+    // The header's back arrow: each press leaves a sub-step until the tool itself ends.
+    for (int press = 0; press < 10 && !controller->exitHandled() && !wizard.isNull(); ++press) {
+        controller->exitMode();
+        spin(50);
+    }
+    ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 30000));
+    EXPECT_FALSE(overlay->onlyCheckedBoundariesVisible());
+    EXPECT_TRUE(overlay->annotationsVisible());
+    for (int row = 0; row < ticks->boundariesModel()->rowCount(); ++row)
+        EXPECT_FALSE(items->isItemChecked(ticks->boundariesModel()->items().at(row).itemReference
+                                              .value<QPointer<LayerItem>>()->id()))
+            << "the ticks left the boundary layer";
+    tops::common::TOpsSettings::instance()->setCellSize(previousCellSize);
+}
+
+TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
+{
+    QObject provider;
+    didar_adar::DidarAdarService magic(&provider, {});
+    plant_counting::PlantCountingService plants(&provider, {});
+    QObject::connect(project.get(), &Project::projectStateChanged, &magic, &didar_adar::DidarAdarService::onProjectStateChanged);
+    QObject::connect(project.get(), &Project::projectStateChanged, &plants,
+                     &plant_counting::PlantCountingService::onProjectStateChanged);
+    project->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(&magic));
+    project->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(&plants));
+
+    // The magic tool over the index layer: its layer step lists the fields and the obstacle.
+    project->setProjectState(application::ProjectState::MAGIC_TOOL);
+    ASSERT_TRUE(waitFor([&] { return magic.didarAdarBackend() != nullptr; }, 10000));
+    {
+        PageWindow sidebar(engine, qmlFile("Components/DidarAdar/Sidebar.qml"), "magic");
+        ASSERT_NE(sidebar.page, nullptr);
+        auto* controller = sidebar.child<DidarAdarController>("didarAdarController");
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
+        EXPECT_EQ(controller->zoomHandler()->mode(), 0);
+        EXPECT_EQ(itemsNamed(sidebar.item(), "didarAdarBoundaryTick").size(), 3);
+        EXPECT_EQ(itemsNamed(sidebar.item(), "didarAdarObstacleTick").size(), 1);
+        controller->boundariesObstaclesController()->boundariesModel()->setItemChecked(2, true);
+        EXPECT_EQ(magic.didarAdarBackend()->selectedBoundaryItems().size(), 1);
+        EXPECT_GT(sidebar.shot("magic_tool_layer_step.png"), 0);
+        MapOverlayController* overlay = project->mapOverlayController();
+        ASSERT_NE(overlay, nullptr);
+        overlay->setAnnotationsVisible(false);
+        controller->exitMode();
+        ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 10000));
+        EXPECT_TRUE(overlay->annotationsVisible()) << "the overlay came back when the tool ended";
+    }
+    project->setProjectState(application::ProjectState::DEFAULT);
+
+    // Plant counting over the RGB layer: the layer step, then the crop step over the sidebar
+    // controller's choice.
+    project->setSelectedLayer(rgb->id());
+    project->setProjectState(application::ProjectState::PLANT_COUNTING);
+    ASSERT_TRUE(waitFor([&] { return plants.plantCountingBackend() != nullptr; }, 10000));
+    plant_counting::PlantCountingBackend* backend = plants.plantCountingBackend();
+    PageWindow sidebar(engine, qmlFile("Components/PlantCounting/Sidebar.qml"), "plants");
+    ASSERT_NE(sidebar.page, nullptr);
+    auto* controller = sidebar.child<PlantCountingController>("plantCountingController");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->backend(), backend);
+    ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
+    EXPECT_EQ(itemsNamed(sidebar.item(), "plantCountingBoundaryTick").size(), 3);
+    controller->boundariesObstaclesController()->boundariesModel()->setItemChecked(0, true);
+    EXPECT_EQ(backend->selectedBoundaryIds().size(), 1) << "the tick reaches the back end by id";
+    EXPECT_GT(sidebar.shot("plant_counting_layer_step.png"), 0);
+
+    PageWindow crop(engine, qmlFile("Components/PlantCounting/SidebarCropSelection.qml"), "crop");
+    ASSERT_NE(crop.page, nullptr);
+    crop.page->setProperty("controller", QVariant::fromValue<QObject*>(controller));
+    DuzuzUvoCropSelectionController* choice = controller->cropSelection();
+    ASSERT_NE(choice, nullptr);
+    choice->setCropTypeIndex(2); // Row crop
+    QMetaObject::invokeMethod(crop.child<QObject>("cropCombo"), "activated", Q_ARG(int, 2)); // Corn
+    ASSERT_EQ(choice->cropEnglish(), "Corn");
+    choice->setGrowthStageIndex(5); // Tasseling & Silking
+    EXPECT_TRUE(choice->terminalStateReached());
+    EXPECT_EQ(backend->cropData().cropEnglish, "Corn");
+    EXPECT_EQ(backend->cropData().growthStageEnglish, "Tasseling & Silking (VT-R1)");
+    EXPECT_TRUE(crop.child<QQuickItem>("growthStageCombo")->isVisible());
+    EXPECT_GT(crop.shot("plant_counting_crop_step.png"), 0);
+    project->setProjectState(application::ProjectState::DEFAULT);
+}
