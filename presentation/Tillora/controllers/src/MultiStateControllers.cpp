@@ -291,10 +291,11 @@ void PlantCountingController::onBackendChanged()
         return;
     }
     backend->createSourceLayersModel(2);
-    m_cropSelection = new DuzuzUvoCropSelectionController(this);
-    connect(m_cropSelection, &DuzuzUvoCropSelectionController::cropSelectionStateChanged, this,
+    auto* selection = new DuzuzUvoCropSelectionController(this);
+    m_cropSelection = selection;
+    connect(selection, &DuzuzUvoCropSelectionController::cropSelectionStateChanged, this,
             &PlantCountingController::pushCropSelectionToBackend);
-    connect(m_cropSelection, &DuzuzUvoCropSelectionController::cropFieldsChanged, this,
+    connect(selection, &DuzuzUvoCropSelectionController::cropFieldsChanged, this,
             &PlantCountingController::pushCropSelectionToBackend);
     pushCropSelectionToBackend();
     emit cropSelectionChanged();

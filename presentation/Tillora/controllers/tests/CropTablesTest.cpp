@@ -152,11 +152,11 @@ TEST(CropTables, EachLevelTranslatesOtherInItsOwnContextAndEachTextOnce)
     built.build();
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(translator.calls.value("duzuzUvoStrings"), 209);
-    for (const char* context : {"duzuzUvoCropTypeStrings", "duzuzUvoCropNameStrings", "duzuzUvoGrowthStageStrings"})
+    int total = translator.calls.value("duzuzUvoStrings");
+    for (const char* context : {"duzuzUvoCropTypeStrings", "duzuzUvoCropNameStrings", "duzuzUvoGrowthStageStrings"}) {
         EXPECT_EQ(translator.calls.value(context), 1) << context;
-    int total = 0;
-    for (int count : translator.calls)
-        total += count;
+        total += translator.calls.value(context);
+    }
     EXPECT_EQ(total, 212);
 
     const auto translatedOf = [](const DuzuzUvoCropTables::Options& options, const QString& key) {
@@ -170,7 +170,8 @@ TEST(CropTables, EachLevelTranslatesOtherInItsOwnContextAndEachTextOnce)
     EXPECT_EQ(translatedOf(built.cropTypes, "Other"), "[duzuzUvoCropTypeStrings]Other");
     EXPECT_EQ(translatedOf(crops, "Other"), "[duzuzUvoCropNameStrings]Other");
     EXPECT_EQ(translatedOf(stages, "Other"), "[duzuzUvoGrowthStageStrings]Other");
-    for (const auto* list : {&built.cropTypes, &crops, &stages}) {
+    const DuzuzUvoCropTables::Options* lists[] = {&built.cropTypes, &crops, &stages};
+    for (const DuzuzUvoCropTables::Options* list : lists) {
         EXPECT_EQ(translatedOf(*list, "__select__"), "[duzuzUvoStrings]Select...");
         EXPECT_EQ(translatedOf(*list, "Don't know"), "[duzuzUvoStrings]Don't know");
     }

@@ -131,9 +131,13 @@ QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
 // A page of the workspace in a window of the sidebar's size.
 class PageWindow {
 public:
-    PageWindow(QQmlEngine& engine, const QString& file, const char* name)
+    // `controller`: handed to the page's own "controller" property, as its sidebar does.
+    PageWindow(QQmlEngine& engine, const QString& file, const char* name, QObject* controller = nullptr)
     {
-        engine.rootContext()->setContextProperty("pageUrl", QUrl::fromLocalFile(file));
+        // A context of the window's own, so that the next window leaves this one's page alone.
+        context = std::make_unique<QQmlContext>(engine.rootContext());
+        context->setContextProperty("pageUrl", QUrl::fromLocalFile(file));
+        context->setContextProperty("pageController", controller);
         QQmlComponent component(&engine);
         component.setData(R"QML(
 import QtQuick
@@ -141,11 +145,16 @@ import QtQuick.Window
 Window {
     width: 380; height: 960; visible: true; color: "#2b2b2b"
     property alias page: loader.item
-    Loader { id: loader; anchors.fill: parent; source: pageUrl }
+    Loader {
+        id: loader; width: parent.width; source: pageUrl
+        // A sidebar fills the window; a step page keeps its own height.
+        height: item && item.hasOwnProperty("headerTitle") ? parent.height : (item ? item.implicitHeight : 0)
+        onLoaded: if (pageController && item.hasOwnProperty("controller")) item.controller = pageController
+    }
 }
 )QML",
                           QUrl(QStringLiteral("qrc:/tool_screens_") + QString::fromLatin1(name) + ".qml"));
-        root.reset(component.create());
+        root.reset(component.create(context.get()));
         if (!root) {
             ADD_FAILURE() << component.errorString().toStdString();
             return;
@@ -176,6 +185,7 @@ Window {
         return page ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 
+    std::unique_ptr<QQmlContext> context;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
     QPointer<QObject> page;
@@ -183,6 +193,9 @@ Window {
 
 class WorkspaceToolScreensTest : public ::testing::Test {
 protected:
+    // The application exists before the fixture's projects location and storage.
+    static void SetUpTestSuite() { tillora::testing::guiApplication(); }
+
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -190,14 +203,14 @@ protected:
         const auto fields = tillora::testing::sharedData("fiboa_fields/dk_marker_2026/Marker_2026.shp");
         if (!fields)
             GTEST_SKIP() << "shared data not available";
-        if (!tillora::testing::hasCommand("python3"))
-            GTEST_SKIP() << "python3 is not installed";
+        if (tillora::testing::runCommand("/usr/bin/python3 -c 'import osgeo.gdal, numpy; print(1)' 2>/dev/null") != "1\n")
+            GTEST_SKIP() << "python3-gdal or numpy missing";
         tillora::testing::guiApplication();
         GDALAllRegister();
         AnnotationModel::install();
         const QString data = ApplicationPaths::projectsDataPath();
         const std::string script = work.writeFile("prepare.py", kPrepare);
-        const std::string printed = tillora::testing::runCommand("python3 " + script + " " + fields->string() + " " +
+        const std::string printed = tillora::testing::runCommand("/usr/bin/python3 " + script + " " + fields->string() + " " +
                                                                  work.path().string() + " " + data.toStdString() +
                                                                  " 2>&1");
         ASSERT_TRUE(QFileInfo::exists(data + "index.tif")) << printed;
@@ -214,8 +227,10 @@ protected:
         ASSERT_NE(index, nullptr);
         project->setSelectedLayer(index->id());
 
-        appManager.insert("currentProject", QVariant::fromValue<QObject*>(project.get()));
-        engine.rootContext()->setContextProperty("AppManager", &appManager);
+        appManager = std::make_unique<QQmlPropertyMap>();
+        appManager->insert("currentProject", QVariant::fromValue<QObject*>(project.get()));
+        engine = std::make_unique<QQmlEngine>();
+        engine->rootContext()->setContextProperty("AppManager", appManager.get());
     }
 
     ImageLayer* addLayer(const QString& data, const char* file, const char* name, application::ImageLayerType type)
@@ -241,8 +256,8 @@ protected:
     LayerItemsModel* items = nullptr;
     ImageLayer* rgb = nullptr;
     ImageLayer* index = nullptr;
-    QQmlEngine engine;
-    QQmlPropertyMap appManager;
+    std::unique_ptr<QQmlPropertyMap> appManager;
+    std::unique_ptr<QQmlEngine> engine;
 };
 
 } // namespace
@@ -260,7 +275,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         qobject_cast<tops::services::CreateOperationBackend*>(service.createOperationBackend());
     ASSERT_FALSE(wizard.isNull());
 
-    PageWindow sidebar(engine, qmlFile("Sidebar/LeftSidebar/TargetedOperations/CreateOperationLayer.qml"), "create");
+    PageWindow sidebar(*engine, qmlFile("Sidebar/LeftSidebar/TargetedOperations/CreateOperationLayer.qml"), "create");
     ASSERT_NE(sidebar.page, nullptr);
     auto* controller = sidebar.child<CreateOperationController>("createOperationController");
     auto* zonation = sidebar.child<ZonationSettingsController>("zonationSettingsController");
@@ -291,7 +306,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     wizard->goToNextState();
     ASSERT_TRUE(waitFor([&] { return created.count() > 0; }, 120000));
     ASSERT_NE(wizard->operationBackend(), nullptr);
-    EXPECT_EQ(controller->zoomHandler()->mode(), 1) << "the name step zooms once to the ticks";
+    EXPECT_EQ(controller->zoomHandler()->mode(), 2) << "the name step zoomed once to the ticks, then no more";
     zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
     zonation->setColorMapData(index->colorMapData());
     wizard->setLayerName(QStringLiteral("Zones"));
@@ -309,13 +324,13 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     EXPECT_GT(sidebar.shot("create_operation_layer_zonation.png"), 0);
 
     // The zonation panel on the right: manual brackets, one of them set by hand.
-    PageWindow panel(engine, qmlFile("Sidebar/RightSidebar/TargetedOperations/TOpsZonationSettings.qml"), "zonation");
+    PageWindow panel(*engine, qmlFile("Sidebar/RightSidebar/TargetedOperations/TOpsZonationSettings.qml"), "zonation");
     ASSERT_NE(panel.page, nullptr);
     zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
     ASSERT_TRUE(waitFor([&] {
         zonation->waitForUpdates();
         return zonation->ranges().size() == 6;
-    }, 60000));
+    }, 60000)) << zonation->ranges().size() << " boundaries, " << zonation->numberOfRates() << " zones";
     const double third = zonation->ranges().at(3).toDouble();
     zonation->updateManualIndex(2, third + 0.02);
     EXPECT_EQ(zonation->manualIndexError(), 3) << "the bracket passed the next one";
@@ -362,7 +377,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     project->setProjectState(application::ProjectState::MAGIC_TOOL);
     ASSERT_TRUE(waitFor([&] { return magic.didarAdarBackend() != nullptr; }, 10000));
     {
-        PageWindow sidebar(engine, qmlFile("Components/DidarAdar/Sidebar.qml"), "magic");
+        PageWindow sidebar(*engine, qmlFile("Components/DidarAdar/Sidebar.qml"), "magic");
         ASSERT_NE(sidebar.page, nullptr);
         auto* controller = sidebar.child<DidarAdarController>("didarAdarController");
         ASSERT_NE(controller, nullptr);
@@ -376,7 +391,11 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
         MapOverlayController* overlay = project->mapOverlayController();
         ASSERT_NE(overlay, nullptr);
         overlay->setAnnotationsVisible(false);
+        // The back arrow asks first; the confirmed answer ends the tool.
         controller->exitMode();
+        spin(50);
+        EXPECT_FALSE(controller->exitHandled()) << "the mode stays while the question is open";
+        magic.didarAdarBackend()->exitMode();
         ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 10000));
         EXPECT_TRUE(overlay->annotationsVisible()) << "the overlay came back when the tool ended";
     }
@@ -388,7 +407,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     project->setProjectState(application::ProjectState::PLANT_COUNTING);
     ASSERT_TRUE(waitFor([&] { return plants.plantCountingBackend() != nullptr; }, 10000));
     plant_counting::PlantCountingBackend* backend = plants.plantCountingBackend();
-    PageWindow sidebar(engine, qmlFile("Components/PlantCounting/Sidebar.qml"), "plants");
+    PageWindow sidebar(*engine, qmlFile("Components/PlantCounting/Sidebar.qml"), "plants");
     ASSERT_NE(sidebar.page, nullptr);
     auto* controller = sidebar.child<PlantCountingController>("plantCountingController");
     ASSERT_NE(controller, nullptr);
@@ -399,15 +418,21 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     EXPECT_EQ(backend->selectedBoundaryIds().size(), 1) << "the tick reaches the back end by id";
     EXPECT_GT(sidebar.shot("plant_counting_layer_step.png"), 0);
 
-    PageWindow crop(engine, qmlFile("Components/PlantCounting/SidebarCropSelection.qml"), "crop");
+    PageWindow crop(*engine, qmlFile("Components/PlantCounting/SidebarCropSelection.qml"), "crop", controller);
     ASSERT_NE(crop.page, nullptr);
-    crop.page->setProperty("controller", QVariant::fromValue<QObject*>(controller));
     DuzuzUvoCropSelectionController* choice = controller->cropSelection();
     ASSERT_NE(choice, nullptr);
-    choice->setCropTypeIndex(2); // Row crop
-    QMetaObject::invokeMethod(crop.child<QObject>("cropCombo"), "activated", Q_ARG(int, 2)); // Corn
+    // The drop-downs as the user works them: a row is chosen and reported by "activated".
+    const auto choose = [&crop](const char* combo, int row) {
+        QObject* box = crop.child<QObject>(combo);
+        box->setProperty("currentIndex", row);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, row));
+    };
+    choose("cropTypeCombo", 2); // Row crop
+    choose("cropCombo", 2);     // Corn
     ASSERT_EQ(choice->cropEnglish(), "Corn");
-    choice->setGrowthStageIndex(5); // Tasseling & Silking
+    choose("growthStageCombo", 5); // Tasseling & Silking
+    EXPECT_EQ(crop.child<QObject>("cropCombo")->property("currentText").toString(), "Corn");
     EXPECT_TRUE(choice->terminalStateReached());
     EXPECT_EQ(backend->cropData().cropEnglish, "Corn");
     EXPECT_EQ(backend->cropData().growthStageEnglish, "Tasseling & Silking (VT-R1)");

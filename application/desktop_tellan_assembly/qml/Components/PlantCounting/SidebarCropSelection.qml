@@ -47,6 +47,7 @@ ColumnLayout {
         model: root.crop ? root.crop.cropModel : null
         textRole: "translated"
         valueRole: "english"
+        currentIndex: root.crop ? root.crop.cropIndex : 0
         onActivated: function(index) { if (index >= 0) root.crop.cropIndex = index }
         Connections {
             target: root.crop
@@ -69,6 +70,7 @@ ColumnLayout {
         model: root.crop ? root.crop.growthStageModel : null
         textRole: "translated"
         valueRole: "english"
+        currentIndex: root.crop ? root.crop.growthStageIndex : 0
         onActivated: function(index) { if (index >= 0) root.crop.growthStageIndex = index }
         Connections {
             target: root.crop
