@@ -282,19 +282,8 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     const auto transform = image->geoImageTransform();
     project->createBoundaryBackend();
     auto* items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel());
-    QList<QGeoCoordinate> path;
-    const double m = side * 0.02, n = side * 0.98;
-    for (const auto& [r, c] : {std::pair{m, m}, {m, n}, {n, n}, {n, m}}) {
-        const auto p = transform.pixelToLatLng(r, c);
-        path.append(QGeoCoordinate(p.latitude, p.longitude));
-    }
-    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
-    shape->setGeoPolygonsSilently({QGeoPolygon(path)});
-    shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
-    auto* field = new LayerItem;
-    field->setGeometry(shape);
-    field->setDisplayName(QStringLiteral("Field"));
-    items->addItem(field);
+    boundarytest::addPixelRectangle(items, transform, side * 0.02, side * 0.02, side * 0.98, side * 0.98,
+                                    QStringLiteral("Field"));
 
     // The sidebar's two controllers over the creation wizard, walked to the zonation panel.
     project->setProjectState(application::ProjectState::TARGETED_OPERATION);

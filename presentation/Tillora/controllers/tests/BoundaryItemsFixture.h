@@ -11,6 +11,8 @@
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
 
+#include <utility>
+
 namespace boundarytest {
 
 // A square of `side` metres centred `metres` from `centre` towards `azimuth`, with an optional
@@ -41,6 +43,27 @@ inline LayerItem* addSquare(LayerItemsModel* items, const QGeoCoordinate& centre
     shape->updateSizeInMetric();
     items->addItem(item);
     return item;
+}
+
+// A field over the pixel rectangle (row0, col0)-(row1, col1) of a raster, placed by the raster's
+// transform (anything with pixelToLatLng(row, col)), added to `items`.
+template <class Transform>
+LayerItem* addPixelRectangle(LayerItemsModel* items, const Transform& transform, double row0, double col0,
+                             double row1, double col1, const QString& name)
+{
+    QList<QGeoCoordinate> path;
+    for (const auto& [row, col] : {std::pair{row0, col0}, {row0, col1}, {row1, col1}, {row1, col0}}) {
+        const auto p = transform.pixelToLatLng(row, col);
+        path.append(QGeoCoordinate(p.latitude, p.longitude));
+    }
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    shape->setGeoPolygonsSilently({QGeoPolygon(path)});
+    shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+    auto* field = new LayerItem;
+    field->setGeometry(shape);
+    field->setDisplayName(name);
+    items->addItem(field);
+    return field;
 }
 
 // The polygons of a shapefile as items of that kind, named after the "Marknr" field of the Danish
