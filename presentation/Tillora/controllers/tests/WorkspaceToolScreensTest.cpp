@@ -1,10 +1,12 @@
 // The step tools' sidebars drawn under a real window with their controllers and real back ends over
 // a project holding three neighbouring Danish register fields, an obstacle and an index layer and
 // an RGB layer of the same place; screenshots go to the working folder ("screenshots/tools"): the
-// operation-creation sidebar with its ticks and the zonation panel with a hand-set bracket, the
-// magic tool's layer step, and the plant counting layer and crop steps.
+// operation-creation sidebar with its ticks and the zonation panel with a hand-set bracket (the new
+// layer's zone grid then painted and filled by mouse), the magic tool's layer step, and the plant
+// counting layer and crop steps.
 #include "tellan/controllers/DuzuzUvoCropSelectionController.h"
 #include "tellan/controllers/MultiStateControllers.h"
+#include "tellan/controllers/TopsMouseArea.h"
 #include "tellan/controllers/ZonationSettingsController.h"
 
 #include "BoundaryItemsFixture.h"
@@ -13,6 +15,7 @@
 #include "didar_adar/DidarAdarBackend.h"
 #include "didar_adar/DidarAdarService.h"
 #include "kwimage/ColorMapData.h"
+#include "kwimage/GridRenderBackend.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
@@ -26,6 +29,9 @@
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationBackend.h"
 #include "targeted_operations/services/TOperationService.h"
+#include "targeted_operations/services/TOperationToolbarService.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
+#include "targeted_operations/entities/ZoneDataModel.h"
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
@@ -343,22 +349,97 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     spin(200);
     EXPECT_GT(panel.shot("zonation_settings.png"), 0);
 
-    // Leaving the tool puts the map overlay back.
+    // The last step makes the layer; the tool ends and puts the map overlay back.
     MapOverlayController* overlay = project->mapOverlayController();
     ASSERT_NE(overlay, nullptr);
+    const QUuid made = wizard->createdLayer()->id();
     zonation->waitForUpdates();
-    // The header's back arrow: each press leaves a sub-step until the tool itself ends.
-    for (int press = 0; press < 10 && !controller->exitHandled() && !wizard.isNull(); ++press) {
-        controller->exitMode();
-        spin(50);
-    }
-    ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 30000));
+    QCoreApplication::processEvents();
+    wizard->goToNextState();
+    ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(project->layer(made), nullptr) << "the operation layer joined the project";
     EXPECT_FALSE(overlay->onlyCheckedBoundariesVisible());
     EXPECT_TRUE(overlay->annotationsVisible());
     for (int row = 0; row < ticks->boundariesModel()->rowCount(); ++row)
         EXPECT_FALSE(items->isItemChecked(ticks->boundariesModel()->items().at(row).itemReference
                                               .value<QPointer<LayerItem>>()->id()))
             << "the ticks left the boundary layer";
+
+    // The new layer's zone grid painted by mouse over its mouse area: a brush stroke inside the
+    // field, then a fill click (undo by Control+Z is tested with the mouse area's own tests).
+    {
+        project->setSelectedLayer(made);
+        ASSERT_TRUE(waitFor([&] { return service.backend() && service.backend()->toolbarService(); }, 30000));
+        tops::services::TOperationBackend* operation = service.backend();
+        const auto manager = operation->sharedZonesGridImageManager();
+        const auto grid = operation->gridDefinition();
+        tops::services::TOperationToolbarService* toolbar = operation->toolbarService();
+        ASSERT_TRUE(manager && grid && toolbar);
+        manager->waitForIdle();
+        const QImage zoned = *manager->zoneGridImage();
+        // Four zoned cells in a row inside the field.
+        QPoint start(-1, -1);
+        for (int y = 0; y < zoned.height() && start.x() < 0; ++y)
+            for (int x = 0; x + 3 < zoned.width() && start.x() < 0; ++x)
+                if (pixel(zoned, x, y) && pixel(zoned, x + 1, y) && pixel(zoned, x + 2, y) && pixel(zoned, x + 3, y) &&
+                    y + 1 < zoned.height() && pixel(zoned, x, y + 1))
+                    start = QPoint(x, y);
+        ASSERT_GE(start.x(), 0) << "no zoned cells";
+        const int n = int(grid->numberOfCells());
+        const auto a = grid->pixelToGeoCoordinate(0, 0), b = grid->pixelToGeoCoordinate(n, n);
+        const QGeoCoordinate origin(a.latitude, a.longitude);
+        std::unique_ptr<corv::image::GridRenderBackend> render;
+        for (double zoom = 22.0; zoom > 12.0; zoom -= 1.0) {
+            render = std::make_unique<corv::image::GridRenderBackend>(
+                grid, QGeoRectangle(origin, QGeoCoordinate(b.latitude, b.longitude)), origin, zoom);
+            if (render->cellSizeInPixels().width() * n <= 1000.0)
+                break;
+        }
+        const QSizeF cell = render->cellSizeInPixels();
+        ASSERT_GT(cell.width(), 1.0);
+        QQuickWindow window;
+        window.resize(int(cell.width() * n) + 4, int(cell.height() * n) + 4);
+        auto* area = new tellan::entities::TopsMouseArea(window.contentItem());
+        area->setSize(window.size());
+        area->setGridRenderBackend(render.get());
+        area->setToolbarService(toolbar);
+        area->setHotkeysEnabled(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto at = [&cell](QPoint c) {
+            return QPoint(int((c.x() + 0.5) * cell.width()), int((c.y() + 0.5) * cell.height()));
+        };
+        auto* layer = qobject_cast<OperationLayer*>(project->layer(made));
+        ASSERT_NE(layer, nullptr);
+        tops::entities::ZoneDataModel* zones = layer->zoneDataModel();
+        const int previous = pixel(zoned, start.x(), start.y());
+        zones->setSelectedIndex(previous == zones->currentZoneValue() ? 1 : 0);
+        if (zones->currentZoneValue() == previous)
+            zones->setSelectedIndex(2);
+        const int painted = zones->currentZoneValue();
+        toolbar->setBrushSize(1);
+        toolbar->setAction(tops::common::ToolbarAction::BRUSH);
+        QTest::mouseMove(&window, at(start));
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at(start));
+        for (int dx = 1; dx <= 3; ++dx)
+            QTest::mouseMove(&window, at(start + QPoint(dx, 0)));
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at(start + QPoint(3, 0)));
+        manager->waitForIdle();
+        QImage image = *manager->zoneGridImage();
+        // The press only takes the pointer; every cell the drag enters is painted.
+        for (int dx = 1; dx <= 3; ++dx)
+            EXPECT_EQ(pixel(image, start.x() + dx, start.y()), painted) << dx;
+        // A fill click paints the connected cells of the clicked zone.
+        toolbar->setAction(tops::common::ToolbarAction::FILL);
+        QTest::mouseMove(&window, at(start));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at(start));
+        manager->waitForIdle();
+        image = *manager->zoneGridImage();
+        EXPECT_EQ(pixel(image, start.x(), start.y()), painted);
+        toolbar->setAction(tops::common::ToolbarAction::NONE);
+    }
+
     tops::common::TOpsSettings::instance()->setCellSize(previousCellSize);
 }
 
