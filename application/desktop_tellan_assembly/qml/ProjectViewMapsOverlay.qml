@@ -5,6 +5,7 @@ import com.kwarel.Common
 import "MapOverlays"
 import "Workspace/MapOverlays"
 import "Components/PlantCounting"
+import "Components/BasemapLayer"
 
 // What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
 // map overlay controller names for the workspace state, and the status message.
@@ -56,6 +57,11 @@ MapItemGroup {
             if (item.hasOwnProperty("project"))
                 item.project = root.project
         }
+    }
+
+    // The basemap tool's capture outline (empty outside the tool).
+    BufferPreviewMapOverlay {
+        project: root.project
     }
 
     // Plant counting's labels and prediction circles (empty outside the tool).

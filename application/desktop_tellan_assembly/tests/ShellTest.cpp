@@ -3,6 +3,8 @@
 // with a display, the main window on screen.
 #include "cloud/testing/LoopbackAccountCloud.h"
 #include "testing/SharedData.h"
+#include "testing/Command.h"
+#include "BasemapTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <functional>
 #include <memory>
 
@@ -447,13 +451,15 @@ QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, con
 
 // A stored project made by the shell probe: an orthomosaic layer of the fixture orthophoto and a
 // field boundary inside its extent.
-void storeFixtureProject(Sandbox& sandbox, const std::filesystem::path& ortho)
+const char* const kFixtureField = R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Field"},
+      "geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],[-91.99330,46.84230],[-91.99330,46.84300],
+      [-91.99430,46.84300],[-91.99430,46.84230]]]}}]})";
+
+void storeFixtureProject(Sandbox& sandbox, const std::filesystem::path& ortho, const char* boundaries = kFixtureField)
 {
     QFile boundary(sandbox.path("field.geojson"));
     ASSERT_TRUE(boundary.open(QIODevice::WriteOnly));
-    boundary.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Field"},
-      "geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],[-91.99330,46.84230],[-91.99330,46.84300],
-      [-91.99430,46.84300],[-91.99430,46.84230]]]}}]})");
+    boundary.write(boundaries);
     boundary.close();
     sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
     sandbox.extra.insert("TILLORA_PROBE_BOUNDARY", boundary.fileName());
@@ -1136,4 +1142,158 @@ TEST(Window, NdviOfAMultispectralMapFromTheSidebarsAgreesWithGdalCalc)
         EXPECT_EQ(figures[2], "0");
         EXPECT_EQ(figures[3], "0");
     }
+}
+
+namespace {
+
+// The record lines of a probe run keyed by their first field.
+QHash<QString, QStringList> probeRecord(const QString& path, std::string& all)
+{
+    QHash<QString, QStringList> steps;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return steps;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    all = lines.join('\n').toStdString();
+    for (const QString& line : lines)
+        steps.insert(line.section('|', 0, 0), line.split('|').mid(1));
+    return steps;
+}
+
+// The Web Mercator tile (x, y) of a point at a zoom level.
+QPoint tileOf(double latitude, double longitude, int zoom)
+{
+    const double n = std::pow(2.0, zoom);
+    const double lat = latitude * M_PI / 180.0;
+    return {int(std::floor((longitude + 180.0) / 360.0 * n)),
+            int(std::floor((1.0 - std::asinh(std::tan(lat)) / M_PI) / 2.0 * n))};
+}
+
+} // namespace
+
+// The basemap tool in the real window: two boundaries ticked and the buffer switched on in its
+// sidebar draw the capture outline on the map; "Create layer" makes a layer from tiles of a tile
+// server on 127.0.0.1; the project opened again in a new run holds the basemap layer with its
+// options and border and shows it on the map. Pixels of the layer are checked with
+// gdallocationinfo against the colours the server painted its tiles with.
+TEST(Window, BasemapLayerFromTwoBoundariesWithBufferIsStoredAndShown)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho, R"({"type":"FeatureCollection","features":[
+      {"type":"Feature","properties":{"name":"North field"},"geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84270],
+        [-91.99390,46.84270],[-91.99390,46.84300],[-91.99430,46.84300],[-91.99430,46.84270]]]}},
+      {"type":"Feature","properties":{"name":"South field"},"geometry":{"type":"Polygon","coordinates":[[[-91.99370,46.84230],
+        [-91.99330,46.84230],[-91.99330,46.84255],[-91.99370,46.84255],[-91.99370,46.84230]]]}}]})");
+    if (HasFatalFailure())
+        return;
+    basemap_test::SyntheticTileServer tiles;
+    {
+        QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
+        settings.setValue("Deployment/SatelliteTileUrl", tiles.urlTemplate());
+    }
+    const QString shots = QDir::currentPath() + "/screenshots/basemap";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+
+    // The capture from the sidebar.
+    const QString record = sandbox.path("basemap.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    const RunResult made = run(TILLORA_WORKSPACE_PROBE, {"--test::basemap"}, sandbox, true);
+    std::string all;
+    auto steps = probeRecord(record, all);
+    ASSERT_EQ(made.code, 0) << all << made.err.toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    EXPECT_GT(tiles.requestCount(), 0);
+
+    EXPECT_EQ(steps.value("basemapList"), QStringList({"North field+,South field+"})) << all;
+    // The outline: the hull of both fields grown by the buffer, drawn on the map; creation allowed.
+    const QStringList preview = steps.value("basemapPreview");
+    ASSERT_EQ(preview.size(), 5) << all;
+    EXPECT_EQ(preview[0], "1") << "buffer on";
+    // Two fields of about 30 x 33 m and 30 x 28 m (1,870 m2); their hull is about 3,770 m2, and
+    // the buffer of 10 Web Mercator metres (6.8 m here) along its 250 m outline adds about 1,850.
+    const double previewArea = preview[1].toDouble();
+    EXPECT_GT(previewArea, 5100) << all;
+    EXPECT_LT(previewArea, 6200) << all;
+    EXPECT_EQ(preview[2], "1") << "the outline is on the map";
+    EXPECT_EQ(preview[3], "1") << "Create layer enabled";
+    EXPECT_EQ(preview[4], "BASEMAP_LAYER");
+    EXPECT_TRUE(QFileInfo::exists(shots + "/basemap_sidebar.png"));
+
+    // name | source | border shown | options | border outlines | border area | file
+    const QStringList created = steps.value("basemapCreated");
+    ASSERT_EQ(created.size(), 8) << all;
+    EXPECT_EQ(created[0], "DEFAULT") << "the tool is left after the layer was added";
+    EXPECT_EQ(created[1], "North field - Satellite map");
+    EXPECT_EQ(created[2], "Satellite map");
+    EXPECT_EQ(created[3], "1");
+    EXPECT_EQ(QJsonDocument::fromJson(created[4].toUtf8()).object(),
+              QJsonObject({{"basemapSource", "Satellite map"}, {"showBasemapLayerBorder", true}}));
+    EXPECT_EQ(created[5], "1") << "one outline: the buffered hull";
+    EXPECT_NEAR(created[6].toDouble(), previewArea, previewArea * 0.1);
+
+    // Opened again in a new run: the stored layer with its options and border, shown on the map.
+    QFile::remove(record);
+    const RunResult reopened = run(TILLORA_WORKSPACE_PROBE, {"--test::basemapReopened"}, sandbox, true);
+    steps = probeRecord(record, all);
+    ASSERT_EQ(reopened.code, 0) << all << reopened.err.toStdString();
+    const QStringList shown = steps.value("basemapReopened");
+    ASSERT_EQ(shown.size(), 9) << all;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(shown[i], created[i + 1]) << "field " << i;
+    const QString file = shown[6];
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+
+    // The layer's pixels at the middle of each field are the colour of the tile that holds it.
+    double pixel = 0;
+    {
+        GDALAllRegister();
+        GDALDatasetH dataset = GDALOpen(file.toUtf8().constData(), GA_ReadOnly);
+        ASSERT_TRUE(dataset);
+        EXPECT_EQ(GDALGetRasterCount(dataset), 4);
+        double transform[6];
+        ASSERT_EQ(GDALGetGeoTransform(dataset, transform), CE_None);
+        pixel = transform[1];
+        GDALClose(dataset);
+    }
+    // 512-pixel Web Mercator tiles: the zoom from the pixel size.
+    const int zoom = int(std::lround(std::log2(2 * 20037508.342789244 / (512 * pixel))));
+    EXPECT_GE(zoom, 17);
+    EXPECT_LE(zoom, 19);
+    std::vector<QColor> layerColours;
+    if (!tillora::testing::hasCommand("gdallocationinfo")) {
+        ADD_FAILURE() << "gdallocationinfo not available";
+    } else {
+        for (const auto& [lat, lon] : {std::pair{46.84285, -91.99410}, std::pair{46.842425, -91.99350}}) {
+            const std::string out = tillora::testing::runCommand("gdallocationinfo -wgs84 -valonly '" + file.toStdString() +
+                                                                 "' " + std::to_string(lon) + " " + std::to_string(lat));
+            std::istringstream values(out);
+            int r = -1, g = -1, b = -1, a = -1;
+            values >> r >> g >> b >> a;
+            const QPoint tile = tileOf(lat, lon, zoom);
+            const QColor expected = basemap_test::tileColour(tile.x(), tile.y());
+            EXPECT_EQ(QColor(r, g, b), expected) << out << " tile " << tile.x() << "," << tile.y();
+            EXPECT_EQ(a, 255);
+            layerColours.push_back(expected);
+        }
+    }
+
+    // On the map, with the map's own basemap off, the layer's tile colours fill its place.
+    const QImage shot(shots + "/basemap_layer_on_map.png");
+    ASSERT_FALSE(shot.isNull());
+    int painted = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            for (const QColor& colour : layerColours)
+                if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 12) {
+                    ++painted;
+                    break;
+                }
+        }
+    EXPECT_GT(painted, 500) << "layer pixels on the map";
 }

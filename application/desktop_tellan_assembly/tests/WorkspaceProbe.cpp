@@ -2,6 +2,7 @@
 // dashboard, walks every workspace state recording the sidebars' pages and grabbing the window,
 // then imports a folder of images from the left sidebar's import page, applies the processing
 // options and starts processing through a scripted pipeline that writes a real orthomosaic.
+// Other scripts drive the index sidebars and the basemap tool.
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
 #include "ProbeItems.h"
@@ -13,6 +14,7 @@
 #include "import/ProcessingPipeline.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwmap/MapService.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
@@ -30,6 +32,8 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QGeoCoordinate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -252,6 +256,25 @@ public:
             return false;
         return QMetaObject::invokeMethod(button, "clicked");
     }
+    // The first step of every script: the project view with the project's layer on the map.
+    void waitForProjectView()
+    {
+        steps << [this] {
+            return until([this] {
+                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
+                return project() && image && image->isVisible();
+            }, 600, QStringLiteral("the project view never showed its layer"));
+        };
+    }
+    // Presses the button, or records what failed and ends the run.
+    bool pressOrFail(const QString& name, const QString& failure)
+    {
+        if (press(name))
+            return true;
+        appendRecord(QStringLiteral("failed|") + failure);
+        finish(5);
+        return false;
+    }
     int layerCount() const { return project() ? project()->layersModel()->rowCount() : 0; }
 
     // Records the project's state, selected layer and layer files under `key` (and a screenshot),
@@ -274,23 +297,13 @@ public:
         };
         steps << [this] { return ++waited > 3; };
         steps << [this] {
-            if (!press(QStringLiteral("openIndexCalculatorButton"))) {
-                appendRecord(QStringLiteral("failed|the calculator could not be opened"));
-                finish(5);
-                return false;
-            }
-            return true;
+            return pressOrFail(QStringLiteral("openIndexCalculatorButton"), QStringLiteral("the calculator could not be opened"));
         };
     }
 
     void buildIndexScript()
     {
-        steps << [this] {
-            return until([this] {
-                QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
-                return project() && image && image->isVisible();
-            }, 600, QStringLiteral("the project view never showed its layer"));
-        };
+        waitForProjectView();
         steps << [this] { return ++waited > 10; };
         steps << [this] {
             QObject* toolbar = project()->customProperties()->value(QStringLiteral("toolbarController")).value<QObject*>();
@@ -335,12 +348,7 @@ public:
             appendRecord(QStringLiteral("generate|%1").arg(item(QStringLiteral("generateIndicesButton"))
                                                               ? item(QStringLiteral("generateIndicesButton"))->property("text").toString()
                                                               : QString()));
-            if (!press(QStringLiteral("generateIndicesButton"))) {
-                appendRecord(QStringLiteral("failed|Generate could not be pressed"));
-                finish(5);
-                return false;
-            }
-            return true;
+            return pressOrFail(QStringLiteral("generateIndicesButton"), QStringLiteral("Generate could not be pressed"));
         };
         steps << [this] {
             return until([this] {
@@ -476,15 +484,160 @@ public:
     int baseLayers = 0;
     int ticked = 0;
 
-    void buildScript()
+    // The basemap tool driven as a user does: both boundaries ticked and the buffer switched on in
+    // its sidebar (the capture outline drawn on the map), then "Create layer"; the new layer's
+    // properties are recorded once the tool has been left.
+    QObject* basemapController() const
     {
-        // The project view with the project's layer on the map.
+        QQuickItem* page = item(QStringLiteral("basemapLayerSidebar"));
+        return page ? page->property("controller").value<QObject*>() : nullptr;
+    }
+    QObject* basemapLayer() const
+    {
+        Project* p = project();
+        for (int row = 0; p && row < p->layersModel()->rowCount(); ++row)
+            if (AbstractLayer* layer = p->layersModel()->itemAt(row); layer && layer->inherits("BasemapLayer"))
+                return layer;
+        return nullptr;
+    }
+    // name|source|borderVisible|options|border outlines|border area|file of the basemap layer.
+    QString basemapLayerRecord() const
+    {
+        QObject* layer = basemapLayer();
+        if (!layer)
+            return QStringLiteral("none");
+        auto* border = layer->property("boundaryGeometryItem").value<QObject*>();
+        const QJsonDocument options(layer->property("options").toJsonObject());
+        return QStringList{layer->property("displayName").toString(), layer->property("source").toString(),
+                           layer->property("borderVisible").toBool() ? QStringLiteral("1") : QStringLiteral("0"),
+                           QString::fromUtf8(options.toJson(QJsonDocument::Compact)),
+                           border ? border->property("polygonsCount").toString() : QStringLiteral("-1"),
+                           border ? QString::number(border->property("sizeInMetric").toDouble(), 'f', 1) : QStringLiteral("-1"),
+                           ApplicationPaths::projectsDataPath() + layer->property("fileName").toString()}
+            .join(QLatin1Char('|'));
+    }
+    // The whole layer on screen: the map one zoom level out from where it centred the layer.
+    void zoomOut()
+    {
+        QQuickItem* map = item(QStringLiteral("projectMap"));
+        if (!map || !project() || zoomedOut)
+            return;
+        project()->mapService()->moveMapToCoordinateWithZoom(application::MapPosition::LEFT,
+                                                             map->property("center").value<QGeoCoordinate>(),
+                                                             map->property("zoomLevel").toReal() - 1.0);
+        zoomedOut = true;
+    }
+    bool zoomedOut = false;
+    void tick(const QString& name)
+    {
+        if (QQuickItem* box = item(name)) {
+            box->setProperty("checked", true);
+            QMetaObject::invokeMethod(box, "toggled");
+        }
+    }
+
+    void buildBasemapScript()
+    {
+        waitForProjectView();
+        steps << [this] {
+            project()->setProjectState(ProjectState::BASEMAP_LAYER);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("basemapBoundaryCheck_1")) && basemapController(); }, 100,
+                         QStringLiteral("no basemap sidebar with two boundaries"));
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            tick(QStringLiteral("basemapBoundaryCheck_0"));
+            tick(QStringLiteral("basemapBoundaryCheck_1"));
+            tick(QStringLiteral("basemapAddBufferSwitch"));
+            return true;
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QObject* controller = basemapController();
+            auto* preview = controller->property("bufferPreviewGeometry").value<QObject*>();
+            QQuickItem* outline = item(QStringLiteral("basemapBufferPreviewOutline"));
+            QQuickItem* create = item(QStringLiteral("basemapCreateLayerButton"));
+            // The rows as the sidebar shows them: name and tick.
+            QStringList rows;
+            for (int row = 0; QQuickItem* box = item(QStringLiteral("basemapBoundaryCheck_%1").arg(row)); ++row)
+                rows << box->property("text").toString() + (box->property("checked").toBool() ? "+" : "-");
+            appendRecord(QStringLiteral("basemapList|") + rows.join(QLatin1Char(',')));
+            appendRecord(QStringLiteral("basemapPreview|%1|%2|%3|%4|%5")
+                             .arg(controller->property("addBuffer").toBool() ? 1 : 0)
+                             .arg(preview ? preview->property("sizeInMetric").toDouble() : -1.0, 0, 'f', 1)
+                             .arg(outline && outline->isVisible() ? 1 : 0)
+                             .arg(create && create->isEnabled() ? 1 : 0)
+                             .arg(stateKey(project()->projectState())));
+            grab(QStringLiteral("basemap_sidebar"));
+            return true;
+        };
+        steps << [this] {
+            return pressOrFail(QStringLiteral("basemapCreateLayerButton"), QStringLiteral("Create layer could not be pressed"));
+        };
+        // The capture and import run; the tool is left when the layer is added.
+        steps << [this] {
+            return until([this] { return basemapLayer() && project()->projectState() == ProjectState::DEFAULT; }, 1200,
+                         QStringLiteral("no basemap layer was created"));
+        };
+        steps << [this] { return ++waited > 15; };
+        steps << [this] {
+            appendRecord(QStringLiteral("basemapCreated|%1|%2").arg(stateKey(project()->projectState()), basemapLayerRecord()));
+            grab(QStringLiteral("basemap_created"));
+            finish(0);
+            return false;
+        };
+    }
+
+    // The project opened again in a new run: its basemap layer is rebuilt from storage with its
+    // options and border, and shown on the map alone (the map's own basemap switched off).
+    void buildBasemapReopenedScript()
+    {
+        steps << [this] {
+            return until([this] { return project() && project()->layersModel()->rowCount() > 0; }, 600,
+                         QStringLiteral("the project never opened"));
+        };
+        steps << [this] {
+            QObject* layer = basemapLayer();
+            if (!layer) {
+                appendRecord(QStringLiteral("failed|no basemap layer after reopening"));
+                finish(4);
+                return false;
+            }
+            project()->mapService()->setMapType(application::MapType::NONE);
+            project()->selectAndCenterLayer(layer->property("id").toUuid());
+            return true;
+        };
         steps << [this] {
             return until([this] {
                 QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
-                return project() && image && image->isVisible();
-            }, 600, QStringLiteral("the project view never showed its layer"));
+                return image && image->isVisible() && project()->selectedLayer() == basemapLayer();
+            }, 300, QStringLiteral("the basemap layer was not shown"));
         };
+        steps << [this] {
+            zoomOut();
+            return ++waited > 20;
+        };
+        steps << [this] {
+            QQuickItem* image = item(QStringLiteral("selectedLayerImage"));
+            QQuickWindow* window = mainWindow();
+            const QRectF box = image->mapRectToItem(window->contentItem(), QRectF(0, 0, image->width(), image->height()));
+            appendRecord(QStringLiteral("basemapReopened|%1|%2,%3,%4,%5|%6")
+                             .arg(basemapLayerRecord())
+                             .arg(qRound(box.x())).arg(qRound(box.y())).arg(qRound(box.width())).arg(qRound(box.height()))
+                             .arg(window->effectiveDevicePixelRatio()));
+            grab(QStringLiteral("basemap_layer_on_map"));
+            finish(0);
+            return false;
+        };
+    }
+
+    void buildScript()
+    {
+        // The project view with the project's layer on the map.
+        waitForProjectView();
         steps << [this] { return ++waited > 10; }; // a few frames to draw
         const ProjectState states[] = {
             ProjectState::DEFAULT, ProjectState::INDEX, ProjectState::MAGIC_TOOL, ProjectState::INDEX_CALCULATOR,
@@ -762,20 +915,20 @@ class WorkspaceModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override
     {
-        return {{QCommandLineOption(QStringLiteral("test::workspace"), QStringLiteral("walk the workspace and import images")),
-                 [](QList<QString>) {
-                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
-                     openFirstProjectWhenDashboardShows();
-                     auto* driver = new Driver(QCoreApplication::instance());
-                     driver->buildScript();
-                 }},
-                {QCommandLineOption(QStringLiteral("test::indices"), QStringLiteral("generate and calculate indices")),
-                 [](QList<QString>) {
-                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
-                     openFirstProjectWhenDashboardShows();
-                     auto* driver = new Driver(QCoreApplication::instance());
-                     driver->buildIndexScript();
-                 }}};
+        // Each option opens the first stored project and runs one script of the driver on it.
+        const auto script = [](const char* name, const char* description, void (Driver::*build)()) {
+            return std::pair<QCommandLineOption, OptionHandler>(
+                QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description)), [build](QList<QString>) {
+                    g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                    openFirstProjectWhenDashboardShows();
+                    auto* driver = new Driver(QCoreApplication::instance());
+                    (driver->*build)();
+                });
+        };
+        return {script("test::workspace", "walk the workspace and import images", &Driver::buildScript),
+                script("test::indices", "generate and calculate indices", &Driver::buildIndexScript),
+                script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
+                script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

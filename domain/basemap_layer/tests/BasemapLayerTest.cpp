@@ -17,6 +17,7 @@
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/MixpanelService.h"
 
 #include "testing/QtTestApplication.h"
 #include "testing/SandboxedHome.h"
@@ -220,6 +221,7 @@ TEST(BasemapLayerBackend, CreatesALayerFromLoopbackTilesOverTwoBoundaries)
     backend.setBasemapBufferPreview(&buffer, true);
     QSignalSpy finished(&backend, &BasemapLayerBackend::layerCreationFinished);
     QSignalSpy exiting(&backend, &BasemapLayerBackend::aboutToExit);
+    QSignalSpy events(MixpanelService::instance(), &MixpanelService::eventReceived);
     const Group fields{box(46.5250, 6.5650, 46.5235, 6.5668), box(46.5232, 6.5672, 46.5222, 6.5690)};
     backend.createLayer(fields, "Field basemap", "Satellite", false);
     ASSERT_TRUE(backend.isCreating());
@@ -246,6 +248,25 @@ TEST(BasemapLayerBackend, CreatesALayerFromLoopbackTilesOverTwoBoundaries)
     EXPECT_EQ(border->visualType(), geometry::VisualGeometryType::BOUNDARY_TOPS);
     // Two separate fields: two outlines.
     EXPECT_EQ(border->geoPolygons().size(), 2);
+
+    // One analytics event for the new layer: its area in hectares, the source and the place
+    // rounded to a tenth of a degree.
+    QList<QMultiMap<QString, QVariant>> created;
+    for (const auto& event : events)
+        if (event[0].toString() == "BASEMAP_LAYER_CREATED")
+            created.append(event[1].value<QMultiMap<QString, QVariant>>());
+    ASSERT_EQ(created.size(), 1);
+    const auto& properties = created.first();
+    EXPECT_EQ(properties.value("LAYER_NAME").toString(), "Field basemap");
+    EXPECT_EQ(properties.value("LAYER_ID").toString(), layer->id().toString(QUuid::WithoutBraces));
+    EXPECT_GT(properties.value("BASE_LAYER_GSD").toDouble(), 0.0);
+    EXPECT_EQ(properties.value("CURRENT_MAP_SOURCE").toString(), "Satellite");
+    EXPECT_FALSE(properties.value("IS_CUSTOM_BASEMAP").toBool());
+    EXPECT_FALSE(properties.value("OBSTACLES_SELECTED").toBool());
+    EXPECT_NEAR(properties.value("BOUNDARY_AREA").toDouble(), corv::geometryio::totalUnionArea(fields) / 10000, 1e-9);
+    EXPECT_GT(properties.value("BOUNDARY_AREA").toDouble(), 1.0);
+    EXPECT_NEAR(properties.value("LAYER_LOCATION_LAT").toDouble(), 46.5, 1e-9);
+    EXPECT_NEAR(properties.value("LAYER_LOCATION_LONG").toDouble(), 6.6, 1e-9);
 
     // From storage: rebuilt through the module's factory with its options.
     ASSERT_EQ(LayerService::instance().saveLayer(layer), application::SaveResult::SUCCEEDED);

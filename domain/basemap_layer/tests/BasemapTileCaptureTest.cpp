@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QGuiApplication>
 
 #include <gdal_priv.h>
@@ -651,4 +653,95 @@ TEST(BasemapTileGrid, AgreesWithPythonOnTheFormulas)
         // A rectangle reaches every tile of its range.
         EXPECT_EQ(grid.tiles.size(), grid.columns * grid.rows) << i;
     }
+}
+
+// The tiles that polygons reach (a triangle, a concave L and a field with a hole) against OGR's
+// intersection of every tile box of the range with the same polygon, the boxes built in Python
+// from the tile formulas; and the tile numbering against the tile files gdal2tiles.py writes for
+// a raster of the same extent.
+TEST(BasemapTileGrid, PolygonTilesAgreeWithOgrAndGdal2tiles)
+{
+    if (!tillora::testing::runCommandChecked("/usr/bin/python3 -c 'from osgeo import ogr'"))
+        GTEST_SKIP() << "python3 with GDAL not available";
+    using corv::coordinates::LatLng;
+    std::vector<corv::geometry::Geometry<>> shapes;
+    shapes.push_back(basemap_test::polygon({{46.5250, 6.5650}, {46.5250, 6.5700}, {46.5215, 6.5660}}));
+    shapes.push_back(basemap_test::polygon(
+        {{46.5250, 6.5650}, {46.5250, 6.5662}, {46.5230, 6.5662}, {46.5230, 6.5695}, {46.5220, 6.5695}, {46.5220, 6.5650}}));
+    {
+        corv::geometry::Geometry<> holed = box(46.5250, 6.5650, 46.5215, 6.5700);
+        holed.parts.front().holes.push_back(
+            {LatLng{46.5242, 6.5660}, LatLng{46.5242, 6.5690}, LatLng{46.5223, 6.5690}, LatLng{46.5223, 6.5660}, LatLng{46.5242, 6.5660}});
+        shapes.push_back(holed);
+    }
+    const std::string script =
+        "import json,math,sys\n"
+        "from osgeo import ogr\n"
+        "def lat(k,n): return math.degrees(2*math.atan(math.exp(math.pi*(1-2*k/n)))-math.pi/2)\n"
+        "out=[]\n"
+        "for case in json.loads(sys.argv[1]):\n"
+        "  poly=ogr.CreateGeometryFromWkt(case['wkt']); z=case['zoom']; n=2**z; tiles=[]\n"
+        "  for x in range(case['minX'],case['maxX']+1):\n"
+        "    for y in range(case['minY'],case['maxY']+1):\n"
+        "      w=x/n*360-180; e=(x+1)/n*360-180; N=lat(y,n); S=lat(y+1,n)\n"
+        "      b=ogr.CreateGeometryFromWkt('POLYGON((%r %r,%r %r,%r %r,%r %r,%r %r))'%(w,S,e,S,e,N,w,N,w,S))\n"
+        "      if b.Intersects(poly): tiles.append([x,y])\n"
+        "  out.append(tiles)\n"
+        "print(json.dumps(out))\n";
+    QJsonArray cases;
+    std::vector<TileGrid> grids;
+    for (const auto& shape : shapes) {
+        const Group group{shape};
+        grids.push_back(gridOf(group));
+        const TileGrid& grid = grids.back();
+        QStringList rings;
+        const auto ringText = [](const std::vector<LatLng>& ring) {
+            QStringList points;
+            for (const LatLng& p : ring)
+                points << QStringLiteral("%1 %2").arg(p.longitude, 0, 'g', 17).arg(p.latitude, 0, 'g', 17);
+            return "(" + points.join(',') + ")";
+        };
+        rings << ringText(shape.parts.front().outer);
+        for (const auto& hole : shape.parts.front().holes)
+            rings << ringText(hole);
+        cases.append(QJsonObject{{"wkt", "POLYGON(" + rings.join(',') + ")"}, {"zoom", grid.zoom}, {"minX", grid.minX},
+                                 {"minY", grid.minY}, {"maxX", grid.maxX}, {"maxY", grid.maxY}});
+    }
+    tillora::testing::TempDir dir;
+    const std::string scriptFile = (dir / "tiles.py").string();
+    std::ofstream(scriptFile) << script;
+    const auto out = tillora::testing::runCommandChecked(
+        "/usr/bin/python3 '" + scriptFile + "' '" + QJsonDocument(cases).toJson(QJsonDocument::Compact).toStdString() + "'");
+    ASSERT_TRUE(out);
+    const QJsonArray expected = QJsonDocument::fromJson(QByteArray::fromStdString(*out)).array();
+    ASSERT_EQ(expected.size(), int(shapes.size()));
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        QSet<QPair<int, int>> theirs;
+        for (const QJsonValue& tile : expected[int(i)].toArray())
+            theirs.insert({tile.toArray()[0].toInt(), tile.toArray()[1].toInt()});
+        EXPECT_EQ(grids[i].tiles, theirs) << "shape " << i;
+        // Each shape leaves some tiles of its range out.
+        EXPECT_LT(grids[i].tiles.size(), grids[i].columns * grids[i].rows) << "shape " << i;
+    }
+
+    // The tile numbers against gdal2tiles.py: a raster exactly over a rectangle, tiled at the
+    // grid's zoom, has tile files for the grid's whole range and nothing beyond it.
+    if (!tillora::testing::hasCommand("gdal2tiles.py") || !tillora::testing::hasCommand("gdal_create"))
+        GTEST_SKIP() << "GDAL's command-line tools are not available";
+    const std::string raster = (dir / "field.tif").string(), tiles = (dir / "tiles").string();
+    const double north = 46.52493, west = 6.56513, south = 46.52227, east = 6.56887;
+    const TileGrid grid = gridOf(Group{box(north, west, south, east)});
+    ASSERT_TRUE(tillora::testing::runCommandChecked(
+        "gdal_create -q -of GTiff -outsize 200 200 -bands 3 -burn 90 -ot Byte -a_srs EPSG:4326 -a_ullr " +
+        std::to_string(west) + " " + std::to_string(north) + " " + std::to_string(east) + " " + std::to_string(south) +
+        " '" + raster + "'"));
+    tillora::testing::runCommand("gdal2tiles.py -q --xyz --tilesize=512 -z " + std::to_string(grid.zoom) + " '" + raster +
+                                 "' '" + tiles + "' > /dev/null 2>&1");
+    QSet<QPair<int, int>> written;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(tiles) / std::to_string(grid.zoom)))
+        if (entry.path().extension() == ".png")
+            written.insert({std::stoi(entry.path().parent_path().filename().string()), std::stoi(entry.path().stem().string())});
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(written, grid.tiles);
 }

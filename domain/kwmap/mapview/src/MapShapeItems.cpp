@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 MapShapeItem::MapShapeItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
@@ -122,9 +124,30 @@ void MapPolygon::setBorderWidth(qreal width)
     update();
 }
 
+void MapPolygon::setBorderDashPattern(const QList<qreal>& pattern)
+{
+    m_borderDashPattern = pattern;
+    emit styleChanged();
+    update();
+}
+
 void MapPolygon::paintShape(QPainter* painter, const QPolygonF& points)
 {
     painter->setBrush(m_color);
-    painter->setPen(m_borderWidth > 0 ? QPen(m_borderColor, m_borderWidth) : Qt::NoPen);
+    if (m_borderWidth <= 0) {
+        painter->setPen(Qt::NoPen);
+    } else {
+        QPen pen(m_borderColor, m_borderWidth);
+        // QPen counts dashes in pen widths; a pattern needs an even count of positive lengths.
+        if (m_borderDashPattern.size() >= 2 && m_borderDashPattern.size() % 2 == 0) {
+            QList<qreal> widths;
+            for (const qreal length : m_borderDashPattern)
+                widths.append(std::max(length, 0.01) / m_borderWidth);
+            pen.setDashPattern(widths);
+            // Dashes of exactly their length: square caps would lengthen each by the pen width.
+            pen.setCapStyle(Qt::FlatCap);
+        }
+        painter->setPen(pen);
+    }
     painter->drawPolygon(points);
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -280,4 +281,40 @@ TEST(MapViewPixels, PolygonAndPolylineLandWhereTheCoordinatesAre)
             EXPECT_EQ(at(corner, -3 * towards.x(), -3 * towards.y()), qRgb(255, 255, 255)) << bearing;
         }
     }
+}
+
+// A dashed border: along the top edge the line alternates between the border colour and the
+// background in runs of the pattern's lengths; a solid border covers the edge throughout.
+TEST(MapViewPixels, DashedBorderLeavesGapsOfItsPattern)
+{
+    MapWindow view(QSize(400, 300), {}, QGeoCoordinate(46.8427, -91.9944), 17, 0);
+    view.map->setActiveMapType(0); // no basemap: white background
+    auto* polygon = new MapPolygon(view.map);
+    polygon->setColor(Qt::transparent);
+    polygon->setBorderColor(Qt::black);
+    polygon->setBorderWidth(2);
+    polygon->setPath({{46.8435, -91.9955}, {46.8435, -91.9935}, {46.8420, -91.9935}, {46.8420, -91.9955}});
+    const auto edgeRuns = [&](const QImage& shot) {
+        const QPointF left = view.map->fromCoordinate({46.8435, -91.9953});
+        const QPointF right = view.map->fromCoordinate({46.8435, -91.9937});
+        const int y = int(std::lround(left.y()));
+        int dark = 0, light = 0, switches = 0;
+        bool previous = false;
+        for (int x = int(left.x()); x < int(right.x()); ++x) {
+            const bool isDark = qGray(shot.pixel(x, y)) < 128 || qGray(shot.pixel(x, y - 1)) < 128;
+            (isDark ? dark : light) += 1;
+            switches += x > int(left.x()) && isDark != previous;
+            previous = isDark;
+        }
+        return std::array<int, 3>{dark, light, switches};
+    };
+    const auto solid = edgeRuns(view.grab());
+    EXPECT_EQ(solid[1], 0) << "a solid border has no gaps";
+    polygon->setBorderDashPattern({8, 5});
+    const auto dashed = edgeRuns(view.grab());
+    const int length = dashed[0] + dashed[1];
+    ASSERT_GT(length, 100);
+    // 8 on, 5 off: about 8/13 of the edge is dark, with a change every 6.5 pixels on average.
+    EXPECT_NEAR(double(dashed[0]) / length, 8.0 / 13.0, 0.1);
+    EXPECT_NEAR(double(dashed[2]), 2.0 * length / 13.0, length / 13.0);
 }

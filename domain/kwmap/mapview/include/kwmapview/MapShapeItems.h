@@ -68,6 +68,8 @@ class KWMAPVIEW_EXPORT MapPolygon : public MapShapeItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY styleChanged)
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY styleChanged)
     Q_PROPERTY(qreal borderWidth READ borderWidth WRITE setBorderWidth NOTIFY styleChanged)
+    // Dash and gap lengths of the border in pixels, alternating; empty: a solid border.
+    Q_PROPERTY(QList<qreal> borderDashPattern READ borderDashPattern WRITE setBorderDashPattern NOTIFY styleChanged)
 public:
     using MapShapeItem::MapShapeItem;
     QColor color() const { return m_color; }
@@ -76,6 +78,8 @@ public:
     void setBorderColor(const QColor& color);
     qreal borderWidth() const { return m_borderWidth; }
     void setBorderWidth(qreal width);
+    QList<qreal> borderDashPattern() const { return m_borderDashPattern; }
+    void setBorderDashPattern(const QList<qreal>& pattern);
 
 signals:
     void styleChanged();
@@ -84,6 +88,7 @@ protected:
     void paintShape(QPainter* painter, const QPolygonF& points) override;
 
 private:
+    QList<qreal> m_borderDashPattern;
     QColor m_color = Qt::transparent;
     QColor m_borderColor = Qt::black;
     qreal m_borderWidth = 1.0;
