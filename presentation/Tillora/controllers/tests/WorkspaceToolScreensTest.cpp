@@ -5,14 +5,25 @@
 // layer's zone grid then painted and filled by mouse), the magic tool's layer step, and the plant
 // counting layer and crop steps.
 #include "tellan/controllers/DuzuzUvoCropSelectionController.h"
+#include "tellan/controllers/BasemapLayerController.h"
+#include "tellan/controllers/ImportImagesController.h"
 #include "tellan/controllers/MultiStateControllers.h"
 #include "tellan/controllers/TopsMouseArea.h"
+#include "tellan/controllers/TrimControllers.h"
 #include "tellan/controllers/ZonationSettingsController.h"
 
+#include "BasemapTestSupport.h"
 #include "BoundaryItemsFixture.h"
 #include "OperationLayerFixture.h"
 
+#include "basemap_layer/BasemapLayerBackend.h"
+#include "basemap_layer/BasemapLayerService.h"
 #include "didar_adar/DidarAdarBackend.h"
+#include "import/ImportGeoTiffBackend.h"
+#include "import/ProcessingService.h"
+#include "kwmap/MapService.h"
+#include "kwmap/MapSettings.h"
+#include "kwproject/services/TrimLayersService.h"
 #include "didar_adar/DidarAdarService.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/GridRenderBackend.h"
@@ -20,6 +31,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "plant_counting/PlantCountingBackend.h"
@@ -30,6 +42,7 @@
 #include "targeted_operations/services/TOperationBackend.h"
 #include "targeted_operations/services/TOperationService.h"
 #include "targeted_operations/services/TOperationToolbarService.h"
+#include "targeted_operations/services/ZonesGridImageHistory.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "testing/Command.h"
@@ -40,6 +53,7 @@
 #include <gdal.h>
 
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,15 +66,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
+Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 
 using namespace tops_test;
 using geometry::VisualGeometryType;
 using tellan::controllers::CreateOperationController;
 using tellan::controllers::DidarAdarController;
 using tellan::controllers::DuzuzUvoCropSelectionController;
+using tellan::controllers::ImportImagesController;
 using tellan::controllers::PlantCountingController;
 using tellan::controllers::ZonationSettingsController;
 using tops::common::CreateOperationPageState;
@@ -134,6 +154,57 @@ QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
     return found;
 }
 
+// Saves the window (in "screenshots/tools") once it has settled; the picture's size in bytes.
+qint64 saveShot(QQuickWindow& window, const QString& name)
+{
+    spin(400);
+    const QString folder = QDir::currentPath() + "/screenshots/tools";
+    QDir().mkpath(folder);
+    const QString path = folder + "/" + name;
+    window.grabWindow().save(path);
+    return QFileInfo(path).size();
+}
+
+// A left click at the middle of the item, through its window.
+void clickItem(QQuickItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->window(), nullptr);
+    const QPoint middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, middle);
+    QCoreApplication::processEvents();
+}
+
+// Image layers of the project that are not in `before`.
+QList<ImageLayer*> addedImageLayers(Project& project, const QList<AbstractLayer*>& before)
+{
+    QList<ImageLayer*> added;
+    for (AbstractLayer* layer : project.layersModel()->availableLayers())
+        if (!before.contains(layer))
+            if (auto* image = qobject_cast<ImageLayer*>(layer))
+                added << image;
+    return added;
+}
+
+// The trimmed raster against the boundary, in the raster's own reference system: its extent
+// against the field's envelope and the area of its valid pixels against the field's area.
+const char* kTrimCheck = R"(
+import sys
+from osgeo import gdal, ogr, osr
+ogr.UseExceptions(); gdal.UseExceptions()
+ds = gdal.Open(sys.argv[1]); shapes = ogr.Open(sys.argv[2]); fields = shapes.GetLayer(0)
+feature = fields.GetNextFeature(); field = feature.GetGeometryRef().Clone()
+srs = osr.SpatialReference(wkt=ds.GetProjection()); srs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+wgs = osr.SpatialReference(); wgs.ImportFromEPSG(4326); wgs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+field.AssignSpatialReference(wgs); field.TransformTo(srs)
+gt = ds.GetGeoTransform()
+x0, y1 = gt[0], gt[3]; x1 = x0 + gt[1] * ds.RasterXSize; y0 = y1 + gt[5] * ds.RasterYSize
+e = field.GetEnvelope()
+band = ds.GetRasterBand(1); mask = band.GetMaskBand().ReadAsArray()
+valid = float((mask > 0).sum()) * abs(gt[1] * gt[5])
+print('%.6f %.6f %.3f %.3f' % (abs(gt[1]), max(abs(x0 - e[0]), abs(x1 - e[1]), abs(y0 - e[2]), abs(y1 - e[3])), valid, field.GetArea()))
+)";
+
 // A page of the workspace in a window of the sidebar's size.
 class PageWindow {
 public:
@@ -173,17 +244,7 @@ Window {
             ADD_FAILURE() << "page did not load: " << file.toStdString();
     }
     // Saves the window after the page has settled; the picture's size in bytes.
-    qint64 shot(const QString& name) const
-    {
-        if (!window)
-            return 0;
-        spin(400);
-        const QString folder = QDir::currentPath() + "/screenshots/tools";
-        QDir().mkpath(folder);
-        const QString path = folder + "/" + name;
-        window->grabWindow().save(path);
-        return QFileInfo(path).size();
-    }
+    qint64 shot(const QString& name) const { return window ? saveShot(*window, name) : 0; }
     QQuickItem* item() const { return qobject_cast<QQuickItem*>(page.data()); }
     template <class T>
     T* child(const char* name) const
@@ -236,6 +297,7 @@ protected:
         appManager = std::make_unique<QQmlPropertyMap>();
         appManager->insert("currentProject", QVariant::fromValue<QObject*>(project.get()));
         engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral(":/")); // where the widget modules keep their files, as in the program
         engine->rootContext()->setContextProperty("AppManager", appManager.get());
     }
 
@@ -426,17 +488,43 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
             QTest::mouseMove(&window, at(start + QPoint(dx, 0)));
         QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at(start + QPoint(3, 0)));
         manager->waitForIdle();
-        QImage image = *manager->zoneGridImage();
+        const QImage stroked = *manager->zoneGridImage();
         // The press only takes the pointer; every cell the drag enters is painted.
         for (int dx = 1; dx <= 3; ++dx)
-            EXPECT_EQ(pixel(image, start.x() + dx, start.y()), painted) << dx;
+            EXPECT_EQ(pixel(stroked, start.x() + dx, start.y()), painted) << dx;
+        // The history records a state once the grid has been still for a second.
+        tops::services::ZonesGridImageHistory* history = manager->history();
+        ASSERT_NE(history, nullptr);
+        const auto recorded = [&](std::size_t states) {
+            return waitFor([&] { return !history->hasPendingStep() && history->numberOfOperations() == states; }, 10000);
+        };
+        ASSERT_TRUE(recorded(2)) << history->numberOfOperations() << " states after the stroke";
         // A fill click paints the connected cells of the clicked zone.
         toolbar->setAction(tops::common::ToolbarAction::FILL);
         QTest::mouseMove(&window, at(start));
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at(start));
         manager->waitForIdle();
-        image = *manager->zoneGridImage();
-        EXPECT_EQ(pixel(image, start.x(), start.y()), painted);
+        const QImage filled = *manager->zoneGridImage();
+        EXPECT_EQ(pixel(filled, start.x(), start.y()), painted);
+        EXPECT_FALSE(filled == stroked);
+        ASSERT_TRUE(recorded(3));
+        EXPECT_GT(saveShot(window, "zone_grid_filled.png"), 0);
+
+        // Control+Z, as the application hands key presses to the area: the fill goes, then the
+        // stroke, and the grid is as the creation left it.
+        const auto undoKey = [&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+            area->onKeyPressed(&press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+            area->onKeyReleased(&release);
+            manager->waitForIdle();
+            QCoreApplication::processEvents();
+            return *manager->zoneGridImage();
+        };
+        EXPECT_TRUE(undoKey() == stroked) << "the fill is undone";
+        EXPECT_TRUE(undoKey() == zoned) << "the first stroke after the creation is undone too";
+        EXPECT_TRUE(undoKey() == zoned) << "nothing before the creation's grid";
+        EXPECT_EQ(layer->zoneDataModel(), zones);
         toolbar->setAction(tops::common::ToolbarAction::NONE);
     }
 
@@ -520,4 +608,164 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     EXPECT_TRUE(crop.child<QQuickItem>("growthStageCombo")->isVisible());
     EXPECT_GT(crop.shot("plant_counting_crop_step.png"), 0);
     project->setProjectState(application::ProjectState::DEFAULT);
+}
+
+// The trim tool over the first field: its checker opens the tool, its controller lists the layers
+// over the field with the selected one ticked, and the trim adds that layer cut to the field.
+TEST_F(WorkspaceToolScreensTest, TrimToolCutsTheSelectedLayerToTheField)
+{
+    const QList<AbstractLayer*> before = project->layersModel()->availableLayers();
+    LayerItem* field = items->itemAt(0);
+    ASSERT_NE(field, nullptr);
+    items->selectItemById(field->id());
+    tellan::controllers::TrimChecker checker;
+    ASSERT_TRUE(checker.isTrimPossible(field)) << "the field lies on the layers";
+    checker.openTrimLayersSidebar();
+    ASSERT_EQ(project->projectState(), application::ProjectState::TRIM);
+
+    tellan::controllers::TrimLayersController controller;
+    EXPECT_EQ(controller.boundaryId(0), field->id());
+    ASSERT_EQ(controller.layersToTrimModel()->rowCount(), 2) << "both layers overlap the field";
+    EXPECT_EQ(controller.layersToTrimModel()->numberOfCheckedItems(), 1) << "the selected layer comes ticked";
+    QSignalSpy finished(controller.service(), &core::services::TrimLayersService::trimFinished);
+    controller.doTrim();
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 120000));
+    EXPECT_EQ(finished.first().at(0).value<application::Result>(), application::Result::SUCCESS);
+    EXPECT_NE(project->projectState(), application::ProjectState::TRIM) << "the tool ends with the trim";
+
+    const QList<ImageLayer*> added = addedImageLayers(*project, before);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first()->imageLayerType(), application::ImageLayerType::INDEX);
+    const QString file = QDir(ApplicationPaths::projectsDataPath()).filePath(added.first()->fileName());
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    const std::string script = work.writeFile("trim_check.py", kTrimCheck);
+    const std::string printed = tillora::testing::runCommand("/usr/bin/python3 " + script + " '" + file.toStdString() + "' " +
+                                                             work.path().string() + "/fields.shp 2>&1");
+    std::istringstream numbers(printed);
+    double pixel = 0, offset = -1, valid = 0, area = 0;
+    numbers >> pixel >> offset >> valid >> area;
+    ASSERT_GT(pixel, 0) << printed;
+    EXPECT_LE(offset, 2 * pixel) << "the trimmed extent is the field's envelope: " << printed;
+    EXPECT_NEAR(valid, area, 0.03 * area) << "only the field's pixels are kept: " << printed;
+}
+
+// The basemap tool in its sidebar over a tile server on 127.0.0.1: two fields ticked by mouse
+// and the buffer switched on draw the capture outline; "Create layer" makes an image layer of
+// the server's tiles.
+TEST_F(WorkspaceToolScreensTest, BasemapSidebarRequestsALayerFromTheTicks)
+{
+    basemap_test::SyntheticTileServer tiles;
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", tiles.urlTemplate());
+    project->mapService()->setMapType(application::MapType::SATELLITE);
+    basemap_layer::BasemapLayerService::ProjectAccess access;
+    QPointer<Project> weak(project.get());
+    access.setPendingVisualType = [weak](int type) {
+        if (weak)
+            weak->setCustomProperty(QStringLiteral("basemapPendingVisualType"), type);
+    };
+    access.overlaySettings = [weak] {
+        return weak && weak->mapOverlayController()
+                   ? QVariant::fromValue(weak->mapOverlayController()->overlaySettings())
+                   : QVariant();
+    };
+    access.restoreOverlay = [weak](const QVariant& settings) {
+        if (weak && weak->mapOverlayController() && settings.canConvert<MapOverlaySettings>())
+            weak->mapOverlayController()->applyOverlaySettings(settings.value<MapOverlaySettings>());
+    };
+    basemap_layer::BasemapLayerService service(access);
+    QObject::connect(project.get(), &Project::projectStateAboutToBeChanged, &service,
+                     &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
+    QObject::connect(project.get(), &Project::projectStateChanged, &service,
+                     &basemap_layer::BasemapLayerService::onProjectStateChanged);
+    project->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant::fromValue<QObject*>(&service));
+    const QList<AbstractLayer*> before = project->layersModel()->availableLayers();
+    project->setProjectState(application::ProjectState::BASEMAP_LAYER);
+    ASSERT_TRUE(waitFor([&] { return service.basemapLayerBackend() != nullptr; }, 10000));
+    basemap_layer::BasemapLayerBackend* backend = service.basemapLayerBackend();
+
+    PageWindow sidebar(*engine, qmlFile("Components/BasemapLayer/Sidebar.qml"), "basemap");
+    ASSERT_NE(sidebar.page, nullptr);
+    auto* controller = sidebar.child<tellan::controllers::BasemapLayerController>("basemapLayerController");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->backend(), backend);
+    EXPECT_EQ(itemsNamed(sidebar.item(), "basemapObstacleCheck_0").size(), 1);
+    auto* button = itemsNamed(sidebar.item(), "basemapCreateLayerButton").value(0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled()) << "nothing ticked";
+    for (const char* row : {"basemapBoundaryCheck_0", "basemapBoundaryCheck_1"})
+        clickItem(itemsNamed(sidebar.item(), QString::fromLatin1(row)).value(0));
+    EXPECT_EQ(controller->boundariesObstaclesController()->boundariesModel()->numberOfCheckedItems(), 2);
+    clickItem(itemsNamed(sidebar.item(), "basemapAddBufferSwitch").value(0));
+    EXPECT_TRUE(controller->addBuffer());
+    EXPECT_NE(controller->bufferPreviewGeometry(), nullptr) << "two fields and a buffer: the outline is previewed";
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_GT(sidebar.shot("basemap_sidebar.png"), 0);
+
+    QSignalSpy finished(backend, &basemap_layer::BasemapLayerBackend::layerCreationFinished);
+    clickItem(button);
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 120000));
+    EXPECT_TRUE(finished.first().at(0).toBool());
+    EXPECT_GT(tiles.requestCount(), 0);
+    QCoreApplication::processEvents();
+    const QList<ImageLayer*> added = addedImageLayers(*project, before);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first()->creationType(), application::LayerCreationType::BASEMAP);
+    const QString file = QDir(ApplicationPaths::projectsDataPath()).filePath(added.first()->fileName());
+    const std::string info = tillora::testing::runCommand("gdalinfo '" + file.toStdString() + "' 2>&1");
+    EXPECT_NE(info.find("Band 3"), std::string::npos) << info;
+    EXPECT_GT(sidebar.shot("basemap_sidebar_after_creation.png"), 0);
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
+    project->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant());
+    project->setProjectState(application::ProjectState::DEFAULT);
+}
+
+// The import page with a one-band surface model of the shared data: the page asks for the layer
+// type, the answer "DSM" given by mouse imports it as a surface model.
+TEST_F(WorkspaceToolScreensTest, GeoTiffImportAsksForTheLayerType)
+{
+    const auto dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+    if (!dsm)
+        GTEST_SKIP() << "shared data not available";
+    const QString copy = QString::fromStdString(work.path().string()) + "/Surface.tif";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), copy));
+    ProcessingService processing(project.get());
+    project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(&processing));
+    project->setProjectState(application::ProjectState::IMPORT);
+    const QList<AbstractLayer*> before = project->layersModel()->availableLayers();
+
+    PageWindow page(*engine, qmlFile("Sidebar/LeftSidebar/Import/ImportImages.qml"), "import");
+    ASSERT_NE(page.page, nullptr);
+    auto* controller = page.child<ImportImagesController>("importImagesController");
+    ASSERT_NE(controller, nullptr);
+    QObject* fileDialog = nullptr;
+    for (QObject* child : page.page->findChildren<QObject*>())
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith("ImportImagesFileDialog"))
+            fileDialog = child;
+    ASSERT_NE(fileDialog, nullptr);
+    // What the accepted file dialog hands over.
+    fileDialog->setProperty("lastUrl", QUrl::fromLocalFile(copy));
+    QSignalSpy asked(controller, &ImportImagesController::askToSetLayerType);
+    QSignalSpy finished(controller, &ImportImagesController::geoTiffImportFinished);
+    QMetaObject::invokeMethod(page.page, "importUrls", Q_ARG(QVariant, int(application::ImportImagesMode::GEO_TIFF)),
+                              Q_ARG(QVariant, QVariant::fromValue(QVariantList{QUrl::fromLocalFile(copy)})));
+    ASSERT_TRUE(waitFor([&] { return asked.count() > 0; }, 30000));
+    QObject* question = page.page->findChild<QObject*>("layerTypeSelectionDialog");
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(waitFor([&] { return question->property("opened").toBool(); }, 5000));
+    EXPECT_GT(page.shot("import_layer_type_question.png"), 0);
+    auto* dsmButton = question->findChild<QQuickItem*>("dsmTypeButton");
+    auto* proceed = question->findChild<QQuickItem*>("layerTypeContinueButton");
+    ASSERT_TRUE(dsmButton && proceed);
+    clickItem(dsmButton);
+    EXPECT_TRUE(dsmButton->property("checked").toBool());
+    EXPECT_GT(page.shot("import_layer_type_dsm.png"), 0);
+    clickItem(proceed);
+    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    EXPECT_EQ(finished.first().at(0).value<ImportGeoTiffBackend::ResultCode>(), ImportGeoTiffBackend::ResultCode::SUCCESS);
+    const QList<ImageLayer*> added = addedImageLayers(*project, before);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first()->imageLayerType(), application::ImageLayerType::DSM);
+    EXPECT_EQ(added.first()->creationType(), application::LayerCreationType::IMPORT);
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    project->setCustomProperty(QStringLiteral("processing"), QVariant());
 }
