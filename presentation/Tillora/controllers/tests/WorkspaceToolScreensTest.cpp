@@ -34,6 +34,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/LayerService.h"
+#include "localization/TrHelpers.h"
 #include "plant_counting/PlantCountingBackend.h"
 #include "plant_counting/PlantCountingService.h"
 #include "targeted_operations/TOpsSettings.h"
@@ -209,18 +210,21 @@ print('%.6f %.6f %.3f %.3f' % (abs(gt[1]), max(abs(x0 - e[0]), abs(x1 - e[1]), a
 class PageWindow {
 public:
     // `controller`: handed to the page's own "controller" property, as its sidebar does.
-    PageWindow(QQmlEngine& engine, const QString& file, const char* name, QObject* controller = nullptr)
+    // `width`: the window's, the sidebar's unless a dialog needs more.
+    PageWindow(QQmlEngine& engine, const QString& file, const char* name, QObject* controller = nullptr,
+               int width = 380)
     {
         // A context of the window's own, so that the next window leaves this one's page alone.
         context = std::make_unique<QQmlContext>(engine.rootContext());
         context->setContextProperty("pageUrl", QUrl::fromLocalFile(file));
         context->setContextProperty("pageController", controller);
+        context->setContextProperty("pageWidth", width);
         QQmlComponent component(&engine);
         component.setData(R"QML(
 import QtQuick
 import QtQuick.Window
 Window {
-    width: 380; height: 960; visible: true; color: "#2b2b2b"
+    width: pageWidth; height: 960; visible: true; color: "#2b2b2b"
     property alias page: loader.item
     Loader {
         id: loader; width: parent.width; source: pageUrl
@@ -298,6 +302,7 @@ protected:
         appManager->insert("currentProject", QVariant::fromValue<QObject*>(project.get()));
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral(":/")); // where the widget modules keep their files, as in the program
+        trHelpers.installGlobals(*engine);
         engine->rootContext()->setContextProperty("AppManager", appManager.get());
     }
 
@@ -325,6 +330,7 @@ protected:
     ImageLayer* rgb = nullptr;
     ImageLayer* index = nullptr;
     std::unique_ptr<QQmlPropertyMap> appManager;
+    QmlTrHelperObject trHelpers;
     std::unique_ptr<QQmlEngine> engine;
 };
 
@@ -733,7 +739,7 @@ TEST_F(WorkspaceToolScreensTest, GeoTiffImportAsksForTheLayerType)
     project->setProjectState(application::ProjectState::IMPORT);
     const QList<AbstractLayer*> before = project->layersModel()->availableLayers();
 
-    PageWindow page(*engine, qmlFile("Sidebar/LeftSidebar/Import/ImportImages.qml"), "import");
+    PageWindow page(*engine, qmlFile("Sidebar/LeftSidebar/Import/ImportImages.qml"), "import", nullptr, 440);
     ASSERT_NE(page.page, nullptr);
     auto* controller = page.child<ImportImagesController>("importImagesController");
     ASSERT_NE(controller, nullptr);
