@@ -48,6 +48,7 @@
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
+#include "testing/SandboxedHome.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -89,6 +90,8 @@ using tops::common::CreateOperationPageState;
 namespace {
 
 const bool noDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
+// Settings (the projects location among them) of this program's own, away from tests run beside it.
+const tillora::testing::SandboxedHome sandboxedHome;
 
 QString qmlFile(const char* path) { return QStringLiteral(TILLORA_WORKSPACE_QML) + "/" + QString::fromLatin1(path); }
 
