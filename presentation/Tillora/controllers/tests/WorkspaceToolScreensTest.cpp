@@ -28,6 +28,7 @@
 #include "kwimage/ColorMapData.h"
 #include "kwimage/GridRenderBackend.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
@@ -167,6 +168,20 @@ qint64 saveShot(QQuickWindow& window, const QString& name)
     const QString path = folder + "/" + name;
     window.grabWindow().save(path);
     return QFileInfo(path).size();
+}
+
+// A zone grid (one zone number a byte) as a picture in "screenshots/tools", each zone in its own
+// colour, four pixels a cell.
+bool saveZoneGrid(const QImage& grid, const QString& name)
+{
+    QImage picture(grid.constBits(), grid.width(), grid.height(), grid.bytesPerLine(), QImage::Format_Indexed8);
+    QList<QRgb> colours(256, qRgb(40, 40, 40));
+    for (int zone = 0; zone < 16; ++zone)
+        colours[zone] = QColor::fromHsv((zone * 67) % 360, 200, 230).rgb();
+    picture.setColorTable(colours);
+    const QString folder = QDir::currentPath() + "/screenshots/tools";
+    QDir().mkpath(folder);
+    return picture.scaled(grid.size() * 4).save(folder + "/" + name);
 }
 
 // A left click at the middle of the item, through its window.
@@ -517,7 +532,8 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         EXPECT_EQ(pixel(filled, start.x(), start.y()), painted);
         EXPECT_FALSE(filled == stroked);
         ASSERT_TRUE(recorded(3));
-        EXPECT_GT(saveShot(window, "zone_grid_filled.png"), 0);
+        EXPECT_TRUE(saveZoneGrid(stroked, "zone_grid_stroked.png"));
+        EXPECT_TRUE(saveZoneGrid(filled, "zone_grid_filled.png"));
 
         // Control+Z, as the application hands key presses to the area: the fill goes, then the
         // stroke, and the grid is as the creation left it.
@@ -531,7 +547,9 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
             return *manager->zoneGridImage();
         };
         EXPECT_TRUE(undoKey() == stroked) << "the fill is undone";
-        EXPECT_TRUE(undoKey() == zoned) << "the first stroke after the creation is undone too";
+        const QImage undone = undoKey();
+        EXPECT_TRUE(saveZoneGrid(undone, "zone_grid_undone.png"));
+        EXPECT_TRUE(undone == zoned) << "the first stroke after the creation is undone too";
         EXPECT_TRUE(undoKey() == zoned) << "nothing before the creation's grid";
         EXPECT_EQ(layer->zoneDataModel(), zones);
         toolbar->setAction(tops::common::ToolbarAction::NONE);
@@ -655,7 +673,8 @@ TEST_F(WorkspaceToolScreensTest, TrimToolCutsTheSelectedLayerToTheField)
     numbers >> pixel >> offset >> valid >> area;
     ASSERT_GT(pixel, 0) << printed;
     EXPECT_LE(offset, 2 * pixel) << "the trimmed extent is the field's envelope: " << printed;
-    EXPECT_NEAR(valid, area, 0.03 * area) << "only the field's pixels are kept: " << printed;
+    EXPECT_NEAR(valid, area, 0.01 * area) << "only the field's pixels are kept: " << printed;
+    RecordProperty("trimmedPixelOffsetValidAndFieldArea", printed);
 }
 
 // The basemap tool in its sidebar over a tile server on 127.0.0.1: two fields ticked by mouse
@@ -720,8 +739,27 @@ TEST_F(WorkspaceToolScreensTest, BasemapSidebarRequestsALayerFromTheTicks)
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added.first()->creationType(), application::LayerCreationType::BASEMAP);
     const QString file = QDir(ApplicationPaths::projectsDataPath()).filePath(added.first()->fileName());
-    const std::string info = tillora::testing::runCommand("gdalinfo '" + file.toStdString() + "' 2>&1");
-    EXPECT_NE(info.find("Band 3"), std::string::npos) << info;
+    // Between the two fields the layer holds the colour the server painted that tile with.
+    GDALDatasetH dataset = GDALOpen(file.toUtf8().constData(), GA_ReadOnly);
+    ASSERT_TRUE(dataset) << file.toStdString();
+    EXPECT_GE(GDALGetRasterCount(dataset), 3);
+    double transform[6] = {};
+    ASSERT_EQ(GDALGetGeoTransform(dataset, transform), CE_None);
+    GDALClose(dataset);
+    const int zoom = basemap_test::zoomOfPixelSize(transform[1]);
+    const auto middle = [&](int row) {
+        return items->itemAt(row)->geometry()->geoPolygons().first().boundingGeoRectangle().center();
+    };
+    const QGeoCoordinate a = middle(0), b = middle(1);
+    const double lat = (a.latitude() + b.latitude()) / 2, lon = (a.longitude() + b.longitude()) / 2;
+    const std::string out = tillora::testing::runCommand("gdallocationinfo -wgs84 -valonly '" + file.toStdString() + "' " +
+                                                         std::to_string(lon) + " " + std::to_string(lat) + " 2>&1");
+    std::istringstream values(out);
+    int red = -1, green = -1, blue = -1;
+    values >> red >> green >> blue;
+    const QPoint tile = basemap_test::tileOf(lat, lon, zoom);
+    EXPECT_EQ(QColor(red, green, blue), basemap_test::tileColour(tile.x(), tile.y()))
+        << out << " tile " << tile.x() << "," << tile.y() << " at zoom " << zoom;
     EXPECT_GT(sidebar.shot("basemap_sidebar_after_creation.png"), 0);
     MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
     project->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant());
