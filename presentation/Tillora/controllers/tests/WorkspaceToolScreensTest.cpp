@@ -18,6 +18,7 @@
 
 #include "basemap_layer/BasemapLayerBackend.h"
 #include "basemap_layer/BasemapLayerService.h"
+#include "basemap_layer/BasemapProjectAccess.h"
 #include "didar_adar/DidarAdarBackend.h"
 #include "import/ImportGeoTiffBackend.h"
 #include "import/ProcessingService.h"
@@ -685,22 +686,7 @@ TEST_F(WorkspaceToolScreensTest, BasemapSidebarRequestsALayerFromTheTicks)
     basemap_test::SyntheticTileServer tiles;
     MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", tiles.urlTemplate());
     project->mapService()->setMapType(application::MapType::SATELLITE);
-    basemap_layer::BasemapLayerService::ProjectAccess access;
-    QPointer<Project> weak(project.get());
-    access.setPendingVisualType = [weak](int type) {
-        if (weak)
-            weak->setCustomProperty(QStringLiteral("basemapPendingVisualType"), type);
-    };
-    access.overlaySettings = [weak] {
-        return weak && weak->mapOverlayController()
-                   ? QVariant::fromValue(weak->mapOverlayController()->overlaySettings())
-                   : QVariant();
-    };
-    access.restoreOverlay = [weak](const QVariant& settings) {
-        if (weak && weak->mapOverlayController() && settings.canConvert<MapOverlaySettings>())
-            weak->mapOverlayController()->applyOverlaySettings(settings.value<MapOverlaySettings>());
-    };
-    basemap_layer::BasemapLayerService service(access);
+    basemap_layer::BasemapLayerService service(basemap_layer::projectAccess(QPointer<Project>(project.get())));
     QObject::connect(project.get(), &Project::projectStateAboutToBeChanged, &service,
                      &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
     QObject::connect(project.get(), &Project::projectStateChanged, &service,
