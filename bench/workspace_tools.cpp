@@ -3,14 +3,31 @@
 // the SQLite dialect, timed inside the Python process (the counter "peer_ms", one run each).
 // Needs the shared data, ogr2ogr and python3-gdal; run with --benchmark_min_time=0.5.
 // Also a brush stroke of 1,000 cells by mouse events over the zone grid's mouse area, each event
-// reaching a real toolbar service (time per cell).
+// reaching a real toolbar service (time per cell), and a burst of 200 zonation setting changes over
+// an 8,000 x 8,000 index layer (TILLORA_BENCH_ZONATION_SIZE) beside one update's time: the number of
+// updates that ran and the time to the last result.
 #include "tellan/controllers/BoundariesObstaclesController.h"
+#include "tellan/controllers/MultiStateControllers.h"
 #include "tellan/controllers/TopsMouseArea.h"
+#include "tellan/controllers/ZonationSettingsController.h"
 
+#include "BoundaryItemsFixture.h"
 #include "OperationLayerFixture.h"
 #include "kwimage/GridRenderBackend.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationToolbarService.h"
+#include "targeted_operations/TOpsSettings.h"
+#include "targeted_operations/services/CreateOperationBackend.h"
+#include "targeted_operations/services/TOperationBackend.h"
+#include "targeted_operations/services/TOperationService.h"
+#include "kwimage/ColorMapData.h"
+#include "kwimage/ImageManager.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/LayerService.h"
+
+#include <cpl_string.h>
+#include <gdal.h>
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
 #include <QQuickWindow>
@@ -32,6 +49,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -44,26 +63,6 @@ struct Farm {
     std::string error;
 };
 
-int import(LayerItemsModel& items, const std::string& path, geometry::VisualGeometryType type)
-{
-    core::geometry::GeometryGroup group;
-    if (fileService::readShapefile(QString::fromStdString(path), group, true).result != application::Result::SUCCESS)
-        return -1;
-    for (const auto& feature : group) {
-        corv::geometry::Geometry<> record;
-        record.kind = corv::geometry::POLYGON;
-        for (const auto& part : feature.parts)
-            record.parts.push_back({part.outer, part.holes});
-        GeometryItem* shape = GeometryItem::fromGeometry(record);
-        if (!shape)
-            continue;
-        shape->setVisualType(type);
-        auto* item = new LayerItem;
-        item->setGeometry(shape);
-        items.addItem(item);
-    }
-    return int(group.size());
-}
 
 void prepare(Farm& f)
 {
@@ -118,8 +117,9 @@ print('%.4f' % ((time.perf_counter() - start) * 1000.0 / runs))
         } catch (...) {
             f.error = "python3-gdal peer did not run";
         }
-        if (import(*f.items, out + "/fields.shp", geometry::VisualGeometryType::BOUNDARY) != 100 ||
-            import(*f.items, out + "/obstacles.shp", geometry::VisualGeometryType::OBSTACLE) != 20) {
+        using geometry::VisualGeometryType;
+        if (boundarytest::importShapefile(f.items.get(), out + "/fields.shp", VisualGeometryType::BOUNDARY) != 100 ||
+            boundarytest::importShapefile(f.items.get(), out + "/obstacles.shp", VisualGeometryType::OBSTACLE) != 20) {
             f.error = "fields not imported";
             return;
         }
@@ -209,6 +209,167 @@ void BM_BrushStrokeOf1000Cells(benchmark::State& state)
     state.counters["ms_per_cell"] = paintingMs / (1000.0 * double(state.iterations()));
 }
 BENCHMARK(BM_BrushStrokeOf1000Cells)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// An index field of `side` x `side` float pixels of 0.1 m in UTM 32N, values about 0.2 to 0.8.
+bool writeIndexLayer(const QString& file, int side)
+{
+    char** options = CSLSetNameValue(nullptr, "TILED", "YES");
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), file.toUtf8().constData(), side, side, 1, GDT_Float32,
+                                 options);
+    CSLDestroy(options);
+    if (!ds)
+        return false;
+    double geo[6] = {500000.0, 0.1, 0.0, 6000000.0, 0.0, -0.1};
+    GDALSetGeoTransform(ds, geo);
+    GDALSetProjection(ds, tops_test::utm32NWkt().toUtf8().constData());
+    std::vector<float> row(static_cast<std::size_t>(side));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            row[static_cast<std::size_t>(x)] =
+                0.5f + 0.25f * std::sin(float(x) * 0.002f) * std::cos(float(y) * 0.003f) + 0.03f * float((x * 7 + y * 13) % 5);
+        if (GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, y, side, 1, row.data(), side, 1, GDT_Float32, 0, 0) !=
+            CE_None) {
+            GDALClose(ds);
+            return false;
+        }
+    }
+    GDALClose(ds);
+    return true;
+}
+
+void BM_ZonationBurstOf200Changes(benchmark::State& state)
+{
+    using namespace tops_test;
+    using tops::common::CreateOperationPageState;
+    const char* sizeText = std::getenv("TILLORA_BENCH_ZONATION_SIZE");
+    const int side = sizeText ? std::max(512, std::atoi(sizeText)) : 8000;
+    GDALAllRegister();
+    AnnotationModel::install();
+    ProjectsLocation location;
+    OpenProject open{location};
+    std::shared_ptr<Project>& project = open.project;
+    operation::OperationModule module;
+    tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_bench_zonation_provider")};
+    tops::services::TOperationService service{provider, project};
+    const double previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
+    tops::common::TOpsSettings::instance()->setCellSize(2.0);
+    const struct Restore {
+        double cellSize;
+        ~Restore() { tops::common::TOpsSettings::instance()->setCellSize(cellSize); }
+    } restore{previousCellSize};
+
+    const QString data = ApplicationPaths::projectsDataPath();
+    if (!writeIndexLayer(data + "index.tif", side)) {
+        state.SkipWithError("index layer not written");
+        return;
+    }
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    record.setDisplayName(QStringLiteral("Index"));
+    record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+    record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
+    record.setFileName(QStringLiteral("index.tif"));
+    record.setColorMapRange(0.2, 0.9);
+    auto* base = qobject_cast<ImageLayer*>(LayerService::instance().createLayer(data, record, project->imageManager()).layer);
+    if (!base) {
+        state.SkipWithError("index layer not opened");
+        return;
+    }
+    project->addLayer(base);
+    project->setSelectedLayer(base->id());
+    const auto image = project->imageManager()->geoTiffImage(base->id());
+    const auto transform = image->geoImageTransform();
+    project->createBoundaryBackend();
+    auto* items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel());
+    boundarytest::addPixelRectangle(items, transform, side * 0.02, side * 0.02, side * 0.98, side * 0.98,
+                                    QStringLiteral("Field"));
+
+    // The sidebar's two controllers over the creation wizard, walked to the zonation panel.
+    project->setProjectState(application::ProjectState::TARGETED_OPERATION);
+    QPointer<tops::services::CreateOperationBackend> wizard =
+        qobject_cast<tops::services::CreateOperationBackend*>(service.createOperationBackend());
+    tellan::controllers::CreateOperationController creation;
+    creation.setBackend(wizard);
+    tellan::controllers::ZonationSettingsController zonation;
+    zonation.setCreationBackend(wizard);
+    zonation.setBoundariesObstaclesController(creation.boundariesObstaclesController());
+    creation.setFillingType(tops::common::OperationFillingType::ZONATION);
+    wizard->goToNextState();
+    QSignalSpy created(wizard.data(), &tops::services::CreateOperationBackend::workflowFinished);
+    wizard->goToNextState();
+    if (!waitFor([&] { return created.count() > 0; }, 600000) || !wizard->operationBackend()) {
+        state.SkipWithError("operation layer not created");
+        return;
+    }
+    zonation.setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+    zonation.setColorMapData(base->colorMapData());
+    wizard->setLayerName(QStringLiteral("Zones"));
+    wizard->goToNextState(); // grid
+    wizard->goToNextState(); // histogram
+    QSignalSpy succeeded(&zonation, &tellan::controllers::ZonationSettingsController::calculationSucceeded);
+    const auto precalculationStart = std::chrono::steady_clock::now();
+    wizard->goToNextState(); // exclusion, after the first computation
+    if (!waitFor([&] { return succeeded.count() > 0; }, 600000)) {
+        state.SkipWithError("precalculation did not end");
+        return;
+    }
+    const double precalculationMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - precalculationStart).count();
+    wizard->goToNextState(); // zonation panel
+    if (!waitFor([&] { return succeeded.count() > 1; }, 600000)) {
+        state.SkipWithError("zonation panel did not open");
+        return;
+    }
+    const auto settle = [&zonation](unsigned zones) {
+        return waitFor([&] {
+            zonation.waitForUpdates();
+            return zonation.ranges().size() == int(zones) + 1;
+        }, 600000);
+    };
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    // One update: a single change and its result, three times.
+    double singleMs = 0;
+    const unsigned singles[] = {3, 4, 3};
+    for (unsigned zones : singles) {
+        const auto start = Clock::now();
+        zonation.setNumberOfRates(zones);
+        if (!settle(zones)) {
+            state.SkipWithError("single update did not end");
+            return;
+        }
+        singleMs += ms(start) / 3.0;
+    }
+    double burstMs = 0;
+    int updates = 0;
+    for (auto _ : state) {
+        const int before = zonation.updatesRun();
+        const auto start = Clock::now();
+        for (int i = 0; i < 200; ++i)
+            zonation.setNumberOfRates(i % 2 ? 6u : 2u);
+        zonation.setNumberOfRates(5);
+        if (!settle(5)) {
+            state.SkipWithError("burst did not end");
+            return;
+        }
+        burstMs = ms(start);
+        updates = zonation.updatesRun() - before;
+        state.SetIterationTime(burstMs / 1000.0);
+        // The next iteration starts from another value.
+        zonation.setNumberOfRates(4);
+        settle(4);
+    }
+    state.counters["precalculation_ms"] = precalculationMs;
+    state.counters["single_update_ms"] = singleMs;
+    state.counters["burst_ms"] = burstMs;
+    state.counters["burst_over_single"] = singleMs > 0 ? burstMs / singleMs : 0;
+    state.counters["updates_run"] = updates;
+    zonation.waitForUpdates();
+}
+BENCHMARK(BM_ZonationBurstOf200Changes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 } // namespace
 

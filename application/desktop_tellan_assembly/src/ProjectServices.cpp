@@ -1,6 +1,7 @@
 #include "ProjectServices.h"
 
 #include "basemap_layer/BasemapLayerService.h"
+#include "basemap_layer/BasemapProjectAccess.h"
 #include "core/ApplicationPaths.h"
 #include "desktop_common/controllers/ProjectToolbarController.h"
 #include "didar_adar/DidarAdarService.h"
@@ -30,8 +31,6 @@
 namespace application {
 
 namespace {
-
-constexpr const char* kBasemapPendingVisualType = "basemapPendingVisualType";
 
 // The toolbar acting on one open project.
 class ProjectToolbarWorkspace : public controllers::ProjectWorkspace {
@@ -132,33 +131,6 @@ plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer
     return access;
 }
 
-basemap_layer::BasemapLayerService::ProjectAccess basemapAccess(QPointer<Project> project)
-{
-    basemap_layer::BasemapLayerService::ProjectAccess access;
-    access.pendingVisualType = [project] {
-        return project && project->customProperties() ? project->customProperties()->value(kBasemapPendingVisualType)
-                                                      : QVariant();
-    };
-    access.setPendingVisualType = [project](int type) {
-        if (project)
-            project->setCustomProperty(QString::fromLatin1(kBasemapPendingVisualType), type);
-    };
-    access.installAreaValidator = [project](std::function<bool(double)> check) {
-        if (project && project->boundaryBackend())
-            project->boundaryBackend()->setAreaSizeValidator(std::move(check));
-    };
-    access.overlaySettings = [project] {
-        return project && project->mapOverlayController()
-                   ? QVariant::fromValue(project->mapOverlayController()->overlaySettings())
-                   : QVariant();
-    };
-    access.restoreOverlay = [project](const QVariant& settings) {
-        if (project && project->mapOverlayController() && settings.canConvert<MapOverlaySettings>())
-            project->mapOverlayController()->applyOverlaySettings(settings.value<MapOverlaySettings>());
-    };
-    return access;
-}
-
 } // namespace
 
 QStringList projectServiceNames()
@@ -195,7 +167,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
                      &plant_counting::PlantCountingService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));
 
-    auto* basemap = new basemap_layer::BasemapLayerService(basemapAccess(weak));
+    auto* basemap = new basemap_layer::BasemapLayerService(basemap_layer::projectAccess(weak));
     QObject::connect(raw, &Project::projectStateAboutToBeChanged, basemap,
                      &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
     QObject::connect(raw, &Project::projectStateChanged, basemap, &basemap_layer::BasemapLayerService::onProjectStateChanged);

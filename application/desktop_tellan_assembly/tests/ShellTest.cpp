@@ -1172,15 +1172,6 @@ QHash<QString, QStringList> probeRecord(const QString& path, std::string& all)
     return steps;
 }
 
-// The Web Mercator tile (x, y) of a point at a zoom level.
-QPoint tileOf(double latitude, double longitude, int zoom)
-{
-    const double n = std::pow(2.0, zoom);
-    const double lat = latitude * M_PI / 180.0;
-    return {int(std::floor((longitude + 180.0) / 360.0 * n)),
-            int(std::floor((1.0 - std::asinh(std::tan(lat)) / M_PI) / 2.0 * n))};
-}
-
 } // namespace
 
 // The basemap tool in the real window: two boundaries ticked and the buffer switched on in its
@@ -1273,7 +1264,7 @@ TEST(Window, BasemapLayerFromTwoBoundariesWithBufferIsStoredAndShown)
         GDALClose(dataset);
     }
     // 512-pixel Web Mercator tiles: the zoom from the pixel size.
-    const int zoom = int(std::lround(std::log2(2 * 20037508.342789244 / (512 * pixel))));
+    const int zoom = basemap_test::zoomOfPixelSize(pixel);
     EXPECT_GE(zoom, 17);
     EXPECT_LE(zoom, 19);
     std::vector<QColor> layerColours;
@@ -1286,7 +1277,7 @@ TEST(Window, BasemapLayerFromTwoBoundariesWithBufferIsStoredAndShown)
             std::istringstream values(out);
             int r = -1, g = -1, b = -1, a = -1;
             values >> r >> g >> b >> a;
-            const QPoint tile = tileOf(lat, lon, zoom);
+            const QPoint tile = basemap_test::tileOf(lat, lon, zoom);
             const QColor expected = basemap_test::tileColour(tile.x(), tile.y());
             EXPECT_EQ(QColor(r, g, b), expected) << out << " tile " << tile.x() << "," << tile.y();
             EXPECT_EQ(a, 255);

@@ -8,10 +8,12 @@
 #include <QColor>
 #include <QImage>
 #include <QRegularExpression>
+#include <QPoint>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <functional>
 #include <map>
@@ -49,6 +51,21 @@ private:
 inline QColor tileColour(int x, int y)
 {
     return QColor((x * 37) % 256, (y * 59) % 256, ((x + y) * 11) % 256, 255);
+}
+
+// The Web Mercator tile (x, y) of a point at a zoom level.
+inline QPoint tileOf(double latitude, double longitude, int zoom)
+{
+    const double n = std::pow(2.0, zoom);
+    const double lat = latitude * M_PI / 180.0;
+    return {int(std::floor((longitude + 180.0) / 360.0 * n)),
+            int(std::floor((1.0 - std::asinh(std::tan(lat)) / M_PI) / 2.0 * n))};
+}
+
+// The zoom level whose tiles of that size have pixels of that size (metres, at the equator).
+inline int zoomOfPixelSize(double metres, int tileSize = 512)
+{
+    return int(std::lround(std::log2(2 * 20037508.342789244 / (tileSize * metres))));
 }
 
 inline QByteArray pngOf(const QImage& image)

@@ -8,6 +8,7 @@
 #include "kwproject/models/ListModels.h"
 #include "kwproject/services/project/ProjectService.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -71,6 +72,8 @@ TEST_F(MultiStateBackendTest, NameSourceModelsAndDiscardAnswer)
     ASSERT_TRUE(first);
     tool.createSourceLayersModel(LayersListFilterModel::IMAGE_LAYERS);
     EXPECT_EQ(models.size(), 2);
+    EXPECT_FALSE(first.isNull()) << "views bound to the replaced list see the new one first";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());  // replaced and deleted
     EXPECT_TRUE(tool.sourceLayersModel());
 

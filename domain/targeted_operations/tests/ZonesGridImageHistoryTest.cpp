@@ -157,4 +157,30 @@ TEST_F(ZonesGridImageHistoryTest, ColorChangesStartTheHistoryAfresh)
     EXPECT_EQ(shown(), 2);
 }
 
+// A fresh start is recorded at once: an edit made within the debounce interval after it (the
+// first brush stroke on a layer the creation tool has just finished) can still be undone.
+TEST_F(ZonesGridImageHistoryTest, EditRightAfterAResetCanBeUndone)
+{
+    ZonesGridImageHistory::setDefaultDebounceInterval(60000);
+    manager->updateZoneImageSource(); // a history with a debounce longer than the test
+    manager->waitForIdle();
+    QCoreApplication::processEvents();
+    auto* slow = manager->history();
+    slow->reset();
+    EXPECT_EQ(slow->numberOfOperations(), 1u) << "the start is recorded without waiting";
+    const int start = shown();
+    ASSERT_NE(start, 9);
+    change(9);
+    manager->waitForIdle();
+    ASSERT_TRUE(waitFor([slow] { return slow->hasPendingStep(); }));
+    ASSERT_TRUE(slow->undo());
+    manager->waitForIdle();
+    EXPECT_EQ(shown(), start);
+    EXPECT_FALSE(slow->undo()) << "back at the start";
+    // A reset with nothing changed since keeps one state.
+    slow->reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slow->numberOfOperations(), 1u);
+}
+
 } // namespace

@@ -43,11 +43,14 @@ void MultiStateBackend::createSourceLayersModel(int filter)
     if (!current || !current->layersModel())
         return;
     auto* model = new LayersListFilterModel(current->layersModel(), current->selectedLayer(), filter);
-    delete sourceModel;
+    // Views still hold the previous list until they see the new one: it goes only afterwards.
+    LayersListFilterModel* previous = sourceModel;
     sourceModel = model;
     if (ImageLayer* selected = model->selectedImageLayer())
         current->selectAndCenterLayer(selected->id());
     emit sourceLayersModelChanged();
+    if (previous)
+        previous->deleteLater();
 }
 
 void MultiStateBackend::setSelectedLayer(int row)

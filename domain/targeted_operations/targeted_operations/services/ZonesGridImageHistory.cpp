@@ -53,6 +53,9 @@ void ZonesGridImageHistory::onStoreNeeded(const Operation& operation)
 {
     {
         QMutexLocker locker(&m_mutex);
+        // A state offered before a reset reaches here after it: the recorded start is not repeated.
+        if (!m_steps.empty() && m_steps.front()->image == operation->image)
+            return;
         m_pending = operation;
     }
     killTimerIfRunning();
@@ -112,13 +115,20 @@ bool ZonesGridImageHistory::hasPendingStep() const
 
 void ZonesGridImageHistory::reset()
 {
+    // The starting state is the image once the operations already handed over have run, and it is
+    // recorded at once: an edit made within the debounce interval must not take its place.
+    m_manager->waitForIdle();
     m_storeQueue->waitForIdle(); // a step still being added must not survive the reset
+    killTimerIfRunning();
+    m_skipNext = false;
     {
         QMutexLocker locker(&m_mutex);
+        m_pending.reset();
         m_steps.clear();
+        if (auto image = m_manager->zoneGridImage(); image && !image->isNull())
+            m_steps.push_front(std::make_shared<ZonesGridImageOperation>(ZonesGridImageOperation{std::move(image)}));
     }
     emit numberOfOperationsChanged();
-    store(m_manager->zoneGridImage());
 }
 
 bool ZonesGridImageHistory::undo()

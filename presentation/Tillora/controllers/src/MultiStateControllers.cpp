@@ -14,7 +14,6 @@
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "plant_counting/DuzuzUvoCropSelection.h"
 #include "plant_counting/PlantCountingBackend.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/services/CreateOperationBackend.h"
@@ -25,7 +24,18 @@ namespace tellan::controllers {
 
 namespace {
 using PageState = tops::common::CreateOperationPageState;
+
+// The magic tool and plant counting back ends keep the chosen boundaries by id as well.
+template <class Backend>
+void pushBoundaryTicksById(Backend* backend, const BoundariesObstaclesController* ticks)
+{
+    if (!backend || !ticks)
+        return;
+    for (const CheckableItem& entry : ticks->boundariesModel()->items())
+        if (LayerItem* item = entry.itemReference.value<QPointer<LayerItem>>().data())
+            backend->setBoundarySelected(item->id(), entry.checked);
 }
+} // namespace
 
 MultiStateController::MultiStateController(QObject* parent) : QObject(parent)
 {
@@ -234,6 +244,13 @@ int DidarAdarController::stepIndexForState(int state) const
     return state == 0 ? 0 : state == 1 ? 1 : 2;
 }
 
+void DidarAdarController::pushSelectionToBackend()
+{
+    MultiStateController::pushSelectionToBackend();
+    pushBoundaryTicksById(qobject_cast<didar_adar::DidarAdarBackend*>(static_cast<QObject*>(backend())),
+                          boundariesObstaclesController());
+}
+
 void DidarAdarController::onBackendChanged()
 {
     MultiStateController::onBackendChanged();
@@ -274,29 +291,31 @@ void PlantCountingController::onBackendChanged()
         return;
     }
     backend->createSourceLayersModel(2);
-    QPointer<plant_counting::PlantCountingBackend> target = backend;
-    auto* selection = new plant_counting::DuzuzUvoCropSelection(
-        [target](const plant_counting::DuzuzUvoCropData& data, bool complete, bool consistent) {
-            if (target)
-                target->setCropData(data, complete, consistent);
-        },
-        this);
+    auto* selection = new DuzuzUvoCropSelectionController(this);
     m_cropSelection = selection;
-    backend->setCropData(selection->cropData(), selection->terminalStateReached(), selection->isConsistent());
+    connect(selection, &DuzuzUvoCropSelectionController::cropSelectionStateChanged, this,
+            &PlantCountingController::pushCropSelectionToBackend);
+    connect(selection, &DuzuzUvoCropSelectionController::cropFieldsChanged, this,
+            &PlantCountingController::pushCropSelectionToBackend);
+    pushCropSelectionToBackend();
     emit cropSelectionChanged();
+}
+
+void PlantCountingController::pushCropSelectionToBackend()
+{
+    auto* backend = qobject_cast<plant_counting::PlantCountingBackend*>(this->backend());
+    if (!backend || !m_cropSelection)
+        return;
+    const bool consistent = m_cropSelection->cropTextsConsistent();
+    const bool complete = m_cropSelection->terminalStateReached();
+    backend->setCropData(m_cropSelection->cropTexts(), complete, consistent);
 }
 
 void PlantCountingController::pushSelectionToBackend()
 {
     MultiStateController::pushSelectionToBackend();
-    auto* backend = qobject_cast<plant_counting::PlantCountingBackend*>(this->backend());
-    if (!backend || !boundariesObstaclesController())
-        return;
-    // The plant counting back end keeps the chosen boundaries by id.
-    const CheckableItemModel* boundaries = boundariesObstaclesController()->boundariesModel();
-    for (const CheckableItem& entry : boundaries->items())
-        if (LayerItem* item = entry.itemReference.value<QPointer<LayerItem>>().data())
-            backend->setBoundarySelected(item->id(), entry.checked);
+    pushBoundaryTicksById(qobject_cast<plant_counting::PlantCountingBackend*>(backend()),
+                          boundariesObstaclesController());
 }
 
 } // namespace tellan::controllers

@@ -6,8 +6,12 @@
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 
+#include "core/VectorFiles.h"
+
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
+
+#include <utility>
 
 namespace boundarytest {
 
@@ -39,6 +43,55 @@ inline LayerItem* addSquare(LayerItemsModel* items, const QGeoCoordinate& centre
     shape->updateSizeInMetric();
     items->addItem(item);
     return item;
+}
+
+// A field over the pixel rectangle (row0, col0)-(row1, col1) of a raster, placed by the raster's
+// transform (anything with pixelToLatLng(row, col)), added to `items`.
+template <class Transform>
+LayerItem* addPixelRectangle(LayerItemsModel* items, const Transform& transform, double row0, double col0,
+                             double row1, double col1, const QString& name)
+{
+    QList<QGeoCoordinate> path;
+    for (const auto& [row, col] : {std::pair{row0, col0}, {row0, col1}, {row1, col1}, {row1, col0}}) {
+        const auto p = transform.pixelToLatLng(row, col);
+        path.append(QGeoCoordinate(p.latitude, p.longitude));
+    }
+    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+    shape->setGeoPolygonsSilently({QGeoPolygon(path)});
+    shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+    auto* field = new LayerItem;
+    field->setGeometry(shape);
+    field->setDisplayName(name);
+    items->addItem(field);
+    return field;
+}
+
+// The polygons of a shapefile as items of that kind, named after the "Marknr" field of the Danish
+// register (or "Item N"); the number added, -1 when the file cannot be read.
+inline int importShapefile(LayerItemsModel* items, const std::string& path, geometry::VisualGeometryType type)
+{
+    core::geometry::GeometryGroup group;
+    if (fileService::readShapefile(QString::fromStdString(path), group, true).result != application::Result::SUCCESS)
+        return -1;
+    int count = 0;
+    for (const core::geometry::Geometry& feature : group) {
+        corv::geometry::Geometry<> record;
+        record.kind = feature.parts.size() > 1 ? corv::geometry::MULTIPOLYGON : corv::geometry::POLYGON;
+        for (const core::geometry::GeometryPart& part : feature.parts)
+            record.parts.push_back({part.outer, part.holes});
+        GeometryItem* shape = GeometryItem::fromGeometry(record);
+        if (!shape)
+            continue;
+        shape->setVisualType(type);
+        auto* item = new LayerItem;
+        item->setGeometry(shape);
+        const auto mark = feature.attributes.find("Marknr");
+        item->setDisplayName(mark != feature.attributes.end() ? QString::fromStdString(mark->second.text)
+                                                               : QStringLiteral("Item %1").arg(count));
+        items->addItem(item);
+        ++count;
+    }
+    return count;
 }
 
 } // namespace boundarytest

@@ -1,19 +1,17 @@
 // The plant-counting crop step's vocabulary and its lists: sizes, framing, the cascade and the
 // translation contexts of every level.
-#include "plant_counting/DuzuzUvoCropOptionModel.h"
-#include "plant_counting/DuzuzUvoCropSelection.h"
+#include "tellan/controllers/DuzuzUvoCropTables.h"
+
 #include "plant_counting/DuzuzUvoCropTables.h"
 #include "testing/QmlTestSupport.h"
 
-#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSet>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
-using plant_counting::DuzuzUvoCropOptionModel;
-using plant_counting::DuzuzUvoCropSelection;
+using tellan::controllers::DuzuzUvoCropTables;
 namespace tables = plant_counting::crop_tables;
 
 namespace {
@@ -27,15 +25,6 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
-
-QStringList keys(QObject* model)
-{
-    auto* options = static_cast<DuzuzUvoCropOptionModel*>(model);
-    QStringList result;
-    for (int row = 0; row < options->rowCount(); ++row)
-        result << options->english(row);
-    return result;
-}
 
 } // namespace
 
@@ -90,63 +79,103 @@ TEST(CropTables, LookupsByTypeAndCrop)
     EXPECT_TRUE(tables::cropsOf("Don't know").isEmpty());
 }
 
-TEST(CropTables, ListsAreFramedAndCascade)
+TEST(CropTables, ListsAreFramedByTheFixedRows)
 {
     tillora::testing::guiApplication();
-    DuzuzUvoCropSelection selection([](const auto&, bool, bool) {});
-    QAbstractItemModelTester typeTester(static_cast<DuzuzUvoCropOptionModel*>(selection.cropTypeModel()));
-    QAbstractItemModelTester cropTester(static_cast<DuzuzUvoCropOptionModel*>(selection.cropModel()));
-    QAbstractItemModelTester stageTester(static_cast<DuzuzUvoCropOptionModel*>(selection.growthStageModel()));
-    EXPECT_EQ(keys(selection.cropTypeModel()),
-              QStringList({"__select__", "Nut & fruit orchards", "Row crop", "Small grains", "Vineyards & plantations",
-                           "Other", "Don't know"}));
-    EXPECT_EQ(keys(selection.cropModel()), QStringList({"__select__"}));
-    selection.setCropTypeIndex(2); // Row crop
-    EXPECT_EQ(keys(selection.cropModel()).size(), 14);
-    selection.setCropIndex(2); // Corn
-    const QStringList cornStages = keys(selection.growthStageModel());
-    ASSERT_EQ(cornStages.size(), 11);
-    EXPECT_EQ(cornStages.first(), "__select__");
-    EXPECT_EQ(cornStages.at(1), "Emergence (VE)");
-    EXPECT_EQ(cornStages.mid(9), QStringList({"Other", "Don't know"}));
-    // The crop "Other" of a crop type has that crop type's own stages.
-    selection.setCropIndex(keys(selection.cropModel()).indexOf("Other"));
-    EXPECT_EQ(keys(selection.growthStageModel()).at(1), "Emergence (VE)");
-    selection.setCropTypeIndex(3); // Small grains
-    selection.setCropIndex(keys(selection.cropModel()).indexOf("Other"));
-    EXPECT_EQ(keys(selection.growthStageModel()).at(1), "Emergence");
-    // Crop type "Other": only the fixed crop rows, and its crop "Other" has 8 stages.
-    selection.setCropTypeIndex(5);
-    EXPECT_EQ(keys(selection.cropModel()), QStringList({"__select__", "Other", "Don't know"}));
-    selection.setCropIndex(1);
-    EXPECT_EQ(keys(selection.growthStageModel()).size(), 11);
-    // "Don't know" as crop type: the lists below stay empty.
-    selection.setCropTypeIndex(6);
-    EXPECT_EQ(keys(selection.cropModel()), QStringList({"__select__"}));
+    DuzuzUvoCropTables built;
+    built.build();
+    const auto english = [](const DuzuzUvoCropTables::Options& options) {
+        QStringList result;
+        for (const auto& option : options)
+            result << option.english;
+        return result;
+    };
+    EXPECT_EQ(english(built.cropTypes), QStringList({"__select__", "Nut & fruit orchards", "Row crop", "Small grains",
+                                                     "Vineyards & plantations", "Other", "Don't know"}));
+    struct Case {
+        QString type, crop; // an empty crop: the crop list of the type
+        int rows;
+    };
+    const Case cases[] = {
+        {"Row crop", {}, 14},        {"Other", {}, 3},           {"Don't know", {}, 0},     {"__select__", {}, 0},
+        {"Small grains", {}, 8},     {"Row crop", "Corn", 11},   {"Other", "Other", 11},    {"Other", "Corn", 0},
+        {"Row crop", "Rice", 0},     {"Row crop", "Other", 11},  {"Vineyards & plantations", "Other", 10},
+        {"Nut & fruit orchards", "Apples", 10},                  {"Row crop", "Don't know", 0},
+    };
+    for (const Case& c : cases) {
+        const auto list = c.crop.isEmpty() ? built.cropsFor(c.type) : built.growthStagesFor(c.type, c.crop);
+        EXPECT_EQ(list.size(), c.rows) << c.type.toStdString() << " / " << c.crop.toStdString();
+        if (list.isEmpty())
+            continue;
+        EXPECT_EQ(list.first().english, "__select__");
+        EXPECT_EQ(english(list).mid(list.size() - 2), QStringList({"Other", "Don't know"}));
+    }
+    const QStringList corn = english(built.growthStagesFor("Row crop", "Corn"));
+    EXPECT_EQ(corn.mid(1, 8), QStringList({"Emergence (VE)", "Early vegetative (V1-V3)", "Mid-Vegetative (V4-V6)",
+                                           "Late vegetative / canopy closure (V7 to pre-VT)",
+                                           "Tasseling & Silking (VT-R1)", "Grain fill (R2-R5)",
+                                           "Maturity / senescence (R6)", "Harvest ready"}));
+    EXPECT_EQ(english(built.growthStagesFor("Other", "Other")).mid(1, 8),
+              QStringList({"Emergence", "Early vegetative", "Mid vegetative", "Pre-flowering", "Flowering",
+                           "Fruit / boll / tuber set", "Bulking / fill", "Senescence / pre-harvest"}));
+    // Without a catalogue every text is its key, and the placeholder reads "Select...".
+    for (const auto& option : built.growthStagesFor("Row crop", "Corn"))
+        EXPECT_EQ(option.translated, option.english == "__select__" ? QString("Select...") : option.english);
+    // A second build starts from empty tables.
+    built.build();
+    EXPECT_EQ(built.cropTypes.size(), 7);
+    EXPECT_EQ(built.cropsByCropType.size(), 5);
+    EXPECT_EQ(built.growthStagesByCrop.value("Row crop").size(), 12);
 }
 
-TEST(CropTables, EachLevelTranslatesOtherInItsOwnContext)
+namespace {
+
+// Counts the look-ups of one build.
+class CountingTranslator : public ContextTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        ++calls[QString::fromLatin1(context)];
+        return ContextTranslator::translate(context, source, disambiguation, n);
+    }
+    mutable QHash<QString, int> calls;
+};
+
+} // namespace
+
+TEST(CropTables, EachLevelTranslatesOtherInItsOwnContextAndEachTextOnce)
 {
     tillora::testing::guiApplication();
-    ContextTranslator translator;
+    CountingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    DuzuzUvoCropSelection selection([](const auto&, bool, bool) {});
-    selection.setCropTypeIndex(2);
-    selection.setCropIndex(2);
-    const auto translatedOf = [](QObject* model, const QString& key) {
-        auto* options = static_cast<DuzuzUvoCropOptionModel*>(model);
-        for (int row = 0; row < options->rowCount(); ++row)
-            if (options->english(row) == key)
-                return options->translated(row);
+    DuzuzUvoCropTables built;
+    built.build();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(translator.calls.value("duzuzUvoStrings"), 209);
+    int total = translator.calls.value("duzuzUvoStrings");
+    for (const char* context : {"duzuzUvoCropTypeStrings", "duzuzUvoCropNameStrings", "duzuzUvoGrowthStageStrings"}) {
+        EXPECT_EQ(translator.calls.value(context), 1) << context;
+        total += translator.calls.value(context);
+    }
+    EXPECT_EQ(total, 212);
+
+    const auto translatedOf = [](const DuzuzUvoCropTables::Options& options, const QString& key) {
+        for (const auto& option : options)
+            if (option.english == key)
+                return option.translated;
         return QString();
     };
-    EXPECT_EQ(translatedOf(selection.cropTypeModel(), "Other"), "[duzuzUvoCropTypeStrings]Other");
-    EXPECT_EQ(translatedOf(selection.cropModel(), "Other"), "[duzuzUvoCropNameStrings]Other");
-    EXPECT_EQ(translatedOf(selection.growthStageModel(), "Other"), "[duzuzUvoGrowthStageStrings]Other");
-    for (QObject* model : {selection.cropTypeModel(), selection.cropModel(), selection.growthStageModel()}) {
-        EXPECT_EQ(translatedOf(model, "__select__"), "[duzuzUvoStrings]Select...");
-        EXPECT_EQ(translatedOf(model, "Don't know"), "[duzuzUvoStrings]Don't know");
+    const auto crops = built.cropsFor("Row crop");
+    const auto stages = built.growthStagesFor("Row crop", "Corn");
+    EXPECT_EQ(translatedOf(built.cropTypes, "Other"), "[duzuzUvoCropTypeStrings]Other");
+    EXPECT_EQ(translatedOf(crops, "Other"), "[duzuzUvoCropNameStrings]Other");
+    EXPECT_EQ(translatedOf(stages, "Other"), "[duzuzUvoGrowthStageStrings]Other");
+    const DuzuzUvoCropTables::Options* lists[] = {&built.cropTypes, &crops, &stages};
+    for (const DuzuzUvoCropTables::Options* list : lists) {
+        EXPECT_EQ(translatedOf(*list, "__select__"), "[duzuzUvoStrings]Select...");
+        EXPECT_EQ(translatedOf(*list, "Don't know"), "[duzuzUvoStrings]Don't know");
     }
-    EXPECT_EQ(translatedOf(selection.growthStageModel(), "Emergence (VE)"), "[duzuzUvoStrings]Emergence (VE)");
-    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(translatedOf(built.cropTypes, "Row crop"), "[duzuzUvoStrings]Row crop");
+    EXPECT_EQ(translatedOf(crops, "Corn"), "[duzuzUvoStrings]Corn");
+    EXPECT_EQ(translatedOf(stages, "Emergence (VE)"), "[duzuzUvoStrings]Emergence (VE)");
 }

@@ -3,15 +3,28 @@
 
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
+#include "OperationLayerFixture.h"
+
+#include "import/DatasetChecks.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/models/ImageLayer.h"
+#include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+
+#include <gdal.h>
 
 #include <QDir>
+#include <QPointer>
+#include <QLocale>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using tellan::controllers::ImportImagesController;
 using tellan::controllers::ProcessingOptionsController;
@@ -72,6 +85,12 @@ std::unique_ptr<ScanImagesBackend> scannedBackend(const QTemporaryDir& dir, bool
     EXPECT_TRUE(done.wait(5000));
     import::setPipelineFactory({});
     return backend;
+}
+
+// Waits until the spy has seen `count` signals.
+bool waitForSignal(QSignalSpy& spy, int count, int milliseconds)
+{
+    return tops_test::waitFor([&] { return spy.count() >= count; }, milliseconds);
 }
 
 } // namespace
@@ -281,4 +300,88 @@ TEST(ImportImagesController, OnlyLocalFilesAreImported)
     EXPECT_EQ(refusals, 9) << "three refusals for each list";
     EXPECT_FALSE(started) << "no refused address reached the GeoTIFF import";
     EXPECT_FALSE(g_messages.filter("Importing GeoTIFF").isEmpty()) << g_messages.join("\n").toStdString();
+}
+
+TEST(ProcessingOptionsController, SizeTextFollowsTheFormulaComputedInPython)
+{
+    if (!QFileInfo::exists("/usr/bin/python3"))
+        GTEST_SKIP() << "python3 is not installed";
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const double gib = 1073741824.0;
+    const std::vector<double> sizes{0.0,        1.0,       gib,        1.01 * gib,    gib + 1.0,       0.1 * gib,
+                                    0.1 * gib + 1, 2.5 * gib, 7.95 * gib, 123456789.0, 987654321012.0, 3.0e12};
+    std::ostringstream list;
+    list.precision(17);
+    for (double size : sizes)
+        list << size << ",";
+    const std::string printed = tillora::testing::runCommand(
+        "/usr/bin/python3 -c \"import math\nfor b in [" + list.str() +
+        "]: print('less than {:,.1f} GB'.format(math.ceil(b * 10 / 2**30) / 10))\"");
+    const QStringList expected = QString::fromStdString(printed).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(expected.size(), qsizetype(sizes.size())) << printed;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        EXPECT_EQ(import::checks::sizeEstimateText(sizes[i]), expected.at(qsizetype(i))) << sizes[i];
+    EXPECT_EQ(expected.at(3), "less than 1.1 GB");
+
+    // The dialog shows the estimate of the scanned dataset in that text.
+    QTemporaryDir dir;
+    auto backend = scannedBackend(dir, false, false);
+    ProcessingOptionsController controller;
+    controller.setScanImagesBackend(backend.get());
+    EXPECT_EQ(controller.estimatedOrthoSize(), import::checks::sizeEstimateText(backend->estimatedOutputSize()));
+    QLocale::setDefault(previous);
+}
+
+// A one-band surface model could also be an index: the page is asked for the type; a second file
+// started while the question is open replaces the first import, and the answer imports it.
+TEST(ImportImagesController, OneBandGeoTiffAsksForTheLayerTypeAndTheAnswerImportsIt)
+{
+    const auto dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+    if (!dsm)
+        GTEST_SKIP() << "shared data not available";
+    tillora::testing::guiApplication();
+    GDALAllRegister();
+    tops_test::ProjectsLocation location;
+    tops_test::OpenProject open{location};
+    const std::shared_ptr<Project>& project = open.project;
+    project->setProjectState(application::ProjectState::IMPORT);
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.tif"), second = dir.filePath("Surface.tif");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), first));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), second));
+
+    ImportImagesController controller;
+    controller.setProcessingService(new ProcessingService(project.get()));
+    QSignalSpy asked(&controller, &ImportImagesController::askToSetLayerType);
+    QSignalSpy finished(&controller, &ImportImagesController::geoTiffImportFinished);
+    controller.import(application::ImportImagesMode::GEO_TIFF, {QUrl::fromLocalFile(first)});
+    ASSERT_TRUE(waitForSignal(asked, 1, 30000));
+    QPointer<ImportGeoTiffBackend> waiting = controller.runningImport();
+    ASSERT_FALSE(waiting.isNull());
+    controller.importGeoTiff(QUrl::fromLocalFile(second), application::LayerCreationType::IMPORT);
+    ASSERT_TRUE(waitForSignal(asked, 2, 30000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(waiting.isNull()) << "the first import is gone";
+    EXPECT_EQ(finished.count(), 0);
+
+    // The dialog's answer: the same file as a surface model.
+    controller.importGeoTiff(QUrl::fromLocalFile(second), application::LayerCreationType::IMPORT,
+                             application::ImageLayerType::DSM);
+    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_EQ(finished.count(), 1) << "only the answered import reports";
+    EXPECT_EQ(finished.first().at(0).value<ImportGeoTiffBackend::ResultCode>(), ImportGeoTiffBackend::ResultCode::SUCCESS);
+    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    auto* layer = qobject_cast<ImageLayer*>(project->selectedLayer());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->imageLayerType(), application::ImageLayerType::DSM);
+    EXPECT_EQ(layer->creationType(), application::LayerCreationType::IMPORT);
+
+    // A question the user cancels ends the import without a result.
+    controller.importGeoTiff(QUrl::fromLocalFile(first), application::LayerCreationType::IMPORT);
+    ASSERT_TRUE(waitForSignal(asked, 3, 30000));
+    controller.setLayerTypeCancelled();
+    EXPECT_EQ(controller.runningImport(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 1);
 }

@@ -342,33 +342,6 @@ TEST_F(WorkspaceToolControllersTest, PlantCountingGetsAFreshCropSelectionPerBack
 
 namespace {
 
-// The fields of the Danish register chosen by the check script, in WGS 84, as boundary-layer items.
-int importFeatures(LayerItemsModel* items, const std::string& path, VisualGeometryType type)
-{
-    core::geometry::GeometryGroup group;
-    if (fileService::readShapefile(QString::fromStdString(path), group, true).result != application::Result::SUCCESS)
-        return -1;
-    int count = 0;
-    for (const core::geometry::Geometry& feature : group) {
-        corv::geometry::Geometry<> record;
-        record.kind = feature.parts.size() > 1 ? corv::geometry::MULTIPOLYGON : corv::geometry::POLYGON;
-        for (const core::geometry::GeometryPart& part : feature.parts)
-            record.parts.push_back({part.outer, part.holes});
-        GeometryItem* shape = GeometryItem::fromGeometry(record);
-        if (!shape)
-            continue;
-        shape->setVisualType(type);
-        auto* item = new LayerItem;
-        item->setGeometry(shape);
-        const auto name = feature.attributes.find("Marknr");
-        item->setDisplayName(name != feature.attributes.end() ? QString::fromStdString(name->second.text)
-                                                               : QStringLiteral("Obstacle %1").arg(count));
-        items->addItem(item);
-        ++count;
-    }
-    return count;
-}
-
 std::string wkt(const corv::geometry::Geometry<>& geometry)
 {
     std::ostringstream out;
@@ -465,8 +438,8 @@ print(len(chosen), holes)
     ASSERT_GT(chosen, 10);
     EXPECT_EQ(holes, 8) << "the register's 8 interior rings are all among the chosen fields";
 
-    ASSERT_EQ(importFeatures(items, out + "/fields_wgs.shp", VisualGeometryType::BOUNDARY), chosen);
-    ASSERT_EQ(importFeatures(items, out + "/obstacles_wgs.shp", VisualGeometryType::OBSTACLE), 4);
+    ASSERT_EQ(boundarytest::importShapefile(items, out + "/fields_wgs.shp", VisualGeometryType::BOUNDARY), chosen);
+    ASSERT_EQ(boundarytest::importShapefile(items, out + "/obstacles_wgs.shp", VisualGeometryType::OBSTACLE), 4);
     auto controller = make();
     controller->boundariesModel()->checkAll();
     // Touching fields unite: fewer parts than fields.

@@ -4,6 +4,7 @@
 #include "tellan/controllers/MultiStateControllers.h"
 #include "tellan/controllers/ZonationSettingsController.h"
 
+#include "BoundaryItemsFixture.h"
 #include "OperationLayerFixture.h"
 
 #include "kwimage/ColorMapData.h"
@@ -76,18 +77,7 @@ protected:
         project->createBoundaryBackend();
         auto* items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel());
         ASSERT_NE(items, nullptr);
-        QList<QGeoCoordinate> path;
-        for (const auto& [row, col] : {std::pair{100.0, 300.0}, {100.0, 1800.0}, {500.0, 1800.0}, {500.0, 300.0}}) {
-            const auto p = transform.pixelToLatLng(row, col);
-            path.append(QGeoCoordinate(p.latitude, p.longitude));
-        }
-        auto* shape = new GeometryItem(application::GeometryType::POLYGON);
-        shape->setGeoPolygonsSilently({QGeoPolygon(path)});
-        shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
-        auto* field = new LayerItem;
-        field->setGeometry(shape);
-        field->setDisplayName(QStringLiteral("Field"));
-        items->addItem(field);
+        boundarytest::addPixelRectangle(items, transform, 100.0, 300.0, 500.0, 1800.0, QStringLiteral("Field"));
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.Tellan 1.0
 import "../../Workspace/Sidebar"
 
 // The magic tool's steps: layer and boundaries, grid, what to select, marking cells, clean-up,
@@ -22,9 +23,18 @@ ProjectViewSidebarContent {
     isSubLevel: false
     headerBack: function() {
         if (root.backend)
-            root.backend.exitCurrentState()
+            controller.exitMode()
         else if (AppManager.currentProject)
             AppManager.currentProject.goToNextProjectState()
+    }
+
+
+    // Offers the boundary and obstacle ticks, moves the map per step and puts the map overlay back
+    // when the tool ends.
+    DidarAdarController {
+        id: controller
+        objectName: "didarAdarController"
+        backend: root.backend
     }
 
     ColumnLayout {
@@ -51,7 +61,11 @@ ProjectViewSidebarContent {
                   : root.step === 4 ? "SidebarCleanUp.qml"
                   : root.step === 5 ? "SidebarUnitSelection.qml"
                   : "SidebarSaveResult.qml"
-            onLoaded: item.backend = Qt.binding(function() { return root.backend })
+            onLoaded: {
+                item.backend = Qt.binding(function() { return root.backend })
+                if (item.hasOwnProperty("controller"))
+                    item.controller = controller
+            }
         }
         Button {
             objectName: "didarAdarNextButton"

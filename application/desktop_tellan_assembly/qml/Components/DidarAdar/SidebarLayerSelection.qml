@@ -8,6 +8,9 @@ import com.kwarel.Common
 ColumnLayout {
     id: root
     property var backend: null
+    // The tool's sidebar controller; its check lists replace the back end's own boundary choice.
+    property var controller: null
+    readonly property var ticks: controller ? controller.boundariesObstaclesController : null
     readonly property var project: AppManager.currentProject
     spacing: 8
 
@@ -26,12 +29,52 @@ ColumnLayout {
         color: "white"
     }
     Repeater {
-        model: root.backend ? root.backend.boundaryChoices : []
+        model: !root.ticks && root.backend ? root.backend.boundaryChoices : []
         CheckBox {
             objectName: "didarAdarBoundary"
             text: modelData.name
             checked: modelData.selected
             onToggled: root.backend.setBoundarySelected(modelData.id, checked)
         }
+    }
+    Repeater {
+        model: root.ticks ? root.ticks.boundariesModel : null
+        CheckBox {
+            objectName: "didarAdarBoundaryTick"
+            text: model.name
+            checked: model.checked
+            onToggled: {
+                root.ticks.boundariesModel.setItemChecked(index, checked)
+                checked = Qt.binding(function() { return model.checked })
+            }
+        }
+    }
+    Text {
+        visible: obstacleTicks.count > 0
+        text: qsTr("Obstacles")
+        font: Theme.light12
+        color: Theme.inactiveColor
+    }
+    Repeater {
+        id: obstacleTicks
+        model: root.ticks ? root.ticks.obstaclesModel : null
+        CheckBox {
+            objectName: "didarAdarObstacleTick"
+            text: model.name
+            checked: model.checked
+            onToggled: {
+                root.ticks.obstaclesModel.setItemChecked(index, checked)
+                checked = Qt.binding(function() { return model.checked })
+            }
+        }
+    }
+    Text {
+        objectName: "didarAdarBoundariesNotOnLayer"
+        Layout.fillWidth: true
+        visible: root.ticks !== null && !root.ticks.areBoundariesOnLayer
+        wrapMode: Text.WordWrap
+        text: qsTr("The selected boundaries are not overlapping the layer.")
+        font: Theme.light12
+        color: Theme.errorColor
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.Tellan 1.0
 import "../../Workspace/Sidebar"
 
 // The plant counting tool's steps: layer and boundaries, crop details, marking examples, naming
@@ -20,9 +21,18 @@ ProjectViewSidebarContent {
     isSubLevel: false
     headerBack: function() {
         if (root.backend)
-            root.backend.exitCurrentState()
+            controller.exitMode()
         else if (AppManager.currentProject)
             AppManager.currentProject.goToNextProjectState()
+    }
+
+
+    // Offers the boundary and obstacle ticks, moves the map per step and puts the map overlay back
+    // when the tool ends.
+    PlantCountingController {
+        id: controller
+        objectName: "plantCountingController"
+        backend: root.backend
     }
 
     ColumnLayout {
@@ -39,7 +49,11 @@ ProjectViewSidebarContent {
                   : root.step === 1 ? "SidebarCropSelection.qml"
                   : root.step === 2 ? "SidebarLabelSelection.qml"
                   : "SidebarSaveResult.qml"
-            onLoaded: item.backend = Qt.binding(function() { return root.backend })
+            onLoaded: {
+                item.backend = Qt.binding(function() { return root.backend })
+                if (item.hasOwnProperty("controller"))
+                    item.controller = controller
+            }
         }
 
         Button {

@@ -7,7 +7,10 @@ import Theme
 ColumnLayout {
     id: root
     property var backend: null
-    readonly property var crop: backend ? backend.cropSelection : null
+    // The sidebar controller's crop choice, whose texts reach the back end at every change.
+    property var controller: null
+    readonly property var crop: controller && controller.cropSelection ? controller.cropSelection
+                              : backend ? backend.cropSelection : null
     readonly property int maximumLength: 100
     spacing: 6
 
@@ -44,6 +47,7 @@ ColumnLayout {
         model: root.crop ? root.crop.cropModel : null
         textRole: "translated"
         valueRole: "english"
+        currentIndex: root.crop ? root.crop.cropIndex : 0
         onActivated: function(index) { if (index >= 0) root.crop.cropIndex = index }
         Connections {
             target: root.crop
@@ -66,6 +70,7 @@ ColumnLayout {
         model: root.crop ? root.crop.growthStageModel : null
         textRole: "translated"
         valueRole: "english"
+        currentIndex: root.crop ? root.crop.growthStageIndex : 0
         onActivated: function(index) { if (index >= 0) root.crop.growthStageIndex = index }
         Connections {
             target: root.crop

@@ -8,6 +8,9 @@ import com.kwarel.Common
 ColumnLayout {
     id: root
     property var backend: null
+    // The tool's sidebar controller; its check lists replace the back end's own boundary choice.
+    property var controller: null
+    readonly property var ticks: controller ? controller.boundariesObstaclesController : null
     readonly property var project: AppManager.currentProject
     spacing: 8
 
@@ -33,12 +36,52 @@ ColumnLayout {
         color: Theme.inactiveColor
     }
     Repeater {
-        model: root.backend ? root.backend.boundaryChoices : []
+        model: !root.ticks && root.backend ? root.backend.boundaryChoices : []
         CheckBox {
             objectName: "plantCountingBoundary"
             text: modelData.name
             checked: modelData.selected
             onToggled: root.backend.setBoundarySelected(modelData.id, checked)
         }
+    }
+    Repeater {
+        model: root.ticks ? root.ticks.boundariesModel : null
+        CheckBox {
+            objectName: "plantCountingBoundaryTick"
+            text: model.name
+            checked: model.checked
+            onToggled: {
+                root.ticks.boundariesModel.setItemChecked(index, checked)
+                checked = Qt.binding(function() { return model.checked })
+            }
+        }
+    }
+    Text {
+        visible: obstacleTicks.count > 0
+        text: qsTr("Obstacles")
+        font: Theme.light12
+        color: Theme.inactiveColor
+    }
+    Repeater {
+        id: obstacleTicks
+        model: root.ticks ? root.ticks.obstaclesModel : null
+        CheckBox {
+            objectName: "plantCountingObstacleTick"
+            text: model.name
+            checked: model.checked
+            onToggled: {
+                root.ticks.obstaclesModel.setItemChecked(index, checked)
+                checked = Qt.binding(function() { return model.checked })
+            }
+        }
+    }
+    Text {
+        objectName: "plantCountingBoundariesNotOnLayer"
+        Layout.fillWidth: true
+        visible: root.ticks !== null && !root.ticks.areBoundariesOnLayer
+        wrapMode: Text.WordWrap
+        text: qsTr("The selected boundaries are not overlapping the layer.")
+        font: Theme.light12
+        color: Theme.errorColor
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tellan/controllers/DuzuzUvoCropSelectionController.h"
+
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/MultiStateBackend.h"
 #include "targeted_operations/TOpsCommon.h"
@@ -111,6 +113,9 @@ public:
 public slots:
     void onBackendChanged() override;
 
+protected:
+    void pushSelectionToBackend() override;
+
 private:
     QMetaObject::Connection m_marginsWatch;
 };
@@ -120,11 +125,12 @@ private:
 class PlantCountingController : public MultiStateController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* cropSelection READ cropSelection NOTIFY cropSelectionChanged)
+    Q_PROPERTY(tellan::controllers::DuzuzUvoCropSelectionController* cropSelection READ cropSelection NOTIFY
+                   cropSelectionChanged)
 public:
     explicit PlantCountingController(QObject* parent = nullptr) : MultiStateController(parent) {}
 
-    QObject* cropSelection() const { return m_cropSelection; }
+    DuzuzUvoCropSelectionController* cropSelection() const { return m_cropSelection; }
     int stepIndexForState(int state) const override;
     Q_INVOKABLE void exitMode() override { MultiStateController::exitMode(); }
 
@@ -138,7 +144,9 @@ protected:
     void pushSelectionToBackend() override;
 
 private:
-    QPointer<QObject> m_cropSelection;
+    void pushCropSelectionToBackend();
+
+    QPointer<DuzuzUvoCropSelectionController> m_cropSelection;
 };
 
 } // namespace tellan::controllers
