@@ -4,7 +4,9 @@
 #include "kwimage/HistogramLegendData.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "localization/TrHelpers.h"
 #include "style/Fonts.h"
@@ -164,7 +166,89 @@ const ImageLayer* asImageLayer(const AbstractLayer* layer)
     return qobject_cast<const ImageLayer*>(layer);
 }
 
+application::GeometryType geometryTypeOf(const AnnotationItem* annotation)
+{
+    return annotation && annotation->geometry() ? annotation->geometry()->type() : application::GeometryType::INVALID;
+}
+
+AnnotationStatisticsRecord annotationStatisticsRecord(AnnotationItem* annotation, bool layerOfTheKind)
+{
+    AnnotationStatisticsRecord record;
+    if (!annotation)
+        return record;
+    record.typeText = annotationTypeText(annotation);
+    record.annotationName = annotation->displayName();
+    const application::GeometryType type = geometryTypeOf(annotation);
+    if (type == application::GeometryType::POLYGON || type == application::GeometryType::MULTIPOLYGON)
+        record.size = annotation->geometry()->sizeInMetric();
+    if (!layerOfTheKind || !annotation->isEligibleForStatistics())
+        return record;
+    if (AbstractAsyncStatistics* visible = annotation->annotationAsyncStatisticsVisible()) {
+        visible->waitForResult();
+        record.visibleStandardDeviation = visible->result().stddev;
+        record.visibleMean = visible->result().mean;
+    }
+    if (AbstractAsyncStatistics* statistics = annotation->annotationAsyncStatistics()) {
+        statistics->waitForResult();
+        record.standardDeviation = statistics->result().stddev;
+        record.mean = statistics->result().mean;
+    }
+    return record;
+}
+
 } // namespace
+
+QString ValueTextFormatter::areaText(double squareMetres) const
+{
+    return withSeparator(
+        QLocale::c().toString(MeasurementSystemHelper::squareMetersToLocalAreaUnits(squareMetres), 'f', precision));
+}
+
+QString ValueTextFormatter::lengthText(double metres) const
+{
+    return withSeparator(
+        QLocale::c().toString(MeasurementSystemHelper::instance()->lengthToLocalUnits(metres), 'f', precision));
+}
+
+QString ValueTextFormatter::withSeparator(const QString& text) const
+{
+    QString out = text;
+    return out.replace(QLocale::c().decimalPoint(), separator);
+}
+
+QString areaUnitText()
+{
+    return MeasurementSystemHelper::instance()->areaUnitText();
+}
+
+QString lengthUnitText()
+{
+    return MeasurementSystemHelper::instance()->lengthUnitText();
+}
+
+QString annotationTypeText(const AnnotationItem* annotation)
+{
+    switch (geometryTypeOf(annotation)) {
+    case application::GeometryType::POINT:
+        return QStringLiteral("Point");
+    case application::GeometryType::LINE:
+        return QStringLiteral("Line");
+    case application::GeometryType::MULTIPOINT:
+        return QStringLiteral("Points");
+    default:
+        return QStringLiteral("Area");
+    }
+}
+
+AnnotationStatisticsRecord dsmAnnotationStatisticsRecord(const AbstractLayer* layer, AnnotationItem* annotation)
+{
+    return annotationStatisticsRecord(annotation, isDsmLayer(layer));
+}
+
+AnnotationStatisticsRecord indexAnnotationStatisticsRecord(const AbstractLayer* layer, AnnotationItem* annotation)
+{
+    return annotationStatisticsRecord(annotation, isIndexLayer(layer));
+}
 
 bool isDsmLayer(const AbstractLayer* layer)
 {
