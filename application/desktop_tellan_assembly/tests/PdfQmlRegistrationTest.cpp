@@ -14,6 +14,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
 
 namespace {
 
@@ -58,6 +59,38 @@ TEST(PdfQmlRegistration, QmlCreatesTheReportControllerInTheWorkspaceModule)
                            "QtObject { property var pdf: ExportPdfController {}\n"
                            "  property int initial: pdf.initialSelectedLayerIndex() }",
                            "import com.kwarel.Tellan");
+    ASSERT_NE(page.object, nullptr) << page.errors.toStdString();
+    EXPECT_TRUE(page.object->property("initial").isValid());
+}
+
+// The report controller base carries the layer selector as its QML extension in the export
+// screens' module: a controller registered without an extension of its own still shows the
+// selector's members, and the controller reports through that same selector.
+TEST(PdfQmlRegistration, ControllerBaseIsExtendedByTheLayerSelector)
+{
+    tillora::testing::guiApplication();
+    application::exports::registerPdfQmlTypes();
+    ASSERT_GE(qmlRegisterType<application::exports::PdfController>("ReportTest", 1, 0, "PlainReportController"), 0);
+    QQmlEngine engine;
+    struct Case {
+        const char* import;
+        const char* body;
+    };
+    for (const Case& c : {Case{"import com.kwarel.ExportUI\nimport ReportTest 1.0", "PlainReportController {}"},
+                          Case{"import com.kwarel.Tellan", "ExportPdfController {}"}}) {
+        const Made made = make(engine, c.body, c.import);
+        ASSERT_NE(made.object, nullptr) << c.body << ": " << made.errors.toStdString();
+        auto* controller = qobject_cast<application::exports::PdfController*>(made.object.get());
+        ASSERT_NE(controller, nullptr);
+        auto* extension = qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(controller));
+        ASSERT_NE(extension, nullptr) << c.body;
+        EXPECT_EQ(controller->layerSelector(), extension) << c.body << ": one selector, the extension";
+        EXPECT_TRUE(made.object->property("completed").isValid()) << c.body;
+    }
+    const Made page = make(engine,
+                           "QtObject { property var pdf: PlainReportController {}\n"
+                           "  property int initial: pdf.initialSelectedLayerIndex() }",
+                           "import ReportTest 1.0");
     ASSERT_NE(page.object, nullptr) << page.errors.toStdString();
     EXPECT_TRUE(page.object->property("initial").isValid());
 }

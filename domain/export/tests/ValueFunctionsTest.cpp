@@ -74,6 +74,11 @@ TEST_F(ValueFunctions, NumberTextsWithTheChosenSeparatorInTheUsersUnits)
     EXPECT_EQ(comma.lengthText(1234567.0), "1234567,00") << "no group separators";
     EXPECT_EQ(comma.lengthText(-0.004), "-0,00");
     EXPECT_EQ(exportHelpers::ValueTextFormatter(QLatin1Char(';'), {}, 1).withSeparator("1.5 to 2.25"), "1;5 to 2;25");
+    using application::ImageLayerType;
+    EXPECT_EQ(exportHelpers::imageLayerTypeText(ImageLayerType::ORTHOMOSAIC), "Orthomosaic");
+    EXPECT_EQ(exportHelpers::imageLayerTypeText(ImageLayerType::INDEX), "Index");
+    EXPECT_EQ(exportHelpers::imageLayerTypeText(ImageLayerType::DSM), "DSM");
+    EXPECT_EQ(exportHelpers::imageLayerTypeText(ImageLayerType::EMPTY), "Empty");
     EXPECT_EQ(exportHelpers::quotedIfNotEmpty(""), "");
     EXPECT_EQ(exportHelpers::quotedIfNotEmpty("Say \"hi\""), "\"Say \"hi\"\"");
 }

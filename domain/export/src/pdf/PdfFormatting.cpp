@@ -226,6 +226,20 @@ QString lengthUnitText()
     return MeasurementSystemHelper::instance()->lengthUnitText();
 }
 
+QString imageLayerTypeText(application::ImageLayerType type)
+{
+    switch (type) {
+    case application::ImageLayerType::ORTHOMOSAIC:
+        return QStringLiteral("Orthomosaic");
+    case application::ImageLayerType::INDEX:
+        return QStringLiteral("Index");
+    case application::ImageLayerType::DSM:
+        return QStringLiteral("DSM");
+    default:
+        return QStringLiteral("Empty");
+    }
+}
+
 QString annotationTypeText(const AnnotationItem* annotation)
 {
     switch (geometryTypeOf(annotation)) {
@@ -314,20 +328,7 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.legendRangeMinimum = range.histogram.minimum;
         }
     }
-    switch (layer->imageLayerType()) {
-    case application::ImageLayerType::ORTHOMOSAIC:
-        record.typeText = QStringLiteral("Orthomosaic");
-        break;
-    case application::ImageLayerType::INDEX:
-        record.typeText = QStringLiteral("Index");
-        break;
-    case application::ImageLayerType::DSM:
-        record.typeText = QStringLiteral("DSM");
-        break;
-    default:
-        record.typeText = QStringLiteral("Empty");
-        break;
-    }
+    record.typeText = imageLayerTypeText(layer->imageLayerType());
     record.layerName = layer->displayName();
     return record;
 }

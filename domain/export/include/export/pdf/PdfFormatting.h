@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/enums/ApplicationEnums.h"
 #include "export/HistogramLegendItem.h"
 #include "export/MapRenderer.h"
 
@@ -121,6 +122,8 @@ QString lengthUnitText();
 bool isDsmLayer(const AbstractLayer* layer);
 bool isIndexLayer(const AbstractLayer* layer);
 QString quotedIfNotEmpty(const QString& text);
+// "Orthomosaic", "Index", "DSM", or "Empty" for any other type.
+QString imageLayerTypeText(application::ImageLayerType type);
 // "Point", "Line", "Points" or "Area", by the annotation's geometry.
 QString annotationTypeText(const AnnotationItem* annotation);
 // Waits for running statistics computations of the layer first.
