@@ -105,6 +105,14 @@ int writeReport(Setup& s, MapService& service, const std::string& file, int page
     return document.finish() ? document.sectionCount() : 0;
 }
 
+// The map size of the page on a sheet of the document (the file is never written).
+QSize pageMapSize(Setup& s, const std::string& file)
+{
+    PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), QString::fromStdString(file),
+                               QStringLiteral("bench"));
+    return mapPage(s, document, 1)->imageSize();
+}
+
 // The two steps of one map page on their own: the map rendering, and the page written from an
 // already rendered map.
 void BM_ReportMapRenderOnly(benchmark::State& state)
@@ -117,9 +125,7 @@ void BM_ReportMapRenderOnly(benchmark::State& state)
     MapService service;
     MapRenderer renderer(&service);
     tillora::testing::TempDir dir;
-    PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)),
-                               QString::fromStdString((dir.path() / "unused.pdf").string()), QStringLiteral("bench"));
-    const QSize size = mapPage(s, document, 1)->imageSize();
+    const QSize size = pageMapSize(s, (dir.path() / "unused.pdf").string());
     for (auto _ : state) {
         benchmark::DoNotOptimize(renderMap(s, renderer, size));
     }
@@ -138,12 +144,7 @@ void BM_ReportPageWriteOnly(benchmark::State& state)
     MapRenderer renderer(&service);
     tillora::testing::TempDir dir;
     const std::string file = (dir.path() / "page.pdf").string();
-    QImage map;
-    {
-        PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)),
-                                   QString::fromStdString(file), QStringLiteral("bench"));
-        map = renderMap(s, renderer, mapPage(s, document, 1)->imageSize());
-    }
+    const QImage map = renderMap(s, renderer, pageMapSize(s, file));
     for (auto _ : state) {
         benchmark::DoNotOptimize(writeReport(s, service, file, 1, &map));
     }

@@ -31,6 +31,17 @@ Made make(QQmlEngine& engine, const QByteArray& body, const char* import)
     return made;
 }
 
+// A page that reads the layer list through the controller's extension.
+void expectLayerListReadable(QQmlEngine& engine, const QByteArray& element, const char* import)
+{
+    const Made page = make(engine,
+                           "QtObject { property var pdf: " + element + " {}\n"
+                           "  property int initial: pdf.initialSelectedLayerIndex() }",
+                           import);
+    ASSERT_NE(page.object, nullptr) << element.toStdString() << ": " << page.errors.toStdString();
+    EXPECT_TRUE(page.object->property("initial").isValid());
+}
+
 } // namespace
 
 TEST(PdfQmlRegistration, QmlCreatesTheReportControllerInTheWorkspaceModule)
@@ -54,13 +65,7 @@ TEST(PdfQmlRegistration, QmlCreatesTheReportControllerInTheWorkspaceModule)
     // The module's own controllers stay creatable next to it.
     const Made dashboard = make(engine, "DashboardController {}", "import com.kwarel.Tellan");
     EXPECT_NE(dashboard.object, nullptr) << dashboard.errors.toStdString();
-    // A page that reads the layer list through the extension.
-    const Made page = make(engine,
-                           "QtObject { property var pdf: ExportPdfController {}\n"
-                           "  property int initial: pdf.initialSelectedLayerIndex() }",
-                           "import com.kwarel.Tellan");
-    ASSERT_NE(page.object, nullptr) << page.errors.toStdString();
-    EXPECT_TRUE(page.object->property("initial").isValid());
+    expectLayerListReadable(engine, "ExportPdfController", "import com.kwarel.Tellan");
 }
 
 // The report controller base carries the layer selector as its QML extension in the export
@@ -87,10 +92,5 @@ TEST(PdfQmlRegistration, ControllerBaseIsExtendedByTheLayerSelector)
         EXPECT_EQ(controller->layerSelector(), extension) << c.body << ": one selector, the extension";
         EXPECT_TRUE(made.object->property("completed").isValid()) << c.body;
     }
-    const Made page = make(engine,
-                           "QtObject { property var pdf: PlainReportController {}\n"
-                           "  property int initial: pdf.initialSelectedLayerIndex() }",
-                           "import ReportTest 1.0");
-    ASSERT_NE(page.object, nullptr) << page.errors.toStdString();
-    EXPECT_TRUE(page.object->property("initial").isValid());
+    expectLayerListReadable(engine, "PlainReportController", "import ReportTest 1.0");
 }
