@@ -4,6 +4,8 @@
 #include "PdfController.h"
 #include "AnnotationsPdfPages.h"
 #include "PdfReportGenerator.h"
+#include "TestProduct.h"
+#include "TilloraProduct.h"
 #include "VadudOravurovPdfPages.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/export/TOpsMapRenderer.h"
@@ -520,6 +522,34 @@ TEST_F(PdfReportExport, CustomisedContactDetailsAndLogoOnEveryPage)
             }
         }
         EXPECT_GT(red, 67 * 40) << "page " << page;
+    }
+}
+
+// Without a customised logo the pages carry the program's own logo, whose name is dark on the
+// white page: the logo box holds its green.
+TEST_F(PdfReportExport, ProductLogoOnThePagesWithoutCustomisation)
+{
+    Product::setInstance(std::make_unique<TilloraProduct>());
+    ASSERT_FALSE(QImage(Product::instance()->productIconWithTextPath()).isNull());
+    PdfReportGenerator generator(fixture->project->mapService());
+    const QString file = QString::fromStdString((out.path() / "logo.pdf").string());
+    const ExportResult result = generator.generate({fixture->layer}, QPageSize(QPageSize::A4), file, nullptr);
+    Product::setInstance(std::make_unique<TestProduct>());
+    ASSERT_EQ(result.result, Result::SUCCESS);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->creator.startsWith(QStringLiteral("Tillora ("))) << info->creator.toStdString();
+    // The logo box at the top right of every page (A4: 595 pt wide).
+    for (int page = 1; page <= info->pages; ++page) {
+        const QImage image = pdftest::renderPage(file, page, 72);
+        int green = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 595 - 150; x < 595; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                green += c.green() > 100 && c.red() < 80 && c.blue() < 80;
+            }
+        }
+        EXPECT_GT(green, 200) << "page " << page;
     }
 }
 
