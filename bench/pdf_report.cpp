@@ -65,32 +65,91 @@ QSharedPointer<ReportTableModel> details()
     return table;
 }
 
-// Pages of the orthophoto's map; returns the page count written.
-int writeReport(Setup& s, MapService& service, const std::string& file, int pages)
+// The page of the orthophoto's map, laid out on the document's sheet.
+QSharedPointer<PageImageLayer> mapPage(Setup& s, PdfReportDocument& document, int number)
+{
+    const auto tiff = s.layer->geoTiffImage();
+    auto page = QSharedPointer<PageImageLayer>::create(
+        document.pageSettingsPointer(), QStringLiteral("Orthophoto %1").arg(number), QStringLiteral("Orthomosaic"),
+        QSize(int(tiff->width()), int(tiff->height())), QImage(), QString(), nullptr, nullptr, details(), nullptr);
+    page->computeImageSize(document);
+    return page;
+}
+
+QImage renderMap(Setup& s, MapRenderer& renderer, const QSize& size)
+{
+    MapRenderer::Settings settings = pdf::reportMapSettings();
+    settings.size = size;
+    settings.geoRectangle = s.region;
+    settings.showBasemap = false;
+    settings.layer = s.layer.get();
+    return renderer.render(settings, 0.0f, {});
+}
+
+// Pages of the orthophoto's map; returns the page count written. With `map` given, every page
+// takes that picture instead of a fresh rendering.
+int writeReport(Setup& s, MapService& service, const std::string& file, int pages, const QImage* map = nullptr)
 {
     PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), QString::fromStdString(file),
                                QStringLiteral("bench"));
     MapRenderer renderer(&service);
-    const auto tiff = s.layer->geoTiffImage();
     for (int i = 0; i < pages; ++i) {
-        auto page = QSharedPointer<PageImageLayer>::create(
-            document.pageSettingsPointer(), QStringLiteral("Orthophoto %1").arg(i + 1), QStringLiteral("Orthomosaic"),
-            QSize(int(tiff->width()), int(tiff->height())), QImage(), QString(), nullptr, nullptr, details(), nullptr);
-        page->computeImageSize(document);
-        MapRenderer::Settings settings = pdf::reportMapSettings();
-        settings.size = page->imageSize();
-        settings.geoRectangle = s.region;
-        settings.showBasemap = false;
-        settings.layer = s.layer.get();
-        const QImage map = renderer.render(settings, 0.0f, {});
-        if (map.isNull()) {
+        auto page = mapPage(s, document, i + 1);
+        const QImage image = map ? *map : renderMap(s, renderer, page->imageSize());
+        if (image.isNull()) {
             return 0;
         }
-        page->setImage(map);
+        page->setImage(image);
         document.addSection(page, {});
     }
     return document.finish() ? document.sectionCount() : 0;
 }
+
+// The map size of the page on a sheet of the document (the file is never written).
+QSize pageMapSize(Setup& s, const std::string& file)
+{
+    PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), QString::fromStdString(file),
+                               QStringLiteral("bench"));
+    return mapPage(s, document, 1)->imageSize();
+}
+
+// The two steps of one map page on their own: the map rendering, and the page written from an
+// already rendered map.
+void BM_ReportMapRenderOnly(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.ok) {
+        state.SkipWithError("shared data absent");
+        return;
+    }
+    MapService service;
+    MapRenderer renderer(&service);
+    tillora::testing::TempDir dir;
+    const QSize size = pageMapSize(s, (dir.path() / "unused.pdf").string());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(renderMap(s, renderer, size));
+    }
+    state.counters["map_px"] = double(size.width()) * size.height();
+}
+BENCHMARK(BM_ReportMapRenderOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReportPageWriteOnly(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.ok) {
+        state.SkipWithError("shared data absent");
+        return;
+    }
+    MapService service;
+    MapRenderer renderer(&service);
+    tillora::testing::TempDir dir;
+    const std::string file = (dir.path() / "page.pdf").string();
+    const QImage map = renderMap(s, renderer, pageMapSize(s, file));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeReport(s, service, file, 1, &map));
+    }
+}
+BENCHMARK(BM_ReportPageWriteOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReportMapPage300dpi(benchmark::State& state)
 {

@@ -46,6 +46,8 @@ public:
     QString logoPath() const override { return QStringLiteral("qrc:/images/tillora_logo.svg"); }
     QString logoTextVerticalPath() const override { return QStringLiteral("qrc:/images/tillora_logo_vertical.svg"); }
     QString logoTextHorizontalPath() const override { return QStringLiteral("qrc:/images/tillora_logo_horizontal.svg"); }
+    // The logo with the name in dark letters, for white report pages.
+    QString productIconWithTextPath() const override { return QStringLiteral(":/images/tillora_logo_report.svg"); }
     QString releaseNotesText() const override { return {}; }
     QUrl releaseNotesUrl() const override { return {}; }
     QString releaseNotesVersion() const override { return {}; }

@@ -5,6 +5,7 @@
 #include "VadudOravurovTestSupport.h"
 
 #include "BasemapMapRenderer.h"
+#include "PdfReportGenerator.h"
 #include "basemap_layer/BasemapLayerBackend.h"
 #include "basemap_layer/BasemapLayerModule.h"
 #include "basemap_layer/models/BasemapLayer.h"
@@ -17,7 +18,9 @@
 
 #include "testing/QtTestApplication.h"
 #include "testing/QuickTestSupport.h"
+#include "testing/Command.h"
 #include "testing/SharedData.h"
+#include "testing/TempDir.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -182,7 +185,6 @@ TEST(FieldReportScreens, BasemapLayerOnTheMapWithItsBorder)
     settings.backgroundColor = QColor("#202428");
     const QImage drawn = withBorder.render(settings, 1.0f, {});
     const QImage bare = plain.render(settings, 1.0f, {});
-    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
     ASSERT_FALSE(drawn.isNull());
     ASSERT_FALSE(bare.isNull());
     drawn.save(screenshotFolder() + "/basemap_layer_on_map.png");
@@ -197,6 +199,20 @@ TEST(FieldReportScreens, BasemapLayerOnTheMapWithItsBorder)
     layer->setBorderVisible(false);
     const QImage hidden = withBorder.render(settings, 1.0f, {});
     EXPECT_EQ(hidden, bare);
+    layer->setBorderVisible(true);
+
+    // The report of the layer: its pages go through the layer's own renderer and are written.
+    tillora::testing::TempDir reportDir;
+    const QString report = QString::fromStdString((reportDir.path() / "basemap.pdf").string());
+    PdfReportGenerator generator(open.project->mapService());
+    const ExportResult written = generator.generate({layer}, QPageSize(QPageSize::A4), report, nullptr);
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
+    EXPECT_EQ(written.result, application::Result::SUCCESS);
+    ASSERT_TRUE(QFileInfo::exists(report));
+    if (tillora::testing::hasCommand("pdftotext")) {
+        const std::string text = tillora::testing::runCommand("pdftotext -layout '" + report.toStdString() + "' -");
+        EXPECT_NE(text.find("Field basemap"), std::string::npos) << text;
+    }
 }
 
 // A field report of an NDVI layer of a Landsat scene requested from the loopback service, stored,

@@ -14,6 +14,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
 
 namespace {
 
@@ -28,6 +29,17 @@ Made make(QQmlEngine& engine, const QByteArray& body, const char* import)
     made.object = tillora::testing::createQml(engine, QByteArray("import QtQml\n") + import + "\n" + body, &made.errors,
                                               QUrl("qrc:/pdf.qml"));
     return made;
+}
+
+// A page that reads the layer list through the controller's extension.
+void expectLayerListReadable(QQmlEngine& engine, const QByteArray& element, const char* import)
+{
+    const Made page = make(engine,
+                           "QtObject { property var pdf: " + element + " {}\n"
+                           "  property int initial: pdf.initialSelectedLayerIndex() }",
+                           import);
+    ASSERT_NE(page.object, nullptr) << element.toStdString() << ": " << page.errors.toStdString();
+    EXPECT_TRUE(page.object->property("initial").isValid());
 }
 
 } // namespace
@@ -53,11 +65,32 @@ TEST(PdfQmlRegistration, QmlCreatesTheReportControllerInTheWorkspaceModule)
     // The module's own controllers stay creatable next to it.
     const Made dashboard = make(engine, "DashboardController {}", "import com.kwarel.Tellan");
     EXPECT_NE(dashboard.object, nullptr) << dashboard.errors.toStdString();
-    // A page that reads the layer list through the extension.
-    const Made page = make(engine,
-                           "QtObject { property var pdf: ExportPdfController {}\n"
-                           "  property int initial: pdf.initialSelectedLayerIndex() }",
-                           "import com.kwarel.Tellan");
-    ASSERT_NE(page.object, nullptr) << page.errors.toStdString();
-    EXPECT_TRUE(page.object->property("initial").isValid());
+    expectLayerListReadable(engine, "ExportPdfController", "import com.kwarel.Tellan");
+}
+
+// The report controller base carries the layer selector as its QML extension in the export
+// screens' module: a controller registered without an extension of its own still shows the
+// selector's members, and the controller reports through that same selector.
+TEST(PdfQmlRegistration, ControllerBaseIsExtendedByTheLayerSelector)
+{
+    tillora::testing::guiApplication();
+    application::exports::registerPdfQmlTypes();
+    ASSERT_GE(qmlRegisterType<application::exports::PdfController>("ReportTest", 1, 0, "PlainReportController"), 0);
+    QQmlEngine engine;
+    struct Case {
+        const char* import;
+        const char* body;
+    };
+    for (const Case& c : {Case{"import com.kwarel.ExportUI\nimport ReportTest 1.0", "PlainReportController {}"},
+                          Case{"import com.kwarel.Tellan", "ExportPdfController {}"}}) {
+        const Made made = make(engine, c.body, c.import);
+        ASSERT_NE(made.object, nullptr) << c.body << ": " << made.errors.toStdString();
+        auto* controller = qobject_cast<application::exports::PdfController*>(made.object.get());
+        ASSERT_NE(controller, nullptr);
+        auto* extension = qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(controller));
+        ASSERT_NE(extension, nullptr) << c.body;
+        EXPECT_EQ(controller->layerSelector(), extension) << c.body << ": one selector, the extension";
+        EXPECT_TRUE(made.object->property("completed").isValid()) << c.body;
+    }
+    expectLayerListReadable(engine, "PlainReportController", "import ReportTest 1.0");
 }

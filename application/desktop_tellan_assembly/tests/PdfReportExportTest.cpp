@@ -4,6 +4,8 @@
 #include "PdfController.h"
 #include "AnnotationsPdfPages.h"
 #include "PdfReportGenerator.h"
+#include "TestProduct.h"
+#include "TilloraProduct.h"
 #include "VadudOravurovPdfPages.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/export/TOpsMapRenderer.h"
@@ -430,9 +432,10 @@ std::unique_ptr<data::storage::VadudOravurov> storedReport(const QUuid& layerId,
 
 } // namespace
 
-TEST(PdfReportTexts, FieldInsightsPagesSplitTheWeatherTable)
+TEST_F(PdfReportExport, FieldInsightsPagesSplitTheWeatherTable)
 {
-    tillora::testing::guiApplication();
+    auto storage = StorageProvider::storage();
+    ASSERT_TRUE(storage);
     tillora::testing::TempDir dir;
     struct Case {
         int months;
@@ -442,7 +445,12 @@ TEST(PdfReportTexts, FieldInsightsPagesSplitTheWeatherTable)
     for (const Case& c : {Case{5, 2, true}, Case{8, 2, false}, Case{11, 2, false}, Case{12, 3, true}, Case{26, 3, false},
                           Case{27, 4, true}, Case{0, 0, false}}) {
         SCOPED_TRACE(c.months);
-        const auto report = exportLayersPdf::FieldReport::fromStored(*storedReport(QUuid::createUuid(), c.months), false);
+        // The report as the field report item reads it back from the storage.
+        const QUuid layerId = QUuid::createUuid();
+        ASSERT_TRUE(storage->saveVadudOravurov(*storedReport(layerId, c.months)));
+        const auto stored = exportLayersPdf::FieldReport::forLayer(layerId);
+        ASSERT_TRUE(stored);
+        const exportLayersPdf::FieldReport& report = *stored;
         const QString file = QString::fromStdString((dir.path() / "insights.pdf").string());
         PdfReportDocument document(corv::reporting::ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
         const bool added = exportLayersPdf::VadudOravurovPdfPages::addReportPages(document, QStringLiteral("Field 1"), report, 1.0f);
@@ -458,7 +466,8 @@ TEST(PdfReportTexts, FieldInsightsPagesSplitTheWeatherTable)
         EXPECT_TRUE(all.contains(QStringLiteral("Weather data")));
         EXPECT_TRUE(all.contains(QStringLiteral("Crop type: Maize")));
         EXPECT_TRUE(all.contains(QStringLiteral("No action needed.")));
-        EXPECT_EQ(all.count(QStringLiteral("42.0")), c.months) << all.toStdString();
+        EXPECT_EQ(all.count(QStringLiteral("42.00")), c.months) << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("precipitation"))) << "the weather columns of the field report item";
     }
 }
 
@@ -476,7 +485,7 @@ TEST_F(PdfReportExport, LayersWithAStoredFieldReportGetItsPages)
     const auto info = pdftest::info(file);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->pages, 6); // summary, two layer pages, three field-insights pages
-    EXPECT_TRUE(pdftest::text(file, 4).contains(QStringLiteral("Field insights")));
+    EXPECT_TRUE(pdftest::text(file, 4).contains(QStringLiteral("Vadud Oravurov")));
     EXPECT_TRUE(pdftest::text(file, 1).contains(QRegularExpression(QStringLiteral("Field 1.*\\s3-6\\s*\\n"))));
 }
 
@@ -520,6 +529,34 @@ TEST_F(PdfReportExport, CustomisedContactDetailsAndLogoOnEveryPage)
             }
         }
         EXPECT_GT(red, 67 * 40) << "page " << page;
+    }
+}
+
+// Without a customised logo the pages carry the program's own logo, whose name is dark on the
+// white page: the logo box holds its green.
+TEST_F(PdfReportExport, ProductLogoOnThePagesWithoutCustomisation)
+{
+    Product::setInstance(std::make_unique<TilloraProduct>());
+    ASSERT_FALSE(QImage(Product::instance()->productIconWithTextPath()).isNull());
+    PdfReportGenerator generator(fixture->project->mapService());
+    const QString file = QString::fromStdString((out.path() / "logo.pdf").string());
+    const ExportResult result = generator.generate({fixture->layer}, QPageSize(QPageSize::A4), file, nullptr);
+    Product::setInstance(std::make_unique<TestProduct>());
+    ASSERT_EQ(result.result, Result::SUCCESS);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->creator.startsWith(QStringLiteral("Tillora ("))) << info->creator.toStdString();
+    // The logo box at the top right of every page (A4: 595 pt wide).
+    for (int page = 1; page <= info->pages; ++page) {
+        const QImage image = pdftest::renderPage(file, page, 72);
+        int green = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 595 - 150; x < 595; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                green += c.green() > 100 && c.red() < 80 && c.blue() < 80;
+            }
+        }
+        EXPECT_GT(green, 200) << "page " << page;
     }
 }
 

@@ -242,8 +242,10 @@ QImage MapRenderer::render(Settings settings, float progressScale, std::function
 
     MapRenderData data;
     data.progressScale = progressScale;
-    // Painted in the raster engine's fastest format, handed out in the one asked for.
-    QImage output(settings.size, kCanvasFormat);
+    // Painted in the raster engine's fastest format, handed out in the one asked for; an opaque
+    // picture asked for without alpha is painted in that format directly (no second copy).
+    const bool opaque = settings.imageFormat == QImage::Format_RGB32 && settings.backgroundColor.alpha() == 255;
+    QImage output(settings.size, opaque ? QImage::Format_RGB32 : kCanvasFormat);
     if (output.isNull()) {
         CORV_LOG(corv::log::Error) << "MapRenderer: cannot allocate an output of " << settings.size.width() << "x"
                                    << settings.size.height();

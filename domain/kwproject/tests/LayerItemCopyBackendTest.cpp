@@ -4,6 +4,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/LayerItemCopyBackend.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
@@ -11,6 +12,8 @@
 
 #include "LayerTestSupport.h"
 #include "testing/SharedData.h"
+
+#include <QSignalSpy>
 
 using geometry::VisualGeometryType;
 
@@ -101,4 +104,40 @@ TEST_F(LayerItemCopyBackendTest, BoundaryDuplicatedConvertedAndCopiedToTwoLayers
     backend.removeAllItems(VisualGeometryType::OBSTACLE);
     EXPECT_TRUE(backend.extractItems(VisualGeometryType::OBSTACLE).isEmpty());
     EXPECT_EQ(backend.extractItems(VisualGeometryType::BOUNDARY).size(), 2);
+}
+
+// One item copied as an obstacle: the copy lands in the boundary layer's model, the project's
+// boundary back end announces it and selects it; an annotation copy announces nothing.
+TEST_F(LayerItemCopyBackendTest, OneItemCopiedToALayerIsAnnouncedWhenItIsABoundaryKind)
+{
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "One", {}));
+    auto project = ProjectService::instance()->currentProject();
+    ASSERT_TRUE(project->storeProject());
+    auto* boundaries = new BoundaryLayer(QUuid::createUuid());
+    project->addLayer(boundaries);
+    boundaries->addBoundaryItem(fieldWithHole());
+    LayerItem* source = boundaries->selectedBoundaryItem();
+    ASSERT_NE(source, nullptr);
+    project->createBoundaryBackend();
+    BoundaryBackend* boundaryBackend = project->boundaryBackend();
+    ASSERT_NE(boundaryBackend, nullptr);
+    QSignalSpy created(boundaryBackend, &BoundaryBackend::boundaryCreated);
+
+    LayerItemCopyBackend backend;
+    const int flags = backend.copyItemToLayer(source, boundaries, VisualGeometryType::OBSTACLE);
+    EXPECT_TRUE(flags & LayerItemCopyBackend::HOLES_REMOVED);
+    const QList<LayerItem*> obstacles = backend.extractItems(VisualGeometryType::OBSTACLE);
+    ASSERT_EQ(obstacles.size(), 1);
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created.first().first().toInt(), 1);
+    ASSERT_NE(boundaries->selectedBoundaryItem(), nullptr);
+    EXPECT_EQ(boundaries->selectedBoundaryItem()->id(), obstacles[0]->id()) << "centred on the copy";
+
+    auto& layers = LayerService::instance();
+    ImageLayer* target = layers.createOrthomosaicLayer("A", project->imageManager(), {}, {});
+    project->addLayer(target);
+    EXPECT_EQ(backend.copyItemToLayer(source, target, VisualGeometryType::ANNOTATION), LayerItemCopyBackend::HANDLED);
+    EXPECT_EQ(created.count(), 1);
+    ASSERT_NE(target->layerItemsController()->itemsModel(), nullptr);
+    EXPECT_EQ(target->layerItemsController()->itemsModel()->layerItems().size(), 1);
 }

@@ -4,15 +4,12 @@
 #include "export/pdf/ReportTablePrinter.h"
 #include "export/pdf/ReportVadudOravurovSection.h"
 
-#include "common/storage/VadudOravurov.h"
 #include "core/ProgressService.h"
 #include "core/StorageProvider.h"
-#include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/AbstractLayer.h"
+#include "vadud_oravurov/models/VadudOravurovItem.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -25,11 +22,6 @@ using corv::reporting::TextTableItem;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("VadudOravurovPdfPages", text);
-}
-
 void addProgress(float value)
 {
     emit ProgressService::instance()->requestIncrementProgress(value);
@@ -39,68 +31,42 @@ void addProgress(float value)
 
 std::optional<FieldReport> FieldReport::forLayer(const QUuid& layerId)
 {
-    const auto storage = StorageProvider::storage();
-    if (!storage || layerId.isNull()) {
+    if (layerId.isNull() || !StorageProvider::storage()) {
         return std::nullopt;
     }
-    for (const auto& stored : storage->allVadudOravurov()) {
-        if (stored && stored->layerId() == layerId) {
-            const bool imperial = MeasurementSystemHelper::instance()->lengthUnitText() == QLatin1String("ft");
-            return fromStored(*stored, imperial);
-        }
+    const vadud_oravurov::models::VadudOravurovItem item(layerId);
+    if (!item.hasReport()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return fromItem(item);
 }
 
-FieldReport FieldReport::fromStored(const data::storage::VadudOravurov& stored, bool imperial)
+FieldReport FieldReport::fromItem(const vadud_oravurov::models::VadudOravurovItem& item)
 {
-    const auto& report = stored.report();
-    const auto& request = stored.requestData();
     FieldReport texts;
-    texts.title = tr("Field insights");
-    const QLocale locale;
-    if (!report.weatherData.isEmpty()) {
-        texts.interval = locale.toString(report.weatherData.first().date, QStringLiteral("MMM yyyy")) +
-                         QStringLiteral(" – ") +
-                         locale.toString(report.weatherData.last().date, QStringLiteral("MMM yyyy"));
-    }
-    texts.cropTypeLine = tr("Crop type: %1").arg(request.cropType());
-    texts.plantingDateLine = tr("Planting date: %1").arg(locale.toString(request.datePlanting(), QLocale::ShortFormat));
-    texts.language = request.localeString();
-    texts.location = report.nearestCity;
-    texts.cropHealthTitle = tr("Current crop health and growth phase");
-    texts.cropHealthInsights = report.cropHealth;
-    texts.cropDevelopmentTitle = tr("Crop development");
-    texts.cropDevelopmentInsights = report.cropDevelopment;
-    texts.soilAnalysisTitle = tr("Soil analysis");
-    texts.soilAnalysisInsights = report.soilAnalysis;
-    texts.conclusionTitle = tr("Conclusion");
-    texts.conclusionInsights = report.conclusion;
-
-    WeatherData weather;
-    const QString temperature = imperial ? QStringLiteral("(°F)") : QStringLiteral("(°C)");
-    const QString depth = imperial ? QStringLiteral("(in)") : QStringLiteral("(mm)");
-    weather.columns = {{tr("Month"), QString(), QString()},
-                       {tr("Mean temp."), temperature, QString()},
-                       {tr("Min. temp."), temperature, QString()},
-                       {tr("Max. temp."), temperature, QString()},
-                       {tr("Precipitation"), depth, QString()},
-                       {tr("Evapotranspiration"), depth, QString()},
-                       {tr("Sunshine"), QStringLiteral("(h)"), QString()},
-                       {tr("Soil moisture"), QStringLiteral("(m³/m³)"), QString()}};
-    const auto degrees = [imperial](double celsius) { return imperial ? celsius * 9.0 / 5.0 + 32.0 : celsius; };
-    const auto millimetres = [imperial](double mm) { return imperial ? mm / 25.4 : mm; };
-    for (const auto& record : report.weatherData) {
-        weather.months.append({locale.toString(record.date, QStringLiteral("MMM yyyy")),
-                               locale.toString(degrees(record.temperature2mMean), 'f', 1),
-                               locale.toString(degrees(record.temperature2mMin), 'f', 1),
-                               locale.toString(degrees(record.temperature2mMax), 'f', 1),
-                               locale.toString(millimetres(record.precipitationSum), 'f', 1),
-                               locale.toString(millimetres(record.et0FaoEvapotranspiration), 'f', 1),
-                               locale.toString(record.sunshineDuration / 3600.0, 'f', 0),
-                               locale.toString(record.soilMoistureMean, 'f', 3)});
-    }
-    if (!report.weatherData.isEmpty()) {
+    texts.title = item.title();
+    texts.interval = item.interval();
+    texts.cropTypeLine = item.cropTypeText();
+    texts.plantingDateLine = item.plantingDateText();
+    texts.language = item.language();
+    texts.location = item.location();
+    texts.cropHealthTitle = item.cropHealthTitle();
+    texts.cropHealthInsights = item.cropHealthInsights();
+    texts.cropDevelopmentTitle = item.cropDevelopmentTitle();
+    texts.cropDevelopmentInsights = item.cropDevelopmentInsights();
+    texts.soilAnalysisTitle = item.soilAnalysisTitle();
+    texts.soilAnalysisInsights = item.soilAnalysisInsights();
+    texts.conclusionTitle = item.conclusionTitle();
+    texts.conclusionInsights = item.conclusionInsights();
+    const vadud_oravurov::models::WeatherData* source = item.weatherData();
+    if (source && source->numberOfMonths() > 0) {
+        WeatherData weather;
+        for (const auto& column : source->columns()) {
+            weather.columns.append({column.description, column.unit, column.icon});
+        }
+        for (int month = 0; month < source->numberOfMonths(); ++month) {
+            weather.months.append(source->getDataPerIndex(month));
+        }
         texts.weatherData = weather;
     }
     return texts;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-namespace data::storage {
-class VadudOravurov;
+namespace vadud_oravurov::models {
+class VadudOravurovItem;
 }
 
 namespace exportLayersPdf {
@@ -29,7 +29,7 @@ struct WeatherData {
     QStringList getDataPerIndex(int month) const { return months.value(month); }
 };
 
-// The texts of a stored field report as its pages show them.
+// The texts of a stored field report as its pages show them (from its field report item).
 struct FieldReport {
     QString title, interval, cropTypeLine, plantingDateLine, language, location;
     QString cropHealthTitle, cropHealthInsights, cropDevelopmentTitle, cropDevelopmentInsights;
@@ -38,7 +38,8 @@ struct FieldReport {
 
     // The report stored for the layer, when there is one.
     static std::optional<FieldReport> forLayer(const QUuid& layerId);
-    static FieldReport fromStored(const data::storage::VadudOravurov& stored, bool imperial);
+    // The texts and weather table of a loaded field report item.
+    static FieldReport fromItem(const vadud_oravurov::models::VadudOravurovItem& item);
 };
 
 // The field-insights pages of a layer: header lines and the weather table (11 months on the first

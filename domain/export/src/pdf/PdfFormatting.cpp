@@ -4,7 +4,9 @@
 #include "kwimage/HistogramLegendData.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "localization/TrHelpers.h"
 #include "style/Fonts.h"
@@ -90,6 +92,9 @@ MapRenderer::Settings reportMapSettings()
     settings.scaleBarBoxWidth = 20;
     settings.borderScale = 2.3f;
     settings.symbolScale = 2.0f;
+    // The background is opaque: without an alpha channel the page stores the map as it is,
+    // with no conversion and no transparency mask.
+    settings.imageFormat = QImage::Format_RGB32;
     return settings;
 }
 
@@ -164,7 +169,103 @@ const ImageLayer* asImageLayer(const AbstractLayer* layer)
     return qobject_cast<const ImageLayer*>(layer);
 }
 
+application::GeometryType geometryTypeOf(const AnnotationItem* annotation)
+{
+    return annotation && annotation->geometry() ? annotation->geometry()->type() : application::GeometryType::INVALID;
+}
+
+AnnotationStatisticsRecord annotationStatisticsRecord(AnnotationItem* annotation, bool layerOfTheKind)
+{
+    AnnotationStatisticsRecord record;
+    if (!annotation)
+        return record;
+    record.typeText = annotationTypeText(annotation);
+    record.annotationName = annotation->displayName();
+    const application::GeometryType type = geometryTypeOf(annotation);
+    if (type == application::GeometryType::POLYGON || type == application::GeometryType::MULTIPOLYGON)
+        record.size = annotation->geometry()->sizeInMetric();
+    if (!layerOfTheKind || !annotation->isEligibleForStatistics())
+        return record;
+    if (AbstractAsyncStatistics* visible = annotation->annotationAsyncStatisticsVisible()) {
+        visible->waitForResult();
+        record.visibleStandardDeviation = visible->result().stddev;
+        record.visibleMean = visible->result().mean;
+    }
+    if (AbstractAsyncStatistics* statistics = annotation->annotationAsyncStatistics()) {
+        statistics->waitForResult();
+        record.standardDeviation = statistics->result().stddev;
+        record.mean = statistics->result().mean;
+    }
+    return record;
+}
+
 } // namespace
+
+QString ValueTextFormatter::areaText(double squareMetres) const
+{
+    return withSeparator(
+        QLocale::c().toString(MeasurementSystemHelper::squareMetersToLocalAreaUnits(squareMetres), 'f', precision));
+}
+
+QString ValueTextFormatter::lengthText(double metres) const
+{
+    return withSeparator(
+        QLocale::c().toString(MeasurementSystemHelper::instance()->lengthToLocalUnits(metres), 'f', precision));
+}
+
+QString ValueTextFormatter::withSeparator(const QString& text) const
+{
+    QString out = text;
+    return out.replace(QLocale::c().decimalPoint(), separator);
+}
+
+QString areaUnitText()
+{
+    return MeasurementSystemHelper::instance()->areaUnitText();
+}
+
+QString lengthUnitText()
+{
+    return MeasurementSystemHelper::instance()->lengthUnitText();
+}
+
+QString imageLayerTypeText(application::ImageLayerType type)
+{
+    switch (type) {
+    case application::ImageLayerType::ORTHOMOSAIC:
+        return QStringLiteral("Orthomosaic");
+    case application::ImageLayerType::INDEX:
+        return QStringLiteral("Index");
+    case application::ImageLayerType::DSM:
+        return QStringLiteral("DSM");
+    default:
+        return QStringLiteral("Empty");
+    }
+}
+
+QString annotationTypeText(const AnnotationItem* annotation)
+{
+    switch (geometryTypeOf(annotation)) {
+    case application::GeometryType::POINT:
+        return QStringLiteral("Point");
+    case application::GeometryType::LINE:
+        return QStringLiteral("Line");
+    case application::GeometryType::MULTIPOINT:
+        return QStringLiteral("Points");
+    default:
+        return QStringLiteral("Area");
+    }
+}
+
+AnnotationStatisticsRecord dsmAnnotationStatisticsRecord(const AbstractLayer* layer, AnnotationItem* annotation)
+{
+    return annotationStatisticsRecord(annotation, isDsmLayer(layer));
+}
+
+AnnotationStatisticsRecord indexAnnotationStatisticsRecord(const AbstractLayer* layer, AnnotationItem* annotation)
+{
+    return annotationStatisticsRecord(annotation, isIndexLayer(layer));
+}
 
 bool isDsmLayer(const AbstractLayer* layer)
 {
@@ -230,20 +331,7 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.legendRangeMinimum = range.histogram.minimum;
         }
     }
-    switch (layer->imageLayerType()) {
-    case application::ImageLayerType::ORTHOMOSAIC:
-        record.typeText = QStringLiteral("Orthomosaic");
-        break;
-    case application::ImageLayerType::INDEX:
-        record.typeText = QStringLiteral("Index");
-        break;
-    case application::ImageLayerType::DSM:
-        record.typeText = QStringLiteral("DSM");
-        break;
-    default:
-        record.typeText = QStringLiteral("Empty");
-        break;
-    }
+    record.typeText = imageLayerTypeText(layer->imageLayerType());
     record.layerName = layer->displayName();
     return record;
 }

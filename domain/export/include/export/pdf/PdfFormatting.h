@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/enums/ApplicationEnums.h"
 #include "export/HistogramLegendItem.h"
 #include "export/MapRenderer.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 
 class AbstractLayer;
+class AnnotationItem;
 class ColorMapData;
 class HistogramLegendData;
 class ImageLayer;
@@ -85,10 +87,50 @@ struct LayerStatisticsRecord {
     QString layerName;
 };
 
+// What the statistics exports write of an annotation. The statistics are present only for
+// annotations that get statistics on a layer of the record's kind; the size only for areas.
+struct AnnotationStatisticsRecord {
+    OptionalValue size;
+    OptionalValue visibleStandardDeviation, visibleMean;
+    OptionalValue standardDeviation, mean;
+    QString typeText;
+    QString annotationName;
+};
+
+// Number texts of the statistics files: the C locale's fixed notation with `precision`
+// decimals, its decimal point replaced by `separator`; areas and lengths in the user's unit.
+class ValueTextFormatter {
+public:
+    ValueTextFormatter(QChar separator, const QString& extraText, int precision)
+        : separator(separator), extraText(extraText), precision(precision)
+    {
+    }
+
+    QString areaText(double squareMetres) const;
+    QString lengthText(double metres) const;
+    QString withSeparator(const QString& text) const;
+
+    QString separator;
+    QString extraText;
+    int precision;
+};
+
+// The user's area unit ("ha" or "ac") and length unit ("m" or "ft"), translated.
+QString areaUnitText();
+QString lengthUnitText();
+
 bool isDsmLayer(const AbstractLayer* layer);
 bool isIndexLayer(const AbstractLayer* layer);
 QString quotedIfNotEmpty(const QString& text);
+// "Orthomosaic", "Index", "DSM", or "Empty" for any other type.
+QString imageLayerTypeText(application::ImageLayerType type);
+// "Point", "Line", "Points" or "Area", by the annotation's geometry.
+QString annotationTypeText(const AnnotationItem* annotation);
 // Waits for running statistics computations of the layer first.
 LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer);
+// The annotation's record for a surface-model layer and for an index layer: the statistics only
+// when the layer is of that kind, each after its running computation.
+AnnotationStatisticsRecord dsmAnnotationStatisticsRecord(const AbstractLayer* layer, AnnotationItem* annotation);
+AnnotationStatisticsRecord indexAnnotationStatisticsRecord(const AbstractLayer* layer, AnnotationItem* annotation);
 
 } // namespace exportHelpers

@@ -36,11 +36,13 @@ public:
     // The layer that holds items of the kind: the boundary layer for boundaries and obstacles,
     // else the selected layer.
     static AbstractLayer* targetLayer(geometry::VisualGeometryType type);
+    // Copies one item to the layer's item model as the kind; a boundary or obstacle is then
+    // announced and centred on by the project's boundary back end. Returns the copy's flags.
+    int copyItemToLayer(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType);
     static CopyResult createItemCopy(LayerItem* item, AbstractLayer* layer, geometry::VisualGeometryType type);
 
 private:
     LayerItem* findItem(const QUuid& id, geometry::VisualGeometryType type) const;
-    int copyItem(LayerItem* item, AbstractLayer* layer, geometry::VisualGeometryType type);
     static bool isProjectAvailable();
     static void notifyAbout(int flags);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayerSelector.h"
 #include "export/ExportEnums.h"
 #include "export/pdf/AbstractPdfReportGenerator.h"
 
@@ -18,10 +19,6 @@
 class AbstractLayer;
 class MapService;
 
-namespace commonUI::utils {
-class LayerSelector;
-}
-
 namespace exportUI::controllers {
 
 // What a PDF report export needs besides the report itself: title and description, the include
@@ -31,6 +28,7 @@ class AbstractPdfController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
+    QML_EXTENDED(commonUI::utils::LayerSelector)
     Q_MOC_INCLUDE("kwmap/MapService.h")
     Q_PROPERTY(MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged)
     Q_PROPERTY(QObject* localizationService READ localizationService WRITE setLocalizationService NOTIFY

@@ -4,6 +4,7 @@
 #include "core/NotificationService.h"
 #include "export/ExportEnums.h"
 #include "export/csv/CsvStatistics.h"
+#include "export/pdf/PdfFormatting.h"
 #include "export/utils/ExportHelpers.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
@@ -46,25 +47,11 @@ Value areaOf(const AbstractAsyncStatistics* statistics)
     return statistics ? statistics->result().area : std::nullopt;
 }
 
-QString layerTypeText(application::ImageLayerType type)
-{
-    switch (type) {
-    case application::ImageLayerType::ORTHOMOSAIC:
-        return QStringLiteral("Orthomosaic");
-    case application::ImageLayerType::INDEX:
-        return QStringLiteral("Index");
-    case application::ImageLayerType::DSM:
-        return QStringLiteral("DSM");
-    default:
-        return QStringLiteral("Empty");
-    }
-}
-
 exportCsv::LayerRow layerRow(const ImageLayer& layer)
 {
     exportCsv::LayerRow row;
     row.name = layer.displayName();
-    row.type = layerTypeText(layer.imageLayerType());
+    row.type = exportHelpers::imageLayerTypeText(layer.imageLayerType());
     row.dsm = layer.imageLayerType() == application::ImageLayerType::DSM;
     row.area = areaOf(layer.layerAsyncStatistics());
     row.areaVisible = areaOf(layer.layerAsyncStatisticsVisible());
@@ -94,9 +81,7 @@ std::optional<exportCsv::AnnotationRow> annotationRow(const AnnotationItem& item
         return std::nullopt;
     exportCsv::AnnotationRow row;
     row.name = item.displayName();
-    row.type = type == application::GeometryType::POINT        ? QStringLiteral("Point")
-               : type == application::GeometryType::MULTIPOINT ? QStringLiteral("Points")
-                                                                 : QStringLiteral("Area");
+    row.type = exportHelpers::annotationTypeText(&item);
     row.mean = meanOf(item.annotationAsyncStatistics());
     row.standardDeviation = deviationOf(item.annotationAsyncStatistics());
     row.meanVisible = meanOf(item.annotationAsyncStatisticsVisible());
