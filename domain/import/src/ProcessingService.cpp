@@ -140,17 +140,23 @@ void ProcessingService::start(bool isPhotoStreaming)
 {
     if (!m_project)
         return;
-    if (isPhotoStreaming || !m_scan) {
-        emit processingStopped(QStringLiteral("photo streaming is not part of this build"));
+    if (!isPhotoStreaming && !m_scan) {
+        emit processingStopped(QStringLiteral("no scanned images to process"));
         return;
     }
-    auto backend = std::unique_ptr<ProcessImagesBackend>(
-        ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
+    std::unique_ptr<ProcessImagesBackend> backend;
+    if (isPhotoStreaming) {
+        backend.reset(ProcessImagesBackend::createForPhotoStreaming(ApplicationPaths::cameraParametersFile(),
+                                                                    m_project->imageManager()));
+    } else {
+        backend.reset(ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
+        backend->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
+        // Processing shows on the map: the scan's contents now belong to the processing back end.
+        setProjectState(application::ProjectState::DEFAULT);
+    }
     ProcessImagesBackend* raw = backend.get();
-    raw->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
-    // Processing shows on the map: the scan's contents now belong to the processing back end.
-    setProjectState(application::ProjectState::DEFAULT);
     setProcessImagesBackend(std::move(backend));
+    m_project->setProcessing(true);
     QSet<QString> names = m_project->layerNames();
     ImageLayer* placeholder = raw->startProcessing(m_project->id(), names);
     if (placeholder) {
@@ -178,6 +184,9 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
     const QString internal = m_processing ? ProcessImagesBackend::key(m_processing->internalResult()) : keyOf(result);
     if (result != ProcessImagesBackend::Result::SUCCESS) {
         removePlaceholder();
+        // Whatever the outcome, the project is no longer processing (closing must not ask about it).
+        if (m_project)
+            m_project->setProcessing(false);
         // A cancelled run goes back to the scan of the same images, with the same settings.
         const bool rescan = result == ProcessImagesBackend::Result::CANCELLED && m_processing && !m_headless;
         if (rescan)
@@ -188,14 +197,24 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
         emit processingStopped(QStringLiteral("processing ended with %1").arg(internal));
         return;
     }
-    if (orthoLayer)
-        orthoLayer->setProcessing(false);
+    const bool photoStreaming = m_processing && m_processing->processMode() == ProcessImagesBackend::ProcessMode::PHOTO_STREAMING;
     if (m_project) {
+        if (photoStreaming) {
+            // The streamed mosaic only feeds the index: its placeholder goes with its record.
+            if (orthoLayer && m_project->layer(orthoLayer->id()))
+                m_project->removeLayer(orthoLayer->id());
+        } else if (orthoLayer) {
+            orthoLayer->setProcessing(false);
+        }
+        if (photoStreaming)
+            m_project->addLayer(indexLayer);
         m_project->addLayer(elevationModelLayer);
-        m_project->addLayer(indexLayer);
+        if (!photoStreaming)
+            m_project->addLayer(indexLayer);
         removePlaceholder();
         for (ImageLayer* layer : orthoLayers)
             m_project->addLayer(layer);
+        m_project->setProcessing(false);
         if (layerToBeSelected && m_project->layer(layerToBeSelected->id()))
             m_project->selectAndCenterLayer(layerToBeSelected->id());
     }
