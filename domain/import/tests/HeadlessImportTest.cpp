@@ -10,6 +10,7 @@
 #include "ScriptedPipeline.h"
 
 #include "core/ApplicationPaths.h"
+#include "mixpanel/MixpanelService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -269,4 +271,60 @@ TEST_F(HeadlessImport, RgbAndMultispectralOrthomosaicsAreNamedAndLinked)
     EXPECT_EQ(msp->displayName(), "Orthomosaic (MSP)");
     EXPECT_EQ(msp->sourceLayerUuid(), rgb->id()) << "the RGB mosaic is the reference";
     EXPECT_EQ(surface->sourceLayerUuid(), rgb->id());
+}
+
+// What the pipeline reports of the run reaches the processing event sent at the end.
+TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    touch(flight + "/a.JPG");
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+        p.report = usableReport({flight + "/a.JPG"});
+        p.run.corrections = {"Sunlight sensor", "Reflectance target"};
+        p.run.discardedImages = 2;
+        p.run.thermalCalibrationFileUsed = true;
+        p.run.rigRelativesPerformed = true; // but not succeeded
+        p.run.orthoWidth = 4000;
+        p.run.orthoHeight = 3085;
+        p.run.unlimitedOrthoWidth = 5000;
+        p.run.unlimitedOrthoHeight = 4001;
+        p.run.sizeLimit = 12.5;
+        p.run.rtkUsed = 1;
+        p.run.gpsAccuracy[0] = 0.5f;
+        p.run.gpsAccuracy[1] = 1.5f;
+        p.run.gpu = import::RunReport::Gpu{false, "lavapipe", "out of device memory"};
+        p.script = {{1, {}},
+                    {8, [](ScriptedPipeline& pipeline) {
+                         const auto& settings = pipeline.record().settings;
+                         ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, 64, 64));
+                         ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, 32, 32, 10.0f));
+                         pipeline.outputs = {settings.orthomosaicPath};
+                         pipeline.dsm = settings.dsmPath;
+                     }},
+                    {9, {}}};
+    });
+    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    QMultiMap<QString, QVariant> event;
+    for (const auto& arguments : sent)
+        if (arguments[0].toString() == "PROCESSING_FINISHED")
+            event = arguments[1].value<QMultiMap<QString, QVariant>>();
+    ASSERT_FALSE(event.isEmpty()) << "the processing event was sent";
+    EXPECT_EQ(event.value("PROCESSING_STATUS").toString(), "SUCCESS");
+    EXPECT_EQ(event.value("CORRECTION_TYPE").toString(), "Sunlight sensor");
+    EXPECT_EQ(event.value("NUMBER_OF_DISCARDED_IMAGES").toInt(), 2);
+    EXPECT_TRUE(event.value("IS_SEQUOIA_THERM_FILE_USED").toBool());
+    EXPECT_FALSE(event.value("IS_REFLECTANCE_TARGET_USED").toBool());
+    EXPECT_FALSE(event.value("RIG_RELATIVE_CALIBRATION_USED").toBool()) << "performed but not succeeded";
+    EXPECT_DOUBLE_EQ(event.value("ORTHO_SIZE_WITH_LIMITATION").toDouble(), 12.34);
+    EXPECT_DOUBLE_EQ(event.value("ORTHO_SIZE_WITHOUT_LIMITATION").toDouble(), 20.0) << "20.005 truncated";
+    EXPECT_DOUBLE_EQ(event.value("SIZE_OF_LIMITATION").toDouble(), 12.5);
+    EXPECT_TRUE(event.value("RTK_USED").toBool());
+    EXPECT_FALSE(event.value("RTK_AVAILABLE").toBool());
+    EXPECT_FLOAT_EQ(event.value("GPS_ACCURACY").toFloat(), 1.0f);
+    EXPECT_FALSE(event.value("GPU_USED").toBool());
+    EXPECT_EQ(event.value("GPU_SELECTED_DEVICE").toString(), "lavapipe");
+    EXPECT_EQ(event.value("GPU_FAILURE_REASON").toString(), "out of device memory");
 }
