@@ -5,11 +5,14 @@
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/LowDiskSpaceChecker.h"
+#include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
+#include "pipeline/Settings.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
@@ -125,15 +128,43 @@ void ProcessingService::startProcessing(bool isPhotoStreaming)
         mode, m_scan, this, [this, isPhotoStreaming](ProcessImagesBackend::ShowWarningsResult result) {
             qDebug().noquote() << kLog + QStringLiteral("Pre-processing warnings done, result = ") + keyOf(result);
             if (result == ProcessImagesBackend::ShowWarningsResult::CONTINUE) {
-                const QString cameraFile = ApplicationPaths::cameraParametersFile();
-                const QFileInfo info(cameraFile);
-                if (cameraFile.isEmpty() || !info.isFile() || !info.isReadable())
-                    qWarning().noquote() << kLog + QStringLiteral("camera parameters file doesn't exist or unreadable. \nignoring custom camera XML");
-                start(isPhotoStreaming);
+                checkCameraDatabaseThenStart(isPhotoStreaming);
             } else if (result == ProcessImagesBackend::ShowWarningsResult::CANCEL) {
                 emit processingStopped(QStringLiteral("processing was not started"));
             }
         });
+}
+
+void ProcessingService::checkCameraDatabaseThenStart(bool isPhotoStreaming)
+{
+    const QString cameraFile = ApplicationPaths::cameraParametersFile();
+    const QFileInfo info(cameraFile);
+    if (cameraFile.isEmpty() || !info.isFile() || !info.isReadable()) {
+        qWarning().noquote() << kLog + QStringLiteral("camera parameters file doesn't exist or unreadable. \nignoring custom camera XML");
+        start(isPhotoStreaming);
+        return;
+    }
+    const auto error = corv::pipeline::validateCameraDatabase(QFile::encodeName(info.absoluteFilePath()).toStdString());
+    if (!error) {
+        start(isPhotoStreaming);
+        return;
+    }
+    qWarning().noquote() << kLog + QStringLiteral("Error initializing camera database:\n") + QString::fromStdString(*error) +
+                                QStringLiteral("\nignoring custom camera XML");
+    // Without a window the notice (OK only) is taken as confirmed.
+    if (m_headless) {
+        start(isPhotoStreaming);
+        return;
+    }
+    NotificationData notice = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::CAMERA_PARAMETERS_FILE_IGNORED, 0);
+    // The confirmation does nothing once the service is gone.
+    QPointer<ProcessingService> guard(this);
+    notice.optionCallbacks[notification::OK] = [guard, isPhotoStreaming] {
+        if (guard)
+            guard->start(isPhotoStreaming);
+    };
+    NotificationService::publish(notice);
 }
 
 void ProcessingService::start(bool isPhotoStreaming)

@@ -8,15 +8,19 @@
 #include "ScriptedPipeline.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/ImageLayer.h"
 #include "qtgenerics/services/BackgroundService.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,4 +158,49 @@ TEST(PhotoStreaming, MosaicWithoutNirAndRedFailsQuietlyAndLeavesNothing)
     EXPECT_EQ(data.entryList(QDir::Files), before) << "no file of the run is left behind";
     EXPECT_FALSE(project.isProcessing()) << "a failed run is no longer processing";
     EXPECT_EQ(project.projectState(), ProjectState::SCAN_IMAGES_SUMMARY);
+}
+
+// A custom camera database that does not load holds the run back until its notice is confirmed;
+// one that loads (the shipped database) starts it at once.
+TEST(PhotoStreaming, InvalidCameraDatabaseStartsTheRunOnlyOnceItsNoticeIsConfirmed)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString invalid = folder.filePath("cameras.json");
+    {
+        QFile file(invalid);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ \"cameras\": [ broken");
+    }
+    const QString shipped = QCoreApplication::applicationDirPath() + "/../share/kwarelLegacyInternalsDB.json";
+    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    struct Case {
+        QString file;
+        bool asks;
+    };
+    for (const Case& c : {Case{invalid, true}, Case{shipped, false}, Case{folder.filePath("missing.json"), false}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        streamingRun(Mosaic::Multispectral);
+        StreamingProject fixture;
+        ApplicationSettings::instance()->setCameraParametersFile(c.file);
+        std::vector<NotificationDataPtr> shown;
+        const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                                 [&](NotificationDataPtr notice) { shown.push_back(notice); });
+        QSignalSpy completed(fixture.service, &ProcessingService::processingCompleted);
+        fixture.service->startProcessing(true);
+        QObject::disconnect(connection);
+        if (c.asks) {
+            EXPECT_EQ(fixture.service->processImagesBackend(), nullptr) << "waits for the confirmation";
+            ASSERT_EQ(shown.size(), 1u);
+            ASSERT_TRUE(shown[0]);
+            EXPECT_EQ(shown[0]->code, notification::Code::CAMERA_PARAMETERS_FILE_IGNORED);
+            ASSERT_TRUE(shown[0]->optionCallbacks.contains(notification::OK));
+            shown[0]->optionCallbacks[notification::OK]();
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+        EXPECT_NE(fixture.service->processImagesBackend(), nullptr);
+        EXPECT_TRUE(completed.wait(30000));
+        ApplicationSettings::instance()->setCameraParametersFile(QString());
+    }
 }
