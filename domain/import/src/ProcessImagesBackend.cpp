@@ -562,6 +562,8 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         m_progress.reset();
     }
     if (result == InternalResult::SUCCESS) {
+        if (Product::isDornal())
+            import::analytics::recordProjectCreatedByImport();
         ImageLayer* toSelect = m_mode == ProcessMode::PHOTO_STREAMING ? m_indexLayer
                                : m_orthoLayers.isEmpty()              ? m_placeholder.data()
                                                                       : m_orthoLayers.first();
@@ -583,6 +585,23 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         return;
     }
     const Result emitted = resultFor(result);
+    if (emitted != Result::CANCELLED && m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions &&
+        Product::isDornal() && result != InternalResult::FAILED_OVERVIEWS_GENERATION) {
+        // The project of a failed import goes; the user decides whether its logs are kept first.
+        NotificationData question = NotificationService::composeNotification(
+            notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
+        QPointer<ProcessImagesBackend> guard(this);
+        question.optionCallbacks[notification::YES] = [guard] {
+            if (guard)
+                guard->finishFailed(Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+        };
+        question.optionCallbacks[notification::NO] = [guard] {
+            if (guard)
+                guard->finishFailed(Result::FAILED_DELETE_PROJECT);
+        };
+        NotificationService::publish(question);
+        return;
+    }
     if (emitted != Result::CANCELLED && m_mode == ProcessMode::FROM_IMAGE_SCAN) {
         const notification::Code code = result == InternalResult::FAILED_OVERVIEWS_GENERATION
                                             ? notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED
@@ -591,8 +610,13 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
                                             : notification::Code::PROCESSING_FILES_FAILED;
         NotificationService::instance()->notify(notification::Type::ERROR, code);
     }
+    finishFailed(emitted);
+}
+
+void ProcessImagesBackend::finishFailed(Result result)
+{
     clear();
-    emit processingImagesFinished(emitted, nullptr, {}, nullptr, nullptr, nullptr);
+    emit processingImagesFinished(result, nullptr, {}, nullptr, nullptr, nullptr);
 }
 
 void ProcessImagesBackend::clearLayer(ImageLayer* layer)

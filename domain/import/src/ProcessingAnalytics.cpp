@@ -206,6 +206,12 @@ void recordLowDiskSpaceWarning()
     MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROCESSING_FINISHED, P::LOW_DISK_SPACE_WARNED_PROCESSING);
 }
 
+void recordProjectCreatedByImport()
+{
+    MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROJECT_CREATED, P::PROJECT_CREATED_IMPORT_IMAGE);
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_CREATED);
+}
+
 void finishProcessing(const QString& resultKey, bool success)
 {
     MixpanelEventsHelper::updateEventProperties(MixpanelEventType::PROCESSING_FINISHED, {{P::PROCESSING_STATUS, resultKey}});

@@ -186,6 +186,7 @@ void ProcessingService::start(bool isPhotoStreaming)
         setProjectState(application::ProjectState::DEFAULT);
     }
     ProcessImagesBackend* raw = backend.get();
+    raw->setAsksQuestions(!m_headless);
     setProcessImagesBackend(std::move(backend));
     m_project->setProcessing(true);
     QSet<QString> names = m_project->layerNames();
@@ -225,6 +226,9 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
         setProcessImagesBackend(nullptr);
         if (rescan)
             setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
+        if (m_project && (result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT ||
+                          result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS))
+            emit m_project->triggerDeleteProject(result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
         emit processingStopped(QStringLiteral("processing ended with %1").arg(internal));
         return;
     }

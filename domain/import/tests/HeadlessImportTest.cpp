@@ -10,7 +10,10 @@
 #include "ScriptedPipeline.h"
 
 #include "core/ApplicationPaths.h"
+#include "common/Product.h"
+#include "core/NotificationService.h"
 #include "mixpanel/MixpanelService.h"
+#include "TestProduct.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -26,6 +29,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using application::imports::ImportModule;
 using import::helpers::CommandLineOptionsHelper;
@@ -327,4 +332,31 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
     EXPECT_FALSE(event.value("GPU_USED").toBool());
     EXPECT_EQ(event.value("GPU_SELECTED_DEVICE").toString(), "lavapipe");
     EXPECT_EQ(event.value("GPU_FAILURE_REASON").toString(), "out of device memory");
+}
+
+// Without a window a failure asks nothing, even in the edition whose failures ask for the
+// project's deletion: the run ends at once with its reason and the project stays.
+TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)
+{
+    Product::setInstance(std::make_unique<TestProduct>(application::ProductId::DORNAL));
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    touch(flight + "/a.JPG");
+    int questions = 0;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr notice) {
+                                                 questions += notice->code == notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS;
+                                             });
+    auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+        p.report = usableReport({flight + "/a.JPG"});
+        p.script = {{1, {}}, {-1, [](ScriptedPipeline&) { throw std::runtime_error("out of memory"); }}};
+    });
+    QObject::disconnect(connection);
+    Product::setInstance(nullptr);
+    ASSERT_TRUE(operation->hasEnded());
+    EXPECT_FALSE(operation->succeeded());
+    EXPECT_EQ(operation->failureReason(), "processing ended with FAILED_PROCESSING");
+    EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(imageLayers(*project).isEmpty());
 }

@@ -84,6 +84,8 @@ public:
     ProcessImagesWorker* worker() const { return m_worker.get(); }
     // Where the run writes its outputs (the projects data folder by default; tests set another).
     void setDataFolder(const QString& folder) { m_dataFolder = folder; }
+    // Without a window nobody answers: a failure then asks nothing and keeps the project.
+    void setAsksQuestions(bool asks) { m_asksQuestions = asks; }
     QString dataFolder() const { return m_dataFolder; }
 
     static QString key(InternalResult result);
@@ -114,6 +116,7 @@ private:
     void processingFinished(InternalResult result);
     void clear();
     void clearLayer(ImageLayer* layer);
+    void finishFailed(Result result);
     // Deletes a run's output file, but only inside the data folder.
     void removeOutputFile(const QString& path) const;
 
@@ -137,6 +140,7 @@ private:
     QPointer<BusyStateController> m_busyStateController;
     std::shared_ptr<BusyStateHandle> m_busyHandle;
     bool m_processing = false;
+    bool m_asksQuestions = true;
     bool m_finished = false;
     InternalResult m_internalResult = InternalResult::SUCCESS;
     QDateTime m_startTime;

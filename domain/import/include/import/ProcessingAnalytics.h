@@ -22,6 +22,8 @@ void recordOverviewsTime(double seconds);
 // What the pipeline reported of a successful run.
 void recordProcessReport(const RunReport& report);
 void recordLowDiskSpaceWarning();
+// A project made by importing images: flags and sends the pending project-created event.
+void recordProjectCreatedByImport();
 // Sets the status (and the failure reason unless it is SUCCESS) and sends the event.
 void finishProcessing(const QString& resultKey, bool success);
 
