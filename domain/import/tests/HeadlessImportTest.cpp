@@ -64,6 +64,18 @@ import::ScanReport usableReport(const QStringList& paths)
     return report;
 }
 
+// The stitching step of a run: an RGB orthomosaic and a flat surface model where the run asks.
+ScriptedPipeline::Action stitchRgb(int width, int height, float surface)
+{
+    return {8, [width, height, surface](ScriptedPipeline& pipeline) {
+                const auto& settings = pipeline.record().settings;
+                ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, width, height));
+                ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, width / 2, height / 2, surface));
+                pipeline.outputs = {settings.orthomosaicPath};
+                pipeline.dsm = settings.dsmPath;
+            }};
+}
+
 struct Scenario {
     const char* name;
     std::function<void(ScriptedPipeline&)> setUp; // null: no pipeline in this build
@@ -163,15 +175,7 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
     auto [project, operation] = run(jpegs, [&](ScriptedPipeline& p) {
         record = p.shared();
         p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG"});
-        p.script = {{1, {}}, {2, {}}, {4, {}},
-                    {8, [](ScriptedPipeline& pipeline) {
-                         const auto& settings = pipeline.record().settings;
-                         ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, 640, 480));
-                         ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, 320, 240, 158.5f));
-                         pipeline.outputs = {settings.orthomosaicPath};
-                         pipeline.dsm = settings.dsmPath;
-                     }},
-                    {9, {}}};
+        p.script = {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}};
     });
     ASSERT_TRUE(operation->hasEnded());
     EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
@@ -301,15 +305,7 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
         p.run.gpsAccuracy[0] = 0.5f;
         p.run.gpsAccuracy[1] = 1.5f;
         p.run.gpu = import::RunReport::Gpu{false, "lavapipe", "out of device memory"};
-        p.script = {{1, {}},
-                    {8, [](ScriptedPipeline& pipeline) {
-                         const auto& settings = pipeline.record().settings;
-                         ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, 64, 64));
-                         ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, 32, 32, 10.0f));
-                         pipeline.outputs = {settings.orthomosaicPath};
-                         pipeline.dsm = settings.dsmPath;
-                     }},
-                    {9, {}}};
+        p.script = {{1, {}}, stitchRgb(64, 64, 10.0f), {9, {}}};
     });
     ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
     QMultiMap<QString, QVariant> event;

@@ -61,6 +61,17 @@ std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images
     return record;
 }
 
+// The project's processing service after a finished scan of the photos.
+ProcessingService* scannedService(Project& project, const QTemporaryDir& images)
+{
+    auto* service = new ProcessingService(&project);
+    ScanImagesBackend* scan = service->createScanImagesBackend();
+    QSignalSpy scanned(scan, &ScanImagesBackend::scanningImagesCompleted);
+    scan->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
+    EXPECT_TRUE(scanned.wait(5000));
+    return service;
+}
+
 } // namespace
 
 TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
@@ -107,11 +118,8 @@ TEST(ProcessingService, ClosingTheProjectStopsTheRunWithoutANewScan)
     auto record = endlessRun(images);
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Closing", {});
     project->finishLoading(application::ProjectState::DEFAULT);
-    auto* service = new ProcessingService(project.get());
-    ScanImagesBackend* scan = service->createScanImagesBackend();
-    QSignalSpy scanned(scan, &ScanImagesBackend::scanningImagesCompleted);
-    scan->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
-    ASSERT_TRUE(scanned.wait(5000));
+    auto* service = scannedService(*project, images);
+    ScanImagesBackend* scan = service->scanImagesBackend();
     QSignalSpy stopped(service, &ProcessingService::processingStopped);
     service->startProcessing(false);
     ASSERT_NE(service->processImagesBackend(), nullptr);
@@ -192,11 +200,7 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
         endlessRun(images, true);
         auto project = Project::createEmptyProject(QUuid::createUuid(), "Dornal", {});
         project->finishLoading(application::ProjectState::DEFAULT);
-        auto* service = new ProcessingService(project.get());
-        ScanImagesBackend* scan = service->createScanImagesBackend();
-        QSignalSpy scanned(scan, &ScanImagesBackend::scanningImagesCompleted);
-        scan->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
-        ASSERT_TRUE(scanned.wait(5000));
+        auto* service = scannedService(*project, images);
         std::vector<NotificationDataPtr> shown;
         const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                                  [&](NotificationDataPtr notice) { shown.push_back(notice); });
