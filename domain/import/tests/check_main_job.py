@@ -10,6 +10,8 @@ Usage: check_main_job.py PROGRAM PHOTO_FOLDER WORK_FOLDER [--existing]
 Exit 0 passed, 1 failed, 77 skipped (no program, photos or tools).
 With --existing the run already made in WORK_FOLDER/home is checked (bench/import_main_job.sh).
 """
+import base64
+import binascii
 import json
 import os
 import shutil
@@ -37,6 +39,12 @@ def stored_layers(home):
         elif isinstance(value, list):
             for item in value:
                 walk(item)
+        elif isinstance(value, str) and len(value) > 16:
+            # The store keeps each record as base64 of its JSON text.
+            try:
+                walk(json.loads(base64.b64decode(value, validate=True)))
+            except (ValueError, binascii.Error):
+                pass
 
     for root, _, files in os.walk(home):
         for name in files:
