@@ -1,6 +1,7 @@
 // The headless operation "import::process" through scan, processing and layers, with a scripted
 // pipeline that writes small real GeoTIFF outputs where the run asks for them.
 #include "import/ImportModule.h"
+#include "import/CorvinaPipeline.h"
 #include "import/ProcessingOptions.h"
 
 #include "CommandLineFixture.h"
@@ -18,6 +19,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
+#include "testing/SharedData.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -354,5 +356,35 @@ TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)
     EXPECT_FALSE(operation->succeeded());
     EXPECT_EQ(operation->failureReason(), "processing ended with FAILED_PROCESSING");
     EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(imageLayers(*project).isEmpty());
+}
+
+// Photos cut short (the beach's first photo cut at 1 KB, three times) stop the real scan at once
+// with one line saying why, and no run starts.
+TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0018.JPG");
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QFile source(QString::fromStdString(photo.string()));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray head = source.read(1024);
+    for (const char* name : {"a.JPG", "b.JPG", "c.JPG"}) {
+        QFile file(root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head);
+    }
+    import::setPipelineFactory(import::corvinaPipelineFactory());
+    ImportModule module;
+    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", root.path()});
+    auto operation = module.commandLineOperations().first();
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Broken", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    operation->run(project.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 20000));
+    EXPECT_FALSE(operation->succeeded());
+    const QString reason = operation->failureReason();
+    EXPECT_TRUE(reason.startsWith("scan failed: ")) << reason.toStdString();
+    EXPECT_FALSE(reason.contains('\n')) << reason.toStdString();
     EXPECT_TRUE(imageLayers(*project).isEmpty());
 }
