@@ -7,6 +7,7 @@
 
 #include "ColmapBrightonBeach.h"
 #include "CommandLineFixture.h"
+#include "PhotoCentres.h"
 #include "ProjectLayers.h"
 
 #include "core/ApplicationPaths.h"
@@ -24,10 +25,6 @@
 
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
-#include <opencv2/calib3d.hpp>
-#include <opencv2/features2d.hpp>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +40,7 @@ namespace {
 
 struct Photo {
     QString path;
-    cv::Point2d gps; // UTM 15N easting, northing
+    Eigen::Vector2d gps; // UTM 15N easting, northing
 };
 
 std::vector<Photo> photosWithGps(const QString& folder)
@@ -62,59 +59,9 @@ std::vector<Photo> photosWithGps(const QString& folder)
         const QJsonObject o = entry.toObject();
         double x = o["GPSLongitude"].toDouble(), y = o["GPSLatitude"].toDouble();
         if (toUtm && o.contains("GPSLatitude") && toUtm->Transform(1, &x, &y))
-            photos.push_back({o["SourceFile"].toString(), {x, y}});
+            photos.push_back({o["SourceFile"].toString(), Eigen::Vector2d(x, y)});
     }
     return photos;
-}
-
-// The photo's centre in the orthomosaic (UTM), from SIFT matches of the photo scaled to the
-// orthomosaic's pixel against an 80 m window around its GPS position; nothing when not placed.
-std::optional<cv::Point2d> centreInOrthomosaic(GDALDataset& ortho, const Photo& photo)
-{
-    double t[6];
-    ortho.GetGeoTransform(t);
-    const int half = int(40.0 / t[1]);
-    const int cx = int((photo.gps.x - t[0]) / t[1]), cy = int((photo.gps.y - t[3]) / t[5]);
-    const int x0 = std::max(0, cx - half), y0 = std::max(0, cy - half);
-    const int w = std::min(ortho.GetRasterXSize(), cx + half) - x0;
-    const int h = std::min(ortho.GetRasterYSize(), cy + half) - y0;
-    if (w < 100 || h < 100)
-        return std::nullopt;
-    constexpr int kReduce = 2;
-    cv::Mat window(h / kReduce, w / kReduce, CV_8UC1);
-    if (ortho.GetRasterBand(2)->RasterIO(GF_Read, x0, y0, w, h, window.data, window.cols, window.rows, GDT_Byte, 0, 0) !=
-        CE_None)
-        return std::nullopt;
-    cv::Mat image = cv::imread(photo.path.toStdString(), cv::IMREAD_GRAYSCALE);
-    if (image.empty())
-        return std::nullopt;
-    // The photos' own ground pixel: 40.1 m x 6.16 mm / (3.6 mm x 4000 px) = 1.715 cm.
-    const double scale = 0.01715 / t[1] / kReduce;
-    cv::resize(image, image, cv::Size(), scale, scale, cv::INTER_AREA);
-    const auto sift = cv::SIFT::create(4000);
-    std::vector<cv::KeyPoint> k1, k2;
-    cv::Mat d1, d2;
-    sift->detectAndCompute(image, cv::noArray(), k1, d1);
-    sift->detectAndCompute(window, cv::noArray(), k2, d2);
-    if (d1.empty() || d2.empty())
-        return std::nullopt;
-    std::vector<std::vector<cv::DMatch>> knn;
-    cv::BFMatcher(cv::NORM_L2).knnMatch(d1, d2, knn, 2);
-    std::vector<cv::Point2f> from, to;
-    for (const auto& m : knn)
-        if (m.size() == 2 && m[0].distance < 0.75f * m[1].distance) {
-            from.push_back(k1[m[0].queryIdx].pt);
-            to.push_back(k2[m[0].trainIdx].pt);
-        }
-    if (from.size() < 20)
-        return std::nullopt;
-    cv::Mat inliers;
-    const cv::Mat H = cv::findHomography(from, to, cv::RANSAC, 3.0, inliers);
-    if (H.empty() || cv::countNonZero(inliers) < 15)
-        return std::nullopt;
-    std::vector<cv::Point2f> centre{{image.cols / 2.0f, image.rows / 2.0f}}, mapped;
-    cv::perspectiveTransform(centre, mapped, H);
-    return cv::Point2d(t[0] + (x0 + kReduce * mapped[0].x) * t[1], t[3] + (y0 + kReduce * mapped[0].y) * t[5]);
 }
 
 } // namespace
@@ -152,15 +99,15 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
     double squares = 0.0, farthest = 0.0, axisSquares = 0.0, axisFarthest = 0.0;
     int placed = 0;
     for (const Photo& photo : withGps) {
-        const auto centre = centreInOrthomosaic(*ortho, photo);
+        const auto centre = pipeline_test::photoCentreInOrthomosaic(*ortho, photo.path.toStdString(), photo.gps);
         if (!centre)
             continue;
         const int k = QFileInfo(photo.path).baseName().mid(4).toInt() - 18; // DJI_0018 ... DJI_0035
         ASSERT_TRUE(k >= 0 && k < 18) << photo.path.toStdString();
         const Eigen::Vector3d axis = pipeline_test::kColmapRotations[size_t(k)].conjugate() * Eigen::Vector3d::UnitZ();
-        const cv::Point2d beneath(photo.gps.x + 40.1 * axis.x() / -axis.z(), photo.gps.y + 40.1 * axis.y() / -axis.z());
-        const double off = std::hypot(centre->x - photo.gps.x, centre->y - photo.gps.y);
-        const double axisOff = std::hypot(centre->x - beneath.x, centre->y - beneath.y);
+        const Eigen::Vector2d beneath = photo.gps + 40.1 * axis.head<2>() / -axis.z();
+        const double off = (*centre - photo.gps).norm();
+        const double axisOff = (*centre - beneath).norm();
         std::printf("%s %.2f m from GPS, %.2f m from the axis point\n", qPrintable(QFileInfo(photo.path).fileName()),
                     off, axisOff);
         squares += off * off;
