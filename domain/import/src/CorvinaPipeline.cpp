@@ -249,6 +249,30 @@ public:
     }
     QString dsmPath() const override { return text(m_pipeline->dsmPath()); }
 
+    // The engine reports the rig alignment, the horizontal location accuracy, the raster sizes and
+    // the GPU attempt; corrections, discarded images, thermal files, targets and RTK it does not
+    // report, so they keep their empty values.
+    RunReport runReport() const override
+    {
+        const corv::pipeline::ProcessReport report = m_pipeline->processReport();
+        RunReport run;
+        run.rigRelativesPerformed = report.rigRelativesOptimization.performed;
+        run.rigRelativesSucceeded = report.rigRelativesOptimization.succeeded;
+        run.gpsAccuracy[0] = report.geolocationAccuracy.medianX;
+        run.gpsAccuracy[1] = report.geolocationAccuracy.medianY;
+        const auto& stitching = report.stitchingReport;
+        run.orthoWidth = stitching.requestedSize.first;
+        run.orthoHeight = stitching.requestedSize.second;
+        run.unlimitedOrthoWidth = stitching.medianGsdSize.first;
+        run.unlimitedOrthoHeight = stitching.medianGsdSize.second;
+        const double limit = m_pipeline->settings().maxSizeMpx;
+        if (limit > 0 && stitching.requestedSize != stitching.medianGsdSize)
+            run.sizeLimit = limit;
+        if (stitching.gpuRequested)
+            run.gpu = RunReport::Gpu{stitching.gpuSucceeded, QString(), text(stitching.gpuFailureReason)};
+        return run;
+    }
+
 private:
     std::unique_ptr<corv::pipeline::Pipeline> m_pipeline;
 };

@@ -16,7 +16,9 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/indexes/IndexGeneratorBackend.h"
 #include "kwproject/services/project/LayerService.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -52,6 +54,7 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode, std::shared_ptr<Ima
     connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this, &ProcessImagesBackend::handleWorkerFinished);
     connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this, &ProcessImagesBackend::addProcessedImage);
     connect(m_worker.get(), &ProcessImagesWorker::updateItemGeometry, this, &ProcessImagesBackend::updateItemGeometry);
+    connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this, &ProcessImagesBackend::recordProcessReport);
 }
 
 ProcessImagesBackend::~ProcessImagesBackend()
@@ -64,7 +67,7 @@ ProcessImagesBackend::~ProcessImagesBackend()
         qDebug().noquote() << kLog << "Processing completed.";
     }
     if (m_processing) {
-        ImageLayer* target = m_orthoLayers.isEmpty() ? m_placeholder.data() : m_orthoLayers.first();
+        ImageLayer* target = overviewsTarget();
         if (target && m_imageManager) {
             if (const auto image = m_imageManager->geoTiffImage(target->id())) {
                 qDebug().noquote() << kLog << "Waiting for overviews generation to complete...";
@@ -91,6 +94,19 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBacken
     backend->m_report = std::move(input.datasetReport);
     backend->m_images = input.images;
     backend->m_worker->setPipeline(std::move(input.pipeline));
+    return backend;
+}
+
+ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(const QString& cameraParametersFile,
+                                                                    std::shared_ptr<ImageManager> imageManager,
+                                                                    std::unique_ptr<ProcessingSettings> settings,
+                                                                    QObject* parent)
+{
+    auto* backend = new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, std::move(imageManager), parent);
+    backend->m_settings = settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
+    // Without a pipeline the run ends in startProcessing, as a failed one.
+    if (!backend->m_worker->createPipeline(cameraParametersFile))
+        qCritical().noquote() << kLog << "No processing pipeline for photo streaming.";
     return backend;
 }
 
@@ -277,8 +293,83 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result)
     }
     // The worker is in the middle of emitting its signal: it goes once that is over.
     m_worker.release()->deleteLater();
-    qDebug().noquote() << kLog << "No index generation needed.";
-    generateOverviews();
+    generateIndexOrOverviews();
+}
+
+void ProcessImagesBackend::recordProcessReport(const import::RunReport& report)
+{
+    import::analytics::recordProcessReport(report);
+}
+
+void ProcessImagesBackend::generateIndexOrOverviews()
+{
+    if (m_mode == ProcessMode::FROM_IMAGE_SCAN) {
+        qDebug().noquote() << kLog << "No index generation needed.";
+        generateOverviews();
+        return;
+    }
+    constexpr int kNdvi = 0;
+    const QString name = helpers::indexName(kNdvi);
+    const auto image = m_placeholder && m_imageManager ? m_imageManager->geoTiffImage(m_referenceLayerId) : nullptr;
+    const bool available = image && std::find(image->availableIndexTypes().begin(), image->availableIndexTypes().end(),
+                                              kNdvi) != image->availableIndexTypes().end();
+    if (!available) {
+        qCritical().noquote() << kLog + QStringLiteral("Unable to generate index %1, as it is not available.").arg(name);
+        processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+        return;
+    }
+    qInfo().noquote() << kLog + QStringLiteral("Generating index layer ") + name;
+    generateIndex();
+}
+
+void ProcessImagesBackend::generateIndex()
+{
+    constexpr int kNdvi = 0;
+    // Everything the task reads is taken here: the GUI thread changes nothing of it meanwhile.
+    const QString name = helpers::uniqueName(m_layerNames, helpers::indexName(kNdvi), false);
+    const QString folder = QDir(m_dataFolder).absolutePath() + QLatin1Char('/');
+    // The run's mosaic was moved to its layer's file name: the index reads the reference layer's
+    // file (the placeholder's name no longer holds a file).
+    QString sourceName = m_placeholder->fileName();
+    for (const ImageLayer* layer : std::as_const(m_orthoLayers))
+        if (layer->id() == m_referenceLayerId)
+            sourceName = layer->fileName();
+    const QString source = folder + sourceName;
+    const QJsonObject options = m_placeholder->processingOptions();
+    const QUuid reference = m_referenceLayerId;
+    const auto images = m_imageManager;
+    QThread* owner = thread();
+    auto* service = qtgenerics::services::BackgroundService::instance();
+    const auto future = service->runInThread(
+        this,
+        [=] {
+            return IndexGeneratorBackend::generateIndexLayer(source, kNdvi, name, folder, options, reference, images,
+                                                             owner, {});
+        },
+        [this, name](IndexGeneratorBackend::LayerResult made) {
+            const application::Result result = made.failed || !made.layer ? application::Result::FAILED
+                                                                          : application::Result::SUCCESS;
+            qInfo().noquote() << kLog + QStringLiteral("Index generation finished with status ") + keyOf(result);
+            if (m_indexLayer)
+                clearLayer(m_indexLayer);
+            delete std::exchange(m_indexLayer, made.layer);
+            if (result != application::Result::SUCCESS) {
+                processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+                return;
+            }
+            m_layerNames.insert(name);
+            generateOverviews();
+        });
+    // No pool to run on (the application is stopping): the run ends instead of waiting forever.
+    if (future.isCanceled() && future.isFinished())
+        processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+}
+
+ImageLayer* ProcessImagesBackend::overviewsTarget() const
+{
+    if (m_mode == ProcessMode::PHOTO_STREAMING)
+        return m_indexLayer;
+    return m_orthoLayers.isEmpty() ? m_placeholder.data() : m_orthoLayers.first();
 }
 
 void ProcessImagesBackend::removeOutputFile(const QString& path) const
@@ -397,7 +488,7 @@ bool ProcessImagesBackend::addElevationModelImage(const QString& dsmPath)
 
 void ProcessImagesBackend::generateOverviews()
 {
-    ImageLayer* target = m_orthoLayers.isEmpty() ? m_placeholder.data() : m_orthoLayers.first();
+    ImageLayer* target = overviewsTarget();
     if (!target) {
         processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
         return;
@@ -471,22 +562,46 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         m_progress.reset();
     }
     if (result == InternalResult::SUCCESS) {
-        ImageLayer* toSelect = m_orthoLayers.isEmpty() ? m_placeholder.data() : m_orthoLayers.first();
-        if (m_elevationModelLayer) {
-            m_elevationModelLayer->setCreationType(application::LayerCreationType::PROCESSED);
+        if (Product::isDornal())
+            import::analytics::recordProjectCreatedByImport();
+        ImageLayer* toSelect = m_mode == ProcessMode::PHOTO_STREAMING ? m_indexLayer
+                               : m_orthoLayers.isEmpty()              ? m_placeholder.data()
+                                                                      : m_orthoLayers.first();
+        for (ImageLayer* made : {m_elevationModelLayer, m_indexLayer}) {
+            if (!made)
+                continue;
+            made->setCreationType(application::LayerCreationType::PROCESSED);
             if (m_placeholder)
-                m_elevationModelLayer->setCreationDate(m_placeholder->metadata().creationDate.addMSecs(-1));
+                made->setCreationDate(m_placeholder->metadata().creationDate.addMSecs(-1));
         }
         QList<ImageLayer*> orthoLayers = std::move(m_orthoLayers);
         m_orthoLayers.clear();
         ImageLayer* elevation = std::exchange(m_elevationModelLayer, nullptr);
+        ImageLayer* index = std::exchange(m_indexLayer, nullptr);
         ImageLayer* placeholder = m_placeholder.data();
         m_placeholder.clear();
         m_pendingOutputs.clear();
-        emit processingImagesFinished(Result::SUCCESS, placeholder, orthoLayers, elevation, nullptr, toSelect);
+        emit processingImagesFinished(Result::SUCCESS, placeholder, orthoLayers, elevation, index, toSelect);
         return;
     }
     const Result emitted = resultFor(result);
+    if (emitted != Result::CANCELLED && m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions &&
+        Product::isDornal() && result != InternalResult::FAILED_OVERVIEWS_GENERATION) {
+        // The project of a failed import goes; the user decides whether its logs are kept first.
+        NotificationData question = NotificationService::composeNotification(
+            notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
+        QPointer<ProcessImagesBackend> guard(this);
+        question.optionCallbacks[notification::YES] = [guard] {
+            if (guard)
+                guard->finishFailed(Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+        };
+        question.optionCallbacks[notification::NO] = [guard] {
+            if (guard)
+                guard->finishFailed(Result::FAILED_DELETE_PROJECT);
+        };
+        NotificationService::publish(question);
+        return;
+    }
     if (emitted != Result::CANCELLED && m_mode == ProcessMode::FROM_IMAGE_SCAN) {
         const notification::Code code = result == InternalResult::FAILED_OVERVIEWS_GENERATION
                                             ? notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED
@@ -495,8 +610,13 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
                                             : notification::Code::PROCESSING_FILES_FAILED;
         NotificationService::instance()->notify(notification::Type::ERROR, code);
     }
+    finishFailed(emitted);
+}
+
+void ProcessImagesBackend::finishFailed(Result result)
+{
     clear();
-    emit processingImagesFinished(emitted, nullptr, {}, nullptr, nullptr, nullptr);
+    emit processingImagesFinished(result, nullptr, {}, nullptr, nullptr, nullptr);
 }
 
 void ProcessImagesBackend::clearLayer(ImageLayer* layer)
@@ -521,9 +641,11 @@ void ProcessImagesBackend::clear()
             m_imageManager->removeQImages(m_previewImageIds);
         m_previewImageIds.clear();
     }
-    if (m_elevationModelLayer) {
-        clearLayer(m_elevationModelLayer);
-        delete std::exchange(m_elevationModelLayer, nullptr);
+    for (ImageLayer** owned : {&m_elevationModelLayer, &m_indexLayer}) {
+        if (*owned) {
+            clearLayer(*owned);
+            delete std::exchange(*owned, nullptr);
+        }
     }
     if (m_placeholder) {
         clearLayer(m_placeholder);

@@ -50,6 +50,7 @@ ProcessImagesWorker::ProcessImagesWorker() : QObject(nullptr)
     qRegisterMetaType<import::WorkerItem>("ProcessImagesWorker::WorkerItem");
     qRegisterMetaType<import::WorkerItem>();
     qRegisterMetaType<application::Result>();
+    qRegisterMetaType<import::RunReport>();
 }
 
 ProcessImagesWorker::~ProcessImagesWorker()
@@ -134,7 +135,7 @@ void ProcessImagesWorker::start(const helpers::progress::Config& progressConfig)
         if (result == application::Result::SUCCESS && m_pipeline) {
             m_orthomosaicPaths = m_pipeline->orthomosaicPaths();
             m_dsmPath = m_pipeline->dsmPath();
-            emit processReportAvailable();
+            emit processReportAvailable(m_pipeline->runReport());
         }
         m_pipeline.reset();
         emit processingImagesFinished(result);

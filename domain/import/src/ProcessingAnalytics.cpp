@@ -173,9 +173,43 @@ void recordOverviewsTime(double seconds)
                                                 {{P::OVERVIEWS_GENERATION_TIME, seconds}});
 }
 
+void recordProcessReport(const RunReport& report)
+{
+    const auto megapixelsOf = [](quint64 width, quint64 height) {
+        return std::trunc(double(width) * double(height) / 1e6 * 100.0) / 100.0;
+    };
+    MixpanelEventsHelper::updateEventProperties(
+        MixpanelEventType::PROCESSING_FINISHED,
+        {{P::CORRECTION_TYPE, report.corrections.isEmpty() ? QString() : report.corrections.first()},
+         {P::NUMBER_OF_DISCARDED_IMAGES, report.discardedImages},
+         {P::IS_SEQUOIA_THERM_FILE_USED, report.thermalCalibrationFileUsed},
+         {P::IS_REFLECTANCE_TARGET_USED, report.reflectanceTargetsUsed},
+         {P::RIG_RELATIVE_CALIBRATION_USED, report.rigRelativesPerformed && report.rigRelativesSucceeded},
+         {P::ORTHO_SIZE_WITH_LIMITATION, megapixelsOf(report.orthoWidth, report.orthoHeight)},
+         {P::ORTHO_SIZE_WITHOUT_LIMITATION, megapixelsOf(report.unlimitedOrthoWidth, report.unlimitedOrthoHeight)},
+         {P::SIZE_OF_LIMITATION, report.sizeLimit},
+         {P::RTK_USED, report.rtkUsed > 0},
+         {P::RTK_AVAILABLE, report.rtkAvailable > 0},
+         {P::GPS_ACCURACY, (report.gpsAccuracy[0] + report.gpsAccuracy[1]) / 2.0f}});
+    if (!report.gpu)
+        return;
+    MixpanelEventsHelper::updateEventProperties(
+        MixpanelEventType::PROCESSING_FINISHED,
+        {{P::GPU_USED, report.gpu->used}, {P::GPU_SELECTED_DEVICE, report.gpu->selectedDevice}});
+    if (!report.gpu->used)
+        MixpanelEventsHelper::updateEventProperties(MixpanelEventType::PROCESSING_FINISHED,
+                                                    {{P::GPU_FAILURE_REASON, report.gpu->failureReason}});
+}
+
 void recordLowDiskSpaceWarning()
 {
     MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROCESSING_FINISHED, P::LOW_DISK_SPACE_WARNED_PROCESSING);
+}
+
+void recordProjectCreatedByImport()
+{
+    MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROJECT_CREATED, P::PROJECT_CREATED_IMPORT_IMAGE);
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_CREATED);
 }
 
 void finishProcessing(const QString& resultKey, bool success)

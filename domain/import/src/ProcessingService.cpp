@@ -5,11 +5,14 @@
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/LowDiskSpaceChecker.h"
+#include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
+#include "pipeline/Settings.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
@@ -125,32 +128,67 @@ void ProcessingService::startProcessing(bool isPhotoStreaming)
         mode, m_scan, this, [this, isPhotoStreaming](ProcessImagesBackend::ShowWarningsResult result) {
             qDebug().noquote() << kLog + QStringLiteral("Pre-processing warnings done, result = ") + keyOf(result);
             if (result == ProcessImagesBackend::ShowWarningsResult::CONTINUE) {
-                const QString cameraFile = ApplicationPaths::cameraParametersFile();
-                const QFileInfo info(cameraFile);
-                if (cameraFile.isEmpty() || !info.isFile() || !info.isReadable())
-                    qWarning().noquote() << kLog + QStringLiteral("camera parameters file doesn't exist or unreadable. \nignoring custom camera XML");
-                start(isPhotoStreaming);
+                checkCameraDatabaseThenStart(isPhotoStreaming);
             } else if (result == ProcessImagesBackend::ShowWarningsResult::CANCEL) {
                 emit processingStopped(QStringLiteral("processing was not started"));
             }
         });
 }
 
+void ProcessingService::checkCameraDatabaseThenStart(bool isPhotoStreaming)
+{
+    const QString cameraFile = ApplicationPaths::cameraParametersFile();
+    const QFileInfo info(cameraFile);
+    if (cameraFile.isEmpty() || !info.isFile() || !info.isReadable()) {
+        qWarning().noquote() << kLog + QStringLiteral("camera parameters file doesn't exist or unreadable. \nignoring custom camera XML");
+        start(isPhotoStreaming);
+        return;
+    }
+    const auto error = corv::pipeline::validateCameraDatabase(QFile::encodeName(info.absoluteFilePath()).toStdString());
+    if (!error) {
+        start(isPhotoStreaming);
+        return;
+    }
+    qWarning().noquote() << kLog + QStringLiteral("Error initializing camera database:\n") + QString::fromStdString(*error) +
+                                QStringLiteral("\nignoring custom camera XML");
+    // Without a window the notice (OK only) is taken as confirmed.
+    if (m_headless) {
+        start(isPhotoStreaming);
+        return;
+    }
+    NotificationData notice = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::CAMERA_PARAMETERS_FILE_IGNORED, 0);
+    // The confirmation does nothing once the service is gone.
+    QPointer<ProcessingService> guard(this);
+    notice.optionCallbacks[notification::OK] = [guard, isPhotoStreaming] {
+        if (guard)
+            guard->start(isPhotoStreaming);
+    };
+    NotificationService::publish(notice);
+}
+
 void ProcessingService::start(bool isPhotoStreaming)
 {
     if (!m_project)
         return;
-    if (isPhotoStreaming || !m_scan) {
-        emit processingStopped(QStringLiteral("photo streaming is not part of this build"));
+    if (!isPhotoStreaming && !m_scan) {
+        emit processingStopped(QStringLiteral("no scanned images to process"));
         return;
     }
-    auto backend = std::unique_ptr<ProcessImagesBackend>(
-        ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
+    std::unique_ptr<ProcessImagesBackend> backend;
+    if (isPhotoStreaming) {
+        backend.reset(ProcessImagesBackend::createForPhotoStreaming(ApplicationPaths::cameraParametersFile(),
+                                                                    m_project->imageManager()));
+    } else {
+        backend.reset(ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
+        backend->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
+        // Processing shows on the map: the scan's contents now belong to the processing back end.
+        setProjectState(application::ProjectState::DEFAULT);
+    }
     ProcessImagesBackend* raw = backend.get();
-    raw->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
-    // Processing shows on the map: the scan's contents now belong to the processing back end.
-    setProjectState(application::ProjectState::DEFAULT);
+    raw->setAsksQuestions(!m_headless);
     setProcessImagesBackend(std::move(backend));
+    m_project->setProcessing(true);
     QSet<QString> names = m_project->layerNames();
     ImageLayer* placeholder = raw->startProcessing(m_project->id(), names);
     if (placeholder) {
@@ -178,6 +216,9 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
     const QString internal = m_processing ? ProcessImagesBackend::key(m_processing->internalResult()) : keyOf(result);
     if (result != ProcessImagesBackend::Result::SUCCESS) {
         removePlaceholder();
+        // Whatever the outcome, the project is no longer processing (closing must not ask about it).
+        if (m_project)
+            m_project->setProcessing(false);
         // A cancelled run goes back to the scan of the same images, with the same settings.
         const bool rescan = result == ProcessImagesBackend::Result::CANCELLED && m_processing && !m_headless;
         if (rescan)
@@ -185,17 +226,30 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
         setProcessImagesBackend(nullptr);
         if (rescan)
             setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
+        if (m_project && (result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT ||
+                          result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS))
+            emit m_project->triggerDeleteProject(result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
         emit processingStopped(QStringLiteral("processing ended with %1").arg(internal));
         return;
     }
-    if (orthoLayer)
-        orthoLayer->setProcessing(false);
+    const bool photoStreaming = m_processing && m_processing->processMode() == ProcessImagesBackend::ProcessMode::PHOTO_STREAMING;
     if (m_project) {
+        if (photoStreaming) {
+            // The streamed mosaic only feeds the index: its placeholder goes with its record.
+            if (orthoLayer && m_project->layer(orthoLayer->id()))
+                m_project->removeLayer(orthoLayer->id());
+        } else if (orthoLayer) {
+            orthoLayer->setProcessing(false);
+        }
+        if (photoStreaming)
+            m_project->addLayer(indexLayer);
         m_project->addLayer(elevationModelLayer);
-        m_project->addLayer(indexLayer);
+        if (!photoStreaming)
+            m_project->addLayer(indexLayer);
         removePlaceholder();
         for (ImageLayer* layer : orthoLayers)
             m_project->addLayer(layer);
+        m_project->setProcessing(false);
         if (layerToBeSelected && m_project->layer(layerToBeSelected->id()))
             m_project->selectAndCenterLayer(layerToBeSelected->id());
     }

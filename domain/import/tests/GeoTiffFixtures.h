@@ -6,6 +6,8 @@
 #include <gdal.h>
 #include <ogr_srs_api.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace fixtures {
@@ -86,6 +88,53 @@ inline bool writeMultispectralGeoTiff(const QString& path, int width, int height
                                 height, GDT_UInt16, 0, 0) == CE_None;
     GDALClose(dataset);
     return ok;
+}
+
+} // namespace fixtures
+
+#include "image/Image.h"
+#include "imageio/TiffWriter.h"
+
+namespace fixtures {
+
+// A five-band 16-bit multispectral GeoTIFF whose bands are typed Blue, Green, Red, red edge and
+// near infrared (the writer stores the types), each band one value.
+inline bool writeTypedMultispectralGeoTiff(const QString& path, int width, int height, std::uint16_t red,
+                                           std::uint16_t nir)
+{
+    using corv::image::BandInfo;
+    using corv::image::BandType;
+    const std::vector<BandInfo> bands{BandInfo(BandType::Blue, 475, 20, "Blue"), BandInfo(BandType::Green, 560, 20, "Green"),
+                                      BandInfo(BandType::Red, 668, 10, "Red"), BandInfo(BandType::RedEdge, 717, 10, "RedEdge"),
+                                      BandInfo(BandType::Nir, 840, 40, "NIR")};
+    corv::image::Image<std::uint16_t> image;
+    image.resizeFilled(bands.size(), height, width, true, std::uint16_t(0));
+    if (!image.setBandInfos(bands))
+        return false;
+    const std::uint16_t values[] = {800, 1100, red, 2000, nir};
+    for (std::size_t b = 0; b < bands.size(); ++b)
+        image.band(b).pixels.setConstant(values[b]);
+    Eigen::Matrix3d matrix;
+    matrix << 0.05, 0, 480000.0, 0, -0.05, 4980000.0, 0, 0, 1;
+    corv::imageio::GeoTiffWriter writer(path.toStdString(), "EPSG:32615", matrix, height, width, bands,
+                                        corv::image::pixelTypeOf<std::uint16_t>(), {});
+    if (!writer.write(image, 0, 0))
+        return false;
+    writer.flush(false, true);
+    return true;
+}
+
+// The value of one pixel of a one-band raster (NaN when it does not read).
+inline double pixelValue(const QString& path, int column, int row)
+{
+    GDALDatasetH dataset = GDALOpen(path.toUtf8().constData(), GA_ReadOnly);
+    if (!dataset)
+        return std::nan("");
+    double value = std::nan("");
+    if (GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Read, column, row, 1, 1, &value, 1, 1, GDT_Float64, 0, 0) != CE_None)
+        value = std::nan("");
+    GDALClose(dataset);
+    return value;
 }
 
 } // namespace fixtures

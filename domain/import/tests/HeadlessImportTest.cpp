@@ -1,6 +1,7 @@
 // The headless operation "import::process" through scan, processing and layers, with a scripted
 // pipeline that writes small real GeoTIFF outputs where the run asks for them.
 #include "import/ImportModule.h"
+#include "import/CorvinaPipeline.h"
 #include "import/ProcessingOptions.h"
 
 #include "CommandLineFixture.h"
@@ -10,20 +11,28 @@
 #include "ScriptedPipeline.h"
 
 #include "core/ApplicationPaths.h"
+#include "common/Product.h"
+#include "core/NotificationService.h"
+#include "mixpanel/MixpanelService.h"
+#include "TestProduct.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
+#include "testing/SharedData.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using application::imports::ImportModule;
 using import::helpers::CommandLineOptionsHelper;
@@ -55,6 +64,18 @@ import::ScanReport usableReport(const QStringList& paths)
     }
     report.processedFiles = paths;
     return report;
+}
+
+// The stitching step of a run: an RGB orthomosaic and a flat surface model where the run asks.
+ScriptedPipeline::Action stitchRgb(int width, int height, float surface)
+{
+    return {8, [width, height, surface](ScriptedPipeline& pipeline) {
+                const auto& settings = pipeline.record().settings;
+                ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, width, height));
+                ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, width / 2, height / 2, surface));
+                pipeline.outputs = {settings.orthomosaicPath};
+                pipeline.dsm = settings.dsmPath;
+            }};
 }
 
 struct Scenario {
@@ -156,15 +177,7 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
     auto [project, operation] = run(jpegs, [&](ScriptedPipeline& p) {
         record = p.shared();
         p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG"});
-        p.script = {{1, {}}, {2, {}}, {4, {}},
-                    {8, [](ScriptedPipeline& pipeline) {
-                         const auto& settings = pipeline.record().settings;
-                         ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, 640, 480));
-                         ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, 320, 240, 158.5f));
-                         pipeline.outputs = {settings.orthomosaicPath};
-                         pipeline.dsm = settings.dsmPath;
-                     }},
-                    {9, {}}};
+        p.script = {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}};
     });
     ASSERT_TRUE(operation->hasEnded());
     EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
@@ -269,4 +282,109 @@ TEST_F(HeadlessImport, RgbAndMultispectralOrthomosaicsAreNamedAndLinked)
     EXPECT_EQ(msp->displayName(), "Orthomosaic (MSP)");
     EXPECT_EQ(msp->sourceLayerUuid(), rgb->id()) << "the RGB mosaic is the reference";
     EXPECT_EQ(surface->sourceLayerUuid(), rgb->id());
+}
+
+// What the pipeline reports of the run reaches the processing event sent at the end.
+TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    touch(flight + "/a.JPG");
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+        p.report = usableReport({flight + "/a.JPG"});
+        p.run.corrections = {"Sunlight sensor", "Reflectance target"};
+        p.run.discardedImages = 2;
+        p.run.thermalCalibrationFileUsed = true;
+        p.run.rigRelativesPerformed = true; // but not succeeded
+        p.run.orthoWidth = 4000;
+        p.run.orthoHeight = 3085;
+        p.run.unlimitedOrthoWidth = 5000;
+        p.run.unlimitedOrthoHeight = 4001;
+        p.run.sizeLimit = 12.5;
+        p.run.rtkUsed = 1;
+        p.run.gpsAccuracy[0] = 0.5f;
+        p.run.gpsAccuracy[1] = 1.5f;
+        p.run.gpu = import::RunReport::Gpu{false, "lavapipe", "out of device memory"};
+        p.script = {{1, {}}, stitchRgb(64, 64, 10.0f), {9, {}}};
+    });
+    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    QMultiMap<QString, QVariant> event;
+    for (const auto& arguments : sent)
+        if (arguments[0].toString() == "PROCESSING_FINISHED")
+            event = arguments[1].value<QMultiMap<QString, QVariant>>();
+    ASSERT_FALSE(event.isEmpty()) << "the processing event was sent";
+    EXPECT_EQ(event.value("PROCESSING_STATUS").toString(), "SUCCESS");
+    EXPECT_EQ(event.value("CORRECTION_TYPE").toString(), "Sunlight sensor");
+    EXPECT_EQ(event.value("NUMBER_OF_DISCARDED_IMAGES").toInt(), 2);
+    EXPECT_TRUE(event.value("IS_SEQUOIA_THERM_FILE_USED").toBool());
+    EXPECT_FALSE(event.value("IS_REFLECTANCE_TARGET_USED").toBool());
+    EXPECT_FALSE(event.value("RIG_RELATIVE_CALIBRATION_USED").toBool()) << "performed but not succeeded";
+    EXPECT_DOUBLE_EQ(event.value("ORTHO_SIZE_WITH_LIMITATION").toDouble(), 12.34);
+    EXPECT_DOUBLE_EQ(event.value("ORTHO_SIZE_WITHOUT_LIMITATION").toDouble(), 20.0) << "20.005 truncated";
+    EXPECT_DOUBLE_EQ(event.value("SIZE_OF_LIMITATION").toDouble(), 12.5);
+    EXPECT_TRUE(event.value("RTK_USED").toBool());
+    EXPECT_FALSE(event.value("RTK_AVAILABLE").toBool());
+    EXPECT_FLOAT_EQ(event.value("GPS_ACCURACY").toFloat(), 1.0f);
+    EXPECT_FALSE(event.value("GPU_USED").toBool());
+    EXPECT_EQ(event.value("GPU_SELECTED_DEVICE").toString(), "lavapipe");
+    EXPECT_EQ(event.value("GPU_FAILURE_REASON").toString(), "out of device memory");
+}
+
+// Without a window a failure asks nothing, even in the edition whose failures ask for the
+// project's deletion: the run ends at once with its reason and the project stays.
+TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)
+{
+    Product::setInstance(std::make_unique<TestProduct>(application::ProductId::DORNAL));
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    touch(flight + "/a.JPG");
+    int questions = 0;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr notice) {
+                                                 questions += notice->code == notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS;
+                                             });
+    auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+        p.report = usableReport({flight + "/a.JPG"});
+        p.script = {{1, {}}, {-1, [](ScriptedPipeline&) { throw std::runtime_error("out of memory"); }}};
+    });
+    QObject::disconnect(connection);
+    Product::setInstance(nullptr);
+    ASSERT_TRUE(operation->hasEnded());
+    EXPECT_FALSE(operation->succeeded());
+    EXPECT_EQ(operation->failureReason(), "processing ended with FAILED_PROCESSING");
+    EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(imageLayers(*project).isEmpty());
+}
+
+// Photos cut short (the beach's first photo cut at 1 KB, three times) stop the real scan at once
+// with one line saying why, and no run starts.
+TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0018.JPG");
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QFile source(QString::fromStdString(photo.string()));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray head = source.read(1024);
+    for (const char* name : {"a.JPG", "b.JPG", "c.JPG"}) {
+        QFile file(root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head);
+    }
+    import::setPipelineFactory(import::corvinaPipelineFactory());
+    ImportModule module;
+    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", root.path()});
+    auto operation = module.commandLineOperations().first();
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Broken", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    operation->run(project.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 20000));
+    EXPECT_FALSE(operation->succeeded());
+    const QString reason = operation->failureReason();
+    EXPECT_TRUE(reason.startsWith("scan failed: ")) << reason.toStdString();
+    EXPECT_FALSE(reason.contains('\n')) << reason.toStdString();
+    EXPECT_TRUE(imageLayers(*project).isEmpty());
 }

@@ -4,8 +4,11 @@
 
 #include "ProjectLayers.h"
 #include "ScriptedPipeline.h"
+#include "TestProduct.h"
 
+#include "common/Product.h"
 #include "core/BusyStateController.h"
+#include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/LayersListModel.h"
@@ -18,12 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace {
 
-// Two photos whose pipeline reports two usable captures and then runs until it is stopped.
-std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images)
+// Two photos whose pipeline reports two usable captures and then runs until it is stopped (or,
+// when it fails, throws at its first step).
+std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images, bool fails = false)
 {
     for (const char* name : {"a.JPG", "b.JPG"}) {
         QFile file(images.filePath(name));
@@ -32,7 +37,7 @@ std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images
     }
     auto record = std::make_shared<ScriptedPipeline::Record>();
     const QString folder = images.path();
-    import::setPipelineFactory([record, folder](const QString&) {
+    import::setPipelineFactory([record, folder, fails](const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>(record);
         import::ScanReport::Capture capture;
         capture.latitude = 45.0;
@@ -45,13 +50,26 @@ std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images
             pipeline->report.processedFiles += capture.imagePaths;
         }
         pipeline->report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
-        pipeline->idle = {-1, [](ScriptedPipeline& p) {
+        pipeline->idle = {-1, [fails](ScriptedPipeline& p) {
+                              if (fails)
+                                  throw std::runtime_error("no space left on device");
                               p.reportProgress(0.1f);
                               std::this_thread::sleep_for(std::chrono::milliseconds(5));
                           }};
         return pipeline;
     });
     return record;
+}
+
+// The project's processing service after a finished scan of the photos.
+ProcessingService* scannedService(Project& project, const QTemporaryDir& images)
+{
+    auto* service = new ProcessingService(&project);
+    ScanImagesBackend* scan = service->createScanImagesBackend();
+    QSignalSpy scanned(scan, &ScanImagesBackend::scanningImagesCompleted);
+    scan->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
+    EXPECT_TRUE(scanned.wait(5000));
+    return service;
 }
 
 } // namespace
@@ -100,11 +118,8 @@ TEST(ProcessingService, ClosingTheProjectStopsTheRunWithoutANewScan)
     auto record = endlessRun(images);
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Closing", {});
     project->finishLoading(application::ProjectState::DEFAULT);
-    auto* service = new ProcessingService(project.get());
-    ScanImagesBackend* scan = service->createScanImagesBackend();
-    QSignalSpy scanned(scan, &ScanImagesBackend::scanningImagesCompleted);
-    scan->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
-    ASSERT_TRUE(scanned.wait(5000));
+    auto* service = scannedService(*project, images);
+    ScanImagesBackend* scan = service->scanImagesBackend();
     QSignalSpy stopped(service, &ProcessingService::processingStopped);
     service->startProcessing(false);
     ASSERT_NE(service->processImagesBackend(), nullptr);
@@ -171,5 +186,40 @@ TEST(ProcessingService, WorkspaceStatesFollowTheImport)
     EXPECT_EQ(project->projectState(), ProjectState::SCAN_IMAGES_SUMMARY);
     EXPECT_NE(service->scanImagesBackend(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
+    import::setPipelineFactory({});
+}
+
+// In the Dornal edition a failed import asks whether to export the logs before the project is
+// deleted; each answer asks the project for its deletion.
+TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
+{
+    Product::setInstance(std::make_unique<TestProduct>(application::ProductId::DORNAL));
+    for (const notification::Option answer : {notification::YES, notification::NO}) {
+        SCOPED_TRACE(answer == notification::YES ? "export the logs" : "just delete");
+        QTemporaryDir images;
+        endlessRun(images, true);
+        auto project = Project::createEmptyProject(QUuid::createUuid(), "Dornal", {});
+        project->finishLoading(application::ProjectState::DEFAULT);
+        auto* service = scannedService(*project, images);
+        std::vector<NotificationDataPtr> shown;
+        const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                                 [&](NotificationDataPtr notice) { shown.push_back(notice); });
+        QSignalSpy deletion(project.get(), &Project::triggerDeleteProject);
+        QSignalSpy stopped(service, &ProcessingService::processingStopped);
+        service->startProcessing(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 10000));
+        QObject::disconnect(connection);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
+        EXPECT_EQ(stopped.count(), 0) << "the run waits for the answer";
+        ASSERT_TRUE(shown[0]->optionCallbacks.contains(answer));
+        shown[0]->optionCallbacks[answer]();
+        ASSERT_TRUE(stopped.wait(5000));
+        ASSERT_EQ(deletion.count(), 1);
+        EXPECT_EQ(deletion.first().first().toBool(), answer == notification::YES);
+        EXPECT_TRUE(imageLayers(*project).isEmpty());
+        EXPECT_FALSE(project->isProcessing());
+    }
+    Product::setInstance(nullptr);
     import::setPipelineFactory({});
 }

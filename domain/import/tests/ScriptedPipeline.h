@@ -36,6 +36,7 @@ public:
     import::ScanReport report;
     QStringList outputs;
     QString dsm;
+    import::RunReport run;
     std::function<void(const QStringList&, const Progress&)> onAddImages;
 
     void addImagePaths(const QStringList& paths, const Progress& progress) override
@@ -74,6 +75,7 @@ public:
     void setPhotoStreaming(bool on) override { record_->photoStreaming = on; }
     QStringList orthomosaicPaths() const override { return state_ == 9 ? outputs : QStringList(); }
     QString dsmPath() const override { return dsm; }
+    import::RunReport runReport() const override { return run; }
 
     bool reportProgress(float fraction) { return progress_ ? progress_(fraction) : true; }
     void sendImage(const import::WorkerItem& item, const QImage& image)

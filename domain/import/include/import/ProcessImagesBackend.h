@@ -52,6 +52,12 @@ public:
 
     static ProcessImagesBackend* createFromImageScan(ScanImagesBackend* scan, std::shared_ptr<ImageManager> imageManager,
                                                      QObject* parent = nullptr);
+    // A run over photos that arrive while it goes: the worker makes its own pipeline, which waits
+    // for further images; the run ends in an NDVI layer. Without settings the defaults apply.
+    static ProcessImagesBackend* createForPhotoStreaming(const QString& cameraParametersFile,
+                                                         std::shared_ptr<ImageManager> imageManager,
+                                                         std::unique_ptr<ProcessingSettings> settings = {},
+                                                         QObject* parent = nullptr);
     // A run from a scan marks the application busy and blocked through this controller.
     void setBusyStateController(BusyStateController* controller);
     // After a cancelled run: a new scan of the same images with the run's settings.
@@ -71,12 +77,15 @@ public:
     ProcessImagesModel* processImagesModel() const { return m_model; }
     bool processingPhotoStreaming() const { return m_processing && m_mode == ProcessMode::PHOTO_STREAMING; }
     bool processing() const { return m_processing; }
+    ProcessMode processMode() const { return m_mode; }
     InternalResult internalResult() const { return m_internalResult; }
     const ProcessingSettings* processingSettings() const { return m_settings.get(); }
     QList<QUrl> images() const { return m_images; }
     ProcessImagesWorker* worker() const { return m_worker.get(); }
     // Where the run writes its outputs (the projects data folder by default; tests set another).
     void setDataFolder(const QString& folder) { m_dataFolder = folder; }
+    // Without a window nobody answers: a failure then asks nothing and keeps the project.
+    void setAsksQuestions(bool asks) { m_asksQuestions = asks; }
     QString dataFolder() const { return m_dataFolder; }
 
     static QString key(InternalResult result);
@@ -93,14 +102,21 @@ private slots:
     void handleWorkerFinished(application::Result result);
     void addProcessedImage(const import::WorkerItem& item, const QImage& qImage);
     void updateItemGeometry(const import::WorkerItem& item);
+    void recordProcessReport(const import::RunReport& report);
 
 private:
     bool addOrthoImageLayers(const QStringList& paths);
     bool addElevationModelImage(const QString& dsmPath);
+    void generateIndexOrOverviews();
+    void generateIndex();
     void generateOverviews();
+    // The layer whose overviews end the run: the index layer of a photo-streaming run, else the
+    // first orthomosaic layer, else the placeholder.
+    ImageLayer* overviewsTarget() const;
     void processingFinished(InternalResult result);
     void clear();
     void clearLayer(ImageLayer* layer);
+    void finishFailed(Result result);
     // Deletes a run's output file, but only inside the data folder.
     void removeOutputFile(const QString& path) const;
 
@@ -114,6 +130,7 @@ private:
     QPointer<ProcessImagesModel> m_model;
     QList<QUuid> m_previewImageIds;
     ImageLayer* m_elevationModelLayer = nullptr;
+    ImageLayer* m_indexLayer = nullptr;
     QList<ImageLayer*> m_orthoLayers;
     QSet<QString> m_layerNames;
     QUuid m_referenceLayerId;
@@ -123,6 +140,7 @@ private:
     QPointer<BusyStateController> m_busyStateController;
     std::shared_ptr<BusyStateHandle> m_busyHandle;
     bool m_processing = false;
+    bool m_asksQuestions = true;
     bool m_finished = false;
     InternalResult m_internalResult = InternalResult::SUCCESS;
     QDateTime m_startTime;

@@ -52,7 +52,7 @@ public:
 signals:
     void imageProcessed(import::WorkerItem item, QImage qImage);
     void updateItemGeometry(import::WorkerItem item);
-    void processReportAvailable();
+    void processReportAvailable(import::RunReport report);
     void processingImagesFinished(application::Result result);
 
 private:

@@ -19,7 +19,11 @@ void recordScan(const ScanReport& report, const ScanImagesSummary& summary, cons
 void recordRunSettings(const ProcessingSettings& settings, const WorkerSettings& worker);
 void recordRunOutputs(qint64 processingSeconds, double mapGsd, qint64 orthoBytes, qint64 dsmBytes);
 void recordOverviewsTime(double seconds);
+// What the pipeline reported of a successful run.
+void recordProcessReport(const RunReport& report);
 void recordLowDiskSpaceWarning();
+// A project made by importing images: flags and sends the pending project-created event.
+void recordProjectCreatedByImport();
 // Sets the status (and the failure reason unless it is SUCCESS) and sends the event.
 void finishProcessing(const QString& resultKey, bool success);
 

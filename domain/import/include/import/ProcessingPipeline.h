@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace import {
@@ -79,6 +80,28 @@ struct ScanReport {
     int validCaptureCount() const;
 };
 
+// What a successful run reports besides its outputs, as the run's analytics read it.
+struct RunReport {
+    struct Gpu {
+        bool used = false;
+        QString selectedDevice;
+        QString failureReason;
+    };
+    QStringList corrections;                  // applied radiometric corrections, by name
+    int discardedImages = 0;
+    bool thermalCalibrationFileUsed = false;
+    bool reflectanceTargetsUsed = false;
+    bool rigRelativesPerformed = false;
+    bool rigRelativesSucceeded = false;
+    quint64 orthoWidth = 0, orthoHeight = 0;               // with the size limit
+    quint64 unlimitedOrthoWidth = 0, unlimitedOrthoHeight = 0; // without it
+    double sizeLimit = 0.0;                   // megapixels; 0 when none applied
+    double rtkUsed = 0.0;
+    double rtkAvailable = 0.0;
+    float gpsAccuracy[2] = {0.0f, 0.0f};
+    std::optional<Gpu> gpu;                   // only when the run tried the GPU
+};
+
 // Preview placement of one capture on the map (web-map zoom level 19).
 struct WorkerItem {
     quint64 id = 0;
@@ -117,6 +140,8 @@ public:
     virtual void setPhotoStreaming(bool on) = 0;
     virtual QStringList orthomosaicPaths() const = 0;
     virtual QString dsmPath() const = 0;
+    // The report of the last successful run.
+    virtual RunReport runReport() const { return {}; }
 };
 
 // Makes the pipeline of a scan; empty while this build has no processing pipeline. The argument
@@ -128,3 +153,4 @@ PipelineFactory pipelineFactory();
 } // namespace import
 
 Q_DECLARE_METATYPE(import::WorkerItem)
+Q_DECLARE_METATYPE(import::RunReport)

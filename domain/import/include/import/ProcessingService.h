@@ -42,6 +42,8 @@ public slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
 
 private:
+    // An invalid custom camera database starts the run only once the user confirms its notice.
+    void checkCameraDatabaseThenStart(bool isPhotoStreaming);
     void start(bool isPhotoStreaming);
     void setProcessImagesBackend(std::unique_ptr<ProcessImagesBackend> backend);
     void removePlaceholder();

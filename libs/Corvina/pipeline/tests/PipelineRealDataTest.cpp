@@ -6,6 +6,7 @@
 #include "pipeline/Pipeline.h"
 
 #include "ColmapBrightonBeach.h"
+#include "PhotoCentres.h"
 #include "PipelineHarness.h"
 #include "testing/Utm15N.h"
 #include "testing/Command.h"
@@ -141,61 +142,17 @@ void expectOrthomosaic(const std::string& path, const std::vector<std::string>& 
     EXPECT_LT(north, high.y() + 60.0);
 }
 
-// Where each photo's centre lies in the orthomosaic: SIFT on the photo scaled to the orthomosaic's
-// pixel size (its own GSD is 1.715 cm: 40.1 m x 6.16 mm / (3.6 mm x 4000 px)) against SIFT on an
-// 80 m window of the orthomosaic around the photo's GPS position, Lowe's ratio test and a RANSAC
-// homography; the centre mapped through it and the geotransform, in UTM 15N. Photos the window
-// cannot place are left out.
+// Where each photo's centre lies in the orthomosaic (PhotoCentres.h); photos the window cannot
+// place are left out.
 std::map<std::string, Eigen::Vector2d> photoCentresInOrthomosaic(const std::string& orthoPath,
                                                                  const std::vector<std::string>& photos)
 {
     std::map<std::string, Eigen::Vector2d> centres;
     const auto ortho = openRaster(orthoPath);
     if (!ortho.dataset) return centres;
-    const double pixel = ortho.transform[1];
-    const int cols = ortho.dataset->GetRasterXSize(), rows = ortho.dataset->GetRasterYSize();
-    const auto sift = cv::SIFT::create(4000);
-    cv::BFMatcher matcher(cv::NORM_L2);
-    for (const auto& photo : photos) {
-        const Eigen::Vector2d gps = utmOf(photo);
-        const int half = static_cast<int>(40.0 / pixel);
-        const int cx = static_cast<int>((gps.x() - ortho.transform[0]) / pixel);
-        const int cy = static_cast<int>((gps.y() - ortho.transform[3]) / ortho.transform[5]);
-        const int x0 = std::max(0, cx - half), y0 = std::max(0, cy - half);
-        const int w = std::min(cols, cx + half) - x0, h = std::min(rows, cy + half) - y0;
-        if (w < 100 || h < 100) continue;
-        // Both at twice the orthomosaic's pixel size: plenty for metre checks, four times faster.
-        constexpr int kReduce = 2;
-        cv::Mat window(h / kReduce, w / kReduce, CV_8UC1);
-        if (ortho.dataset->GetRasterBand(2)->RasterIO(GF_Read, x0, y0, w, h, window.data, window.cols, window.rows,
-                                                      GDT_Byte, 0, 0) != CE_None)
-            continue;
-        cv::Mat image = cv::imread(photo, cv::IMREAD_GRAYSCALE);
-        if (image.empty()) continue;
-        const double scale = 0.01715 / pixel / kReduce;
-        cv::resize(image, image, cv::Size(), scale, scale, cv::INTER_AREA);
-        std::vector<cv::KeyPoint> kp1, kp2;
-        cv::Mat d1, d2;
-        sift->detectAndCompute(image, cv::noArray(), kp1, d1);
-        sift->detectAndCompute(window, cv::noArray(), kp2, d2);
-        if (d1.empty() || d2.empty()) continue;
-        std::vector<std::vector<cv::DMatch>> knn;
-        matcher.knnMatch(d1, d2, knn, 2);
-        std::vector<cv::Point2f> from, to;
-        for (const auto& m : knn)
-            if (m.size() == 2 && m[0].distance < 0.75f * m[1].distance) {
-                from.push_back(kp1[m[0].queryIdx].pt);
-                to.push_back(kp2[m[0].trainIdx].pt);
-            }
-        if (from.size() < 20) continue;
-        cv::Mat inliers;
-        const cv::Mat H = cv::findHomography(from, to, cv::RANSAC, 3.0, inliers);
-        if (H.empty() || cv::countNonZero(inliers) < 15) continue;
-        std::vector<cv::Point2f> centre{cv::Point2f(image.cols / 2.0f, image.rows / 2.0f)}, mapped;
-        cv::perspectiveTransform(centre, mapped, H);
-        centres[photo] = {ortho.transform[0] + (x0 + kReduce * mapped[0].x) * pixel,
-                          ortho.transform[3] + (y0 + kReduce * mapped[0].y) * ortho.transform[5]};
-    }
+    for (const auto& photo : photos)
+        if (const auto centre = pipeline_test::photoCentreInOrthomosaic(*ortho.dataset, photo, utmOf(photo)))
+            centres[photo] = *centre;
     return centres;
 }
 

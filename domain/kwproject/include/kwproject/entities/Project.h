@@ -202,6 +202,8 @@ signals:
     void onLayerRemoveFromStorageFailed(QString layerName);
     void setSelectedLayersFinished();
     void customPropertiesChanged();
+    // A failed processing run asks for the project's deletion (with its logs exported first).
+    void triggerDeleteProject(bool exportLogs);
 
 private slots:
     void selectLayerOnMap(const QUuid& id, application::MapPosition map);
