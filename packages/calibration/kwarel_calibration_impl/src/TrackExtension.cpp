@@ -42,34 +42,16 @@ bool tryExtendTrack(PointTrack& track, const PointTrackObservation& observation,
   return true;
 }
 
-}  // namespace
-
-void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
-  if (track.observations.size() < 2) return;
-  double sum = 0.0;
-  std::size_t count = 0;
-  for (const PointTrackObservation& o : track.observations) {
-    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() || o.reprojectionWeight < 0)
-      continue;
-    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
-    if (!image.isCalibratedAndEnabled()) continue;
-    sum += image.camera->reprojectionResidual(track.position, o.pixel).squaredNorm();
-    ++count;
-  }
-  track.error = count == 0 ? -1.0 : std::sqrt(sum / static_cast<double>(count));
-}
-
-void addTracksWithError(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+// The loop shared by the track additions: a match of two keypoints in no track offers a new
+// track to `create`; otherwise the other keypoint is offered to the known keypoint's track through
+// `extend` (track, observation, the other image of the match).
+template <typename Create, typename Extend>
+void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
                         const std::vector<std::vector<DescriptorMatch>>& matches,
                         const std::vector<std::vector<Keypoint>>& keypoints,
-                        const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
-                        PointTrackVector& tracks, const LoggerCallbacks& logger) {
-  logTrackReprojectionStatistics(cameras, tracks, "Statistics before adding tracks ", 20, logger);
-  {
-    std::ostringstream line;
-    line << "Add tracks with error " << threshold;
-    logger.log(20, line.str());
-  }
+                        const std::vector<std::vector<std::optional<float>>>& depths, PointTrackVector& tracks,
+                        const LoggerCallbacks& logger, Create create, Extend extend) {
+  logger.log(10, "Add matches.");
   const std::size_t n = cameras.size();
   std::vector<std::map<int32_t, int32_t>> index(n);
   for (std::size_t t = 0; t < tracks.size(); ++t)
@@ -122,20 +104,111 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
       if (ti == -1 && tj == -1) {
         PointTrack track;
         track.observations = {first, second};
-        if (!tryCreateTrack(track, cameras, threshold, logger)) continue;
+        if (!create(track)) continue;
         const auto t = static_cast<int32_t>(tracks.size());
         tracks.push_back(std::move(track));
         index[i][static_cast<int32_t>(a)] = t;
         index[j][static_cast<int32_t>(b)] = t;
       } else if (ti == -1) {
-        if (tryExtendTrack(tracks[static_cast<std::size_t>(tj)], first, cameras, threshold, logger))
+        if (extend(tracks[static_cast<std::size_t>(tj)], first, j))
           index[i][static_cast<int32_t>(a)] = tj;
-      } else if (tryExtendTrack(tracks[static_cast<std::size_t>(ti)], second, cameras, threshold, logger)) {
+      } else if (extend(tracks[static_cast<std::size_t>(ti)], second, i)) {
         index[j][static_cast<int32_t>(b)] = ti;
       }
     }
   }
+}
+
+}  // namespace
+
+void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
+  if (track.observations.size() < 2) return;
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (const PointTrackObservation& o : track.observations) {
+    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() || o.reprojectionWeight < 0)
+      continue;
+    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
+    if (!image.isCalibratedAndEnabled()) continue;
+    sum += image.camera->reprojectionResidual(track.position, o.pixel).squaredNorm();
+    ++count;
+  }
+  track.error = count == 0 ? -1.0 : std::sqrt(sum / static_cast<double>(count));
+}
+
+void addTracksWithError(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                        const std::vector<std::vector<DescriptorMatch>>& matches,
+                        const std::vector<std::vector<Keypoint>>& keypoints,
+                        const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
+                        PointTrackVector& tracks, const LoggerCallbacks& logger) {
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics before adding tracks ", 20, logger);
+  {
+    std::ostringstream line;
+    line << "Add tracks with error " << threshold;
+    logger.log(20, line.str());
+  }
+  addMatchesToTracks(
+      cameras, pairs, matches, keypoints, depths, tracks, logger,
+      [&](PointTrack& track) { return tryCreateTrack(track, cameras, threshold, logger); },
+      [&](PointTrack& track, const PointTrackObservation& o, uint32_t) {
+        return tryExtendTrack(track, o, cameras, threshold, logger);
+      });
   logTrackReprojectionStatistics(cameras, tracks, "Statistics after adding tracks ", 20, logger);
+}
+
+double computeMeanTrackError(const CameraImageVector& cameras, const PointTrack& track) {
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (const PointTrackObservation& o : track.observations) {
+    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() || o.reprojectionWeight < 0)
+      continue;
+    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
+    if (!image.isCalibratedAndEnabled()) continue;
+    sum += image.camera->reprojectionResidual(track.position, o.pixel).norm();
+    ++count;
+  }
+  return count == 0 ? -1.0 : sum / static_cast<double>(count);
+}
+
+void addTracksRig(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                  const std::vector<std::vector<DescriptorMatch>>& matches,
+                  const std::vector<std::vector<Keypoint>>& keypoints,
+                  const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
+                  double rigThreshold, const TwoImageRelationMatrix& relations, PointTrackVector& tracks,
+                  const LoggerCallbacks& logger) {
+  {
+    std::ostringstream line;
+    line << "Add tracks rig with " << threshold << " / " << rigThreshold;
+    logger.log(20, line.str());
+  }
+  const auto secondary = [&cameras](std::size_t image) {
+    return cameras[image].rigIndex != -1 && cameras[image].rigCameraIndex != -1;
+  };
+  const auto create = [&](PointTrack& track) {
+    if (secondary(static_cast<std::size_t>(track.observations[0].imageIndex)) ||
+        secondary(static_cast<std::size_t>(track.observations[1].imageIndex)))
+      return false;
+    return tryCreateTrack(track, cameras, threshold, logger);
+  };
+  const auto extend = [&](PointTrack& track, const PointTrackObservation& o, uint32_t other) {
+    const auto image = static_cast<std::size_t>(o.imageIndex);
+    if (!secondary(image)) return tryExtendTrack(track, o, cameras, threshold, logger);
+    const uint64_t position = relations.relationIndex(image, other);
+    const bool usable = relations.relationRef(position, image).isUsable();
+    PointTrack copy = track;
+    if (!copy.addFullObservation(o)) return false;
+    if (!usable) {
+      if (!projects(cameras, track, o.imageIndex)) return false;
+      compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+      if (!(rigThreshold > computeMeanTrackError(cameras, copy))) return false;
+    }
+    // Taken as it is: the rig fixes where the secondary looks, so the observation stays out of
+    // triangulation and error computations.
+    track.addFullObservation(o);
+    track.observations.back().reprojectionWeight = -2.0;
+    return true;
+  };
+  addMatchesToTracks(cameras, pairs, matches, keypoints, depths, tracks, logger, create, extend);
 }
 
 }  // namespace kwarel::calibration

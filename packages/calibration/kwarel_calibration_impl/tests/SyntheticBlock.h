@@ -83,6 +83,35 @@ inline Block makeBlock(std::size_t perLine, std::size_t lines, std::size_t point
   return block;
 }
 
+// `captures` captures of a three-camera rig (reference sensor 1, members 2 and 3 turned by
+// -+0.1 rad about y, 0.1 m to either side), 10 m apart; the references calibrated at their poses.
+inline CameraImageVector rigCaptures(std::size_t captures) {
+  CameraImageVector cameras;
+  CameraRig rig;
+  rig.name = "triple";
+  rig.referenceSensorId = 1;
+  rig.relatives.push_back(RigRelative(2, Rotation(0.0, 0.1, 0.0), Eigen::Vector3d(0.1, 0, 0),
+                                      Eigen::Vector3d::Constant(0.02), Eigen::Vector3d::Constant(0.01)));
+  rig.relatives.push_back(RigRelative(3, Rotation(0.0, -0.1, 0.0), Eigen::Vector3d(-0.1, 0, 0),
+                                      Eigen::Vector3d::Constant(0.02), Eigen::Vector3d::Constant(0.01)));
+  cameras.rigs.push_back(rig);
+  for (std::size_t c = 0; c < captures; ++c)
+    for (int k = 0; k < 3; ++k) {
+      CameraImage image = makeImage(3 * c + static_cast<std::size_t>(k));
+      if (k > 0) image.setSensorId(static_cast<uint64_t>(k + 1));
+      image.rigIndex = 0;
+      image.rigCameraIndex = k - 1;
+      image.rigReferenceImage = static_cast<int64_t>(3 * c);
+      if (k == 0) {
+        image.camera->externals().setRotation(Rotation(M_PI, 0.0, 0.3 * static_cast<double>(c)), false);
+        image.camera->externals().setPosition(Eigen::Vector3d(10.0 * static_cast<double>(c), 0, 40), true);
+        image.calibrated = true;
+      }
+      cameras.images.push_back(std::move(image));
+    }
+  return cameras;
+}
+
 // Every camera calibrated at its true pose.
 inline void placeAtTruth(Block& block) {
   for (std::size_t i = 0; i < block.cameras.size(); ++i) {

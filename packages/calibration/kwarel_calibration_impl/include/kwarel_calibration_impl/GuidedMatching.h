@@ -16,6 +16,9 @@
 
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/FeatureSet.h"
+#include "kwarel_calibration_features/MatchSet.h"
+#include "kwarel_calibration_impl/PairGenerator.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -44,6 +47,10 @@ class ReMatchProcessing {
     bool doMatchesCrossCheck = false;
     bool robustRematch = false;  // new tracks within 20 px instead of 2.5
   };
+  // Second threshold of the rig-track addition: 10 px for a known rig geometry, 100 px while it
+  // is being estimated.
+  enum class GeometryEstimate { Known = 0, Estimate = 1 };
+  enum class SkipRigRematch { Never = 0, WithoutNewPairs = 1 };
   // Per track, per image: the keypoints near the track's projections there.
   using NearTrackTable = std::vector<std::map<uint32_t, std::vector<int32_t>>>;
 
@@ -60,6 +67,25 @@ class ReMatchProcessing {
   // The matches near the tracks added to the tracks (new tracks, longer tracks). Throws
   // AbortProcessing when cancelled.
   bool rematchCalibratedCameras(const FeatureSet& features);
+
+  // Pairs that overlap on an ideal ground plane are added to the match set and the new ones
+  // matched (one thread); then rig tracks are added from every pair's matches, and tracks seen from
+  // one rig station only or projecting outside their images removed. With WithoutNewPairs nothing
+  // happens when the ground plane added no pair. A given relation store keeps only the relations
+  // of the generator's pairs.
+  static void rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
+                         GeometryEstimate estimate, SkipRigRematch skip, const FeatureSet& features,
+                         PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,
+                         TwoImageRelationMatrix* relations, std::function<bool()> cancel,
+                         const LoggerCallbacks& loggers);
+  // rematchRig over the feature and match work files; the match work file is written back, also
+  // when nothing changed. A missing match file starts empty; one that exists but cannot be read is
+  // left as it is (an error line) and the work goes on from an empty set without writing it.
+  static void rematchRigFromFiles(const Resources& resources, const PairGenerator::Settings& pairSettings,
+                                  GeometryEstimate estimate, SkipRigRematch skip, const std::string& featuresPath,
+                                  const std::string& matchesPath, const CameraImageVector& cameras,
+                                  PointTrackVector& tracks, std::function<bool()> cancel,
+                                  const LoggerCallbacks& loggers);
 
  private:
   const CameraImageVector& cameras_;

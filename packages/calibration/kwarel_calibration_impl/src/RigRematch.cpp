@@ -1,0 +1,65 @@
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "kwarel_calibration_impl/FeatureExtraction.h"
+#include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/TrackExtension.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
+
+namespace kwarel::calibration {
+
+void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
+                                   GeometryEstimate estimate, SkipRigRematch skip, const FeatureSet& features,
+                                   PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,
+                                   TwoImageRelationMatrix* relations, std::function<bool()> cancel,
+                                   const LoggerCallbacks& loggers) {
+  const HeightMap noHeights;
+  const PointTrackControlVector noControls;
+  PairGenerator generator(pairSettings, noHeights, cameras, tracks, noControls, cancel, &loggers);
+  generator.setExistingPairs(matches.pairs);
+  const uint64_t added = generator.addPairsIdealGroundPlaneOverlap(0.0);
+  if (skip == SkipRigRematch::WithoutNewPairs && added == 0) return;
+  const std::vector<uint64_t> ids = cameras.imageIds();
+  setPairs(matches, generator.pairs(), ids);
+  if (relations != nullptr) relations->restrictToPairs(generator.pairs(), cameras.imagePaths());
+  if (needsMatching(matches)) {
+    MatchProcessing matching(1, resources.useGPU, false, &features, &matches, &loggers);
+    matching.setCancelCallback(cancel);
+    if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) return;
+  }
+  const double rigThreshold = estimate == GeometryEstimate::Estimate ? 100.0 : 10.0;
+  const TwoImageRelationMatrix relationCopy = relations != nullptr ? *relations : TwoImageRelationMatrix();
+  addTracksRig(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), 2.5, rigThreshold,
+               relationCopy, tracks, loggers);
+  removeRigTracks(tracks, cameras, loggers);
+  removeProjectionsByError(cameras, tracks, loggers);
+}
+
+void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const PairGenerator::Settings& pairSettings,
+                                            GeometryEstimate estimate, SkipRigRematch skip,
+                                            const std::string& featuresPath, const std::string& matchesPath,
+                                            const CameraImageVector& cameras, PointTrackVector& tracks,
+                                            std::function<bool()> cancel, const LoggerCallbacks& loggers) {
+  FeatureManager manager(makeFeatureLogger(loggers), FeatureSettings{}, cameras.imageIds());
+  // A features file that cannot be read leaves the set as far as it was read.
+  manager.readFeatures(featuresPath, cameras.pathImageIdPairs(), true);
+  std::error_code error;
+  const bool present = std::filesystem::exists(matchesPath, error);
+  std::optional<MatchSet> read =
+      present ? readMatchSet(matchesPath, cameras.imagePaths(), cameras.imageIds(), makeFeatureLogger(loggers))
+              : std::nullopt;
+  const bool unreadable = present && !read;
+  if (unreadable)
+    loggers.log(40, "Could not read the matches file " + matchesPath + ": it is left as it is and rig re-matching "
+                    "starts without its matches.");
+  MatchSet matches = read ? std::move(*read) : MatchSet();
+  rematchRig(resources, pairSettings, estimate, skip, *manager.featureSet, tracks, cameras, matches, nullptr,
+             std::move(cancel), loggers);
+  if (!unreadable && !writeMatchSet(matchesPath, matches))
+    loggers.log(30, "Could not write the matches file " + matchesPath);
+}
+
+}  // namespace kwarel::calibration
