@@ -11,6 +11,27 @@
 
 namespace kwarel::calibration {
 
+void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
+                                    const PairGenerator::Settings& pairSettings, const CameraImageVector& cameras,
+                                    OverlapEstimator& overlap, PointTrackStructVector& trackStructures,
+                                    const PointTrackVector& tracks, const FeatureSet& features, MatchSet& matches,
+                                    std::function<bool()> cancel, const LoggerCallbacks& loggers) {
+  const HeightMap noHeights;
+  const PointTrackControlVector noControls;
+  PairGenerator generator(pairSettings, noHeights, cameras, tracks, noControls, cancel, &loggers);
+  generator.setExistingPairs(matches.pairs);
+  if (generator.addPairsProjectionOverlap(overlap) == 0) return;
+  setPairs(matches, generator.pairs(), cameras.imageIds());
+  if (!needsMatching(matches)) return;
+  const std::vector<std::size_t> unmatched = matches.unmatchedPairs();
+  MatchProcessing matching(1, resources.useGPU, crossCheck, &features, &matches, &loggers);
+  matching.setCancelCallback(cancel);
+  if (!matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {}) || unmatched.empty()) return;
+  const std::vector<uint64_t> selected(unmatched.begin(), unmatched.end());
+  addMatches(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), selected,
+             trackStructures, 0.9, loggers);
+}
+
 void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
                                    GeometryEstimate estimate, SkipRigRematch skip, const FeatureSet& features,
                                    PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,

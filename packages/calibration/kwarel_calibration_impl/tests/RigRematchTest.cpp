@@ -239,3 +239,58 @@ TEST(RigRematch, MatchWorkFileIsRewrittenUnlessItCannotBeRead) {
     EXPECT_TRUE(Lines::has(lines.error, "Could not read the matches file " + path));
   }
 }
+
+TEST(FeatureTrackMatches, ShareOfEachPairByItsImagesLargestPair) {
+  const CameraImageVector cameras = calibratedRig();
+  std::vector<std::vector<Keypoint>> keypoints(cameras.size());
+  for (auto& list : keypoints)
+    for (int k = 0; k < 20; ++k) list.push_back({100.0f + 10.0f * static_cast<float>(k), 100.0f, 1.0f});
+  const auto firstMatches = [](uint32_t count) {
+    std::vector<DescriptorMatch> list;
+    for (uint32_t k = 0; k < count; ++k) list.push_back({k, k, 1.0f});
+    return list;
+  };
+  // Pair 0 (images 0, 3) has 10 matches, pair 1 (images 0, 1) 20: image 0's largest pair has 20.
+  const std::vector<MatchPair> pairs{{0, 3}, {0, 1}};
+  const std::vector<std::vector<DescriptorMatch>> matches{firstMatches(10), firstMatches(20)};
+  const std::vector<std::vector<std::optional<float>>> depths;
+  const struct {
+    std::vector<uint64_t> selected;
+    double ratio;
+    std::size_t tracks;
+  } cases[] = {
+      {{0}, 0.9, 7},   // 0.9 x 10 / 20 = 0.45, at most 0.8: 0.8 x 0.9 of the 10
+      {{1}, 0.9, 18},  // 0.9 x 20 / 20 = 0.9 of the 20
+      {{0}, 1.0, 10},  // all with ratio 1
+      {{0, 1}, 0.9, 18},  // pair 1's matches of image 0 join pair 0's tracks, 11 new ones
+  };
+  for (const auto& c : cases) {
+    Lines lines;
+    PointTrackStructVector tracks;
+    addMatches(cameras, pairs, matches, keypoints, depths, c.selected, tracks, c.ratio, lines.logger);
+    EXPECT_EQ(tracks.size(), c.tracks) << c.selected.size() << " " << c.ratio;
+    EXPECT_TRUE(Lines::has(lines.info, "Add matches"));
+    for (const PointTrackStruct& track : tracks) {
+      EXPECT_EQ(track.filter, 0);
+      EXPECT_EQ(track.weight, 0.0);
+    }
+  }
+}
+
+TEST(RigRematch, InitWithoutOverlappingPairsMatchesAndMergesNothing) {
+  const CameraImageVector cameras = calibratedRig();
+  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+  features.keypoints() = keypointsOf(cameras);
+  MatchSet matches(cameras.imageIds(), {{0, 3}}, {true}, sameKeypoints(1));
+  const MatchSet before = matches;
+  PointTrackStructVector structures(2);
+  const PointTrackVector calibrated;  // no surface: no footprint overlaps
+  Lines lines;
+  OverlapEstimator overlap(&cameras, &calibrated, [] { return false; }, &lines.logger, 20, 60.0);
+  ReMatchProcessing::rematchInit({2, false}, false, PairGenerator::Settings{}, cameras, overlap, structures,
+                                 calibrated, features, matches, [] { return false; }, lines.logger);
+  EXPECT_EQ(matches.pairs, before.pairs);
+  EXPECT_EQ(matches.matches[0].size(), before.matches[0].size());
+  EXPECT_EQ(structures.size(), 2u);
+  EXPECT_FALSE(Lines::has(lines.info, "Add matches"));
+}

@@ -68,6 +68,14 @@ class ReMatchProcessing {
   // AbortProcessing when cancelled.
   bool rematchCalibratedCameras(const FeatureSet& features);
 
+  // Pairs whose footprints overlap on the estimator's surface are added to the match set, the new
+  // ones matched (one thread) and their matches merged into the track structures (ratio 0.9).
+  // The match set is not written.
+  static void rematchInit(const Resources& resources, bool crossCheck, const PairGenerator::Settings& pairSettings,
+                          const CameraImageVector& cameras, OverlapEstimator& overlap,
+                          PointTrackStructVector& trackStructures, const PointTrackVector& tracks,
+                          const FeatureSet& features, MatchSet& matches, std::function<bool()> cancel,
+                          const LoggerCallbacks& loggers);
   // Pairs that overlap on an ideal ground plane are added to the match set and the new ones
   // matched (one thread); then rig tracks are added from every pair's matches, and tracks seen from
   // one rig station only or projecting outside their images removed. With WithoutNewPairs nothing

@@ -33,6 +33,17 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
                         const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
                         PointTrackVector& tracks, const LoggerCallbacks& logger);
 
+// The feature-track form, over the pairs at the selected positions: a match of two keypoints in
+// no track starts one (filter 0, weight 0); otherwise the other keypoint joins the known one's
+// track unless that track has an observation in its image. Of each pair only a share of the
+// matches is taken, the first ones: ratio x count / (the larger of the two images' largest pair
+// count), ratio itself when that reaches 1, 0.8 x ratio when it is 0.8 or less, all with ratio 1.
+void addMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                const std::vector<std::vector<DescriptorMatch>>& matches,
+                const std::vector<std::vector<Keypoint>>& keypoints,
+                const std::vector<std::vector<std::optional<float>>>& depths, const std::vector<uint64_t>& selected,
+                PointTrackStructVector& tracks, double ratio, const LoggerCallbacks& logger);
+
 // Mean pixel residual of the track over the observations computeTrackError takes; -1 when none.
 double computeMeanTrackError(const CameraImageVector& cameras, const PointTrack& track);
 
