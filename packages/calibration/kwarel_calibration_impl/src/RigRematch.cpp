@@ -26,7 +26,9 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
   const std::vector<std::size_t> unmatched = matches.unmatchedPairs();
   MatchProcessing matching(1, resources.useGPU, crossCheck, &features, &matches, &loggers);
   matching.setCancelCallback(cancel);
-  if (!matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {}) || unmatched.empty()) return;
+  const bool matched = matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {});
+  if (!matched && cancel && cancel()) throw AbortProcessing();
+  if (!matched || unmatched.empty()) return;
   const std::vector<uint64_t> selected(unmatched.begin(), unmatched.end());
   addMatches(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), selected,
              trackStructures, 0.9, loggers);
@@ -49,7 +51,10 @@ void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerat
   if (needsMatching(matches)) {
     MatchProcessing matching(1, resources.useGPU, false, &features, &matches, &loggers);
     matching.setCancelCallback(cancel);
-    if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) return;
+    if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) {
+      if (cancel && cancel()) throw AbortProcessing();
+      return;
+    }
   }
   const double rigThreshold = estimate == GeometryEstimate::Estimate ? 100.0 : 10.0;
   const TwoImageRelationMatrix relationCopy = relations != nullptr ? *relations : TwoImageRelationMatrix();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "kwarel_calibration_features/MatchSet.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_types/CalibrationEnums.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -37,6 +40,10 @@ inline std::pair<int32_t, int32_t> imagePairOfKey(uint64_t key, uint64_t n) {
 // coordinate moved by a standard normal draw of the generator.
 std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std::mt19937& generator);
 
+// Track-cell subdivision of the re-matching bundle for that many images: 4000 / (images + 1),
+// within 10 to 40.
+int32_t rematchSubdivision(std::size_t images);
+
 class ReMatchProcessing {
  public:
   struct Resources {
@@ -44,9 +51,28 @@ class ReMatchProcessing {
     bool useGPU = false;
   };
   struct Settings {
+    bool isObliqueScene = false;
+    int32_t bundleType = 0;
+    std::map<uint64_t, OptimIntType> internalsOptimType;
+    int32_t externalsOptimType = 4;
+    std::map<uint64_t, RigSecondaryProcType> rigOptimization;
+    double cauchyLossScaleForGPS = 2.5;
+    PairGenerator::Settings pairGeneratorSettings;
     bool doMatchesCrossCheck = false;
     bool robustRematch = false;  // new tracks within 20 px instead of 2.5
+    std::string featuresPath;
+    std::string matchesPath;
   };
+  // What the whole run needs besides the cameras and tracks; held by reference.
+  struct Block {
+    const HeightMap& pairTable;
+    const SensorModels& sensors;
+    const GeoCorrectionMap& geoCorrections;
+    PointTrackStructVector& adjustmentData;
+    PointTrackControlVector& controlPoints;
+    IntersectionTrackVector& thirdList;
+  };
+  enum class OptimiseType { Rematch = 0, Reoptimise = 1 };
   // Second threshold of the rig-track addition: 10 px for a known rig geometry, 100 px while it
   // is being estimated.
   enum class GeometryEstimate { Known = 0, Estimate = 1 };
@@ -54,9 +80,22 @@ class ReMatchProcessing {
   // Per track, per image: the keypoints near the track's projections there.
   using NearTrackTable = std::vector<std::map<uint32_t, std::vector<int32_t>>>;
 
-  ReMatchProcessing(const CameraImageVector& cameras, PointTrackVector& tracks, Settings settings,
-                    Resources resources, std::function<bool()> cancel, std::function<void(int)> progress,
-                    const LoggerCallbacks& loggers);
+  // The phases near the tracks only (no block: run, rematchCameraPositions and optimize refuse).
+  ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings, Resources resources,
+                    std::function<bool()> cancel, std::function<void(int)> progress, const LoggerCallbacks& loggers);
+  ReMatchProcessing(const Block& block, Settings settings, Resources resources, CameraImageVector& cameras,
+                    PointTrackVector& tracks, std::function<bool()> cancel, const LoggerCallbacks& loggers);
+
+  // The whole re-matching: pairs from the camera positions (0-10 %), matches near the tracks
+  // (10-60 %), the georeferenced bundle and track clean-up (60-100 %), then images left with at
+  // most 20 tie-point and 4 control-point observations disabled. Throws std::runtime_error on a
+  // failed phase, AbortProcessing when cancelled.
+  void run(bool reoptimize);
+  // Pairs the camera positions suggest that the match work file lacks are matched (the file is
+  // written back when some were); the matches become tracks within the error threshold. A match
+  // file that exists but cannot be read is left as it is, with an error line.
+  bool rematchCameraPositions(const FeatureSet& features);
+  bool optimize(OptimiseType type);
 
   // Throws AbortProcessing when cancelled.
   bool computeMatchesNearTrack(const FeatureSet& features, NearTrackTable& table);
@@ -96,7 +135,8 @@ class ReMatchProcessing {
                                   const LoggerCallbacks& loggers);
 
  private:
-  const CameraImageVector& cameras_;
+  const Block* block_ = nullptr;
+  CameraImageVector& cameras_;
   PointTrackVector& tracks_;
   Settings settings_;
   Resources resources_;
