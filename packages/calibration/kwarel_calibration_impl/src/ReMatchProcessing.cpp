@@ -33,8 +33,9 @@ std::string text(double value) {
 void ReMatchProcessing::run(bool reoptimize) {
   if (block_ == nullptr) throw std::logic_error("Rematch processing without its block");
   loggers_.log(20, std::string("Rematch ") + (reoptimize ? "reoptimize" : ""));
-  FeatureManager manager(makeFeatureLogger(loggers_), FeatureSettings{}, cameras_.imageIds());
-  if (!manager.readFeatures(settings_.featuresPath, cameras_.pathImageIdPairs(), true))
+  // Without a set of its own the manager takes the file's settings (keypoint scale and kind).
+  FeatureManager manager(makeFeatureLogger(loggers_));
+  if (!manager.readFeatures(settings_.featuresPath, cameras_.pathImageIdPairs(), true) || !manager.featureSet)
     throw std::runtime_error("Could not read features for rematch processing.");
   const std::function<void(int)> parent = [this](int p) {
     if (loggers_.progress) loggers_.progress(p);

@@ -69,9 +69,11 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
                                             const std::string& featuresPath, const std::string& matchesPath,
                                             const CameraImageVector& cameras, PointTrackVector& tracks,
                                             std::function<bool()> cancel, const LoggerCallbacks& loggers) {
-  FeatureManager manager(makeFeatureLogger(loggers), FeatureSettings{}, cameras.imageIds());
-  // A features file that cannot be read leaves the set as far as it was read.
+  // Without a set of its own the manager takes the file's settings (keypoint scale and kind). A
+  // features file that cannot be read leaves the set as far as it was read, or empty.
+  FeatureManager manager(makeFeatureLogger(loggers));
   manager.readFeatures(featuresPath, cameras.pathImageIdPairs(), true);
+  if (!manager.featureSet) manager.install(FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds()));
   std::error_code error;
   const bool present = std::filesystem::exists(matchesPath, error);
   std::optional<MatchSet> read =
