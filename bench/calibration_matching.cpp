@@ -36,6 +36,13 @@ namespace {
 
 constexpr int kThreads = 8;
 
+// The descriptors of one image as OpenCV's binary descriptor rows.
+cv::Mat toCvDescriptors(const DescMat& d) {
+  cv::Mat m(static_cast<int>(d.rows), static_cast<int>(8 * d.wordsPerRow), CV_8U);
+  if (d.rows > 0) std::memcpy(m.data, d.words.data(), d.words.size() * sizeof(uint64_t));
+  return m;
+}
+
 struct Photos {
   testphotos::BrightonSteps steps;
   std::vector<ImagePair> pairs;  // every pair
@@ -56,12 +63,7 @@ Photos* photos() {
     const std::size_t n = p.steps.photos.cameras.size();
     for (uint32_t a = 0; a < n; ++a)
       for (uint32_t b = a + 1; b < n; ++b) p.pairs.emplace_back(a, b);
-    for (std::size_t i = 0; i < n; ++i) {
-      const DescMat& d = p.steps.features->descriptors()[i];
-      cv::Mat m(static_cast<int>(d.rows), static_cast<int>(8 * d.wordsPerRow), CV_8U);
-      if (d.rows > 0) std::memcpy(m.data, d.words.data(), d.words.size() * sizeof(uint64_t));
-      p.descriptors.push_back(m);
-    }
+    for (std::size_t i = 0; i < n; ++i) p.descriptors.push_back(toCvDescriptors(p.steps.features->descriptors()[i]));
     return p;
   }();
   return shared ? &*shared : nullptr;
@@ -213,13 +215,8 @@ BENCHMARK(BM_GuidedMatchingPerImage)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_OpenCvBFMatcherTwoWholeImages(benchmark::State& state) {
   synthetic::Scene& scene = guidedScene();
-  std::vector<cv::Mat> descriptors;
-  for (std::size_t i = 0; i < 2; ++i) {
-    const DescMat& d = scene.features.descriptors()[i];
-    cv::Mat m(static_cast<int>(d.rows), static_cast<int>(8 * d.wordsPerRow), CV_8U);
-    std::memcpy(m.data, d.words.data(), d.words.size() * sizeof(uint64_t));
-    descriptors.push_back(m);
-  }
+  const std::vector<cv::Mat> descriptors{toCvDescriptors(scene.features.descriptors()[0]),
+                                         toCvDescriptors(scene.features.descriptors()[1])};
   for (auto _ : state) {
     cv::BFMatcher matcher(cv::NORM_HAMMING);
     std::vector<std::vector<cv::DMatch>> knn;

@@ -1,9 +1,7 @@
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-#include <system_error>
 
 #include "kwarel_calibration_impl/CalibrationUtilities.h"
 #include "kwarel_calibration_impl/FeatureExtraction.h"
@@ -71,17 +69,9 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   };
   loggers_.log(20, "Rematch camera positions");
   const std::string& path = settings_.matchesPath;
-  std::error_code error;
-  const bool present = !path.empty() && std::filesystem::exists(path, error);
-  std::optional<MatchSet> read =
-      present ? readMatchSet(path, cameras_.imagePaths(), cameras_.imageIds(), makeFeatureLogger(loggers_))
-              : std::nullopt;
   // A file that is there but cannot be read is not replaced by the new pairs alone.
-  const bool keepFile = present && !read;
-  if (keepFile)
-    loggers_.log(40, "Could not read the matches file " + path + ": it is left as it is and re-matching starts "
-                     "without its matches.");
-  MatchSet matches = read ? std::move(*read) : MatchSet();
+  bool keepFile = false;
+  MatchSet matches = readRematchMatches(path, cameras_, loggers_, keepFile);
   loggers_.log(20, "Number of existing pairs: " + std::to_string(matches.pairs.size()));
   check();
   PairGenerator generator(settings_.pairGeneratorSettings, block_->pairTable, cameras_, tracks_,

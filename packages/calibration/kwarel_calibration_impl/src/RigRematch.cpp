@@ -11,6 +11,20 @@
 
 namespace kwarel::calibration {
 
+MatchSet readRematchMatches(const std::string& path, const CameraImageVector& cameras, const LoggerCallbacks& loggers,
+                            bool& keep) {
+  std::error_code error;
+  const bool present = !path.empty() && std::filesystem::exists(path, error);
+  std::optional<MatchSet> read =
+      present ? readMatchSet(path, cameras.imagePaths(), cameras.imageIds(), makeFeatureLogger(loggers))
+              : std::nullopt;
+  keep = present && !read;
+  if (keep)
+    loggers.log(40, "Could not read the matches file " + path + ": it is left as it is and re-matching starts "
+                    "without its matches.");
+  return read ? std::move(*read) : MatchSet();
+}
+
 void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
                                     const PairGenerator::Settings& pairSettings, const CameraImageVector& cameras,
                                     OverlapEstimator& overlap, PointTrackStructVector& trackStructures,
@@ -74,16 +88,8 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
   FeatureManager manager(makeFeatureLogger(loggers));
   manager.readFeatures(featuresPath, cameras.pathImageIdPairs(), true);
   if (!manager.featureSet) manager.install(FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds()));
-  std::error_code error;
-  const bool present = std::filesystem::exists(matchesPath, error);
-  std::optional<MatchSet> read =
-      present ? readMatchSet(matchesPath, cameras.imagePaths(), cameras.imageIds(), makeFeatureLogger(loggers))
-              : std::nullopt;
-  const bool unreadable = present && !read;
-  if (unreadable)
-    loggers.log(40, "Could not read the matches file " + matchesPath + ": it is left as it is and rig re-matching "
-                    "starts without its matches.");
-  MatchSet matches = read ? std::move(*read) : MatchSet();
+  bool unreadable = false;
+  MatchSet matches = readRematchMatches(matchesPath, cameras, loggers, unreadable);
   rematchRig(resources, pairSettings, estimate, skip, *manager.featureSet, tracks, cameras, matches, nullptr,
              std::move(cancel), loggers);
   if (!unreadable && !writeMatchSet(matchesPath, matches))

@@ -132,10 +132,11 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
 
 const auto everyMatch = [](std::size_t) { return std::numeric_limits<std::size_t>::max(); };
 
-}  // namespace
-
-void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
-  if (track.observations.size() < 2) return;
+// The sum of measure(residual) over the observations in enabled, calibrated images with a weight
+// of at least 0, and their number.
+template <typename Measure>
+std::pair<double, std::size_t> sumOfResiduals(const CameraImageVector& cameras, const PointTrack& track,
+                                              Measure measure) {
   double sum = 0.0;
   std::size_t count = 0;
   for (const PointTrackObservation& o : track.observations) {
@@ -143,9 +144,17 @@ void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
       continue;
     const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
     if (!image.isCalibratedAndEnabled()) continue;
-    sum += image.camera->reprojectionResidual(track.position, o.pixel).squaredNorm();
+    sum += measure(image.camera->reprojectionResidual(track.position, o.pixel));
     ++count;
   }
+  return {sum, count};
+}
+
+}  // namespace
+
+void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
+  if (track.observations.size() < 2) return;
+  const auto [sum, count] = sumOfResiduals(cameras, track, [](const Eigen::Vector2d& r) { return r.squaredNorm(); });
   track.error = count == 0 ? -1.0 : std::sqrt(sum / static_cast<double>(count));
 }
 
@@ -170,16 +179,7 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
 }
 
 double computeMeanTrackError(const CameraImageVector& cameras, const PointTrack& track) {
-  double sum = 0.0;
-  std::size_t count = 0;
-  for (const PointTrackObservation& o : track.observations) {
-    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() || o.reprojectionWeight < 0)
-      continue;
-    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
-    if (!image.isCalibratedAndEnabled()) continue;
-    sum += image.camera->reprojectionResidual(track.position, o.pixel).norm();
-    ++count;
-  }
+  const auto [sum, count] = sumOfResiduals(cameras, track, [](const Eigen::Vector2d& r) { return r.norm(); });
   return count == 0 ? -1.0 : sum / static_cast<double>(count);
 }
 

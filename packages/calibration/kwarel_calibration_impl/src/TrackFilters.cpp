@@ -130,6 +130,26 @@ void removeRigTracks(PointTrackVector& tracks, const CameraImageVector& cameras,
                      std::to_string(before));
 }
 
+namespace {
+
+// Keeps the observations in the images `keep` accepts, then the tracks with two or more.
+template <typename Keep>
+void keepObservationsIn(PointTrackVector& tracks, Keep keep) {
+  for (PointTrack& track : tracks) {
+    auto& obs = track.observations;
+    obs.erase(std::remove_if(obs.begin(), obs.end(),
+                             [&](const PointTrackObservation& o) {
+                               return o.imageIndex < 0 || !keep(static_cast<std::size_t>(o.imageIndex));
+                             }),
+              obs.end());
+  }
+  std::vector<bool> flagged(tracks.size());
+  for (std::size_t i = 0; i < tracks.size(); ++i) flagged[i] = tracks[i].observations.size() < 2;
+  eraseFlaggedTracks(flagged, tracks);
+}
+
+}  // namespace
+
 std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
                                bool allRigsStandard, const LoggerCallbacks& logger, const std::vector<bool>& mask,
                                std::vector<int32_t> counts) {
@@ -159,18 +179,7 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
     }
   }
   const std::size_t before = tracks.size();
-  for (PointTrack& track : tracks) {
-    auto& obs = track.observations;
-    obs.erase(std::remove_if(obs.begin(), obs.end(),
-                             [&](const PointTrackObservation& o) {
-                               return o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= n ||
-                                      !cameras[static_cast<std::size_t>(o.imageIndex)].calibrated;
-                             }),
-              obs.end());
-  }
-  std::vector<bool> flagged(before);
-  for (std::size_t i = 0; i < before; ++i) flagged[i] = tracks[i].observations.size() < 2;
-  eraseFlaggedTracks(flagged, tracks);
+  keepObservationsIn(tracks, [&](std::size_t image) { return image < n && cameras[image].calibrated; });
   logger.log(20, "Filter camera tracks: " + std::to_string(dropped) + " cameras uncalibrated, " +
                      std::to_string(before - tracks.size()) + " tracks removed from " + std::to_string(before));
   return dropped;
@@ -205,18 +214,7 @@ std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrac
                        std::to_string(controlCounts[i]) + " control points");
   }
   const std::size_t before = tracks.size();
-  for (PointTrack& track : tracks) {
-    auto& obs = track.observations;
-    obs.erase(std::remove_if(obs.begin(), obs.end(),
-                             [&](const PointTrackObservation& o) {
-                               return o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= n ||
-                                      disable[static_cast<std::size_t>(o.imageIndex)];
-                             }),
-              obs.end());
-  }
-  std::vector<bool> flagged(before);
-  for (std::size_t i = 0; i < before; ++i) flagged[i] = tracks[i].observations.size() < 2;
-  eraseFlaggedTracks(flagged, tracks);
+  keepObservationsIn(tracks, [&](std::size_t image) { return image < n && !disable[image]; });
   logger.log(20, "Filter camera tracks: " + std::to_string(disabled) + " cameras disabled, " +
                      std::to_string(before - tracks.size()) + " tracks removed from " + std::to_string(before));
   return disabled;

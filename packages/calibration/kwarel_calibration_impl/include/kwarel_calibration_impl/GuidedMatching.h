@@ -44,6 +44,12 @@ std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std
 // within 10 to 40.
 int32_t rematchSubdivision(std::size_t images);
 
+// The match work file for re-matching: a missing file gives an empty set; one that exists but
+// cannot be read gives an empty set too, with an error line, and `keep` set: the file must then
+// be left as it is.
+MatchSet readRematchMatches(const std::string& path, const CameraImageVector& cameras, const LoggerCallbacks& loggers,
+                            bool& keep);
+
 class ReMatchProcessing {
  public:
   struct Resources {
