@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "kwarel_calibration_types/CameraRig.h"
 #include "kwarel_calibration_types/Rotation.h"
 
 namespace kwarel::calibration::bundle {
@@ -26,15 +27,17 @@ ceres::CallbackReturnType CERESStoppingCallback::operator()(const ceres::Iterati
 }
 
 void composeRigPose(const double* reference, const double* relative, double* out) {
-  const Eigen::Matrix3d a = Rotation::worldToCameraMatrix(reference[0], reference[1], reference[2]);
-  const Eigen::Matrix3d aRel = Rotation::worldToCameraMatrix(relative[0], relative[1], relative[2]);
-  const Eigen::Matrix3d aRig = aRel.transpose() * a;
-  const Eigen::Vector3d angles = Rotation::anglesFromMatrix(aRig.transpose());
-  const Eigen::Vector3d centre = Eigen::Vector3d(reference[3], reference[4], reference[5]) -
-                                 aRig.transpose() * Eigen::Vector3d(relative[3], relative[4], relative[5]);
+  // The relative block's angles and translation are those of the rig's stored relative: the
+  // member follows its reference exactly as the projection places it.
+  const RigPose pose = CameraRig::memberPose(
+      kwarel::calibration::RigRelative(0, Rotation(relative[0], relative[1], relative[2]),
+                                       Eigen::Vector3d(relative[3], relative[4], relative[5]), Eigen::Vector3d::Zero(),
+                                       Eigen::Vector3d::Zero()),
+      Rotation(reference[0], reference[1], reference[2]), Eigen::Vector3d(reference[3], reference[4], reference[5]));
+  const Eigen::Vector3d angles = pose.rotation.angles();
   for (int k = 0; k < 3; ++k) {
     out[k] = angles[k];
-    out[3 + k] = centre[k];
+    out[3 + k] = pose.position[k];
   }
 }
 

@@ -8,6 +8,7 @@
 #include "kwarel_calibration_bundle/CostFunctions.h"
 #include "kwarel_calibration_bundle/ProjectionErrorModel.h"
 #include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "kwarel_calibration_types/CameraRig.h"
 
 namespace kwarel::calibration::bundle {
 namespace {
@@ -220,10 +221,52 @@ TEST(CameraUpdate, RigCamerasFollowTheirReference) {
   // No relative rotation: the tied camera sits 0.5 m along the reference's camera x axis.
   const Eigen::Matrix3d toWorld = entries.at(1).camera.externals().rotation().matrix();
   EXPECT_TRUE(entries.at(2).camera.externals().position().isApprox(
-      Eigen::Vector3d(1, 2, 41) - toWorld * Eigen::Vector3d(0.5, 0, 0), 1e-12));
+      Eigen::Vector3d(1, 2, 41) + toWorld * Eigen::Vector3d(0.5, 0, 0), 1e-12));
   EXPECT_TRUE(entries.at(3).camera.externals().position().isApprox(Eigen::Vector3d(9, 9, 40)));
   ASSERT_EQ(rigs.written.count({0, 1}), 1u);
   EXPECT_DOUBLE_EQ(rigs.written.at({0, 1}).translation.x(), 0.5);
+}
+
+TEST(CameraUpdate, WrittenBackMemberIsWhereTheRigProjectionPutsIt) {
+  // A turned member with a lever arm of a metre or so: written back, it must be the rig's member
+  // pose of its reference and see a world point where the rig projection sees it.
+  const auto sensor = brightonSensor(7);
+  CameraEntryMap entries;
+  entries.emplace(1, BundleCameraEntry(makeCamera(*sensor, 1, {0, 0, 40}, {M_PI, 0, 0})));
+  entries.emplace(2, BundleCameraEntry(makeCamera(*sensor, 2, {3, -4, 39}, {M_PI, 0.2, 0.1})));
+  std::vector<double> pose{M_PI - 0.05, 0.03, 0.7, 12, -7, 41};
+  std::vector<double> relative{0.1, -0.25, 0.4, 0.6, -0.3, 0.8};
+  entries.at(1).externalsBlock = pose.data();
+  entries.at(2).externalsBlock = pose.data();
+  entries.at(2).rigBlock = relative.data();
+  testing::FakeRigs rigs;
+  rigs.reference[2] = 1;
+  rigs.rig = {{1, 0}, {2, 0}};
+  rigs.index = {{1, 0}, {2, 1}};
+  CameraUpdateCallBack update(entries, {{7, OptimIntType::None}}, OptimExtType::PositionAndOrientation, &rigs);
+  update();
+
+  const CameraExternals& reference = entries.at(1).camera.externals();
+  const CameraExternals& member = entries.at(2).camera.externals();
+  const kwarel::calibration::RigRelative stored(0, Rotation(relative[0], relative[1], relative[2]),
+                           Eigen::Vector3d(relative[3], relative[4], relative[5]), Eigen::Vector3d::Zero(),
+                           Eigen::Vector3d::Zero());
+  const RigPose expected = CameraRig::memberPose(stored, reference.rotation(), reference.position());
+  EXPECT_LT((member.position() - expected.position).norm(), 1e-12);
+  EXPECT_LT((member.rotation().matrix() - expected.rotation.matrix()).norm(), 1e-12);
+  // The lever arm is kept: the member is as far from its reference as the translation is long.
+  EXPECT_NEAR((member.position() - reference.position()).norm(), Eigen::Vector3d(0.6, -0.3, 0.8).norm(), 1e-12);
+  // Back to the reference through the rig gives the reference pose again.
+  const RigPose back = CameraRig::referencePose(member.rotation(), member.position(), stored);
+  EXPECT_LT((back.position - reference.position()).norm(), 1e-12);
+
+  for (const Eigen::Vector3d X : {Eigen::Vector3d(10, -5, 0), Eigen::Vector3d(20, 3, 2.5)}) {
+    Eigen::Vector3d inRig, own;
+    member.worldToCameraInRig(pose.data(), OptimExtType::PositionAndOrientation, relative.data(), 2, X, 0.0,
+                              nullptr, nullptr, nullptr, inRig);
+    member.worldToCamera(nullptr, OptimExtType::None, X, 0.0, nullptr, nullptr, own);
+    EXPECT_LT((inRig - own).norm(), 1e-9) << X.transpose();
+  }
 }
 
 }  // namespace

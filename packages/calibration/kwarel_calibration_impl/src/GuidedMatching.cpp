@@ -44,11 +44,22 @@ std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std
   return points;
 }
 
-ReMatchProcessing::ReMatchProcessing(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                     Settings settings, Resources resources, std::function<bool()> cancel,
+ReMatchProcessing::ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings,
+                                     Resources resources, std::function<bool()> cancel,
                                      std::function<void(int)> progress, const LoggerCallbacks& loggers)
-    : cameras_(cameras), tracks_(tracks), settings_(settings), resources_(resources), cancel_(std::move(cancel)),
-      progress_(std::move(progress)), loggers_(loggers) {}
+    : cameras_(cameras), tracks_(tracks), settings_(std::move(settings)), resources_(resources),
+      cancel_(std::move(cancel)), progress_(std::move(progress)), loggers_(loggers) {}
+
+ReMatchProcessing::ReMatchProcessing(const Block& block, Settings settings, Resources resources,
+                                     CameraImageVector& cameras, PointTrackVector& tracks,
+                                     std::function<bool()> cancel, const LoggerCallbacks& loggers)
+    : block_(&block), cameras_(cameras), tracks_(tracks), settings_(std::move(settings)), resources_(resources),
+      cancel_(std::move(cancel)), progress_([](int) {}), loggers_(loggers) {
+  const std::string stars(31, '*');
+  loggers_.log(20, stars);
+  loggers_.log(20, "******* ReMatchProcessing *****");
+  loggers_.log(20, stars);
+}
 
 bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, NearTrackTable& table) {
   loggers_.log(20, "Compute matches near track");

@@ -9,6 +9,7 @@
 
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/GroundPlaneOverlap.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_types/Rotation.h"
 
@@ -161,6 +162,32 @@ void PairGenerator::markGeometricPairs() {
   if (settings_.maxNeighbourImagesCountForInterSensorMatching > 0)
     addPairsMultiCam(static_cast<uint64_t>(settings_.maxNeighbourImagesCountForInterSensorMatching));
   removePairsByOrientation(kDegrees90);
+  if (settings_.useIdealGroundPlaneOverlap)
+    addPairsGroundFootprintOverlap(settings_.groundPlaneMaxDistance, settings_.groundPlaneHeight,
+                                   settings_.groundPlaneOverlapThreshold);
+}
+
+uint64_t PairGenerator::addPairsGroundFootprintOverlap(double maxDistance, double height, double threshold) {
+  std::size_t located = 0;
+  for (std::size_t i = 0; i < images_.size(); ++i) located += images_[i].status == Enabled && images_[i].hasGeolocation();
+  if (located < 2) {
+    CallbackStream(logger_->warning)
+        << "Can't do ground plane overlap pair generation, not all images have geolocation.";
+    return 0;
+  }
+  CallbackStream(logger_->info) << "Add pairs from ideal ground plane overlap, with threshold " << threshold;
+  const double factor = settings_.factorForConversionToMeters;
+  uint64_t added = 0;
+  for (const auto& [i, j] : groundPlaneOverlapPairs(images_, maxDistance / factor, height / factor, threshold))
+    if (usable(i) && usable(j)) added += addPair(i, j, PairGroundFootprint);
+  return added;
+}
+
+uint64_t PairGenerator::addPairsIdealGroundPlaneOverlap(double threshold) {
+  const uint64_t added =
+      addPairsGroundFootprintOverlap(settings_.groundPlaneMaxDistance, settings_.groundPlaneHeight, threshold);
+  pairs_ = collectPairs(PairExisting);
+  return added;
 }
 
 void PairGenerator::addPairsSequential(int32_t window) {

@@ -1,4 +1,6 @@
 #include "kwarel_calibration_impl/PlanarStrategy.h"
+
+#include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <omp.h>
@@ -101,7 +103,8 @@ CalibrateProcessingHomography::CalibrateProcessingHomography(
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
-      controls_(controls), settings_(settings), relations_(relations), features_(features), matches_(matches) {
+      controls_(controls), settings_(settings), relations_(relations), features_(features), matches_(matches),
+      relationStore_(relations) {
   logger.log(20, "******* CalibrateProcessingAlternative ********");
 }
 
@@ -438,13 +441,25 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
     const auto v = static_cast<int32_t>(e.second);
     return v >= 2 && v <= 5;
   });
+  CameraImageVector& cameras = *common_.cameras;
+  // The strategy keeps its relation store as it came; the re-matching restricts a copy.
+  TwoImageRelationMatrix relations = relationStore_;
+  const ReMatchProcessing::Resources resources{common_.resources.threads, false};
   if (optimised) {
+    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings,
+                                  ReMatchProcessing::GeometryEstimate::Estimate,
+                                  ReMatchProcessing::SkipRigRematch::Never, features_, blockTracks, cameras, matches_,
+                                  &relations, common_.stop, logger);
     logger.log(10, "Optimising rig cameras");
     logRigRelatives(10);
     bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
     removeTracksByWeight(blockTracks, logger, 0.5);
     removeRigTracks(blockTracks, *common_.cameras, logger);
     removeShortTracks(blockTracks, logger);
+  } else if (!cameras.rigs.empty()) {
+    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, ReMatchProcessing::GeometryEstimate::Known,
+                                  ReMatchProcessing::SkipRigRematch::WithoutNewPairs, features_, blockTracks, cameras,
+                                  matches_, &relations, common_.stop, logger);
   }
   logger.log(10, "Optimisation done");
   logRigRelatives(10);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/RigRelatives.h"
 #include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
@@ -125,6 +126,12 @@ void CameraRigProcessing::runNormal() {
     anyOptimised = anyOptimised || isOptimisedType(type);
   }
   if (!anyProcessed || already >= placed) return;
+  if (!settings_.featuresPath.empty())
+    ReMatchProcessing::rematchRigFromFiles(
+        {resources_.threads, false}, settings_.pairGeneratorSettings,
+        anyOptimised ? ReMatchProcessing::GeometryEstimate::Estimate : ReMatchProcessing::GeometryEstimate::Known,
+        ReMatchProcessing::SkipRigRematch::Never, settings_.featuresPath, settings_.matchesPath, cameras_, tracks_,
+        cancel_, logger_);
   if (anyOptimised) {
     const std::function<bool()> cancel = cancel_;
     runRigBundle(resources_.threads, settings_.bundleType, OptimIntType::None, OptimExtType::None,

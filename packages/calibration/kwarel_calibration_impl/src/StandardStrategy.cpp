@@ -3,6 +3,8 @@
 
 #include <omp.h>
 
+#include <Eigen/Geometry>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -15,14 +17,17 @@
 #include "kwarel_calibration_imagerelation/EssentialMatrixSolvers.h"
 #include "kwarel_calibration_impl/CalibrationUtilities.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_optimization/Ransac.h"
+#include "kwarel_calibration_processing/OverlapEstimator.h"
 #include "kwarel_calibration_processing/SceneFrame.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_processing/isc/CameraAddition.h"
+#include "kwarel_calibration_types/SceneTransform.h"
 #include "kwarel_calibration_types/RigidTransform.h"
 
 namespace kwarel::calibration {
@@ -85,6 +90,8 @@ struct CalibrateProcessingEssMatrix::Cluster {
   std::size_t referenceImage = 0;
   std::size_t lastNrAdd = 0;
   double lastLocalError = 0.0;
+  // Footprint overlap on the calibrated tracks, for the rig step's re-matching.
+  std::unique_ptr<OverlapEstimator> overlap;
 };
 
 CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
@@ -711,6 +718,8 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     cluster.total += static_cast<double>(d);
     cluster.clusterImages[c] = true;
     cluster.newImages[c] = true;
+    if (cluster.scaleFromGps && cameras[c].rigIndex != -1 && cluster.allRigsStandard)
+      placeRigPartners(cluster, c, maxError, updateInternals);
     if (log().progress) log().progress(static_cast<int>(100.0 * cluster.nUpdated / (cluster.nRemaining + 2)));
 
     // Local bundle around the new image.
@@ -728,6 +737,13 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
         threshold = static_cast<int32_t>(addedCount[c] * 0.3);
       }
       std::vector<double> values(addedCount.begin(), addedCount.end());
+      if (cluster.scaleFromGps)
+        for (std::size_t i = 0; i < n; ++i) {
+          const CameraImage& image = cameras[i];
+          if (image.calibrated && image.isRigSecondary() && image.rigReferenceImage >= 0 &&
+              static_cast<std::size_t>(image.rigReferenceImage) < n)
+            values[i] = std::max(values[i], static_cast<double>(addedCount[static_cast<std::size_t>(image.rigReferenceImage)]));
+        }
       std::vector<uint64_t> images;
       for (std::size_t i = 0; i < n; ++i)
         if (values[i] > threshold) images.push_back(i);
@@ -764,11 +780,69 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
                        cluster.tracks.size(), " nrAdd: ", cluster.lastNrAdd,
                        cameras[c].isRigSecondary() ? " (rig secondary)" : ""));
     log().log(20, "***********************");
+    if (cluster.scaleFromGps) {
+      scaleSceneToGeolocations(cameras, cluster.tracks,
+                               {static_cast<uint32_t>(cluster.first), static_cast<uint32_t>(cluster.second)}, log());
+      continue;
+    }
     std::vector<int32_t> members;
     for (std::size_t i = 0; i < n; ++i)
       if (cluster.clusterImages[i]) members.push_back(static_cast<int32_t>(i));
     normalizeImageFrame(cameras, members, cluster.tracks, log(), 10.0, 0.2, false);
   }
+}
+
+bool CalibrateProcessingEssMatrix::rigProcessedAsNone(const CameraImage& image) const {
+  if (image.rigIndex == -1) return false;
+  const auto found = settings_.rigOptimization.find(image.sensorId());
+  return found != settings_.rigOptimization.end() && found->second == RigSecondaryProcType::none;
+}
+
+void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_t c, double maxError,
+                                                    bool updateInternals) {
+  CameraImageVector& cameras = *common_.cameras;
+  const std::size_t n = cameras.size();
+  const auto place = [&](std::size_t image, const RigPose& pose) {
+    CameraExternals& externals = cameras[image].camera->externals();
+    externals.setRotation(pose.rotation, true);
+    externals.setPosition(pose.position, true);
+    cameras[image].calibrated = true;
+    cluster.nUpdated += 1;
+    cluster.clusterImages[image] = cluster.newImages[image] = true;
+  };
+  int32_t placed = 0;
+  std::size_t master = c;
+  if (cameras[c].isRigSecondary()) {
+    const int64_t m = cameras[c].rigReferenceImage;
+    if (m < 0 || static_cast<std::size_t>(m) >= n || cameras[static_cast<std::size_t>(m)].status != Enabled) return;
+    master = static_cast<std::size_t>(m);
+    const CameraExternals& own = cameras[c].camera->externals();
+    const CameraRig& rig = cameras.rigs.at(static_cast<std::size_t>(cameras[c].rigIndex));
+    place(master, rig.referencePose(static_cast<std::size_t>(cameras[c].rigCameraIndex), own.rotation(),
+                                    own.position()));
+    log().log(10, logLine("Calibrated master camera ", master, " ", cameras[master].fileName(),
+                          " for secondary camera ", c));
+    placed += rigProcessedAsNone(cameras[c]) ? 0 : 1;
+  }
+  const CameraRig& rig = cameras.rigs.at(static_cast<std::size_t>(cameras[master].rigIndex));
+  for (std::size_t l = 0; l < rig.relatives.size(); ++l) {
+    const uint64_t s = cameras.findRigImage(static_cast<int64_t>(master), static_cast<int32_t>(l));
+    if (s >= n || s == c || cameras[s].status != Enabled) continue;
+    place(s, cameras.rigSecondaryPose(s));
+    log().log(10, logLine("Calibrated secondary camera ", s, " ", cameras[s].fileName(), " from master camera ",
+                          master));
+    placed += rigProcessedAsNone(cameras[s]) ? 0 : 1;
+  }
+  if (placed == 0) return;
+  log().log(20, logLine("Calibrated ", placed, " rig cameras"));
+  if (features_ != nullptr) {
+    if (!rigMatches_) rigMatches_ = matches_ != nullptr ? *matches_ : MatchSet();
+    ReMatchProcessing::rematchInit({common_.resources.threads, false}, settings_.doMatchesCrossCheck,
+                                   settings_.pairGeneratorSettings, cameras, *cluster.overlap, *common_.initialTracks,
+                                   cluster.tracks, *features_, *rigMatches_, common_.stop, log());
+  }
+  findMoreTracks(cluster, cluster.updateEvery, maxError / 10.0, updateInternals);
+  cluster.nUpdated += placed;
 }
 
 CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::calibrateSeq(
@@ -863,6 +937,25 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   setPose(cameras[cluster.first], pair.pose1);
   setPose(cameras[cluster.second], pair.pose2);
   cameras[cluster.first].calibrated = cameras[cluster.second].calibrated = true;
+  if (!cameras.rigs.empty() && cluster.allRigsStandard && cameras[cluster.first].hasGeolocation() &&
+      cameras[cluster.second].hasGeolocation()) {
+    // The pair's two centres onto their geotags: scale and shift, and the turn of the baseline.
+    const CameraImage& a = cameras[cluster.first];
+    const CameraImage& b = cameras[cluster.second];
+    const Eigen::Vector3d baseline = b.cameraPosition() - a.cameraPosition();
+    const Eigen::Vector3d target = b.geolocation - a.geolocation;
+    if (baseline.norm() > 0 && target.norm() > 0) {
+      const Eigen::Matrix3d turn = Eigen::Quaterniond::FromTwoVectors(baseline, target).toRotationMatrix();
+      const double scale = target.norm() / baseline.norm();
+      const RigidTransform transform(turn, a.geolocation - scale * turn * a.cameraPosition(), scale);
+      applyRigidTransform(cluster.tracks, cameras, transform, log());
+      log().log(10, logLine("Transform: ", transform));
+      for (const CameraImage* image : {&a, &b})
+        log().log(10, logLine("orig ", image->cameraPosition().transpose(), " gps ", image->geolocation.transpose()));
+      cluster.scaleFromGps = true;
+      log().log(20, "Obtain scale from GPS");
+    }
+  }
   markTried(pair.first);
   markTried(pair.second);
   cluster.clusterImages.assign(n, false);
@@ -870,6 +963,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   cluster.newImages = cluster.clusterImages;
   cluster.failCounter.assign(n, 0);
   cluster.referenceImage = cluster.first;
+  cluster.overlap = std::make_unique<OverlapEstimator>(&cameras, &cluster.tracks, common_.stop, &log(), 20, 60.0);
   for (const CameraImage& image : cameras.images)
     cluster.nRemaining += image.status == Enabled && !image.calibrated &&
                           (!image.isRigSecondary() || cluster.scaleFromGps || !cluster.allRigsStandard);

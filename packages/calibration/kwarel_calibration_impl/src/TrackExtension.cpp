@@ -1,6 +1,8 @@
 #include "kwarel_calibration_impl/TrackExtension.h"
 
 #include <cmath>
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -42,38 +44,24 @@ bool tryExtendTrack(PointTrack& track, const PointTrackObservation& observation,
   return true;
 }
 
-}  // namespace
-
-void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
-  if (track.observations.size() < 2) return;
-  double sum = 0.0;
-  std::size_t count = 0;
-  for (const PointTrackObservation& o : track.observations) {
-    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() || o.reprojectionWeight < 0)
-      continue;
-    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
-    if (!image.isCalibratedAndEnabled()) continue;
-    sum += image.camera->reprojectionResidual(track.position, o.pixel).squaredNorm();
-    ++count;
-  }
-  track.error = count == 0 ? -1.0 : std::sqrt(sum / static_cast<double>(count));
-}
-
-void addTracksWithError(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+// The loop shared by the track additions, over the pairs at the positions `order` (all pairs
+// when null) and the first take(pair) matches of each: a match of two keypoints in no track
+// offers a new track to `create`; otherwise the other keypoint is offered to the known keypoint's
+// track through `extend` (track, observation, the other image of the match).
+template <typename Tracks, typename Take, typename Create, typename Extend>
+void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
                         const std::vector<std::vector<DescriptorMatch>>& matches,
                         const std::vector<std::vector<Keypoint>>& keypoints,
-                        const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
-                        PointTrackVector& tracks, const LoggerCallbacks& logger) {
-  logTrackReprojectionStatistics(cameras, tracks, "Statistics before adding tracks ", 20, logger);
-  {
-    std::ostringstream line;
-    line << "Add tracks with error " << threshold;
-    logger.log(20, line.str());
-  }
+                        const std::vector<std::vector<std::optional<float>>>& depths, Tracks& tracks,
+                        const LoggerCallbacks& logger, const std::vector<uint64_t>* order, Take take, Create create,
+                        Extend extend) {
+  using Track = typename Tracks::value_type;
+  using Observation = typename decltype(Track::observations)::value_type;
+  logger.log(10, "Add matches.");
   const std::size_t n = cameras.size();
   std::vector<std::map<int32_t, int32_t>> index(n);
   for (std::size_t t = 0; t < tracks.size(); ++t)
-    for (const PointTrackObservation& o : tracks[t].observations)
+    for (const Observation& o : tracks[t].observations)
       if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < n)
         index[static_cast<std::size_t>(o.imageIndex)][o.featureId] = static_cast<int32_t>(t);
   const auto lookup = [&index](uint32_t image, uint32_t feature) {
@@ -82,9 +70,9 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
   };
   const auto hasDepth = [&depths](uint32_t image) { return image < depths.size() && !depths[image].empty(); };
   // The observation of keypoint f of the image, when it lies inside the image.
-  const auto observation = [&](uint32_t image, uint32_t feature, PointTrackObservation& o) {
+  const auto observation = [&](uint32_t image, uint32_t feature, Observation& o) {
     const Keypoint& k = keypoints[image][feature];
-    o = PointTrackObservation();
+    o = Observation();
     o.imageIndex = static_cast<int32_t>(image);
     o.featureId = static_cast<int32_t>(feature);
     o.pixel = Eigen::Vector2d(k.x, k.y);
@@ -110,32 +98,161 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
     }
     return true;
   };
-  for (std::size_t p = 0; p < pairs.size() && p < matches.size(); ++p) {
+  const std::size_t count = order != nullptr ? order->size() : std::min(pairs.size(), matches.size());
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t p = order != nullptr ? static_cast<std::size_t>((*order)[k]) : k;
+    if (p >= pairs.size() || p >= matches.size()) continue;
     const auto [i, j] = pairs[p];
     if (i >= n || j >= n || cameras[i].status != Enabled || cameras[j].status != Enabled) continue;
-    for (const DescriptorMatch& m : matches[p]) {
+    const std::size_t taken = std::min<std::size_t>(take(p), matches[p].size());
+    for (std::size_t q = 0; q < taken; ++q) {
+      const DescriptorMatch& m = matches[p][q];
       const uint32_t a = m.first, b = m.second;
       if (!inRange(i, a) || !inRange(j, b)) continue;
       const int32_t ti = lookup(i, a), tj = lookup(j, b);
-      PointTrackObservation first, second;
+      Observation first, second;
       if (!observation(i, a, first) || !observation(j, b, second)) continue;
       if (ti == -1 && tj == -1) {
-        PointTrack track;
+        Track track;
         track.observations = {first, second};
-        if (!tryCreateTrack(track, cameras, threshold, logger)) continue;
+        if (!create(track)) continue;
         const auto t = static_cast<int32_t>(tracks.size());
         tracks.push_back(std::move(track));
         index[i][static_cast<int32_t>(a)] = t;
         index[j][static_cast<int32_t>(b)] = t;
       } else if (ti == -1) {
-        if (tryExtendTrack(tracks[static_cast<std::size_t>(tj)], first, cameras, threshold, logger))
+        if (extend(tracks[static_cast<std::size_t>(tj)], first, j))
           index[i][static_cast<int32_t>(a)] = tj;
-      } else if (tryExtendTrack(tracks[static_cast<std::size_t>(ti)], second, cameras, threshold, logger)) {
+      } else if (extend(tracks[static_cast<std::size_t>(ti)], second, i)) {
         index[j][static_cast<int32_t>(b)] = ti;
       }
     }
   }
+}
+
+const auto everyMatch = [](std::size_t) { return std::numeric_limits<std::size_t>::max(); };
+
+// The sum of measure(residual) over the observations in enabled, calibrated images with a weight
+// of at least 0, and their number.
+template <typename Measure>
+std::pair<double, std::size_t> sumOfResiduals(const CameraImageVector& cameras, const PointTrack& track,
+                                              Measure measure) {
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (const PointTrackObservation& o : track.observations) {
+    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() || o.reprojectionWeight < 0)
+      continue;
+    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
+    if (!image.isCalibratedAndEnabled()) continue;
+    sum += measure(image.camera->reprojectionResidual(track.position, o.pixel));
+    ++count;
+  }
+  return {sum, count};
+}
+
+}  // namespace
+
+void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
+  if (track.observations.size() < 2) return;
+  const auto [sum, count] = sumOfResiduals(cameras, track, [](const Eigen::Vector2d& r) { return r.squaredNorm(); });
+  track.error = count == 0 ? -1.0 : std::sqrt(sum / static_cast<double>(count));
+}
+
+void addTracksWithError(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                        const std::vector<std::vector<DescriptorMatch>>& matches,
+                        const std::vector<std::vector<Keypoint>>& keypoints,
+                        const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
+                        PointTrackVector& tracks, const LoggerCallbacks& logger) {
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics before adding tracks ", 20, logger);
+  {
+    std::ostringstream line;
+    line << "Add tracks with error " << threshold;
+    logger.log(20, line.str());
+  }
+  addMatchesToTracks(
+      cameras, pairs, matches, keypoints, depths, tracks, logger, nullptr, everyMatch,
+      [&](PointTrack& track) { return tryCreateTrack(track, cameras, threshold, logger); },
+      [&](PointTrack& track, const PointTrackObservation& o, uint32_t) {
+        return tryExtendTrack(track, o, cameras, threshold, logger);
+      });
   logTrackReprojectionStatistics(cameras, tracks, "Statistics after adding tracks ", 20, logger);
+}
+
+double computeMeanTrackError(const CameraImageVector& cameras, const PointTrack& track) {
+  const auto [sum, count] = sumOfResiduals(cameras, track, [](const Eigen::Vector2d& r) { return r.norm(); });
+  return count == 0 ? -1.0 : sum / static_cast<double>(count);
+}
+
+void addTracksRig(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                  const std::vector<std::vector<DescriptorMatch>>& matches,
+                  const std::vector<std::vector<Keypoint>>& keypoints,
+                  const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
+                  double rigThreshold, const TwoImageRelationMatrix& relations, PointTrackVector& tracks,
+                  const LoggerCallbacks& logger) {
+  {
+    std::ostringstream line;
+    line << "Add tracks rig with " << threshold << " / " << rigThreshold;
+    logger.log(20, line.str());
+  }
+  const auto secondary = [&cameras](std::size_t image) {
+    return cameras[image].rigIndex != -1 && cameras[image].rigCameraIndex != -1;
+  };
+  const auto create = [&](PointTrack& track) {
+    if (secondary(static_cast<std::size_t>(track.observations[0].imageIndex)) ||
+        secondary(static_cast<std::size_t>(track.observations[1].imageIndex)))
+      return false;
+    return tryCreateTrack(track, cameras, threshold, logger);
+  };
+  const auto extend = [&](PointTrack& track, const PointTrackObservation& o, uint32_t other) {
+    const auto image = static_cast<std::size_t>(o.imageIndex);
+    if (!secondary(image)) return tryExtendTrack(track, o, cameras, threshold, logger);
+    const uint64_t position = relations.relationIndex(image, other);
+    const bool usable = relations.relationRef(position, image).isUsable();
+    PointTrack copy = track;
+    if (!copy.addFullObservation(o)) return false;
+    if (!usable) {
+      if (!projects(cameras, track, o.imageIndex)) return false;
+      compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+      if (!(rigThreshold > computeMeanTrackError(cameras, copy))) return false;
+    }
+    // Taken as it is: the rig fixes where the secondary looks, so the observation stays out of
+    // triangulation and error computations.
+    track.addFullObservation(o);
+    track.observations.back().reprojectionWeight = -2.0;
+    return true;
+  };
+  addMatchesToTracks(cameras, pairs, matches, keypoints, depths, tracks, logger, nullptr, everyMatch, create, extend);
+}
+
+void addMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                const std::vector<std::vector<DescriptorMatch>>& matches,
+                const std::vector<std::vector<Keypoint>>& keypoints,
+                const std::vector<std::vector<std::optional<float>>>& depths, const std::vector<uint64_t>& selected,
+                PointTrackStructVector& tracks, double ratio, const LoggerCallbacks& logger) {
+  logger.log(20, "Add matches");
+  // Per image the largest match count of any pair holding it.
+  std::vector<double> largest(cameras.size(), 0.0);
+  for (std::size_t p = 0; p < pairs.size() && p < matches.size(); ++p)
+    for (const uint32_t image : {pairs[p].first, pairs[p].second})
+      if (image < largest.size()) largest[image] = std::max(largest[image], static_cast<double>(matches[p].size()));
+  const auto share = [&](std::size_t p) -> std::size_t {
+    const auto count = static_cast<double>(matches[p].size());
+    const auto [i, j] = pairs[p];
+    const double most = std::max(i < largest.size() ? largest[i] : 0.0, j < largest.size() ? largest[j] : 0.0);
+    double k = most > 0 ? ratio * count / most : ratio;
+    if (k >= 1) k = ratio;
+    if (k <= 0.8) k = 0.8 * ratio;
+    if (ratio == 1.0) k = 1.0;
+    return static_cast<std::size_t>(std::min(k * count, count));
+  };
+  addMatchesToTracks(
+      cameras, pairs, matches, keypoints, depths, tracks, logger, &selected, share,
+      [](PointTrackStruct& track) {
+        track.filter = 0;
+        track.weight = 0.0;
+        return true;
+      },
+      [](PointTrackStruct& track, const PointTrackObservationBase& o, uint32_t) { return track.addObservation(o); });
 }
 
 }  // namespace kwarel::calibration

@@ -130,6 +130,26 @@ void removeRigTracks(PointTrackVector& tracks, const CameraImageVector& cameras,
                      std::to_string(before));
 }
 
+namespace {
+
+// Keeps the observations in the images `keep` accepts, then the tracks with two or more.
+template <typename Keep>
+void keepObservationsIn(PointTrackVector& tracks, Keep keep) {
+  for (PointTrack& track : tracks) {
+    auto& obs = track.observations;
+    obs.erase(std::remove_if(obs.begin(), obs.end(),
+                             [&](const PointTrackObservation& o) {
+                               return o.imageIndex < 0 || !keep(static_cast<std::size_t>(o.imageIndex));
+                             }),
+              obs.end());
+  }
+  std::vector<bool> flagged(tracks.size());
+  for (std::size_t i = 0; i < tracks.size(); ++i) flagged[i] = tracks[i].observations.size() < 2;
+  eraseFlaggedTracks(flagged, tracks);
+}
+
+}  // namespace
+
 std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
                                bool allRigsStandard, const LoggerCallbacks& logger, const std::vector<bool>& mask,
                                std::vector<int32_t> counts) {
@@ -159,21 +179,45 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
     }
   }
   const std::size_t before = tracks.size();
-  for (PointTrack& track : tracks) {
-    auto& obs = track.observations;
-    obs.erase(std::remove_if(obs.begin(), obs.end(),
-                             [&](const PointTrackObservation& o) {
-                               return o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= n ||
-                                      !cameras[static_cast<std::size_t>(o.imageIndex)].calibrated;
-                             }),
-              obs.end());
-  }
-  std::vector<bool> flagged(before);
-  for (std::size_t i = 0; i < before; ++i) flagged[i] = tracks[i].observations.size() < 2;
-  eraseFlaggedTracks(flagged, tracks);
+  keepObservationsIn(tracks, [&](std::size_t image) { return image < n && cameras[image].calibrated; });
   logger.log(20, "Filter camera tracks: " + std::to_string(dropped) + " cameras uncalibrated, " +
                      std::to_string(before - tracks.size()) + " tracks removed from " + std::to_string(before));
   return dropped;
+}
+
+std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
+                                           bool rigsTogether, const PointTrackControlVector& controls,
+                                           std::size_t maxControls, const LoggerCallbacks& logger) {
+  const std::size_t n = cameras.size();
+  std::vector<int32_t> trackCounts(n, 0), controlCounts(n, 0);
+  tracks.countObservationsPerImage(trackCounts);
+  controls.countObservationsPerImage(controlCounts);
+  trackCounts.resize(n, 0);
+  controlCounts.resize(n, 0);
+  const auto weak = [](int32_t count, std::size_t limit) { return static_cast<std::size_t>(std::max(count, 0)) <= limit; };
+  std::vector<bool> disable(n, false);
+  for (std::size_t i = 0; i < n; ++i)
+    disable[i] = cameras[i].status == Enabled && weak(trackCounts[i], maxTracks) && weak(controlCounts[i], maxControls);
+  if (rigsTogether)
+    for (std::size_t i = 0; i < n; ++i) {
+      const int64_t reference = cameras[i].rigReferenceImage;
+      if (cameras[i].status == Enabled && cameras[i].isRigSecondary() && reference >= 0 &&
+          static_cast<std::size_t>(reference) < n && disable[static_cast<std::size_t>(reference)])
+        disable[i] = true;
+    }
+  std::size_t disabled = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!disable[i]) continue;
+    cameras[i].status = Disabled;
+    ++disabled;
+    logger.log(20, cameras[i].fileName() + " disabled: only " + std::to_string(trackCounts[i]) + " tracks and " +
+                       std::to_string(controlCounts[i]) + " control points");
+  }
+  const std::size_t before = tracks.size();
+  keepObservationsIn(tracks, [&](std::size_t image) { return image < n && !disable[image]; });
+  logger.log(20, "Filter camera tracks: " + std::to_string(disabled) + " cameras disabled, " +
+                     std::to_string(before - tracks.size()) + " tracks removed from " + std::to_string(before));
+  return disabled;
 }
 
 std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrackVector& tracks,

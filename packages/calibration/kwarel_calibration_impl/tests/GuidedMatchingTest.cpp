@@ -1,68 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <random>
 #include <set>
 
+#include "testing/TempDir.h"
+
+#include "GuidedScene.h"
+#include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/TrackExtension.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
 
-namespace {
-
-// A calibrated synthetic block with a feature set: one keypoint per visible ground point, its
-// binary descriptor the same in every image, and tracks made of every second point.
-struct Scene {
-  synthetic::Block block;
-  FeatureSet features;
-  PointTrackVector tracks;
-  // Per image, the ground point of each keypoint.
-  std::vector<std::vector<std::size_t>> pointOf;
-};
-
-Scene makeScene(std::size_t pointCount) {
-  Scene scene{synthetic::makeBlock(3, 1, 0), {}, {}, {}};
-  synthetic::placeAtTruth(scene.block);
-  const std::size_t n = scene.block.cameras.size();
-  scene.features = FeatureSet::create(FeatureSettings{}, 0, scene.block.cameras.imageIds());
-  scene.pointOf.resize(n);
-  std::mt19937_64 random(5);
-  std::uniform_real_distribution<double> x(0.0, 27.2), y(-12.0, 12.0);
-  std::vector<std::array<uint64_t, 2>> codes;
-  for (std::size_t p = 0; p < pointCount; ++p) {
-    const Eigen::Vector3d X(x(random), y(random), 0.0);
-    codes.push_back({random(), random()});
-    PointTrack track;
-    track.position = X;
-    for (std::size_t i = 0; i < n; ++i) {
-      Eigen::Vector2d pixel;
-      if (!projectIfVisible(*scene.block.cameras[i].camera, X, pixel) || pixel.x() < 0 || pixel.y() < 0 ||
-          pixel.x() >= synthetic::kWidth || pixel.y() >= synthetic::kHeight)
-        continue;
-      PointTrackObservation o;
-      o.featureId = static_cast<int32_t>(scene.features.keypoints()[i].size());
-      scene.features.keypoints()[i].push_back({static_cast<float>(pixel.x()), static_cast<float>(pixel.y()), 2.0f});
-      scene.pointOf[i].push_back(p);
-      o.imageIndex = static_cast<int32_t>(i);
-      o.pixel = pixel;
-      track.observations.push_back(o);
-    }
-    if (p % 2 == 0 && track.observations.size() >= 2) scene.tracks.push_back(track);
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    DescMat& d = scene.features.descriptors()[i];
-    d.resize(static_cast<int64_t>(scene.pointOf[i].size()), 0);
-    for (std::size_t k = 0; k < scene.pointOf[i].size(); ++k) {
-      d.row(static_cast<int64_t>(k))[0] = codes[scene.pointOf[i][k]][0];
-      d.row(static_cast<int64_t>(k))[1] = codes[scene.pointOf[i][k]][1];
-    }
-  }
-  return scene;
-}
-
-}  // namespace
+using synthetic::makeScene;
+using synthetic::Scene;
 
 TEST(GuidedMatching, FrameOfJitteredPointsAroundTheImage) {
   std::mt19937 generator(0);
@@ -241,4 +198,182 @@ TEST(TrackExtension, MatchesStartExtendOrAreSkipped) {
   PointTrackVector none;
   addTracksWithError(scene.block.cameras, {{0, 1}}, {{match(0, 1, shared[1])}}, keypoints, {}, 2.5, none, logger);
   EXPECT_TRUE(none.empty());
+}
+
+TEST(ReMatchProcessing, SubdivisionByImageCount) {
+  const struct {
+    std::size_t images;
+    int32_t subdivision;
+  } cases[] = {{9, 40}, {150, 26}, {399, 10}, {5000, 10}};
+  for (const auto& c : cases) EXPECT_EQ(rematchSubdivision(c.images), c.subdivision) << c.images;
+}
+
+TEST(ReMatchProcessing, FinalFilterDisablesImagesWithFewObservations) {
+  // Image 0 in 20 tracks, image 1 in 21, images 2 and 3 in all; image 2 is the reference of a
+  // rig capture with the secondary image 3.
+  const struct {
+    bool rigsTogether;
+    std::vector<bool> disabled;
+  } cases[] = {{false, {true, false, false, false}}, {true, {true, false, false, false}}};
+  for (const auto& c : cases) {
+    synthetic::Block block = synthetic::makeBlock(4, 1, 0);
+    block.cameras[3].rigIndex = 0;
+    block.cameras[3].rigCameraIndex = 0;
+    block.cameras[3].rigReferenceImage = 2;
+    block.cameras[2].rigIndex = 0;
+    block.cameras[2].rigReferenceImage = 2;
+    PointTrackVector tracks;
+    for (int t = 0; t < 21; ++t) {
+      PointTrack track;
+      for (const int32_t image : {0, 1, 2, 3}) {
+        if (image == 0 && t == 20) continue;
+        PointTrackObservation o;
+        o.imageIndex = image;
+        track.observations.push_back(o);
+      }
+      tracks.push_back(track);
+    }
+    testlog::LogLines lines;
+    const PointTrackControlVector controls;
+    EXPECT_EQ(filterCameraTracksWithControls(block.cameras, tracks, 20, c.rigsTogether, controls, 4, lines.logger), 1u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(block.cameras[i].status != Enabled, c.disabled[i]) << i;
+    EXPECT_TRUE(testlog::LogLines::has(lines.info, "Filter camera tracks: 1 cameras disabled"));
+    for (const PointTrack& track : tracks)
+      for (const PointTrackObservation& o : track.observations) EXPECT_NE(o.imageIndex, 0);
+  }
+  // A weak rig reference takes its secondary along when rigs go together.
+  synthetic::Block block = synthetic::makeBlock(3, 1, 0);
+  block.cameras[1].rigIndex = block.cameras[2].rigIndex = 0;
+  block.cameras[1].rigReferenceImage = block.cameras[2].rigReferenceImage = 1;
+  block.cameras[2].rigCameraIndex = 0;
+  PointTrackVector tracks(30);
+  for (PointTrack& track : tracks)
+    for (const int32_t image : {0, 2}) {
+      PointTrackObservation o;
+      o.imageIndex = image;
+      track.observations.push_back(o);
+    }
+  testlog::LogLines lines;
+  EXPECT_EQ(filterCameraTracksWithControls(block.cameras, tracks, 20, true, PointTrackControlVector(), 4, lines.logger),
+            2u);
+  EXPECT_NE(block.cameras[2].status, Enabled);
+  EXPECT_TRUE(tracks.empty());
+}
+
+namespace {
+
+// The whole re-matching over a scene's features written to a work folder.
+struct WholeRun {
+  Scene scene = makeScene(400);
+  tillora::testing::TempDir folder;
+  HeightMap pairTable;
+  SensorModels sensors{scene.block.cameras[0].camera->internalsHandle()};
+  GeoCorrectionMap corrections;
+  PointTrackStructVector adjustment;
+  PointTrackControlVector controls;
+  IntersectionTrackVector third;
+  ReMatchProcessing::Block block{pairTable, sensors, corrections, adjustment, controls, third};
+  ReMatchProcessing::Settings settings;
+  WholeRun() {
+    settings.featuresPath = (folder / "features.kwfeat").string();
+    settings.matchesPath = (folder / "matches.kwmatch").string();
+    settings.pairGeneratorSettings.maxPairsCountForMTPMatching = 0;
+    FeatureManager manager{FeatureLogger{}};
+    manager.install(std::move(scene.features));  // the run reads them from the file
+    EXPECT_TRUE(manager.writeKwb(settings.featuresPath));
+  }
+  void run(testlog::LogLines& lines, bool reoptimize = false) {
+    ReMatchProcessing processing(block, settings, {2, false}, scene.block.cameras, scene.tracks, [] { return false; },
+                                 lines.logger);
+    processing.run(reoptimize);
+  }
+};
+
+}  // namespace
+
+TEST(ReMatchProcessing, WholeRunMatchesTheCameraPositionsPairsAndKeepsEveryImage) {
+  WholeRun r;
+  const std::size_t before = r.scene.tracks.size();
+  testlog::LogLines lines;
+  std::vector<int> progress;
+  lines.logger.progress = [&progress](int p) { progress.push_back(p); };
+  r.run(lines);
+  using Lines = testlog::LogLines;
+  EXPECT_TRUE(Lines::has(lines.info, "******* ReMatchProcessing *****"));
+  EXPECT_TRUE(Lines::has(lines.info, "Rematch camera positions"));
+  EXPECT_TRUE(Lines::has(lines.info, "Number of existing pairs: 0"));
+  EXPECT_TRUE(Lines::has(lines.info, "Need to rematch based on camera positions: 3 nr pairs"))
+      << ::testing::PrintToString(lines.info);
+  EXPECT_TRUE(Lines::has(lines.info, "Add tracks with error 2.5"));
+  EXPECT_TRUE(Lines::has(lines.info, "GPS outlier probability: 0, CL scale: 2.5"));
+  // No geotag: the block is brought into a local frame.
+  EXPECT_TRUE(Lines::has(lines.info, "less that 3 geotagged images "));
+  EXPECT_TRUE(Lines::has(lines.status, "Filter automatic tie points"));
+  EXPECT_TRUE(Lines::has(lines.info, "Filter camera tracks: 0 cameras disabled"));
+  EXPECT_TRUE(std::filesystem::exists(r.settings.matchesPath));
+  EXPECT_GT(r.scene.tracks.size(), before);
+  for (const CameraImage& image : r.scene.block.cameras.images) EXPECT_EQ(image.status, Enabled);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_GE(*std::max_element(progress.begin(), progress.end()), 60);
+  for (const int p : progress) EXPECT_LE(p, 100);
+
+  // Again with the matches file in place: nothing to match, the file stays as it is.
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(r.settings.matchesPath, old);
+  testlog::LogLines again;
+  r.run(again, true);
+  EXPECT_TRUE(Lines::has(again.info, "Number of existing pairs: 3"));
+  EXPECT_TRUE(Lines::has(again.info, "No need to rematch based on camera positions: 3 nr pairs"));
+  EXPECT_TRUE(Lines::has(again.info, "Add tracks with error 2.5"));
+  EXPECT_FALSE(Lines::has(again.info, "less that 3 geotagged images "));  // a re-optimisation keeps its frame
+  EXPECT_EQ(std::filesystem::last_write_time(r.settings.matchesPath), old);
+}
+
+TEST(ReMatchProcessing, UnreadableWorkFilesStopOrAreKept) {
+  using Lines = testlog::LogLines;
+  {
+    WholeRun r;
+    r.settings.featuresPath = (r.folder / "missing.kwfeat").string();
+    testlog::LogLines lines;
+    const std::size_t before = r.scene.tracks.size();
+    try {
+      r.run(lines);
+      FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Could not read features for rematch processing.");
+    }
+    EXPECT_EQ(r.scene.tracks.size(), before);
+  }
+  {
+    WholeRun r;
+    r.settings.robustRematch = true;
+    const std::string garbage = "not a matches file";
+    r.folder.writeFile("matches.kwmatch", garbage);
+    testlog::LogLines lines;
+    r.run(lines);
+    EXPECT_EQ(tillora::testing::readFile(r.settings.matchesPath), garbage);
+    EXPECT_TRUE(Lines::has(lines.error, "Could not read the matches file " + r.settings.matchesPath));
+    // The new pairs were still matched and, with robust re-matching, taken within 20 px.
+    EXPECT_TRUE(Lines::has(lines.info, "Need to rematch based on camera positions: 3 nr pairs"));
+    EXPECT_TRUE(Lines::has(lines.info, "Add tracks with error 20"));
+    EXPECT_FALSE(Lines::has(lines.info, "Add tracks with error 2.5"));
+  }
+}
+
+TEST(ReMatchProcessing, CancelEndsWithAbortNotWithAFailure) {
+  // Cancelled while the camera positions' pairs are matched, and once the matching near the
+  // tracks has begun (its progress starts at 10 %).
+  for (const bool duringMatching : {true, false}) {
+    WholeRun r;
+    testlog::LogLines lines;
+    std::atomic<bool> cancelled{false};
+    int calls = 0;
+    lines.logger.progress = [&](int p) {
+      if (!duringMatching && p >= 10) cancelled = true;
+    };
+    ReMatchProcessing processing(r.block, r.settings, {2, false}, r.scene.block.cameras, r.scene.tracks,
+                                 [&] { return cancelled || (duringMatching && ++calls > 3); }, lines.logger);
+    EXPECT_THROW(processing.run(false), AbortProcessing) << duringMatching;
+    EXPECT_FALSE(testlog::LogLines::has(lines.info, "Filter camera tracks: "));
+  }
 }

@@ -2,10 +2,12 @@
 
 #include <Eigen/Geometry>
 
+#include <filesystem>
 #include <sstream>
 
 #include "testing/Command.h"
 #include "testing/SharedData.h"
+#include "testing/TempDir.h"
 
 #include "LogLines.h"
 #include "SyntheticBlock.h"
@@ -17,34 +19,6 @@ using namespace kwarel::calibration;
 namespace {
 
 using Lines = testlog::LogLines;
-
-// captures x (reference sensor 1 + members 2 and 3); the references calibrated at their poses.
-CameraImageVector rigImages(std::size_t captures) {
-  CameraImageVector cameras;
-  CameraRig rig;
-  rig.name = "triple";
-  rig.referenceSensorId = 1;
-  rig.relatives.push_back(RigRelative(2, Rotation(0.0, 0.1, 0.0), Eigen::Vector3d(0.1, 0, 0),
-                                      Eigen::Vector3d::Constant(0.02), Eigen::Vector3d::Constant(0.01)));
-  rig.relatives.push_back(RigRelative(3, Rotation(0.0, -0.1, 0.0), Eigen::Vector3d(-0.1, 0, 0),
-                                      Eigen::Vector3d::Constant(0.02), Eigen::Vector3d::Constant(0.01)));
-  cameras.rigs.push_back(rig);
-  for (std::size_t c = 0; c < captures; ++c)
-    for (int k = 0; k < 3; ++k) {
-      CameraImage image = synthetic::makeImage(3 * c + static_cast<std::size_t>(k));
-      if (k > 0) image.setSensorId(static_cast<uint64_t>(k + 1));
-      image.rigIndex = 0;
-      image.rigCameraIndex = k - 1;
-      image.rigReferenceImage = static_cast<int64_t>(3 * c);
-      if (k == 0) {
-        image.camera->externals().setRotation(Rotation(M_PI, 0.0, 0.3 * static_cast<double>(c)), false);
-        image.camera->externals().setPosition(Eigen::Vector3d(10.0 * static_cast<double>(c), 0, 40), true);
-        image.calibrated = true;
-      }
-      cameras.images.push_back(std::move(image));
-    }
-  return cameras;
-}
 
 // counts[k] matched tracks observed in image k, each with a partner outside the rig.
 PointTrackStructVector plantedMatches(const std::vector<int>& counts) {
@@ -73,10 +47,16 @@ struct Fixture {
   GeoCorrectionMap corrections;
   Lines lines;
   std::unique_ptr<CameraRigProcessing> processing;
-  Fixture(std::size_t captures, std::map<uint64_t, RigSecondaryProcType> types) : cameras(rigImages(captures)) {
+  // With a work folder the run re-matches through its (missing) features and matches files.
+  Fixture(std::size_t captures, std::map<uint64_t, RigSecondaryProcType> types, const std::string& workFolder = {})
+      : cameras(synthetic::rigCaptures(captures)) {
     sensors = {cameras[0].camera->internalsHandle()};
     CameraRigProcessing::Settings settings;
     settings.rigOptimization = std::move(types);
+    if (!workFolder.empty()) {
+      settings.featuresPath = workFolder + "/features.kwfeat";
+      settings.matchesPath = workFolder + "/matches.kwmatch";
+    }
     processing = std::make_unique<CameraRigProcessing>(sensors, corrections, CameraInfoMap{{2, {"NIR", "band 2"}}},
                                                        settings, Resources{2, 0}, cameras, tracks, controls, scales,
                                                        orientations, [] { return false; }, lines.logger);
@@ -134,7 +114,7 @@ TEST(RigProcessing, ReferenceMovesToAClearlyBetterMatchedCamera) {
     bool changes;
   } cases[] = {{100, 120, 50, false}, {100, 125, 50, true}, {100, 125, 120, false}, {100, 125, 113, true}};
   for (const auto& c : cases) {
-    CameraImageVector cameras = rigImages(1);
+    CameraImageVector cameras = synthetic::rigCaptures(1);
     const PointTrackStructVector tracks = plantedMatches({c.reference, c.second, c.third});
     Lines lines;
     const std::map<uint64_t, RigSecondaryProcType> types{{1, RigSecondaryProcType::matchOnly},
@@ -253,9 +233,12 @@ TEST(RigProcessing, MultispectralFlightCaptureAsOneFiveCameraRig) {
 // the eight secondaries from their references, adjusts the rig relatives and the whole block,
 // and cleans the tracks (rig-station tracks included).
 TEST(RigProcessing, NormalRunPlacesTheSecondariesAndAdjustsTheBlock) {
-  Fixture f(4, {{1, RigSecondaryProcType::optRotRel},
-                {2, RigSecondaryProcType::optRotRel},
-                {3, RigSecondaryProcType::optRotRel}});
+  const tillora::testing::TempDir work;
+  Fixture f(4,
+            {{1, RigSecondaryProcType::optRotRel},
+             {2, RigSecondaryProcType::optRotRel},
+             {3, RigSecondaryProcType::optRotRel}},
+            work.path().string());
   synthetic::Block truth;
   truth.cameras = f.cameras;
   std::vector<Eigen::Vector3d> expected(truth.cameras.size());
@@ -296,6 +279,9 @@ TEST(RigProcessing, NormalRunPlacesTheSecondariesAndAdjustsTheBlock) {
                        [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
   };
   EXPECT_TRUE(logged("Remove tracks Rig ")) << ::testing::PrintToString(f.lines.info);
+  // The rig re-matching ran with the geometry being estimated and wrote the matches file.
+  EXPECT_TRUE(logged("Add tracks rig with 2.5 / 100"));
+  EXPECT_TRUE(std::filesystem::exists(work / "matches.kwmatch"));
   EXPECT_TRUE(logged("After removing measurments weight"));
   // The track of the first capture alone is gone.
   for (const PointTrack& track : f.tracks)

@@ -173,6 +173,37 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
     std::cout << "re-matching near tracks: " << before << " -> " << calibrated.size() << " tracks in " << seconds
               << " s, " << cameras.countCalibratedEnabled() << "/18 calibrated\n";
   }
+  // The whole re-matching over the run's work files (a copy of the matches file): the camera
+  // positions' pairs, the matches near the tracks, the georeferenced bundle and the final filter.
+  {
+    ClusterSummary header;
+    CameraImageVector cameras;
+    PointTrackVector calibrated;
+    PointTrackControlVector controls;
+    Log log;
+    ASSERT_TRUE(readCameraTracks(first.records[0], header, cameras, calibrated, controls, log.logger));
+    const std::size_t before = calibrated.size();
+    fs::copy_file(work / "matches.bin", work / "rematch_matches.bin", fs::copy_options::overwrite_existing);
+    const HeightMap pairTable;
+    const SensorModels sensors{cameras[0].camera->internalsHandle()};
+    const GeoCorrectionMap corrections;
+    PointTrackStructVector adjustment;
+    IntersectionTrackVector third;
+    const ReMatchProcessing::Block block{pairTable, sensors, corrections, adjustment, controls, third};
+    ReMatchProcessing::Settings settings;
+    settings.featuresPath = (work / "features.bin").string();
+    settings.matchesPath = (work / "rematch_matches.bin").string();
+    settings.internalsOptimType = {{cameras[0].sensorId(), OptimIntType::None}};
+    const auto start = std::chrono::steady_clock::now();
+    ReMatchProcessing rematch(block, settings, {4, false}, cameras, calibrated, [] { return false; }, log.logger);
+    rematch.run(false);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(cameras.countCalibratedEnabled(), 18u);
+    EXPECT_GT(calibrated.size(), before);
+    log.dump(work / "rematch.log");
+    std::cout << "whole re-matching: " << before << " -> " << calibrated.size() << " tracks in " << seconds << " s, "
+              << cameras.countCalibratedEnabled() << "/18 calibrated and enabled\n";
+  }
 
   // A second run, on one thread, meets the same marks. (Its record is not the same to the last
   // bit: the adjustment's elimination order follows the addresses of its parameter blocks and,

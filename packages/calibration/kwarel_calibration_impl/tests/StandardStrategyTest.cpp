@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 
 #include <unistd.h>
 
@@ -27,8 +28,14 @@ using Lines = testlog::LogLines;
 // A strategy over a block; the block's cameras and tracks are used in place.
 struct Fixture {
   explicit Fixture(synthetic::Block& block, const std::string& clusters = "/nonexistent/cluster")
-      : block(block), models{block.cameras[0].camera->internalsHandle()} {
+      : block(block) {
+    // One model per sensor.
+    std::set<uint64_t> sensors;
+    for (const CameraImage& image : block.cameras.images)
+      if (sensors.insert(image.sensorId()).second) models.push_back(image.camera->internalsHandle());
     settings.clustersResultsBasePath = clusters;
+    for (const uint64_t sensor : sensors)
+      if (!block.cameras.rigs.empty()) settings.rigOptimization[sensor] = RigSecondaryProcType::matchOnly;
     strategy = std::make_unique<CalibrateProcessingEssMatrix>(models, corrections, settings, Resources{2, 0},
                                                               block.cameras, controls, block.tracks, nullptr, nullptr,
                                                               [] { return false; }, lines.logger);
@@ -238,6 +245,54 @@ TEST(StandardStrategy, CalibratesASyntheticBlockIntoOneRecord) {
   for (Eigen::Index i = 0; i < 12; ++i)
     squared += ((similarity * source.col(i).homogeneous()).head<3>() - target.col(i)).squaredNorm();
   EXPECT_LT(std::sqrt(squared / 12), 0.05);  // metres, with 0.3 px noise
+  fs::remove_all(folder);
+}
+
+// A rig block with geotags: the initial pair takes its scale from GPS, accepted images bring
+// their rig partners along, and every member ends where the rig puts it.
+TEST(StandardStrategy, RigBlockWithGeotagsIsScaledByGpsAndPlacesRigPartners) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_rig_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  synthetic::Block block = synthetic::makeRigBlock(5, 2, 1500);
+  Fixture f(block, (folder / "cluster").string());
+  ASSERT_TRUE(f.strategy->calibrate());
+  EXPECT_TRUE(Lines::has(f.lines.info, "Obtain scale from GPS"));
+  EXPECT_TRUE(Lines::has(f.lines.info, "Calibrated 2 rig cameras"));
+  ClusterSummary header;
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  ASSERT_TRUE(readCameraTracks((folder / "cluster_000.kwdrec").string(), header, cameras, tracks, controls,
+                               f.lines.logger));
+  const std::size_t n = block.cameras.size();
+  ASSERT_EQ(header.imageCount, n);
+  // The block has the geotags' scale (two geotags fix scale and baseline, not the turn about it).
+  Eigen::Matrix3Xd source(3, n), target(3, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    ASSERT_TRUE(cameras[i].calibrated) << i;
+    source.col(static_cast<Eigen::Index>(i)) = cameras[i].cameraPosition();
+    target.col(static_cast<Eigen::Index>(i)) = block.centres[i];
+  }
+  const Eigen::Matrix4d similarity = Eigen::umeyama(source, target, true);
+  EXPECT_NEAR(std::cbrt(similarity.topLeftCorner<3, 3>().determinant()), 1.0, 0.01);
+  double squared = 0;
+  for (Eigen::Index i = 0; i < source.cols(); ++i)
+    squared += ((similarity * source.col(i).homogeneous()).head<3>() - target.col(i)).squaredNorm();
+  EXPECT_LT(std::sqrt(squared / static_cast<double>(n)), 0.05);
+  // Every member sits at its lever arm in its reference's frame, turned by 0.15 rad.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!cameras[i].isRigSecondary()) continue;
+    const CameraImage& reference = cameras[static_cast<std::size_t>(cameras[i].rigReferenceImage)];
+    const Eigen::Vector3d arm = reference.camera->externals().rotation().matrix().transpose() *
+                                (cameras[i].cameraPosition() - reference.cameraPosition());
+    const Eigen::Vector3d expected =
+        block.cameras.rigs[0].relatives[static_cast<std::size_t>(cameras[i].rigCameraIndex)].translation;
+    EXPECT_LT((arm - expected).norm(), 0.02) << i << ": " << arm.transpose();
+    EXPECT_NEAR(angleBetween(cameras[i].camera->externals().rotation().matrix(),
+                             reference.camera->externals().rotation().matrix()),
+                0.15, 0.01)
+        << i;
+  }
   fs::remove_all(folder);
 }
 

@@ -39,26 +39,11 @@ inline CameraImage makeImage(std::size_t i) {
   return image;
 }
 
-// perLine photos on each of `lines` flight lines (26 m apart), `pointCount` ground points.
-inline Block makeBlock(std::size_t perLine, std::size_t lines, std::size_t pointCount, double noise = 0.3,
-                       unsigned seed = 7) {
-  Block block;
-  std::mt19937 random(seed);
-  for (std::size_t l = 0; l < lines; ++l)
-    for (std::size_t k = 0; k < perLine; ++k) {
-      const std::size_t i = block.cameras.size();
-      block.cameras.images.push_back(makeImage(i));
-      block.centres.emplace_back(13.6 * static_cast<double>(k), 26.0 * static_cast<double>(l), 40.0);
-    }
-  // The truth poses on copies, for projecting the points.
-  std::vector<CameraImage> truth(block.cameras.images.begin(), block.cameras.images.end());
-  for (std::size_t i = 0; i < truth.size(); ++i) {
-    block.poses.push_back({M_PI, 0.0, 0.02 * static_cast<double>(i % 3), block.centres[i].x(), block.centres[i].y(),
-                           block.centres[i].z()});
-    truth[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::All, true);
-  }
-  const double xMax = 13.6 * static_cast<double>(perLine - 1), yMax = 26.0 * static_cast<double>(lines - 1);
-  std::uniform_real_distribution<double> x(-20.0, xMax + 20.0), y(-14.0, yMax + 14.0), z(-2.0, 2.0);
+// pointCount ground points over the area (x from, x to, y from, y to), each a track of the images
+// (at their true poses) that see it.
+inline void addGroundTracks(Block& block, const std::vector<CameraImage>& truth, std::size_t pointCount, double noise,
+                            const std::array<double, 4>& area, std::mt19937& random) {
+  std::uniform_real_distribution<double> x(area[0], area[1]), y(area[2], area[3]), z(-2.0, 2.0);
   std::normal_distribution<double> pixelNoise(0.0, noise);
   for (std::size_t p = 0; p < pointCount; ++p) {
     const Eigen::Vector3d X(x(random), y(random), z(random));
@@ -80,6 +65,102 @@ inline Block makeBlock(std::size_t perLine, std::size_t lines, std::size_t point
     block.points.push_back(X);
     block.tracks.push_back(std::move(track));
   }
+}
+
+// perLine photos on each of `lines` flight lines (26 m apart), `pointCount` ground points.
+inline Block makeBlock(std::size_t perLine, std::size_t lines, std::size_t pointCount, double noise = 0.3,
+                       unsigned seed = 7) {
+  Block block;
+  std::mt19937 random(seed);
+  for (std::size_t l = 0; l < lines; ++l)
+    for (std::size_t k = 0; k < perLine; ++k) {
+      const std::size_t i = block.cameras.size();
+      block.cameras.images.push_back(makeImage(i));
+      block.centres.emplace_back(13.6 * static_cast<double>(k), 26.0 * static_cast<double>(l), 40.0);
+    }
+  // The truth poses on copies, for projecting the points.
+  std::vector<CameraImage> truth(block.cameras.images.begin(), block.cameras.images.end());
+  for (std::size_t i = 0; i < truth.size(); ++i) {
+    block.poses.push_back({M_PI, 0.0, 0.02 * static_cast<double>(i % 3), block.centres[i].x(), block.centres[i].y(),
+                           block.centres[i].z()});
+    truth[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::All, true);
+  }
+  const double xMax = 13.6 * static_cast<double>(perLine - 1), yMax = 26.0 * static_cast<double>(lines - 1);
+  addGroundTracks(block, truth, pointCount, noise, {-20.0, xMax + 20.0, -14.0, yMax + 14.0}, random);
+  return block;
+}
+
+// `captures` captures of a three-camera rig (reference sensor 1, members 2 and 3 turned by
+// -+0.1 rad about y, 0.1 m to either side), 10 m apart; the references calibrated at their poses.
+inline CameraImageVector rigCaptures(std::size_t captures) {
+  CameraImageVector cameras;
+  CameraRig rig;
+  rig.name = "triple";
+  rig.referenceSensorId = 1;
+  rig.relatives.push_back(RigRelative(2, Rotation(0.0, 0.1, 0.0), Eigen::Vector3d(0.1, 0, 0),
+                                      Eigen::Vector3d::Constant(0.02), Eigen::Vector3d::Constant(0.01)));
+  rig.relatives.push_back(RigRelative(3, Rotation(0.0, -0.1, 0.0), Eigen::Vector3d(-0.1, 0, 0),
+                                      Eigen::Vector3d::Constant(0.02), Eigen::Vector3d::Constant(0.01)));
+  cameras.rigs.push_back(rig);
+  for (std::size_t c = 0; c < captures; ++c)
+    for (int k = 0; k < 3; ++k) {
+      CameraImage image = makeImage(3 * c + static_cast<std::size_t>(k));
+      if (k > 0) image.setSensorId(static_cast<uint64_t>(k + 1));
+      image.rigIndex = 0;
+      image.rigCameraIndex = k - 1;
+      image.rigReferenceImage = static_cast<int64_t>(3 * c);
+      if (k == 0) {
+        image.camera->externals().setRotation(Rotation(M_PI, 0.0, 0.3 * static_cast<double>(c)), false);
+        image.camera->externals().setPosition(Eigen::Vector3d(10.0 * static_cast<double>(c), 0, 40), true);
+        image.calibrated = true;
+      }
+      cameras.images.push_back(std::move(image));
+    }
+  return cameras;
+}
+
+// The block of makeBlock flown with a three-camera rig: each photo position holds the reference
+// (sensor 1) followed by two members (sensors 2 and 3) turned by -+0.15 rad about y and 0.2 m to
+// either side; every image uncalibrated and geotagged 1000 m east and 2000 m north of its centre.
+inline Block makeRigBlock(std::size_t perLine, std::size_t lines, std::size_t pointCount, double noise = 0.3,
+                          unsigned seed = 7) {
+  Block block;
+  std::mt19937 random(seed);
+  CameraRig rig;
+  rig.name = "triple";
+  rig.referenceSensorId = 1;
+  for (const double side : {1.0, -1.0})
+    rig.relatives.push_back(RigRelative(side > 0 ? 2 : 3, Rotation(0.0, 0.15 * side, 0.0),
+                                        Eigen::Vector3d(0.2 * side, 0, 0), Eigen::Vector3d::Constant(0.02),
+                                        Eigen::Vector3d::Constant(0.01)));
+  block.cameras.rigs.push_back(rig);
+  for (std::size_t l = 0; l < lines; ++l)
+    for (std::size_t k = 0; k < perLine; ++k) {
+      const std::size_t reference = block.cameras.size();
+      const Eigen::Vector3d centre(13.6 * static_cast<double>(k), 26.0 * static_cast<double>(l), 40.0);
+      const Rotation rotation(M_PI, 0.0, 0.02 * static_cast<double>(reference % 3));
+      for (int member = -1; member < 2; ++member) {
+        CameraImage image = makeImage(block.cameras.size());
+        if (member >= 0) image.setSensorId(static_cast<uint64_t>(member + 2));
+        image.rigIndex = 0;
+        image.rigCameraIndex = member;
+        image.rigReferenceImage = static_cast<int64_t>(reference);
+        const RigPose pose = member < 0 ? RigPose{rotation, centre}
+                                        : CameraRig::memberPose(rig.relatives[static_cast<std::size_t>(member)],
+                                                                rotation, centre);
+        const Eigen::Vector3d angles = pose.rotation.angles();
+        block.poses.push_back({angles.x(), angles.y(), angles.z(), pose.position.x(), pose.position.y(),
+                               pose.position.z()});
+        block.centres.push_back(pose.position);
+        image.setGeolocation(pose.position.x() + 1000.0, pose.position.y() + 2000.0, pose.position.z());
+        block.cameras.images.push_back(std::move(image));
+      }
+    }
+  std::vector<CameraImage> truth(block.cameras.images.begin(), block.cameras.images.end());
+  for (std::size_t i = 0; i < truth.size(); ++i)
+    truth[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::All, true);
+  const double xMax = 13.6 * static_cast<double>(perLine - 1), yMax = 26.0 * static_cast<double>(lines - 1);
+  addGroundTracks(block, truth, pointCount, noise, {-20.0, xMax + 20.0, -14.0, yMax + 14.0}, random);
   return block;
 }
 

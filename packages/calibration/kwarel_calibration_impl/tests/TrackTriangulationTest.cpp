@@ -2,6 +2,7 @@
 
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/TrackTriangulation.h"
+#include "kwarel_calibration_types/GaussNoise.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -73,4 +74,31 @@ TEST(TrackTriangulation, ExactObservationsKeepFullWeights) {
   for (const PointTrackObservation& o : track.observations) EXPECT_GT(o.reprojectionWeight, 0.99);
   EXPECT_LT((track.position - X).norm(), 1e-6);
   EXPECT_LT(track.error, 1e-10);
+}
+
+TEST(ImageNoise, RegularizedCovarianceAndItsInverse) {
+  // Lower bound 0.01, upper 1e20: the determinant d of the covariance decides.
+  const struct {
+    Eigen::Matrix2d covariance;
+    bool kept;
+    Eigen::Matrix2d expected;
+  } cases[] = {
+      {(Eigen::Matrix2d() << 4, 1, 1, 2).finished(), true, (Eigen::Matrix2d() << 4, 1, 1, 2).finished()},
+      // d = 0.0025: scaled by sqrt(0.01 / d) = 2, the shape kept.
+      {Eigen::Matrix2d::Identity() * 0.05, true, Eigen::Matrix2d::Identity() * 0.1},
+      // d below 1e-10 or at the upper bound: sqrt(bound) x identity.
+      {Eigen::Matrix2d::Zero(), false, Eigen::Matrix2d::Identity() * 0.1},
+      {Eigen::Matrix2d::Identity() * 1e10, false, Eigen::Matrix2d::Identity() * 1e10},
+  };
+  for (const auto& c : cases) {
+    GaussNoise<double, 2> a, b;
+    a.variance = b.variance = c.covariance;
+    EXPECT_EQ(a.regularizeAndInvert(), c.kept);
+    EXPECT_EQ(b.normalize(), c.kept);
+    EXPECT_LT((a.variance - c.expected).norm(), 1e-9 * c.expected.norm());
+    EXPECT_LT((a.inverseVariance * a.variance - Eigen::Matrix2d::Identity()).norm(), 1e-9);
+    EXPECT_NEAR(a.normalisation, 1.0 / std::sqrt(4 * M_PI * M_PI * a.variance.determinant()),
+                1e-9 * a.normalisation);
+    EXPECT_EQ(a.variance, b.variance);
+  }
 }

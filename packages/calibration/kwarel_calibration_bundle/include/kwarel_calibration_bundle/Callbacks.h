@@ -57,7 +57,9 @@ class CameraUpdateCallBack : public optimization::EMProblem::MinimizationCallbac
 };
 
 // Pose of a rig camera: reference pose (omega, phi, kappa, centre) composed with the relative
-// pose (three angles, translation).
+// pose (three angles, translation) as the rig's member pose: world-to-camera rotation
+// aRel * a, centre = reference centre + a^T * translation, which is where the rig projection
+// places the member.
 void composeRigPose(const double* reference, const double* relative, double* out);
 
 optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, int threads,

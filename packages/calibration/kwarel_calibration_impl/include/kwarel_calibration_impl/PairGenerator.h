@@ -85,6 +85,9 @@ class PairGenerator {
   // every flagged pair. Returns the number of new pairs.
   virtual uint64_t addPairsProjectionOverlap(OverlapEstimator& estimator);
   virtual uint64_t addPairsTrackOverlap(bool log);
+  // Pairs whose footprints on flat ground (the settings' footprint distance and height) share
+  // more than the threshold of both images; the number of new pairs.
+  virtual uint64_t addPairsIdealGroundPlaneOverlap(double threshold);
   virtual const PairList& pairs() const { return pairs_; }
   virtual void logPairs() const;
 
@@ -100,6 +103,7 @@ class PairGenerator {
   void removePairsByOrientation(double largestAngle);
   void addPairsFromMtps(int32_t partners);
   void addPairsMultiCam(uint64_t window);
+  uint64_t addPairsGroundFootprintOverlap(double maxDistance, double height, double threshold);
   double viewingAngle(std::size_t a, std::size_t b) const;
   uint64_t addPairsSurfaceProjectionOverlap(OverlapEstimator& estimator, double threshold, bool rigFilter, bool log);
   uint64_t addPairsTrackSurfaceOverlap(double threshold, bool rigFilter, bool log);

@@ -22,6 +22,7 @@
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/HomographyFit.h"
+#include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -47,6 +48,7 @@ class CalibrateProcessingHomography {
     std::vector<std::string> clusterFiles;  // leftover cluster records to delete
     std::string imageRelationPath;
     std::string matchesPath;
+    PairGenerator::Settings pairGeneratorSettings;  // rig re-matching over the ideal ground plane
   };
 
   enum BlockStatus : int32_t { Added = 0, Retry = 1, NoMoreMatches = 2, Stop = 3 };
@@ -112,6 +114,7 @@ class CalibrateProcessingHomography {
   EdgeInfoMatrix relations_;
   const FeatureSet& features_;
   MatchSet& matches_;
+  const TwoImageRelationMatrix& relationStore_;
   PointTrackVector calibratedTracks_;
   std::vector<bool> blockBits_;
   std::vector<double> distanceFromPlane_;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_types/CalibrationEnums.h"
 #include "kwarel_calibration_types/CameraImage.h"
@@ -32,6 +33,11 @@ class CameraRigProcessing {
     std::map<uint64_t, OptimIntType> internalsOptimType;
     OptimExtType externalsOptimType = OptimExtType::All;
     std::map<uint64_t, RigSecondaryProcType> rigOptimization;
+    // Work files of the run; with a features file the newly placed secondaries are re-matched
+    // over the ideal ground plane before the rig bundles.
+    PairGenerator::Settings pairGeneratorSettings;
+    std::string featuresPath;
+    std::string matchesPath;
   };
 
   CameraRigProcessing(const SensorModels& sensors, const GeoCorrectionMap& corrections, CameraInfoMap cameraInfo,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The standard calibration strategy: the scene is calibrated as a sequence of clusters. Each
 // cluster starts from the best initial image pair among the images still free (relative pose
 // from an essential matrix), grows one image at a time by robust pose estimation with local and
@@ -110,6 +112,11 @@ class CalibrateProcessingEssMatrix {
                        std::vector<int32_t>& addedCount);
   void growCluster(Cluster& cluster, const MatchCountMatrix& trackMatches, std::size_t minMatches,
                    double maxPoseVariance, double maxError, bool updateInternals);
+  // With a scale from GPS: the rig partners of an accepted image placed through the rig, then
+  // re-matched on the block's surface.
+  void placeRigPartners(Cluster& cluster, std::size_t c, double maxError, bool updateInternals);
+  // A rig image whose rig is processed as none.
+  bool rigProcessedAsNone(const CameraImage& image) const;
   CalibrateSeqStatus completeCluster(Cluster& cluster, bool updateInternals, std::vector<int32_t>& camTry,
                                      PointTrackStructVector& remainingTracks, const std::string& clusterFile,
                                      double maxError);
@@ -124,6 +131,8 @@ class CalibrateProcessingEssMatrix {
   std::mt19937 randomEngine_;
   const FeatureSet* features_;
   const MatchSet* matches_;
+  // The match set as the rig step's re-matching extends it (a copy made when first needed).
+  std::optional<MatchSet> rigMatches_;
 };
 
 }  // namespace kwarel::calibration

@@ -12,6 +12,7 @@
 
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/Keypoint.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -31,5 +32,31 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
                         const std::vector<std::vector<Keypoint>>& keypoints,
                         const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
                         PointTrackVector& tracks, const LoggerCallbacks& logger);
+
+// The feature-track form, over the pairs at the selected positions: a match of two keypoints in
+// no track starts one (filter 0, weight 0); otherwise the other keypoint joins the known one's
+// track unless that track has an observation in its image. Of each pair only a share of the
+// matches is taken, the first ones: ratio x count / (the larger of the two images' largest pair
+// count), ratio itself when that reaches 1, 0.8 x ratio when it is 0.8 or less, all with ratio 1.
+void addMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                const std::vector<std::vector<DescriptorMatch>>& matches,
+                const std::vector<std::vector<Keypoint>>& keypoints,
+                const std::vector<std::vector<std::optional<float>>>& depths, const std::vector<uint64_t>& selected,
+                PointTrackStructVector& tracks, double ratio, const LoggerCallbacks& logger);
+
+// Mean pixel residual of the track over the observations computeTrackError takes; -1 when none.
+double computeMeanTrackError(const CameraImageVector& cameras, const PointTrack& track);
+
+// The rig form: a match with a rig secondary starts no track; a secondary's keypoint joins a
+// track at once when its image pair has a usable relation, otherwise when the track is seen in
+// the secondary and its refined mean error stays below the rig threshold. A joined secondary
+// observation has the weight -2 (kept out of triangulation and errors); the track keeps its
+// position. Other images follow addTracksWithError.
+void addTracksRig(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                  const std::vector<std::vector<DescriptorMatch>>& matches,
+                  const std::vector<std::vector<Keypoint>>& keypoints,
+                  const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
+                  double rigThreshold, const TwoImageRelationMatrix& relations, PointTrackVector& tracks,
+                  const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

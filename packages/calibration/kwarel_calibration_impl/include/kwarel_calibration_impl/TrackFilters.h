@@ -54,6 +54,14 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
                                bool allRigsStandard, const LoggerCallbacks& logger,
                                const std::vector<bool>& mask = {}, std::vector<int32_t> counts = {});
 
+// Disables every enabled image seen by at most maxTracks track observations and at most
+// maxControls control-point observations (with rigsTogether a disabled rig reference takes its
+// capture's secondaries along), then removes the observations in disabled images and the tracks
+// left with fewer than two. Returns the number of images disabled.
+std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
+                                           bool rigsTogether, const PointTrackControlVector& controls,
+                                           std::size_t maxControls, const LoggerCallbacks& logger);
+
 // The clean-up of a finished cluster after its final bundle: observations weighted below 0.5 and
 // projections that no longer fit go, then (with varianceFilter) tracks uncertain against the
 // camera spacing, tracks with an error ellipse above 50 times the median and tracks left with one

@@ -154,6 +154,9 @@ struct GaussNoise {
                         : Scalar(1) / std::sqrt(std::pow(kTwoPi, Scalar(n)) * det);
     return ok;
   }
+  // The same under the names the structure bundle and the track uncertainty use.
+  bool normalize() { return normalise(); }
+  bool regularizeAndInvert() { return normalise(); }
 
  private:
   void setIsotropic(Scalar v) {
