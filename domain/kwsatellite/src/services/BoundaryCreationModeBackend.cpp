@@ -73,6 +73,7 @@ void BoundaryCreationModeBackend::enterBoundaryCreationState(application::Projec
         project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
         return;
     }
+    m_backend = backend;
     connect(backend, &BoundaryBackend::editingFinished, this, &BoundaryCreationModeBackend::exitBoundaryCreationState,
             Qt::SingleShotConnection);
     QObject::disconnect(m_createdConnection);
@@ -100,7 +101,7 @@ void BoundaryCreationModeBackend::exitBoundaryCreationState()
         setStatusMessageCode(statusMessage::Code::NONE);
         return;
     }
-    BoundaryBackend* backend = project->boundaryBackend();
+    BoundaryBackend* backend = m_backend ? m_backend.data() : project->boundaryBackend();
     if (!backend)
         CORV_LOG(corv::log::Error) << kLog << "Missing boundaryBackend.";
     // Whatever became of the boundary back end, the mode's own set-up is undone and the
@@ -111,7 +112,8 @@ void BoundaryCreationModeBackend::exitBoundaryCreationState()
         backend->setAddingHolesDisabled(false);
         backend->setTrimEnabled(true);
     }
-    project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
+    if (project->projectState() != application::ProjectState::SATELLITE_IMPORT)
+        project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
 }
 
 } // namespace kwsatellite::services

@@ -7,12 +7,15 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
 namespace kwsatellite::helpers {
 class BoundaryCreationMessageHandler;
 }
+
+class BoundaryBackend;
 
 namespace kwsatellite::services {
 
@@ -48,6 +51,8 @@ private:
     Resolution m_resolution = Resolution::STANDARD;
     bool m_boundaryCreated = false;
     QMetaObject::Connection m_createdConnection;
+    // The boundary back end the drawing runs on (the workspace may drop it from the project first).
+    QPointer<BoundaryBackend> m_backend;
 };
 
 } // namespace kwsatellite::services
