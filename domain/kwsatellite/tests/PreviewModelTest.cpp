@@ -4,6 +4,7 @@
 
 #include "kwsatellite/services/SatelliteDataManager.h"
 
+#include "kwsatellite/models/HDPreviewModel.h"
 #include "kwsatellite/models/SDPreviewModel.h"
 
 #include "core/DateTimeHelpers.h"
@@ -18,6 +19,7 @@
 
 using namespace kwsatellite::api;
 using kwsatellite::ImportMode;
+using kwsatellite::models::HDPreviewModel;
 using kwsatellite::models::PreviewBoundaries;
 using kwsatellite::models::PreviewModel;
 using kwsatellite::models::SDPreviewModel;
@@ -31,6 +33,20 @@ public:
     using SDPreviewModel::mergeItems;
     using SDPreviewModel::restorePreviousWindow;
     using SDPreviewModel::selectDefaultDate;
+
+    void add(const QList<SearchResultItemPtr>& found)
+    {
+        beginResetModel();
+        mergeItems(found);
+        endResetModel();
+    }
+};
+
+class TestedHDModel : public HDPreviewModel {
+public:
+    using HDPreviewModel::HDPreviewModel;
+    using HDPreviewModel::restorePreviousWindow;
+    using HDPreviewModel::selectDefaultDate;
 
     void add(const QList<SearchResultItemPtr>& found)
     {
@@ -76,12 +92,12 @@ protected:
         satellite_testing::useService(service);
         manager = std::make_shared<kwsatellite::services::SatelliteDataManager>(&provider);
         manager->api()->setTemporaryFolder(folder.path());
-        SDPreviewModel::setClockForTesting([] { return kNow; });
+        PreviewModel::setClockForTesting([] { return kNow; });
         images = std::make_shared<ImageManager>();
     }
     void TearDown() override
     {
-        SDPreviewModel::setClockForTesting({});
+        PreviewModel::setClockForTesting({});
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         manager.reset();
         SatelliteProjectTest::TearDown();
@@ -90,6 +106,10 @@ protected:
     std::unique_ptr<TestedSDModel> makeModel(ImportMode mode = ImportMode::BOTH)
     {
         return std::make_unique<TestedSDModel>(manager, images, squareBoundary(), mode);
+    }
+    std::unique_ptr<TestedHDModel> makeHdModel(ImportMode mode = ImportMode::BOTH)
+    {
+        return std::make_unique<TestedHDModel>(manager, images, squareBoundary(), mode);
     }
     tillora::testing::LoopbackSatelliteService service;
     StubProvider provider;
@@ -323,4 +343,61 @@ TEST_F(PreviewModelTest, SearchOfTheWindowFillsTheCalendarFromTheService)
                                 QDateTime(QDate(2025, 3, 1), QTime(10, 0)).toUTC().toString(Qt::ISODate).toStdString()),
               std::string::npos);
     EXPECT_NE(sent[0].body.find("Polygon"), std::string::npos);
+}
+
+TEST_F(PreviewModelTest, HighResolutionSearchWidensBackwardsUpToTenYears)
+{
+    service.reply("POST", "/api/v1/previews/", 200, "[]");
+    auto model = makeHdModel();
+    QSignalSpy finished(model.get(), &PreviewModel::searchFinished);
+    model->fillModel();
+    ASSERT_TRUE(satellite_testing::waitFor([&] { return finished.count() == 1; }, 60000));
+    EXPECT_EQ(finished[0][0].value<SatelliteStatus>(), SatelliteStatus::SUCCESS);
+    EXPECT_TRUE(model->isEmpty());
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(model->canMoveLeft());
+    EXPECT_FALSE(model->canMoveRight());
+
+    const auto sent = service.requestsTo("POST", "/api/v1/previews/");
+    ASSERT_EQ(sent.size(), 7u);
+    const int fromDays[] = {59, 118, 237, 476, 955, 1914};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::string from = kNow.addDays(-fromDays[i]).toUTC().toString(Qt::ISODate).toStdString();
+        EXPECT_NE(sent[i].body.find("\"fromDatetime\":\"" + from), std::string::npos) << i << " " << sent[i].body;
+    }
+    const std::string last = kNow.addDays(-3650).toUTC().toString(Qt::ISODate).toStdString();
+    EXPECT_NE(sent[6].body.find("\"fromDatetime\":\"" + last), std::string::npos) << sent[6].body;
+    EXPECT_NE(sent[0].body.find("maxar"), std::string::npos);
+}
+
+TEST_F(PreviewModelTest, HighResolutionPagesShowThreeAcquisitionsNewestFirst)
+{
+    auto model = makeHdModel(ImportMode::NDVI);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<SearchResultItemPtr> found;
+    for (int i = 0; i < 5; ++i)
+        found << acquisition(QDateTime(QDate(2025, 1, 1 + i * 5), QTime(11, 0)), 30 - i);
+    model->add(found);
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->data(model->index(0), PreviewModel::AcquisitionDateRole).toDateTime(),
+              found[2]->acquisitionDatetime); // 3rd, 4th and 5th oldest
+    EXPECT_EQ(model->data(model->index(2), PreviewModel::AcquisitionDateRole).toDateTime(),
+              found[4]->acquisitionDatetime);
+    EXPECT_EQ(model->data(model->index(1), PreviewModel::NdviRole).toFloat(), -1.0f);
+    EXPECT_TRUE(model->data(model->index(1), PreviewModel::IsDataAvailableRole).toBool());
+    EXPECT_FALSE(model->data(model->index(3), PreviewModel::IsDataAvailableRole).isValid());
+
+    // Page 2: the three oldest (the search for it fails here: no reply is set).
+    QSignalSpy finished(model.get(), &PreviewModel::searchFinished);
+    model->moveLeft();
+    EXPECT_EQ(model->page(), 2);
+    EXPECT_EQ(model->data(model->index(0), PreviewModel::AcquisitionDateRole).toDateTime(),
+              found[0]->acquisitionDatetime);
+    EXPECT_EQ(model->data(model->index(2), PreviewModel::AcquisitionDateRole).toDateTime(),
+              found[2]->acquisitionDatetime);
+    ASSERT_TRUE(satellite_testing::waitFor([&] { return finished.count() == 1; }, 30000));
+
+    // The default date: the clearest of the newest three, the newer one on a tie.
+    model->selectDefaultDate();
+    EXPECT_EQ(model->overlayDate(), found[4]->acquisitionDatetime.toLocalTime());
 }

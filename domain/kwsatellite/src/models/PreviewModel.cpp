@@ -3,6 +3,7 @@
 #include "kwsatellite/services/SatelliteDataManager.h"
 
 #include "cloud/entities/Organization.h"
+#include "core/DateTimeHelpers.h"
 #include "core/NotificationTypes.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
@@ -32,7 +33,23 @@ bool differs(double a, double b)
     return std::isnan(a) || std::isnan(b) || std::abs(a - b) > std::numeric_limits<double>::min();
 }
 
+std::function<QDateTime()>& clock()
+{
+    static std::function<QDateTime()> current;
+    return current;
+}
+
 } // namespace
+
+void PreviewModel::setClockForTesting(std::function<QDateTime()> function)
+{
+    clock() = std::move(function);
+}
+
+QDateTime PreviewModel::now()
+{
+    return clock() ? clock()() : QDateTime::currentDateTime();
+}
 
 PreviewModel::PreviewModel(std::shared_ptr<services::SatelliteDataManager> dataManager,
                            std::shared_ptr<ImageManager> imageManager, PreviewBoundaries boundaries, ImportMode importMode,
@@ -75,12 +92,9 @@ QHash<int, QByteArray> PreviewModel::roleNames() const
 
 QStringList PreviewModel::selectedDates() const
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (format.contains(QLatin1String("yy")) && !format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     QStringList dates;
     for (const auto& item : m_selectedItems)
-        dates << QLocale().toString(localDateOf(item->acquisitionDatetime), format);
+        dates << ::helpers::datetime::fullYearShortDateText(localDateOf(item->acquisitionDatetime));
     return dates;
 }
 

@@ -17,23 +17,7 @@ namespace {
 const char* const kLog = "SDPreviewModel: ";
 constexpr int kStepDays = 14;
 
-std::function<QDateTime()>& clock()
-{
-    static std::function<QDateTime()> current;
-    return current;
-}
-
 } // namespace
-
-void SDPreviewModel::setClockForTesting(std::function<QDateTime()> function)
-{
-    clock() = std::move(function);
-}
-
-QDateTime SDPreviewModel::now()
-{
-    return clock() ? clock()() : QDateTime::currentDateTime();
-}
 
 SDPreviewModel::SDPreviewModel(std::shared_ptr<services::SatelliteDataManager> dataManager,
                                std::shared_ptr<ImageManager> imageManager, PreviewBoundaries boundaries,

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -104,6 +105,10 @@ public:
     Q_INVOKABLE void dateSelected(const QDateTime& date, bool selected);
     Q_INVOKABLE void removeSelected(int index);
     Q_INVOKABLE void updateOverlayDate(const QDateTime& date);
+
+    // The windows follow this clock; tests set a fixed one (an empty function restores the real).
+    static void setClockForTesting(std::function<QDateTime()> clock);
+    static QDateTime now();
 
     // The local calendar date that keys an acquisition.
     static QDate localDateOf(const QDateTime& dateTime) { return dateTime.toLocalTime().date(); }

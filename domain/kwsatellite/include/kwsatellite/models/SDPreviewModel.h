@@ -21,8 +21,6 @@ public:
 
     // The earliest date of the calendar.
     static QDate earliestDate() { return QDate(2017, 1, 1); }
-    // Construction and the window's end use this clock; tests set a fixed one.
-    static void setClockForTesting(std::function<QDateTime()> clock);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -53,7 +51,6 @@ private:
     void downloadOrder(const api::OrderPtr& order);
     void updateCalendar();
     void moveBy(int days);
-    static QDateTime now();
 
     QStringList m_calendarList;
     QString m_calendarCurrentMonth;
