@@ -1,6 +1,8 @@
 #include "PreviewFixtures.h"
 #include "SatelliteTestSupport.h"
 
+#include <QStringList>
+
 #include "kwsatellite/entities/SatellitePreviewImage.h"
 
 #include "kwimage/ColorMapData.h"
@@ -97,6 +99,15 @@ TEST_F(SatellitePreviewImageTest, NdviPreviewGetsAColourRangeOfItsValuesAndAThum
     EXPECT_NEAR(colours->userSetMaxValue(), previews->ndviMax, 1e-6);
     EXPECT_FALSE(colours->colorConversionShaderImageSource().isEmpty());
     EXPECT_NEAR(image->gsd(), 28.5, 1e-9);
+    // The colour range is the NDVI raster's own, as numpy reads it through python-gdal.
+    const std::string numpy = satellite_testing::runPython(
+        "from osgeo import gdal\nimport numpy\na = gdal.Open('" + previews->ndvi +
+        "').ReadAsArray()\nprint(repr(float(numpy.nanmin(a))), repr(float(numpy.nanmax(a))))");
+    const QStringList range = QString::fromStdString(numpy).simplified().split(' ');
+    if (range.size() == 2 && !range[0].isEmpty() && range[0].at(0) != 'T') {
+        EXPECT_NEAR(colours->imageMinValue(), range[0].toDouble(), 1e-6) << numpy;
+        EXPECT_NEAR(colours->imageMaxValue(), range[1].toDouble(), 1e-6) << numpy;
+    }
 
     const QString snapshot = image->ndviSnapshot();
     ASSERT_TRUE(snapshot.startsWith(QStringLiteral("image://imageProvider/")));
