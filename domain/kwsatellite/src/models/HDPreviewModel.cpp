@@ -169,23 +169,10 @@ void HDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end)
 
 void HDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end, float weight)
 {
-    if (task.isCanceled() || task.isFinished()) {
-        task.finish(false);
+    std::optional<SearchRequest> found = beginSearch(task, start, end, true, kLog);
+    if (!found)
         return;
-    }
-    if (!m_boundary) {
-        CORV_LOG(corv::log::Error) << kLog << "Boundary is null when searching satellite data";
-        task.finish(false);
-        return;
-    }
-    const QJsonObject aoi = searchArea(true);
-    if (aoi.isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLog << "Geometry is invalid when searching satellite data";
-        task.finish(false);
-        return;
-    }
-    SearchRequest request;
-    request.aoi = aoi;
+    SearchRequest& request = *found;
     if (m_bufferedBoundary && !m_bufferOn.load()) {
         LayerItem* original = m_convexHullBoundary ? m_convexHullBoundary.get() : m_boundary.get();
         if (original->geometry()) {
@@ -194,10 +181,6 @@ void HDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end,
                 request.originalAoi = ::helpers::geometry::toGeoJson({record}, QString());
         }
     }
-    request.from = start.toUTC();
-    request.to = end.toUTC();
-    request.boundaryId = m_boundary->id();
-    request.provider = Provider::MAXAR;
     const float share = std::clamp(0.8f * weight, 0.0f, 1.0f);
     const float rest = std::max(0.0f, weight - share);
     WorkflowTask* running = &task;

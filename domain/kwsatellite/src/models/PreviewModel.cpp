@@ -317,7 +317,7 @@ void PreviewModel::updatePreviewGsdRange()
 QJsonObject PreviewModel::searchArea(bool useConvexHull) const
 {
     LayerItem* source = nullptr;
-    if (m_bufferOn.load() && m_bufferedBoundary)
+    if (m_bufferedBoundary)
         source = m_bufferedBoundary.get();
     else if (useConvexHull && m_convexHullBoundary)
         source = m_convexHullBoundary.get();
@@ -329,6 +329,33 @@ QJsonObject PreviewModel::searchArea(bool useConvexHull) const
     if (record.parts.empty())
         return {};
     return ::helpers::geometry::toGeoJson({record}, QString());
+}
+
+std::optional<SearchRequest> PreviewModel::beginSearch(WorkflowTask& task, const QDateTime& start,
+                                                      const QDateTime& end, bool useConvexHull,
+                                                      const char* logPrefix) const
+{
+    if (task.isCanceled() || task.isFinished()) {
+        task.finish(false);
+        return std::nullopt;
+    }
+    if (!m_boundary) {
+        CORV_LOG(corv::log::Error) << logPrefix << "Boundary is null when searching satellite data";
+        task.finish(false);
+        return std::nullopt;
+    }
+    SearchRequest request;
+    request.aoi = searchArea(useConvexHull);
+    if (request.aoi.isEmpty()) {
+        CORV_LOG(corv::log::Error) << logPrefix << "Geometry is invalid when searching satellite data";
+        task.finish(false);
+        return std::nullopt;
+    }
+    request.from = start.toUTC();
+    request.to = end.toUTC();
+    request.boundaryId = m_boundary->id();
+    request.provider = m_provider;
+    return request;
 }
 
 OrderRequest PreviewModel::baseOrderRequest() const

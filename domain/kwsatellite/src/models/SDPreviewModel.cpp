@@ -190,30 +190,12 @@ void SDPreviewModel::selectDefaultDate()
 
 void SDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end)
 {
-    if (task.isCanceled() || task.isFinished()) {
-        task.finish(false);
+    std::optional<SearchRequest> request = beginSearch(task, start, end, false, kLog);
+    if (!request)
         return;
-    }
-    if (!m_boundary) {
-        CORV_LOG(corv::log::Error) << kLog << "Boundary is null when searching satellite data";
-        task.finish(false);
-        return;
-    }
-    const QJsonObject aoi = searchArea(false);
-    if (aoi.isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLog << "Geometry is invalid when searching satellite data";
-        task.finish(false);
-        return;
-    }
-    SearchRequest request;
-    request.aoi = aoi;
-    request.from = start.toUTC();
-    request.to = end.toUTC();
-    request.boundaryId = m_boundary->id();
-    request.provider = Provider::SENTINEL;
     WorkflowTask* running = &task;
     m_dataManager->preview(
-        request, this, task,
+        *request, this, task,
         [this, running](SearchResult result) {
             if (result.status == SatelliteStatus::SUCCESS) {
                 mergeItems(result.items);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 class ImageManager;
 #include "kwproject/models/LayerItem.h"
@@ -158,9 +159,13 @@ protected:
     void mergeItems(const QList<api::SearchResultItemPtr>& found);
     void setCanMoveRight(bool value);
     void setCanMoveLeft(bool value);
-    // The geometry searched: the buffered boundary's when there is one (and, when asked, the
-    // convex hull's), else the boundary's; empty without boundary.
+    // The geometry searched: the buffered boundary's when there is one (whatever the buffer
+    // choice), else, when asked, the convex hull's, else the boundary's; empty without geometry.
     QJsonObject searchArea(bool useConvexHull) const;
+    // The search request of a window, or nothing (logged with the prefix, the task finished with
+    // failure) when the task is over or the model has no boundary or no geometry to search.
+    std::optional<api::SearchRequest> beginSearch(WorkflowTask& task, const QDateTime& start, const QDateTime& end,
+                                                  bool useConvexHull, const char* logPrefix) const;
     // The order fields shared by the resolutions: the selected items, project, name, organisation.
     api::OrderRequest baseOrderRequest() const;
     void emitIsSelectedChanged();
