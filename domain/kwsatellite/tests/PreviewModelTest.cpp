@@ -401,3 +401,17 @@ TEST_F(PreviewModelTest, HighResolutionPagesShowThreeAcquisitionsNewestFirst)
     model->selectDefaultDate();
     EXPECT_EQ(model->overlayDate(), found[4]->acquisitionDatetime.toLocalTime());
 }
+
+TEST_F(PreviewModelTest, AModelDestroyedDuringItsSearchLeavesNothingRunning)
+{
+    service.reply("POST", "/api/v1/previews/", 200, "[]");
+    for (int round = 0; round < 5; ++round) {
+        auto model = makeModel();
+        model->fillModel();
+        if (round % 2 == 1)
+            QThread::msleep(20); // the task now waits for this thread
+        model.reset();
+        satellite_testing::waitFor([] { return false; }, 200);
+    }
+    SUCCEED();
+}
