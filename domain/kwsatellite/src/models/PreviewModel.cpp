@@ -1,5 +1,6 @@
 #include "kwsatellite/models/PreviewModel.h"
 
+#include "kwsatellite/helpers/TaskHelpers.h"
 #include "kwsatellite/services/SatelliteDataManager.h"
 
 #include "cloud/entities/Organization.h"
@@ -329,6 +330,20 @@ QJsonObject PreviewModel::searchArea(bool useConvexHull) const
     if (record.parts.empty())
         return {};
     return ::helpers::geometry::toGeoJson({record}, QString());
+}
+
+void PreviewModel::runInModelThread(WorkflowTask& task, std::function<void(WorkflowTask&)> step)
+{
+    kwsatellite::helpers::finishWhenCanceled(task);
+    QPointer<WorkflowTask> guard(&task);
+    QMetaObject::invokeMethod(
+        this,
+        [guard, step = std::move(step)] {
+            if (!guard || guard->isFinished())
+                return;
+            step(*guard);
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<SearchRequest> PreviewModel::beginSearch(WorkflowTask& task, const QDateTime& start,

@@ -190,6 +190,11 @@ void SDPreviewModel::selectDefaultDate()
 
 void SDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end)
 {
+    runInModelThread(task, [this, start, end](WorkflowTask& running) { search(running, start, end); });
+}
+
+void SDPreviewModel::search(WorkflowTask& task, const QDateTime& start, const QDateTime& end)
+{
     std::optional<SearchRequest> request = beginSearch(task, start, end, false, kLog);
     if (!request)
         return;

@@ -12,7 +12,6 @@
 #include "utils/Log.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QThread>
 
 namespace kwsatellite::services {
@@ -96,20 +95,8 @@ void SatelliteDataManager::preview(SearchRequest& request, QObject* context, Wor
     // thread: its end is announced through that thread's event loop, which outlives the caller's
     // task even when the task ends early on a cancellation.
     if (QThread::currentThread() != thread()) {
-        // The caller may be destroyed while its task waits here: then nothing starts.
-        const QPointer<QObject> guard(context);
-        const bool withContext = context != nullptr;
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                if (withContext && guard.isNull()) {
-                    CORV_LOG(corv::log::Debug) << kLog << "the caller of a preview search is gone";
-                    parentTask.finish(false);
-                    return;
-                }
-                startPreview(request, context, parentTask, std::move(callback), weight);
-            },
-            Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(this, [&] { startPreview(request, context, parentTask, std::move(callback), weight); },
+                                  Qt::BlockingQueuedConnection);
         return;
     }
     startPreview(request, context, parentTask, std::move(callback), weight);

@@ -44,6 +44,7 @@ protected:
     std::pair<QDateTime, QDateTime> searchInterval() const;
 
 private:
+    // One search of a task, in the model's thread; the completion widens with the rest of the weight.
     void preview(WorkflowTask& task, QDateTime start, QDateTime end, float weight);
     int offset() const;
 

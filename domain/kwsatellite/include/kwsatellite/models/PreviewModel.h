@@ -162,6 +162,10 @@ protected:
     // The geometry searched: the buffered boundary's when there is one (whatever the buffer
     // choice), else, when asked, the convex hull's, else the boundary's; empty without geometry.
     QJsonObject searchArea(bool useConvexHull) const;
+    // Runs a step of a search task in the model's thread, after the task body returned: the
+    // body never waits for this thread, so the model can go while a search runs (the step is
+    // then dropped and the task ends with the cancellation that follows).
+    void runInModelThread(WorkflowTask& task, std::function<void(WorkflowTask&)> step);
     // The search request of a window, or nothing (logged with the prefix, the task finished with
     // failure) when the task is over or the model has no boundary or no geometry to search.
     std::optional<api::SearchRequest> beginSearch(WorkflowTask& task, const QDateTime& start, const QDateTime& end,

@@ -48,6 +48,8 @@ protected:
     void updateOverlayImageLabel(double ndvi, int cloudCoverage) override;
 
 private:
+    // The search of a window, in the model's thread.
+    void search(WorkflowTask& task, const QDateTime& start, const QDateTime& end);
     void downloadOrder(const api::OrderPtr& order);
     void updateCalendar();
     void moveBy(int days);
