@@ -162,10 +162,10 @@ TEST_F(OrdersMonitorTest, TheServicePublishesOneMonitorPerProjectThatGoesWithIt)
     QPointer<OrdersMonitor> second = monitorOf(*project());
     ASSERT_TRUE(second);
 
-    // Editing a boundary of the open project forgets its cached searches.
+    // Editing a boundary of the open project (in the boundary workspace) forgets its cached searches.
     const QUuid boundary = QUuid::createUuid();
     satellite->dataManager()->cache().markSearchedDays(boundary, Provider::SENTINEL, QDate(2024, 1, 1), QDate(2024, 1, 2));
-    project()->createBoundaryBackend();
+    project()->setProjectState(application::ProjectState::BOUNDARY);
     ASSERT_TRUE(project()->boundaryBackend());
     emit project()->boundaryBackend()->boundaryModified(boundary);
     EXPECT_FALSE(satellite->dataManager()->cache().hasBoundary(boundary));

@@ -18,25 +18,6 @@ const char* const kLog = "SatelliteService: ";
 const QString kOrdersMonitor = QStringLiteral("ordersMonitor");
 } // namespace
 
-BoundaryChangeListener::BoundaryChangeListener(Project* project, QObject* parent) : QObject(parent), m_project(project)
-{
-    if (project)
-        connect(project, &Project::boundaryBackendChanged, this, &BoundaryChangeListener::follow);
-    follow();
-}
-
-void BoundaryChangeListener::follow()
-{
-    for (const auto& connection : m_connections)
-        disconnect(connection);
-    m_connections.clear();
-    BoundaryBackend* backend = m_project ? m_project->boundaryBackend() : nullptr;
-    if (!backend)
-        return;
-    m_connections << connect(backend, &BoundaryBackend::boundaryModified, this, &BoundaryChangeListener::boundaryModified);
-    m_connections << connect(backend, &BoundaryBackend::boundaryRemoved, this, &BoundaryChangeListener::boundaryRemoved);
-}
-
 SatelliteService* SatelliteService::instance()
 {
     static SatelliteService* service = new SatelliteService;
@@ -45,6 +26,7 @@ SatelliteService* SatelliteService::instance()
 
 SatelliteService::~SatelliteService()
 {
+    m_boundaryCreationMode.reset();
     m_boundaryListener.reset();
     m_eventGenerator.reset();
     m_api.reset();
@@ -92,6 +74,28 @@ void SatelliteService::onCurrentProjectChanged()
     } else {
         m_boundaryListener.reset();
     }
+}
+
+void SatelliteService::startBoundaryCreation(Resolution resolution)
+{
+    m_boundaryCreationMode = std::make_unique<BoundaryCreationModeBackend>();
+    m_boundaryCreationMode->setResolution(resolution);
+    m_boundaryCreationMode->start();
+}
+
+Resolution SatelliteService::boundaryCreationResolution() const
+{
+    return m_boundaryCreationMode ? m_boundaryCreationMode->resolution() : Resolution::STANDARD;
+}
+
+bool SatelliteService::boundaryCreationEntered() const
+{
+    return m_boundaryCreationMode && m_boundaryCreationMode->boundaryCreated();
+}
+
+void SatelliteService::resetBoundaryCreationMode()
+{
+    m_boundaryCreationMode.reset();
 }
 
 QString SatelliteService::temporaryFolderPath() const

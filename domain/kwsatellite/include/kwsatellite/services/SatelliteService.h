@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
+#include "kwsatellite/SatelliteEnums.h"
+#include "kwsatellite/services/BoundaryChangeListener.h"
+#include "kwsatellite/services/BoundaryCreationModeBackend.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,24 +22,6 @@ namespace kwsatellite::services {
 
 class SatelliteDataManager;
 class MixpanelEventGenerator;
-
-// Relays the edits and removals of the project's boundaries, following the project's boundary
-// back end when it is replaced.
-class BoundaryChangeListener : public QObject {
-    Q_OBJECT
-public:
-    explicit BoundaryChangeListener(Project* project, QObject* parent = nullptr);
-
-signals:
-    void boundaryModified(const QUuid& id);
-    void boundaryRemoved(const QUuid& id);
-
-private:
-    void follow();
-
-    QPointer<Project> m_project;
-    QList<QMetaObject::Connection> m_connections;
-};
 
 // The process-wide satellite service: after each sign-in it makes the data manager, its own
 // client for the service settings, the analytics event generator and a fresh temporary folder
@@ -58,6 +43,15 @@ public:
     QString temporaryFolderPath() const;
     BoundaryChangeListener* boundaryChangeListener() const { return m_boundaryListener.get(); }
 
+    // Drawing a boundary from the satellite screens: a new mode for every drawing, kept until
+    // reset so that the screens can ask what it was for and whether a boundary was made.
+    void startBoundaryCreation(Resolution resolution);
+    Resolution boundaryCreationResolution() const;
+    bool hasBoundaryCreationMode() const { return m_boundaryCreationMode != nullptr; }
+    bool boundaryCreationEntered() const;
+    void resetBoundaryCreationMode();
+    BoundaryCreationModeBackend* boundaryCreationMode() const { return m_boundaryCreationMode.get(); }
+
 private:
     SatelliteService() = default;
     void onCurrentProjectChanged();
@@ -68,6 +62,7 @@ private:
     std::shared_ptr<api::KwSatelliteAPI> m_api;
     std::shared_ptr<MixpanelEventGenerator> m_eventGenerator;
     std::unique_ptr<BoundaryChangeListener> m_boundaryListener;
+    std::unique_ptr<BoundaryCreationModeBackend> m_boundaryCreationMode;
     bool m_connected = false;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+class Project;
+
+namespace kwsatellite::services {
+
+// Relays the edits and removals of boundaries made in the BOUNDARY state entered from anywhere
+// but the satellite screens (boundaries drawn from those screens never reach it).
+class BoundaryChangeListener : public QObject {
+    Q_OBJECT
+public:
+    explicit BoundaryChangeListener(Project* project, QObject* parent = nullptr);
+
+signals:
+    void boundaryModified(const QUuid& id);
+    void boundaryRemoved(const QUuid& id);
+
+private:
+    void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
+
+    QPointer<Project> m_project;
+};
+
+} // namespace kwsatellite::services
