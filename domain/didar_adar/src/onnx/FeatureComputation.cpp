@@ -133,13 +133,14 @@ imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& til
     if (patch.bandCount() < 3)
         throw std::logic_error("the colour patch of a tile has fewer than three bands");
     DidarAdarFeatures store;
+    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {0, 3, 0, 0}}});
     const image::statistics::TileRect rect{tile.row, tile.col, tile.rows, tile.cols};
     image::statistics::forEachCellBatched(
         source, rect, m_gridSizeInPixels, m_cellCount, m_valueRange,
         [](std::int64_t cellSize) {
             return batchSize(cellSize, utils::getMemoryStatus().availablePhysical);
         },
-        [&](const std::vector<image::statistics::CellData>& batch) { runBatch(patch, batch, store); });
+        [&](const std::vector<image::statistics::CellData>& batch) { runBatch(patch, batch, store, run); });
     {
         const std::lock_guard lock(m_mutex);
         m_features->merge(store);
@@ -150,6 +151,13 @@ imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& til
 void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
                                  DidarAdarFeatures& store) const
 {
+    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {0, 3, 0, 0}}});
+    runBatch(patch, batch, store, run);
+}
+
+void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
+                                 DidarAdarFeatures& store, didar_adar::utils::ONNXModelRun& run) const
+{
     if (batch.empty())
         return;
     if (patch.bandCount() < 3)
@@ -157,7 +165,8 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
     const auto n = static_cast<std::uint64_t>(batch.size());
     const std::int64_t s = batch.front().cellSize;
     const auto su = static_cast<std::uint64_t>(s);
-    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {n, 3, su, su}}});
+    // Every element of the input is written below, so the reused buffer needs no clearing.
+    run.reshapeInput("input", {n, 3, su, su});
     float* input = reinterpret_cast<float*>(run.input("input").data.data());
     for (std::size_t i = 0; i < batch.size(); ++i) {
         const auto& cell = batch[i];

@@ -102,6 +102,11 @@ public:
                   DidarAdarFeatures& store) const;
 
 private:
+    // The same with the input tensor of `run` (one per tile), reshaped for the batch: the tiles'
+    // batches reuse one buffer.
+    void runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
+                  DidarAdarFeatures& store, didar_adar::utils::ONNXModelRun& run) const;
+
     didar_adar::utils::ONNXModelManager m_model;
     PatchRendering m_rendering;
 };
