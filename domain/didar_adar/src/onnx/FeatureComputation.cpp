@@ -51,14 +51,25 @@ void DidarAdarFeatures::merge(const DidarAdarFeatures& other)
 
 void DidarAdarFeatures::append(const CellKey& cell, const float* values, std::int64_t count, std::int64_t stride)
 {
+    appendRows(&cell, 1, values, count, 0, stride);
+}
+
+void DidarAdarFeatures::appendRows(const CellKey* rowCells, std::size_t rows, const float* values, std::int64_t count,
+                                   std::int64_t rowStride, std::int64_t stride)
+{
+    if (rows == 0)
+        return;
     if (features.rows() > 0 && features.cols() != count)
         throw std::logic_error("feature rows of one run differ in width");
-    const Eigen::Index row = features.rows();
-    features.conservativeResize(row + 1, count);
-    for (std::int64_t j = 0; j < count; ++j)
-        features(row, j) = static_cast<double>(values[j * stride]);
-    cellIndex.emplace(cell, static_cast<Eigen::Index>(cells.size()));
-    cells.push_back(cell);
+    const Eigen::Index first = features.rows();
+    features.conservativeResize(first + static_cast<Eigen::Index>(rows), count);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const float* row = values + static_cast<std::int64_t>(i) * rowStride;
+        for (std::int64_t j = 0; j < count; ++j)
+            features(first + static_cast<Eigen::Index>(i), j) = static_cast<double>(row[j * stride]);
+        cellIndex.emplace(rowCells[i], static_cast<Eigen::Index>(cells.size()));
+        cells.push_back(rowCells[i]);
+    }
 }
 
 void DidarAdarFeatures::normalise()
@@ -189,8 +200,12 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
     if (output.shape.size() != 2 || output.shape[0] != n)
         throw std::logic_error("the network's output does not hold one row per cell of the batch");
     const auto length = static_cast<std::int64_t>(output.shape[1]);
-    for (std::size_t i = 0; i < batch.size(); ++i)
-        store.append({batch[i].column, batch[i].row}, view.data + i * view.strides[0], length,
+    // The whole batch grows the store once (the matrix is reallocated per append).
+    std::vector<CellKey> keys;
+    keys.reserve(batch.size());
+    for (const auto& cell : batch)
+        keys.emplace_back(cell.column, cell.row);
+    store.appendRows(keys.data(), keys.size(), view.data, length, static_cast<std::int64_t>(view.strides[0]),
                      static_cast<std::int64_t>(view.strides[1]));
 }
 
