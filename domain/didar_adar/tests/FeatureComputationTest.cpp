@@ -390,6 +390,46 @@ TEST(ModelManager, RunInputsAndUnknownNames)
     EXPECT_NEAR(reinterpret_cast<const float*>(out.data.data())[2], 1.0f, 1e-6f);
 }
 
+// A large batch runs as parts on overlapping copies of the network (the last part overlapping
+// its neighbour): the joined output has one row per cell, in the cells' order, with each cell's
+// own features, and equals the rows of the same cells run in small batches.
+TEST(ModelManager, ALargeBatchRunsInPartsAndKeepsTheCellOrder)
+{
+    ScopedModelKey key;
+    didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
+    ASSERT_TRUE(manager.hasSession());
+    const std::uint64_t n = 4099, s = 8;
+    std::vector<float> values(n * 3 * s * s);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+    for (auto& v : values)
+        v = uniform(rng);
+    didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {n, 3, s, s}}});
+    run.fillInput("input", 0, 0, 0, values.data(), static_cast<std::int32_t>(values.size()));
+    run.run();
+    const auto& out = run.output("output");
+    ASSERT_EQ(out.shape, (std::vector<std::uint64_t>{n, 3}));
+    const float* features = reinterpret_cast<const float*>(out.data.data());
+    double worst = 0.0;
+    for (std::uint64_t i = 0; i < n; ++i)
+        for (std::uint64_t c = 0; c < 3; ++c) {
+            double mean = 0.0;
+            for (std::uint64_t k = 0; k < s * s; ++k)
+                mean += values[(i * 3 + c) * s * s + k];
+            worst = std::max(worst, std::abs(mean / (s * s) - features[i * 3 + c]));
+        }
+    EXPECT_LT(worst, 1e-6);
+    // The cells around the parts' borders, run alone, give the same bits.
+    for (const std::uint64_t i : {0ull, 1024ull, 1025ull, 2050ull, 3073ull, 3074ull, 3075ull, 4098ull}) {
+        didar_adar::utils::ONNXModelRun one(manager, {{"input", kwarel::infer::TensorType::float32, {1, 3, s, s}}});
+        one.fillInput("input", 0, 0, 0, values.data() + i * 3 * s * s, static_cast<std::int32_t>(3 * s * s));
+        one.run();
+        const float* alone = reinterpret_cast<const float*>(one.output("output").data.data());
+        for (std::uint64_t c = 0; c < 3; ++c)
+            EXPECT_EQ(alone[c], features[i * 3 + c]) << "cell " << i << " band " << c;
+    }
+}
+
 TEST(ModelManager, TheTemporaryCopyGoesWithTheManager)
 {
     QString folder;
