@@ -78,26 +78,8 @@ TEST_F(OnnxSessionTest, ProfilingWritesTimesUnderItsPrefix) {
   EXPECT_EQ(profiles, 1);
 }
 
-TEST_F(OnnxSessionTest, ConcurrentRunsOnOneSession) {
-  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
-  std::vector<std::thread> threads;
-  std::atomic<int> wrong{0};
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&, t] {
-      for (int i = 0; i < 50; ++i) {
-        const float v = static_cast<float>(t * 100 + i);
-        TensorsMap in{{"a", floats({1, 4}, {v, v, v, v})}, {"b", floats({1, 4}, {v, v, v, v})}};
-        if (values(session.infer(in).at("sum"))[3] != 2 * v) ++wrong;
-      }
-    });
-  for (auto& t : threads) t.join();
-  EXPECT_EQ(wrong, 0);
-}
-
-// Runs that may overlap each take a copy of the network; the answers stay each caller's own.
-TEST_F(OnnxSessionTest, OverlappingRunsOnCopiesOfTheNetwork) {
-  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
-  session.setConcurrentRuns(3);
+// Four threads run the session 50 times each; the number of answers that were not the caller's.
+int wrongConcurrentAnswers(ONNXSession& session) {
   std::vector<std::thread> threads;
   std::atomic<int> wrong{0};
   for (int t = 0; t < 4; ++t)
@@ -110,7 +92,19 @@ TEST_F(OnnxSessionTest, OverlappingRunsOnCopiesOfTheNetwork) {
       }
     });
   for (auto& t : threads) t.join();
-  EXPECT_EQ(wrong, 0);
+  return wrong;
+}
+
+TEST_F(OnnxSessionTest, ConcurrentRunsOnOneSession) {
+  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
+  EXPECT_EQ(wrongConcurrentAnswers(session), 0);
+}
+
+// Runs that may overlap each take a copy of the network; the answers stay each caller's own.
+TEST_F(OnnxSessionTest, OverlappingRunsOnCopiesOfTheNetwork) {
+  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
+  session.setConcurrentRuns(3);
+  EXPECT_EQ(wrongConcurrentAnswers(session), 0);
 }
 
 // A run on some rows of the inputs reads them in place and answers for those rows only.
