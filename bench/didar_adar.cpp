@@ -6,7 +6,7 @@
 //   BM_GdalPolygonize       gdal_polygonize.py of the same mask as a GeoTIFF on the same grid;
 //   BM_NetworkBatches       the network alone on four batches of 15,625 cells of 32 x 32 (one 4,000-pixel
 //                           tile of 32-pixel cells each), the peer being onnxruntime-node on the same
-//                           model and batches;
+//                           model and batches (cvThreads: the threads OpenCV's loops are given);
 //   BM_OrtNodeBatches       the peer: onnxruntime-node (npm; NODE_PATH from $TILLORA_ORT_NODE_PATH)
 //                           on the same model (plain, from resources/make_cell_features_model.py)
 //                           and the same batches;
