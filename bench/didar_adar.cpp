@@ -6,7 +6,7 @@
 //   BM_GdalPolygonize       gdal_polygonize.py of the same mask as a GeoTIFF on the same grid;
 //   BM_NetworkBatches       the network alone on four batches of 15,625 cells of 32 x 32 (one 4,000-pixel
 //                           tile of 32-pixel cells each), the peer being onnxruntime-node on the same
-//                           model and batches;
+//                           model and batches (cvThreads: the threads OpenCV's loops are given);
 //   BM_OrtNodeBatches       the peer: onnxruntime-node (npm; NODE_PATH from $TILLORA_ORT_NODE_PATH)
 //                           on the same model (plain, from resources/make_cell_features_model.py)
 //                           and the same batches;
@@ -27,6 +27,7 @@
 #include "BenchRasters.h"
 
 #include <benchmark/benchmark.h>
+#include <opencv2/core/utility.hpp>
 #include <cpl_string.h>
 #include <gdal.h>
 #include <ogr_srs_api.h>
@@ -226,14 +227,18 @@ void BM_NetworkBatches(benchmark::State& state)
     std::vector<float> values(batch * 3 * s * s);
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = static_cast<float>(i % 251) / 255.0f;
+    // As the peer: one input tensor filled once, one warm-up run, then the four batches per
+    // iteration (the feature computation's filling from the patch is in BM_FeaturesRgb8000).
+    didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {batch, 3, s, s}}});
+    run.fillInput("input", 0, 0, 0, values.data(), static_cast<std::int32_t>(values.size()));
+    run.run();
     for (auto _ : state)
         for (int b = 0; b < 4; ++b) {
-            didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {batch, 3, s, s}}});
-            run.fillInput("input", 0, 0, 0, values.data(), static_cast<std::int32_t>(values.size()));
             run.run();
             benchmark::DoNotOptimize(run.output("output").data.data());
         }
     state.counters["cells/s"] = benchmark::Counter(4.0 * batch * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["cvThreads"] = cv::getNumThreads();
 }
 BENCHMARK(BM_NetworkBatches)->Unit(benchmark::kMillisecond)->UseRealTime();
 

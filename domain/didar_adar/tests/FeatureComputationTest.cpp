@@ -10,6 +10,7 @@
 #include "kwarel_infer/ModelFile.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "utils/Log.h"
 
 #include <QFile>
 
@@ -20,6 +21,7 @@
 
 #include <cfloat>
 #include <random>
+#include <sstream>
 
 using namespace corv::didaradar;
 using corv::image::statistics::CellData;
@@ -270,6 +272,105 @@ TEST(Features, AModelThatCannotLoadFailsBeforeAnyTile)
     didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
 }
 
+// A network whose output holds fewer rows than the batch has cells (here always one) fails the
+// run instead of reading past the output's end.
+TEST(Features, AnOutputShorterThanTheBatchFailsTheRun)
+{
+    ScopedModelKey key;
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 128, 64, 4);
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath(QStringLiteral(DIDAR_ADAR_TEST_DATA "/short-output.eonnx"));
+    std::ostringstream log;
+    corv::utils::setLogConsoleStream(&log);
+    bool failed = false;
+    try {
+        computeFeatures(path, {4, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32);
+    } catch (const std::exception&) {
+        failed = true; // the tiler's error for the failed tile
+    }
+    corv::utils::flushLog();
+    corv::utils::setLogConsoleStream(nullptr);
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+    EXPECT_TRUE(failed);
+    EXPECT_NE(log.str().find("the network's output does not hold one row per cell of the batch"), std::string::npos)
+        << log.str();
+
+    // The same model is fine for a batch of one cell: the check is on the rows, not the model.
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath(QStringLiteral(DIDAR_ADAR_TEST_DATA "/short-output.eonnx"));
+    std::shared_ptr<DidarAdarFeatures> one;
+    EXPECT_NO_THROW(one = computeFeatures(path, {1, 1}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {},
+                                          {4000, 4000}, 32));
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->size(), 1u);
+}
+
+// Without a temporary folder the manager has no session: it says so once, every run of it fails
+// (logged as an error, no outputs) and a feature run on it fails at its first batch.
+TEST(ModelManager, WithoutATemporaryFolderEveryRunFails)
+{
+    ScopedModelKey key;
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 64, 64, 5);
+    // A regular file as the system temporary folder: nothing can be made inside it.
+    const std::string blocker = (dir.path() / "not-a-folder").string();
+    QFile file(QString::fromStdString(blocker));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray previous = qgetenv("TMPDIR");
+    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(blocker));
+
+    std::ostringstream log;
+    corv::utils::setLogConsoleStream(&log);
+    bool hasSession = true;
+    std::size_t outputs = 1;
+    bool runOutputMissing = false;
+    std::string featureError;
+    {
+        didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
+        hasSession = manager.hasSession();
+        kwarel::infer::TensorsMap inputs;
+        inputs.emplace("input", kwarel::infer::Tensor(kwarel::infer::TensorType::float32, {1, 3, 32, 32}));
+        outputs = manager.run(inputs).size();
+        didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {1, 3, 32, 32}}});
+        run.run();
+        runOutputMissing = run.outputs().empty();
+        try {
+            computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000},
+                            32);
+        } catch (const std::exception& e) {
+            featureError = e.what();
+        }
+    }
+    corv::utils::flushLog();
+    corv::utils::setLogConsoleStream(nullptr);
+    if (hadPrevious)
+        qputenv("TMPDIR", previous);
+    else
+        qunsetenv("TMPDIR");
+
+    EXPECT_FALSE(hasSession);
+    EXPECT_EQ(outputs, 0u);
+    EXPECT_TRUE(runOutputMissing);
+    EXPECT_FALSE(featureError.empty()) << "the feature run on a manager without a session succeeded";
+    const std::string text = log.str();
+    EXPECT_NE(text.find("ONNXModelManager: Unable to create temporary folder"), std::string::npos) << text;
+    EXPECT_NE(text.find("ONNXModelManager: No inference session"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Backend selected"), std::string::npos) << text;
+    // Every failed run is an error line.
+    std::size_t errors = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("No inference session") != std::string::npos) {
+            ++errors;
+            EXPECT_NE(line.find("ERROR"), std::string::npos) << line;
+        }
+    EXPECT_GE(errors, 3u);
+}
+
 // A repeated input name keeps the first description; unknown names are refused.
 TEST(ModelManager, RunInputsAndUnknownNames)
 {
@@ -287,6 +388,46 @@ TEST(ModelManager, RunInputsAndUnknownNames)
     const auto& out = run.output("output");
     ASSERT_EQ(out.shape, (std::vector<std::uint64_t>{1, 3}));
     EXPECT_NEAR(reinterpret_cast<const float*>(out.data.data())[2], 1.0f, 1e-6f);
+}
+
+// A large batch runs as parts on overlapping copies of the network (the last part overlapping
+// its neighbour): the joined output has one row per cell, in the cells' order, with each cell's
+// own features, and equals the rows of the same cells run in small batches.
+TEST(ModelManager, ALargeBatchRunsInPartsAndKeepsTheCellOrder)
+{
+    ScopedModelKey key;
+    didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
+    ASSERT_TRUE(manager.hasSession());
+    const std::uint64_t n = 4099, s = 8;
+    std::vector<float> values(n * 3 * s * s);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+    for (auto& v : values)
+        v = uniform(rng);
+    didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {n, 3, s, s}}});
+    run.fillInput("input", 0, 0, 0, values.data(), static_cast<std::int32_t>(values.size()));
+    run.run();
+    const auto& out = run.output("output");
+    ASSERT_EQ(out.shape, (std::vector<std::uint64_t>{n, 3}));
+    const float* features = reinterpret_cast<const float*>(out.data.data());
+    double worst = 0.0;
+    for (std::uint64_t i = 0; i < n; ++i)
+        for (std::uint64_t c = 0; c < 3; ++c) {
+            double mean = 0.0;
+            for (std::uint64_t k = 0; k < s * s; ++k)
+                mean += values[(i * 3 + c) * s * s + k];
+            worst = std::max(worst, std::abs(mean / (s * s) - features[i * 3 + c]));
+        }
+    EXPECT_LT(worst, 1e-6);
+    // The cells around the parts' borders, run alone, give the same bits.
+    for (const std::uint64_t i : {0ull, 1024ull, 1025ull, 2050ull, 3073ull, 3074ull, 3075ull, 4098ull}) {
+        didar_adar::utils::ONNXModelRun one(manager, {{"input", kwarel::infer::TensorType::float32, {1, 3, s, s}}});
+        one.fillInput("input", 0, 0, 0, values.data() + i * 3 * s * s, static_cast<std::int32_t>(3 * s * s));
+        one.run();
+        const float* alone = reinterpret_cast<const float*>(one.output("output").data.data());
+        for (std::uint64_t c = 0; c < 3; ++c)
+            EXPECT_EQ(alone[c], features[i * 3 + c]) << "cell " << i << " band " << c;
+    }
 }
 
 TEST(ModelManager, TheTemporaryCopyGoesWithTheManager)

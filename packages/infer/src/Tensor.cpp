@@ -25,15 +25,28 @@ std::size_t elementSize(TensorType type) {
   throw std::logic_error("Unhandled TensorType in size_in_bytes");
 }
 
-Tensor::Tensor(TensorType t, std::vector<uint64_t> s) : type(t), shape(std::move(s)) {
-  ndims = shape.size();
-  strides.assign(ndims, 1);
-  size = 1;
-  for (std::size_t d = ndims; d-- > 0;) {
-    strides[d] = size;
-    size *= shape[d];
+namespace {
+// Rank, element count and row-major strides of the tensor's shape.
+void describeShape(Tensor& tensor) {
+  tensor.ndims = tensor.shape.size();
+  tensor.strides.assign(tensor.ndims, 1);
+  tensor.size = 1;
+  for (std::size_t d = tensor.ndims; d-- > 0;) {
+    tensor.strides[d] = tensor.size;
+    tensor.size *= tensor.shape[d];
   }
+}
+}  // namespace
+
+Tensor::Tensor(TensorType t, std::vector<uint64_t> s) : type(t), shape(std::move(s)) {
+  describeShape(*this);
   data.assign(size_in_bytes(*this), 0);
+}
+
+void reshapeTensor(Tensor& tensor, std::vector<uint64_t> shape) {
+  tensor.shape = std::move(shape);
+  describeShape(tensor);
+  tensor.data.resize(size_in_bytes(tensor), 0);
 }
 
 std::size_t size_in_bytes(const Tensor& tensor) { return tensor.size * elementSize(tensor.type); }

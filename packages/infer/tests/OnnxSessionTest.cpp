@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -77,20 +78,45 @@ TEST_F(OnnxSessionTest, ProfilingWritesTimesUnderItsPrefix) {
   EXPECT_EQ(profiles, 1);
 }
 
-TEST_F(OnnxSessionTest, ConcurrentRunsOnOneSession) {
-  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
+// Four threads run the session 50 times each; the number of answers that were not the caller's.
+int wrongConcurrentAnswers(ONNXSession& session) {
   std::vector<std::thread> threads;
   std::atomic<int> wrong{0};
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([&, t] {
       for (int i = 0; i < 50; ++i) {
         const float v = static_cast<float>(t * 100 + i);
-        TensorsMap in{{"a", floats({1, 4}, {v, v, v, v})}, {"b", floats({1, 4}, {v, v, v, v})}};
-        if (values(session.infer(in).at("sum"))[3] != 2 * v) ++wrong;
+        TensorsMap in{{"a", floats({1, 4}, {v, v, v, v})}, {"b", floats({1, 4}, {1, 1, 1, 1})}};
+        const auto out = session.infer(in);
+        if (values(out.at("sum"))[3] != v + 1 || values(out.at("diff"))[0] != v - 1) ++wrong;
       }
     });
   for (auto& t : threads) t.join();
-  EXPECT_EQ(wrong, 0);
+  return wrong;
+}
+
+TEST_F(OnnxSessionTest, ConcurrentRunsOnOneSession) {
+  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
+  EXPECT_EQ(wrongConcurrentAnswers(session), 0);
+}
+
+// Runs that may overlap each take a copy of the network; the answers stay each caller's own.
+TEST_F(OnnxSessionTest, OverlappingRunsOnCopiesOfTheNetwork) {
+  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
+  session.setConcurrentRuns(3);
+  EXPECT_EQ(wrongConcurrentAnswers(session), 0);
+}
+
+// A run on some rows of the inputs reads them in place and answers for those rows only.
+TEST_F(OnnxSessionTest, RowsOfTheInputs) {
+  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
+  TensorsMap in{{"a", floats({3, 4}, {0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23})},
+                {"b", floats({3, 4}, {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3})}};
+  const auto rows = session.inferRows(in, 1, 2);
+  EXPECT_EQ(rows.at("sum").shape, (std::vector<uint64_t>{2, 4}));
+  EXPECT_EQ(values(rows.at("sum")), (std::vector<float>{12, 13, 14, 15, 23, 24, 25, 26}));
+  EXPECT_THROW(session.inferRows(in, 2, 2), InferenceError);
+  EXPECT_THROW(session.inferRows(in, 0, 0), InferenceError);
 }
 
 TEST_F(OnnxSessionTest, InputCountIsCheckedFirst) {

@@ -51,14 +51,25 @@ void DidarAdarFeatures::merge(const DidarAdarFeatures& other)
 
 void DidarAdarFeatures::append(const CellKey& cell, const float* values, std::int64_t count, std::int64_t stride)
 {
+    appendRows(&cell, 1, values, count, 0, stride);
+}
+
+void DidarAdarFeatures::appendRows(const CellKey* rowCells, std::size_t rows, const float* values, std::int64_t count,
+                                   std::int64_t rowStride, std::int64_t stride)
+{
+    if (rows == 0)
+        return;
     if (features.rows() > 0 && features.cols() != count)
         throw std::logic_error("feature rows of one run differ in width");
-    const Eigen::Index row = features.rows();
-    features.conservativeResize(row + 1, count);
-    for (std::int64_t j = 0; j < count; ++j)
-        features(row, j) = static_cast<double>(values[j * stride]);
-    cellIndex.emplace(cell, static_cast<Eigen::Index>(cells.size()));
-    cells.push_back(cell);
+    const Eigen::Index first = features.rows();
+    features.conservativeResize(first + static_cast<Eigen::Index>(rows), count);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const float* row = values + static_cast<std::int64_t>(i) * rowStride;
+        for (std::int64_t j = 0; j < count; ++j)
+            features(first + static_cast<Eigen::Index>(i), j) = static_cast<double>(row[j * stride]);
+        cellIndex.emplace(rowCells[i], static_cast<Eigen::Index>(cells.size()));
+        cells.push_back(rowCells[i]);
+    }
 }
 
 void DidarAdarFeatures::normalise()
@@ -133,13 +144,14 @@ imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& til
     if (patch.bandCount() < 3)
         throw std::logic_error("the colour patch of a tile has fewer than three bands");
     DidarAdarFeatures store;
+    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {0, 3, 0, 0}}});
     const image::statistics::TileRect rect{tile.row, tile.col, tile.rows, tile.cols};
     image::statistics::forEachCellBatched(
         source, rect, m_gridSizeInPixels, m_cellCount, m_valueRange,
         [](std::int64_t cellSize) {
             return batchSize(cellSize, utils::getMemoryStatus().availablePhysical);
         },
-        [&](const std::vector<image::statistics::CellData>& batch) { runBatch(patch, batch, store); });
+        [&](const std::vector<image::statistics::CellData>& batch) { runBatch(patch, batch, store, run); });
     {
         const std::lock_guard lock(m_mutex);
         m_features->merge(store);
@@ -150,6 +162,13 @@ imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& til
 void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
                                  DidarAdarFeatures& store) const
 {
+    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {0, 3, 0, 0}}});
+    runBatch(patch, batch, store, run);
+}
+
+void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
+                                 DidarAdarFeatures& store, didar_adar::utils::ONNXModelRun& run) const
+{
     if (batch.empty())
         return;
     if (patch.bandCount() < 3)
@@ -157,7 +176,8 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
     const auto n = static_cast<std::uint64_t>(batch.size());
     const std::int64_t s = batch.front().cellSize;
     const auto su = static_cast<std::uint64_t>(s);
-    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {n, 3, su, su}}});
+    // Every element of the input is written below, so the reused buffer needs no clearing.
+    run.reshapeInput("input", {n, 3, su, su});
     float* input = reinterpret_cast<float*>(run.input("input").data.data());
     for (std::size_t i = 0; i < batch.size(); ++i) {
         const auto& cell = batch[i];
@@ -180,8 +200,12 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
     if (output.shape.size() != 2 || output.shape[0] != n)
         throw std::logic_error("the network's output does not hold one row per cell of the batch");
     const auto length = static_cast<std::int64_t>(output.shape[1]);
-    for (std::size_t i = 0; i < batch.size(); ++i)
-        store.append({batch[i].column, batch[i].row}, view.data + i * view.strides[0], length,
+    // The whole batch grows the store once (the matrix is reallocated per append).
+    std::vector<CellKey> keys;
+    keys.reserve(batch.size());
+    for (const auto& cell : batch)
+        keys.emplace_back(cell.column, cell.row);
+    store.appendRows(keys.data(), keys.size(), view.data, length, static_cast<std::int64_t>(view.strides[0]),
                      static_cast<std::int64_t>(view.strides[1]));
 }
 

@@ -31,6 +31,8 @@ public:
 
   // Runs the model; inputs are matched by name. Safe to call from several threads.
   TensorsMap infer(const TensorsMap& inputs) override;
+  TensorsMap inferRows(const TensorsMap& inputs, uint64_t firstRow, uint64_t rows) override;
+  void setConcurrentRuns(std::size_t runs) override;
 
   uint64_t inputCount = 0;
   uint64_t outputCount = 0;
@@ -39,14 +41,13 @@ public:
 private:
   struct Impl;
   void loadFromBytes(const std::vector<uint8_t>& bytes);
+  TensorsMap run(const TensorsMap& inputs, uint64_t firstRow, uint64_t rows, bool wholeTensors);
   void loadEncryptedModel(const std::string& modelPath);
-  void writeProfile();
 
   herald::HeraldCallback herald_;
   std::unique_ptr<Impl> impl_;
   ModelGraph graph_;
   bool profiling_ = false;
-  std::mutex runMutex_;
 };
 
 }  // namespace kwarel::infer::onnx

@@ -33,6 +33,11 @@ struct Tensor {
 
 std::size_t size_in_bytes(const Tensor& tensor);
 
+// Gives the tensor another shape of its type in the same buffer: the buffer keeps its storage when
+// it shrinks and is not cleared (elements the old shape had keep their values, new ones are 0), so
+// a tensor refilled for every run of a model allocates only when it grows past its largest shape.
+void reshapeTensor(Tensor& tensor, std::vector<uint64_t> shape);
+
 using TensorsMap = std::unordered_map<std::string, Tensor>;
 
 // Typed access to one tensor's elements.

@@ -46,6 +46,10 @@ struct DidarAdarFeatures : image::statistics::Result {
     void merge(const DidarAdarFeatures& other);
     // Appends one row for a cell.
     void append(const CellKey& cell, const float* values, std::int64_t count, std::int64_t stride);
+    // Appends one row for each of `rows` cells at once; row i's value j is at
+    // values[i * rowStride + j * stride].
+    void appendRows(const CellKey* rowCells, std::size_t rows, const float* values, std::int64_t count,
+                    std::int64_t rowStride, std::int64_t stride);
     // Each column centred on its mean and divided by its range (by 1 for a constant column).
     void normalise();
 };
@@ -102,6 +106,11 @@ public:
                   DidarAdarFeatures& store) const;
 
 private:
+    // The same with the input tensor of `run` (one per tile), reshaped for the batch: the tiles'
+    // batches reuse one buffer.
+    void runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
+                  DidarAdarFeatures& store, didar_adar::utils::ONNXModelRun& run) const;
+
     didar_adar::utils::ONNXModelManager m_model;
     PatchRendering m_rendering;
 };
