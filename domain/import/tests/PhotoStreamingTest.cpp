@@ -204,3 +204,34 @@ TEST(PhotoStreaming, InvalidCameraDatabaseStartsTheRunOnlyOnceItsNoticeIsConfirm
         ApplicationSettings::instance()->setCameraParametersFile(QString());
     }
 }
+
+#include "kwimage/ImageManager.h"
+
+// The run's pipeline goes just before the back end starts the NDVI task; a back end destroyed
+// right after (before the task can answer) stops the task, and neither the task's layer nor
+// any image or raster of the run stays.
+TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
+{
+    auto record = streamingRun(Mosaic::Multispectral);
+    const QString projectId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto images = std::make_shared<ImageManager>();
+    QPointer<ProcessImagesBackend> backend = ProcessImagesBackend::createForPhotoStreaming(
+        QString(), images, std::make_unique<ProcessingSettings>(), nullptr);
+    record->onDestroyed = [&backend] {
+        QMetaObject::invokeMethod(qApp, [&backend] { delete backend.data(); }, Qt::QueuedConnection);
+    };
+    const QDir data(ApplicationPaths::projectsDataPath());
+    const QStringList before = data.entryList(QDir::Files);
+    ASSERT_NE(backend->startProcessing(projectId, {}), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.isNull(); }, 30000));
+    qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
+    QTest::qWait(50); // the task's answer
+    EXPECT_TRUE(images->geoTiffImages().isEmpty()) << "no image of the run stays";
+    QStringList left = data.entryList(QDir::Files);
+    for (const QString& name : before)
+        left.removeAll(name);
+    EXPECT_TRUE(left.isEmpty()) << "rasters of the run stay: " << left.join(", ").toStdString();
+    ApplicationSettings::instance()->setLastLoadingProject(QString());
+    ApplicationPaths::removeTempSubfolder(projectId);
+    import::setPipelineFactory({});
+}
