@@ -1,6 +1,7 @@
 #include "import/ProcessImagesBackend.h"
 
 #include "EnumKey.h"
+#include "OverviewsOutcome.h"
 
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
@@ -543,12 +544,7 @@ void ProcessImagesBackend::generateOverviews()
                                  qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
                                                           keyOf(result);
                                  import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
-                                 // An unfinished generation is no success: the run fails rather than stalls.
-                                 guard->processingFinished(result == application::Result::SUCCESS
-                                                               ? InternalResult::SUCCESS
-                                                           : result == application::Result::CANCELLED
-                                                               ? InternalResult::CANCELLED_OVERVIEWS_GENERATION
-                                                               : InternalResult::FAILED_OVERVIEWS_GENERATION);
+                                 guard->processingFinished(import::overviewsOutcome<InternalResult>(result));
                              },
                              true);
 }
