@@ -110,3 +110,48 @@ TEST(PipelineReport, PreviewReachingAPoleIsSkippedOthersArePlaced)
     EXPECT_NEAR(item->coordinate.latitude(), 40.65, 0.05);
     EXPECT_FALSE(item->transform.isIdentity());
 }
+
+#include "import/ProcessingAnalytics.h"
+#include "mixpanel/MixpanelService.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+// The processing event as sent after a successful run with the given report.
+QMultiMap<QString, QVariant> sentEvent(const import::RunReport& report)
+{
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    import::analytics::startProcessingFinished(0, {});
+    import::analytics::recordProcessReport(report);
+    import::analytics::finishProcessing("SUCCESS", true);
+    for (const auto& arguments : sent)
+        if (arguments[0].toString() == "PROCESSING_FINISHED")
+            return arguments[1].value<QMultiMap<QString, QVariant>>();
+    return {};
+}
+
+} // namespace
+
+TEST(PipelineReport, RigAlignmentAndGpuReachTheProcessingEvent)
+{
+    corv::pipeline::ProcessReport report;
+    report.rigRelativesOptimization.performed = true;
+    report.rigRelativesOptimization.succeeded = true;
+    report.stitchingReport.gpuRequested = true;
+    report.stitchingReport.gpuSucceeded = true;
+    report.stitchingReport.gpuFailureReason = "ignored once used";
+    const auto used = sentEvent(import::runReportOf(report, 0.0));
+    ASSERT_FALSE(used.isEmpty());
+    EXPECT_TRUE(used.value("RIG_RELATIVE_CALIBRATION_USED").toBool());
+    EXPECT_TRUE(used.value("GPU_USED").toBool());
+    EXPECT_TRUE(used.value("GPU_FAILURE_REASON").toString().isEmpty()) << "a used GPU has no failure reason";
+    EXPECT_DOUBLE_EQ(used.value("SIZE_OF_LIMITATION").toDouble(), 0.0);
+
+    // A run that never tried the GPU keeps the event's GPU fields at their start values.
+    const auto untried = sentEvent(import::runReportOf(corv::pipeline::ProcessReport{}, 0.0));
+    ASSERT_FALSE(untried.isEmpty());
+    EXPECT_FALSE(untried.value("GPU_USED").toBool());
+    EXPECT_TRUE(untried.value("GPU_FAILURE_REASON").toString().isEmpty());
+    EXPECT_FALSE(untried.value("RIG_RELATIVE_CALIBRATION_USED").toBool());
+}
