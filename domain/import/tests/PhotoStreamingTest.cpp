@@ -235,3 +235,43 @@ TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
     ApplicationPaths::removeTempSubfolder(projectId);
     import::setPipelineFactory({});
 }
+
+// The camera database notice confirmed after its service went starts nothing.
+TEST(PhotoStreaming, LateConfirmationOfTheCameraDatabaseNoticeStartsNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString invalid = folder.filePath("cameras.json");
+    {
+        QFile file(invalid);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ \"cameras\": [ broken");
+    }
+    bool made = false;
+    import::setPipelineFactory([&made](const QString&) {
+        made = true;
+        return std::make_unique<ScriptedPipeline>();
+    });
+    ApplicationSettings::instance()->setCameraParametersFile(invalid);
+    std::vector<NotificationDataPtr> shown;
+    {
+        StreamingProject fixture;
+        const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                                 [&](NotificationDataPtr notice) { shown.push_back(notice); });
+        fixture.service->startProcessing(true);
+        QObject::disconnect(connection);
+        EXPECT_FALSE(made) << "the run waits for the confirmation";
+    }
+    // The fixture's end drops the factory: a run started now would make a pipeline again.
+    import::setPipelineFactory([&made](const QString&) {
+        made = true;
+        return std::make_unique<ScriptedPipeline>();
+    });
+    ApplicationSettings::instance()->setCameraParametersFile(QString());
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(shown[0]->optionCallbacks.contains(notification::OK));
+    shown[0]->optionCallbacks[notification::OK]();
+    QTest::qWait(10);
+    EXPECT_FALSE(made) << "no run was made for a service that is gone";
+    import::setPipelineFactory({});
+}

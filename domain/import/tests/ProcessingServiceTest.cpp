@@ -223,3 +223,34 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
     Product::setInstance(nullptr);
     import::setPipelineFactory({});
 }
+
+// The failed run's question answered after its service went does nothing: no deletion request,
+// no second notice.
+TEST(ProcessingService, LateAnswerToTheDornalQuestionDoesNothing)
+{
+    Product::setInstance(std::make_unique<TestProduct>(application::ProductId::DORNAL));
+    QTemporaryDir images;
+    endlessRun(images, true);
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Dornal", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    auto* service = scannedService(*project, images);
+    std::vector<NotificationDataPtr> shown;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr notice) { shown.push_back(notice); });
+    QSignalSpy deletion(project.get(), &Project::triggerDeleteProject);
+    service->startProcessing(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 10000));
+    ASSERT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
+    delete service;
+    QTest::qWait(10);
+    for (const notification::Option answer : {notification::YES, notification::NO}) {
+        ASSERT_TRUE(shown[0]->optionCallbacks.contains(answer));
+        shown[0]->optionCallbacks[answer]();
+    }
+    QTest::qWait(10);
+    QObject::disconnect(connection);
+    EXPECT_EQ(deletion.count(), 0);
+    EXPECT_EQ(shown.size(), 1u);
+    Product::setInstance(nullptr);
+    import::setPipelineFactory({});
+}
