@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 using application::ImageLayerType;
@@ -274,4 +278,31 @@ TEST(PhotoStreaming, LateConfirmationOfTheCameraDatabaseNoticeStartsNothing)
     QTest::qWait(10);
     EXPECT_FALSE(made) << "no run was made for a service that is gone";
     import::setPipelineFactory({});
+}
+
+// The NDVI task finds no pool (the application is stopping): the run ends failed instead of
+// waiting for an answer that never comes. The pool goes for good, so this runs in a child process.
+TEST(PhotoStreamingDeathTest, IndexTaskWithoutAPoolEndsTheRunFailed)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto record = streamingRun(Mosaic::Multispectral);
+            // The worker's pipeline goes once the run's outputs are written: the pool goes with it.
+            record->onDestroyed = [] { delete qtgenerics::services::BackgroundService::instance()->threadPool(); };
+            auto images = std::make_shared<ImageManager>();
+            auto* backend = ProcessImagesBackend::createForPhotoStreaming(QString(), images,
+                                                                          std::make_unique<ProcessingSettings>(), nullptr);
+            std::optional<ProcessImagesBackend::Result> result;
+            QObject::connect(backend, &ProcessImagesBackend::processingImagesFinished,
+                             [&](ProcessImagesBackend::Result r) { result = r; });
+            backend->startProcessing(QUuid::createUuid().toString(QUuid::WithoutBraces), {});
+            const bool ended = QTest::qWaitFor([&] { return result.has_value(); }, 30000);
+            const bool failedIndex = ended && *result == ProcessImagesBackend::Result::FAILED_DO_NOTHING &&
+                                     backend->internalResult() ==
+                                         ProcessImagesBackend::InternalResult::FAILED_INDEX_GENERATION;
+            std::fprintf(stderr, "ended=%d failedIndex=%d\n", int(ended), int(failedIndex));
+            std::_Exit(failedIndex ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "ended=1 failedIndex=1");
 }
