@@ -10,6 +10,7 @@
 #include "core/DisplayTexts.h"
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
+#include "imageio/TiffWriter.h"
 #include "import/ProcessImagesModel.h"
 #include "import/ProcessingAnalytics.h"
 #include "import/ScanImagesBackend.h"
@@ -20,7 +21,6 @@
 #include "kwproject/services/indexes/IndexGeneratorBackend.h"
 #include "kwproject/services/project/LayerService.h"
 #include "qtgenerics/services/BackgroundService.h"
-#include "imageio/TiffWriter.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -59,6 +59,15 @@ std::shared_ptr<ScriptedPipeline::Record> streamingRun(Mosaic mosaic)
     return record;
 }
 
+// A camera database in the folder that does not load; empty when it cannot be written.
+QString invalidCameraDatabase(const QTemporaryDir& folder)
+{
+    QFile file(folder.filePath("cameras.json"));
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write("{ \"cameras\": [ broken") < 0)
+        return {};
+    return file.fileName();
+}
+
 struct StreamingProject {
     StreamingProject()
     {
@@ -169,13 +178,8 @@ TEST(PhotoStreaming, MosaicWithoutNirAndRedFailsQuietlyAndLeavesNothing)
 TEST(PhotoStreaming, InvalidCameraDatabaseStartsTheRunOnlyOnceItsNoticeIsConfirmed)
 {
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString invalid = folder.filePath("cameras.json");
-    {
-        QFile file(invalid);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{ \"cameras\": [ broken");
-    }
+    const QString invalid = invalidCameraDatabase(folder);
+    ASSERT_FALSE(invalid.isEmpty());
     const QString shipped = QCoreApplication::applicationDirPath() + "/../share/kwarelLegacyInternalsDB.json";
     ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
     struct Case {
@@ -244,13 +248,8 @@ TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
 TEST(PhotoStreaming, LateConfirmationOfTheCameraDatabaseNoticeStartsNothing)
 {
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString invalid = folder.filePath("cameras.json");
-    {
-        QFile file(invalid);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{ \"cameras\": [ broken");
-    }
+    const QString invalid = invalidCameraDatabase(folder);
+    ASSERT_FALSE(invalid.isEmpty());
     bool made = false;
     import::setPipelineFactory([&made](const QString&) {
         made = true;
