@@ -1,5 +1,7 @@
 #include "import/CorvinaPipeline.h"
 
+#include "CorvinaReports.h"
+
 #include "common/helpers/CoordinatesHelpers.h"
 #include "coordinates/GeolocatedImage.h"
 #include "import/ProcessingOptions.h"
@@ -33,13 +35,6 @@ std::vector<std::string> utf8Paths(const QStringList& paths)
     for (const QString& path : paths)
         out.push_back(path.toStdString());
     return out;
-}
-
-QMatrix4x4 placementAtZoom19(const Eigen::Matrix3d& homography)
-{
-    std::array<double, 9> m{};
-    std::copy(homography.data(), homography.data() + 9, m.begin());
-    return ::helpers::coordinates::pixelTransformMatrix(m, 19.0);
 }
 
 // "2023-06-01 16:31:59" as the import reads capture times: "2023:06:01 16:31:59".
@@ -206,24 +201,17 @@ public:
                     qCritical().noquote() << kLog + QStringLiteral("Did not receive geoTiff from pipeline for capture with ID %1").arg(id);
                     return;
                 }
-                WorkerItem item;
-                item.id = id;
-                item.visible = true;
+                std::optional<WorkerItem> item;
                 try {
-                    corv::pipeline::MapPlacement placement;
-                    if (!corv::pipeline::mapPlacementHomography(corv::geoimage::GeoImageTransform(geolocated->units()),
-                                                                placement))
-                        return;
-                    item.transform = placementAtZoom19(placement.homography);
-                    item.coordinate = QGeoCoordinate(placement.anchor.latitude, placement.anchor.longitude);
+                    item = previewPlacement(id, corv::geoimage::GeoImageTransform(geolocated->units()));
                 } catch (const std::exception& error) {
-                    // A capture reaching a pole cannot be placed on the map: its preview is skipped.
                     qWarning().noquote() << kLog + QStringLiteral("No preview for capture %1: %2").arg(id).arg(error.what());
-                    return;
                 }
+                if (!item)
+                    return;
                 const QImage picture = ImageConverter::toQImage(geolocated->releaseImage(), {}, 0.0f, 0.0f, false);
                 if (image && !picture.isNull())
-                    image(item, picture);
+                    image(*item, picture);
             });
         m_pipeline->setCameraPoseCallback(
             [this, geometry](std::uint64_t id, Eigen::Matrix3d matrix, corv::coordinates::LatLng position, bool visible) {
@@ -249,28 +237,9 @@ public:
     }
     QString dsmPath() const override { return text(m_pipeline->dsmPath()); }
 
-    // The engine reports the rig alignment, the horizontal location accuracy, the raster sizes and
-    // the GPU attempt; corrections, discarded images, thermal files, targets and RTK it does not
-    // report, so they keep their empty values.
     RunReport runReport() const override
     {
-        const corv::pipeline::ProcessReport report = m_pipeline->processReport();
-        RunReport run;
-        run.rigRelativesPerformed = report.rigRelativesOptimization.performed;
-        run.rigRelativesSucceeded = report.rigRelativesOptimization.succeeded;
-        run.gpsAccuracy[0] = report.geolocationAccuracy.medianX;
-        run.gpsAccuracy[1] = report.geolocationAccuracy.medianY;
-        const auto& stitching = report.stitchingReport;
-        run.orthoWidth = stitching.requestedSize.first;
-        run.orthoHeight = stitching.requestedSize.second;
-        run.unlimitedOrthoWidth = stitching.medianGsdSize.first;
-        run.unlimitedOrthoHeight = stitching.medianGsdSize.second;
-        const double limit = m_pipeline->settings().maxSizeMpx;
-        if (limit > 0 && stitching.requestedSize != stitching.medianGsdSize)
-            run.sizeLimit = limit;
-        if (stitching.gpuRequested)
-            run.gpu = RunReport::Gpu{stitching.gpuSucceeded, QString(), text(stitching.gpuFailureReason)};
-        return run;
+        return runReportOf(m_pipeline->processReport(), m_pipeline->settings().maxSizeMpx);
     }
 
 private:

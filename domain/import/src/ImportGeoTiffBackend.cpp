@@ -1,6 +1,7 @@
 #include "import/ImportGeoTiffBackend.h"
 
 #include "EnumKey.h"
+#include "OverviewsOutcome.h"
 
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
@@ -354,12 +355,7 @@ void ImportGeoTiffBackend::generateOverviews()
                                      return;
                                  qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
                                                           keyOf(result);
-                                 // An unfinished generation counts as failed rather than leaving the import open.
-                                 guard->importFinished(result == application::Result::SUCCESS
-                                                           ? InternalResult::SUCCESS
-                                                       : result == application::Result::CANCELLED
-                                                           ? InternalResult::CANCELLED_OVERVIEWS_GENERATION
-                                                           : InternalResult::FAILED_OVERVIEWS_GENERATION);
+                                 guard->importFinished(import::overviewsOutcome<InternalResult>(result));
                              },
                              true);
 }

@@ -1,6 +1,7 @@
 #include "import/ProcessImagesBackend.h"
 
 #include "EnumKey.h"
+#include "OverviewsOutcome.h"
 
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
@@ -9,6 +10,7 @@
 #include "core/DisplayTexts.h"
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
+#include "imageio/TiffWriter.h"
 #include "import/ProcessImagesModel.h"
 #include "import/ProcessingAnalytics.h"
 #include "import/ScanImagesBackend.h"
@@ -65,6 +67,12 @@ ProcessImagesBackend::~ProcessImagesBackend()
         // The worker's cancellation arrives through handleWorkerFinished, which finishes the run.
         m_worker.reset();
         qDebug().noquote() << kLog << "Processing completed.";
+    }
+    if (m_indexTask.isRunning()) {
+        // The NDVI task reads the run's mosaic, which goes below: it stops first.
+        qDebug().noquote() << kLog << "Cancelling index generation and waiting for it...";
+        m_indexCancel->store(true);
+        m_indexTask.waitForFinished();
     }
     if (m_processing) {
         ImageLayer* target = overviewsTarget();
@@ -340,29 +348,49 @@ void ProcessImagesBackend::generateIndex()
     const auto images = m_imageManager;
     QThread* owner = thread();
     auto* service = qtgenerics::services::BackgroundService::instance();
+    QPointer<ProcessImagesBackend> guard(this);
+    const auto cancel = std::make_shared<std::atomic_bool>(false);
+    m_indexCancel = cancel;
+    // The completion runs without a context so that a layer made after the back end went is
+    // still received: it is dropped with its image and raster instead of leaking.
     const auto future = service->runInThread(
-        this,
+        static_cast<QObject*>(nullptr),
         [=] {
             return IndexGeneratorBackend::generateIndexLayer(source, kNdvi, name, folder, options, reference, images,
-                                                             owner, {});
+                                                             owner, [cancel](float) { return !cancel->load(); });
         },
-        [this, name](IndexGeneratorBackend::LayerResult made) {
-            const application::Result result = made.failed || !made.layer ? application::Result::FAILED
-                                                                          : application::Result::SUCCESS;
-            qInfo().noquote() << kLog + QStringLiteral("Index generation finished with status ") + keyOf(result);
-            if (m_indexLayer)
-                clearLayer(m_indexLayer);
-            delete std::exchange(m_indexLayer, made.layer);
-            if (result != application::Result::SUCCESS) {
-                processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+        [guard, images, folder, name](IndexGeneratorBackend::LayerResult made) {
+            if (!guard) {
+                if (made.layer) {
+                    qInfo().noquote() << kLog << "Index layer finished after its run ended: dropped.";
+                    if (images)
+                        images->removeGeoTiffImage(made.layer->id());
+                    removeOutputFileIn(folder, folder + made.layer->fileName());
+                    delete made.layer;
+                }
                 return;
             }
-            m_layerNames.insert(name);
-            generateOverviews();
+            guard->receiveIndexLayer(made.layer, made.failed, name);
         });
+    m_indexTask = future;
     // No pool to run on (the application is stopping): the run ends instead of waiting forever.
     if (future.isCanceled() && future.isFinished())
         processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+}
+
+void ProcessImagesBackend::receiveIndexLayer(ImageLayer* layer, bool failed, const QString& name)
+{
+    const application::Result result = failed || !layer ? application::Result::FAILED : application::Result::SUCCESS;
+    qInfo().noquote() << kLog + QStringLiteral("Index generation finished with status ") + keyOf(result);
+    if (m_indexLayer)
+        clearLayer(m_indexLayer);
+    delete std::exchange(m_indexLayer, layer);
+    if (result != application::Result::SUCCESS) {
+        processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+        return;
+    }
+    m_layerNames.insert(name);
+    generateOverviews();
 }
 
 ImageLayer* ProcessImagesBackend::overviewsTarget() const
@@ -372,17 +400,22 @@ ImageLayer* ProcessImagesBackend::overviewsTarget() const
     return m_orthoLayers.isEmpty() ? m_placeholder.data() : m_orthoLayers.first();
 }
 
-void ProcessImagesBackend::removeOutputFile(const QString& path) const
+void ProcessImagesBackend::removeOutputFile(const QString& path) const { removeOutputFileIn(m_dataFolder, path); }
+
+void ProcessImagesBackend::removeOutputFileIn(const QString& dataFolder, const QString& path)
 {
     if (path.isEmpty())
         return;
-    const QString folder = QDir::cleanPath(QFileInfo(m_dataFolder).absoluteFilePath());
+    const QString folder = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath());
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (folder.isEmpty() || !file.startsWith(folder + QLatin1Char('/'))) {
         qWarning().noquote() << kLog + QStringLiteral("not removing '%1': outside the data folder").arg(path);
         return;
     }
-    for (const QString& side : {file, file + ".ovr", file + ".aux.xml", file + ".ovr.lock"})
+    QStringList files{file};
+    for (const std::string& suffix : corv::imageio::sideFileSuffixes())
+        files.append(file + QString::fromStdString(suffix));
+    for (const QString& side : std::as_const(files))
         if (QFileInfo::exists(side))
             QFile::remove(side);
 }
@@ -511,12 +544,7 @@ void ProcessImagesBackend::generateOverviews()
                                  qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
                                                           keyOf(result);
                                  import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
-                                 // An unfinished generation is no success: the run fails rather than stalls.
-                                 guard->processingFinished(result == application::Result::SUCCESS
-                                                               ? InternalResult::SUCCESS
-                                                           : result == application::Result::CANCELLED
-                                                               ? InternalResult::CANCELLED_OVERVIEWS_GENERATION
-                                                               : InternalResult::FAILED_OVERVIEWS_GENERATION);
+                                 guard->processingFinished(import::overviewsOutcome<InternalResult>(result));
                              },
                              true);
 }

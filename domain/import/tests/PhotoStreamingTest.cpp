@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 using application::ImageLayerType;
@@ -53,6 +57,15 @@ std::shared_ptr<ScriptedPipeline::Record> streamingRun(Mosaic mosaic)
         return pipeline;
     });
     return record;
+}
+
+// A camera database in the folder that does not load; empty when it cannot be written.
+QString invalidCameraDatabase(const QTemporaryDir& folder)
+{
+    QFile file(folder.filePath("cameras.json"));
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write("{ \"cameras\": [ broken") < 0)
+        return {};
+    return file.fileName();
 }
 
 struct StreamingProject {
@@ -165,13 +178,8 @@ TEST(PhotoStreaming, MosaicWithoutNirAndRedFailsQuietlyAndLeavesNothing)
 TEST(PhotoStreaming, InvalidCameraDatabaseStartsTheRunOnlyOnceItsNoticeIsConfirmed)
 {
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString invalid = folder.filePath("cameras.json");
-    {
-        QFile file(invalid);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{ \"cameras\": [ broken");
-    }
+    const QString invalid = invalidCameraDatabase(folder);
+    ASSERT_FALSE(invalid.isEmpty());
     const QString shipped = QCoreApplication::applicationDirPath() + "/../share/kwarelLegacyInternalsDB.json";
     ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
     struct Case {
@@ -203,4 +211,97 @@ TEST(PhotoStreaming, InvalidCameraDatabaseStartsTheRunOnlyOnceItsNoticeIsConfirm
         EXPECT_TRUE(completed.wait(30000));
         ApplicationSettings::instance()->setCameraParametersFile(QString());
     }
+}
+
+#include "kwimage/ImageManager.h"
+
+// The run's pipeline goes just before the back end starts the NDVI task; a back end destroyed
+// right after (before the task can answer) stops the task, and neither the task's layer nor
+// any image or raster of the run stays.
+TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
+{
+    auto record = streamingRun(Mosaic::Multispectral);
+    const QString projectId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto images = std::make_shared<ImageManager>();
+    QPointer<ProcessImagesBackend> backend = ProcessImagesBackend::createForPhotoStreaming(
+        QString(), images, std::make_unique<ProcessingSettings>(), nullptr);
+    record->onDestroyed = [&backend] {
+        QMetaObject::invokeMethod(qApp, [&backend] { delete backend.data(); }, Qt::QueuedConnection);
+    };
+    const QDir data(ApplicationPaths::projectsDataPath());
+    const QStringList before = data.entryList(QDir::Files);
+    ASSERT_NE(backend->startProcessing(projectId, {}), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.isNull(); }, 30000));
+    qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
+    QTest::qWait(50); // the task's answer
+    EXPECT_TRUE(images->geoTiffImages().isEmpty()) << "no image of the run stays";
+    QStringList left = data.entryList(QDir::Files);
+    for (const QString& name : before)
+        left.removeAll(name);
+    EXPECT_TRUE(left.isEmpty()) << "rasters of the run stay: " << left.join(", ").toStdString();
+    ApplicationSettings::instance()->setLastLoadingProject(QString());
+    ApplicationPaths::removeTempSubfolder(projectId);
+    import::setPipelineFactory({});
+}
+
+// The camera database notice confirmed after its service went starts nothing.
+TEST(PhotoStreaming, LateConfirmationOfTheCameraDatabaseNoticeStartsNothing)
+{
+    QTemporaryDir folder;
+    const QString invalid = invalidCameraDatabase(folder);
+    ASSERT_FALSE(invalid.isEmpty());
+    bool made = false;
+    import::setPipelineFactory([&made](const QString&) {
+        made = true;
+        return std::make_unique<ScriptedPipeline>();
+    });
+    ApplicationSettings::instance()->setCameraParametersFile(invalid);
+    std::vector<NotificationDataPtr> shown;
+    {
+        StreamingProject fixture;
+        const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                                 [&](NotificationDataPtr notice) { shown.push_back(notice); });
+        fixture.service->startProcessing(true);
+        QObject::disconnect(connection);
+        EXPECT_FALSE(made) << "the run waits for the confirmation";
+    }
+    // The fixture's end drops the factory: a run started now would make a pipeline again.
+    import::setPipelineFactory([&made](const QString&) {
+        made = true;
+        return std::make_unique<ScriptedPipeline>();
+    });
+    ApplicationSettings::instance()->setCameraParametersFile(QString());
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(shown[0]->optionCallbacks.contains(notification::OK));
+    shown[0]->optionCallbacks[notification::OK]();
+    QTest::qWait(10);
+    EXPECT_FALSE(made) << "no run was made for a service that is gone";
+    import::setPipelineFactory({});
+}
+
+// The NDVI task finds no pool (the application is stopping): the run ends failed instead of
+// waiting for an answer that never comes. The pool goes for good, so this runs in a child process.
+TEST(PhotoStreamingDeathTest, IndexTaskWithoutAPoolEndsTheRunFailed)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto record = streamingRun(Mosaic::Multispectral);
+            // The worker's pipeline goes once the run's outputs are written: the pool goes with it.
+            record->onDestroyed = [] { delete qtgenerics::services::BackgroundService::instance()->threadPool(); };
+            auto images = std::make_shared<ImageManager>();
+            auto* backend = ProcessImagesBackend::createForPhotoStreaming(QString(), images,
+                                                                          std::make_unique<ProcessingSettings>(), nullptr);
+            std::optional<ProcessImagesBackend::Result> result;
+            QObject::connect(backend, &ProcessImagesBackend::processingImagesFinished,
+                             [&](ProcessImagesBackend::Result r) { result = r; });
+            backend->startProcessing(QUuid::createUuid().toString(QUuid::WithoutBraces), {});
+            const bool ended = QTest::qWaitFor([&] { return result.has_value(); }, 30000);
+            const bool failedIndex = ended && *result == ProcessImagesBackend::Result::FAILED_DO_NOTHING &&
+                                     backend->internalResult() ==
+                                         ProcessImagesBackend::InternalResult::FAILED_INDEX_GENERATION;
+            std::fprintf(stderr, "ended=%d failedIndex=%d\n", int(ended), int(failedIndex));
+            std::_Exit(failedIndex ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "ended=1 failedIndex=1");
 }

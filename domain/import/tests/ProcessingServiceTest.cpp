@@ -194,8 +194,14 @@ TEST(ProcessingService, WorkspaceStatesFollowTheImport)
 TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
 {
     Product::setInstance(std::make_unique<TestProduct>(application::ProductId::DORNAL));
-    for (const notification::Option answer : {notification::YES, notification::NO}) {
-        SCOPED_TRACE(answer == notification::YES ? "export the logs" : "just delete");
+    struct Case {
+        const char* name;
+        notification::Option answer;
+        bool serviceGone; // answered after the service went: nothing happens
+    };
+    for (const Case& c : {Case{"export the logs", notification::YES, false}, Case{"just delete", notification::NO, false},
+                          Case{"late answer", notification::YES, true}}) {
+        SCOPED_TRACE(c.name);
         QTemporaryDir images;
         endlessRun(images, true);
         auto project = Project::createEmptyProject(QUuid::createUuid(), "Dornal", {});
@@ -208,15 +214,26 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
         QSignalSpy stopped(service, &ProcessingService::processingStopped);
         service->startProcessing(false);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 10000));
-        QObject::disconnect(connection);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
         EXPECT_EQ(stopped.count(), 0) << "the run waits for the answer";
-        ASSERT_TRUE(shown[0]->optionCallbacks.contains(answer));
-        shown[0]->optionCallbacks[answer]();
+        ASSERT_TRUE(shown[0]->optionCallbacks.contains(c.answer));
+        if (c.serviceGone) {
+            delete service;
+            QTest::qWait(10);
+            for (const notification::Option answer : {notification::YES, notification::NO})
+                shown[0]->optionCallbacks[answer]();
+            QTest::qWait(10);
+            QObject::disconnect(connection);
+            EXPECT_EQ(deletion.count(), 0);
+            EXPECT_EQ(shown.size(), 1u) << "no second notice";
+            continue;
+        }
+        QObject::disconnect(connection);
+        shown[0]->optionCallbacks[c.answer]();
         ASSERT_TRUE(stopped.wait(5000));
         ASSERT_EQ(deletion.count(), 1);
-        EXPECT_EQ(deletion.first().first().toBool(), answer == notification::YES);
+        EXPECT_EQ(deletion.first().first().toBool(), c.answer == notification::YES);
         EXPECT_TRUE(imageLayers(*project).isEmpty());
         EXPECT_FALSE(project->isProcessing());
     }

@@ -25,10 +25,17 @@ public:
         import::WorkerSettings settings;
         QStringList addedPaths;
         std::vector<float> progressAnswers;
+        // Runs when the pipeline goes (in the thread that drops it).
+        std::function<void()> onDestroyed;
     };
 
     explicit ScriptedPipeline(std::shared_ptr<Record> record = std::make_shared<Record>()) : record_(std::move(record)) {}
-    ~ScriptedPipeline() override { record_->destroyed = true; }
+    ~ScriptedPipeline() override
+    {
+        record_->destroyed = true;
+        if (record_->onDestroyed)
+            record_->onDestroyed();
+    }
 
     std::deque<Action> script;
     // Repeated once the script is used up (a state that waits).

@@ -7,6 +7,7 @@
 #include "import/ProcessingSettings.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,6 +111,8 @@ private:
     bool addElevationModelImage(const QString& dsmPath);
     void generateIndexOrOverviews();
     void generateIndex();
+    // Takes the NDVI task's layer (owned from here on, whether the task failed or not).
+    void receiveIndexLayer(ImageLayer* layer, bool failed, const QString& name);
     void generateOverviews();
     // The layer whose overviews end the run: the index layer of a photo-streaming run, else the
     // first orthomosaic layer, else the placeholder.
@@ -119,6 +123,8 @@ private:
     void finishFailed(Result result);
     // Deletes a run's output file, but only inside the data folder.
     void removeOutputFile(const QString& path) const;
+    // Removes a raster and its side files, only when it lies inside the data folder.
+    static void removeOutputFileIn(const QString& dataFolder, const QString& path);
 
     ProcessMode m_mode;
     std::shared_ptr<ImageManager> m_imageManager;
@@ -144,4 +150,7 @@ private:
     bool m_finished = false;
     InternalResult m_internalResult = InternalResult::SUCCESS;
     QDateTime m_startTime;
+    // The running NDVI task and its stop flag.
+    QFuture<void> m_indexTask;
+    std::shared_ptr<std::atomic_bool> m_indexCancel = std::make_shared<std::atomic_bool>(false);
 };

@@ -1,0 +1,61 @@
+#include "CorvinaReports.h"
+
+#include "common/helpers/CoordinatesHelpers.h"
+#include "coordinates/GeoImageTransform.h"
+#include "pipeline/MapPlacement.h"
+#include "pipeline/ProcessReport.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace import {
+
+QMatrix4x4 placementAtZoom19(const Eigen::Matrix3d& homography)
+{
+    std::array<double, 9> m{};
+    std::copy(homography.data(), homography.data() + 9, m.begin());
+    return ::helpers::coordinates::pixelTransformMatrix(m, 19.0);
+}
+
+RunReport runReportOf(const corv::pipeline::ProcessReport& report, double maxSizeMpx)
+{
+    RunReport run;
+    run.rigRelativesPerformed = report.rigRelativesOptimization.performed;
+    run.rigRelativesSucceeded = report.rigRelativesOptimization.succeeded;
+    run.gpsAccuracy[0] = report.geolocationAccuracy.medianX;
+    run.gpsAccuracy[1] = report.geolocationAccuracy.medianY;
+    const auto& stitching = report.stitchingReport;
+    run.orthoWidth = stitching.requestedSize.first;
+    run.orthoHeight = stitching.requestedSize.second;
+    run.unlimitedOrthoWidth = stitching.medianGsdSize.first;
+    run.unlimitedOrthoHeight = stitching.medianGsdSize.second;
+    if (maxSizeMpx > 0 && stitching.requestedSize != stitching.medianGsdSize)
+        run.sizeLimit = maxSizeMpx;
+    if (stitching.gpuRequested)
+        run.gpu = RunReport::Gpu{stitching.gpuSucceeded, QString(), QString::fromStdString(stitching.gpuFailureReason)};
+    return run;
+}
+
+std::optional<WorkerItem> previewPlacement(std::uint64_t id, const corv::geoimage::GeoImageTransform& transform)
+{
+    WorkerItem item;
+    item.id = id;
+    item.visible = true;
+    try {
+        corv::pipeline::MapPlacement placement;
+        if (!corv::pipeline::mapPlacementHomography(transform, placement))
+            return std::nullopt;
+        item.transform = placementAtZoom19(placement.homography);
+        item.coordinate = QGeoCoordinate(placement.anchor.latitude, placement.anchor.longitude);
+    } catch (const std::exception& error) {
+        // A capture reaching a pole cannot be placed on the map: its preview is skipped.
+        qWarning().noquote() << QStringLiteral("ProcessImagesWorker: No preview for capture %1: %2").arg(id).arg(error.what());
+        return std::nullopt;
+    }
+    return item;
+}
+
+} // namespace import

@@ -1,0 +1,33 @@
+#pragma once
+
+// How the engine's reports become the worker's: the run report of a successful run and the map
+// placement of one capture's preview.
+#include "import/ProcessingPipeline.h"
+
+#include <Eigen/Core>
+
+#include <cstdint>
+#include <optional>
+
+namespace corv::geoimage {
+class GeoImageTransform;
+}
+namespace corv::pipeline {
+struct ProcessReport;
+}
+
+namespace import {
+
+// The engine reports the rig alignment, the horizontal location accuracy, the raster sizes and
+// the GPU attempt; corrections, discarded images, thermal files, targets and RTK it does not
+// report, so they keep their empty values. `maxSizeMpx` is the run's size limit (0 for none).
+RunReport runReportOf(const corv::pipeline::ProcessReport& report, double maxSizeMpx);
+
+// A pixel-to-map homography as the map's transform of an item at zoom level 19.
+QMatrix4x4 placementAtZoom19(const Eigen::Matrix3d& homography);
+
+// Where a capture's preview goes on the map at zoom level 19; nothing (logged) when its fit fails
+// or throws, as it does for a capture reaching a pole.
+std::optional<WorkerItem> previewPlacement(std::uint64_t id, const corv::geoimage::GeoImageTransform& transform);
+
+} // namespace import

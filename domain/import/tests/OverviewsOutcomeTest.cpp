@@ -1,0 +1,33 @@
+// An overviews generation that did not finish (INCOMPLETE) fails the processing run and the
+// GeoTIFF import that wait on it, as a failed one does; neither counts as a success.
+#include "../src/OverviewsOutcome.h"
+
+#include "import/ImportGeoTiffBackend.h"
+#include "import/ProcessImagesBackend.h"
+
+#include <gtest/gtest.h>
+
+TEST(OverviewsOutcome, OnlyAFinishedGenerationSucceedsTheRunAndTheImport)
+{
+    using Result = application::Result;
+    using Run = ProcessImagesBackend::InternalResult;
+    using Import = ImportGeoTiffBackend::InternalResult;
+    struct Case {
+        Result overviews;
+        Run run;
+        Import import;
+    };
+    const Case cases[] = {
+        {Result::SUCCESS, Run::SUCCESS, Import::SUCCESS},
+        {Result::CANCELLED, Run::CANCELLED_OVERVIEWS_GENERATION, Import::CANCELLED_OVERVIEWS_GENERATION},
+        {Result::FAILED, Run::FAILED_OVERVIEWS_GENERATION, Import::FAILED_OVERVIEWS_GENERATION},
+        {Result::INCOMPLETE, Run::FAILED_OVERVIEWS_GENERATION, Import::FAILED_OVERVIEWS_GENERATION},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(import::overviewsOutcome<Run>(c.overviews), c.run) << int(c.overviews);
+        EXPECT_EQ(import::overviewsOutcome<Import>(c.overviews), c.import) << int(c.overviews);
+    }
+    // What the run's caller is told of an unfinished generation: a failure that keeps nothing.
+    EXPECT_EQ(ProcessImagesBackend::resultFor(import::overviewsOutcome<Run>(Result::INCOMPLETE)),
+              ProcessImagesBackend::Result::FAILED_DO_NOTHING);
+}

@@ -1,0 +1,157 @@
+// What the engine reports becomes the worker's: the run report that fills the processing event,
+// and the preview placement that skips a capture reaching a pole instead of failing the run.
+#include "../src/CorvinaReports.h"
+
+#include "coordinates/GeoImageTransform.h"
+#include "pipeline/ProcessReport.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(PipelineReport, EngineReportFillsRigAccuracySizesAndGpu)
+{
+    corv::pipeline::ProcessReport report;
+    report.rigRelativesOptimization.performed = true;
+    report.rigRelativesOptimization.succeeded = true;
+    report.geolocationAccuracy.medianX = 0.25f;
+    report.geolocationAccuracy.medianY = 0.75f;
+    report.geolocationAccuracy.medianZ = 9.0f; // vertical accuracy is not reported
+    report.stitchingReport.requestedSize = {4000, 3000};
+    report.stitchingReport.medianGsdSize = {8000, 6000};
+    report.stitchingReport.gpuRequested = true;
+    report.stitchingReport.gpuSucceeded = false;
+    report.stitchingReport.gpuFailureReason = "out of device memory";
+
+    const import::RunReport run = import::runReportOf(report, 12.0);
+    EXPECT_TRUE(run.rigRelativesPerformed);
+    EXPECT_TRUE(run.rigRelativesSucceeded);
+    EXPECT_FLOAT_EQ(run.gpsAccuracy[0], 0.25f);
+    EXPECT_FLOAT_EQ(run.gpsAccuracy[1], 0.75f);
+    EXPECT_EQ(run.orthoWidth, 4000u);
+    EXPECT_EQ(run.orthoHeight, 3000u);
+    EXPECT_EQ(run.unlimitedOrthoWidth, 8000u);
+    EXPECT_EQ(run.unlimitedOrthoHeight, 6000u);
+    EXPECT_DOUBLE_EQ(run.sizeLimit, 12.0) << "the limit made the mosaic smaller";
+    ASSERT_TRUE(run.gpu.has_value());
+    EXPECT_FALSE(run.gpu->used);
+    EXPECT_EQ(run.gpu->failureReason, "out of device memory");
+    // What the engine does not report stays empty.
+    EXPECT_TRUE(run.corrections.isEmpty());
+    EXPECT_EQ(run.discardedImages, 0);
+    EXPECT_FALSE(run.thermalCalibrationFileUsed);
+    EXPECT_FALSE(run.reflectanceTargetsUsed);
+    EXPECT_EQ(run.rtkUsed, 0.0);
+}
+
+TEST(PipelineReport, SizeLimitAndGpuOnlyWhenTheyApplied)
+{
+    struct Case {
+        const char* name;
+        double limit;
+        std::pair<std::uint64_t, std::uint64_t> requested, unlimited;
+        bool gpuRequested, gpuSucceeded;
+        double expectedLimit;
+        bool expectGpu;
+    };
+    const Case cases[] = {
+        {"limit set but not reached", 50.0, {4000, 3000}, {4000, 3000}, false, false, 0.0, false},
+        {"no limit", 0.0, {4000, 3000}, {8000, 6000}, false, false, 0.0, false},
+        {"limit reached, GPU used", 12.0, {4000, 3000}, {8000, 6000}, true, true, 12.0, true},
+    };
+    for (const Case& c : cases) {
+        corv::pipeline::ProcessReport report;
+        report.stitchingReport.requestedSize = c.requested;
+        report.stitchingReport.medianGsdSize = c.unlimited;
+        report.stitchingReport.gpuRequested = c.gpuRequested;
+        report.stitchingReport.gpuSucceeded = c.gpuSucceeded;
+        const import::RunReport run = import::runReportOf(report, c.limit);
+        EXPECT_DOUBLE_EQ(run.sizeLimit, c.expectedLimit) << c.name;
+        EXPECT_EQ(run.gpu.has_value(), c.expectGpu) << c.name;
+        if (run.gpu) {
+            EXPECT_TRUE(run.gpu->used) << c.name;
+            EXPECT_TRUE(run.gpu->failureReason.isEmpty()) << c.name;
+        }
+        EXPECT_FALSE(run.rigRelativesPerformed) << c.name;
+        EXPECT_FALSE(run.rigRelativesSucceeded) << c.name;
+    }
+}
+
+TEST(PipelineReport, PreviewReachingAPoleIsSkippedOthersArePlaced)
+{
+    // Arctic polar stereographic, the image centred on the pole: the fit throws the range error.
+    Eigen::Matrix3d pole;
+    pole << 1, 0, -5, 0, -1, 5, 0, 0, 1;
+    const corv::geoimage::GeoImageTransform atPole(corv::geoimage::GeoImageTransformUnits("EPSG:3995", pole, 10, 10));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings.append(text);
+    });
+    EXPECT_FALSE(import::previewPlacement(7, atPole).has_value());
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains("capture 7")) << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().contains("Latitude")) << warnings.first().toStdString();
+
+    // 0.1 m pixels in UTM 15N: placed, anchored inside the image.
+    Eigen::Matrix3d utm;
+    utm << 0.1, 0, 500000, 0, -0.1, 4500000, 0, 0, 1;
+    const corv::geoimage::GeoImageTransform field(corv::geoimage::GeoImageTransformUnits("EPSG:32615", utm, 212, 212));
+    const auto item = import::previewPlacement(8, field);
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->id, 8u);
+    EXPECT_TRUE(item->visible);
+    // Easting 500000 is the zone's central meridian, -93 degrees; northing 4.5e6 is about 40.65 N.
+    EXPECT_NEAR(item->coordinate.longitude(), -93.0, 1e-3);
+    EXPECT_NEAR(item->coordinate.latitude(), 40.65, 0.05);
+    EXPECT_FALSE(item->transform.isIdentity());
+}
+
+#include "import/ProcessingAnalytics.h"
+#include "mixpanel/MixpanelService.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+// The processing event as sent after a successful run with the given report.
+QMultiMap<QString, QVariant> sentEvent(const import::RunReport& report)
+{
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    import::analytics::startProcessingFinished(0, {});
+    import::analytics::recordProcessReport(report);
+    import::analytics::finishProcessing("SUCCESS", true);
+    for (const auto& arguments : sent)
+        if (arguments[0].toString() == "PROCESSING_FINISHED")
+            return arguments[1].value<QMultiMap<QString, QVariant>>();
+    return {};
+}
+
+} // namespace
+
+TEST(PipelineReport, RigAlignmentAndGpuReachTheProcessingEvent)
+{
+    corv::pipeline::ProcessReport report;
+    report.rigRelativesOptimization.performed = true;
+    report.rigRelativesOptimization.succeeded = true;
+    report.stitchingReport.gpuRequested = true;
+    report.stitchingReport.gpuSucceeded = true;
+    report.stitchingReport.gpuFailureReason = "ignored once used";
+    const auto used = sentEvent(import::runReportOf(report, 0.0));
+    ASSERT_FALSE(used.isEmpty());
+    EXPECT_TRUE(used.value("RIG_RELATIVE_CALIBRATION_USED").toBool());
+    EXPECT_TRUE(used.value("GPU_USED").toBool());
+    EXPECT_TRUE(used.value("GPU_FAILURE_REASON").toString().isEmpty()) << "a used GPU has no failure reason";
+    EXPECT_DOUBLE_EQ(used.value("SIZE_OF_LIMITATION").toDouble(), 0.0);
+
+    // A run that never tried the GPU keeps the event's GPU fields at their start values.
+    const auto untried = sentEvent(import::runReportOf(corv::pipeline::ProcessReport{}, 0.0));
+    ASSERT_FALSE(untried.isEmpty());
+    EXPECT_FALSE(untried.value("GPU_USED").toBool());
+    EXPECT_TRUE(untried.value("GPU_FAILURE_REASON").toString().isEmpty());
+    EXPECT_FALSE(untried.value("RIG_RELATIVE_CALIBRATION_USED").toBool());
+}
