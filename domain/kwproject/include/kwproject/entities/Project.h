@@ -202,6 +202,8 @@ signals:
     void onLayerRemoveFromStorageFailed(QString layerName);
     void setSelectedLayersFinished();
     void customPropertiesChanged();
+    // The field report dialog asks for the PDF export options (the project is in the export state).
+    void goToPdfExport();
 
 private slots:
     void selectLayerOnMap(const QUuid& id, application::MapPosition map);
