@@ -8,7 +8,6 @@
 #include "kwproject/services/MapImageUpdateService.h"
 #include "didar_adar/DidarAdarService.h"
 #include "plant_counting/PlantCountingService.h"
-#include "basemap_layer/models/BasemapLayer.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -42,11 +41,3 @@ struct AssemblyMapImageUpdateServiceForeign {
     QML_NAMED_ELEMENT(MapImageUpdateService)
 };
 
-// Basemap layers as QML sees them: made by the application only (the field report types are
-// declared by the workspace module).
-struct BasemapLayerForeign {
-    Q_GADGET
-    QML_FOREIGN(BasemapLayer)
-    QML_NAMED_ELEMENT(BasemapLayer)
-    QML_UNCREATABLE("Only creatable in c++")
-};
