@@ -1,6 +1,7 @@
 // The field report controllers over a real field report service talking to a loopback server:
 // the settings dialog's crops, dates and next step, the other-crop text, the report state of the
 // selected layer with its deletion and online check, and the report dialog's way to the PDF export.
+#include "NotificationAnswering.h"
 #include "VadudOravurovTestSupport.h"
 
 #include "cloud/services/ServiceAccessibilityChecker.h"
@@ -27,42 +28,6 @@ using vadud_oravurov::services::VadudOravurovService;
 using vadud_oravurov::services::VadudOravurovStorageService;
 
 namespace {
-
-// The field report service's crop list on 127.0.0.1, configured while it lives.
-struct CropServer {
-    explicit CropServer(const std::string& crops)
-        : server([crops](const tillora::testing::HttpRequest& request) {
-              tillora::testing::HttpResponse response;
-              response.headers["Content-Type"] = "application/json";
-              if (request.target == "/api/v1/private/crops")
-                  response.body = R"({"status":"success","supported_crops":)" + crops + "}";
-              else if (request.target == "/api/v1/private/locales")
-                  response.body = R"({"status":"success","supported_locales":["en"]})";
-              else {
-                  response.status = 404;
-                  response.reason = "Not Found";
-              }
-              return response;
-          })
-    {
-        ::common::helpers::CommonSettings::instance()->setValue("Deployment", "FieldReportHost",
-                                                                QString::fromStdString(server.baseUrl()));
-        vadud_oravurov::VadudOravurovAuthenticationProvider::setApiKey(vadud_test::kServiceKey);
-    }
-    ~CropServer()
-    {
-        ::common::helpers::CommonSettings::instance()->setValue("Deployment", "FieldReportHost", QString());
-        vadud_oravurov::VadudOravurovAuthenticationProvider::setApiKey(QString());
-    }
-    int reportRequests() const
-    {
-        int count = 0;
-        for (const auto& request : server.requests())
-            count += request.target == "/api/v1/private/report/generate";
-        return count;
-    }
-    tillora::testing::LoopbackHttpServer server;
-};
 
 // A 4 x 4 GeoTIFF layer, selected in the project, whose file carries the capture time.
 ImageLayer* addCapturedLayer(Project& project, std::int64_t captureTime, float duration)
@@ -120,27 +85,6 @@ std::shared_ptr<data::storage::VadudOravurov> reportOf(const QUuid& layer)
     return report;
 }
 
-// Records the published notifications and answers the last one.
-struct Answering {
-    QList<notification::Code> codes;
-    NotificationDataPtr last;
-    QMetaObject::Connection connection = QObject::connect(
-        NotificationService::instance(), &NotificationService::notificationChanged, [this](NotificationDataPtr n) {
-            if (n) {
-                codes << n->code;
-                last = n;
-            }
-        });
-    ~Answering() { QObject::disconnect(connection); }
-    void answer(notification::Option option)
-    {
-        ASSERT_TRUE(last);
-        if (const auto callback = last->optionCallbacks.value(option))
-            callback();
-        NotificationService::clear();
-        last.reset();
-    }
-};
 
 struct Opened {
     OverlayController overlay;
@@ -203,7 +147,7 @@ TEST(VadudOravurovSettingsController, ContinueNeedsACropAndAPlantingDateBeforeTh
 TEST(VadudOravurovSettingsController, CropsFromTheServiceEndWithOtherAndLeadToTheNextDialog)
 {
     Opened opened;
-    CropServer server(R"(["Wheat","Maize","Soybean"])");
+    vadud_test::FieldReportService server;
     ASSERT_TRUE(addCapturedLayer(opened.project(), 0, 0.0f));
     VadudOravurovService service(opened.open->project);
 
@@ -236,7 +180,7 @@ TEST(VadudOravurovSettingsController, CropsFromTheServiceEndWithOtherAndLeadToTh
     controller.setSelectedCrop("Other");
     controller.goToNextStep();
     EXPECT_EQ(opened.overlay.currentDialog(), application::OverlayControllerDialog::VADUD_ORAVUROV_OTHER_CROP);
-    EXPECT_EQ(server.reportRequests(), 0);
+    EXPECT_FALSE(server.reportRequest());
 }
 
 TEST(VadudOravurovSettingsController, AcquisitionDateIsTheUtcDayTheCaptureStarted)
@@ -269,7 +213,7 @@ TEST(VadudOravurovSettingsController, AcquisitionDateIsTheUtcDayTheCaptureStarte
 TEST(VadudOravurovOtherCropController, SupportedCropsAreListedWithTheirMarkupEscaped)
 {
     Opened opened;
-    CropServer server(R"(["Wheat","<img src=\"http://127.0.0.1:1/x.png\">","Soy & <b>Bean</b>"])");
+    vadud_test::FieldReportService server(R"(["Wheat","<img src=\"http://127.0.0.1:1/x.png\">","Soy & <b>Bean</b>"])");
     VadudOravurovService service(opened.open->project);
 
     VadudOravurovOtherCropController controller;
@@ -312,7 +256,7 @@ TEST(VadudOravurovStateController, StoredReportIsShownAndDeletedAfterConfirmatio
 
     // "No" keeps the report; "Yes" removes it, and the online check starts (no cloud host is
     // configured, so it reports offline).
-    Answering answers;
+    NotificationAnswering answers;
     controller.removeVadudOravurov();
     ASSERT_EQ(answers.codes.value(0), notification::Code::CONFIRM_DELETE_VADUD_ORAVUROV);
     EXPECT_EQ(answers.last->type, notification::Type::QUESTION);
