@@ -144,4 +144,34 @@ Item {
             }
         }
     }
+
+    // The basemap type: satellite pictures or the street map of the project's maps.
+    Button {
+        id: mapTypeButton
+        objectName: "mapTypeButton"
+        readonly property var mapService: root.project ? root.project.mapService : null
+        readonly property int mapType: mapService ? mapService.mapType : ApplicationEnum.MapType.NONE
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        enabled: !root.busy && mapService !== null && root.overlayController !== null
+                 && root.overlayController.mapTypeButtonEnabled
+        text: mapType === ApplicationEnum.MapType.STREET ? qsTr("Street") : qsTr("Satellite")
+        onClicked: mapTypeMenu.open()
+        Menu {
+            id: mapTypeMenu
+            objectName: "mapTypeMenu"
+            y: -height
+            Repeater {
+                model: [{ text: qsTr("Satellite"), type: ApplicationEnum.MapType.SATELLITE },
+                        { text: qsTr("Street"), type: ApplicationEnum.MapType.STREET }]
+                MenuItem {
+                    objectName: "mapTypeChoice"
+                    text: modelData.text
+                    checkable: true
+                    checked: mapTypeButton.mapType === modelData.type
+                    onTriggered: if (mapTypeButton.mapService) mapTypeButton.mapService.mapType = modelData.type
+                }
+            }
+        }
+    }
 }

@@ -8,9 +8,6 @@
 #include "kwproject/services/MapImageUpdateService.h"
 #include "didar_adar/DidarAdarService.h"
 #include "plant_counting/PlantCountingService.h"
-#include "basemap_layer/models/BasemapLayer.h"
-#include "vadud_oravurov/models/VadudOravurovItem.h"
-#include "vadud_oravurov/services/VadudOravurovService.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -44,31 +41,3 @@ struct AssemblyMapImageUpdateServiceForeign {
     QML_NAMED_ELEMENT(MapImageUpdateService)
 };
 
-// Field reports and basemap layers as QML sees them: made by the application only.
-struct VadudOravurovServiceForeign {
-    Q_GADGET
-    QML_FOREIGN(vadud_oravurov::services::VadudOravurovService)
-    QML_NAMED_ELEMENT(VadudOravurovService)
-    QML_UNCREATABLE("Only creatable in c++")
-};
-
-struct VadudOravurovItemForeign {
-    Q_GADGET
-    QML_FOREIGN(vadud_oravurov::models::VadudOravurovItem)
-    QML_NAMED_ELEMENT(VadudOravurovItem)
-    QML_UNCREATABLE("Only creatable in c++")
-};
-
-struct WeatherDataForeign {
-    Q_GADGET
-    QML_FOREIGN(vadud_oravurov::models::WeatherData)
-    QML_NAMED_ELEMENT(WeatherData)
-    QML_UNCREATABLE("Only creatable in c++")
-};
-
-struct BasemapLayerForeign {
-    Q_GADGET
-    QML_FOREIGN(BasemapLayer)
-    QML_NAMED_ELEMENT(BasemapLayer)
-    QML_UNCREATABLE("Only creatable in c++")
-};

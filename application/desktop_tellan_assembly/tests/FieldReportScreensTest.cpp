@@ -15,6 +15,8 @@
 #include "vadud_oravurov/models/VadudOravurovItem.h"
 #include "vadud_oravurov/services/VadudOravurovService.h"
 #include "vadud_oravurov/services/VadudOravurovStorageService.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/OverlayController.h"
 
 #include "testing/QtTestApplication.h"
 #include "testing/QuickTestSupport.h"
@@ -24,15 +26,23 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <gdal.h>
+#include <ogr_spatialref.h>
 
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 
 namespace {
 
@@ -249,4 +259,115 @@ TEST(FieldReportScreens, NdviLayerReportIsRequestedShownAndDeleted)
     service.removeReport(layer->id());
     EXPECT_EQ(removed.count(), 1);
     EXPECT_FALSE(vadud_oravurov::services::VadudOravurovStorageService::instance().load(layer->id()));
+}
+
+// The three field report dialogs opened in a window over an open project whose field report
+// service talks to the loopback service, as the overlay opens them; saved as screenshots.
+TEST(FieldReportScreens, DialogsOpenOverTheirControllers)
+{
+    OverlayController overlay;
+    ProjectDependencies dependencies;
+    dependencies.overlayController = &overlay;
+    vadud_test::OpenProject open(dependencies);
+    vadud_test::FieldReportService reports;
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    record.setDisplayName("NDVI Olinda");
+    record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+    record.setImageType(static_cast<int>(application::ImageLayerType::INDEX));
+    // A 4 x 4 GeoTIFF behind the layer (a layer without its file cannot be selected).
+    const QString path = ApplicationPaths::projectsDataPath() + "field.tif";
+    {
+        GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 4, 4, 1, GDT_Float32, nullptr);
+        ASSERT_TRUE(dataset);
+        double transform[6] = {500000, 0.5, 0, 5000000, 0, -0.5};
+        GDALSetGeoTransform(dataset, transform);
+        OGRSpatialReference srs;
+        srs.importFromEPSG(32632);
+        GDALSetSpatialRef(dataset, OGRSpatialReference::ToHandle(&srs));
+        float values[16];
+        for (int i = 0; i < 16; ++i)
+            values[i] = 0.1f * static_cast<float>(i);
+        ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Write, 0, 0, 4, 4, values, 4, 4, GDT_Float32, 0, 0), CE_None);
+        GDALClose(dataset);
+    }
+    record.setFileName("field.tif");
+    auto* layer = new ImageLayer(record, open.project->imageManager());
+    ASSERT_TRUE(open.project->imageManager()->addGeoTiffImage(layer->id(), path));
+    open.project->addLayer(layer);
+    open.project->setSelectedLayer(layer->id());
+    ASSERT_EQ(open.project->selectedLayer(), layer);
+    ASSERT_EQ(vadud_oravurov::services::VadudOravurovStorageService::instance().saveReport(storedReport(layer->id(), true)),
+              application::Result::SUCCESS);
+    vadud_oravurov::services::VadudOravurovService service(open.project);
+    open.project->setCustomProperty(QStringLiteral("vadudOravurovService"), QVariant::fromValue<QObject*>(&service));
+    QSignalSpy crops(&service, &vadud_oravurov::services::VadudOravurovService::cropsAvailable);
+    service.requestSupportedCrops();
+    ASSERT_TRUE(crops.wait(30000));
+
+    QQmlPropertyMap appManager;
+    appManager.insert("currentProject", QVariant::fromValue<QObject*>(open.project.get()));
+    const struct {
+        const char* file;
+        const char* dialog;
+        const char* controller;
+    } dialogs[] = {
+        {"ReportSettings.qml", "vadudOravurovSettingsDialog", "vadudOravurovSettingsController"},
+        {"ReportOtherCrop.qml", "vadudOravurovOtherCropDialog", "vadudOravurovOtherCropController"},
+        {"ReportData.qml", "vadudOravurovReportDialog", "vadudOravurovReportController"},
+    };
+    for (const auto& d : dialogs) {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.rootContext()->setContextProperty("AppManager", &appManager);
+        engine.rootContext()->setContextProperty(
+            "dialogUrl", QUrl::fromLocalFile(TILLORA_APP_QML "/Components/VadudOravurov/" + QString::fromLatin1(d.file)));
+        QQmlComponent host(&engine);
+        host.setData("import QtQuick\nimport QtQuick.Window\n"
+                     "Window { width: 800; height: 760; visible: true; color: \"#1f2326\"\n"
+                     "  property alias dialog: loader.item\n"
+                     "  Loader { id: loader; anchors.fill: parent; source: dialogUrl; onLoaded: item.open() } }",
+                     QUrl(QStringLiteral("qrc:/field_report_dialog_host.qml")));
+        std::unique_ptr<QObject> window(host.create());
+        ASSERT_TRUE(window) << host.errorString().toStdString();
+        auto* view = qobject_cast<QQuickWindow*>(window.get());
+        ASSERT_TRUE(view);
+        QQuickItem* root = view->contentItem();
+        QObject* dialog = window->property("dialog").value<QObject*>();
+        ASSERT_TRUE(dialog) << d.file;
+        EXPECT_EQ(dialog->objectName(), d.dialog);
+        QObject* controller = dialog->findChild<QObject*>(d.controller);
+        ASSERT_TRUE(controller) << d.controller;
+        for (int waited = 0; !dialog->property("opened").toBool() && waited < 5000; waited += 20)
+            QTest::qWait(20);
+        EXPECT_TRUE(dialog->property("opened").toBool()) << d.file;
+        const QImage image = tillora::testing::grabAfterFrames(*view, *root, 3);
+        image.save(screenshotFolder() + "/field_report_" + QString::fromLatin1(d.file).chopped(4).toLower() + ".png");
+        EXPECT_GT(distinctPixels(image), 200) << d.file;
+
+        if (QString(d.file) == "ReportSettings.qml") {
+            EXPECT_EQ(controller->property("crops").toStringList(), QStringList({"Wheat", "Maize", "Soybean", "Other"}));
+            EXPECT_EQ(controller->property("selectedCrop").toString(), "Wheat");
+            EXPECT_FALSE(controller->property("canContinue").toBool()); // no dates yet
+            QObject* button = dialog->findChild<QObject*>("continueButton");
+            ASSERT_TRUE(button);
+            EXPECT_FALSE(button->property("enabled").toBool());
+            controller->setProperty("plantingDate", QDate(2024, 3, 10));
+            controller->setProperty("acquisitionDate", QDate(2024, 6, 1));
+            EXPECT_TRUE(button->property("enabled").toBool());
+        } else if (QString(d.file) == "ReportOtherCrop.qml") {
+            QObject* text = dialog->findChild<QObject*>("supportedCropsText");
+            ASSERT_TRUE(text);
+            EXPECT_TRUE(text->property("text").toString().endsWith("<ul><li>Wheat</li><li>Maize</li><li>Soybean</li></ul>"));
+            EXPECT_EQ(text->property("textFormat").toInt(), 1 /* Text.RichText */);
+            QMetaObject::invokeMethod(controller, "goToSettings");
+            EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::VADUD_ORAVUROV_SETTINGS);
+        } else {
+            auto* item = qobject_cast<vadud_oravurov::models::VadudOravurovItem*>(
+                controller->property("reportItem").value<QObject*>());
+            ASSERT_TRUE(item);
+            EXPECT_TRUE(item->hasReport());
+            EXPECT_EQ(named(root, "weatherRow").size(), 4);
+        }
+    }
 }

@@ -878,6 +878,11 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // A typed coordinate in the map search gives one "GPS" result that places the marker there.
     EXPECT_EQ(steps.value("search"), QStringList({"1", "GPS"}));
     EXPECT_EQ(steps.value("searched"), QStringList({"46.8427", "-91.9940"}));
+    // The basemap type button names the maps' type and follows its change.
+    EXPECT_EQ(steps.value("maptype"), QStringList({"1", "Satellite", "Street"}));
+    // A blocking task blurs and disables the map until it ends.
+    EXPECT_EQ(steps.value("blocked"), QStringList({"1", "0"}));
+    EXPECT_EQ(steps.value("unblocked"), QStringList({"0", "1"}));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "ScriptedPipeline.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
 #include "import/ProcessingPipeline.h"
 #include "kwarel_infer/ModelFile.h"
 #include "kwproject/entities/Project.h"
@@ -248,6 +249,7 @@ public:
     int index = 0;
     int ticks = 0;
     int waited = 0;
+    std::shared_ptr<BusyStateHandle> blocking;
     // Five minutes; a real processing run may take an hour.
     const int tickLimit = qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE") ? 36000 : 3000;
 
@@ -1051,6 +1053,39 @@ public:
             const QGeoCoordinate at = controller ? controller->property("coordinate").value<QGeoCoordinate>() : QGeoCoordinate();
             appendRecord(QStringLiteral("searched|%1|%2").arg(at.latitude(), 0, 'f', 4).arg(at.longitude(), 0, 'f', 4));
             grab(QStringLiteral("map_search"));
+            // The basemap type button names the maps' type and follows its change.
+            QQuickItem* tools = item(QStringLiteral("mapTools"));
+            auto* button = tools ? tools->findChild<QQuickItem*>(QStringLiteral("mapTypeButton")) : nullptr;
+            QObject* maps = button ? button->property("mapService").value<QObject*>() : nullptr;
+            const QString before = button ? button->property("text").toString() : QStringLiteral("none");
+            if (maps)
+                maps->setProperty("mapType", QVariant::fromValue(application::MapType::STREET));
+            appendRecord(QStringLiteral("maptype|%1|%2|%3").arg(button && button->isEnabled()).arg(before)
+                             .arg(button ? button->property("text").toString() : QStringLiteral("none")));
+            // A blocking task blurs the maps and disables them until it ends.
+            QQmlContext* context = QQmlEngine::contextForObject(mainWindow());
+            QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+            auto* busy = manager ? qobject_cast<BusyStateController*>(manager->property("busyStateController").value<QObject*>()) : nullptr;
+            if (busy) {
+                blocking = busy->createHandle();
+                blocking->setBusyState(BusyStateController::BLOCKED);
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 14; };
+        steps << [this] {
+            QQuickItem* blur = item(QStringLiteral("projectMapBlur"));
+            QQuickItem* map = item(QStringLiteral("projectMap"));
+            appendRecord(QStringLiteral("blocked|%1|%2").arg(blur && blur->isVisible()).arg(map && map->isEnabled()));
+            grab(QStringLiteral("blocked"));
+            blocking.reset();
+            return true;
+        };
+        steps << [this] { return ++waited > 20; };
+        steps << [this] {
+            QQuickItem* blur = item(QStringLiteral("projectMapBlur"));
+            QQuickItem* map = item(QStringLiteral("projectMap"));
+            appendRecord(QStringLiteral("unblocked|%1|%2").arg(blur && blur->isVisible()).arg(map && map->isEnabled()));
             finish(0);
             return false;
         };

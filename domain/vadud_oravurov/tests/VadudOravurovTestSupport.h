@@ -126,12 +126,13 @@ inline const char* kReportReply = R"({"status":"success","uuid":"9b2d0f0e-1d2c-4
 // The field-report service's three calls on 127.0.0.1.
 class FieldReportService {
 public:
-    FieldReportService()
-        : server([](const tillora::testing::HttpRequest& request) {
+    // crops: the JSON list of supported crop names the service answers with.
+    explicit FieldReportService(const std::string& crops = R"(["Wheat","Maize","Soybean"])")
+        : server([crops](const tillora::testing::HttpRequest& request) {
               tillora::testing::HttpResponse response;
               response.headers["Content-Type"] = "application/json";
               if (request.target == "/api/v1/private/crops")
-                  response.body = R"({"status":"success","supported_crops":["Wheat","Maize","Soybean"]})";
+                  response.body = R"({"status":"success","supported_crops":)" + crops + "}";
               else if (request.target == "/api/v1/private/locales")
                   response.body = R"({"status":"success","supported_locales":["en","en-us"]})";
               else if (request.target == "/api/v1/private/report/generate" && request.method == "POST")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtPositioning
+import Qt5Compat.GraphicalEffects
 import KwfWidgets
 import Theme
 import Tillora.MapView
@@ -66,7 +67,6 @@ Item {
             height: root.height
             zoomLevel: 3
             enabled: !root.blocked
-            opacity: root.blocked ? 0.5 : 1.0
 
             // Only the user's own moves of the right map go back to the left one.
             onCenterChanged: if (root.mapPosition === ApplicationEnum.MapPosition.RIGHT && pointer.hovered) root.userMovedMap(map.center, map.zoomLevel)
@@ -194,6 +194,14 @@ Item {
                 font: Theme.normal12
                 color: Theme.foregroundColor
             }
+        }
+        // While the application is blocked the map is drawn blurred.
+        FastBlur {
+            objectName: root.mapPosition === ApplicationEnum.MapPosition.LEFT ? "projectMapBlur" : "rightMapBlur"
+            anchors.fill: map
+            source: map
+            radius: 17
+            visible: root.blocked
         }
     }
 }

@@ -13,6 +13,8 @@
 // Enumerations of the zonation settings pages (QML "Zonation").
 namespace zonation {
 Q_NAMESPACE
+// QML writes the enumeration name with each key.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 // Which statistic of a cell's pixels is zoned.
 enum class IndexCellMode : int { MEAN = 0, MIN = 1, MAX = 2 };

@@ -128,6 +128,10 @@ ProjectRightSidebarController::ProjectRightSidebarController(QObject* parent)
                 showLayer(layer);
         });
         connect(m_project, &Project::projectStateChanged, m_layerSettings, &LayerSettingsController::onProjectStateChanged);
+        connect(m_project, &Project::goToPdfExport, this, [this] {
+            if (m_state == ProjectState::EXPORT)
+                setSidebarContent(SidebarContent::EXPORT_PDF_OPTIONS);
+        });
         connect(m_project, &Project::selectedLayerChanged, m_layerSettings, &LayerSettingsController::onSelectedLayerChanged);
         updateContentFromProjectState(ProjectState::DEFAULT, m_project->projectState());
     }

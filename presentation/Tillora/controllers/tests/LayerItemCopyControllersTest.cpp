@@ -2,6 +2,7 @@
 // boundaries and obstacles are duplicated, converted and removed through them, and the QML
 // element carries the layer list of its extension.
 #include "tellan/controllers/LayerItemCopyControllers.h"
+#include "NotificationAnswering.h"
 
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
@@ -34,31 +35,7 @@ LayerItem* area(const QString& name, double south, Kind kind)
     return item;
 }
 
-// Records what is published and answers with the chosen option.
-struct Answering {
-    QList<notification::Code> codes;
-    NotificationDataPtr last;
-    QMetaObject::Connection connection;
-    Answering()
-    {
-        connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                                      [this](NotificationDataPtr n) {
-                                          if (n) {
-                                              codes << n->code;
-                                              last = n;
-                                          }
-                                      });
-    }
-    ~Answering() { QObject::disconnect(connection); }
-    void answer(notification::Option option)
-    {
-        ASSERT_TRUE(last);
-        if (const auto callback = last->optionCallbacks.value(option))
-            callback();
-        NotificationService::clear();
-        last.reset();
-    }
-};
+using Answering = NotificationAnswering;
 
 class CopyControllersTest : public ::testing::Test {
 protected:

@@ -74,3 +74,40 @@ TEST(TellanModule, MagicToolEnumerationsAreScoped)
     EXPECT_EQ(marker.object->property("scoped").toInt(), 3);
     EXPECT_TRUE(marker.object->property("unscoped").toBool());
 }
+
+TEST(TellanModule, FieldReportControllersNeedTheirServices)
+{
+    QQmlEngine engine;
+    for (const char* type : {"VadudOravurovSettingsController", "VadudOravurovOtherCropController"}) {
+        EXPECT_EQ(make(engine, QString("%1 {}").arg(type)).object, nullptr) << type;
+        const Made made = make(engine, QString("%1 { service: null }").arg(type));
+        EXPECT_NE(made.object, nullptr) << type << ": " << made.errors.toStdString();
+    }
+    EXPECT_EQ(make(engine, "VadudOravurovStateController { service: null }").object, nullptr);
+    EXPECT_NE(make(engine, "VadudOravurovStateController { service: null; authProvider: null }").object, nullptr);
+    EXPECT_NE(make(engine, "VadudOravurovReportController {}").object, nullptr);
+    // A visual item: compiled only (this program has no window system).
+    QQmlComponent legend(&engine);
+    legend.setData("import QtQuick\nimport com.kwarel.Tellan 1.0\nHistogramLegendItemWithRates {}", QUrl("qrc:/legend.qml"));
+    EXPECT_TRUE(legend.isReady()) << legend.errorString().toStdString();
+    for (const char* type : {"VadudOravurovService", "VadudOravurovItem", "WeatherData", "BasemapLayer",
+                             "CreateOperationBackend"}) {
+        const Made made = make(engine, QString("QtObject { property var x: %1 {} }").arg(type));
+        EXPECT_EQ(made.object, nullptr) << type;
+        EXPECT_TRUE(made.errors.contains("Created by the program; QML cannot create it.")) << type << ": " << made.errors.toStdString();
+    }
+}
+
+TEST(TellanModule, PlantCountingAndZonationEnumerationsAreScoped)
+{
+    QQmlEngine engine;
+    const Made made = make(engine, "QtObject { property int state: PlantCountingEnum.PlantCountingState.SAVE_RESULT\n"
+                                   "property int cells: Zonation.IndexCellMode.MAX\n"
+                                   "property int bins: Zonation.BinGenerationMode.QUANTILE\n"
+                                   "property bool unscoped: Zonation.MAX === undefined && PlantCountingEnum.CONVERT === undefined }");
+    ASSERT_NE(made.object, nullptr) << made.errors.toStdString();
+    EXPECT_EQ(made.object->property("state").toInt(), 3);
+    EXPECT_EQ(made.object->property("cells").toInt(), 2);
+    EXPECT_EQ(made.object->property("bins").toInt(), 1);
+    EXPECT_TRUE(made.object->property("unscoped").toBool());
+}

@@ -73,10 +73,14 @@ TABLE = {
                                    "commonUI::utils::LayerSelector"),
     "TopsMouseArea": ("tellan::entities::TopsMouseArea", True, None),
     "ProjectsIOController": ("projectsIO::ProjectsIOController", True, None),
+    # Value types: QML reads them and never creates them.
+    "qmlCircleLabel": ("plant_counting::QmlCircleLabel", False, None),
+    "qmlGridLabel": ("didar_adar::QmlGridLabel", False, None),
 }
 # Enumeration namespaces and their enumerations.
 NAMESPACES = {
-    "TOpsEnums": None, "MJDEnums": None, "PlantCountingEnum": None, "Zonation": None,
+    "TOpsEnums": None, "MJDEnums": None, "PlantCountingEnum": ["PlantCountingState"],
+    "Zonation": ["IndexCellMode", "BinGenerationMode"],
     "DidarAdarEnum": ["MagicToolExportType"],
     "MapMouse": ["SpectralBandsType"],
 }

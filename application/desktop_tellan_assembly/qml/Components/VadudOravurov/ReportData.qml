@@ -10,7 +10,10 @@ ReportDialog {
     id: root
     objectName: "vadudOravurovReportDialog"
 
-    VadudOravurovReportController { id: controller }
+    VadudOravurovReportController {
+        id: controller
+        objectName: "vadudOravurovReportController"
+    }
 
     contentItem: ScrollView {
         id: scroll

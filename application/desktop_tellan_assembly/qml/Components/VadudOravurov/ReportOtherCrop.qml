@@ -4,33 +4,33 @@ import QtQuick.Layouts
 import Theme
 import com.kwarel.Tellan
 
-// A crop the service does not support: the supported ones (names from the service, shown as
-// plain text), a link to ask for more, and the way back to the settings.
+// A crop the service does not support: the supported ones (the controller's list, whose names
+// from the service are escaped), a link to ask for more, and the way back to the settings.
 ReportDialog {
     id: root
     objectName: "vadudOravurovOtherCropDialog"
     title: "Vadud Oravurov"
 
-    VadudOravurovOtherCropController { id: controller }
+    // The open project's field report service (null while there is none).
+    readonly property var reportService: AppManager.currentProject && AppManager.currentProject.customProperties
+                                         ? AppManager.currentProject.customProperties.vadudOravurovService : null
+
+    VadudOravurovOtherCropController {
+        id: controller
+        objectName: "vadudOravurovOtherCropController"
+        service: root.reportService
+    }
 
     contentItem: ColumnLayout {
         spacing: 8
         Text {
+            objectName: "supportedCropsText"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: qsTr("Sorry, currently the only supported crop types are:")
+            textFormat: Text.RichText
+            text: controller.supportedCrops
             font: Theme.light12
             color: Theme.foregroundColor
-        }
-        Repeater {
-            model: controller.service ? controller.service.supportedCrops() : []
-            Text {
-                Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: "\u2022 " + modelData
-                font: Theme.light12
-                color: Theme.foregroundColor
-            }
         }
         Text {
             Layout.fillWidth: true

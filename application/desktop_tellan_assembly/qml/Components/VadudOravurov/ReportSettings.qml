@@ -10,12 +10,22 @@ ReportDialog {
     objectName: "vadudOravurovSettingsDialog"
     title: "Vadud Oravurov"
 
-    VadudOravurovSettingsController { id: controller }
+    // The open project's field report service (null while there is none).
+    readonly property var reportService: AppManager.currentProject && AppManager.currentProject.customProperties
+                                         ? AppManager.currentProject.customProperties.vadudOravurovService : null
+
+    VadudOravurovSettingsController {
+        id: controller
+        objectName: "vadudOravurovSettingsController"
+        service: root.reportService
+    }
 
     function isoDate(d) { return Qt.formatDate(d, "yyyy-MM-dd") }
 
     contentItem: ColumnLayout {
         spacing: 10
+        focus: true
+        Keys.onReturnPressed: if (controller.canContinue) { controller.goToNextStep(); root.close() }
         Text {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
@@ -42,8 +52,7 @@ ReportDialog {
             placeholderText: "yyyy-MM-dd"
             onEditingFinished: controller.plantingDate = Date.fromLocaleDateString(Qt.locale("C"), text, "yyyy-MM-dd")
         }
-        Label { text: controller.service && controller.layerIsSatellite ? qsTr("Image acquisition date")
-                                                                         : qsTr("Image acquisition date (day of drone flight)") }
+        Label { text: qsTr("Image acquisition date (day of drone flight)") }
         TextField {
             objectName: "acquisitionDate"
             Layout.fillWidth: true
@@ -75,5 +84,4 @@ ReportDialog {
             }
         }
     }
-    Keys.onReturnPressed: if (controller.canContinue) { controller.goToNextStep(); root.close() }
 }

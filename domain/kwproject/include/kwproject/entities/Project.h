@@ -204,6 +204,8 @@ signals:
     void customPropertiesChanged();
     // A failed processing run asks for the project's deletion (with its logs exported first).
     void triggerDeleteProject(bool exportLogs);
+    // The field report dialog asks for the PDF export options (the project is in the export state).
+    void goToPdfExport();
 
 private slots:
     void selectLayerOnMap(const QUuid& id, application::MapPosition map);

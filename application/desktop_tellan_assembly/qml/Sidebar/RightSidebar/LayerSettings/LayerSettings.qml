@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Theme
 import com.kwarel.Common
 import "../../../Workspace/Sidebar"
+import "../../../Components/VadudOravurov"
 
 // The selected layer's settings: its name, kind, processing state and size on the map.
 ProjectViewSidebarContent {
@@ -12,6 +13,8 @@ ProjectViewSidebarContent {
     readonly property var project: AppManager.currentProject
     readonly property var selectedLayer: project ? project.selectedLayer : null
     readonly property var layerSettings: sidebarController ? sidebarController.layerSettingsController : null
+    readonly property var fieldReportService: project && project.customProperties
+                                              ? project.customProperties.vadudOravurovService : null
 
     headerTitle: qsTr("Layer settings")
 
@@ -45,6 +48,12 @@ ProjectViewSidebarContent {
             text: root.selectedLayer ? qsTr("File: %1").arg(root.selectedLayer.fileName) : ""
             font: Theme.light11
             color: Theme.inactiveColor
+        }
+        // Field insights of an image layer (the project's field report service is there).
+        Loader {
+            active: root.fieldReportService !== null && root.fieldReportService !== undefined && root.selectedLayer !== null
+                    && root.selectedLayer.layerType === ApplicationEnum.LayerType.IMAGE
+            sourceComponent: FieldInsightsButtons { service: root.fieldReportService }
         }
     }
 }
