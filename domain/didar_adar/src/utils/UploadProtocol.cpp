@@ -81,6 +81,16 @@ qint64 wholeSeconds(const QJsonValue& value)
     return static_cast<qint64>(number);
 }
 
+UploadChannels createUploadChannels(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* owner)
+{
+    UploadChannels channels;
+    channels.api = new cloud::entities::CloudChannel(provider, true, true);
+    channels.api->setParent(owner);
+    channels.storage = new cloud::entities::CloudChannel(nullptr, false, true);
+    channels.storage->setParent(owner);
+    return channels;
+}
+
 void retry(QObject* context, int attempts, std::function<void(int, JsonCallback)> step, JsonCallback done,
            std::function<void(int)> beforeRetry)
 {

@@ -1,7 +1,6 @@
 #include "didar_adar/vadi_dura/VadiDuraUploader.h"
 
 #include "cloud/entities/CloudChannel.h"
-#include "cloud/entities/CloudRequest.h"
 #include "cloud/entities/UserInfo.h"
 #include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
@@ -19,7 +18,6 @@
 #include <QUrlQuery>
 
 #include <cmath>
-#include <deque>
 
 namespace didar_adar::vadi_dura {
 
@@ -129,10 +127,9 @@ VadiDuraUploader::VadiDuraUploader(std::shared_ptr<cloud::interfaces::Authentica
     : QObject(parent), provider(std::move(provider_))
 {
     qRegisterMetaType<didar_adar::vadi_dura::VadiDuraUploadingInformation>();
-    apiChannel = new cloud::entities::CloudChannel(provider.get(), true, true);
-    apiChannel->setParent(this);
-    storageChannel = new cloud::entities::CloudChannel(nullptr, false, true);
-    storageChannel->setParent(this);
+    const upload::UploadChannels channels = upload::createUploadChannels(provider.get(), this);
+    apiChannel = channels.api;
+    storageChannel = channels.storage;
 }
 
 VadiDuraUploader::~VadiDuraUploader() = default;

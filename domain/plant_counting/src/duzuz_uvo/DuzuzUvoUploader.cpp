@@ -1,7 +1,6 @@
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
 
 #include "cloud/entities/CloudChannel.h"
-#include "cloud/entities/CloudRequest.h"
 #include "cloud/entities/UserInfo.h"
 #include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
@@ -87,10 +86,9 @@ DuzuzUvoUploader::DuzuzUvoUploader(std::shared_ptr<cloud::interfaces::Authentica
                                    QObject* parent)
     : QObject(parent), provider(std::move(provider_))
 {
-    apiChannel = new cloud::entities::CloudChannel(provider.get(), true, true);
-    apiChannel->setParent(this);
-    storageChannel = new cloud::entities::CloudChannel(nullptr, false, true);
-    storageChannel->setParent(this);
+    const upload::UploadChannels channels = upload::createUploadChannels(provider.get(), this);
+    apiChannel = channels.api;
+    storageChannel = channels.storage;
 }
 
 DuzuzUvoUploader::~DuzuzUvoUploader() = default;

@@ -54,6 +54,14 @@ struct RequestMessages {
     const char* noUser = "Failed to get the user ID";  // signed posts: no token or no subject
 };
 
+// The two channels of an uploader, children of `owner`: the dataset service's, which sends the
+// access token of `provider`, and the object storage's, which sends none (the forms are signed).
+struct UploadChannels {
+    cloud::entities::CloudChannel* api = nullptr;
+    cloud::entities::CloudChannel* storage = nullptr;
+};
+UploadChannels createUploadChannels(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* owner);
+
 // Runs `step` with attempt 1, 2, ... until it succeeds or `attempts` were made; `done` gets the
 // last outcome. `beforeRetry` (optional) hears the number of each further attempt before it
 // starts. Nothing more runs once `context` is gone.
