@@ -9,10 +9,8 @@
 
 #include <QFile>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace didar_adar::vadi_dura {
 
@@ -37,11 +35,7 @@ VadiDuraManager::VadiDuraManager(std::shared_ptr<cloud::interfaces::Authenticati
 
 VadiDuraManager::~VadiDuraManager() = default;
 
-int VadiDuraManager::queuedCount() const
-{
-    QMutexLocker lock(&queueMutex);
-    return static_cast<int>(queue.size());
-}
+int VadiDuraManager::queuedCount() const { return queue.size(); }
 
 void VadiDuraManager::scheduleUpdate()
 {
@@ -69,12 +63,8 @@ void VadiDuraManager::startOnOwnThread()
         JsonObjectStorage::loadAll<DidarAdarRunInput>([this](const QUuid& id) { deleteUnreadableRun(id); });
     for (const DidarAdarRunInput& run : stored) {
         // A run generated before the start is queued already: it is uploaded once.
-        bool queued = false;
-        {
-            QMutexLocker lock(&queueMutex);
-            for (const DidarAdarRunInput& waiting : std::as_const(queue))
-                queued = queued || waiting.objectId() == run.objectId();
-        }
+        const bool queued =
+            queue.any([&run](const DidarAdarRunInput& waiting) { return waiting.objectId() == run.objectId(); });
         if (!queued)
             requeueOrExpire(run);
     }
@@ -94,7 +84,6 @@ void VadiDuraManager::requeueOrExpire(const DidarAdarRunInput& run)
         expire(run);
         return;
     }
-    QMutexLocker lock(&queueMutex);
     queue.append(run);
 }
 
@@ -130,10 +119,7 @@ void VadiDuraManager::onGenerationFinished(DidarAdarRunInput input)
 {
     CORV_LOG(corv::log::Debug) << kLog << "Save and queue new input with id=" << braced(input.objectId());
     input.save();
-    {
-        QMutexLocker lock(&queueMutex);
-        queue.append(input);
-    }
+    queue.append(input);
     scheduleUpdate();
 }
 
@@ -147,55 +133,19 @@ void VadiDuraManager::processQueue()
 {
     if (!DidarAdarSettings::instance()->vadiDuraAvailable())
         return;
-    if (uploadInProgress || retryScheduled || sessionCheckInProgress)
-        return;
-    {
-        QMutexLocker lock(&queueMutex);
-        if (queue.isEmpty())
-            return;
-    }
-    if (sessionValidation && login::services::SessionValidationService::isTokenExpiringSoon())
-        return;
-    const QString userId = cloud::entities::UserInfo::fromSettings().uuid();
-    bool anyOwned = false;
-    {
-        QMutexLocker lock(&queueMutex);
-        for (const DidarAdarRunInput& run : std::as_const(queue))
-            anyOwned = anyOwned || run.isOwnedBy(userId);
-    }
-    if (!anyOwned) {
-        CORV_LOG(corv::log::Debug) << kLog << "Only inputs of other users are queued";
-        return;
-    }
-    if (sessionValidation) {
-        sessionCheckInProgress = true;
-        QPointer<VadiDuraManager> self(this);
-        sessionValidation->trySilentRefresh(this, [self, userId](bool valid) {
-            if (!self)
-                return;
-            self->sessionCheckInProgress = false;
-            if (valid)
-                self->startNextUpload(userId);
-        });
-        return;
-    }
-    startNextUpload(userId);
+    upload::processUploadQueue(this, schedule, queue, sessionValidation.data(), kLog, "Only inputs of other users are queued",
+                               [this](const QString& userId) { startNextUpload(userId); });
 }
 
 void VadiDuraManager::startNextUpload(const QString& userId)
 {
-    if (uploadInProgress || retryScheduled)
+    if (schedule.uploadInProgress || schedule.retryScheduled)
         return;
-    {
-        QMutexLocker lock(&queueMutex);
-        const auto found =
-            std::find_if(queue.begin(), queue.end(), [&userId](const DidarAdarRunInput& run) { return run.isOwnedBy(userId); });
-        if (found == queue.end())
-            return;
-        currentInput = *found;
-        queue.erase(found);
-    }
-    uploadInProgress = true;
+    std::optional<DidarAdarRunInput> next = queue.takeFirstOwnedBy(userId);
+    if (!next)
+        return;
+    currentInput = std::move(next);
+    schedule.uploadInProgress = true;
     CORV_LOG(corv::log::Debug) << kLog << "Upload in progress for id=" << braced(currentInput->objectId());
     uploader->uploadRunInput(*currentInput);
 }
@@ -229,7 +179,7 @@ void VadiDuraManager::onExpirationDateReceived(QUuid runId, QDateTime expiration
 
 void VadiDuraManager::onUploadFinished(QUuid id, bool done)
 {
-    uploadInProgress = false;
+    schedule.uploadInProgress = false;
     if (done) {
         if (isCurrent(id)) {
             reportOutcome(QStringLiteral("SUCCESS"), *currentInput);
@@ -239,15 +189,12 @@ void VadiDuraManager::onUploadFinished(QUuid id, bool done)
         scheduleUpdate();
         return;
     }
-    // One retry timer at a time.
-    if (retryScheduled.exchange(true))
-        return;
-    QTimer::singleShot(retryDelayMs, this, &VadiDuraManager::onRetryTimeout);
+    schedule.scheduleRetry(this, retryDelayMs, [this] { onRetryTimeout(); });
 }
 
 void VadiDuraManager::onUploadFailedPermanently(QUuid id)
 {
-    uploadInProgress = false;
+    schedule.uploadInProgress = false;
     if (isCurrent(id)) {
         CORV_LOG(corv::log::Warning) << kLog << "Upload permanently failed for id=" << braced(id)
                                      << " - clearing stale dataset.";
@@ -260,7 +207,7 @@ void VadiDuraManager::onUploadFailedPermanently(QUuid id)
 
 void VadiDuraManager::onRetryTimeout()
 {
-    retryScheduled = false;
+    schedule.retryScheduled = false;
     if (currentInput) {
         requeueOrExpire(*currentInput);
         currentInput.reset();

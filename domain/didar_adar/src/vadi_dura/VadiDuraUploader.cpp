@@ -1,11 +1,11 @@
 #include "didar_adar/vadi_dura/VadiDuraUploader.h"
 
 #include "cloud/entities/CloudChannel.h"
-#include "cloud/entities/CloudRequest.h"
 #include "cloud/entities/UserInfo.h"
 #include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 #include "core/UploadAttemptTracker.h"
+#include "didar_adar/utils/UploadProtocol.h"
 #include "didar_adar/vadi_dura/LabelsInformation.h"
 #include "utils/Log.h"
 
@@ -18,51 +18,18 @@
 #include <QUrlQuery>
 
 #include <cmath>
-#include <deque>
 
 namespace didar_adar::vadi_dura {
 
 namespace {
 
 constexpr const char* kLog = "VadiDuraUploader: ";
+const upload::RequestMessages kLabelsMessages{kLog, "Failed to upload labels information", "Failed to extract server reply.",
+                                              "Failed to get the user ID to sign the labels information with"};
+const upload::RequestMessages kPresignedMessages{kLog, "Failed to request presigned Urls", "Failed to extract server reply."};
 
 QString plain(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
 std::string idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toStdString(); }
-
-// An empty body is an empty object; anything else must be JSON.
-bool parseReply(const QByteArray& body, QJsonObject& out)
-{
-    out = {};
-    if (body.trimmed().isEmpty())
-        return true;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        return false;
-    out = document.object();
-    return true;
-}
-
-// The reply handling of a dataset-service request: success with the reply as an object, or a
-// logged failure.
-cloud::entities::CloudRequest::Callback jsonReply(std::function<void(bool, QJsonObject)> callback, const char* failure)
-{
-    return [callback = std::move(callback), failure](const cloud::entities::CloudRequest&, cloud::GenericStatus status,
-                                                     QByteArray body) {
-        if (status != cloud::GenericStatus::SUCCESS) {
-            CORV_LOG(corv::log::Error) << kLog << failure;
-            callback(false, {});
-            return;
-        }
-        QJsonObject reply;
-        if (!parseReply(body, reply)) {
-            CORV_LOG(corv::log::Error) << kLog << "Failed to extract server reply.";
-            callback(false, {});
-            return;
-        }
-        callback(true, reply);
-    };
-}
 
 // {"coordinates":[[[lng,lat],...]],"type":"Polygon"} of the outer ring of the first polygon.
 QString cellGeoJson(const DidarAdarSelectedCell& cell)
@@ -86,12 +53,8 @@ int pendingFiles(const DidarAdarSelectedCell& cell)
 
 // The cells of one upload still to be sent: those waiting, how many are in flight, and the
 // tracker counting files.
-struct VadiDuraUploader::CellRun {
-    QUuid runId;
-    std::deque<DidarAdarSelectedCell> waiting;
-    int inFlight = 0;
-    upload::UploadAttemptTracker tracker;
-    explicit CellRun(int files) : tracker(files) {}
+struct VadiDuraUploader::CellRun : upload::UploadBatch<DidarAdarSelectedCell> {
+    using UploadBatch::UploadBatch;
 };
 
 double adjustedNumber(double value)
@@ -164,10 +127,9 @@ VadiDuraUploader::VadiDuraUploader(std::shared_ptr<cloud::interfaces::Authentica
     : QObject(parent), provider(std::move(provider_))
 {
     qRegisterMetaType<didar_adar::vadi_dura::VadiDuraUploadingInformation>();
-    apiChannel = new cloud::entities::CloudChannel(provider.get(), true, true);
-    apiChannel->setParent(this);
-    storageChannel = new cloud::entities::CloudChannel(nullptr, false, true);
-    storageChannel->setParent(this);
+    const upload::UploadChannels channels = upload::createUploadChannels(provider.get(), this);
+    apiChannel = channels.api;
+    storageChannel = channels.storage;
 }
 
 VadiDuraUploader::~VadiDuraUploader() = default;
@@ -190,7 +152,7 @@ void VadiDuraUploader::uploadRunInput(const DidarAdarRunInput& run)
     if (run.isCellGeometryUploaded)
         uploadAllCells(run);
     else
-        tryToUploadLabelList(run, 1);
+        tryToUploadLabelList(run);
 }
 
 bool VadiDuraUploader::checkRequiredFiles(const DidarAdarRunInput& run) const
@@ -211,26 +173,20 @@ bool VadiDuraUploader::checkRequiredFiles(const DidarAdarRunInput& run) const
     return complete;
 }
 
-void VadiDuraUploader::tryToUploadLabelList(const DidarAdarRunInput& run, int attempt)
+void VadiDuraUploader::tryToUploadLabelList(const DidarAdarRunInput& run)
 {
     QPointer<VadiDuraUploader> self(this);
-    uploadLabelList(run, [self, run, attempt](bool ok, QJsonObject reply) {
-        if (!self)
-            return;
-        if (ok) {
-            const QJsonValue seconds = reply.value("time_for_upload_in_seconds");
-            const double value = seconds.toDouble();
-            const qint64 whole = seconds.isDouble() && std::isfinite(value) && std::floor(value) == value
-                                     ? static_cast<qint64>(value)
-                                     : 0;
-            emit self->notifyExpirationDate(run.objectId(), QDateTime::currentDateTimeUtc().addSecs(whole));
+    upload::retry(
+        this, kAttempts, [self, run](int, JsonCallback next) { self->uploadLabelList(run, std::move(next)); },
+        [self, run](bool ok, QJsonObject reply) {
+            if (!ok) {
+                emit self->uploadFinished(run.objectId(), false);
+                return;
+            }
+            const qint64 seconds = upload::wholeSeconds(reply.value("time_for_upload_in_seconds"));
+            emit self->notifyExpirationDate(run.objectId(), QDateTime::currentDateTimeUtc().addSecs(seconds));
             self->uploadAllCells(run);
-        } else if (attempt < kAttempts) {
-            self->tryToUploadLabelList(run, attempt + 1);
-        } else {
-            emit self->uploadFinished(run.objectId(), false);
-        }
-    });
+        });
 }
 
 void VadiDuraUploader::uploadLabelList(const DidarAdarRunInput& run, JsonCallback callback)
@@ -248,31 +204,14 @@ void VadiDuraUploader::uploadLabelList(const DidarAdarRunInput& run, JsonCallbac
         callback(false, {});
         return;
     }
-    if (!provider) {
-        CORV_LOG(corv::log::Error) << kLog << "Failed to get the user ID to sign the labels information with";
-        callback(false, {});
-        return;
-    }
-    QPointer<VadiDuraUploader> self(this);
-    provider->requestAccessToken(this, [self, run, callback, url, key](cloud::GenericStatus status, QString token) {
-        if (!self)
-            return;
-        const QString userId =
-            status == cloud::GenericStatus::SUCCESS ? cloud::helpers::userIdFromAccessToken(token) : QString();
-        if (userId.isEmpty()) {
-            CORV_LOG(corv::log::Error) << kLog << "Failed to get the user ID to sign the labels information with";
-            callback(false, {});
-            return;
-        }
-        QJsonObject body = createLabelsInformation(run);
-        body.insert("sun_intensity_hash", labelsInformationSignature(body, userId, key));
-        auto request = std::make_shared<cloud::entities::CloudRequest>(
-            jsonReply(callback, "Failed to upload labels information"), self.data());
-        request->method = cloud::entities::CloudRequest::Method::POST;
-        request->url = QUrl(url);
-        request->body = body;
-        self->apiChannel->send(request);
-    });
+    upload::postSignedJson(
+        provider.get(), apiChannel, this, QUrl(url),
+        [run, key](const QString& userId) {
+            QJsonObject body = createLabelsInformation(run);
+            body.insert("sun_intensity_hash", labelsInformationSignature(body, userId, key));
+            return body;
+        },
+        kLabelsMessages, std::move(callback));
 }
 
 void VadiDuraUploader::uploadAllCells(const DidarAdarRunInput& run)
@@ -286,7 +225,7 @@ void VadiDuraUploader::uploadAllCells(const DidarAdarRunInput& run)
         return;
     }
     auto cells = std::make_shared<CellRun>(files);
-    cells->runId = run.objectId();
+    cells->id = run.objectId();
     for (const DidarAdarSelectedCell& cell : run.selectedCells)
         if (pendingFiles(cell) > 0)
             cells->waiting.push_back(cell);
@@ -295,18 +234,13 @@ void VadiDuraUploader::uploadAllCells(const DidarAdarRunInput& run)
 
 void VadiDuraUploader::startNextCells(const std::shared_ptr<CellRun>& cells)
 {
-    while (cells->inFlight < kCellsInFlight && !cells->waiting.empty()) {
-        const DidarAdarSelectedCell cell = cells->waiting.front();
-        cells->waiting.pop_front();
-        ++cells->inFlight;
-        uploadCell(cell, cells);
-    }
+    cells->startNext(kCellsInFlight, [this, &cells](const DidarAdarSelectedCell& cell) { uploadCell(cell, cells); });
 }
 
 void VadiDuraUploader::uploadCell(const DidarAdarSelectedCell& cell, const std::shared_ptr<CellRun>& cells)
 {
     QPointer<VadiDuraUploader> self(this);
-    tryToRequestPresignedUrls(cell.objectId, 1, [self, cell, cells](bool ok, QJsonObject reply) {
+    tryToRequestPresignedUrls(cell.objectId, [self, cell, cells](bool ok, QJsonObject reply) {
         if (!self)
             return;
         if (!ok) {
@@ -322,7 +256,7 @@ void VadiDuraUploader::uploadCell(const DidarAdarSelectedCell& cell, const std::
                 return;
             VadiDuraUploadingInformation state = cell.uploadingInformation;
             (tiff ? state.tiffLoaded : state.rgbLoaded) = success;
-            emit self->stateChanged(cells->runId, cell.objectId, state);
+            emit self->stateChanged(cells->id, cell.objectId, state);
             if (--*left == 0)
                 --cells->inFlight;
             self->recordFiles(cells, success);
@@ -342,23 +276,18 @@ void VadiDuraUploader::recordFiles(const std::shared_ptr<CellRun>& cells, bool s
     for (int i = 0; i < files; ++i)
         last = cells->tracker.recordAttempt(success) || last;
     if (last) {
-        emit uploadFinished(cells->runId, cells->tracker.allSucceeded());
+        emit uploadFinished(cells->id, cells->tracker.allSucceeded());
         return;
     }
     startNextCells(cells);
 }
 
-void VadiDuraUploader::tryToRequestPresignedUrls(const QUuid& cellId, int attempt, JsonCallback callback)
+void VadiDuraUploader::tryToRequestPresignedUrls(const QUuid& cellId, JsonCallback callback)
 {
     QPointer<VadiDuraUploader> self(this);
-    requestPresignedUrls(cellId, [self, cellId, attempt, callback](bool ok, QJsonObject reply) {
-        if (!self)
-            return;
-        if (ok || attempt >= kAttempts)
-            callback(ok, reply);
-        else
-            self->tryToRequestPresignedUrls(cellId, attempt + 1, callback);
-    });
+    upload::retry(
+        this, kAttempts, [self, cellId](int, JsonCallback next) { self->requestPresignedUrls(cellId, std::move(next)); },
+        std::move(callback));
 }
 
 void VadiDuraUploader::requestPresignedUrls(const QUuid& cellId, JsonCallback callback)
@@ -369,34 +298,17 @@ void VadiDuraUploader::requestPresignedUrls(const QUuid& cellId, JsonCallback ca
         callback(false, {});
         return;
     }
-    auto request = std::make_shared<cloud::entities::CloudRequest>(
-        jsonReply(std::move(callback), "Failed to request presigned Urls"), this);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), plain(cellId));
     url.setQuery(query);
-    request->url = url;
-    apiChannel->send(request);
+    upload::getJson(apiChannel, this, url, kPresignedMessages, std::move(callback));
 }
 
 void VadiDuraUploader::uploadFileWithAwsFields(const QString& path, const QUrl& url, const QJsonObject& fields,
                                                std::function<void(bool)> callback)
 {
-    cloud::entities::MultiPartBody body;
-    // QJsonObject keeps its members in name order. The fields are never logged.
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        body.addTextPart(it.key(), it.value().isString() ? it.value().toString().toLatin1() : QByteArray());
-    body.addFilePart(path);
-    auto request = std::make_shared<cloud::entities::CloudRequest>(
-        [callback, path](const cloud::entities::CloudRequest&, cloud::GenericStatus status, QByteArray) {
-            if (status != cloud::GenericStatus::SUCCESS)
-                CORV_LOG(corv::log::Error) << kLog << "Failed to upload file " << path.toStdString();
-            callback(status == cloud::GenericStatus::SUCCESS);
-        },
-        this);
-    request->method = cloud::entities::CloudRequest::Method::POST;
-    request->url = url;
-    request->body = body;
-    storageChannel->send(request);
+    // The fields are never logged.
+    upload::postForm(storageChannel, this, path, url, fields, kLog, std::move(callback));
 }
 
 } // namespace didar_adar::vadi_dura

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QTimer>
 
 namespace plant_counting::duzuz_uvo {
@@ -40,11 +39,7 @@ DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::Authenticati
 
 DuzuzUvoManager::~DuzuzUvoManager() = default;
 
-int DuzuzUvoManager::queuedCount() const
-{
-    QMutexLocker lock(&queueMutex);
-    return static_cast<int>(queue.size());
-}
+int DuzuzUvoManager::queuedCount() const { return queue.size(); }
 
 void DuzuzUvoManager::scheduleUpdate()
 {
@@ -79,10 +74,7 @@ void DuzuzUvoManager::loadUnfinished()
         requeueOrExpire(std::make_shared<DuzuzUvoDataset>(std::move(*dataset)));
     }
     cleanOrphanedTiles(folder);
-    {
-        QMutexLocker lock(&queueMutex);
-        CORV_LOG(corv::log::Info) << kLog << "Found " << queue.size() << " unfinished datasets";
-    }
+    CORV_LOG(corv::log::Info) << kLog << "Found " << queue.size() << " unfinished datasets";
     scheduleUpdate();
 }
 
@@ -92,7 +84,6 @@ void DuzuzUvoManager::requeueOrExpire(const std::shared_ptr<DuzuzUvoDataset>& da
         expire(dataset);
         return;
     }
-    QMutexLocker lock(&queueMutex);
     queue.append(dataset);
 }
 
@@ -140,12 +131,10 @@ void DuzuzUvoManager::discardGenerated(const DuzuzUvoDataset& dataset)
 void DuzuzUvoManager::cleanOrphanedTiles(const QString& folder)
 {
     QSet<QString> referenced;
-    {
-        QMutexLocker lock(&queueMutex);
-        for (const auto& dataset : std::as_const(queue))
-            for (const QString& path : dataset->tileFilePaths())
-                referenced.insert(path);
-    }
+    queue.forEach([&referenced](const std::shared_ptr<DuzuzUvoDataset>& dataset) {
+        for (const QString& path : dataset->tileFilePaths())
+            referenced.insert(path);
+    });
     if (currentDataset)
         for (const QString& path : currentDataset->tileFilePaths())
             referenced.insert(path);
@@ -165,11 +154,8 @@ void DuzuzUvoManager::onGenerationFinished(DuzuzUvoDataset dataset)
         discardGenerated(dataset);
         return;
     }
-    {
-        QMutexLocker lock(&queueMutex);
-        queue.append(std::make_shared<DuzuzUvoDataset>(dataset));
-        CORV_LOG(corv::log::Debug) << kLog << "Dataset queued for upload, queue size: " << queue.size();
-    }
+    const int queued = queue.append(std::make_shared<DuzuzUvoDataset>(dataset));
+    CORV_LOG(corv::log::Debug) << kLog << "Dataset queued for upload, queue size: " << queued;
     registry->unregisterFiles(dataset.tileFilePaths());
     scheduleUpdate();
 }
@@ -180,54 +166,20 @@ void DuzuzUvoManager::processQueue()
 {
     if (!PlantCountingSettings::instance()->duzuzUvoAvailable())
         return;
-    if (uploadInProgress || retryScheduled || sessionCheckInProgress)
-        return;
-    {
-        QMutexLocker lock(&queueMutex);
-        if (queue.isEmpty())
-            return;
-    }
-    if (sessionValidation && login::services::SessionValidationService::isTokenExpiringSoon())
-        return;
-    const QString userId = cloud::entities::UserInfo::fromSettings().uuid();
-    bool anyOwned = false;
-    {
-        QMutexLocker lock(&queueMutex);
-        for (const auto& dataset : std::as_const(queue))
-            anyOwned = anyOwned || dataset->isOwnedBy(userId);
-    }
-    if (!anyOwned) {
-        CORV_LOG(corv::log::Debug) << kLog << "Only datasets of other users are queued";
-        return;
-    }
-    if (sessionValidation) {
-        sessionCheckInProgress = true;
-        QPointer<DuzuzUvoManager> self(this);
-        sessionValidation->trySilentRefresh(this, [self, userId](bool valid) {
-            if (!self)
-                return;
-            self->sessionCheckInProgress.exchange(false);
-            if (valid)
-                self->startNextUpload(userId);
-        });
-        return;
-    }
-    startNextUpload(userId);
+    upload::processUploadQueue(this, schedule, queue, sessionValidation.data(), kLog,
+                               "Only datasets of other users are queued",
+                               [this](const QString& userId) { startNextUpload(userId); });
 }
 
 void DuzuzUvoManager::startNextUpload(const QString& userId)
 {
-    if (uploadInProgress || retryScheduled)
+    if (schedule.uploadInProgress || schedule.retryScheduled)
         return;
-    {
-        QMutexLocker lock(&queueMutex);
-        const auto found = std::find_if(queue.begin(), queue.end(), [&userId](const auto& d) { return d->isOwnedBy(userId); });
-        if (found == queue.end())
-            return;
-        currentDataset = *found;
-        queue.erase(found);
-    }
-    uploadInProgress = true;
+    std::optional<std::shared_ptr<DuzuzUvoDataset>> next = queue.takeFirstOwnedBy(userId);
+    if (!next)
+        return;
+    currentDataset = *next;
+    schedule.uploadInProgress = true;
     CORV_LOG(corv::log::Info) << kLog << "Processing dataset: " << braced(currentDataset->id);
     uploader->uploadDataset(*currentDataset);
     scheduleUpdate();
@@ -252,24 +204,22 @@ void DuzuzUvoManager::onUploadFinished(QUuid datasetId, bool success)
             clearDataset(*currentDataset);
             currentDataset.reset();
         }
-        uploadInProgress = false;
+        schedule.uploadInProgress = false;
         scheduleUpdate();
         return;
     }
     CORV_LOG(corv::log::Error) << kLog << "Dataset upload failed: " << braced(datasetId);
-    if (retryScheduled.exchange(true))
-        return;
-    QTimer::singleShot(retryDelayMs, this, &DuzuzUvoManager::onRetryTimeout);
+    schedule.scheduleRetry(this, retryDelayMs, [this] { onRetryTimeout(); });
 }
 
 void DuzuzUvoManager::onRetryTimeout()
 {
-    retryScheduled = false;
+    schedule.retryScheduled = false;
     if (currentDataset) {
         requeueOrExpire(currentDataset);
         currentDataset.reset();
     }
-    uploadInProgress = false;
+    schedule.uploadInProgress = false;
     scheduleUpdate();
 }
 

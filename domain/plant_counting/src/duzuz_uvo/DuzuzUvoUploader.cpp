@@ -1,11 +1,12 @@
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
 
 #include "cloud/entities/CloudChannel.h"
-#include "cloud/entities/CloudRequest.h"
 #include "cloud/entities/UserInfo.h"
+#include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 #include "common/helpers/SettingsBase.h"
 #include "common/utils/EncryptionUtils.h"
+#include "didar_adar/utils/UploadProtocol.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -26,29 +27,11 @@ const QString kGroup = QStringLiteral("DuzuzUvoService");
 QString plain(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
 std::string braced(const QUuid& id) { return id.toString().toStdString(); }
 
-// An empty body is an empty object; anything else must be JSON.
-bool parseReply(const QByteArray& body, QJsonObject& out)
-{
-    out = {};
-    if (body.trimmed().isEmpty())
-        return true;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        return false;
-    out = document.object();
-    return true;
-}
-
 } // namespace
 
 // The tiles of one upload: those waiting, how many are in flight, and the tracker.
-struct DuzuzUvoUploader::TileRun {
-    QUuid datasetId;
-    std::deque<DuzuzUvoTile> waiting;
-    int inFlight = 0;
-    upload::UploadAttemptTracker tracker;
-    explicit TileRun(int total) : tracker(total) {}
+struct DuzuzUvoUploader::TileRun : upload::UploadBatch<DuzuzUvoTile> {
+    using UploadBatch::UploadBatch;
 };
 
 QString DuzuzUvoServiceSettings::baseUrl()
@@ -97,24 +80,15 @@ QString signDataset(const DuzuzUvoDataset& dataset, const QString& userId, const
         QMessageAuthenticationCode::hash(parts.join(QChar(0x1F)).toUtf8(), key, QCryptographicHash::Sha256).toHex());
 }
 
-QString userIdFromToken(const QString& token)
-{
-    const QStringList parts = token.split(QLatin1Char('.'));
-    if (parts.size() != 3)
-        return {};
-    const QByteArray payload = QByteArray::fromBase64(parts[1].toLatin1(), QByteArray::Base64UrlEncoding);
-    const QJsonDocument document = QJsonDocument::fromJson(payload);
-    return document.isObject() ? document.object().value("sub").toString() : QString();
-}
+QString userIdFromToken(const QString& token) { return cloud::helpers::userIdFromAccessToken(token); }
 
 DuzuzUvoUploader::DuzuzUvoUploader(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider_,
                                    QObject* parent)
     : QObject(parent), provider(std::move(provider_))
 {
-    apiChannel = new cloud::entities::CloudChannel(provider.get(), true, true);
-    apiChannel->setParent(this);
-    storageChannel = new cloud::entities::CloudChannel(nullptr, false, true);
-    storageChannel->setParent(this);
+    const upload::UploadChannels channels = upload::createUploadChannels(provider.get(), this);
+    apiChannel = channels.api;
+    storageChannel = channels.storage;
 }
 
 DuzuzUvoUploader::~DuzuzUvoUploader() = default;
@@ -133,33 +107,36 @@ void DuzuzUvoUploader::uploadDataset(const DuzuzUvoDataset& dataset)
         return;
     }
     if (!dataset.is_metadata_uploaded) {
-        tryToUploadDatasetMetadata(dataset, 1);
+        tryToUploadDatasetMetadata(dataset);
         return;
     }
     CORV_LOG(corv::log::Info) << kLog << "Dataset metadata already uploaded, skipping to tile upload";
     uploadTiles(dataset);
 }
 
-void DuzuzUvoUploader::tryToUploadDatasetMetadata(const DuzuzUvoDataset& dataset, int attempt)
+void DuzuzUvoUploader::tryToUploadDatasetMetadata(const DuzuzUvoDataset& dataset)
 {
-    CORV_LOG(corv::log::Debug) << kLog << "Uploading dataset metadata (attempt " << attempt << "/" << kAttempts << ")";
     QPointer<DuzuzUvoUploader> self(this);
-    uploadDatasetMetadata(dataset, [self, dataset, attempt](bool ok, QJsonObject reply) {
-        if (!self)
-            return;
-        if (ok) {
-            self->handleMetadataReply(reply, dataset.id);
-            CORV_LOG(corv::log::Info) << kLog << "Dataset metadata uploaded successfully";
-            self->uploadTiles(dataset);
-        } else if (attempt < kAttempts) {
-            CORV_LOG(corv::log::Warning) << kLog << "Retrying dataset metadata upload (attempt " << attempt + 1 << "/"
+    upload::retry(
+        this, kAttempts,
+        [self, dataset](int attempt, JsonCallback next) {
+            CORV_LOG(corv::log::Debug) << kLog << "Uploading dataset metadata (attempt " << attempt << "/" << kAttempts << ")";
+            self->uploadDatasetMetadata(dataset, std::move(next));
+        },
+        [self, dataset](bool ok, QJsonObject reply) {
+            if (ok) {
+                self->handleMetadataReply(reply, dataset.id);
+                CORV_LOG(corv::log::Info) << kLog << "Dataset metadata uploaded successfully";
+                self->uploadTiles(dataset);
+            } else {
+                CORV_LOG(corv::log::Error) << kLog << "Failed to upload dataset metadata after " << kAttempts << " attempts";
+                emit self->uploadFinished(dataset.id, false);
+            }
+        },
+        [](int attempt) {
+            CORV_LOG(corv::log::Warning) << kLog << "Retrying dataset metadata upload (attempt " << attempt << "/"
                                          << kAttempts << ")";
-            self->tryToUploadDatasetMetadata(dataset, attempt + 1);
-        } else {
-            CORV_LOG(corv::log::Error) << kLog << "Failed to upload dataset metadata after " << kAttempts << " attempts";
-            emit self->uploadFinished(dataset.id, false);
-        }
-    });
+        });
 }
 
 void DuzuzUvoUploader::uploadDatasetMetadata(const DuzuzUvoDataset& dataset, JsonCallback callback)
@@ -177,45 +154,17 @@ void DuzuzUvoUploader::uploadDatasetMetadata(const DuzuzUvoDataset& dataset, Jso
         callback(false, {});
         return;
     }
-    if (!provider) {
-        CORV_LOG(corv::log::Error) << kLog << "Failed to get the user ID to sign the dataset metadata with";
-        callback(false, {});
-        return;
-    }
-    QPointer<DuzuzUvoUploader> self(this);
-    provider->requestAccessToken(this, [self, dataset, callback, base, key](cloud::GenericStatus status, QString token) {
-        if (!self)
-            return;
-        const QString userId = status == cloud::GenericStatus::SUCCESS ? userIdFromToken(token) : QString();
-        if (userId.isEmpty()) {
-            CORV_LOG(corv::log::Error) << kLog << "Failed to get the user ID to sign the dataset metadata with";
-            callback(false, {});
-            return;
-        }
-        QJsonObject body = dataset.toJson();
-        body.insert("upload_app_version", QCoreApplication::applicationVersion());
-        body.insert("sun_intensity_hash", signDataset(dataset, userId, key));
-        auto request = std::make_shared<cloud::entities::CloudRequest>(
-            [callback](const cloud::entities::CloudRequest&, cloud::GenericStatus replyStatus, QByteArray replyBody) {
-                if (replyStatus != cloud::GenericStatus::SUCCESS) {
-                    CORV_LOG(corv::log::Error) << kLog << "Failed to upload dataset metadata";
-                    callback(false, {});
-                    return;
-                }
-                QJsonObject reply;
-                if (!parseReply(replyBody, reply)) {
-                    CORV_LOG(corv::log::Error) << kLog << "Failed to parse server reply";
-                    callback(false, {});
-                    return;
-                }
-                callback(true, reply);
-            },
-            self.data());
-        request->method = cloud::entities::CloudRequest::Method::POST;
-        request->url = QUrl(base + QStringLiteral("/v1/datasets"));
-        request->body = body;
-        self->apiChannel->send(request);
-    });
+    upload::postSignedJson(
+        provider.get(), apiChannel, this, QUrl(base + QStringLiteral("/v1/datasets")),
+        [dataset, key](const QString& userId) {
+            QJsonObject body = dataset.toJson();
+            body.insert("upload_app_version", QCoreApplication::applicationVersion());
+            body.insert("sun_intensity_hash", signDataset(dataset, userId, key));
+            return body;
+        },
+        {kLog, "Failed to upload dataset metadata", "Failed to parse server reply",
+         "Failed to get the user ID to sign the dataset metadata with"},
+        std::move(callback));
 }
 
 void DuzuzUvoUploader::handleMetadataReply(const QJsonObject& reply, const QUuid& datasetId)
@@ -224,8 +173,7 @@ void DuzuzUvoUploader::handleMetadataReply(const QJsonObject& reply, const QUuid
         CORV_LOG(corv::log::Warning) << kLog << "Server response did not contain time_for_upload_in_seconds";
         return;
     }
-    const double value = reply.value("time_for_upload_in_seconds").toDouble();
-    const qint64 seconds = std::floor(value) == value ? static_cast<qint64>(value) : 0;
+    const qint64 seconds = upload::wholeSeconds(reply.value("time_for_upload_in_seconds"));
     const QDateTime expiration = QDateTime::currentDateTimeUtc().addSecs(seconds);
     emit expirationDateReceived(datasetId, expiration);
     CORV_LOG(corv::log::Debug) << kLog << "Expiration date received: " << expiration.toString(Qt::ISODate).toStdString()
@@ -240,7 +188,7 @@ void DuzuzUvoUploader::uploadTiles(const DuzuzUvoDataset& dataset)
         return;
     }
     auto run = std::make_shared<TileRun>(static_cast<int>(dataset.tiles.size()));
-    run->datasetId = dataset.id;
+    run->id = dataset.id;
     for (const DuzuzUvoTile& tile : dataset.tiles)
         run->waiting.push_back(tile);
     startNextTiles(run);
@@ -248,18 +196,13 @@ void DuzuzUvoUploader::uploadTiles(const DuzuzUvoDataset& dataset)
 
 void DuzuzUvoUploader::startNextTiles(const std::shared_ptr<TileRun>& run)
 {
-    while (run->inFlight < kTilesInFlight && !run->waiting.empty()) {
-        const DuzuzUvoTile tile = run->waiting.front();
-        run->waiting.pop_front();
-        ++run->inFlight;
-        uploadTile(run->datasetId, tile, run);
-    }
+    run->startNext(kTilesInFlight, [this, &run](const DuzuzUvoTile& tile) { uploadTile(run->id, tile, run); });
 }
 
 void DuzuzUvoUploader::uploadTile(const QUuid& datasetId, const DuzuzUvoTile& tile, const std::shared_ptr<TileRun>& run)
 {
     QPointer<DuzuzUvoUploader> self(this);
-    tryToGetPresignedURLs(tile.id, 1, [self, datasetId, tile, run](bool ok, QJsonObject reply) {
+    tryToGetPresignedURLs(tile.id, [self, datasetId, tile, run](bool ok, QJsonObject reply) {
         if (!self)
             return;
         if (!ok) {
@@ -272,55 +215,38 @@ void DuzuzUvoUploader::uploadTile(const QUuid& datasetId, const DuzuzUvoTile& ti
     });
 }
 
-void DuzuzUvoUploader::tryToGetPresignedURLs(const QUuid& tileId, int attempt, JsonCallback callback)
+void DuzuzUvoUploader::tryToGetPresignedURLs(const QUuid& tileId, JsonCallback callback)
 {
-    CORV_LOG(corv::log::Debug) << kLog << "Getting presigned URLs for tile (attempt " << attempt << "/" << kAttempts
-                               << "): " << braced(tileId);
     QPointer<DuzuzUvoUploader> self(this);
-    getPresignedURLs(tileId, [self, tileId, attempt, callback](bool ok, QJsonObject reply) {
-        if (!self)
-            return;
-        if (ok || attempt >= kAttempts) {
-            callback(ok, reply);
-            return;
-        }
-        CORV_LOG(corv::log::Warning) << kLog << "Retrying presigned URLs request (attempt " << attempt + 1 << "/"
-                                     << kAttempts << ")";
-        self->tryToGetPresignedURLs(tileId, attempt + 1, callback);
-    });
+    upload::retry(
+        this, kAttempts,
+        [self, tileId](int attempt, JsonCallback next) {
+            CORV_LOG(corv::log::Debug) << kLog << "Getting presigned URLs for tile (attempt " << attempt << "/" << kAttempts
+                                       << "): " << braced(tileId);
+            self->getPresignedURLs(tileId, std::move(next));
+        },
+        std::move(callback),
+        [](int attempt) {
+            CORV_LOG(corv::log::Warning) << kLog << "Retrying presigned URLs request (attempt " << attempt << "/"
+                                         << kAttempts << ")";
+        });
 }
 
 void DuzuzUvoUploader::getPresignedURLs(const QUuid& tileId, JsonCallback callback)
 {
-    CORV_LOG(corv::log::Debug) << kLog << "Getting presigned URLs for tile: " << braced(tileId);
     const QString base = DuzuzUvoServiceSettings::baseUrl();
     if (base.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "No dataset service is configured";
         callback(false, {});
         return;
     }
-    auto request = std::make_shared<cloud::entities::CloudRequest>(
-        [callback](const cloud::entities::CloudRequest&, cloud::GenericStatus status, QByteArray body) {
-            if (status != cloud::GenericStatus::SUCCESS) {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to get presigned URLs";
-                callback(false, {});
-                return;
-            }
-            QJsonObject reply;
-            if (!parseReply(body, reply)) {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to parse presigned URLs response";
-                callback(false, {});
-                return;
-            }
-            callback(true, reply);
-        },
-        this);
     QUrl url(base + QStringLiteral("/v1/datasets/presigned-post-requests-for-tile"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), plain(tileId));
     url.setQuery(query);
-    request->url = url;
-    apiChannel->send(request);
+    upload::getJson(apiChannel, this, url,
+                    {kLog, "Failed to get presigned URLs", "Failed to parse presigned URLs response"},
+                    std::move(callback));
 }
 
 void DuzuzUvoUploader::uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTile& tile, const QJsonObject& presigned,
@@ -329,7 +255,7 @@ void DuzuzUvoUploader::uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTil
     const QJsonObject tiffForm = presigned.value("presigned_post_request_data_tiff").toObject();
     const QJsonObject pngForm = presigned.value("presigned_post_request_rgb_png").toObject();
     QPointer<DuzuzUvoUploader> self(this);
-    tryToUploadToS3(tile.tiff_path, tiffForm.value("url").toString(), tiffForm.value("fields").toObject(), 1,
+    tryToUploadToS3(tile.tiff_path, tiffForm.value("url").toString(), tiffForm.value("fields").toObject(),
                     [self, datasetId, tile, pngForm, run](bool tiffOk) {
                         if (!self)
                             return;
@@ -339,7 +265,7 @@ void DuzuzUvoUploader::uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTil
                             return;
                         }
                         self->tryToUploadToS3(tile.png_path, pngForm.value("url").toString(),
-                                              pngForm.value("fields").toObject(), 1,
+                                              pngForm.value("fields").toObject(),
                                               [self, datasetId, run](bool pngOk) {
                                                   if (!self)
                                                       return;
@@ -351,53 +277,33 @@ void DuzuzUvoUploader::uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTil
                     });
 }
 
-void DuzuzUvoUploader::tryToUploadToS3(const QString& path, const QString& url, const QJsonObject& fields, int attempt,
+void DuzuzUvoUploader::tryToUploadToS3(const QString& path, const QString& url, const QJsonObject& fields,
                                        std::function<void(bool)> callback)
 {
-    CORV_LOG(corv::log::Debug) << kLog << "Uploading to S3 (attempt " << attempt << "/" << kAttempts << "): " << path.toStdString();
     QPointer<DuzuzUvoUploader> self(this);
-    uploadToS3(path, url, fields, [self, path, url, fields, attempt, callback](bool ok) {
-        if (!self)
-            return;
-        if (ok || attempt >= kAttempts) {
-            callback(ok);
-            return;
-        }
-        CORV_LOG(corv::log::Warning) << kLog << "Retrying S3 upload (attempt " << attempt + 1 << "/" << kAttempts
-                                     << "): " << path.toStdString();
-        self->tryToUploadToS3(path, url, fields, attempt + 1, callback);
-    });
+    upload::retry(
+        this, kAttempts,
+        [self, path, url, fields](int attempt, JsonCallback next) {
+            CORV_LOG(corv::log::Debug) << kLog << "Uploading to S3 (attempt " << attempt << "/" << kAttempts
+                                       << "): " << path.toStdString();
+            self->uploadToS3(path, url, fields, [next](bool ok) { next(ok, {}); });
+        },
+        [callback](bool ok, QJsonObject) { callback(ok); },
+        [path](int attempt) {
+            CORV_LOG(corv::log::Warning) << kLog << "Retrying S3 upload (attempt " << attempt << "/" << kAttempts
+                                         << "): " << path.toStdString();
+        });
 }
 
 void DuzuzUvoUploader::uploadToS3(const QString& path, const QString& url, const QJsonObject& fields,
                                   std::function<void(bool)> callback)
 {
-    CORV_LOG(corv::log::Debug) << kLog << "Uploading file to S3: " << path.toStdString();
     if (!QFile::exists(path)) {
         CORV_LOG(corv::log::Error) << kLog << "File does not exist: " << path.toStdString();
         callback(false);
         return;
     }
-    cloud::entities::MultiPartBody body;
-    // QJsonObject keeps its members in name order.
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        body.addTextPart(it.key(), it.value().isString() ? it.value().toString().toLatin1() : QByteArray());
-    body.addFilePart(path);
-    auto request = std::make_shared<cloud::entities::CloudRequest>(
-        [callback, path](const cloud::entities::CloudRequest&, cloud::GenericStatus status, QByteArray) {
-            if (status != cloud::GenericStatus::SUCCESS) {
-                CORV_LOG(corv::log::Error) << kLog << "S3 upload failed for file: " << path.toStdString();
-                callback(false);
-                return;
-            }
-            CORV_LOG(corv::log::Debug) << kLog << "S3 upload successful for file: " << path.toStdString();
-            callback(true);
-        },
-        this);
-    request->method = cloud::entities::CloudRequest::Method::POST;
-    request->url = QUrl(url);
-    request->body = body;
-    storageChannel->send(request);
+    upload::postForm(storageChannel, this, path, QUrl(url), fields, kLog, std::move(callback));
 }
 
 void DuzuzUvoUploader::onTileUploadFinished(const QUuid& datasetId, const std::shared_ptr<TileRun>& run, bool success)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "didar_adar/utils/UploadProtocol.h"
 #include "didar_adar/vadi_dura/RunRecords.h"
 #include "didar_adar/vadi_dura/VadiDuraUploader.h"
 
@@ -68,15 +69,13 @@ private:
     void scheduleUpdate();
     bool isCurrent(const QUuid& runId) const;
 
-    QList<DidarAdarRunInput> queue;
+    upload::UploadQueue<DidarAdarRunInput> queue{
+        [](const DidarAdarRunInput& run, const QString& userId) { return run.isOwnedBy(userId); }};
     VadiDuraUploader* uploader = nullptr;
     // The run whose upload was started last; none before the first.
     std::optional<DidarAdarRunInput> currentInput;
-    std::atomic_bool uploadInProgress{false};
-    std::atomic_bool retryScheduled{false};
-    std::atomic_bool sessionCheckInProgress{false};
+    upload::UploadSchedule schedule;
     QPointer<login::services::SessionValidationService> sessionValidation;
-    mutable QMutex queueMutex;
     bool started = false;
     int retryDelayMs = kRetryDelayMs;
 };

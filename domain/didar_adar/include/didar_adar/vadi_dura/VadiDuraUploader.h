@@ -58,12 +58,12 @@ private:
     struct CellRun;
 
     bool checkRequiredFiles(const DidarAdarRunInput& run) const;
-    void tryToUploadLabelList(const DidarAdarRunInput& run, int attempt);
+    void tryToUploadLabelList(const DidarAdarRunInput& run);
     void uploadLabelList(const DidarAdarRunInput& run, JsonCallback callback);
     void uploadAllCells(const DidarAdarRunInput& run);
     void startNextCells(const std::shared_ptr<CellRun>& cells);
     void uploadCell(const DidarAdarSelectedCell& cell, const std::shared_ptr<CellRun>& cells);
-    void tryToRequestPresignedUrls(const QUuid& cellId, int attempt, JsonCallback callback);
+    void tryToRequestPresignedUrls(const QUuid& cellId, JsonCallback callback);
     void requestPresignedUrls(const QUuid& cellId, JsonCallback callback);
     void uploadFileWithAwsFields(const QString& path, const QUrl& url, const QJsonObject& fields,
                                  std::function<void(bool)> callback);

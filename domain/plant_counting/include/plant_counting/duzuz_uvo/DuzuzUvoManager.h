@@ -1,5 +1,6 @@
 #pragma once
 
+#include "didar_adar/utils/UploadProtocol.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoDataset.h"
 
 #include <QList>
@@ -69,15 +70,13 @@ private:
     // Only tile files of the storage folder count; anything else a stored file names is left alone.
     QStringList safeTilePaths(const DuzuzUvoDataset& dataset) const;
 
-    QList<std::shared_ptr<DuzuzUvoDataset>> queue;
+    upload::UploadQueue<std::shared_ptr<DuzuzUvoDataset>> queue{
+        [](const std::shared_ptr<DuzuzUvoDataset>& dataset, const QString& userId) { return dataset->isOwnedBy(userId); }};
     DuzuzUvoUploader* uploader = nullptr;
     std::shared_ptr<DuzuzUvoDataset> currentDataset;
     std::shared_ptr<DuzuzUvoTileFileRegistry> registry;
-    std::atomic_bool uploadInProgress{false};
-    std::atomic_bool retryScheduled{false};
-    std::atomic_bool sessionCheckInProgress{false};
+    upload::UploadSchedule schedule;
     QPointer<login::services::SessionValidationService> sessionValidation;
-    mutable QMutex queueMutex;
     bool started = false;
     int retryDelayMs = kRetryDelayMs;
 };

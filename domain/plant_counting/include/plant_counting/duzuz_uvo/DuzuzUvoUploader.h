@@ -65,17 +65,17 @@ private:
     using JsonCallback = std::function<void(bool, QJsonObject)>;
     struct TileRun;
 
-    void tryToUploadDatasetMetadata(const DuzuzUvoDataset& dataset, int attempt);
+    void tryToUploadDatasetMetadata(const DuzuzUvoDataset& dataset);
     void uploadDatasetMetadata(const DuzuzUvoDataset& dataset, JsonCallback callback);
     void handleMetadataReply(const QJsonObject& reply, const QUuid& datasetId);
     void uploadTiles(const DuzuzUvoDataset& dataset);
     void startNextTiles(const std::shared_ptr<TileRun>& run);
     void uploadTile(const QUuid& datasetId, const DuzuzUvoTile& tile, const std::shared_ptr<TileRun>& run);
-    void tryToGetPresignedURLs(const QUuid& tileId, int attempt, JsonCallback callback);
+    void tryToGetPresignedURLs(const QUuid& tileId, JsonCallback callback);
     void getPresignedURLs(const QUuid& tileId, JsonCallback callback);
     void uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTile& tile, const QJsonObject& presigned,
                          const std::shared_ptr<TileRun>& run);
-    void tryToUploadToS3(const QString& path, const QString& url, const QJsonObject& fields, int attempt,
+    void tryToUploadToS3(const QString& path, const QString& url, const QJsonObject& fields,
                          std::function<void(bool)> callback);
     void uploadToS3(const QString& path, const QString& url, const QJsonObject& fields, std::function<void(bool)> callback);
     void onTileUploadFinished(const QUuid& datasetId, const std::shared_ptr<TileRun>& run, bool success);
