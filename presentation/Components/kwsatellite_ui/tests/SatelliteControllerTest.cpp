@@ -10,13 +10,19 @@
 #include "kwsatellite/services/SatelliteDataManager.h"
 #include "kwsatellite/services/SatelliteService.h"
 
+#include "kwsatellite/models/HDPreviewModel.h"
+#include "kwsatellite/models/SDPreviewModel.h"
+
+#include "cloud/interfaces/CloudAPIProviderInterface.h"
 #include "core/NotificationService.h"
+#include "login/LoginManager.h"
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
 
+#include <QPointer>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 
@@ -227,4 +233,64 @@ TEST_F(SatelliteControllerTest, PreparationAddsHullAndBufferOnlyWhereNeeded)
     EXPECT_FALSE(plain.bufferedGeometry.has_value());
     EXPECT_FALSE(plain.convexHull.has_value());
     EXPECT_DOUBLE_EQ(plain.area, plain.bufferedArea);
+}
+
+namespace {
+
+class NoCloudApi : public cloud::interfaces::CloudAPIProviderInterface {};
+
+class SatelliteModelTest : public SatelliteControllerTest {
+protected:
+    void SetUp() override
+    {
+        SatelliteControllerTest::SetUp();
+        // A configured account host lets the session check run its work (the stub token is valid).
+        satellite_testing::setDeployment("AccountHost", QStringLiteral("https://account.invalid"));
+    }
+    void TearDown() override
+    {
+        satellite_testing::setDeployment("AccountHost", QString());
+        SatelliteControllerTest::TearDown();
+    }
+
+    NoCloudApi api;
+    login::LoginManager login{nullptr, nullptr, nullptr, &api, nullptr};
+};
+
+} // namespace
+
+TEST_F(SatelliteModelTest, SelectingABoundaryMakesAndPublishesThePreviewModel)
+{
+    LayerItemsModel* items = boundaries();
+    items->addItem(squareBoundary(500.0, "Field"));
+    OrdersMonitor monitor(manager);
+    SatelliteController controller;
+    controller.setAuthProvider(&provider);
+    controller.setLoginController(&login);
+    controller.setMonitor(&monitor);
+    QSignalSpy buffer(&controller, &SatelliteController::addBufferChanged);
+
+    controller.setSelectedBoundary(0);
+    ASSERT_TRUE(waitFor([&] { return controller.satelliteData() != nullptr; }));
+    EXPECT_TRUE(qobject_cast<models::SDPreviewModel*>(controller.satelliteData()));
+    EXPECT_EQ(project()->customProperties()->value("satelliteModel").value<QObject*>(), controller.satelliteData());
+    EXPECT_FALSE(controller.bufferOptionEnabled()); // standard resolution: no buffer
+    EXPECT_EQ(controller.minimumArea(), 0.0);
+    DataPurchaseBackend* backend = controller.purchaseBackend();
+    ASSERT_TRUE(backend);
+    EXPECT_NEAR(backend->area(), 250000.0, 5000.0);
+    EXPECT_DOUBLE_EQ(backend->area(), backend->bufferedArea());
+    ASSERT_GE(buffer.count(), 1);
+    EXPECT_FALSE(buffer.last()[0].toBool());
+
+    // High resolution: the small field gets the minimum-area buffer in the background.
+    QPointer<models::PreviewModel> standard = controller.satelliteData();
+    controller.changeResolution(Resolution::HIGH_RESOLUTION);
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<models::HDPreviewModel*>(controller.satelliteData()) != nullptr; }));
+    EXPECT_TRUE(standard.isNull()); // the earlier model is gone
+    EXPECT_TRUE(controller.bufferOptionEnabled());
+    EXPECT_EQ(controller.minimumArea(), 1000000.0);
+    EXPECT_GE(backend->bufferedArea(), 1000000.0);
+    EXPECT_LE(backend->bufferedArea(), 1000000.0 * 1.01);
+    EXPECT_EQ(backend->resolution(), Resolution::HIGH_RESOLUTION);
 }
