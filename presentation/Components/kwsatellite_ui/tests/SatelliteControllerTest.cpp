@@ -294,3 +294,32 @@ TEST_F(SatelliteModelTest, SelectingABoundaryMakesAndPublishesThePreviewModel)
     EXPECT_LE(backend->bufferedArea(), 1000000.0 * 1.01);
     EXPECT_EQ(backend->resolution(), Resolution::HIGH_RESOLUTION);
 }
+
+TEST_F(SatelliteModelTest, ASearchCancelledBeforeAnySuccessClearsTheSelection)
+{
+    LayerItemsModel* items = boundaries();
+    items->addItem(squareBoundary(800.0, "Field"));
+    OrdersMonitor monitor(manager);
+    SatelliteController controller;
+    controller.setAuthProvider(&provider);
+    controller.setLoginController(&login);
+    controller.setMonitor(&monitor);
+    controller.setSelectedBoundary(0);
+    ASSERT_TRUE(waitFor([&] { return controller.satelliteData() != nullptr; }));
+    ASSERT_TRUE(controller.satelliteData()->searchNeverSucceeded());
+    EXPECT_EQ(controller.boundaryState(), SatelliteController::BOUNDARY_SELECTED);
+    controller.onSearchFinished(api::SatelliteStatus::CANCELED);
+    EXPECT_EQ(controller.boundaryState(), SatelliteController::BOUNDARY_NOT_SELECTED);
+    EXPECT_EQ(project()->boundaryLayer()->selectedItem(), nullptr);
+
+    // A successful order goes back to the default workspace.
+    project()->setProjectState(application::ProjectState::SATELLITE_IMPORT);
+    emit controller.satelliteData()->orderCreated();
+    EXPECT_EQ(project()->projectState(), application::ProjectState::DEFAULT);
+    // A failed one offers to retry or to go back to the purchase dialog.
+    emit controller.satelliteData()->orderFailed();
+    const auto failed = shownWith(notification::Code::SATELLITE_ORDER_FAILED);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(failed.front()->optionCallbacks.contains(notification::OK));
+    EXPECT_TRUE(failed.front()->optionCallbacks.contains(notification::CANCEL));
+}

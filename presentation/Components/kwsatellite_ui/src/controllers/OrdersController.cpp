@@ -1,11 +1,9 @@
 #include "OrdersController.h"
 
+#include "ScreenActions.h"
+
 #include "kwsatellite/services/SatelliteService.h"
 
-#include "core/NotificationService.h"
-#include "kwproject/entities/Project.h"
-#include "kwproject/models/AbstractLayer.h"
-#include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
 
 namespace tellan::controllers {
@@ -48,32 +46,18 @@ void OrdersController::onDownloadAllFinished(kwsatellite::api::SatelliteStatus s
         askToGoBackOrRetry();
         return;
     }
-    if (status != SatelliteStatus::SUCCESS)
-        return;
-    auto project = ProjectService::instance()->currentProject();
-    if (!project)
-        return;
-    project->setProjectState(application::ProjectState::DEFAULT);
-    auto* layers = project->layersModel();
-    for (int row = 0; layers && row < layers->rowCount(); ++row) {
-        auto* layer = layers->itemAt(row);
-        if (layer && layer->dataItemAvailable()) {
-            project->setSelectedLayer(layer->id());
-            break;
-        }
-    }
+    if (status == SatelliteStatus::SUCCESS)
+        returnToDefaultWorkspace();
 }
 
 void OrdersController::askToGoBackOrRetry()
 {
-    NotificationData question = NotificationService::composeNotification(
-        notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_SATELLITE_LAYERS, 0);
     QPointer<OrdersController> self(this);
-    question.optionCallbacks.insert(notification::OK, [self] {
-        if (self && self->m_orders)
-            self->m_orders->downloadAll();
-    });
-    NotificationService::publish(question);
+    publishNotification(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_SATELLITE_LAYERS,
+                        {{notification::OK, [self] {
+                              if (self && self->m_orders)
+                                  self->m_orders->downloadAll();
+                          }}});
 }
 
 } // namespace tellan::controllers

@@ -1,5 +1,7 @@
 #include "SatelliteController.h"
 
+#include "ScreenActions.h"
+
 #include "kwsatellite/helpers/SatelliteGeometryValidator.h"
 #include "kwsatellite/models/HDPreviewModel.h"
 #include "kwsatellite/models/SDPreviewModel.h"
@@ -52,15 +54,6 @@ LayerItemsModel* boundaryItems(const Project& project)
 std::shared_ptr<const kwsatellite::helpers::SatelliteGeometryValidator> validatorFor(Resolution resolution)
 {
     return kwsatellite::helpers::createGeometryValidator(resolution);
-}
-
-void publish(notification::Type type, notification::Code code,
-             QMap<notification::Option, std::function<void()>> callbacks = {})
-{
-    NotificationData data = NotificationService::composeNotification(type, code, 0);
-    for (auto it = callbacks.cbegin(); it != callbacks.cend(); ++it)
-        data.optionCallbacks.insert(it.key(), it.value());
-    NotificationService::publish(data);
 }
 
 OverlayController* overlayOf(const Project& project)
@@ -224,7 +217,7 @@ void SatelliteController::updateSatelliteBoundaryModel()
         using Validator = kwsatellite::helpers::SatelliteGeometryValidator;
         if (anyUnusable && !SatelliteService::instance()->hasBoundaryCreationMode() &&
             (*reasons & (Validator::kBoundingBoxInvalid | Validator::kAreaTooLarge)) != 0)
-            publish(notification::Type::WARNING, notification::Code::SATELLITE_INVALID_BOUNDARY_TOO_LARGE);
+            publishNotification(notification::Type::WARNING, notification::Code::SATELLITE_INVALID_BOUNDARY_TOO_LARGE);
         delete m_sortedBoundaries; // it refers to the filter
         m_sortedBoundaries = nullptr;
         delete m_boundaryFilter;
@@ -322,7 +315,7 @@ void SatelliteController::doResetSatelliteModel()
         return;
     corv::geometry::Geometry<> geometry = item->toFeature(false);
     if (helpers::geometry::removeHoles(geometry))
-        publish(notification::Type::WARNING, notification::Code::SATELLITE_BOUNDARY_WITH_HOLES);
+        publishNotification(notification::Type::WARNING, notification::Code::SATELLITE_BOUNDARY_WITH_HOLES);
     std::shared_ptr<const kwsatellite::helpers::SatelliteGeometryValidator> validator = validatorFor(m_resolution);
     if (!validator)
         return;
@@ -467,19 +460,7 @@ void SatelliteController::recentreOnBoundary()
         project->mapService()->moveMapToBounds(application::MapPosition::LEFT, item->boundingRectangle(), true);
 }
 
-void SatelliteController::returnToDefaultState()
-{
-    auto project = currentProject();
-    if (!project)
-        return;
-    project->setProjectState(application::ProjectState::DEFAULT);
-    LayersListModel* layers = project->layersModel();
-    for (int row = 0; layers && row < layers->rowCount(); ++row)
-        if (AbstractLayer* layer = layers->itemAt(row); layer && layer->dataItemAvailable()) {
-            project->setSelectedLayer(layer->id());
-            break;
-        }
-}
+void SatelliteController::returnToDefaultState() { returnToDefaultWorkspace(); }
 
 void SatelliteController::changeResolution(Resolution resolution)
 {
@@ -500,7 +481,7 @@ void SatelliteController::changeResolution(Resolution resolution)
 void SatelliteController::notifyDiscardSelection()
 {
     QPointer<SatelliteController> self(this);
-    publish(notification::Type::WARNING, notification::Code::CONFIRM_DISCARD_SATELLITE_SELECTION,
+    publishNotification(notification::Type::WARNING, notification::Code::CONFIRM_DISCARD_SATELLITE_SELECTION,
             {{notification::CANCEL,
               [self] {
                   if (!self)
@@ -587,7 +568,7 @@ void SatelliteController::newImageRequested()
 void SatelliteController::notifyOrderFailed()
 {
     QPointer<SatelliteController> self(this);
-    publish(notification::Type::ERROR, notification::Code::SATELLITE_ORDER_FAILED,
+    publishNotification(notification::Type::ERROR, notification::Code::SATELLITE_ORDER_FAILED,
             {{notification::CANCEL,
               [self] {
                   if (self)
@@ -601,7 +582,7 @@ void SatelliteController::notifyOrderFailed()
 
 void SatelliteController::notifyRateLimitExceeded()
 {
-    publish(notification::Type::ERROR, notification::Code::SATELLITE_RATE_LIMIT_EXCEEDED,
+    publishNotification(notification::Type::ERROR, notification::Code::SATELLITE_RATE_LIMIT_EXCEEDED,
             {{notification::OK, [] {
                   if (auto project = currentProject())
                       project->setProjectState(application::ProjectState::IMPORT);
@@ -622,7 +603,7 @@ void SatelliteController::notifyInsufficientPermissions()
 void SatelliteController::askToCancelOrRetry()
 {
     QPointer<SatelliteController> self(this);
-    publish(notification::Type::ERROR, notification::Code::FAILED_TO_RETRIEVE_SATELLITE_DATA,
+    publishNotification(notification::Type::ERROR, notification::Code::FAILED_TO_RETRIEVE_SATELLITE_DATA,
             {{notification::OK, [self] {
                   if (self && self->m_satelliteData)
                       self->m_satelliteData->fillModel();
@@ -632,7 +613,7 @@ void SatelliteController::askToCancelOrRetry()
 void SatelliteController::askToGoBackOrRetry()
 {
     QPointer<SatelliteController> self(this);
-    publish(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_SATELLITE_LAYERS,
+    publishNotification(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_SATELLITE_LAYERS,
             {{notification::OK, [self] {
                   if (self && self->m_satelliteData)
                       self->m_satelliteData->orderSelectedItems();
