@@ -246,28 +246,38 @@ protected:
         SatelliteControllerTest::SetUp();
         // A configured account host lets the session check run its work (the stub token is valid).
         satellite_testing::setDeployment("AccountHost", QStringLiteral("https://account.invalid"));
+        monitor = std::make_unique<OrdersMonitor>(manager);
     }
     void TearDown() override
     {
         satellite_testing::setDeployment("AccountHost", QString());
+        monitor.reset();
         SatelliteControllerTest::TearDown();
+    }
+
+    // A controller of the panel over one boundary of about `metres` x `metres`, set up as the
+    // panel does it.
+    std::unique_ptr<SatelliteController> panelOver(double metres)
+    {
+        boundaries()->addItem(squareBoundary(metres, "Field"));
+        auto controller = std::make_unique<SatelliteController>();
+        controller->setAuthProvider(&provider);
+        controller->setLoginController(&login);
+        controller->setMonitor(monitor.get());
+        return controller;
     }
 
     NoCloudApi api;
     login::LoginManager login{nullptr, nullptr, nullptr, &api, nullptr};
+    std::unique_ptr<OrdersMonitor> monitor;
 };
 
 } // namespace
 
 TEST_F(SatelliteModelTest, SelectingABoundaryMakesAndPublishesThePreviewModel)
 {
-    LayerItemsModel* items = boundaries();
-    items->addItem(squareBoundary(500.0, "Field"));
-    OrdersMonitor monitor(manager);
-    SatelliteController controller;
-    controller.setAuthProvider(&provider);
-    controller.setLoginController(&login);
-    controller.setMonitor(&monitor);
+    auto panel = panelOver(500.0);
+    SatelliteController& controller = *panel;
     QSignalSpy buffer(&controller, &SatelliteController::addBufferChanged);
 
     controller.setSelectedBoundary(0);
@@ -297,13 +307,8 @@ TEST_F(SatelliteModelTest, SelectingABoundaryMakesAndPublishesThePreviewModel)
 
 TEST_F(SatelliteModelTest, ASearchCancelledBeforeAnySuccessClearsTheSelection)
 {
-    LayerItemsModel* items = boundaries();
-    items->addItem(squareBoundary(800.0, "Field"));
-    OrdersMonitor monitor(manager);
-    SatelliteController controller;
-    controller.setAuthProvider(&provider);
-    controller.setLoginController(&login);
-    controller.setMonitor(&monitor);
+    auto panel = panelOver(800.0);
+    SatelliteController& controller = *panel;
     controller.setSelectedBoundary(0);
     ASSERT_TRUE(waitFor([&] { return controller.satelliteData() != nullptr; }));
     ASSERT_TRUE(controller.satelliteData()->searchNeverSucceeded());
