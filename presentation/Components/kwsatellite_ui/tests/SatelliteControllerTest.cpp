@@ -328,3 +328,37 @@ TEST_F(SatelliteModelTest, ASearchCancelledBeforeAnySuccessClearsTheSelection)
     EXPECT_TRUE(failed.front()->optionCallbacks.contains(notification::OK));
     EXPECT_TRUE(failed.front()->optionCallbacks.contains(notification::CANCEL));
 }
+
+TEST_F(SatelliteModelTest, ChangingTheResolutionWithSelectedDaysAsksFirst)
+{
+    models::PreviewModel::setClockForTesting([] { return QDateTime(QDate(2025, 3, 20), QTime(12, 0), Qt::UTC); });
+    service.reply("POST", "/api/v1/previews/", 200, R"([{"id":"5e000000-0000-4000-8000-000000000006",
+        "acquisitionDatetime":"2025-03-12T10:00:00.000Z","metadata":{"cloudCoverage":4}}])");
+    auto panel = panelOver(700.0);
+    SatelliteController& controller = *panel;
+    controller.setSelectedBoundary(0);
+    ASSERT_TRUE(waitFor([&] { return controller.satelliteData() && !controller.satelliteData()->selectedDates().isEmpty(); }));
+    QPointer<models::PreviewModel> first = controller.satelliteData();
+    QSignalSpy confirmed(&controller, &SatelliteController::resolutionConfirmedChanged);
+
+    controller.changeResolution(Resolution::HIGH_RESOLUTION);
+    EXPECT_EQ(controller.resolution(), Resolution::HIGH_RESOLUTION);
+    EXPECT_FALSE(controller.resolutionConfirmed());
+    auto questions = shownWith(notification::Code::CONFIRM_DISCARD_SATELLITE_SELECTION);
+    ASSERT_EQ(questions.size(), 1u);
+    questions.back()->optionCallbacks.value(notification::CANCEL)();
+    EXPECT_EQ(controller.resolution(), Resolution::STANDARD);
+    EXPECT_TRUE(controller.resolutionConfirmed());
+    EXPECT_EQ(controller.satelliteData(), first.data()); // the selection stays
+
+    controller.changeResolution(Resolution::HIGH_RESOLUTION);
+    questions = shownWith(notification::Code::CONFIRM_DISCARD_SATELLITE_SELECTION);
+    ASSERT_EQ(questions.size(), 2u);
+    questions.back()->optionCallbacks.value(notification::OK)();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(controller.resolutionConfirmed());
+    EXPECT_EQ(confirmed.count(), 4);
+    // The list is rebuilt for the new resolution and the boundary prepared again for it.
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<models::HDPreviewModel*>(controller.satelliteData()) != nullptr; }));
+    models::PreviewModel::setClockForTesting({});
+}
