@@ -18,6 +18,7 @@
 #include "login/LoginManager.h"
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
@@ -361,4 +362,27 @@ TEST_F(SatelliteModelTest, ChangingTheResolutionWithSelectedDaysAsksFirst)
     // The list is rebuilt for the new resolution and the boundary prepared again for it.
     ASSERT_TRUE(waitFor([&] { return qobject_cast<models::HDPreviewModel*>(controller.satelliteData()) != nullptr; }));
     models::PreviewModel::setClockForTesting({});
+}
+
+TEST_F(SatelliteModelTest, AnImportRebuildsTheListOnTheFirstNewBoundaryOnly)
+{
+    auto panel = panelOver(700.0);
+    SatelliteController& controller = *panel;
+    controller.setSelectedBoundary(0);
+    ASSERT_TRUE(waitFor([&] { return controller.satelliteData() != nullptr; }));
+    QSignalSpy reset(&controller, &SatelliteController::dataAboutToBeReset);
+    QSignalSpy rebuilt(&controller, &SatelliteController::boundaryModelChanged);
+    controller.importBoundary(QUrl::fromLocalFile(QDir(projects.path()).filePath("missing.geojson")));
+    BoundaryBackend* backend = project()->boundaryBackend();
+    ASSERT_TRUE(backend);
+    QPointer<models::PreviewModel> first = controller.satelliteData();
+    emit backend->boundaryCreated(1);
+    EXPECT_TRUE(first.isNull()); // dropped; the rebuilt list selects the boundary again
+    EXPECT_GE(reset.count(), 1);
+    EXPECT_EQ(rebuilt.count(), 1);
+    emit backend->boundaryCreated(1);
+    EXPECT_EQ(rebuilt.count(), 1);
+
+    panel.reset(); // the panel closes: what it published goes with it
+    EXPECT_EQ(project()->customProperties()->value("dataPurchaseBackend").value<QObject*>(), nullptr);
 }
