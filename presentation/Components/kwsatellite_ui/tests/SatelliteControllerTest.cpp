@@ -149,6 +149,15 @@ TEST_F(SatelliteControllerTest, PurchaseSetUpPublishesTheBackEndAndListsUsableBo
 
         controller.setSelectedBoundary(0);
         EXPECT_EQ(controller.boundaryState(), SatelliteController::BOUNDARY_SELECTED);
+
+        // Another monitor: a new back end replaces the old one, which stops with it.
+        QPointer<DataPurchaseBackend> old = controller.purchaseBackend();
+        OrdersMonitor other(manager);
+        controller.setMonitor(&other);
+        EXPECT_TRUE(old.isNull());
+        ASSERT_NE(controller.purchaseBackend(), nullptr);
+        EXPECT_EQ(project()->customProperties()->value("dataPurchaseBackend").value<QObject*>(),
+                  controller.purchaseBackend());
     }
     // Gone with the controller.
     EXPECT_FALSE(project()->customProperties()->value("dataPurchaseBackend").isValid() &&

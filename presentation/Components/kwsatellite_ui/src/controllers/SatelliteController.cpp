@@ -160,7 +160,12 @@ void SatelliteController::setUpPurchase()
     auto project = currentProject();
     if (!project || !m_authProvider || !m_monitor)
         return;
-    // The earlier back end goes with the property it replaces.
+    // A second set-up (another provider or monitor) replaces the back end: the earlier one would
+    // otherwise go on polling the balance unseen.
+    if (m_purchaseBackend) {
+        project->removeCustomProperty(kPurchaseBackend);
+        delete m_purchaseBackend.data();
+    }
     m_purchaseBackend = new kwsatellite::services::DataPurchaseBackend(m_authProvider);
     connectPurchaseBackend();
     project->setCustomProperty(kPurchaseBackend, QVariant::fromValue(static_cast<QObject*>(m_purchaseBackend.data())));
