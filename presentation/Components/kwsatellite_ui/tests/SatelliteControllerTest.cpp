@@ -19,6 +19,7 @@
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/OverlayController.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
@@ -394,4 +395,22 @@ TEST_F(SatelliteModelTest, AnImportRebuildsTheListOnTheFirstNewBoundaryOnly)
 
     panel.reset(); // the panel closes: what it published goes with it
     EXPECT_EQ(project()->customProperties()->value("dataPurchaseBackend").value<QObject*>(), nullptr);
+}
+
+TEST_F(SatelliteControllerTest, HighResolutionShowsTheTermsBeforeThePurchaseDialog)
+{
+    OverlayController overlay;
+    ProjectService::instance()->setCurrentProject(
+        Project::createEmptyProject(QUuid::createUuid(), "Farm", ProjectDependencies{&overlay}));
+    ASSERT_TRUE(project());
+    SatelliteController controller;
+    controller.showTermsAndPurchase(); // standard: the dialog at once
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::SATELLITE_DATA_PURCHASE);
+    overlay.showDialog(application::OverlayControllerDialog::NONE);
+
+    controller.changeResolution(Resolution::HIGH_RESOLUTION);
+    controller.showTermsAndPurchase();
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::SATELLITE_TERMS);
+    emit overlay.termsAccepted();
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::SATELLITE_DATA_PURCHASE);
 }
