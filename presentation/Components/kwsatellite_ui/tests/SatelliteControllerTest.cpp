@@ -414,3 +414,20 @@ TEST_F(SatelliteControllerTest, HighResolutionShowsTheTermsBeforeThePurchaseDial
     emit overlay.termsAccepted();
     EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::SATELLITE_DATA_PURCHASE);
 }
+
+TEST_F(SatelliteModelTest, ABoundaryWithAHoleIsWarnedAboutAndStillPrepared)
+{
+    LayerItem* field = squareBoundary(900.0, "Ring");
+    QGeoPolygon ring = field->geometry()->geoPolygons().value(0);
+    ring.addHole(QList<QGeoCoordinate>{QGeoCoordinate(46.5232, -0.0602), QGeoCoordinate(46.5232, -0.0598),
+                                       QGeoCoordinate(46.5236, -0.0598), QGeoCoordinate(46.5236, -0.0602)});
+    field->geometry()->setGeoPolygonsSilently({ring});
+    boundaries()->addItem(field);
+    SatelliteController controller;
+    controller.setAuthProvider(&provider);
+    controller.setLoginController(&login);
+    controller.setMonitor(monitor.get());
+    controller.setSelectedBoundary(0);
+    ASSERT_TRUE(waitFor([&] { return controller.satelliteData() != nullptr; }));
+    EXPECT_EQ(shownWith(notification::Code::SATELLITE_BOUNDARY_WITH_HOLES).size(), 1u);
+}
