@@ -111,3 +111,19 @@ TEST(TellanModule, PlantCountingAndZonationEnumerationsAreScoped)
     EXPECT_EQ(made.object->property("bins").toInt(), 1);
     EXPECT_TRUE(made.object->property("unscoped").toBool());
 }
+
+TEST(TellanModule, CropStepOptionListIsCreatableAndItsControllerIsNot)
+{
+    QQmlEngine engine;
+    const Made list = make(engine, "DuzuzUvoCropOptionModel {}");
+    ASSERT_NE(list.object, nullptr) << list.errors.toStdString();
+    EXPECT_STREQ(list.object->metaObject()->className(), "plant_counting::DuzuzUvoCropOptionModel");
+    EXPECT_EQ(list.object->parent(), nullptr);
+
+    // The crop step's controller comes from its tool's controller; its reason has one capital letter
+    // more than the back ends' reason.
+    const Made choice = make(engine, "QtObject { property var x: DuzuzUvoCropSelectionController {} }");
+    EXPECT_EQ(choice.object, nullptr);
+    EXPECT_TRUE(choice.errors.contains("Created by the program; QML Cannot create it.")) << choice.errors.toStdString();
+    EXPECT_FALSE(choice.errors.contains("Created by the program; QML cannot create it.")) << choice.errors.toStdString();
+}

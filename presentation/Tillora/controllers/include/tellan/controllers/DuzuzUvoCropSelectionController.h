@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tellan/controllers/DuzuzUvoCropTables.h"
+#include "tellan/controllers/TellanUncreatableReasons.h"
 
 #include "plant_counting/DuzuzUvoCropOptionModel.h"
 #include "plant_counting/PlantCountingTypes.h"
@@ -16,7 +17,7 @@ namespace tellan::controllers {
 class DuzuzUvoCropSelectionController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Created by the program; QML cannot create it.")
+    QML_UNCREATABLE(TELLAN_CREATED_BY_PROGRAM_CROP)
     Q_PROPERTY(plant_counting::DuzuzUvoCropOptionModel* cropTypeModel READ cropTypeModel CONSTANT)
     Q_PROPERTY(plant_counting::DuzuzUvoCropOptionModel* cropModel READ cropModel NOTIFY cropModelChanged)
     Q_PROPERTY(plant_counting::DuzuzUvoCropOptionModel* growthStageModel READ growthStageModel CONSTANT)

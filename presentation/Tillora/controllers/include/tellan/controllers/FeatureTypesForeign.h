@@ -2,12 +2,14 @@
 
 // QML declarations of the remaining feature types the workspace pages bind to: the basemap layer,
 // the zone creation back end, the histogram legend with application rates, the user label value
-// types of plant counting and the magic tool, and the plant-counting and zonation enumerations.
+// types of plant counting and the magic tool, the crop step's option lists, and the plant-counting
+// and zonation enumerations.
 
 #include "tellan/controllers/TellanForeign.h"
 
 #include "basemap_layer/models/BasemapLayer.h"
 #include "didar_adar/DidarAdarBackend.h"
+#include "plant_counting/DuzuzUvoCropOptionModel.h"
 #include "plant_counting/PlantCountingTypes.h"
 #include "targeted_operations/services/CreateOperationBackend.h"
 #include "zonation/HistogramLegendItemWithRates.h"
@@ -34,6 +36,13 @@ struct HistogramLegendItemWithRatesForeign {
     Q_GADGET
     QML_FOREIGN(HistogramLegendItemWithRates)
     QML_NAMED_ELEMENT(HistogramLegendItemWithRates)
+};
+
+// The option list of one crop step drop-down; a page may also declare one of its own.
+struct DuzuzUvoCropOptionModelForeign {
+    Q_GADGET
+    QML_FOREIGN(plant_counting::DuzuzUvoCropOptionModel)
+    QML_NAMED_ELEMENT(DuzuzUvoCropOptionModel)
 };
 
 // The user labels as QML reads them: values, also in lists.

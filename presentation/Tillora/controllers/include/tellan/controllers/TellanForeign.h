@@ -6,19 +6,11 @@
 #include "basemap_layer/BasemapLayerBackend.h"
 #include "didar_adar/DidarAdarBackend.h"
 #include "plant_counting/PlantCountingBackend.h"
+#include "tellan/controllers/TellanUncreatableReasons.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
-
-namespace tellan::controllers {
-
-// The uncreatable reasons of the module: most types are made by the program itself; a few are
-// only used by it.
-#define TELLAN_CREATED_BY_PROGRAM "Created by the program; QML cannot create it."
-#define TELLAN_USED_BY_PROGRAM "Used by the program only; QML cannot create it."
-
-} // namespace tellan::controllers
 
 struct BasemapLayerBackendForeign {
     Q_GADGET
