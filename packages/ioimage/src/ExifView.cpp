@@ -196,7 +196,7 @@ std::optional<JpegHead> readJpegHead(const std::string& path)
 
 } // namespace
 
-ExifView::ExifView() : record_(std::make_unique<Record>()) {}
+ExifView::ExifView() : record_(std::make_unique<Record>()) { ensureOurNamespaces(); }
 ExifView::ExifView(ExifView&&) noexcept = default;
 ExifView& ExifView::operator=(ExifView&&) noexcept = default;
 ExifView::~ExifView() = default;

@@ -203,6 +203,18 @@ void restoreOurNamespaces()
     }
 }
 
+void ensureOurNamespaces()
+{
+    {
+        XmpRegistryLock shared(XmpRegistryLock::Shared);
+        bool ours = true;
+        for (const auto& ns : xmpNamespaces()) ours = ours && registeredUri(ns.prefix) == ns.uri;
+        if (ours) return;
+    }
+    XmpRegistryLock exclusive(XmpRegistryLock::Exclusive);
+    restoreOurNamespaces();
+}
+
 const std::vector<XmpNamespace>& xmpNamespaces()
 {
     // "Camera" and "kwarel" are our own URIs; the makers' are the ones their cameras write.

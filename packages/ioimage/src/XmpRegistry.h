@@ -49,5 +49,8 @@ private:
 void withdrawOurNamespaces();
 // With the lock held exclusively: the six prefixes point at our URIs again.
 void restoreOurNamespaces();
+// Takes the lock itself: registers our six prefixes where they are missing, so that a view made
+// before (or without) the library's start-up still reads and writes our keys.
+void ensureOurNamespaces();
 
 } // namespace kwarel::ioimage::metadata

@@ -2,6 +2,8 @@
 
 #include "imageio/TiffReader.h"
 #include "imageio/TiffWriter.h"
+#include "ioimage/Library.h"
+#include "ioimage/metadata/Exiv2Compat.h"
 #include "utils/SoftwareInfo.h"
 #include "testing/TempDir.h"
 
@@ -348,6 +350,33 @@ TEST_F(GeoTiffWriterTest, GeoreferenceAndXmpAreWritten)
     const std::string exiv = run("exiv2 -PXkv '" + path("geo.tif") + "' 2>/dev/null");
     EXPECT_THAT(exiv, HasSubstr("Xmp.Camera.CentralWavelength"));
     EXPECT_THAT(exiv, HasSubstr("Xmp.kwarel.AcquisitionDateTimeUTC"));
+}
+
+// A process that has read no photo yet may not have our XMP prefixes in Exiv2's table (a library
+// that never started the image library, or one whose prefixes were dropped): its first GeoTIFF must
+// carry the capture time all the same, as every later one does.
+TEST_F(GeoTiffWriterTest, FirstFileWrittenBeforeThePrefixesAreKnownKeepsItsXmp)
+{
+    Exiv2::XmpProperties::unregisterNs(); // the state of a process before any photo registered them
+    const auto image = makeTestImage<float>(4, 5, {BandType::Gray}, gradient);
+    imageio::TiffWriterOptions options;
+    options.acquisitionTimeUtc = 1715938262;
+    options.manufacturerAndModel = {"Acme", "Cam 5"};
+    for (const std::string name : {"first.tif", "second.tif"}) {
+        {
+            imageio::GeoTiffWriter writer(path(name), imageio_test::utm32Wkt(), imageio_test::utmMatrix(), 4, 5,
+                                          image.bandInfos(), image::Float32, options);
+            ASSERT_TRUE(writer.write(image, 0, 0));
+        }
+        const auto info = gdalinfo(path(name), "-mdd xml:XMP");
+        ASSERT_TRUE(info["metadata"].contains("xml:XMP")) << name;
+        const auto& domain = info["metadata"]["xml:XMP"];
+        const std::string xmp = domain.is_array() ? domain[0].get<std::string>() : domain.get<std::string>();
+        EXPECT_THAT(xmp, HasSubstr("AcquisitionDateTimeUTC")) << name;
+        EXPECT_THAT(xmp, HasSubstr("2024:05:17 09:31:02")) << name;
+        EXPECT_THAT(xmp, HasSubstr("Cam 5")) << name;
+    }
+    kwarel::ioimage::registerXmpNamespaces();
 }
 
 TEST_F(GeoTiffWriterTest, UnitsConstructorUsesTheirSize)
