@@ -73,6 +73,16 @@ std::vector<HttpRequest> LoopbackHttpServer::requests() const
     return requests_;
 }
 
+std::vector<HttpRequest> LoopbackHttpServer::requests(const std::string& method, const std::string& pathPrefix) const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<HttpRequest> out;
+    for (const HttpRequest& r : requests_)
+        if (r.method == method && r.target.rfind(pathPrefix, 0) == 0)
+            out.push_back(r);
+    return out;
+}
+
 void LoopbackHttpServer::serve()
 {
     while (!stopping_) {

@@ -101,11 +101,7 @@ struct Services {
     }
     std::vector<HttpRequest> requests(const std::string& method, const std::string& prefix) const
     {
-        std::vector<HttpRequest> out;
-        for (const HttpRequest& r : server->requests())
-            if (r.method == method && r.target.rfind(prefix, 0) == 0)
-                out.push_back(r);
-        return out;
+        return server->requests(method, prefix);
     }
 };
 

@@ -83,11 +83,7 @@ public:
     std::vector<tillora::testing::HttpRequest> requests() const { return server.requests(); }
     std::vector<tillora::testing::HttpRequest> requestsTo(const std::string& method, const std::string& prefix) const
     {
-        std::vector<tillora::testing::HttpRequest> out;
-        for (const auto& r : server.requests())
-            if (r.method == method && r.target.rfind(prefix, 0) == 0)
-                out.push_back(r);
-        return out;
+        return server.requests(method, prefix);
     }
     std::vector<tillora::testing::HttpRequest> requestsExact(const std::string& method, const std::string& target) const
     {

@@ -39,6 +39,8 @@ public:
     int port() const { return port_; }
     std::string baseUrl() const;  // "http://127.0.0.1:<port>"
     std::vector<HttpRequest> requests() const;
+    // The recorded requests of METHOD whose target starts with PATHPREFIX, in arrival order.
+    std::vector<HttpRequest> requests(const std::string& method, const std::string& pathPrefix) const;
 
 private:
     void serve();

@@ -25,11 +25,7 @@ public:
     std::vector<HttpRequest> requests() const { return m_server.requests(); }
     std::vector<HttpRequest> requestsTo(const std::string& method, const std::string& pathPrefix) const
     {
-        std::vector<HttpRequest> out;
-        for (auto& r : m_server.requests())
-            if (r.method == method && r.target.rfind(pathPrefix, 0) == 0)
-                out.push_back(r);
-        return out;
+        return m_server.requests(method, pathPrefix);
     }
 
     // The reply to METHOD path; a path with a query ("/a/?b=c") answers only that exact query and
