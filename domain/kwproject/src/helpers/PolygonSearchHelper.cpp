@@ -34,12 +34,7 @@ using Visitor = std::function<void(PolygonSearchHelper::SearchNode&)>;
 void visitAll(PolygonSearchHelper::SearchNode& node, const Visitor& visit)
 {
     visit(node);
-    std::array<std::shared_ptr<PolygonSearchHelper::SearchNode>, 4> children;
-    {
-        QMutexLocker lock(&node.mutex);
-        children = node.children;
-    }
-    for (const auto& child : children)
+    for (const auto& child : node.children)
         if (child)
             visitAll(*child, visit);
 }
@@ -48,27 +43,22 @@ void visitAll(PolygonSearchHelper::SearchNode& node, const Visitor& visit)
 template <typename Store>
 void insertInto(PolygonSearchHelper::SearchNode& node, const QGeoRectangle& bounds, const Store& store)
 {
-    if (bounds.contains(node.rectangle)) {
-        QMutexLocker lock(&node.mutex);
+    const QGeoRectangle rectangle = node.rectangle();
+    if (bounds.contains(rectangle)) {
         store(node);
         return;
     }
-    if (areaInSquareMetres(node.rectangle) >= kSmallestNodeArea || !node.rectangle.intersects(bounds)) {
+    if (areaInSquareMetres(rectangle) >= kSmallestNodeArea || !rectangle.intersects(bounds)) {
         for (int k = 0; k < 4; ++k) {
-            if (!meets(node.quadrants[k], bounds))
+            const QGeoRectangle quadrant = node.quadrant(k);
+            if (!meets(quadrant, bounds))
                 continue;
-            std::shared_ptr<PolygonSearchHelper::SearchNode> child;
-            {
-                QMutexLocker lock(&node.mutex);
-                if (!node.children[k])
-                    node.children[k] = std::make_shared<PolygonSearchHelper::SearchNode>(node.quadrants[k]);
-                child = node.children[k];
-            }
-            insertInto(*child, bounds, store);
+            if (!node.children[k])
+                node.children[k] = std::make_shared<PolygonSearchHelper::SearchNode>(quadrant);
+            insertInto(*node.children[k], bounds, store);
         }
         return;
     }
-    QMutexLocker lock(&node.mutex);
     store(node);
 }
 
@@ -80,19 +70,28 @@ PolygonSearchHelper::Bounds::Bounds(const QGeoRectangle& rectangle)
 {
 }
 
-PolygonSearchHelper::SearchNode::SearchNode(const QGeoRectangle& area) : rectangle(area), bounds(area)
+PolygonSearchHelper::SearchNode::SearchNode(const QGeoRectangle& area) : bounds(area)
 {
-    const QGeoCoordinate topLeft = area.topLeft();
-    const QGeoCoordinate bottomRight = area.bottomRight();
     const QGeoCoordinate centre = area.center();
-    quadrants[0] = QGeoRectangle(topLeft, centre);
-    quadrants[1] = QGeoRectangle(QGeoCoordinate(topLeft.latitude(), centre.longitude()),
-                                 QGeoCoordinate(centre.latitude(), bottomRight.longitude()));
-    quadrants[2] = QGeoRectangle(QGeoCoordinate(centre.latitude(), topLeft.longitude()),
-                                 QGeoCoordinate(bottomRight.latitude(), centre.longitude()));
-    quadrants[3] = QGeoRectangle(centre, bottomRight);
-    for (int k = 0; k < 4; ++k)
-        quadrantBounds[k] = Bounds(quadrants[k]);
+    centreLatitude = centre.latitude();
+    centreLongitude = centre.longitude();
+}
+
+namespace {
+QGeoRectangle rectangleOf(const PolygonSearchHelper::Bounds& b)
+{
+    return QGeoRectangle(QGeoCoordinate(b.north, b.west), QGeoCoordinate(b.south, b.east));
+}
+} // namespace
+
+QGeoRectangle PolygonSearchHelper::SearchNode::rectangle() const
+{
+    return rectangleOf(bounds);
+}
+
+QGeoRectangle PolygonSearchHelper::SearchNode::quadrant(int k) const
+{
+    return rectangleOf(quadrantBounds(k));
 }
 
 PolygonSearchHelper::PolygonSearchHelper(EditableGeometryItem* watched) : item(watched)
@@ -164,6 +163,7 @@ void PolygonSearchHelper::insertPolygon(int polygonIndex, const QGeoPolygon& pol
     const QGeoRectangle bounds = polygon.boundingGeoRectangle();
     const PolygonEntry entry{polygonIndex, QGeoPolygon(polygon.perimeter()), Bounds(bounds),
                              polygon.perimeter().size()};
+    std::unique_lock lock(treeMutex);
     insertInto(*root, bounds, [&](SearchNode& node) {
         const bool held = std::any_of(node.polygons.begin(), node.polygons.end(),
                                       [&](const PolygonEntry& e) { return e.polygonIndex == polygonIndex; });
@@ -176,6 +176,7 @@ void PolygonSearchHelper::insertHole(int polygonIndex, int holeIndex, const QGeo
 {
     const QGeoRectangle bounds = hole.boundingGeoRectangle();
     const HoleEntry entry{polygonIndex, holeIndex, hole, Bounds(bounds), hole.perimeter().size()};
+    std::unique_lock lock(treeMutex);
     insertInto(*root, bounds, [&](SearchNode& node) {
         const bool held = std::any_of(node.holes.begin(), node.holes.end(), [&](const HoleEntry& e) {
             return e.polygonIndex == polygonIndex && e.holeIndex == holeIndex;
@@ -187,16 +188,16 @@ void PolygonSearchHelper::insertHole(int polygonIndex, int holeIndex, const QGeo
 
 void PolygonSearchHelper::removePolygon(int polygonIndex)
 {
+    std::unique_lock lock(treeMutex);
     visitAll(*root, [polygonIndex](SearchNode& node) {
-        QMutexLocker lock(&node.mutex);
         std::erase_if(node.polygons, [&](const PolygonEntry& e) { return e.polygonIndex == polygonIndex; });
     });
 }
 
 void PolygonSearchHelper::removeHole(int polygonIndex, int holeIndex)
 {
+    std::unique_lock lock(treeMutex);
     visitAll(*root, [&](SearchNode& node) {
-        QMutexLocker lock(&node.mutex);
         std::erase_if(node.holes,
                       [&](const HoleEntry& e) { return e.polygonIndex == polygonIndex && e.holeIndex == holeIndex; });
     });
@@ -251,43 +252,50 @@ bool PolygonSearchHelper::processUpdate(UpdateEvent event)
 }
 
 void PolygonSearchHelper::collectCandidates(const QGeoRectangle& box, const Bounds& reach,
-                                            QList<PolygonEntry>& polygons, QList<HoleEntry>& holes) const
+                                            std::vector<const PolygonEntry*>& polygons,
+                                            std::vector<const HoleEntry*>& holes) const
 {
     // Depth first, children in quadrant order; a shape stored in several nodes is a candidate
-    // once. Children are never removed while the tree lives, so plain pointers stay valid.
+    // once. The caller holds the tree lock shared, so the entries stay where they are.
     const Bounds query(box);
-    std::vector<int> seenPolygons;
-    std::vector<std::pair<int, int>> seenHoles;
-    std::vector<const SearchNode*> stack{root.get()};
+    // Scratch kept per thread: a search allocates nothing once it has run a few times.
+    thread_local std::vector<int> seenPolygons;
+    thread_local std::vector<std::pair<int, int>> seenHoles;
+    thread_local std::vector<const SearchNode*> stack;
+    seenPolygons.clear();
+    seenHoles.clear();
+    stack.assign(1, root.get());
     while (!stack.empty()) {
         const SearchNode* node = stack.back();
         stack.pop_back();
         if (!node->bounds.meets(query))
             continue;
-        std::array<const SearchNode*, 4> children{};
-        {
-            QMutexLocker lock(&node->mutex);
-            for (const PolygonEntry& entry : node->polygons) {
-                if (entry.vertices < 3 || !entry.extent.meets(reach) ||
-                    std::find(seenPolygons.begin(), seenPolygons.end(), entry.polygonIndex) != seenPolygons.end())
-                    continue;
-                seenPolygons.push_back(entry.polygonIndex);
-                polygons.append(entry);
-            }
-            for (const HoleEntry& entry : node->holes) {
-                const std::pair<int, int> key{entry.polygonIndex, entry.holeIndex};
-                if (entry.vertices < 3 || !entry.extent.meets(reach) ||
-                    std::find(seenHoles.begin(), seenHoles.end(), key) != seenHoles.end())
-                    continue;
-                seenHoles.push_back(key);
-                holes.append(entry);
-            }
-            for (int k = 0; k < 4; ++k)
-                children[k] = node->children[k].get();
+        for (const PolygonEntry& entry : node->polygons) {
+            if (entry.vertices < 3 || !entry.extent.meets(reach) ||
+                std::find(seenPolygons.begin(), seenPolygons.end(), entry.polygonIndex) != seenPolygons.end())
+                continue;
+            seenPolygons.push_back(entry.polygonIndex);
+            polygons.push_back(&entry);
         }
-        for (int k = 3; k >= 0; --k)
-            if (children[k] && node->quadrantBounds[k].meets(query))
-                stack.push_back(children[k]);
+        for (const HoleEntry& entry : node->holes) {
+            const std::pair<int, int> key{entry.polygonIndex, entry.holeIndex};
+            if (entry.vertices < 3 || !entry.extent.meets(reach) ||
+                std::find(seenHoles.begin(), seenHoles.end(), key) != seenHoles.end())
+                continue;
+            seenHoles.push_back(key);
+            holes.push_back(&entry);
+        }
+        // The children met are fetched together: the walk then waits on one memory access per
+        // level instead of one per node.
+        for (int k = 3; k >= 0; --k) {
+            const SearchNode* child = node->children[k].get();
+            if (child && node->quadrantBounds(k).meets(query)) {
+                const char* lines = reinterpret_cast<const char*>(child);
+                for (std::size_t offset = 0; offset < sizeof(SearchNode); offset += 64)
+                    __builtin_prefetch(lines + offset);
+                stack.push_back(child);
+            }
+        }
     }
 }
 
@@ -310,19 +318,22 @@ std::pair<int, int> PolygonSearchHelper::search(const QGeoCoordinate& coordinate
     reach.west = q.longitude() - reachLongitude;
     reach.east = q.longitude() + reachLongitude;
 
-    QList<PolygonEntry> polygons;
-    QList<HoleEntry> holes;
+    thread_local std::vector<const PolygonEntry*> polygons;
+    thread_local std::vector<const HoleEntry*> holes;
+    polygons.clear();
+    holes.clear();
+    std::shared_lock lock(treeMutex);
     collectCandidates(box, reach, polygons, holes);
     const auto hit = [&](const QGeoPolygon& ring) {
         return ::helpers::coordinates::squaredPixelDistanceToPath(q, ring.perimeter(), zoomLevel, true) <
                kHitDistanceSquared;
     };
-    for (const PolygonEntry& entry : polygons)
-        if (hit(entry.polygon))
-            return {entry.polygonIndex, -1};
-    for (const HoleEntry& entry : holes)
-        if (hit(entry.polygon))
-            return {entry.polygonIndex, entry.holeIndex};
+    for (const PolygonEntry* entry : polygons)
+        if (hit(entry->polygon))
+            return {entry->polygonIndex, -1};
+    for (const HoleEntry* entry : holes)
+        if (hit(entry->polygon))
+            return {entry->polygonIndex, entry->holeIndex};
     return {-1, -1};
 }
 

@@ -441,7 +441,12 @@ GeoTiffReader::GeoTiffReader(const std::string& path, bool verbose, bool convert
 
 const geoimage::GeoImageTransformUnits& GeoTiffReader::geoImageTransformUnits() const { return impl_->units; }
 
-geoimage::GeoImageTransform GeoTiffReader::geoImageTransform() const { return geoimage::GeoImageTransform(impl_->units); }
+const geoimage::GeoImageTransform& GeoTiffReader::geoImageTransform() const
+{
+    std::call_once(impl_->transformOnce,
+                   [this] { impl_->transform = std::make_unique<geoimage::GeoImageTransform>(impl_->units); });
+    return *impl_->transform;
+}
 
 std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::wrap(std::unique_ptr<image::ImageBase> image,
                                                                 std::int64_t top, std::int64_t left, double scale) const

@@ -7,13 +7,13 @@
 #include <QGeoPolygon>
 #include <QGeoRectangle>
 #include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 
 #include <array>
 #include <atomic>
 #include <memory>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -66,15 +66,31 @@ public:
     public:
         explicit SearchNode(const QGeoRectangle& area);
 
-        QGeoRectangle rectangle;
+        // What a search reads of every node it passes comes first, so a node costs the walk one or
+        // three cache lines: the extent, the centre its quadrants meet at, and the children.
         Bounds bounds;
-        std::array<Bounds, 4> quadrantBounds; // the quadrants as plain degrees, tested before descending
-        std::array<QGeoRectangle, 4> quadrants;
+        double centreLatitude = 0.0;
+        double centreLongitude = 0.0;
+        std::array<std::shared_ptr<SearchNode>, 4> children;
         // Few entries per node: plain vectors, unique by polygon index and by (polygon, hole).
         std::vector<PolygonEntry> polygons;
         std::vector<HoleEntry> holes;
-        std::array<std::shared_ptr<SearchNode>, 4> children;
-        mutable QMutex mutex; // guards the maps and the child pointers
+
+        // The node's area and its quadrant k as rectangles, made from the stored degrees (the tree
+        // keeps no rectangle objects: each would be an allocation of its own between the nodes).
+        QGeoRectangle rectangle() const;
+        QGeoRectangle quadrant(int k) const;
+
+        // Quadrant k (0 north-west, 1 north-east, 2 south-west, 3 south-east) as plain degrees.
+        Bounds quadrantBounds(int k) const
+        {
+            Bounds q;
+            q.north = k < 2 ? bounds.north : centreLatitude;
+            q.south = k < 2 ? centreLatitude : bounds.south;
+            q.west = (k % 2) == 0 ? bounds.west : centreLongitude;
+            q.east = (k % 2) == 0 ? centreLongitude : bounds.east;
+            return q;
+        }
     };
 
     explicit PolygonSearchHelper(EditableGeometryItem* item);
@@ -97,12 +113,16 @@ private:
     void removeHole(int polygonIndex, int holeIndex);
     // Candidates of the nodes that meet the box; entries whose extent does not meet `reach` (they
     // cannot be within the hit distance) are left out.
-    void collectCandidates(const QGeoRectangle& box, const Bounds& reach, QList<PolygonEntry>& polygons,
-                           QList<HoleEntry>& holes) const;
+    // The caller holds the tree lock shared while it uses the entries.
+    void collectCandidates(const QGeoRectangle& box, const Bounds& reach, std::vector<const PolygonEntry*>& polygons,
+                           std::vector<const HoleEntry*>& holes) const;
     QGeoPolygon toOffsetFrame(const QGeoPolygon& polygon) const;
     QGeoPolygon toOffsetFrame(const QList<QGeoCoordinate>& ring) const;
 
     std::unique_ptr<SearchNode> root;
+    // One lock for the whole tree: the update queue and the build hold it exclusively for one
+    // insertion or removal, a search shares it for its walk (one lock instead of one per node).
+    mutable std::shared_mutex treeMutex;
     QPointer<EditableGeometryItem> item;
     std::atomic<double> offsetLatitude{0.0};
     std::atomic<double> offsetLongitude{0.0};

@@ -265,7 +265,7 @@ std::optional<float> valueAtPoint(const std::string& path, const coordinates::La
 std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordinates::LatLng& location, double radius)
 {
     try {
-        const auto transform = reader.geoImageTransform();
+        const auto& transform = reader.geoImageTransform();
         const auto [col, row] = transform.latLngToPixelIndex(location);
         const std::int64_t rows = reader.height();
         const std::int64_t cols = reader.width();
