@@ -418,3 +418,39 @@ TEST_F(RigAlignmentLog, RigFocalLengthsFollowTheBundle)
 }
 
 } // namespace
+
+// The debug geometry holds, per rig in ascending id, the points and lines of its alignment
+// sub-graph; without a coordinate system there is none.
+TEST(RigAlignmentGeometry, PointsAndLinesOfEveryRigsSubGraph)
+{
+    RowOfCaptures row(8);
+    corv::rig::Rig rig;
+    rig.addCamera(RigScene::bandCamera(5, corv::image::BandType::Nir));
+    std::map<std::uint64_t, corv::rig::Rig> rigs;
+    rigs.emplace(3, rig);
+    const corv::coordinates::ProjectedCoordinates utm("EPSG:32615");
+    const Eigen::Vector3d origin(576705.106, 5188170.605, 198.553);
+
+    EXPECT_EQ(rigAlignmentGeometry(row.graph, row.cameras, row.report, rigs, origin, nullptr).size(), 0u);
+
+    const auto subGraphs = buildRigAlignmentSubGraphs(row.graph, row.cameras, row.report, rigs);
+    ASSERT_EQ(subGraphs.size(), 1u);
+    ASSERT_GT(subGraphs[0].nodeCount(), 1u);
+    ASSERT_GT(subGraphs[0].edgeCount(), 0u);
+    const auto group = rigAlignmentGeometry(row.graph, row.cameras, row.report, rigs, origin, &utm);
+    ASSERT_EQ(group.size(), subGraphs[0].nodeCount() + subGraphs[0].edgeCount());
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < group.size(); ++i)
+        points += group[i].kind == corv::geometry::POINT ? 1 : 0;
+    EXPECT_EQ(points, subGraphs[0].nodeCount());
+    // The first point is the first selected capture's centre, placed from the origin.
+    const auto expected = utm.metersToLatLng({origin.x() + subGraphs[0].node(0).position.x(),
+                                              origin.y() + subGraphs[0].node(0).position.y()});
+    EXPECT_NEAR(group[0].point.latitude, expected.latitude, 1e-9);
+    EXPECT_NEAR(group[0].point.longitude, expected.longitude, 1e-9);
+
+    // A rig without an enabled capture has no selection: the geometry fails (the step logs it and
+    // goes on).
+    rigs.emplace(7, rig);
+    EXPECT_THROW(rigAlignmentGeometry(row.graph, row.cameras, row.report, rigs, origin, &utm), std::exception);
+}

@@ -257,3 +257,47 @@ TEST(SparsePointCloud, FromGraphMeasurementsOnTheMesh)
     missing[1] = capture({30, 0, 100}, nadir);
     EXPECT_THROW(computeSparsePointCloud(missing, graph, mesh, 10), std::out_of_range);
 }
+
+// The bundle adjustment's mesh holds the measurements on its faces: the tracks follow the face ids
+// (not the order the faces got their measurements) and equal those of the same measurements in
+// vertex form.
+TEST(SparsePointCloud, FromMeasurementsOnTheFacesOfTheBundleMesh)
+{
+    CameraMap cameras;
+    cameras[0] = capture({0, 0, 100}, nadir);
+    cameras[1] = capture({30, 0, 100}, nadir);
+    cameras[2] = capture({400, 0, 100}, nadir);
+    ImageGraph graph;
+    for (int i = 0; i < 3; ++i) {
+        graph::NodePayload node;
+        node.features.resize(5);
+        graph.addNode(node);
+    }
+    const auto near = graph.findOrAddEdge(0, 1), far = graph.findOrAddEdge(1, 2);
+    surface::Mesh mesh;
+    const auto a = mesh.addVertex({-50, -50, 0}), b = mesh.addVertex({50, -50, 0}), c = mesh.addVertex({50, 50, 0}),
+               d = mesh.addVertex({-50, 50, 0});
+    const auto first = mesh.addFace(a, b, c), second = mesh.addFace(a, c, d);
+    ASSERT_LT(first, second);
+    const surface::FaceMeasurement m1{near, 1, 2, {10, 0, 0}}, m2{far, 4, 9, {20, 0, 0}}, m3{far, 5, 0, {25, 0, 1}};
+    mesh.faces().at(second).measurements = {m1, m2};
+    mesh.faces().at(first).measurements = {m3};
+
+    const auto cloud = computeSparsePointCloud(cameras, graph, mesh, 10);
+    TestMesh vertexForm;
+    vertexForm.vertexList.resize(2);
+    vertexForm.vertexList[0].measurements = {m3};
+    vertexForm.vertexList[1].measurements = {m1, m2};
+    const auto expected = computeSparsePointCloud(cameras, graph, vertexForm, 10);
+    ASSERT_EQ(cloud.tracks.size(), 3u);
+    ASSERT_EQ(expected.tracks.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(cloud.tracks[i].position, expected.tracks[i].position) << i;
+        EXPECT_EQ(cloud.tracks[i].cameras, expected.tracks[i].cameras) << i;
+    }
+    EXPECT_EQ(cloud.tracks[0].position, Eigen::Vector3f(25, 0, 1));
+    EXPECT_EQ(cloud.tracks[0].cameras, (std::vector<std::uint32_t>{0, 1, 2}));
+
+    mesh.faces().at(first).measurements.push_back({graph.edges().size() + 3, 0, 0, {0, 0, 0}});
+    EXPECT_THROW(computeSparsePointCloud(cameras, graph, mesh, 10), std::out_of_range);
+}

@@ -89,7 +89,14 @@ bool alignRigs(const ImageGraph& graph, const surface::Mesh& mesh, const surface
 void updateRigFocalLengths(std::map<std::uint64_t, rig::Rig>& rigs, const ImageGraph& graph, CameraMap& cameras,
                            std::uint64_t threads);
 
-// The rig alignment's sub-graphs as points and lines in WGS 84 (empty without a coordinate system).
+// The rig alignment's sub-graphs as points and lines in WGS 84, node positions taken relative to
+// origin in the given system (empty without a system).
+geometry::GeometryGroup<coordinates::LatLng> rigAlignmentGeometry(const ImageGraph& graph, const CameraMap& cameras,
+                                                                  const bundle::BundleReport& report,
+                                                                  const std::map<std::uint64_t, rig::Rig>& rigs,
+                                                                  const Eigen::Vector3d& origin,
+                                                                  const coordinates::ProjectedCoordinates* system);
+// The same for the run's model.
 geometry::GeometryGroup<coordinates::LatLng> rigAlignmentGeometry(Pipeline& pipeline);
 
 // The camera identifier a graph node carries: its sensor, or the identifier of its camera model.

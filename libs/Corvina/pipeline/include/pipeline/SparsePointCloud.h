@@ -101,6 +101,24 @@ private:
     std::vector<std::uint32_t> scratch_;
 };
 
+// Adds one track per measurement handed to `add`; `forEachMeasurement(add)` walks the mesh.
+template <class Walk>
+SparsePointCloud sparsePointCloudOf(const CameraMap& cameras, const ImageGraph& graph, std::size_t k,
+                                    const Walk& forEachMeasurement)
+{
+    std::uint64_t featureCount = 0;
+    for (const auto& node : graph.nodes())
+        featureCount += node.features.size();
+    CORV_LOG(log::Debug) << "features in graph: " << featureCount;
+    SparseCloudBuilder builder(cameras, k);
+    forEachMeasurement([&](const auto& m) {
+        const auto& edge = graph.edges().at(m.edge);
+        builder.add(edge.first, m.firstKeypoint < graph.node(edge.first).features.size(), edge.second,
+                    m.secondKeypoint < graph.node(edge.second).features.size(), m.point);
+    });
+    return builder.take();
+}
+
 // The sparse tracks of every graph measurement stored on the mesh's vertices (vertex order, then
 // measurement order) whose two cameras are posed; k neighbour cameras are considered per track.
 // The mesh's vertices carry `measurements` records with edge, firstKeypoint, secondKeypoint and point.
@@ -108,18 +126,23 @@ template <class MeshT>
 SparsePointCloud computeSparsePointCloud(const CameraMap& cameras, const ImageGraph& graph, const MeshT& mesh,
                                          std::size_t k)
 {
-    std::uint64_t featureCount = 0;
-    for (const auto& node : graph.nodes())
-        featureCount += node.features.size();
-    CORV_LOG(log::Debug) << "features in graph: " << featureCount;
-    SparseCloudBuilder builder(cameras, k);
-    for (const auto& vertex : mesh.vertices())
-        for (const auto& m : vertex.measurements) {
-            const auto& edge = graph.edges().at(m.edge);
-            builder.add(edge.first, m.firstKeypoint < graph.node(edge.first).features.size(), edge.second,
-                        m.secondKeypoint < graph.node(edge.second).features.size(), m.point);
-        }
-    return builder.take();
+    return sparsePointCloudOf(cameras, graph, k, [&](const auto& add) {
+        for (const auto& vertex : mesh.vertices())
+            for (const auto& m : vertex.measurements)
+                add(m);
+    });
+}
+
+// The bundle adjustment's mesh keeps the graph's measurements on its faces: tracks follow the
+// faces in id order, then the measurements on each.
+inline SparsePointCloud computeSparsePointCloud(const CameraMap& cameras, const ImageGraph& graph,
+                                                const surface::Mesh& mesh, std::size_t k)
+{
+    return sparsePointCloudOf(cameras, graph, k, [&](const auto& add) {
+        for (const auto& [id, face] : mesh.faces())
+            for (const surface::FaceMeasurement& m : face.measurements)
+                add(m);
+    });
 }
 
 } // namespace corv::pipeline

@@ -167,17 +167,7 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
         addTrackSeeds(seedTracks(tracks), scene);
     else
     {
-        // The mesh keeps the graph's measurements on its faces: one track per measurement, in
-        // face order.
-        SparseCloudBuilder builder(cameras, 10);
-        for (const auto& [id, face] : mesh.faces())
-            for (const surface::FaceMeasurement& m : face.measurements)
-            {
-                const auto& edge = graph.edges().at(m.edge);
-                builder.add(edge.first, m.firstKeypoint < graph.node(edge.first).features.size(), edge.second,
-                            m.secondKeypoint < graph.node(edge.second).features.size(), m.point);
-            }
-        const SparsePointCloud cloud = builder.take();
+        const SparsePointCloud cloud = computeSparsePointCloud(cameras, graph, mesh, 10);
         scene.seeds = trackPositions(cloud);
         scene.visibility = trackCameraLists(cloud);
     }

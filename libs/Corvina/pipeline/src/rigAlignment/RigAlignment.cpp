@@ -285,15 +285,24 @@ void updateRigFocalLengths(std::map<std::uint64_t, rig::Rig>& rigs, const ImageG
     }
 }
 
-geometry::GeometryGroup<coordinates::LatLng> rigAlignmentGeometry(Pipeline& pipeline)
+geometry::GeometryGroup<coordinates::LatLng> rigAlignmentGeometry(const ImageGraph& graph, const CameraMap& cameras,
+                                                                  const bundle::BundleReport& report,
+                                                                  const std::map<std::uint64_t, rig::Rig>& rigs,
+                                                                  const Eigen::Vector3d& origin,
+                                                                  const coordinates::ProjectedCoordinates* system)
 {
     geometry::GeometryGroup<coordinates::LatLng> group;
-    auto& model = pipeline.graphBuilder().model();
-    if (!model.coordinateSystem) return group;
-    const auto subGraphs = buildRigAlignmentSubGraphs(model.graph, model.geolocatedCameras,
-                                                      pipeline.processReport().bundleReport, model.rigs());
-    for (const auto& sub : subGraphs) addGraphToGeometry(sub, model.origin(), *model.coordinateSystem, group);
+    if (!system) return group;
+    for (const auto& sub : buildRigAlignmentSubGraphs(graph, cameras, report, rigs))
+        addGraphToGeometry(sub, origin, *system, group);
     return group;
+}
+
+geometry::GeometryGroup<coordinates::LatLng> rigAlignmentGeometry(Pipeline& pipeline)
+{
+    auto& model = pipeline.graphBuilder().model();
+    return rigAlignmentGeometry(model.graph, model.geolocatedCameras, pipeline.processReport().bundleReport,
+                                model.rigs(), model.origin(), model.coordinateSystem ? &*model.coordinateSystem : nullptr);
 }
 
 } // namespace corv::pipeline
