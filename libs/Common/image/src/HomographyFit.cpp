@@ -1,6 +1,7 @@
 #include "image/HomographyFit.h"
 
 #include <Eigen/Dense>
+#include <Eigen/QR>
 #include <Eigen/SVD>
 
 #include <cmath>
@@ -77,14 +78,25 @@ bool estimateHomography(const std::vector<HomographyPointPair>& pairs, Homograph
         a.row(r) << 0, 0, 0, -u, -v, -1, y * u, y * v, y;
         a.row(r + 1) << u, v, 1, 0, 0, 0, -x * u, -x * v, -x;
     }
-    // With exactly four pairs A is 8 x 9 and a thin V would lack the null vector.
-    const unsigned options = n == 4 ? Eigen::ComputeFullV : Eigen::ComputeThinV;
-    const Eigen::JacobiSVD<Eigen::MatrixXd, Eigen::ColPivHouseholderQRPreconditioner> svd(a, options);
-    const Eigen::VectorXd& singular = svd.singularValues();
+    // A's singular values and right vectors are those of its 9 x 9 triangular factor: one QR of the
+    // tall matrix, then the decomposition of a fixed-size matrix. With exactly four pairs A is
+    // 8 x 9 and is decomposed as it is (a thin V would lack the null vector).
+    Eigen::Matrix<double, 9, 1> h;
+    Eigen::Matrix<double, 9, 1> singular = Eigen::Matrix<double, 9, 1>::Zero();
+    if (n == 4) {
+        const Eigen::JacobiSVD<Eigen::MatrixXd> svd(a, Eigen::ComputeFullV);
+        singular.head(svd.singularValues().size()) = svd.singularValues();
+        h = svd.matrixV().col(8);
+    } else {
+        const Eigen::HouseholderQR<Eigen::MatrixXd> qr(a);
+        const Eigen::Matrix<double, 9, 9> r = qr.matrixQR().topRows<9>().triangularView<Eigen::Upper>();
+        const Eigen::JacobiSVD<Eigen::Matrix<double, 9, 9>> svd(r, Eigen::ComputeFullV);
+        singular = svd.singularValues();
+        h = svd.matrixV().col(8);
+    }
     // A usable fit leaves a one-dimensional null space: the eighth singular value must not vanish.
-    if (singular.size() < 8 || !(singular(7) > rankTolerance * singular(0)))
+    if (!(singular(7) > rankTolerance * singular(0)))
         return false;
-    const Eigen::VectorXd h = svd.matrixV().col(8);
 
     Eigen::Matrix3d hn;
     hn << h(0), h(1), h(2), h(3), h(4), h(5), h(6), h(7), h(8);

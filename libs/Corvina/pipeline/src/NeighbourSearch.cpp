@@ -20,12 +20,6 @@ namespace {
 
 using GroupIndex = PointIndex<128>;
 
-Eigen::Vector2d project(const Eigen::Matrix3d& h, double x, double y)
-{
-    const Eigen::Vector3d v = h * Eigen::Vector3d(x, y, 1.0);
-    return {v.x() / v.z(), v.y() / v.z()};
-}
-
 // The similarity moving the points' centroid to the origin with mean distance sqrt(2).
 Eigen::Matrix3d normalisation(const std::array<Eigen::Vector2d, 4>& points)
 {
@@ -88,12 +82,6 @@ double squaredDistance(const PlanarNode& a, const PlanarNode& b)
 
 } // namespace
 
-double symmetricTransferError(const HomographyTransform& h, const fitting::PointPair& pair)
-{
-    const Eigen::Vector2d forward = project(h.matrix, pair.x1, pair.y1) - Eigen::Vector2d(pair.x2, pair.y2);
-    const Eigen::Vector2d backward = project(h.inverse, pair.x2, pair.y2) - Eigen::Vector2d(pair.x1, pair.y1);
-    return forward.squaredNorm() + backward.squaredNorm();
-}
 
 void PairHomographyModel::minimalFit(const std::array<Sample, kSampleSize>& samples)
 {

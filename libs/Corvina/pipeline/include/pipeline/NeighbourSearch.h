@@ -27,7 +27,20 @@ namespace corv::pipeline {
 struct Match; // pipeline/FeatureMatcher.h
 
 // |pi(H (x1, y1, 1)) - (x2, y2)|^2 + |pi(H^-1 (x2, y2, 1)) - (x1, y1)|^2, squared pixels.
-double symmetricTransferError(const HomographyTransform& h, const fitting::PointPair& pair);
+inline double symmetricTransferError(const HomographyTransform& h, const fitting::PointPair& pair)
+{
+    // Written out (it runs for every pair of every hypothesis): the forward and the backward
+    // projection, each divided by its third coordinate.
+    const Eigen::Matrix3d& f = h.matrix;
+    const Eigen::Matrix3d& b = h.inverse;
+    const double fw = f(2, 0) * pair.x1 + f(2, 1) * pair.y1 + f(2, 2);
+    const double fx = (f(0, 0) * pair.x1 + f(0, 1) * pair.y1 + f(0, 2)) / fw - pair.x2;
+    const double fy = (f(1, 0) * pair.x1 + f(1, 1) * pair.y1 + f(1, 2)) / fw - pair.y2;
+    const double bw = b(2, 0) * pair.x2 + b(2, 1) * pair.y2 + b(2, 2);
+    const double bx = (b(0, 0) * pair.x2 + b(0, 1) * pair.y2 + b(0, 2)) / bw - pair.x1;
+    const double by = (b(1, 0) * pair.x2 + b(1, 1) * pair.y2 + b(1, 2)) / bw - pair.y1;
+    return (fx * fx + fy * fy) + (bx * bx + by * by);
+}
 
 // The point-pair homography as a robust-fitting model: H maps the first image onto the second.
 struct PairHomographyModel {
