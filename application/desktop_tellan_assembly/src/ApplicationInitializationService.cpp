@@ -147,6 +147,8 @@ ApplicationInitializationService::~ApplicationInitializationService()
     if (auto storage = StorageProvider::storage(); storage && storage->isOpen())
         storage->close();
     LoggingService::removeMessageHandler();
+    // Reads still running on Qt's shared pool hold GDAL datasets: they end before the drivers go.
+    QThreadPool::globalInstance()->waitForDone();
     OSRCleanup();
     kwarel::ioimage::deinitialize();
     m_crashReporter.reset();

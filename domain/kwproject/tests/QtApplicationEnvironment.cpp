@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,8 @@ public:
     }
     void TearDown() override
     {
+        // Background reads a test left running hold GDAL datasets: they end before the drivers go.
+        QThreadPool::globalInstance()->waitForDone();
         kwarel::ioimage::deinitialize();
         application_.reset();
         home_.reset();

@@ -290,3 +290,37 @@ TEST(Workflow, OwnProgressDisplayStartsCompletesAndCancels)
     EXPECT_EQ(report->result(), application::Result::CANCELLED);
     EXPECT_EQ(stopped.count(), 1);
 }
+
+// An asynchronous task waits for its body to finish it; once the task is cancelled its context is
+// gone and nothing will. Destroying the workflow, and cancelling it, must not wait for ever.
+TEST(Workflow, AsynchronousTaskNothingFinishesEndsWhenCancelledOrDestroyed)
+{
+    for (const bool destroy : {false, true}) {
+        WorkflowsManager manager;
+        std::optional<WorkflowReport> report;
+        auto workflow = manager.createWorkflow(nullptr, [&](const WorkflowReport& r) { report = r; });
+        std::atomic_bool started{false};
+        workflow->addTask({1.0f, false, true}, [&](WorkflowTask&) { started = true; });
+        workflow->start();
+        ASSERT_TRUE(waitUntil([&] { return started.load(); }, 10000)) << destroy;
+        if (destroy) {
+            std::atomic_bool gone{false};
+            std::thread watchdog([&] {
+                for (int i = 0; i < 1000 && !gone; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (!gone) {
+                    ADD_FAILURE() << "destroying the workflow waits for a task nothing finishes";
+                    std::_Exit(1);
+                }
+            });
+            workflow.reset();
+            gone = true;
+            watchdog.join();
+        } else {
+            workflow->cancel();
+            ASSERT_TRUE(waitUntil([&] { return report.has_value(); }, 10000));
+            EXPECT_EQ(report->canceled, 1);
+            EXPECT_EQ(report->result(), application::Result::CANCELLED);
+        }
+    }
+}

@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <memory>
 
 // --- report ---
 
@@ -248,18 +249,50 @@ void Workflow::runTask(const std::shared_ptr<WorkflowTask>& task)
                 task->done = true;
                 emit task->finished(result);
             } else {
+                // The loop ends when the body finishes the task or when the task is cancelled:
+                // cancelling disposes of the body's context, so nothing may finish it any more (a
+                // workflow destroyed meanwhile would wait for it for ever). The state is shared
+                // with the handlers, which may still run on another thread after this returns.
+                struct LoopState {
+                    QMutex mutex;
+                    QEventLoop* loop = nullptr;
+                    bool ended = false;
+                    bool result = false;
+                };
+                const auto state = std::make_shared<LoopState>();
                 QEventLoop loop;
-                std::atomic_bool ended{false};
-                const auto connection = connect(task.get(), &WorkflowTask::finished, task.get(), [&](bool value) {
-                    result = value;
-                    ended = true;
+                state->loop = &loop;
+                const auto end = [state](bool value) {
+                    QMutexLocker lock(&state->mutex);
+                    if (state->ended)
+                        return;
+                    state->ended = true;
+                    state->result = value;
                     // Posted: also ends a loop that has not started yet.
-                    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-                }, Qt::DirectConnection);
+                    if (state->loop)
+                        QMetaObject::invokeMethod(state->loop, &QEventLoop::quit, Qt::QueuedConnection);
+                };
+                const auto finishing = connect(task.get(), &WorkflowTask::finished, task.get(), end,
+                                               Qt::DirectConnection);
+                const auto cancelling = connect(task.get(), &WorkflowTask::canceled, task.get(),
+                                                [end] { end(false); }, Qt::DirectConnection);
                 std::get<1>(task->body)(*task);
+                if (task->isCanceled())
+                    end(false);
+                bool ended = false;
+                {
+                    QMutexLocker lock(&state->mutex);
+                    ended = state->ended;
+                }
                 if (!ended)
                     loop.exec();
-                disconnect(connection);
+                {
+                    QMutexLocker lock(&state->mutex);
+                    state->loop = nullptr;
+                    result = state->result;
+                }
+                disconnect(finishing);
+                disconnect(cancelling);
                 // Objects the body scheduled for deletion in this thread go now.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
