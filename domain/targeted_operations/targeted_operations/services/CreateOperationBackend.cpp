@@ -512,6 +512,7 @@ void CreateOperationBackend::onAddLayerFinished()
     {
         CreationSummary summary;
         summary.fillingType = m_fillingType;
+        summary.checkedAnnotations = m_annotationsModel->numberOfCheckedItems();
         summary.gridSetupSeconds = m_gridSetupSeconds;
         if (m_fillingType == FillingType::ZONATION) {
             static const char* const creations[] = {"LINEAR", "QUANTILE", "MANUAL"};

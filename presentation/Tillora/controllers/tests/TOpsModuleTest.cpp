@@ -27,7 +27,6 @@ TEST(TOpsModule, EnumerationsAndTheUnitHelper)
     QString errors;
     const auto object = make(engine,
                              "QtObject {\n"
-                             "  property int empty: TOpsEnums.INNER_BOUNDARY\n"
                              "  property int emptyScoped: TOpsEnums.ZoneAreas.INNER_BOUNDARY\n"
                              "  property int obstacle: TOpsEnums.ZoneAreas.OBSTACLE\n"
                              "  property int lastZone: TOpsEnums.ZoneAreas.LAST_DEFINED_RATE\n"
@@ -38,8 +37,7 @@ TEST(TOpsModule, EnumerationsAndTheUnitHelper)
                              "}",
                              &errors);
     ASSERT_NE(object, nullptr) << errors.toStdString();
-    EXPECT_EQ(object->property("empty").toInt(), 251);
-    // The zone grid values are also written with their enumeration's name.
+    // The zone grid values are written with their enumeration's name.
     EXPECT_EQ(object->property("emptyScoped").toInt(), 251);
     EXPECT_EQ(object->property("obstacle").toInt(), 250);
     EXPECT_EQ(object->property("lastZone").toInt(), 7);

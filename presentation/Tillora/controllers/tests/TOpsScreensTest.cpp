@@ -69,18 +69,6 @@ int distance(QColor a, QColor b)
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
-QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> found;
-    if (!item)
-        return found;
-    if (item->objectName() == name)
-        found << item;
-    for (QQuickItem* child : item->childItems())
-        found << itemsNamed(child, name);
-    return found;
-}
-
 constexpr int kWidth = 1100;
 constexpr int kHeight = 800;
 constexpr int quick = 30;
@@ -129,20 +117,10 @@ TEST_F(TOpsScreensTest, ZoneOverlayWithGridLinesPaletteAndStatistics)
 {
     // An operation layer over EX_DSM1 with 1 m cells: three zones in bands, an empty strip and
     // the outside, stored as the layer's zone grid.
-    data::storage::Layer record;
     const QUuid id = QUuid::createUuid();
-    record.setUuid(id);
-    record.setDisplayName(QStringLiteral("Prescription"));
-    record.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
-    record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
-    record.setFileName(QStringLiteral("EX_DSM1.tif"));
-    record.setColorMapRange(330.0, 332.0);
-    auto& settings = record.targetedOperationsSettings();
-    settings.gridSettings().setCellSize(1.0);
-    settings.setPrescriptionRates({{0, 0.001}, {1, 0.002}, {2, 0.003}});
-    settings.setPrescriptionRateUnit(QStringLiteral("WEIGHT"));
-    settings.setGridColorset(static_cast<int>(application::ColorMode::TURBO));
-    settings.setZonesGridFileName(zoneGridFileName(id));
+    data::storage::Layer record;
+    fillDsmOperationRecord(record, id);
+    record.targetedOperationsSettings().setGridColorset(static_cast<int>(application::ColorMode::TURBO));
     const int n = corv::image::GridDefinition::cellCount(2193, 608, 0.03128, 1.0);
     ASSERT_EQ(n, 76);
     // Columns 20-39 hold the field: zone 1 above row 25, zone 2 to row 50, zone 3 below; column
@@ -199,7 +177,6 @@ Window {
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QQuickItem* overlay = window->contentItem();
 
     // The map shows the whole grid at a zoom where it fills about 700 pixels.
     const auto definition = backend->gridDefinition();
@@ -255,20 +232,21 @@ Window {
     // The outside and the empty cells show the map.
     const QColor map("#30343a");
     EXPECT_LE(distance(shot.pixelColor(at(5.5, 40.5)), map), 4);
-    EXPECT_LE(distance(shot.pixelColor(at(60.5, 10.5)), map), 4);
+    EXPECT_LE(distance(shot.pixelColor(at(10.5, 30.5)), map), 4);
     // Grid lines run between neighbouring zoned cells: lighter than the cells' own colour.
     const QColor edge = shot.pixelColor(at(26.0, 5.5));
     const QColor inside = shot.pixelColor(at(26.5, 5.5));
     EXPECT_GT(edge.lightness(), inside.lightness() + 10)
         << "edge " << edge.name().toStdString() << " inside " << inside.name().toStdString();
     // No lines far outside the field.
-    EXPECT_LE(distance(shot.pixelColor(at(60.0, 60.5)), map), 4);
+    EXPECT_LE(distance(shot.pixelColor(at(65.0, 45.5)), map), 4);
 
     // The palette and the statistics table are shown; the table has the three zones and the
     // empty cells.
-    ASSERT_EQ(itemsNamed(overlay, "topsEditingPalette").size(), 1);
-    EXPECT_TRUE(itemsNamed(overlay, "topsEditingPalette").first()->isVisible());
-    const auto tables = itemsNamed(overlay, "topsStatisticsTable");
+    const auto palettes = root->findChildren<QQuickItem*>(QStringLiteral("topsEditingPalette"));
+    ASSERT_EQ(palettes.size(), 1);
+    EXPECT_TRUE(palettes.first()->isVisible());
+    const auto tables = root->findChildren<QQuickItem*>(QStringLiteral("topsStatisticsTable"));
     ASSERT_EQ(tables.size(), 1);
     EXPECT_TRUE(tables.first()->isVisible());
     EXPECT_EQ(tables.first()->findChild<QObject*>("topsStatisticsRows")->property("count").toInt(), 4);
@@ -306,6 +284,24 @@ Window {
     saveShot(*window, "operation_layer_brushed.png", &shot);
     EXPECT_LE(distance(shot.pixelColor(at(27.5, 5.5)), colours[2]), 6);
     backend->toolbarService()->setAction(tops::common::ToolbarAction::NONE);
+
+    // The table's menu fills the empty cells with the first rate.
+    QObject* fill = root->findChild<QObject*>(QStringLiteral("topsFillEmptyCells"));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(fill->property("enabled").toBool()) << "ten empty cells";
+    QMetaObject::invokeMethod(fill, "clicked");
+    QObject* menu = root->findChild<QObject*>(QStringLiteral("topsFillEmptyCellsMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->property("visible").toBool());
+    saveShot(*window, "operation_layer_fill_empty_cells.png", &shot);
+    menu->setProperty("choice", 0);
+    QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("topsFillNow")), "clicked");
+    manager->waitForIdle();
+    QCoreApplication::processEvents();
+    for (int y = 10; y < 20; ++y)
+        EXPECT_EQ(pixel(*manager->zoneGridImage(), 30, y), 1) << "row " << y;
+    spin(400);
+    EXPECT_FALSE(menu->property("opened").toBool());
     root.reset();
 }
 

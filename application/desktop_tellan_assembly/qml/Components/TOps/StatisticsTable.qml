@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Tellan 1.0
@@ -10,6 +11,8 @@ Rectangle {
     objectName: "topsStatisticsTable"
 
     property var zoneModel: null
+    // Fills the empty cells (through its replace) when given.
+    property var toolbar: null
     readonly property var unit: zoneModel ? zoneModel.prescriptionUnit : 0
 
     function hectares(squareMetres) {
@@ -97,6 +100,68 @@ Rectangle {
             Cell { text: root.zoneModel ? root.zoneModel.totalAmount : "-" }
             Cell { text: "100 %" }
             Cell { text: root.zoneModel ? root.zoneModel.totalMeanIndex : "-" }
+        }
+        Button {
+            objectName: "topsFillEmptyCells"
+            visible: root.toolbar !== null
+            text: qsTr("Fill all empty cells")
+            enabled: root.zoneModel !== null && root.zoneModel.emptyCellsArea > 0
+            onClicked: fillMenu.open()
+        }
+    }
+
+    // Which zone the empty cells get: an existing one or a new one.
+    Popup {
+        id: fillMenu
+        objectName: "topsFillEmptyCellsMenu"
+        property int choice: -1
+        x: 12
+        y: root.height
+        width: 240
+        padding: 10
+        modal: true
+        onOpened: choice = -1
+        background: Rectangle { color: Theme.backgroundColor; radius: Theme.barRadius; border.color: Theme.inactiveColor }
+        contentItem: Column {
+            spacing: 6
+            Text { text: qsTr("Fill all empty rate cells with:"); font: Theme.bold11; color: Theme.foregroundColor }
+            Repeater {
+                model: root.zoneModel ? root.zoneModel.prescriptionRatesCount : 0
+                RadioButton {
+                    required property int index
+                    text: qsTr("%1. rate").arg(index + 1)
+                    font: Theme.normal11
+                    checked: fillMenu.choice === index
+                    onClicked: fillMenu.choice = index
+                }
+            }
+            RadioButton {
+                objectName: "topsFillWithNewRate"
+                visible: root.zoneModel !== null && root.zoneModel.prescriptionRatesCount < root.zoneModel.maximalNumberOfZones
+                text: qsTr("New rate")
+                font: Theme.normal11
+                checked: root.zoneModel !== null && fillMenu.choice === root.zoneModel.prescriptionRatesCount
+                onClicked: fillMenu.choice = root.zoneModel.prescriptionRatesCount
+            }
+            Row {
+                spacing: 8
+                Button {
+                    text: qsTr("Cancel")
+                    onClicked: fillMenu.close()
+                }
+                Button {
+                    objectName: "topsFillNow"
+                    text: qsTr("Fill now")
+                    enabled: fillMenu.choice >= 0
+                    onClicked: {
+                        const row = fillMenu.choice
+                        if (row === root.zoneModel.prescriptionRatesCount)
+                            root.zoneModel.addZoneColor(row)
+                        root.toolbar.replace(251, root.zoneModel.toZoneIndex(row))
+                        fillMenu.close()
+                    }
+                }
+            }
         }
     }
 }

@@ -185,6 +185,7 @@ Item {
         StatisticsTable {
             visible: root.backend !== null && root.backend.statisticsActive
             zoneModel: root.toolbar ? root.toolbar.zoneDataModel : null
+            toolbar: root.toolbar
         }
     }
 }
