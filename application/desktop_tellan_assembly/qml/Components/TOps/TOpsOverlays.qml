@@ -78,6 +78,7 @@ Item {
             z: Theme.mapTopsGridZIndex + 1
             transform: Matrix4x4 { matrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4() }
             TopsMouseArea {
+                id: cellArea
                 objectName: "topsMouseArea"
                 visible: root.toolbar !== null && root.toolbar.action !== 0
                 enabled: visible
@@ -87,6 +88,32 @@ Item {
                 gridRenderBackend: root.grid
                 map: root.map
                 hotkeysEnabled: visible
+            }
+            // The brush's outline around the hovered cell while the brush is chosen.
+            ShaderEffect {
+                objectName: "topsBrushOutline"
+                opacity: 0.4
+                readonly property size cell: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
+                readonly property size cells: root.grid ? root.grid.numberOfGridCells : Qt.size(0, 0)
+                x: -cell.width / 2
+                y: -cell.height / 2
+                width: (cells.width + 1) * cell.width
+                height: (cells.height + 1) * cell.height
+                visible: root.toolbar !== null && root.toolbar.action === 1 && cellArea.hoveredGridCell.x >= 0
+                readonly property size u_numberOfRenderCells: Qt.size(cells.width + 1, cells.height + 1)
+                readonly property size u_pixelsPerRenderCell: cell
+                readonly property size u_numberOfGridCells: cells
+                readonly property int u_gridCellsValid: 0
+                readonly property color u_color: Theme.foregroundColor
+                readonly property real u_lineThicknessInPixels: 0.0
+                readonly property real u_lineSmoothingInPixels: 1.5
+                readonly property real u_gridCellGlowOpacity: 0.0
+                readonly property real u_gridCellGlowWidthInPixels: 0.0
+                readonly property int u_predictionsBrushSize: root.toolbar ? root.toolbar.brushSize : 0
+                readonly property point u_hoveredGridCell: cellArea.hoveredGridCell
+                readonly property int u_opacityHandlingEnabled: 0
+                readonly property var u_gridCells: zones
+                fragmentShader: "qrc:/shaders/Grid.frag"
             }
         }
 
