@@ -141,7 +141,8 @@ void BM_PeerNumpyCellMeans(benchmark::State& state)
     {
         std::FILE* out = std::fopen(script.c_str(), "w");
         std::fputs("import sys, numpy\nfrom osgeo import gdal\n"
-                   "a = gdal.Open(sys.argv[1]).GetRasterBand(1).ReadAsArray()\n"
+                   "ds = gdal.Open(sys.argv[1])\n"
+                   "a = ds.GetRasterBand(1).ReadAsArray()\n"
                    "n = a.shape[0] // 10\n"
                    "m = a[:n * 10, :n * 10].reshape(n, 10, n, 10).mean(axis=(1, 3), dtype=numpy.float64)\n"
                    "print(m.size)\n",
